@@ -1,5 +1,6 @@
 #include "demoproject.h"
 
+#include "demoauth.h"
 #include "fakebackend.h"
 
 #include "config/deploymentsettings.h"
@@ -129,6 +130,7 @@ void DemoProject::install()
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
+    DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId));
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
 }

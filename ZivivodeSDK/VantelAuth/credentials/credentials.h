@@ -12,7 +12,7 @@ VANTELAUTH_EXPORT CredentialRecord readCredential(const QString &target);
 // Saves the user name and secret under `target`; logs two warnings and gives false on failure.
 VANTELAUTH_EXPORT bool writeCredential(const QString &target, const QString &userName, const QString &secret);
 VANTELAUTH_EXPORT bool writeCredential(const CredentialRecord &record);
-// Removes the credential of `target`; false also when there was none.
+// Removes the credential of `target`; false when it cannot be removed.
 VANTELAUTH_EXPORT bool deleteCredential(const QString &target);
 
 } // namespace VantelSDK

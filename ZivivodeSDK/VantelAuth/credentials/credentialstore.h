@@ -18,7 +18,7 @@ public:
     virtual bool read(const QString &target, CredentialRecord &record) = 0;
     // Writes the record over any earlier one of its target.
     virtual bool write(const CredentialRecord &record) = 0;
-    // Removes the record of `target`; false when there was none or it cannot be removed.
+    // Removes the record of `target`; false when it cannot be removed.
     virtual bool remove(const QString &target) = 0;
 
     // The failure of the last call: the store's code (0 after a success) and its text.
