@@ -15,14 +15,24 @@ ClientState &clientState()
 bool init()
 {
     ClientState &state = clientState();
-    const bool running = state.clientRunning.load();
-    state.initialized.store(running);
-    return running;
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.initCalls.fetch_add(1);
+    if (!state.clientRunning.load())
+        return false;
+    ++state.holders;
+    state.initialized.store(true);
+    return true;
 }
 
 void shutdown()
 {
-    clientState().initialized.store(false);
+    ClientState &state = clientState();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.shutdownCalls.fetch_add(1);
+    if (state.holders == 0)
+        return;
+    if (--state.holders == 0)
+        state.initialized.store(false);
 }
 
 bool isInitialized()
