@@ -48,10 +48,7 @@ bool Utils::isOverlayEnabled() const
 
 const Utils *utils(const char *version)
 {
-    static const Utils instance;
-    if (!isInitialized() || !version || std::strcmp(version, UtilsInterfaceVersion) != 0)
-        return nullptr;
-    return &instance;
+    return offeredInterface<Utils>(version, UtilsInterfaceVersion);
 }
 
 int Apps::getDLCCount() const
@@ -87,10 +84,7 @@ bool Apps::getDLCDataByIndex(int index, AppId *appId, bool *available, char *nam
 
 const Apps *apps(const char *version)
 {
-    static const Apps instance;
-    if (!isInitialized() || !version || std::strcmp(version, AppsInterfaceVersion) != 0)
-        return nullptr;
-    return &instance;
+    return offeredInterface<Apps>(version, AppsInterfaceVersion);
 }
 
 } // namespace SteamApi

@@ -5,6 +5,7 @@
 #include "steamuser.h"
 
 #include <atomic>
+#include <cstring>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -81,5 +82,16 @@ struct ClientState
 
 // Default visibility: every library that links this layer shares the first copy loaded.
 STEAMAPI_EXPORT ClientState &clientState();
+
+// The interface object while the client is initialised and when `version` is the one offered;
+// null otherwise.
+template<class Interface>
+const Interface *offeredInterface(const char *version, const char *offeredVersion)
+{
+    static const Interface instance;
+    if (!isInitialized() || !version || std::strcmp(version, offeredVersion) != 0)
+        return nullptr;
+    return &instance;
+}
 
 } // namespace SteamApi

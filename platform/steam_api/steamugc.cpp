@@ -177,10 +177,7 @@ std::uint32_t UGC::getItemState(PublishedFileId id) const
 
 const UGC *ugc(const char *version)
 {
-    static const UGC instance;
-    if (!isInitialized() || !version || std::strcmp(version, UGCInterfaceVersion) != 0)
-        return nullptr;
-    return &instance;
+    return offeredInterface<UGC>(version, UGCInterfaceVersion);
 }
 
 } // namespace SteamApi

@@ -54,10 +54,7 @@ AuthTicket User::getAuthSessionTicket(void *ticket, int maxTicketSize, std::uint
 
 const User *user(const char *version)
 {
-    static const User instance;
-    if (!isInitialized() || !version || std::strcmp(version, UserInterfaceVersion) != 0)
-        return nullptr;
-    return &instance;
+    return offeredInterface<User>(version, UserInterfaceVersion);
 }
 
 std::string Friends::getPersonaName() const
@@ -71,10 +68,7 @@ std::string Friends::getPersonaName() const
 
 const Friends *friends(const char *version)
 {
-    static const Friends instance;
-    if (!isInitialized() || !version || std::strcmp(version, FriendsInterfaceVersion) != 0)
-        return nullptr;
-    return &instance;
+    return offeredInterface<Friends>(version, FriendsInterfaceVersion);
 }
 
 } // namespace SteamApi

@@ -4,12 +4,11 @@
 
 #include "hub/zivivodemanager.h"
 
-#include "demoproject.h"
 #include "fakebackend.h"
+#include "testutils.h"
 
 #include "client/steamsdkeventloop.h"
 #include "client/vantelsteam.h"
-#include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
 #include "steam_api/steamapitesting.h"
@@ -17,28 +16,19 @@
 #include "steam_api/steamcallbackstesting.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
-using ZivivodeTest::DemoProject;
 using ZivivodeTest::FakeBackend;
+using ZivivodeTest::FakeReply;
 
 namespace {
 
 const QString OrderResultPath = QStringLiteral("/steam/result");
 constexpr int SettleMs = 600; // several ticks of both pumps
-
-MicroTxnAuthorizationResponse_t purchase(quint64 orderId, bool authorized)
-{
-    MicroTxnAuthorizationResponse_t record;
-    record.appId = 480;
-    record.orderId = orderId;
-    record.authorized = authorized ? 1 : 0;
-    return record;
-}
 
 } // namespace
 
@@ -53,22 +43,18 @@ private slots:
     void theLibrarysEndLeavesSteamToTheHub();
 
 private:
-    std::unique_ptr<FakeBackend> m_backend;
-    std::unique_ptr<DemoProject> m_project;
+    FakeBackend m_backend;
 };
 
 void tst_SteamPumps::initTestCase()
 {
-    m_backend = std::make_unique<FakeBackend>();
-    m_project = std::make_unique<DemoProject>(m_backend.get());
-    m_project->install();
-    QVERIFY(m_project->writeLauncherConfig(QStringLiteral("config.json")));
-    QVERIFY(m_project->writeUrlTable(QStringLiteral("api_constants.json")));
-    VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
-    core.init(QCoreApplication::instance());
-    QVERIFY(core.urlsManager()->init(QStringLiteral("api_constants.json")));
-    VantelSDK::ConfigManager *config = core.configManager();
-    core.urlsManager()->setProjectId(config->loginProjectId(), config->zivivodeProjectId(), QString(), 0);
+    // The store's order-id report goes to the loopback backend.
+    m_backend.expect("GET", OrderResultPath, FakeReply::json("{}"));
+    const QJsonObject urlTable{{QStringLiteral("steam_authorization_response"),
+                                QStringLiteral("http://127.0.0.1:") + QString::number(m_backend.port())
+                                    + OrderResultPath + QStringLiteral("?orderid=%1")}};
+    QVERIFY(ZivivodeTest::writeFile(QStringLiteral("api_constants.json"), QJsonDocument(urlTable).toJson()));
+    QVERIFY(VantelSDK::VApplication::instance().urlsManager()->init(QStringLiteral("api_constants.json")));
 
     SteamApiTesting::reset();
     SteamApiTesting::setClientRunning(true);
@@ -86,7 +72,7 @@ void tst_SteamPumps::aPurchaseReachesTheHubOnce_data()
 void tst_SteamPumps::aPurchaseReachesTheHubOnce()
 {
     QFETCH(bool, authorized);
-    m_backend->clearRequests();
+    m_backend.clearRequests();
     ZivivodeManager hub;
     QSignalSpy canceled(&hub, &ZivivodeManager::steamMicroTxnAuthorizationCanceled);
     hub.runSteamApiCallback();
@@ -94,16 +80,17 @@ void tst_SteamPumps::aPurchaseReachesTheHubOnce()
     QVERIFY(hub.isSteamCallbackTimerActive());
     QVERIFY(VantelSDK::SteamSDKEventLoop::instance().isPumping());
 
-    SteamApiTesting::postCallback(purchase(9007199254740993ull, authorized));
+    SteamApiTesting::postCallback(
+        MicroTxnAuthorizationResponse_t{480, 9007199254740993ull, std::uint8_t(authorized ? 1 : 0)});
     if (authorized) {
-        QVERIFY(m_backend->waitForRequests("GET", OrderResultPath, 1));
-        QCOMPARE(m_backend->requests("GET", OrderResultPath).first().query, QStringLiteral("orderid=9007199254740993"));
+        QVERIFY(m_backend.waitForRequests("GET", OrderResultPath, 1));
+        QCOMPARE(m_backend.requests("GET", OrderResultPath).first().query, QStringLiteral("orderid=9007199254740993"));
     } else {
         QVERIFY(canceled.wait());
         QCOMPARE(canceled.first().first().toString(), QString());
     }
     QTest::qWait(SettleMs);
-    QCOMPARE(m_backend->requests("GET", OrderResultPath).size(), authorized ? 1 : 0);
+    QCOMPARE(m_backend.requests("GET", OrderResultPath).size(), authorized ? 1 : 0);
     QCOMPARE(canceled.count(), authorized ? 0 : 1);
 }
 
@@ -118,7 +105,7 @@ void tst_SteamPumps::theLibrarysEndLeavesSteamToTheHub()
     QCOMPARE(SteamApiTesting::counters().holders, 1);
 
     hub.runSteamApiCallback();
-    SteamApiTesting::postCallback(purchase(1, false));
+    SteamApiTesting::postCallback(MicroTxnAuthorizationResponse_t{480, 1, 0});
     QVERIFY(canceled.wait());
     QCOMPARE(canceled.count(), 1);
 }
