@@ -1,6 +1,7 @@
 #include "demoproject.h"
 
 #include "demoauth.h"
+#include "demostore.h"
 #include "fakebackend.h"
 
 #include "config/deploymentsettings.h"
@@ -131,6 +132,7 @@ void DemoProject::install()
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
     DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId));
+    DemoStore::installRoutes(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
 }
