@@ -8,6 +8,9 @@
 #include "restoredsettings/restoredsettingscontroller.h"
 #include "utils/zivivodeutils.h"
 
+#include "jwt/qjsonwebtoken.h"
+#include "session/abstractsession.h"
+
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
@@ -22,7 +25,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonParseError>
 #include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -65,6 +67,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     : QObject(parent)
     , m_microTxnCallback(this, &ZivivodeManager::onMicroTxnAuthorizationResponseReceived)
 {
+    m_authManager = QSharedPointer<VantelSDK::AuthManager>(new VantelSDK::AuthManager);
     m_requester = QSharedPointer<VantelSDK::HttpApiRequester>(new VantelSDK::HttpApiRequester);
 
     m_htmlTabModel = new HtmlTabModel(config(), this);
@@ -74,6 +77,8 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
 
     m_needElevate = !VantelSDK::VUtils::checkAccessToWrite(QDir::currentPath());
 
+    connect(m_authManager.data(), &VantelSDK::AuthManager::currentSessionChanged, this,
+            &ZivivodeManager::onCurrentSessionChanged);
     m_steamCallbackTimer.setInterval(SteamCallbackIntervalMs);
     connect(&m_steamCallbackTimer, &QTimer::timeout, this, [] { SteamAPI_RunCallbacks(); });
 
@@ -82,7 +87,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_languageManager = new LanguageManager(this);
     m_configurationReceiver = new ConfigurationReceiver(this);
     m_loginInfo = new LoginInfo(this);
-    qCInfo(lcZivivodeManager) << "Not in this build yet: the login facade, the games, banners, regions, download,"
+    qCInfo(lcZivivodeManager) << "Not in this build yet: the games, banners, regions, download,"
                                  " path, uninstall, system-region and maintenance controllers, the home page's"
                                  " web object and the web-game window";
 
@@ -277,17 +282,10 @@ void ZivivodeManager::writeCache()
 
 QString ZivivodeManager::merchantIdFromJwt(const QString &jwt)
 {
-    const QStringList parts = jwt.split(QLatin1Char('.'));
-    if (parts.size() != 3)
+    QJsonWebToken token;
+    if (!token.parseToken(jwt))
         return QString();
-    const QByteArray payload = QByteArray::fromBase64(parts.at(1).toLatin1(), QByteArray::Base64UrlEncoding);
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
-    if (!document.isObject())
-        return QString();
-    // A whole number: the general format with 6 significant digits would turn 1234567 into
-    // "1.23457e+06".
-    return QString::number(qRound64(document.object().value(QStringLiteral("publisher_id")).toDouble()));
+    return VantelSDK::AbstractSession::merchantIdText(token.payloadDocument().object().value(QStringLiteral("publisher_id")));
 }
 
 void ZivivodeManager::setMerchantIdFromJwt(QString jwt)
@@ -327,7 +325,27 @@ void ZivivodeManager::logOut()
     settings()->setRememberMe(false);
     logUnavailable("logOut: games models", Games);
     logUnavailable("logOut: real-time channel", "RTSController");
-    logUnavailable("logOut: session", "AuthManager");
+    m_authManager->logout();
+}
+
+// --- session wiring ---------------------------------------------------------------------------
+
+void ZivivodeManager::onCurrentSessionChanged()
+{
+    VantelSDK::AbstractSession *session = m_authManager->CurrentSession();
+    if (!session)
+        return;
+    // The connections end with the session object.
+    VantelSDK::HttpApiRequester *requester = m_requester.data();
+    connect(requester, &VantelSDK::IHttpApiRequester::authorizationRequest, session, &VantelSDK::AbstractSession::refresh);
+    connect(session, &VantelSDK::AbstractSession::refreshed, requester, &VantelSDK::HttpApiRequester::authorized);
+    connect(session, &VantelSDK::AbstractSession::error, requester, &VantelSDK::HttpApiRequester::authorizationError);
+    connect(this, &ZivivodeManager::forceSessionTokenRefresh, session, &VantelSDK::AbstractSession::refresh);
+    connect(session, &VantelSDK::AbstractSession::error, this,
+            [this](const QString &errorMsg, VantelSDK::LoginError::Error errorCode) {
+                emit authError(errorMsg, errorCode);
+                setGamePending(false);
+            });
 }
 
 // --- installation control ---------------------------------------------------------------------

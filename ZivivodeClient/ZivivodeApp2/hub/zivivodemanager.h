@@ -9,6 +9,9 @@
 #include "models/htmltabmodel.h"
 #include "steam_api/steamcallbacks.h"
 
+#include "manager/authmanager.h"
+#include "session/loginerror.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
@@ -32,9 +35,9 @@ class HttpApiRequester;
 // "ZivivodeManager", QML type "ZivivodeType"). One per process, made by the start-up after the
 // configuration has been validated and never freed. GUI thread only.
 //
-// The controllers of the games, downloads, uninstalling, regions, maintenance, paths, banners, the
-// home page's web object and the login facade belong to subsystems that are not part of this
-// build: their properties read null, and an operation that needs one logs a warning and reports
+// The controllers of the games, downloads, uninstalling, regions, maintenance, paths, banners and
+// the home page's web object belong to subsystems that are not part of this build: their
+// properties read null, and an operation that needs one logs a warning and reports
 // its failure signal (where it has one) instead of acting.
 class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
 {
@@ -50,7 +53,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(bool canStartLoad READ canStartLoad WRITE setCanStartLoad NOTIFY canStartLoadChanged)
     Q_PROPERTY(bool needGameUpdate READ needGameUpdate NOTIFY gameUpdatesChecked)
     Q_PROPERTY(bool gamePending READ gamePending NOTIFY gamePendingChanged)
-    Q_PROPERTY(QObject *authManager READ authManager CONSTANT)
+    Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(QObject *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(QObject *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
     Q_PROPERTY(QObject *regionsController READ regionsController NOTIFY regionsControllerChanged)
@@ -93,7 +96,7 @@ public:
     void setCanStartLoad(bool canStartLoad);
     bool needGameUpdate() const { return m_needGameUpdate; }
     bool gamePending() const { return m_gamePending; }
-    QObject *authManager() const { return nullptr; }
+    VantelSDK::AuthManager *authManager() const { return m_authManager.data(); }
     QObject *gamesController() const { return nullptr; }
     QObject *bannersReceiver() const { return nullptr; }
     QObject *regionsController() const { return nullptr; }
@@ -114,6 +117,8 @@ public:
     QString publisherLogoUrl() const { return m_publisherLogoUrl; }
     HtmlTabModel *htmlTabModel() const { return m_htmlTabModel; }
 
+    // The main login facade, shared with the store and user-attributes clients.
+    QSharedPointer<VantelSDK::AuthManager> sharedAuthManager() const { return m_authManager; }
     // The shared REST requester handed to the controllers.
     QSharedPointer<VantelSDK::HttpApiRequester> requester() const { return m_requester; }
     // The project's UI theme from the configuration receiver, for the style manager.
@@ -177,8 +182,8 @@ public:
     // one-shot options (a scheme link, "updated", "uninstall_all_games", "test_unpack").
     static QStringList restartArguments(const QStringList &arguments);
 
-    // The merchant id of a JWT payload's "publisher_id", a whole number in decimal; empty when the
-    // token holds none.
+    // The merchant id of a JWT payload's "publisher_id", a whole number in decimal ("0" without
+    // one); empty when the token cannot be read.
     static QString merchantIdFromJwt(const QString &jwt);
     // The text of a game argument's switch name in the configuration's game arguments.
     static QString gameArgumentName(const QJsonObject &gameArguments, const QString &key, const QString &defaultName);
@@ -242,8 +247,8 @@ signals:
     // The error value is a key-redemption error code of the store client.
     void redeemKeyFinished();
     void redeemKeyFailed(int error);
-    // The error code is a login error code of the session.
-    void authError(QString error, int errorCode);
+    // The current session's error.
+    void authError(QString error, VantelSDK::LoginError::Error errorCode);
     void steamMicroTxnAuthorizationCanceled(QString token);
     void socialNetworkLinkingSucceeded();
     void socialNetworkUnlinkingFailed(QString message);
@@ -267,6 +272,8 @@ private slots:
 
 private:
     void onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizationResponse_t *response);
+    // Ties a new current session to the shared requester and to the hub.
+    void onCurrentSessionChanged();
     void onConfigurationReceived();
     void onConfigurationFailed();
     void onCheckUpdateTimeout();
@@ -285,6 +292,7 @@ private:
     QTimer m_steamCallbackTimer;
     QProcess m_gameProcess;
 
+    QSharedPointer<VantelSDK::AuthManager> m_authManager;
     QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
     HtmlTabModel *m_htmlTabModel = nullptr;
     QSharedPointer<RestoredSettingsController> m_restoredSettingsController;
