@@ -4,15 +4,11 @@
 #include "app/startup.h"
 #include "hub/zivivodemanager.h"
 
+#include "authtestenvironment.h"
 #include "demoauth.h"
-#include "demoproject.h"
 #include "demostore.h"
-#include "fakebackend.h"
-#include "inmemorycredentialstore.h"
 
 #include "commerce/commerce.h"
-#include "config/configmanager.h"
-#include "config/urlsmanager.h"
 #include "core/vapplication.h"
 #include "network/httpapirequester.h"
 #include "session/abstractsession.h"
@@ -26,8 +22,6 @@
 #include <memory>
 
 using VantelSDK::KeyRedeemError;
-using ZivivodeTest::DemoProject;
-using ZivivodeTest::FakeBackend;
 namespace DemoStore = ZivivodeTest::DemoStore;
 
 class tst_HubRedeemKey : public QObject
@@ -45,24 +39,16 @@ private:
     bool signIn(ZivivodeManager &hub);
     static QVariantList lanternKeepPackages();
 
-    std::unique_ptr<FakeBackend> m_backend;
-    std::unique_ptr<DemoProject> m_project;
-    InMemoryCredentialStore m_credentials;
+    std::unique_ptr<AuthTestEnvironment> m_environment;
 };
 
 void tst_HubRedeemKey::init()
 {
-    m_backend = std::make_unique<FakeBackend>();
-    m_project = std::make_unique<DemoProject>(m_backend.get());
-    m_project->install();
-    QVERIFY(m_project->writeLauncherConfig(QStringLiteral("config.json")));
-    QVERIFY(m_project->writeUrlTable(QStringLiteral("api_constants.json")));
-    VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
-    core.init(QCoreApplication::instance());
-    QVERIFY(core.urlsManager()->init(QStringLiteral("api_constants.json")));
-    VantelSDK::ConfigManager *config = core.configManager();
-    core.urlsManager()->setProjectId(config->loginProjectId(), config->zivivodeProjectId(), QString(), 0);
-    core.settingsManager()->setLanguageCode(QStringLiteral("en"));
+    // The demo project on a fresh backend (its store forgets every redeemed key), the URL table
+    // pointed at it, credentials in memory.
+    m_environment.reset();
+    m_environment = std::make_unique<AuthTestEnvironment>();
+    VantelSDK::VApplication::instance().settingsManager()->setLanguageCode(QStringLiteral("en"));
 }
 
 bool tst_HubRedeemKey::signIn(ZivivodeManager &hub)

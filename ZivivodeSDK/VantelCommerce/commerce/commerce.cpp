@@ -67,6 +67,29 @@ QString missingTokenMessage(const QJsonObject &reply, const QString &messageTemp
     return messageTemplate.arg(reason);
 }
 
+// The e-mail goes to the store unless hidden or unknown; it is then also the user's name.
+bool showsEmail(const RequestInfo &info, const StoreUser &user)
+{
+    return !info.hideEmail && !user.email.isEmpty();
+}
+
+QString bodyUserId(const RequestInfo &info, const StoreUser &user)
+{
+    return info.useUserId && info.hideEmail ? info.userId : user.accountId();
+}
+
+// The user's name and country, as both token bodies send them.
+QVariantMap bodyUser(const RequestInfo &info, const StoreUser &user)
+{
+    return QVariantMap{
+        {QStringLiteral("name"),
+         QVariantMap{{QStringLiteral("value"), showsEmail(info, user) ? user.email : user.username},
+                     {QStringLiteral("hidden"), true},
+                     {QStringLiteral("allow_modify"), false}}},
+        {QStringLiteral("country"), QVariantMap{{QStringLiteral("value"), info.country.toUpper()}}},
+    };
+}
+
 // `url` with its query replaced by the one item "access_token".
 QUrl withAccessToken(QUrl url, const QString &token)
 {
@@ -216,25 +239,33 @@ void Commerce::awaitStage(HttpApiRequest *request, const StoreUser &user, const 
     });
 }
 
+void Commerce::awaitTokenStage(HttpApiRequest *request, const StoreUser &user, const QString &stageText,
+                               const QString &missingTokenTemplate, const QString &defaultReason,
+                               const TokenHandler &handler)
+{
+    awaitStage(request, user, stageText,
+               [this, missingTokenTemplate, defaultReason, handler](bool succeeded, const QByteArray &data, const QString &failure) {
+                   if (!succeeded) {
+                       handler(QString(), failure);
+                       return;
+                   }
+                   const QJsonObject reply = createResponseObject(data);
+                   const QString token = tokenOf(reply);
+                   handler(token, token.isEmpty() ? missingTokenMessage(reply, missingTokenTemplate, defaultReason) : QString());
+               });
+}
+
 // --- bodies -----------------------------------------------------------------------------------
 
 QVariantMap Commerce::_requestData(const RequestInfo &info) const
 {
     const StoreUser user = currentUser();
-    const bool showEmail = !info.hideEmail && !user.email.isEmpty();
-
-    QVariantMap userData;
-    userData.insert(QStringLiteral("id"),
-                    QVariantMap{{QStringLiteral("hidden"), true},
-                                {QStringLiteral("value"), info.useUserId && info.hideEmail ? info.userId : user.accountId()}});
-    userData.insert(QStringLiteral("name"), QVariantMap{{QStringLiteral("value"), showEmail ? user.email : user.username},
-                                                        {QStringLiteral("hidden"), true},
-                                                        {QStringLiteral("allow_modify"), false}});
-    if (showEmail)
+    QVariantMap userData = bodyUser(info, user);
+    userData.insert(QStringLiteral("id"), QVariantMap{{QStringLiteral("hidden"), true}, {QStringLiteral("value"), bodyUserId(info, user)}});
+    if (showsEmail(info, user))
         userData.insert(QStringLiteral("email"), QVariantMap{{QStringLiteral("value"), user.email},
                                                              {QStringLiteral("allow_modify"), true},
                                                              {QStringLiteral("hidden"), false}});
-    userData.insert(QStringLiteral("country"), QVariantMap{{QStringLiteral("value"), info.country.toUpper()}});
 
     QVariantMap settings{
         {QStringLiteral("project_id"), info.projectId},
@@ -262,16 +293,8 @@ QVariantMap Commerce::_requestData(const RequestInfo &info) const
 QVariantMap Commerce::_requestGameKeyData(const RequestInfo &info) const
 {
     const StoreUser user = currentUser();
-    const bool showEmail = !info.hideEmail && !user.email.isEmpty();
-    const QVariantMap userData{
-        {QStringLiteral("id"),
-         QVariantMap{{QStringLiteral("value"), info.useUserId && info.hideEmail ? info.userId : user.accountId()}}},
-        {QStringLiteral("name"),
-         QVariantMap{{QStringLiteral("value"), showEmail ? user.email : user.username},
-                     {QStringLiteral("hidden"), true},
-                     {QStringLiteral("allow_modify"), false}}},
-        {QStringLiteral("country"), QVariantMap{{QStringLiteral("value"), info.country.toUpper()}}},
-    };
+    QVariantMap userData = bodyUser(info, user);
+    userData.insert(QStringLiteral("id"), QVariantMap{{QStringLiteral("value"), bodyUserId(info, user)}});
     const QVariantMap settings{
         {QStringLiteral("project_id"), info.projectId},
         {QStringLiteral("language"), info.language},
@@ -328,25 +351,17 @@ void Commerce::receiveStoreToken(const RequestInfo &info)
     }
 
     HttpApiRequest *request = requester->post(QUrl(StoreUrls::url(QStringLiteral("store_token_url"))), body, JsonContentType);
-    awaitStage(request, user, tr("Failed receive store token."),
-               [this, cacheKey](bool succeeded, const QByteArray &data, const QString &failure) {
-                   QString message = failure;
-                   QString token;
-                   if (succeeded) {
-                       const QJsonObject reply = createResponseObject(data);
-                       token = tokenOf(reply);
-                       if (token.isEmpty())
-                           message = missingTokenMessage(reply, tr("Failed receive store token. Error: %1"), tr("Unknown error"));
-                   }
-                   releaseOperation(StoreTokenOperation);
-                   if (token.isEmpty()) {
-                       emit tokenReceiveFinished(CommerceError(CommerceError::FailedStoreToken, message), QString());
-                       return;
-                   }
-                   if (!cacheKey.isEmpty())
-                       tokenCache.insert(cacheKey, CachedToken{token, nowSeconds() + m_cacheDuration});
-                   emit tokenReceiveFinished(CommerceError::errNoError(), token);
-               });
+    awaitTokenStage(request, user, tr("Failed receive store token."), tr("Failed receive store token. Error: %1"),
+                    tr("Unknown error"), [this, cacheKey](const QString &token, const QString &message) {
+        releaseOperation(StoreTokenOperation);
+        if (token.isEmpty()) {
+            emit tokenReceiveFinished(CommerceError(CommerceError::FailedStoreToken, message), QString());
+            return;
+        }
+        if (!cacheKey.isEmpty())
+            tokenCache.insert(cacheKey, CachedToken{token, nowSeconds() + m_cacheDuration});
+        emit tokenReceiveFinished(CommerceError::errNoError(), token);
+    });
 }
 
 // --- game-key token ---------------------------------------------------------------------------
@@ -360,22 +375,14 @@ void Commerce::receiveGameKeyToken(const RequestInfo &info)
     const StoreUser user = currentUser();
     HttpApiRequest *request = requester->post(QUrl(StoreUrls::url(QStringLiteral("store_token_url"))),
                                               createRequestBody(_requestGameKeyData(info)), JsonContentType);
-    awaitStage(request, user, tr("Failed receive game token."),
-               [this](bool succeeded, const QByteArray &data, const QString &failure) {
-                   QString message = failure;
-                   QString token;
-                   if (succeeded) {
-                       const QJsonObject reply = createResponseObject(data);
-                       token = tokenOf(reply);
-                       if (token.isEmpty())
-                           message = missingTokenMessage(reply, tr("Failed receive game token. Detailed: %1"), tr("Unknow error"));
-                   }
-                   releaseOperation(GameKeyTokenOperation);
-                   if (token.isEmpty())
-                       emit gameKeyTokenReceiveFinished(CommerceError(CommerceError::FailedGameKeyToken, message), QString());
-                   else
-                       emit gameKeyTokenReceiveFinished(CommerceError::errNoError(), token);
-               });
+    awaitTokenStage(request, user, tr("Failed receive game token."), tr("Failed receive game token. Detailed: %1"),
+                    tr("Unknow error"), [this](const QString &token, const QString &message) {
+        releaseOperation(GameKeyTokenOperation);
+        if (token.isEmpty())
+            emit gameKeyTokenReceiveFinished(CommerceError(CommerceError::FailedGameKeyToken, message), QString());
+        else
+            emit gameKeyTokenReceiveFinished(CommerceError::errNoError(), token);
+    });
 }
 
 // --- purchase token ---------------------------------------------------------------------------
@@ -389,24 +396,16 @@ void Commerce::receivePurschaseToken(const RequestInfo &info)
     const StoreUser user = currentUser();
     HttpApiRequest *request = requester->post(QUrl(StoreUrls::url(QStringLiteral("store_token_url"))),
                                               createRequestBody(_requestData(info)), JsonContentType);
-    awaitStage(request, user, tr("Failed receive purchase token."),
-               [this, info](bool succeeded, const QByteArray &data, const QString &failure) {
-                   QString message = failure;
-                   QString token;
-                   if (succeeded) {
-                       const QJsonObject reply = createResponseObject(data);
-                       token = tokenOf(reply);
-                       if (token.isEmpty())
-                           message = missingTokenMessage(reply, tr("Failed receive purchase token. Error: %1"), QString());
-                   }
-                   // The second stage runs unguarded.
-                   releaseOperation(PurchaseTokenOperation);
-                   if (token.isEmpty()) {
-                       emit purchaseTokenReceiveFinished(CommerceError(CommerceError::FailedPurchaseToken, message), QString(), QString());
-                       return;
-                   }
-                   _receivePurchaseToken(token, info);
-               });
+    awaitTokenStage(request, user, tr("Failed receive purchase token."), tr("Failed receive purchase token. Error: %1"),
+                    QString(), [this, info](const QString &token, const QString &message) {
+        // The second stage runs unguarded.
+        releaseOperation(PurchaseTokenOperation);
+        if (token.isEmpty()) {
+            emit purchaseTokenReceiveFinished(CommerceError(CommerceError::FailedPurchaseToken, message), QString(), QString());
+            return;
+        }
+        _receivePurchaseToken(token, info);
+    });
 }
 
 void Commerce::_receivePurchaseToken(const QString &storeToken, const RequestInfo &info)
@@ -415,21 +414,13 @@ void Commerce::_receivePurchaseToken(const QString &storeToken, const RequestInf
     const QUrl url(StoreUrls::url(QStringLiteral("purchase_token_url")) + QLatin1Char('/')
                    + QString::fromLatin1(QUrl::toPercentEncoding(storeToken)));
     HttpApiRequest *request = requester->post(url, createRequestBody(_requestPurchaseData(info.sku)), JsonContentType);
-    awaitStage(request, user, tr("Failed receive purchase token."),
-               [this, storeToken](bool succeeded, const QByteArray &data, const QString &failure) {
-                   QString message = failure;
-                   QString purchaseToken;
-                   if (succeeded) {
-                       const QJsonObject reply = createResponseObject(data);
-                       purchaseToken = tokenOf(reply);
-                       if (purchaseToken.isEmpty())
-                           message = missingTokenMessage(reply, tr("Failed receive purchase token. Detailed: %1"), QString());
-                   }
-                   if (purchaseToken.isEmpty())
-                       emit purchaseTokenReceiveFinished(CommerceError(CommerceError::FailedPurchaseToken, message), QString(), QString());
-                   else
-                       emit purchaseTokenReceiveFinished(CommerceError::errNoError(), storeToken, purchaseToken);
-               });
+    awaitTokenStage(request, user, tr("Failed receive purchase token."), tr("Failed receive purchase token. Detailed: %1"),
+                    QString(), [this, storeToken](const QString &purchaseToken, const QString &message) {
+        if (purchaseToken.isEmpty())
+            emit purchaseTokenReceiveFinished(CommerceError(CommerceError::FailedPurchaseToken, message), QString(), QString());
+        else
+            emit purchaseTokenReceiveFinished(CommerceError::errNoError(), storeToken, purchaseToken);
+    });
 }
 
 // --- virtual items ----------------------------------------------------------------------------
@@ -443,23 +434,15 @@ void Commerce::receiveVirtualItemsList(const RequestInfo &info)
     const StoreUser user = currentUser();
     HttpApiRequest *request = requester->post(QUrl(StoreUrls::url(QStringLiteral("store_token_url"))),
                                               createRequestBody(_requestData(info)), JsonContentType);
-    awaitStage(request, user, tr("Failed receive virtual items list."),
-               [this](bool succeeded, const QByteArray &data, const QString &failure) {
-                   QString message = failure;
-                   QString token;
-                   if (succeeded) {
-                       const QJsonObject reply = createResponseObject(data);
-                       token = tokenOf(reply);
-                       if (token.isEmpty())
-                           message = missingTokenMessage(reply, tr("Failed receive virtual items list. Error: %1"), QString());
-                   }
-                   if (token.isEmpty()) {
-                       releaseOperation(VirtualItemsOperation);
-                       emit itemsListReceiveFinished(CommerceError(CommerceError::FailedVirtualItems, message), QVariantList());
-                       return;
-                   }
-                   _receiveItemsList(token);
-               });
+    awaitTokenStage(request, user, tr("Failed receive virtual items list."), tr("Failed receive virtual items list. Error: %1"),
+                    QString(), [this](const QString &token, const QString &message) {
+        if (token.isEmpty()) {
+            releaseOperation(VirtualItemsOperation);
+            emit itemsListReceiveFinished(CommerceError(CommerceError::FailedVirtualItems, message), QVariantList());
+            return;
+        }
+        _receiveItemsList(token);
+    });
 }
 
 void Commerce::_receiveItemsList(const QString &storeToken)

@@ -131,12 +131,18 @@ private:
     };
     // A reply of one stage: the body when the request succeeded, else the failure message.
     using StageHandler = std::function<void(bool succeeded, const QByteArray &data, const QString &failure)>;
+    // The token of a stage, or an empty one and the failure message.
+    using TokenHandler = std::function<void(const QString &token, const QString &failure)>;
 
     StoreUser currentUser() const;
     // Sends nothing; waits for `request`, begun for `user`, and hands `handler` the outcome. The
     // failure message starts with `stageText`.
     void awaitStage(HttpApiRequest *request, const StoreUser &user, const QString &stageText,
                     const StageHandler &handler);
+    // A stage answered with {"token": ...}; a reply without a token gives `missingTokenTemplate`
+    // filled with the store's error description, or with `defaultReason` when it reports no error.
+    void awaitTokenStage(HttpApiRequest *request, const StoreUser &user, const QString &stageText,
+                         const QString &missingTokenTemplate, const QString &defaultReason, const TokenHandler &handler);
     void emitFailure(int kind, const CommerceError &error);
     void onCurrentSessionChanged();
 
