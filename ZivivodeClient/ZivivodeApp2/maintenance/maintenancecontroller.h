@@ -36,6 +36,8 @@ public:
     bool maintainingIsActive() const { return m_maintainingIsActive; }
     int pollingInterval() const { return m_timer.interval(); }
     bool isTracking() const { return m_timer.isActive(); }
+    // Until the next polling tick; -1 when not polling.
+    int remainingTimeMs() const { return m_timer.remainingTime(); }
     // The infos made so far, in creation order.
     QList<MaintenanceInfo *> infos() const { return m_infos; }
 
