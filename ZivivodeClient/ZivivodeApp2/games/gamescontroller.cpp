@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QHash>
 #include <QSet>
 #include <QUrl>
 
@@ -116,31 +117,47 @@ void GamesController::loadGamesList()
 void GamesController::onGamesListReceived(const QByteArray &data)
 {
     const QJsonDocument document = QJsonDocument::fromJson(ZivivodeUtils::fixCdnUrls(data));
-    const QJsonArray entries = document.object().value(QLatin1String("games")).toArray();
+    const QJsonValue gamesValue = document.object().value(QLatin1String("games"));
     const bool hadCurrentGame = !m_currentGame.isNull();
 
-    QSet<Game *> listed;
-    for (const QJsonValue &value : entries) {
-        const QVariant entry = value.toVariant();
-        Game *game = m_allGamesModel->findGameById(entry.toMap().value(QStringLiteral("id")).toLongLong());
-        if (game && m_allGamesModel->updateGame(game, entry)) {
-            m_ownedGamesModel->gameUpdated(game);
+    if (gamesValue.isArray()) {
+        QHash<qlonglong, Game *> known;
+        const QList<Game *> before = m_allGamesModel->rawList();
+        for (Game *game : before)
+            known.insert(game->id(), game);
+
+        QSet<Game *> listed;
+        const QJsonArray entries = gamesValue.toArray();
+        for (const QJsonValue &value : entries) {
+            const QVariant entry = value.toVariant();
+            const qlonglong id = entry.toMap().value(QStringLiteral("id")).toLongLong();
+            Game *game = known.value(id);
+            if (game && m_allGamesModel->updateGame(game, entry)) {
+                m_ownedGamesModel->gameUpdated(game);
+                listed.insert(game);
+                continue;
+            }
+            // Not shown any more, or of another kind now: a new record takes its place.
+            if (game) {
+                known.remove(id);
+                listed.remove(game);
+                removeGame(game);
+            }
+            game = m_allGamesModel->addGame(entry);
+            if (!game)
+                continue;
+            known.insert(game->id(), game);
+            attachCompanions(game);
             listed.insert(game);
-            continue;
         }
-        // Not shown any more, or of another kind now: a new record takes its place.
-        if (game)
-            removeGame(game);
-        game = m_allGamesModel->addGame(entry);
-        if (!game)
-            continue;
-        attachCompanions(game);
-        listed.insert(game);
-    }
-    const QList<Game *> games = m_allGamesModel->rawList();
-    for (Game *game : games) {
-        if (!listed.contains(game))
-            removeGame(game);
+        const QList<Game *> after = m_allGamesModel->rawList();
+        for (Game *game : after) {
+            if (!listed.contains(game))
+                removeGame(game);
+        }
+    } else {
+        // A broken answer (not JSON, another document) lists nothing and takes nothing away.
+        qCWarning(lcGamesController) << "The games list answer holds no \"games\" array";
     }
 
     const qlonglong storedGameId = settings()->currentGameId();

@@ -28,7 +28,8 @@ class IHttpApiRequester;
 //
 // A games list that arrives again is merged into the models by game id: listed games are updated
 // in place (so their play-time trackers, pages and maintenance notices stay), new ones are added,
-// games no longer listed are removed, and the current game is chosen again.
+// games no longer listed are removed, and the current game is chosen again. An answer without a
+// "games" array lists nothing and removes nothing.
 class ZIVIVODEAPP_EXPORT GamesController : public QObject
 {
     Q_OBJECT

@@ -136,10 +136,23 @@ void tst_GamesController::listWithoutGames()
     QVERIFY(!controller.currentGame());
     QCOMPARE(current.count(), 0);
 
-    // Not JSON at all reads the same.
+    // After a real list, a broken answer takes nothing away ...
+    m_project->install();
+    QVERIFY(load(controller));
+    QCOMPARE(controller.allGamesModel()->count(), 3);
     m_backend->expect("GET", DemoGames::gamesListPath(), FakeReply::ok("<html>maintenance</html>"));
     QVERIFY(load(controller));
+    QCOMPARE(controller.allGamesModel()->count(), 3);
+    QVERIFY(controller.currentGame());
+
+    // ... while an empty list means there are no games.
+    serveGames(QJsonArray());
+    current.clear();
+    QVERIFY(load(controller));
     QCOMPARE(controller.allGamesModel()->count(), 0);
+    QCOMPARE(current.count(), 1);
+    QVERIFY(!current.first().first().value<Game *>());
+    QVERIFY(!controller.currentGame());
 }
 
 void tst_GamesController::storedGameNotListed()
