@@ -160,11 +160,7 @@ void GamesController::onGamesListReceived(const QByteArray &data)
         qCWarning(lcGamesController) << "The games list answer holds no \"games\" array";
     }
 
-    const qlonglong storedGameId = settings()->currentGameId();
-    if (storedGameId > 0)
-        _setCurrentGame(m_allGamesModel->getGameById(storedGameId));
-    else if (gamesModel()->count() > 0)
-        _setCurrentGame(gamesModel()->getGameByIndex(0));
+    chooseCurrentGame(m_allGamesModel);
     if (hadCurrentGame && !m_currentGame)
         emit currentGameChanged(nullptr);
     qCInfo(lcGamesController) << "Games list loaded:" << m_allGamesModel->count() << "games";
@@ -200,11 +196,15 @@ void GamesController::updateBoughtGamesList()
         if (game->ownership())
             m_ownedGamesModel->addGame(game);
     }
-    if (m_ownedGamesModel->count() == 0)
-        return;
+    if (m_ownedGamesModel->count() > 0)
+        chooseCurrentGame(gamesModel());
+}
+
+void GamesController::chooseCurrentGame(GamesModel *lookup)
+{
     const qlonglong storedGameId = settings()->currentGameId();
     if (storedGameId > 0)
-        _setCurrentGame(gamesModel()->getGameById(storedGameId));
+        _setCurrentGame(lookup->getGameById(storedGameId));
     else if (gamesModel()->count() > 0)
         _setCurrentGame(gamesModel()->getGameByIndex(0));
 }

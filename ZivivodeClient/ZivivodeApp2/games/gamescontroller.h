@@ -112,6 +112,8 @@ private:
     void onGamesListReceived(const QByteArray &data);
     void attachCompanions(Game *game);
     void removeGame(Game *game);
+    // The stored current game, found in `lookup` (which falls back to its first game), or else the
+    // first game of gamesModel.
     void chooseCurrentGame(GamesModel *lookup);
 
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;

@@ -40,14 +40,7 @@ GamesModel::GamesModel(QSharedPointer<VantelSDK::IHttpApiRequester> requester, Q
 
 GamesModel::~GamesModel()
 {
-    for (Game *game : qAsConst(m_games))
-        game->deleteLater();
-    if (m_games.isEmpty())
-        return;
-    beginRemoveRows(QModelIndex(), 0, m_games.size() - 1);
-    m_games.clear();
-    updateCount();
-    endRemoveRows();
+    clear();
 }
 
 int GamesModel::rowCount(const QModelIndex &parent) const

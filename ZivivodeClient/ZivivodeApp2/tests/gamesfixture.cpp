@@ -7,6 +7,7 @@
 #include "config/deploymentsettings.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
+#include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,22 @@ void initCore(ZivivodeTest::DemoProject &project, ZivivodeTest::FakeBackend &bac
     VantelSDK::DeploymentSettings::setValue(QStringLiteral("content_cdn_host"), authority);
     VantelSDK::DeploymentSettings::setValue(QStringLiteral("log_upload_endpoint"),
                                             backend.url(QStringLiteral("/logs")).toString());
+}
+
+DemoBackend::DemoBackend() = default;
+DemoBackend::~DemoBackend() = default;
+
+void DemoBackend::start(const QString &bearerToken)
+{
+    requester.reset();
+    project.reset();
+    backend = std::make_unique<ZivivodeTest::FakeBackend>();
+    project = std::make_unique<ZivivodeTest::DemoProject>(backend.get());
+    project->install();
+    initCore(*project, *backend);
+    requester.reset(new VantelSDK::HttpApiRequester);
+    if (!bearerToken.isEmpty())
+        requester->authorized({{QStringLiteral("access_token"), bearerToken}});
 }
 
 } // namespace GamesFixture

@@ -50,13 +50,12 @@ private slots:
     void folderCannotBeMade();
 
 private:
-    QString pageUrl() const { return m_backend->url(DemoGames::pageArchivePath()).toString(); }
+    QString pageUrl() const { return m_demo.backend->url(DemoGames::pageArchivePath()).toString(); }
     static QString folderOf(int id) { return GamePageDownloader::pagesRoot() + QLatin1Char('/') + QString::number(id); }
     // Waits until the running load ends; false on time-out.
     static bool finish(GamePageDownloader &page) { return QTest::qWaitFor([&page] { return !page.inProgress(); }, 20000); }
 
-    std::unique_ptr<FakeBackend> m_backend;
-    std::unique_ptr<DemoProject> m_project;
+    GamesFixture::DemoBackend m_demo;
     QTemporaryDir m_work;
 };
 
@@ -69,10 +68,7 @@ void tst_GamePageDownloader::initTestCase()
 
 void tst_GamePageDownloader::init()
 {
-    m_backend = std::make_unique<FakeBackend>();
-    m_project = std::make_unique<DemoProject>(m_backend.get());
-    m_project->install();
-    GamesFixture::initCore(*m_project, *m_backend);
+    m_demo.start();
     QDir(GamePageDownloader::pagesRoot()).removeRecursively();
 }
 
@@ -99,7 +95,7 @@ void tst_GamePageDownloader::downloadUnpackAndReload()
     QVERIFY(QFileInfo::exists(folderOf(DemoGames::TideRunnerProject) + QLatin1Char('/') + temp));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().first().value<GamePageDownloader::Error>(), GamePageDownloader::NoError);
-    QCOMPARE(m_backend->requests("GET", DemoGames::pageArchivePath()).size(), 1);
+    QCOMPARE(m_demo.backend->requests("GET", DemoGames::pageArchivePath()).size(), 1);
 
     // Loaded again: the unpacked page, at once and without traffic.
     page.loadPage();
@@ -107,7 +103,7 @@ void tst_GamePageDownloader::downloadUnpackAndReload()
     QVERIFY(!page.inProgress());
     QCOMPARE(page.path(), QFileInfo(index).absoluteFilePath());
     QTest::qWait(50);
-    QCOMPARE(m_backend->requests("GET", DemoGames::pageArchivePath()).size(), 1);
+    QCOMPARE(m_demo.backend->requests("GET", DemoGames::pageArchivePath()).size(), 1);
 
     // New page info (a new games list) empties the folder, so the next load downloads.
     page.setPageInfo(pageUrl(), DemoGames::TideRunnerProject);
@@ -116,17 +112,17 @@ void tst_GamePageDownloader::downloadUnpackAndReload()
     page.loadPage();
     QVERIFY(finish(page));
     QVERIFY(page.isReady());
-    QCOMPARE(m_backend->requests("GET", DemoGames::pageArchivePath()).size(), 2);
+    QCOMPARE(m_demo.backend->requests("GET", DemoGames::pageArchivePath()).size(), 2);
 }
 
 void tst_GamePageDownloader::addressWithSlashesOnly()
 {
     GamePageDownloader page;
-    page.setPageInfo(QStringLiteral("//127.0.0.1:%1").arg(m_backend->port()) + DemoGames::pageArchivePath(), 44);
+    page.setPageInfo(QStringLiteral("//127.0.0.1:%1").arg(m_demo.backend->port()) + DemoGames::pageArchivePath(), 44);
     page.loadPage();
     QVERIFY(finish(page));
     QVERIFY(page.isReady());
-    QCOMPARE(m_backend->requests("GET", DemoGames::pageArchivePath()).size(), 1);
+    QCOMPARE(m_demo.backend->requests("GET", DemoGames::pageArchivePath()).size(), 1);
 }
 
 void tst_GamePageDownloader::missingPageInfo()
@@ -149,7 +145,7 @@ void tst_GamePageDownloader::missingPageInfo()
     QCOMPARE(page.lastError(), GamePageDownloader::UrlIsEmpty);
     QVERIFY(log.contains(QStringLiteral("GamePage URL is empty")));
     QVERIFY(!page.inProgress());
-    QVERIFY(m_backend->requests().isEmpty() || m_backend->requests("GET", DemoGames::pageArchivePath()).isEmpty());
+    QVERIFY(m_demo.backend->requests().isEmpty() || m_demo.backend->requests("GET", DemoGames::pageArchivePath()).isEmpty());
 }
 
 void tst_GamePageDownloader::httpErrors_data()
@@ -164,10 +160,10 @@ void tst_GamePageDownloader::httpErrors_data()
 void tst_GamePageDownloader::httpErrors()
 {
     QFETCH(FakeReply, reply);
-    m_backend->expect("GET", QStringLiteral("/cdn/pages/missing.zip"), reply);
+    m_demo.backend->expect("GET", QStringLiteral("/cdn/pages/missing.zip"), reply);
     ZivivodeTest::LogCapture log;
     GamePageDownloader page;
-    page.setPageInfo(m_backend->url(QStringLiteral("/cdn/pages/missing.zip")).toString(), 44);
+    page.setPageInfo(m_demo.backend->url(QStringLiteral("/cdn/pages/missing.zip")).toString(), 44);
     page.loadPage();
     QVERIFY(finish(page));
     QCOMPARE(page.lastError(), GamePageDownloader::NetworkError);
@@ -176,7 +172,7 @@ void tst_GamePageDownloader::httpErrors()
     QVERIFY(log.contains(QStringLiteral("Failed download page for game: 44. Error:")));
     // Nothing was unpacked and the failed download is gone.
     QCOMPARE(QDir(folderOf(44)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
-    QCOMPARE(m_backend->requests("GET", DemoGames::pageArchivePath()).size(), 0);
+    QCOMPARE(m_demo.backend->requests("GET", DemoGames::pageArchivePath()).size(), 0);
 }
 
 void tst_GamePageDownloader::indexInASubfolder()
@@ -185,10 +181,10 @@ void tst_GamePageDownloader::indexInASubfolder()
     const QString archive = m_work.filePath(QStringLiteral("deep.zip"));
     QVERIFY(ArchiveTest::run7z({QStringLiteral("a"), QStringLiteral("-tzip"), archive, QStringLiteral("site")},
                                m_work.filePath(QStringLiteral("tree"))));
-    m_backend->expect("GET", QStringLiteral("/cdn/pages/deep.zip"), FakeReply::ok(ZivivodeTest::readFile(archive)));
+    m_demo.backend->expect("GET", QStringLiteral("/cdn/pages/deep.zip"), FakeReply::ok(ZivivodeTest::readFile(archive)));
     ZivivodeTest::LogCapture log;
     GamePageDownloader page;
-    page.setPageInfo(m_backend->url(QStringLiteral("/cdn/pages/deep.zip")).toString(), 45);
+    page.setPageInfo(m_demo.backend->url(QStringLiteral("/cdn/pages/deep.zip")).toString(), 45);
     page.loadPage();
     QVERIFY(finish(page));
     QCOMPARE(page.lastError(), GamePageDownloader::IndexHtmlNotFound);
@@ -219,10 +215,10 @@ void tst_GamePageDownloader::hostileArchives()
     const QString archive = m_work.filePath(QStringLiteral("hostile.zip"));
     QFile::remove(archive);
     QVERIFY(ArchiveTest::writeArchive(archive, QStringLiteral("zip"), items));
-    m_backend->expect("GET", QStringLiteral("/cdn/pages/hostile.zip"), FakeReply::ok(ZivivodeTest::readFile(archive)));
+    m_demo.backend->expect("GET", QStringLiteral("/cdn/pages/hostile.zip"), FakeReply::ok(ZivivodeTest::readFile(archive)));
 
     GamePageDownloader page;
-    page.setPageInfo(m_backend->url(QStringLiteral("/cdn/pages/hostile.zip")).toString(), 46);
+    page.setPageInfo(m_demo.backend->url(QStringLiteral("/cdn/pages/hostile.zip")).toString(), 46);
     page.loadPage();
     QVERIFY(finish(page));
 
@@ -248,7 +244,7 @@ void tst_GamePageDownloader::hostileArchives()
 
 void tst_GamePageDownloader::oneLoadAtATime()
 {
-    m_backend->expect("GET", DemoGames::pageArchivePath(), FakeReply::ok(DemoGames::pageArchive()).delayed(300));
+    m_demo.backend->expect("GET", DemoGames::pageArchivePath(), FakeReply::ok(DemoGames::pageArchive()).delayed(300));
     GamePageDownloader page;
     page.setPageInfo(pageUrl(), 44);
     QSignalSpy errors(&page, &GamePageDownloader::error);
@@ -259,7 +255,7 @@ void tst_GamePageDownloader::oneLoadAtATime()
     QCOMPARE(progress.count(), 1);
     QVERIFY(finish(page));
     QVERIFY(page.isReady());
-    QCOMPARE(m_backend->requests("GET", DemoGames::pageArchivePath()).size(), 1);
+    QCOMPARE(m_demo.backend->requests("GET", DemoGames::pageArchivePath()).size(), 1);
 }
 
 void tst_GamePageDownloader::localArchive()
@@ -271,7 +267,7 @@ void tst_GamePageDownloader::localArchive()
     page.loadPage();
     QVERIFY(finish(page));
     QVERIFY(page.isReady());
-    QVERIFY(m_backend->requests("GET", DemoGames::pageArchivePath()).isEmpty());
+    QVERIFY(m_demo.backend->requests("GET", DemoGames::pageArchivePath()).isEmpty());
     QVERIFY(QFileInfo::exists(archive));
 }
 

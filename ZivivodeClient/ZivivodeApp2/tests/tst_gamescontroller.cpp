@@ -52,9 +52,7 @@ private:
     void serveGames(const QJsonArray &games);
     static VantelSDK::SDKSettings *settings() { return VantelSDK::VApplication::instance().settingsManager(); }
 
-    std::unique_ptr<FakeBackend> m_backend;
-    std::unique_ptr<DemoProject> m_project;
-    QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
+    GamesFixture::DemoBackend m_demo;
 };
 
 void tst_GamesController::initTestCase()
@@ -64,12 +62,7 @@ void tst_GamesController::initTestCase()
 
 void tst_GamesController::init()
 {
-    m_backend = std::make_unique<FakeBackend>();
-    m_project = std::make_unique<DemoProject>(m_backend.get());
-    m_project->install();
-    GamesFixture::initCore(*m_project, *m_backend);
-    m_requester.reset(new VantelSDK::HttpApiRequester);
-    m_requester->authorized({{QStringLiteral("access_token"), QStringLiteral("bearer-of-the-test")}});
+    m_demo.start(QStringLiteral("bearer-of-the-test"));
 }
 
 bool tst_GamesController::load(GamesController &controller)
@@ -81,14 +74,14 @@ bool tst_GamesController::load(GamesController &controller)
 
 void tst_GamesController::serveGames(const QJsonArray &games)
 {
-    m_backend->expect("GET", DemoGames::gamesListPath(),
+    m_demo.backend->expect("GET", DemoGames::gamesListPath(),
                       FakeReply::json(QJsonDocument(QJsonObject{{QStringLiteral("games"), games}}).toJson()));
 }
 
 void tst_GamesController::loadsTheDemoGames()
 {
     ZivivodeTest::LogCapture log;
-    GamesController controller(m_requester);
+    GamesController controller(m_demo.requester);
     QSignalSpy current(&controller, &GamesController::currentGameChanged);
     QVERIFY(load(controller));
 
@@ -101,7 +94,7 @@ void tst_GamesController::loadsTheDemoGames()
 
     // The escaped protocol-relative logo came through the content-host prefix, the plain one
     // through the http prefix.
-    const auto at = [this](const QString &path) { return m_backend->url(path).toString(); };
+    const auto at = [this](const QString &path) { return m_demo.backend->url(path).toString(); };
     Game *lanternKeep = controller.gameByID(DemoGames::LanternKeepId);
     QCOMPARE(lanternKeep->gameLogo(), at(DemoGames::picturePath(DemoGames::LanternKeepId, QStringLiteral("logo"))));
     Game *tideRunner = controller.gameByID(DemoGames::TideRunnerId);
@@ -117,7 +110,7 @@ void tst_GamesController::loadsTheDemoGames()
     QCOMPARE(settings()->publisherProjectId(), qlonglong(DemoGames::PocketOrbitProject));
 
     // The bearer token went with the request and never into the log; the JWT item is there, empty.
-    const ZivivodeTest::FakeRequest request = m_backend->requests("GET", DemoGames::gamesListPath()).first();
+    const ZivivodeTest::FakeRequest request = m_demo.backend->requests("GET", DemoGames::gamesListPath()).first();
     QCOMPARE(request.header("Authorization"), QByteArray("Bearer bearer-of-the-test"));
     QVERIFY(request.queryItems().hasQueryItem(QStringLiteral("jwt")));
     QVERIFY(!log.contains(QStringLiteral("bearer-of-the-test")));
@@ -128,8 +121,8 @@ void tst_GamesController::loadsTheDemoGames()
 
 void tst_GamesController::listWithoutGames()
 {
-    m_backend->expect("GET", DemoGames::gamesListPath(), FakeReply::json(R"({"projects": []})"));
-    GamesController controller(m_requester);
+    m_demo.backend->expect("GET", DemoGames::gamesListPath(), FakeReply::json(R"({"projects": []})"));
+    GamesController controller(m_demo.requester);
     QSignalSpy current(&controller, &GamesController::currentGameChanged);
     QVERIFY(load(controller));
     QCOMPARE(controller.allGamesModel()->count(), 0);
@@ -137,10 +130,10 @@ void tst_GamesController::listWithoutGames()
     QCOMPARE(current.count(), 0);
 
     // After a real list, a broken answer takes nothing away ...
-    m_project->install();
+    m_demo.project->install();
     QVERIFY(load(controller));
     QCOMPARE(controller.allGamesModel()->count(), 3);
-    m_backend->expect("GET", DemoGames::gamesListPath(), FakeReply::ok("<html>maintenance</html>"));
+    m_demo.backend->expect("GET", DemoGames::gamesListPath(), FakeReply::ok("<html>maintenance</html>"));
     QVERIFY(load(controller));
     QCOMPARE(controller.allGamesModel()->count(), 3);
     QVERIFY(controller.currentGame());
@@ -158,7 +151,7 @@ void tst_GamesController::listWithoutGames()
 void tst_GamesController::storedGameNotListed()
 {
     settings()->setCurrentGameId(7);
-    GamesController controller(m_requester);
+    GamesController controller(m_demo.requester);
     QSignalSpy gameId(&controller, &GamesController::currentGameIdChanged);
     QSignalSpy projectId(&controller, &GamesController::currentPublisherProjectIdChanged);
     QSignalSpy installed(&controller, &GamesController::gameInstalledChanged);
@@ -177,7 +170,7 @@ void tst_GamesController::storedGameNotListed()
 void tst_GamesController::storedGameListed()
 {
     settings()->setCurrentGameId(DemoGames::TideRunnerId);
-    GamesController controller(m_requester);
+    GamesController controller(m_demo.requester);
     QVERIFY(load(controller));
     QCOMPARE(controller.currentGameId(), DemoGames::TideRunnerId);
     QCOMPARE(controller.currentPublisherProjectId(), qlonglong(DemoGames::TideRunnerProject));
@@ -189,7 +182,7 @@ void tst_GamesController::storedGameListed()
 
 void tst_GamesController::currentGameChoice()
 {
-    GamesController controller(m_requester);
+    GamesController controller(m_demo.requester);
     QVERIFY(load(controller));
     Game *first = controller.currentGame();
 
@@ -201,7 +194,7 @@ void tst_GamesController::currentGameChoice()
     QSignalSpy projectId(&controller, &GamesController::currentPublisherProjectIdChanged);
 
     // Another object with the current id changes nothing.
-    Game twin(QString(), Vantel::GameTypeWrapper::PC, m_requester);
+    Game twin(QString(), Vantel::GameTypeWrapper::PC, m_demo.requester);
     twin.setId(first->id());
     twin.setPublisherProjectId(99);
     setCurrent(&twin);
@@ -209,7 +202,7 @@ void tst_GamesController::currentGameChoice()
     QCOMPARE(current.count() + gameId.count() + projectId.count(), 0);
 
     // A game of the same publisher project: a new id, the same project.
-    Game sibling(QString(), Vantel::GameTypeWrapper::PC, m_requester);
+    Game sibling(QString(), Vantel::GameTypeWrapper::PC, m_demo.requester);
     sibling.setId(555);
     sibling.setPublisherProjectId(first->publisherProjectId());
     sibling.setStoreEnabled(true);
@@ -226,8 +219,8 @@ void tst_GamesController::currentGameChoice()
 
 void tst_GamesController::reloadMerges()
 {
-    GamesController controller(m_requester);
-    controller.setUserAttributesFactory([this](Game *game) { return new TestUserAttributes(m_requester, game); });
+    GamesController controller(m_demo.requester);
+    controller.setUserAttributesFactory([this](Game *game) { return new TestUserAttributes(m_demo.requester, game); });
     settings()->setCurrentGameId(DemoGames::TideRunnerId);
     QVERIFY(load(controller));
     GamesModel *games = controller.allGamesModel();
@@ -245,7 +238,7 @@ void tst_GamesController::reloadMerges()
     QCOMPARE(controller.ownedGamesModel()->count(), 2);
 
     // Next time Pocket Orbit is renamed and goes last, Tide Runner is gone and a new game is in.
-    QJsonArray list = DemoGames(m_backend.get()).games();
+    QJsonArray list = DemoGames(m_demo.backend.get()).games();
     QJsonObject renamed = list.at(0).toObject();
     renamed.insert(QStringLiteral("name"), QStringLiteral("Pocket Orbit Deluxe"));
     renamed.insert(QStringLiteral("ordering"), 9);
@@ -282,11 +275,11 @@ void tst_GamesController::reloadMerges()
 void tst_GamesController::gameOfAnotherKindIsReplaced()
 {
     settings()->setCurrentGameId(DemoGames::TideRunnerId);
-    GamesController controller(m_requester);
+    GamesController controller(m_demo.requester);
     QVERIFY(load(controller));
     QPointer<Game> before = controller.currentGame();
 
-    QJsonArray list = DemoGames(m_backend.get()).games();
+    QJsonArray list = DemoGames(m_demo.backend.get()).games();
     QJsonObject web = list.at(2).toObject();
     web.insert(QStringLiteral("type"), QStringLiteral("web"));
     list.replace(2, web);
@@ -307,11 +300,11 @@ void tst_GamesController::gameOfAnotherKindIsReplaced()
 
 void tst_GamesController::failureText()
 {
-    GamesController controller(m_requester);
+    GamesController controller(m_demo.requester);
     QVERIFY(load(controller));
     Game *current = controller.currentGame();
 
-    m_backend->expect("GET", DemoGames::gamesListPath(), FakeReply::withStatus(500, "down"));
+    m_demo.backend->expect("GET", DemoGames::gamesListPath(), FakeReply::withStatus(500, "down"));
     QSignalSpy failed(&controller, &GamesController::loadGamesListFailed);
     QSignalSpy finished(&controller, &GamesController::loadGamesListFinished);
     controller.loadGamesList();
@@ -325,9 +318,9 @@ void tst_GamesController::failureText()
 void tst_GamesController::queryValuesAreEncoded()
 {
     settings()->setLanguageCode(QStringLiteral("pt BR&x=1#"));
-    GamesController controller(m_requester);
+    GamesController controller(m_demo.requester);
     QVERIFY(load(controller));
-    const ZivivodeTest::FakeRequest request = m_backend->requests("GET", DemoGames::gamesListPath()).first();
+    const ZivivodeTest::FakeRequest request = m_demo.backend->requests("GET", DemoGames::gamesListPath()).first();
     QCOMPARE(request.queryItems().queryItemValue(QStringLiteral("locale"), QUrl::FullyDecoded), QStringLiteral("pt BR&x=1#"));
     QVERIFY(!request.queryItems().hasQueryItem(QStringLiteral("x")));
     QCOMPARE(request.queryItems().queryItemValue(QStringLiteral("platform")), QStringLiteral("windows"));
@@ -336,7 +329,7 @@ void tst_GamesController::queryValuesAreEncoded()
 
 void tst_GamesController::maintenanceReachesItsGame()
 {
-    GamesController controller(m_requester);
+    GamesController controller(m_demo.requester);
     QVERIFY(load(controller));
     Game *tideRunner = controller.gameByID(DemoGames::TideRunnerId);
     Game *pocketOrbit = controller.gameByID(DemoGames::PocketOrbitId);
@@ -359,7 +352,7 @@ void tst_GamesController::maintenanceReachesItsGame()
 
 void tst_GamesController::ownedGames()
 {
-    GamesController controller(m_requester);
+    GamesController controller(m_demo.requester);
     QVERIFY(load(controller));
     QSignalSpy modelChanged(&controller, &GamesController::gamesModelChanged);
     controller.setShowOwnedGamesOnly(true);

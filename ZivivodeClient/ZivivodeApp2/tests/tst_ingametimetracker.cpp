@@ -63,9 +63,7 @@ private:
     QStringList uploadedValues() const;
     qint64 serverValue();
 
-    std::unique_ptr<FakeBackend> m_backend;
-    std::unique_ptr<DemoProject> m_project;
-    QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
+    GamesFixture::DemoBackend m_demo;
     std::shared_ptr<UserSettings> m_userSettings;
     std::unique_ptr<QObject> m_game;
     QDateTime m_now;
@@ -78,12 +76,7 @@ void tst_InGameTimeTracker::initTestCase()
 
 void tst_InGameTimeTracker::init()
 {
-    m_backend = std::make_unique<FakeBackend>();
-    m_project = std::make_unique<DemoProject>(m_backend.get());
-    m_project->install();
-    GamesFixture::initCore(*m_project, *m_backend);
-    m_requester.reset(new VantelSDK::HttpApiRequester);
-    m_requester->authorized({{QStringLiteral("access_token"), QStringLiteral("player-token")}});
+    m_demo.start(QStringLiteral("player-token"));
     m_userSettings = std::make_shared<UserSettings>(QStringLiteral("tracker-") + QLatin1String(QTest::currentTestFunction()));
     m_game = std::make_unique<QObject>();
     m_now = QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
@@ -97,7 +90,7 @@ void tst_InGameTimeTracker::cleanup()
 InGameTimeTracker *tst_InGameTimeTracker::makeTracker(qint64 localTime)
 {
     m_userSettings->setInGameTime(GameId, localTime);
-    auto *attributes = new TestUserAttributes(m_requester, m_game.get());
+    auto *attributes = new TestUserAttributes(m_demo.requester, m_game.get());
     attributes->setPublisherID(Project);
     attributes->setUserID(QStringLiteral("demo-user-1"));
     auto *tracker = new InGameTimeTracker(GameId, m_userSettings, attributes, m_game.get());
@@ -115,7 +108,7 @@ void tst_InGameTimeTracker::play(InGameTimeTracker *tracker, qint64 msecs)
 QStringList tst_InGameTimeTracker::uploadedValues() const
 {
     QStringList values;
-    const QList<ZivivodeTest::FakeRequest> updates = m_backend->requests("POST", UpdatePath);
+    const QList<ZivivodeTest::FakeRequest> updates = m_demo.backend->requests("POST", UpdatePath);
     for (const ZivivodeTest::FakeRequest &request : updates) {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
         const QJsonArray attributes = body.value(QLatin1String("attributes")).toArray();
@@ -129,7 +122,7 @@ QStringList tst_InGameTimeTracker::uploadedValues() const
 
 qint64 tst_InGameTimeTracker::serverValue()
 {
-    TestUserAttributes reader(m_requester);
+    TestUserAttributes reader(m_demo.requester);
     reader.setPublisherID(Project);
     reader.setUserID(QStringLiteral("demo-user-1"));
     reader.setKey(QStringLiteral("in_game_time_%1").arg(GameId));
@@ -143,14 +136,14 @@ qint64 tst_InGameTimeTracker::serverValue()
 void tst_InGameTimeTracker::fiveSecondsOfPlay()
 {
     // The server holds a minute for the game already.
-    TestUserAttributes seed(m_requester);
+    TestUserAttributes seed(m_demo.requester);
     seed.setPublisherID(Project);
     seed.setUserID(QStringLiteral("demo-user-1"));
     seed.setValue(QStringLiteral("in_game_time_%1").arg(GameId), QStringLiteral("60000"));
     QSignalSpy seeded(&seed, &IUserAttributes::updateFinished);
     seed.update();
     QVERIFY(seeded.wait());
-    m_backend->clearRequests();
+    m_demo.backend->clearRequests();
 
     ZivivodeTest::LogCapture log;
     InGameTimeTracker *tracker = makeTracker(0);
@@ -165,14 +158,14 @@ void tst_InGameTimeTracker::fiveSecondsOfPlay()
     QCOMPARE(serverValue(), qint64(65000));
     QVERIFY(log.contains(QStringLiteral("Total in game time 65000 for game with id 101")));
     // The request carried the game's publisher project and the user.
-    const QJsonObject get = QJsonDocument::fromJson(m_backend->requests("POST", GetPath).first().body).object();
+    const QJsonObject get = QJsonDocument::fromJson(m_demo.backend->requests("POST", GetPath).first().body).object();
     QCOMPARE(get.value(QLatin1String("publisher_project_id")).toInt(), Project);
     QCOMPARE(get.value(QLatin1String("keys")).toArray(), QJsonArray{QStringLiteral("in_game_time_101")});
 }
 
 void tst_InGameTimeTracker::failedGetKeepsTheTime()
 {
-    m_backend->expect("POST", GetPath, FakeReply::withStatus(500));
+    m_demo.backend->expect("POST", GetPath, FakeReply::withStatus(500));
     InGameTimeTracker *tracker = makeTracker(0);
     play(tracker, 5000);
     QTRY_VERIFY(!tracker->isUploading());
@@ -180,7 +173,7 @@ void tst_InGameTimeTracker::failedGetKeepsTheTime()
     QVERIFY(uploadedValues().isEmpty());
 
     // The next play uploads both; the server had nothing, which counts as 0.
-    m_project->install();
+    m_demo.project->install();
     play(tracker, 3000);
     QTRY_VERIFY(!tracker->isUploading());
     QCOMPARE(uploadedValues(), QStringList{QStringLiteral("8000")});
@@ -189,11 +182,11 @@ void tst_InGameTimeTracker::failedGetKeepsTheTime()
 
 void tst_InGameTimeTracker::tickDuringAnExchangeSurvives()
 {
-    m_backend->expect("POST", GetPath, FakeReply::json(stored(60000)));
-    m_backend->expect("POST", UpdatePath, FakeReply::json("{}").delayed(400));
+    m_demo.backend->expect("POST", GetPath, FakeReply::json(stored(60000)));
+    m_demo.backend->expect("POST", UpdatePath, FakeReply::json("{}").delayed(400));
     InGameTimeTracker *tracker = makeTracker(0);
     play(tracker, 5000);
-    QVERIFY(m_backend->waitForRequests("POST", UpdatePath, 1));
+    QVERIFY(m_demo.backend->waitForRequests("POST", UpdatePath, 1));
 
     // Two more seconds are counted while the server takes the first five.
     play(tracker, 2000);
@@ -205,15 +198,15 @@ void tst_InGameTimeTracker::tickDuringAnExchangeSurvives()
 
 void tst_InGameTimeTracker::overlappingUploadsCountOnce()
 {
-    m_backend->expect("POST", GetPath, FakeReply::json(stored(60000)).delayed(300));
-    m_backend->expect("POST", UpdatePath, FakeReply::json("{}"));
+    m_demo.backend->expect("POST", GetPath, FakeReply::json(stored(60000)).delayed(300));
+    m_demo.backend->expect("POST", UpdatePath, FakeReply::json("{}"));
     // Four seconds left from an earlier run go up at construction; a play ends meanwhile.
     InGameTimeTracker *tracker = makeTracker(4000);
     QVERIFY(tracker->isUploading());
     play(tracker, 1000);
     QTRY_VERIFY(!tracker->isUploading());
     QTest::qWait(100);
-    QCOMPARE(m_backend->requests("POST", GetPath).size(), 1);
+    QCOMPARE(m_demo.backend->requests("POST", GetPath).size(), 1);
     QCOMPARE(uploadedValues(), QStringList{QStringLiteral("65000")});
     QCOMPARE(m_userSettings->inGameTime(GameId), qint64(0));
 }
@@ -236,13 +229,13 @@ void tst_InGameTimeTracker::startStopAndInterval()
     QCOMPARE(interval.count(), 1);
     QCOMPARE(interval.first().first().toLongLong(), qlonglong(60000));
     QTest::qWait(50);
-    QCOMPARE(m_backend->requests("POST", GetPath).size(), 0);
+    QCOMPARE(m_demo.backend->requests("POST", GetPath).size(), 0);
 }
 
 void tst_InGameTimeTracker::clockGoingBack()
 {
     ZivivodeTest::LogCapture log;
-    m_backend->expect("POST", GetPath, FakeReply::withStatus(500));
+    m_demo.backend->expect("POST", GetPath, FakeReply::withStatus(500));
     InGameTimeTracker *tracker = makeTracker(0);
     play(tracker, -10000);
     QCOMPARE(m_userSettings->inGameTime(GameId), InGameTimeTracker::DefaultIntervalMs);
@@ -252,7 +245,7 @@ void tst_InGameTimeTracker::clockGoingBack()
 
 void tst_InGameTimeTracker::ticksAddUp()
 {
-    m_backend->expect("POST", GetPath, FakeReply::withStatus(500));
+    m_demo.backend->expect("POST", GetPath, FakeReply::withStatus(500));
     InGameTimeTracker *tracker = makeTracker(0);
     tracker->setInterval(20);
     tracker->start();
@@ -261,7 +254,7 @@ void tst_InGameTimeTracker::ticksAddUp()
     QTRY_COMPARE(m_userSettings->inGameTime(GameId), qint64(1500));
     QTest::qWait(100);
     QCOMPARE(m_userSettings->inGameTime(GameId), qint64(1500));
-    QVERIFY(m_backend->requests("POST", GetPath).isEmpty());
+    QVERIFY(m_demo.backend->requests("POST", GetPath).isEmpty());
 
     // The store keeps it enciphered on disk: a second reader sees it.
     UserSettings reader(QStringLiteral("tracker-") + QLatin1String(QTest::currentTestFunction()));

@@ -44,9 +44,7 @@ private:
     void answer(const QByteArray &body);
     bool request(MaintenanceController &controller, bool full = true);
 
-    std::unique_ptr<FakeBackend> m_backend;
-    std::unique_ptr<DemoProject> m_project;
-    QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
+    GamesFixture::DemoBackend m_demo;
 };
 
 void tst_MaintenanceController::initTestCase()
@@ -56,34 +54,30 @@ void tst_MaintenanceController::initTestCase()
 
 void tst_MaintenanceController::init()
 {
-    m_backend = std::make_unique<FakeBackend>();
-    m_project = std::make_unique<DemoProject>(m_backend.get());
-    m_project->install();
-    GamesFixture::initCore(*m_project, *m_backend);
-    m_requester.reset(new VantelSDK::HttpApiRequester);
+    m_demo.start();
 }
 
 void tst_MaintenanceController::answer(const QByteArray &body)
 {
-    m_backend->expect("GET", DemoProject::maintenancePath(), FakeReply::json(body));
+    m_demo.backend->expect("GET", DemoProject::maintenancePath(), FakeReply::json(body));
 }
 
 bool tst_MaintenanceController::request(MaintenanceController &controller, bool full)
 {
-    const int before = m_backend->requests("GET", DemoProject::maintenancePath()).size();
+    const int before = m_demo.backend->requests("GET", DemoProject::maintenancePath()).size();
     if (full)
         controller.requestMaintenanceInfo();
     else
         controller.checkMaintainingIsActive();
-    if (!m_backend->waitForRequests("GET", DemoProject::maintenancePath(), before + 1))
+    if (!m_demo.backend->waitForRequests("GET", DemoProject::maintenancePath(), before + 1))
         return false;
     // A handled reply deletes its request.
-    return QTest::qWaitFor([this] { return m_requester->findChildren<VantelSDK::HttpApiRequest *>().isEmpty(); }, 10000);
+    return QTest::qWaitFor([this] { return m_demo.requester->findChildren<VantelSDK::HttpApiRequest *>().isEmpty(); }, 10000);
 }
 
 void tst_MaintenanceController::answers()
 {
-    MaintenanceController controller(m_requester);
+    MaintenanceController controller(m_demo.requester);
     QSignalSpy got(&controller, &MaintenanceController::maintenanceInfoGetted);
     QSignalSpy active(&controller, &MaintenanceController::maintainingIsActiveChanged);
 
@@ -125,7 +119,7 @@ void tst_MaintenanceController::answers()
 
 void tst_MaintenanceController::activityCheckOnly()
 {
-    MaintenanceController controller(m_requester);
+    MaintenanceController controller(m_demo.requester);
     QSignalSpy got(&controller, &MaintenanceController::maintenanceInfoGetted);
     answer(R"([{"game_id": 5, "title": "Five", "active": true}])");
     QVERIFY(request(controller, false));
@@ -146,7 +140,7 @@ void tst_MaintenanceController::unreadableAnswers_data()
 void tst_MaintenanceController::unreadableAnswers()
 {
     QFETCH(QByteArray, body);
-    MaintenanceController controller(m_requester);
+    MaintenanceController controller(m_demo.requester);
     answer(R"([{"game_id": 5, "active": true}])");
     QVERIFY(request(controller));
     QSignalSpy got(&controller, &MaintenanceController::maintenanceInfoGetted);
@@ -159,11 +153,11 @@ void tst_MaintenanceController::unreadableAnswers()
 
 void tst_MaintenanceController::failedRequest()
 {
-    MaintenanceController controller(m_requester);
+    MaintenanceController controller(m_demo.requester);
     answer(R"([{"game_id": 5, "active": true}])");
     QVERIFY(request(controller));
     ZivivodeTest::LogCapture log;
-    m_backend->expect("GET", DemoProject::maintenancePath(), FakeReply::withStatus(503));
+    m_demo.backend->expect("GET", DemoProject::maintenancePath(), FakeReply::withStatus(503));
     QSignalSpy active(&controller, &MaintenanceController::maintainingIsActiveChanged);
     QVERIFY(request(controller));
     QVERIFY(controller.maintainingIsActive());
@@ -174,11 +168,11 @@ void tst_MaintenanceController::failedRequest()
 void tst_MaintenanceController::polling()
 {
     for (int i = 0; i < 20; ++i) {
-        MaintenanceController controller(m_requester);
+        MaintenanceController controller(m_demo.requester);
         QVERIFY(controller.pollingInterval() >= 300000);
         QVERIFY(controller.pollingInterval() <= 600000);
     }
-    MaintenanceController controller(m_requester);
+    MaintenanceController controller(m_demo.requester);
     QVERIFY(!controller.isTracking());
     controller.startTrackingMaintenanceStatus();
     QTest::qWait(120);
@@ -194,14 +188,14 @@ void tst_MaintenanceController::polling()
 void tst_MaintenanceController::infosOutliveNoGame()
 {
     // The demo's notice reaches Tide Runner through the games controller.
-    GamesController games(m_requester);
+    GamesController games(m_demo.requester);
     QSignalSpy loaded(&games, &GamesController::loadGamesListFinished);
     games.loadGamesList();
     QVERIFY(loaded.wait());
     Game *tideRunner = games.gameByID(DemoGames::TideRunnerId);
     MaintenanceInfo *defaultInfo = tideRunner->maintenance();
 
-    auto *controller = new MaintenanceController(m_requester);
+    auto *controller = new MaintenanceController(m_demo.requester);
     connect(controller, &MaintenanceController::maintenanceInfoGetted, &games, &GamesController::setMaintenanceInfo);
     QVERIFY(request(*controller));
     QPointer<MaintenanceInfo> notice = tideRunner->maintenance();
