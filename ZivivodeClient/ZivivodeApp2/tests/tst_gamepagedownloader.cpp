@@ -3,6 +3,8 @@
 
 #include "games/gamepagedownloader.h"
 
+#include "app/startup.h"
+
 #include "archivetestutils.h"
 #include "demogames.h"
 #include "demoproject.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +52,7 @@ private slots:
     void localArchive();
     void deletedWhileUnpacking();
     void folderCannotBeMade();
+    void registeredForQml();
 
 private:
     QString pageUrl() const { return m_demo.backend->url(DemoGames::pageArchivePath()).toString(); }
@@ -297,6 +302,20 @@ void tst_GamePageDownloader::folderCannotBeMade()
     QCOMPARE(page.lastError(), GamePageDownloader::CantCreateFile);
     QVERIFY(!page.inProgress());
     QVERIFY(!page.isReady());
+}
+
+void tst_GamePageDownloader::registeredForQml()
+{
+    Startup::registerQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import Vantel.ui 1.0\nGamePageDownloader {}\n", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto *page = qobject_cast<GamePageDownloader *>(object.get());
+    QVERIFY(page);
+    QCOMPARE(page->property("lastError").value<GamePageDownloader::Error>(), GamePageDownloader::NoError);
+    QCOMPARE(page->property("isExist").toBool(), false);
 }
 
 QTEST_MAIN(tst_GamePageDownloader)

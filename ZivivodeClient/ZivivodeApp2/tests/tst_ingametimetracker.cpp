@@ -11,10 +11,13 @@
 
 #include "network/httpapirequester.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -55,6 +58,8 @@ private slots:
     void startStopAndInterval();
     void clockGoingBack();
     void ticksAddUp();
+    void userSettingsNames_data();
+    void userSettingsNames();
 
 private:
     InGameTimeTracker *makeTracker(qint64 localTime);
@@ -260,6 +265,38 @@ void tst_InGameTimeTracker::ticksAddUp()
     UserSettings reader(QStringLiteral("tracker-") + QLatin1String(QTest::currentTestFunction()));
     QCOMPARE(reader.inGameTime(GameId), qint64(1500));
     tracker->stop();
+}
+
+void tst_InGameTimeTracker::userSettingsNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("user id") << QStringLiteral("demo-user-1") << true;
+    QTest::newRow("climbing") << QStringLiteral("../../escaped") << false;
+    QTest::newRow("absolute") << QStringLiteral("/tmp/escaped") << false;
+    QTest::newRow("backslash") << QStringLiteral("..\\escaped") << false;
+    QTest::newRow("dot dot") << QStringLiteral("..") << false;
+}
+
+void tst_InGameTimeTracker::userSettingsNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    const QString store = UserSettings::storeName(name);
+    QCOMPARE(store == name, plain);
+    QVERIFY(!store.contains(QLatin1Char('/')) && store != QLatin1String(".."));
+    {
+        UserSettings settings(name);
+        QCOMPARE(settings.name(), name);
+        settings.setInGameTime(GameId, 1234);
+    }
+    // Written in the settings folder under the store name, and read back from there.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + store));
+    QVERIFY(!QFileInfo::exists(QDir::tempPath() + QStringLiteral("/escaped")));
+    QVERIFY(!QFileInfo::exists(QDir(folder).absoluteFilePath(QStringLiteral("../../escaped"))));
+    QCOMPARE(UserSettings(name).inGameTime(GameId), qint64(1234));
+    QCOMPARE(UserSettings::storeName(QString()), UserSettings::DefaultName);
 }
 
 QTEST_MAIN(tst_InGameTimeTracker)
