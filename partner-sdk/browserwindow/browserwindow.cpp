@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
 #include <QWebEngineHttpRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -91,15 +92,29 @@ void BrowserWindow::handle(const QJsonObject &command)
         navigate(url, command.value(QStringLiteral("headers")).toString());
         answer(command, true);
     } else if (cmd == QLatin1String("command")) {
+        // Page commands sent next wait for the load these start.
         switch (command.value(QStringLiteral("which")).toInt(-1)) {
-        case 0: m_view->back(); break;
-        case 1: m_view->forward(); break;
+        case 0:
+            if (m_view->history()->canGoBack()) {
+                m_loading = true;
+                m_view->back();
+            }
+            break;
+        case 1:
+            if (m_view->history()->canGoForward()) {
+                m_loading = true;
+                m_view->forward();
+            }
+            break;
         case 2:
             if (!m_home.isEmpty())
                 navigate(m_home, QString());
             break;
         case 3: break; // no search page
-        case 4: m_view->reload(); break;
+        case 4:
+            m_loading = true;
+            m_view->reload();
+            break;
         case 5: m_view->stop(); break;
         default:
             answer(command, false);

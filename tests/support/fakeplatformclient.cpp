@@ -318,16 +318,19 @@ struct Server
         return spec;
     }
 
+    std::ofstream logStream; // opened at start: it stays writable after --drop-to-uid
+
     void log(const uint8_t *data, std::size_t size, std::size_t fullSize)
     {
-        if (o.logFile.empty())
+        if (!logStream.is_open())
             return;
-        std::ofstream out(o.logFile, std::ios::app);
+        std::ostream &out = logStream;
         out << (size >= 4 ? get32(data) : -1) << ' ' << fullSize << ' ';
         static const char hex[] = "0123456789abcdef";
         for (std::size_t i = 0; i < size; ++i)
             out << hex[data[i] >> 4] << hex[data[i] & 0xF];
         out << '\n';
+        out.flush();
     }
 
     void publishWindows()
@@ -403,6 +406,9 @@ int main(int argc, char **argv)
         std::perror("fake-platform-client: bind");
         return 1;
     }
+    if (!s.o.logFile.empty())
+        s.logStream.open(s.o.logFile, std::ios::app);
+    s.publishWindows();
     if (s.o.dropToUid >= 0 && ::setresuid(uid_t(s.o.dropToUid), uid_t(s.o.dropToUid), uid_t(s.o.dropToUid)) != 0) {
         std::perror("fake-platform-client: setresuid");
         return 1;
@@ -411,7 +417,6 @@ int main(int argc, char **argv)
         std::perror("fake-platform-client: listen");
         return 1;
     }
-    s.publishWindows();
     std::printf("ready %d\n", int(::getpid()));
     std::fflush(stdout);
 
