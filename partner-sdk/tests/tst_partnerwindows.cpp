@@ -145,9 +145,12 @@ private slots:
                       && fromBuffer(body.data()).contains(QStringLiteral("clicked Anna \"&amp;&lt;ü&gt;")),
                   "body after the click");
             size = 3;
-            check(browser.GetElementValue(u"name", value, &size) == 0 && size == 12, "value size asked");
+            check(browser.GetElementValue(u"name", value, &size) == 0 && size == 11, "value size asked");
 
             check(browser.Navigate(second.c_str(), u"") == 1, "second page");
+            size = int32_t(body.size());
+            check(browser.GetBodyHtml(body.data(), &size) == 1 && fromBuffer(body.data()).contains("second"),
+                  "second body");
             browser.NavigateCommand(0);
             size = int32_t(body.size());
             check(browser.GetBodyHtml(body.data(), &size) == 1 && fromBuffer(body.data()).contains("id=\"go\""),
