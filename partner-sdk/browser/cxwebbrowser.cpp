@@ -160,48 +160,41 @@ bool CXWebBrowser::call(Json::Value command, Json::Value &reply)
     return false;
 }
 
+bool CXWebBrowser::command(const char *name, std::initializer_list<std::pair<const char *, Json::Value>> fields,
+                           Json::Value *reply)
+{
+    Json::Value command;
+    command["cmd"] = name;
+    for (const auto &field : fields)
+        command[field.first] = field.second;
+    Json::Value answer;
+    return call(command, reply ? *reply : answer);
+}
+
 int32_t CXWebBrowser::Navigate(const char16_t *address, const char16_t *headers)
 {
     if (!address)
         return 0;
-    Json::Value command;
-    command["cmd"] = "navigate";
-    command["url"] = TextConv::toUtf8(address);
-    command["headers"] = TextConv::toUtf8(headers);
-    Json::Value reply;
-    return call(command, reply) ? 1 : 0;
+    return command("navigate", {{"url", TextConv::toUtf8(address)}, {"headers", TextConv::toUtf8(headers)}}) ? 1 : 0;
 }
 
 void CXWebBrowser::NavigateCommand(int32_t which)
 {
-    if (which < 0 || which > 5)
-        return;
-    Json::Value command;
-    command["cmd"] = "command";
-    command["which"] = which;
-    Json::Value reply;
-    call(command, reply);
+    if (which >= 0 && which <= 5)
+        command("command", {{"which", which}});
 }
 
 int32_t CXWebBrowser::WriteHtml(const char16_t *html)
 {
     if (!html)
         return 0;
-    Json::Value command;
-    command["cmd"] = "writeHtml";
-    command["html"] = TextConv::toUtf8(html);
-    Json::Value reply;
-    return call(command, reply) ? 1 : 0;
+    return command("writeHtml", {{"html", TextConv::toUtf8(html)}}) ? 1 : 0;
 }
 
 int32_t CXWebBrowser::GetBodyHtml(char16_t *buffer, int32_t *size)
 {
-    if (!buffer || !size)
-        return 0;
-    Json::Value command;
-    command["cmd"] = "bodyHtml";
     Json::Value reply;
-    if (!call(command, reply) || !reply["value"].isString())
+    if (!buffer || !size || !command("bodyHtml", {}, &reply) || !reply["value"].isString())
         return 0;
     copyOut(TextConv::toUtf16(reply["value"].asString()), buffer, size);
     return 1;
@@ -211,34 +204,21 @@ int32_t CXWebBrowser::ClickElement(const char16_t *elementId)
 {
     if (!elementId)
         return 0;
-    Json::Value command;
-    command["cmd"] = "click";
-    command["element"] = TextConv::toUtf8(elementId);
-    Json::Value reply;
-    return call(command, reply) ? 1 : 0;
+    return command("click", {{"element", TextConv::toUtf8(elementId)}}) ? 1 : 0;
 }
 
 int32_t CXWebBrowser::SetElementValue(const char16_t *elementId, const char16_t *value)
 {
     if (!elementId || !value)
         return 0;
-    Json::Value command;
-    command["cmd"] = "setValue";
-    command["element"] = TextConv::toUtf8(elementId);
-    command["value"] = TextConv::toUtf8(value);
-    Json::Value reply;
-    return call(command, reply) ? 1 : 0;
+    return command("setValue", {{"element", TextConv::toUtf8(elementId)}, {"value", TextConv::toUtf8(value)}}) ? 1 : 0;
 }
 
 int32_t CXWebBrowser::GetElementValue(const char16_t *elementId, char16_t *buffer, int32_t *size)
 {
-    if (!elementId || !buffer || !size)
-        return 0;
-    Json::Value command;
-    command["cmd"] = "getValue";
-    command["element"] = TextConv::toUtf8(elementId);
     Json::Value reply;
-    if (!call(command, reply) || !reply["value"].isString())
+    if (!elementId || !buffer || !size || !command("getValue", {{"element", TextConv::toUtf8(elementId)}}, &reply)
+        || !reply["value"].isString())
         return 0;
     const std::u16string value = TextConv::toUtf16(reply["value"].asString());
     if (copyOut(value, buffer, size))
@@ -249,9 +229,9 @@ int32_t CXWebBrowser::GetElementValue(const char16_t *elementId, char16_t *buffe
 
 void CXWebBrowser::close()
 {
-    Json::Value command;
-    command["cmd"] = "close";
-    send(command);
+    Json::Value request;
+    request["cmd"] = "close";
+    send(request);
     waitClosed();
 }
 

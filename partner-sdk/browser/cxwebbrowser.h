@@ -4,9 +4,10 @@
 #include <string>
 #include <sys/types.h>
 
-namespace Json {
-class Value;
-}
+#include <json/value.h>
+
+#include <initializer_list>
+#include <utility>
 
 namespace PelkoZivivodeSDK {
 
@@ -50,6 +51,8 @@ public:
 private:
     bool send(const Json::Value &command);
     bool call(Json::Value command, Json::Value &reply);
+    bool command(const char *name, std::initializer_list<std::pair<const char *, Json::Value>> fields,
+                 Json::Value *reply = nullptr);
     bool readLine(std::string &line, int timeoutMs);
     void finish();
 
