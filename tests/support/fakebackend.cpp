@@ -4,6 +4,9 @@
 #include <QNetworkReply>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -99,6 +102,46 @@ qint64 decodeChunked(const QByteArray &data, QByteArray &body)
         pos += size + 2;
     }
 }
+
+// A server whose connections can be TLS: each socket starts its server handshake at once and
+// reads decrypted data like a plain one.
+class TlsCapableServer : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+
+    void enableTls(const QSslCertificate &certificate, const QSslKey &key)
+    {
+        m_certificate = certificate;
+        m_key = key;
+        m_tls = true;
+    }
+    bool isTls() const { return m_tls; }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (!m_tls) {
+            QTcpServer::incomingConnection(descriptor);
+            return;
+        }
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+
+private:
+    bool m_tls = false;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
 
 } // namespace
 
@@ -201,7 +244,7 @@ bool FakeRequest::hasHeader(const QByteArray &name) const
 
 FakeBackend::FakeBackend(QObject *parent)
     : QObject(parent)
-    , m_server(new QTcpServer(this))
+    , m_server(new TlsCapableServer(this))
 {
     qRegisterMetaType<ZivivodeTest::FakeRequest>();
     connect(m_server, &QTcpServer::newConnection, this, &FakeBackend::onNewConnection);
@@ -224,12 +267,18 @@ quint16 FakeBackend::port() const
     return m_server->serverPort();
 }
 
+void FakeBackend::enableTls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    static_cast<TlsCapableServer *>(m_server)->enableTls(certificate, key);
+}
+
 QUrl FakeBackend::url(const QString &pathAndQuery) const
 {
     QString tail = pathAndQuery;
     if (!tail.startsWith(QLatin1Char('/')))
         tail.prepend(QLatin1Char('/'));
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(tail));
+    const bool tls = static_cast<const TlsCapableServer *>(m_server)->isTls();
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(tls ? "https" : "http").arg(port()).arg(tail));
 }
 
 void FakeBackend::addRoute(Route route)

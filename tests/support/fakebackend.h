@@ -8,6 +8,8 @@
 //   QVERIFY(backend.waitForRequests(2));
 //   QCOMPARE(backend.requests("GET", "/x").at(1).header("Authorization"), QByteArray("Bearer t2"));
 //
+// enableTls() turns it into an HTTPS server with the given certificate (url() then says "https").
+//
 // Routes: a method ("*" for any) and a path. A path with "?query" matches only that exact query text,
 // one without matches any query, and one ending in "*" matches every path with that prefix. Exact
 // routes win over prefix routes, longer prefixes over shorter ones, and routes with a query over
@@ -40,6 +42,8 @@
 #include <functional>
 
 class QNetworkReply;
+class QSslCertificate;
+class QSslKey;
 class QTcpServer;
 class QTcpSocket;
 
@@ -109,6 +113,9 @@ public:
 
     bool isListening() const;
     quint16 port() const;
+
+    // Serves HTTPS from now on, with this certificate and key.
+    void enableTls(const QSslCertificate &certificate, const QSslKey &key);
 
     // "http://127.0.0.1:<port>" followed by `pathAndQuery` ("/x?a=1").
     QUrl url(const QString &pathAndQuery = QStringLiteral("/")) const;
