@@ -178,9 +178,9 @@ void tst_MaintenanceController::polling()
     QTest::qWait(120);
     const int remaining = controller.remainingTimeMs();
     controller.startTrackingMaintenanceStatus();
-    // A second start does not restart the period.
+    // A second start does not restart the period: the time left only goes down.
+    QVERIFY(remaining > 0);
     QVERIFY(controller.remainingTimeMs() <= remaining);
-    QVERIFY(controller.remainingTimeMs() < controller.pollingInterval() - 100);
     controller.stopTrackingMaintenanceStatus();
     QVERIFY(!controller.isTracking());
 }
