@@ -38,8 +38,9 @@ class HttpApiRequester;
 // configuration has been validated and never freed. GUI thread only.
 //
 // The controllers of the downloads, uninstalling, regions, paths, banners, the home page's web
-// object and the login facade belong to subsystems that are not part of this build: their properties read null, and an operation that needs one logs a warning and reports
-// its failure signal (where it has one) instead of acting.
+// object and the login facade belong to subsystems that are not part of this build: their
+// properties read null, and an operation that needs one logs a warning and reports its failure
+// signal (where it has one) instead of acting.
 class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
 {
     Q_OBJECT
