@@ -266,7 +266,9 @@ void Download::_reject(QNetworkReply::NetworkError error, const QString &why)
     m_buffer.clear();
     if (m_reply) {
         m_reply->disconnect(this);
-        m_reply->abort();
+        // A reply that already carries an error ends by itself; aborting it again upsets Qt.
+        if (m_reply->error() == QNetworkReply::NoError)
+            m_reply->abort();
     }
 }
 
@@ -376,7 +378,11 @@ Download::WriteResult Download::_writeBlock()
     if (!failed && (!m_data->flush() || !m_checkSum->flush()))
         failed = "flush";
     if (failed) {
-        const QString reason = m_data->error() != QFileDevice::NoError ? m_data->errorString() : m_checkSum->errorString();
+        QString reason = m_data->error() != QFileDevice::NoError       ? m_data->errorString()
+                         : m_checkSum->error() != QFileDevice::NoError ? m_checkSum->errorString()
+                                                                       : QString();
+        if (reason.isEmpty())
+            reason = tr("only part of the data could be written (is the disk full?)");
         qCWarning(lcDownload).noquote() << "Save to disk error: " + QLatin1String(failed) << "at block" << m_blocksDone
                                         << reason;
         // The chain keeps only the blocks that are wholly on disk.

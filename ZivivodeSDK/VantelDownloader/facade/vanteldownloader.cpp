@@ -471,6 +471,7 @@ void VantelDownloader::_queueAnswer(const QByteArray &prepared, bool fromFile)
 
 void VantelDownloader::_saveAnswer(const QByteArray &prepared)
 {
+    QDir().mkpath(Transactor::applicationPath);
     QSaveFile file(Transactor::applicationPath + kAnswerFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(prepared) != prepared.size() || !file.commit())
         qCWarning(lcDownloader) << "Can't save the server answer to" << file.fileName();

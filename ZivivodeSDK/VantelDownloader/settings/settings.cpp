@@ -74,7 +74,11 @@ QString Settings::applicationFolder() const
         QMutexLocker locker(&m_mutex);
         folder = m_applicationFolder;
     }
-    return withOneSlash(folder.isEmpty() ? defaultApplicationFolder() : folder);
+    if (folder.isEmpty())
+        return withOneSlash(defaultApplicationFolder());
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    return withOneSlash(folder);
 }
 
 QString Settings::tempFolder() const

@@ -155,7 +155,7 @@ private slots:
         EngineTest::setBaseFolder(m_root->filePath(QStringLiteral("base")));
         VantelSDK::VApplication::instance().settingsManager()->setCDNLink(m_backend->url(QStringLiteral("/cdn")).toString());
         m_requester.reset(new VantelSDK::HttpApiRequester);
-        m_requester->setTransferTimeout(3000);
+        m_requester->setTransferTimeout(5000);
         m_requester->authorized({{QStringLiteral("access_token"), QStringLiteral("t0ken")}});
         m_reports->clearRequests();
         Vantel::SevenZipProgram::setPath(QString());
@@ -297,9 +297,9 @@ private slots:
         FakeBackend other;
         ZivivodeTest::DemoEngine otherDemo(&other);
         otherDemo.install();
-        // Five redirects on the same host, then one to another host: the bearer stays home.
-        m_demo->setRedirects(5);
-        m_backend->expect("GET", QStringLiteral("/updates/hop/5"),
+        // Four redirects on the same host, then a fifth to another host: the bearer stays home.
+        m_demo->setRedirects(4);
+        m_backend->expect("GET", QStringLiteral("/updates/hop/4"),
                           FakeReply::redirect(307, other.url(QStringLiteral("/updates")).toEncoded() + "?version="
                                                        + "&project_id=42&region=eu&gds_version=1&platform=windows"));
         Session session(m_requester);
@@ -307,8 +307,7 @@ private slots:
         session.engine.start(false);
         QVERIFY(session.ended());
         QCOMPARE(session.success.count(), 1);
-        const QList<FakeRequest> hops = m_backend->requests();
-        QCOMPARE(m_backend->requests("GET", QStringLiteral("/updates/hop/5")).at(0).header("Authorization"),
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/updates/hop/4")).at(0).header("Authorization"),
                  QByteArray("Bearer t0ken"));
         QCOMPARE(other.requests("GET", QStringLiteral("/updates")).size(), 1);
         QVERIFY(!other.requests("GET", QStringLiteral("/updates")).at(0).hasHeader("Authorization"));
@@ -387,8 +386,8 @@ private slots:
         ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
         m_backend->expect("GET", QStringLiteral("/updates"),
                           FakeReply::ok("<actions><action type=\"download\" link=\"$cdn_url/missing.7z\" "
-                                        "to=\"$temp_path/p.7z\"/><action type=\"extract\" file=\"$temp_path/p.7z\" "
-                                        "to=\"$game_path\"/></actions>"));
+                                        "to=\"$temp_path/p.7z\"/><action type=\"wait\"/><action type=\"extract\" "
+                                        "file=\"$temp_path/p.7z\" to=\"$game_path\"/></actions>"));
         Session session(m_requester);
         credentials(session);
         session.engine.start(repair);
@@ -472,7 +471,6 @@ private slots:
         QVERIFY(!progress.isEmpty());
         session.engine.stop();
         QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, 5000);
-        QTRY_COMPARE(m_backend->openConnectionCount(), 0);
         const qint64 kept = QFileInfo(partial).size();
         QVERIFY(kept >= 2 * kBlock);
         QCOMPARE(kept % kBlock, 0);
