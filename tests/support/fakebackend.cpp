@@ -192,6 +192,13 @@ FakeReply &FakeReply::paced(qint64 rate)
     return *this;
 }
 
+FakeReply &FakeReply::noLength()
+{
+    withoutLength = true;
+    closeConnection = true;
+    return *this;
+}
+
 FakeReply &FakeReply::closing()
 {
     closeConnection = true;
@@ -631,7 +638,7 @@ void FakeBackend::answer(QTcpSocket *socket, const FakeRequest &request, const F
         out += h.first + ": " + h.second + "\r\n";
     for (const auto &h : extra)
         out += h.first + ": " + h.second + "\r\n";
-    if (!hasHeaderNamed(reply.headers, "Content-Length"))
+    if (!hasHeaderNamed(reply.headers, "Content-Length") && !reply.withoutLength)
         out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     if (!hasHeaderNamed(reply.headers, "Connection"))
         out += close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using Vantel::Action;
 using Vantel::Transactor;
 
@@ -193,6 +195,20 @@ private slots:
         QString reason;
         QCOMPARE(transactor.confinedFileName(path, &reason), mapped);
         QCOMPARE(reason.isEmpty(), !mapped.isEmpty());
+    }
+
+    void fileUtilities()
+    {
+        Transactor transactor;
+        prepare(transactor);
+        QVERIFY(transactor.writeFile(QStringLiteral("/temp/sub/a.txt"), "abc"));
+        QCOMPARE(ZivivodeTest::readFile(m_root.filePath(QStringLiteral("base/tmp/sub/a.txt"))), QByteArray("abc"));
+        QVERIFY(!transactor.writeFile(m_game + QStringLiteral("/../b.txt"), "x"));
+        QVERIFY(!QFile::exists(m_root.filePath(QStringLiteral("games/demo/b.txt"))));
+        std::unique_ptr<QFile> created(transactor.createFile(m_game + QStringLiteral("/new/c.bin")));
+        QVERIFY(created && created->isOpen());
+        std::unique_ptr<QFile> refused(transactor.openFileRW(QStringLiteral("/etc/passwd")));
+        QVERIFY(!refused);
     }
 
     void emptyDocumentSucceeds()

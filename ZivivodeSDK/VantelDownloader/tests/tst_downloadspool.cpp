@@ -2,6 +2,7 @@
 #include "download/downloadspool.h"
 #include "enginetestutils.h"
 #include "fakebackend.h"
+#include "logcapture.h"
 #include "testutils.h"
 
 #include <QRandomGenerator>
@@ -143,29 +144,38 @@ private slots:
     void refusedAnswers_data()
     {
         QTest::addColumn<FakeReply>("first");
-        QTest::addColumn<bool>("resumed");
-        QTest::newRow("404 body") << FakeReply::withStatus(404, "not found, sorry") << false;
-        QTest::newRow("500 body") << FakeReply::withStatus(500, "internal trouble") << false;
-        QTest::newRow("302 body") << FakeReply::redirect(302, "http://[::1]:1/").closing() << false;
+        QTest::addColumn<int>("partialBlocks"); // verified blocks on disk before the download
+        QTest::addColumn<QByteArray>("secondRange");
+        QTest::newRow("404 body") << FakeReply::withStatus(404, "not found, sorry") << 0 << QByteArray();
+        QTest::newRow("500 body") << FakeReply::withStatus(500, "internal trouble") << 0 << QByteArray();
+        QTest::newRow("302 body") << FakeReply::redirect(302, "http://[::1]:1/").closing() << 0 << QByteArray();
+        QTest::newRow("no length") << FakeReply::ok(content()).noLength() << 0 << QByteArray();
+        // The blocks that did arrive are kept; the rest is asked for.
+        QTest::newRow("shorter than announced")
+            << FakeReply::ok(content().left(kBlock * 2 + 7))
+                   .header("Content-Length", QByteArray::number(content().size()))
+                   .closing()
+            << 0 << range(2 * kBlock);
         QTest::newRow("206 from the wrong offset")
             << FakeReply::withStatus(206, content().left(kBlock))
                    .header("Content-Range", "bytes 0-65535/" + QByteArray::number(content().size()))
-            << true;
+            << 3 << range(3 * kBlock);
     }
 
     void refusedAnswers()
     {
         QFETCH(FakeReply, first);
-        QFETCH(bool, resumed);
-        if (resumed)
-            EngineTest::writePartial(m_target, content(), 3 * kBlock, kBlock, 3);
+        QFETCH(int, partialBlocks);
+        QFETCH(QByteArray, secondRange);
+        if (partialBlocks > 0)
+            EngineTest::writePartial(m_target, content(), qint64(partialBlocks) * kBlock, kBlock, partialBlocks);
         m_backend->expect("GET", QStringLiteral("/file"), {first, FakeReply::ok(content())});
         const Outcome outcome = load(m_target, m_backend->url(QStringLiteral("/file")).toString());
         QVERIFY(outcome.finished);
         QCOMPARE(ZivivodeTest::readFile(m_target), content());
         const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
         QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.at(1).header("Range"), resumed ? range(3 * kBlock) : QByteArray());
+        QCOMPARE(requests.at(1).header("Range"), secondRange);
     }
 
     void rangeIgnoredStartsOver()
@@ -242,6 +252,17 @@ private slots:
         ZivivodeTest::writeFile(m_target, QByteArray(3 * content().size(), 'o'));
         QVERIFY(load(m_target, m_backend->url(QStringLiteral("/file")).toString()).finished);
         QCOMPARE(ZivivodeTest::readFile(m_target), content());
+    }
+
+    void noSecretsInLogs()
+    {
+        ZivivodeTest::LogCapture log;
+        m_backend->expect("GET", QStringLiteral("/signed"), FakeReply::withStatus(404));
+        EngineTest::configure(kBlock, 300, 1);
+        load(m_target, m_backend->url(QStringLiteral("/signed?token=s3cr3t&Signature=abc123")).toString());
+        QVERIFY(log.contains(QStringLiteral("/signed")));
+        QVERIFY(!log.contains(QStringLiteral("s3cr3t")));
+        QVERIFY(!log.contains(QStringLiteral("abc123")));
     }
 
     void onlyHttp()

@@ -239,6 +239,41 @@ private slots:
         session.engine.stop();
     }
 
+    void startFromFile()
+    {
+        const QString file = m_root->filePath(QStringLiteral("answer.xml"));
+        ZivivodeTest::writeFile(file, m_demo->installDocument());
+        Session session(m_requester, false);
+        credentials(session);
+        session.engine.start(file);
+        QVERIFY(session.ended());
+        QCOMPARE(session.success.count(), 1);
+        QVERIFY(queries().isEmpty());
+        QVERIFY(session.answer.isEmpty());
+        expectInstalled();
+
+        session.engine.start(m_root->filePath(QStringLiteral("missing.xml")));
+        QTRY_COMPARE(session.error.count(), 1);
+        QCOMPARE(session.error.at(0).at(1).toString(), QStringLiteral("serverAnswerRead"));
+        QCOMPARE(session.error.at(0).at(2).toBool(), false);
+    }
+
+    void totalInstalledSize()
+    {
+        useUrlTable();
+        VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+        settings->setPublisherProjectId(DemoEngine::ProjectId);
+        settings->setRegionCode(DemoEngine::ProjectId, QLatin1String(DemoEngine::Region));
+        Session session(m_requester, false);
+        QSignalSpy sizes(&session.engine, &VantelDownloader::gettingTotalInstalledSizeFinished);
+        session.engine.getTotalInstalledSize();
+        QTRY_COMPARE(sizes.count(), 1);
+        const qint64 extracted = DemoEngine::extractedSize();
+        const qint64 archive = DemoEngine::archive().size();
+        QCOMPARE(sizes.at(0), (QVariantList{extracted + extracted / 100 * 10, archive + archive / 100 * 10}));
+        QCOMPARE(QUrlQuery(queries().at(0).query).queryItemValue(QStringLiteral("version")), QString());
+    }
+
     void answers_data()
     {
         QTest::addColumn<int>("mode"); // 0 normal, 1 "e…", 2 error document, 3 empty, 4 no answer

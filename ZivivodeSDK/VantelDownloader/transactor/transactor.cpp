@@ -568,44 +568,39 @@ bool Transactor::createDirectory(const QString &path)
     return QFileInfo(path).isDir() || QDir().mkpath(path);
 }
 
-QFile *Transactor::createFile(const QString &name) const
+namespace {
+
+// Opens a confined path in `mode`, creating its folder; null when refused or not opened.
+QFile *openConfined(const QString &path, QIODevice::OpenMode mode)
 {
-    const QString path = confinedFileName(name);
-    if (path.isEmpty() || !createDirectory(QFileInfo(path).path()))
+    if (path.isEmpty() || !Transactor::createDirectory(QFileInfo(path).path()))
         return nullptr;
-    QFile::remove(path);
     auto *file = new QFile(path);
-    if (!file->open(QIODevice::WriteOnly)) {
+    if (!file->open(mode)) {
         delete file;
         return nullptr;
     }
     return file;
+}
+
+} // namespace
+
+QFile *Transactor::createFile(const QString &name) const
+{
+    const QString path = confinedFileName(name);
+    if (!path.isEmpty())
+        QFile::remove(path);
+    return openConfined(path, QIODevice::WriteOnly);
 }
 
 QFile *Transactor::openFile(const QString &name) const
 {
-    const QString path = confinedFileName(name);
-    if (path.isEmpty() || !createDirectory(QFileInfo(path).path()))
-        return nullptr;
-    auto *file = new QFile(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        delete file;
-        return nullptr;
-    }
-    return file;
+    return openConfined(confinedFileName(name), QIODevice::ReadOnly);
 }
 
 QFile *Transactor::openFileRW(const QString &name) const
 {
-    const QString path = confinedFileName(name);
-    if (path.isEmpty() || !createDirectory(QFileInfo(path).path()))
-        return nullptr;
-    auto *file = new QFile(path);
-    if (!file->open(QIODevice::ReadWrite)) {
-        delete file;
-        return nullptr;
-    }
-    return file;
+    return openConfined(confinedFileName(name), QIODevice::ReadWrite);
 }
 
 bool Transactor::writeFile(const QString &name, const QByteArray &data) const

@@ -270,6 +270,12 @@ private slots:
         QCOMPARE(fetch(nam, QNetworkRequest(backend.url("/paced"))).body, body);
         QVERIFY2(timer.elapsed() >= 180, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(fetch(nam, QNetworkRequest(backend.url("/paced"))).body, body);
+
+        // Without a length the body ends with the connection.
+        backend.expect("GET", "/open", FakeReply::ok("until the end").noLength());
+        std::unique_ptr<QNetworkReply> open(ZivivodeTest::waitForReply(nam.get(QNetworkRequest(backend.url("/open")))));
+        QVERIFY(!open->header(QNetworkRequest::ContentLengthHeader).isValid());
+        QCOMPARE(open->readAll(), QByteArray("until the end"));
     }
 
     void signalsAndWaitsForRequests()
