@@ -206,7 +206,7 @@ void Download::retry()
         return;
     ++m_attempts;
     const int blockSize = configuredBlockSize();
-    m_buffer.clear();
+    m_filled = 0;
     m_firstWrite = false;
     m_speedCounter = 0;
     m_rejected = false;
@@ -217,6 +217,8 @@ void Download::retry()
         _verifyOnDisk();
         m_verified = true;
     }
+    if (m_block.size() != m_blockSize)
+        m_block.resize(m_blockSize);
     qCDebug(lcDownload).nospace() << "Download begin! totalSize:" << m_totalSize << ", blockNumber:" << m_blocksDone
                                   << " fflushBlockSize:" << m_blockSize << ".";
     if (m_blocksDone > 0 && m_totalSize >= 0 && _offset() >= m_totalSize) {
@@ -263,7 +265,7 @@ void Download::_reject(QNetworkReply::NetworkError error, const QString &why)
     qCWarning(lcDownload).noquote() << "Refused answer for" << urlForLog(m_url) + ":" << why;
     m_rejected = true;
     m_lastError = error;
-    m_buffer.clear();
+    m_filled = 0;
     if (m_reply) {
         m_reply->disconnect(this);
         // A reply that already carries an error ends by itself; aborting it again upsets Qt.
@@ -336,29 +338,34 @@ void Download::_onReadyRead()
     if (m_rejected)
         return;
     m_networkTimer->start(VantelSDK::VApplication::instance().configManager()->cdnNetworkTimeout());
-    const QByteArray bytes = reply->readAll();
-    m_speedCounter += bytes.size();
-    m_buffer.append(bytes);
-    if (_offset() + m_buffer.size() > m_totalSize) {
-        _reject(QNetworkReply::ProtocolFailure, QStringLiteral("more data than the announced size"));
-        return;
-    }
-    while (m_buffer.size() >= m_blockSize) {
-        if (_writeBlock() == WriteResult::Failed)
+    // Straight into the block: no copy of the stream besides the one from the reply.
+    qint64 available;
+    while ((available = reply->bytesAvailable()) > 0) {
+        const qint64 want = std::min<qint64>(available, m_blockSize - m_filled);
+        if (_offset() + m_filled + want > m_totalSize) {
+            _reject(QNetworkReply::ProtocolFailure, QStringLiteral("more data than the announced size"));
+            return;
+        }
+        const qint64 got = reply->read(m_block.data() + m_filled, want);
+        if (got <= 0)
+            break;
+        m_filled += int(got);
+        m_speedCounter += got;
+        if (m_filled == m_blockSize && _writeBlock() == WriteResult::Failed)
             return;
     }
-    emit progress(_offset() + m_buffer.size(), m_totalSize);
+    emit progress(_offset() + m_filled, m_totalSize);
 }
 
 Download::WriteResult Download::_writeBlock()
 {
-    if (m_buffer.isEmpty())
+    if (m_filled == 0)
         return WriteResult::Written;
     if (!m_firstWrite) {
         m_firstWrite = true;
         m_attempts = 0;
     }
-    const int n = std::min(m_blockSize, int(m_buffer.size()));
+    const int n = m_filled;
     const char *failed = nullptr;
     if (m_blocksDone == 0) {
         m_checkSum->seek(0);
@@ -368,10 +375,10 @@ Download::WriteResult Download::_writeBlock()
             failed = "140";
     }
     quint32 value = 0;
-    if (!failed && m_data->write(m_buffer.constData(), n) != n)
+    if (!failed && m_data->write(m_block.constData(), n) != n)
         failed = "132";
     if (!failed) {
-        value = VantelSDK::VUtils::crc32_1byte(m_buffer.constData(), n, m_checksum);
+        value = VantelSDK::VUtils::crc32_1byte(m_block.constData(), n, m_checksum);
         if (!writeLittleEndian(m_checkSum, value))
             failed = "146";
     }
@@ -391,7 +398,7 @@ Download::WriteResult Download::_writeBlock()
         return WriteResult::Failed;
     }
     m_checksum = value;
-    m_buffer.remove(0, n);
+    m_filled = 0;
     ++m_blocksDone;
     return WriteResult::Written;
 }
@@ -405,20 +412,21 @@ void Download::_onReplyFinished()
         m_lastError = reply->error();
         qCDebug(lcDownload).noquote() << "Retry " + QString::number(m_attempts) + " finish with error: "
                                              + reply->errorString();
-        m_buffer.clear();
+        m_filled = 0;
         return; // the network timer decides
     }
     if (m_totalSize < 0)
         _onMetaData();
     if (m_rejected)
         return;
-    if (reply->bytesAvailable() > 0)
-        m_buffer.append(reply->readAll());
-    qCDebug(lcDownload) << "Save reply tail " << m_buffer.size();
-    while (!m_buffer.isEmpty()) {
-        if (_writeBlock() == WriteResult::Failed)
-            return;
-    }
+    _onReadyRead();
+    if (m_rejected || m_ended)
+        return;
+    qCDebug(lcDownload) << "Save reply tail " << m_filled;
+    // Only the file's last block may be short: a tail that does not end the file is dropped.
+    if (_offset() + m_filled == m_totalSize && _writeBlock() == WriteResult::Failed)
+        return;
+    m_filled = 0;
     if (_offset() < m_totalSize || m_data->size() != m_totalSize) {
         m_lastError = QNetworkReply::ProtocolFailure;
         qCWarning(lcDownload) << "Reply ended at" << m_data->size() << "of" << m_totalSize << "bytes; retrying";

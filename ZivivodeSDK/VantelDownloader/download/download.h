@@ -99,7 +99,8 @@ private:
     qint64 m_blocksDone = 0;
     qint64 m_totalSize = -1;
     quint32 m_checksum = 0;
-    QByteArray m_buffer;
+    QByteArray m_block;             // the block being received
+    int m_filled = 0;               // bytes of m_block received so far
     int m_attempts = 0;
     bool m_firstWrite = false;
     qint64 m_speedCounter = 0;

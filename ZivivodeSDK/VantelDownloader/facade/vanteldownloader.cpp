@@ -385,6 +385,7 @@ void VantelDownloader::_onStartQueryFinished(UpdateServiceQuery *query)
     if (m_lastHttpStatus == 0) {
         _reportAnswerFailure(query);
         qCInfo(lcDownloader) << "Can't getting server answer file, timeout error or crashed itnernet connection";
+        stop(); // nothing was queued; the caller learns from engineStopped() that the thread is gone
         emit error(kNoAnswerText, QString(), true);
         return;
     }
@@ -396,6 +397,7 @@ void VantelDownloader::_onStartQueryFinished(UpdateServiceQuery *query)
     const QByteArray data = query->data();
     if (data.isEmpty()) {
         qCInfo(lcDownloader) << "Server answer file is empty, maybe crashed internet connection";
+        stop();
         emit error(kEmptyAnswerText, QString(), true);
         _reportAnswerFailure(query);
         return;

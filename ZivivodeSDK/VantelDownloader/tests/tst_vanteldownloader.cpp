@@ -325,6 +325,9 @@ private slots:
         QCOMPARE(session.error.at(0).at(2).toBool(), checkInternet);
         QVERIFY(!QFile::exists(m_game + QStringLiteral("/.version")));
         QTRY_VERIFY(reports().contains(QStringLiteral("Failed get server-answer")));
+        // Every failed start lets its engine thread go.
+        QTRY_COMPARE(session.stopped.count(), 1);
+        QVERIFY(!session.engine.hasEngineThread());
     }
 
     void redirects()
