@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace ZivivodeTest {
 
@@ -219,6 +220,25 @@ FakeReply &FakeReply::dropAfter(qint64 bodyBytes)
 FakeReply &FakeReply::noRanges()
 {
     rangesEnabled = false;
+    return *this;
+}
+
+FakeReply &FakeReply::stallAfter(qint64 bodyBytes)
+{
+    stallAfterBytes = bodyBytes;
+    return *this;
+}
+
+FakeReply &FakeReply::paced(qint64 rate)
+{
+    bytesPerSecond = rate;
+    return *this;
+}
+
+FakeReply &FakeReply::noLength()
+{
+    withoutLength = true;
+    closeConnection = true;
     return *this;
 }
 
@@ -549,13 +569,13 @@ void FakeBackend::processBuffer(QTcpSocket *socket)
             respond();
             continue;
         }
-        QTimer::singleShot(reply.delayMs, this, [this, guard, respond] {
+        QTimer::singleShot(reply.delayMs, this, [this, guard, respond, reply] {
             respond();
             if (!guard)
                 return;
             auto it = m_connections.find(guard.data());
-            if (it == m_connections.end())
-                return;
+            if (it == m_connections.end() || it->hanging || reply.bytesPerSecond > 0)
+                return; // a stalled connection stays silent; a paced answer ends on its own
             it->busy = false;
             processBuffer(guard.data());
         });
@@ -667,13 +687,57 @@ void FakeBackend::answer(QTcpSocket *socket, const FakeRequest &request, const F
         out += h.first + ": " + h.second + "\r\n";
     for (const auto &h : extra)
         out += h.first + ": " + h.second + "\r\n";
-    if (!hasHeaderNamed(reply.headers, "Content-Length"))
+    if (!hasHeaderNamed(reply.headers, "Content-Length") && !reply.withoutLength)
         out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     if (!hasHeaderNamed(reply.headers, "Connection"))
         out += close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     out += "\r\n";
 
     const bool head = request.method == "HEAD";
+    if (reply.stallAfterBytes >= 0) {
+        if (!head)
+            out += body.left(int(std::min<qint64>(reply.stallAfterBytes, body.size())));
+        socket->write(out);
+        auto it = m_connections.find(socket);
+        if (it != m_connections.end())
+            it->hanging = true; // nothing more is sent or read on this connection
+        return;
+    }
+    if (reply.bytesPerSecond > 0 && !head && !body.isEmpty()) {
+        socket->write(out);
+        auto it = m_connections.find(socket);
+        if (it != m_connections.end())
+            it->busy = true;
+        constexpr int kTickMs = 20;
+        const qint64 chunk = std::max<qint64>(1, reply.bytesPerSecond * kTickMs / 1000);
+        auto *pacer = new QTimer(socket);
+        auto sent = std::make_shared<qint64>(0);
+        QPointer<QTcpSocket> guard(socket);
+        connect(pacer, &QTimer::timeout, this, [this, guard, pacer, sent, body, chunk, close] {
+            if (!guard)
+                return;
+            if (guard->bytesToWrite() > 4 * chunk)
+                return; // the client reads slower than the rate
+            const qint64 n = std::min<qint64>(chunk, body.size() - *sent);
+            guard->write(body.constData() + *sent, n);
+            *sent += n;
+            if (*sent < body.size())
+                return;
+            pacer->stop();
+            pacer->deleteLater();
+            if (close) {
+                guard->disconnectFromHost();
+                return;
+            }
+            auto it = m_connections.find(guard.data());
+            if (it == m_connections.end())
+                return;
+            it->busy = false;
+            processBuffer(guard.data());
+        });
+        pacer->start(kTickMs);
+        return;
+    }
     if (reply.dropAfterBytes >= 0) {
         if (!head)
             out += body.left(int(std::min<qint64>(reply.dropAfterBytes, body.size())));
