@@ -44,8 +44,8 @@ class KeyRedeemer;
 //
 // The controllers of the downloads, uninstalling, regions, paths, banners and the home page's web
 // object belong to subsystems that are not part of this build: their properties read null, and an
-// operation that needs one logs a warning and reports its failure signal (where it has one)
-// instead of acting.
+// operation that needs one logs a warning and reports its failure signal (where it has one) instead
+// of acting.
 class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
 {
     Q_OBJECT

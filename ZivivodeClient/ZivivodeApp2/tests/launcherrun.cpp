@@ -127,14 +127,14 @@ qint64 LauncherRun::pid() const
 bool LauncherRun::windowShown(const QString &display, const QString &title)
 {
     QProcess tree;
-    tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-tree")});
+    tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
     if (!tree.waitForFinished(5000))
         return false;
     const QString quoted = QLatin1Char('"') + title + QLatin1Char('"');
     const QStringList lines = QString::fromLocal8Bit(tree.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         const QString trimmed = line.trimmed();
-        if (!trimmed.startsWith(QLatin1String("0x")) || !trimmed.contains(quoted + QLatin1Char(':')))
+        if (!trimmed.startsWith(QLatin1String("0x")) || (!title.isEmpty() && !trimmed.contains(quoted + QLatin1Char(':'))))
             continue;
         QProcess window;
         window.start(QStringLiteral("xwininfo"),

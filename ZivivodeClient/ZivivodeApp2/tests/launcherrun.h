@@ -36,8 +36,8 @@ public:
     QProcess::ExitStatus exitStatus() const;
     QString output() const { return QString::fromUtf8(m_output); }
     qint64 pid() const;
-    // A top-level window titled `title` is mapped on the X server `display` (several windows may
-    // carry the title; any mapped one counts).
+    // A top-level window titled `title` (any window for an empty title) is mapped on the X server
+    // `display`; several windows may carry the title, any mapped one counts.
     static bool windowShown(const QString &display, const QString &title);
 
     // Milliseconds since start().

@@ -151,23 +151,7 @@ bool tst_LauncherStartup::windowShown(const QString &title) const
 
 bool tst_LauncherStartup::anyWindowShown() const
 {
-    const QString display = QString::fromLatin1(m_xvfb.display());
-    QProcess root;
-    root.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
-    if (!root.waitForFinished(5000))
-        return false;
-    const QStringList lines = QString::fromLocal8Bit(root.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.startsWith(QLatin1String("0x")))
-            continue;
-        QProcess window;
-        window.start(QStringLiteral("xwininfo"),
-                     {QStringLiteral("-display"), display, QStringLiteral("-id"), trimmed.section(QLatin1Char(' '), 0, 0)});
-        if (window.waitForFinished(5000) && window.readAllStandardOutput().contains("Map State: IsViewable"))
-            return true;
-    }
-    return false;
+    return LauncherRun::windowShown(QString::fromLatin1(m_xvfb.display()), QString());
 }
 
 QString tst_LauncherStartup::crashMarkerPath() const
