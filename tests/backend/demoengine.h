@@ -67,6 +67,8 @@ public:
     static QByteArray sha512List58();
     static QByteArray patchArchive();
     QByteArray torrentOf(const QString &path) const;
+    // A single-file .torrent of `content` named `name`, announcing to `announce` (16 KiB pieces).
+    static QByteArray singleFileTorrent(const QByteArray &content, const QString &name, const QString &announce);
     // The hex info hash of a .torrent file.
     static QByteArray infoHashOf(const QByteArray &torrent);
     // The patch and repair documents as the service sends them.

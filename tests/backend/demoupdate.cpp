@@ -129,6 +129,11 @@ QByteArray makeTorrent(const QByteArray &content, const QString &name, const QSt
 
 } // namespace
 
+QByteArray DemoEngine::singleFileTorrent(const QByteArray &content, const QString &name, const QString &announce)
+{
+    return makeTorrent(content, name, announce);
+}
+
 QMap<QString, QByteArray> DemoEngine::files58() { return update().files; }
 QByteArray DemoEngine::sha512List58() { return update().sha512; }
 QByteArray DemoEngine::patchArchive() { return update().patch; }

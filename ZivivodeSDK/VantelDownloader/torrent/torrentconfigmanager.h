@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vanteldownloader_export.h"
+
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -15,7 +17,7 @@ namespace Vantel {
 // BitTorrent tuning values with built-in defaults, replaced by those of a JSON file
 // ("libTorrentConfig.json"), and the handlers that write one log line per alert of the session
 // into the "LibtorrentAlerts: …" categories (which also go to the BitTorrent log file).
-class TorrentConfigManager : public QObject
+class VANTELDOWNLOADER_EXPORT TorrentConfigManager : public QObject
 {
     Q_OBJECT
 

@@ -138,6 +138,11 @@ TorrentSession::~TorrentSession()
     m_session.reset();
 }
 
+lt::settings_pack TorrentSession::settingsFor(const Options &options, bool p2pEnabled)
+{
+    return makeSettings(options, p2pEnabled);
+}
+
 QString TorrentSession::dataFileNameFor(const QString &torrentFile)
 {
     QString name = torrentFile;

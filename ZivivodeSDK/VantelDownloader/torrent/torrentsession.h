@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vanteldownloader_export.h"
 #include "torrent/peerinfo.h"
 
 #include <QByteArray>
@@ -23,7 +24,7 @@ namespace Vantel {
 // back end. DHT, local discovery, UPnP and NAT-PMP run only while peer-to-peer is on; the
 // loopback-only deployment switch keeps the session on 127.0.0.1 with none of them. Every call
 // comes from the Transactor's thread.
-class TorrentSession
+class VANTELDOWNLOADER_EXPORT TorrentSession
 {
 public:
     struct Options
@@ -90,6 +91,9 @@ public:
     const std::vector<lt::announce_entry> &savedTrackers() const { return m_savedTrackers; }
     // The settings the session was given (for tests and logs).
     lt::settings_pack currentSettings() const;
+
+    // The settings a session gets for these options and switch.
+    static lt::settings_pack settingsFor(const Options &options, bool p2pEnabled);
 
     // The file name a .torrent file at `torrentFile` gives its data: the base name with a
     // trailing ".torrent" removed; empty when nothing usable is left.
