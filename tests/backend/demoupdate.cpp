@@ -170,8 +170,11 @@ QByteArray DemoEngine::patchDocument() const
 
 QByteArray DemoEngine::repairDocument() const
 {
-    QByteArray document = "<actions>\n";
     const QMap<QString, QByteArray> files = files58();
+    qint64 total = 0;
+    for (const QByteArray &content : files)
+        total += content.size();
+    QByteArray document = "<actions>\n  <action type=\"extracted_size\" data_size=\"" + QByteArray::number(total) + "\"/>\n";
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         const QByteArray path = it.key().toUtf8();
         const QByteArray folder = it.key().contains(QLatin1Char('/'))

@@ -34,7 +34,11 @@ void setP2p(bool enabled)
 void setContinueOnRedistError(bool enabled)
 {
     VantelSDK::VApplication::instance().configManager()->initConfigurationValues(
-        QJsonObject{{QStringLiteral("continue_on_redist_error"), enabled}}, QJsonObject());
+        QJsonObject{{QStringLiteral("continue_on_redist_error"), enabled},
+                    {QStringLiteral("cdn_block_size"), 64 * 1024},
+                    {QStringLiteral("cdn_network_timeout"), 2000},
+                    {QStringLiteral("cdn_try_load_count"), 3}},
+        QJsonObject());
 }
 
 } // namespace

@@ -71,7 +71,7 @@ private slots:
             << header("evil", '2', 0) + header("sub", '5', 0) + entry("b.txt", "hi") + zeros << true
             << QStringList{"b.txt"} << QList<qint64>{512, 1024, 1536, 2048, 2560, 3072, 3584};
         QTest::newRow("prefix") << header("c.txt", '0', 0, QByteArray("ustar\0", 6), "deep/er") + zeros << true
-                                << QStringList{"deep/er/c.txt"} << QList<qint64>{512, 1024, 1536};
+                                << QStringList{"deep/er/c.txt"} << QList<qint64>{512, 1024, 1536, 2048};
         QTest::newRow("climbing name") << entry("../out.txt", "x") + zeros << false << QStringList()
                                        << QList<qint64>{512};
         QTest::newRow("absolute name") << entry("/tmp/out.txt", "x") + zeros << false << QStringList()

@@ -209,12 +209,12 @@ private slots:
     void fallsBackToHttp_data()
     {
         QTest::addColumn<QString>("situation");
-        QTest::addColumn<bool>("viaTorrent");
+        QTest::addColumn<bool>("viaTorrent"); // the .torrent arrived: "Downloading Game Data" came first
         QTest::newRow("seeder down: no payload within the time-out") << "timeout" << true;
         QTest::newRow("peer-to-peer off at start") << "p2p off" << false;
         QTest::newRow(".torrent answers 404") << "404" << false;
-        QTest::newRow(".torrent cannot be added") << "garbage" << false;
-        QTest::newRow("multi-file torrent with a link out of its folder") << "link" << false;
+        QTest::newRow(".torrent cannot be added") << "garbage" << true;
+        QTest::newRow("multi-file torrent with a link out of its folder") << "link" << true;
     }
 
     void fallsBackToHttp()
