@@ -7,10 +7,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QProcess>
-#include <QRandomGenerator>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QDirIterator>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -20,67 +17,75 @@ namespace ZivivodeTest {
 namespace {
 
 const QString kBuildPath = QStringLiteral("/builds/42/eu/57/");
+const QString kLanternKeepPath = QStringLiteral("/builds/43/3/");
 
-QByteArray seeded(quint32 seed, int size)
-{
-    QRandomGenerator generator(seed);
-    QByteArray data(size, Qt::Uninitialized);
-    generator.fillRange(reinterpret_cast<quint32 *>(data.data()), size / 4);
-    for (int i = size / 4 * 4; i < size; ++i)
-        data[i] = char(generator.generate());
-    return data;
-}
-
-struct Build
+struct DemoBuild
 {
     QMap<QString, QByteArray> files;
     QByteArray archive;
     QByteArray sha512;
 };
 
-// The build is made once per process; the archive by the 7-Zip console program.
-const Build &build()
+// A build as make-demo-build wrote it and the 7-Zip program packed it when the project was built:
+// "<name>/" and "<name>.7z" in the build folder; read once per process.
+const DemoBuild &build(const QString &name)
 {
     static QMutex mutex;
-    static Build made;
+    static QMap<QString, DemoBuild> builds;
     QMutexLocker locker(&mutex);
-    if (!made.files.isEmpty())
-        return made;
-    made.files.insert(QStringLiteral("readme.txt"),
-                      QByteArrayLiteral("Demo game, build 57.\nEverything here is made from a fixed seed.\n"));
-    made.files.insert(QStringLiteral("bin/demo-game"),
-                      QByteArrayLiteral("#!/bin/sh\necho \"demo game build 57\"\n"));
-    made.files.insert(QStringLiteral("data/world.pak"), seeded(5701, 1024 * 1024 + 37));
-    made.files.insert(QStringLiteral("data/music.pak"), seeded(5702, 640 * 1024));
-    for (auto it = made.files.cbegin(); it != made.files.cend(); ++it)
-        made.sha512 += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha512).toHex() + "  "
-            + it.key().toUtf8() + '\n';
-
-    QTemporaryDir folder;
-    QStringList names;
-    for (auto it = made.files.cbegin(); it != made.files.cend(); ++it) {
-        const QString path = folder.filePath(QStringLiteral("tree/") + it.key());
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(it.value());
-        names << it.key();
+    auto it = builds.find(name);
+    if (it != builds.end())
+        return *it;
+    DemoBuild &made = builds[name];
+    const QDir root(QStringLiteral(DEMO_BUILDS_DIR "/") + name);
+    QDirIterator files(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            made.files.insert(root.relativeFilePath(file.fileName()), file.readAll());
     }
-    QString program = QStandardPaths::findExecutable(QStringLiteral("7za"));
-    if (program.isEmpty())
-        program = QStandardPaths::findExecutable(QStringLiteral("7z"));
-    QProcess sevenZip;
-    sevenZip.setWorkingDirectory(folder.filePath(QStringLiteral("tree")));
-    sevenZip.setProcessChannelMode(QProcess::MergedChannels);
-    sevenZip.start(program, QStringList{QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-mx=1"),
-                                        QStringLiteral("-bd"), folder.filePath(QStringLiteral("game.7z"))}
-                                << names);
-    if (!sevenZip.waitForFinished(60000) || sevenZip.exitCode() != 0)
-        qWarning("DemoEngine: cannot make the archive: %s", sevenZip.readAll().constData());
-    QFile archive(folder.filePath(QStringLiteral("game.7z")));
+    for (auto file = made.files.cbegin(); file != made.files.cend(); ++file)
+        made.sha512 += QCryptographicHash::hash(file.value(), QCryptographicHash::Sha512).toHex() + "  "
+            + file.key().toUtf8() + '\n';
+    QFile archive(root.path() + QStringLiteral(".7z"));
     if (archive.open(QIODevice::ReadOnly))
         made.archive = archive.readAll();
+    if (made.files.isEmpty() || made.archive.isEmpty())
+        qWarning("DemoEngine: the build %s is missing in %s", qPrintable(name), DEMO_BUILDS_DIR);
     return made;
+}
+
+const DemoBuild &pocketOrbit() { return build(QStringLiteral("pocket-orbit-57")); }
+const DemoBuild &lanternKeep() { return build(QStringLiteral("lantern-keep-3")); }
+
+qint64 sizeOf(const QMap<QString, QByteArray> &files)
+{
+    qint64 size = 0;
+    for (const QByteArray &content : files)
+        size += content.size();
+    return size;
+}
+
+// The install document of a build whose archive lies under /cdn<path>game.7z.
+QByteArray installDocumentOf(const DemoBuild &made, const QString &path, int buildNumber, const QString &mirror,
+                             const QString &extractor)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<actions>\n"
+                          "  <action type=\"extracted_size\" data_size=\"%1\"/>\n"
+                          "  <action type=\"download\" size=\"%2\"\n"
+                          "          link=\"$cdn_url%3game.7z\"\n"
+                          "          to=\"$temp_path/game.7z\"\n"
+                          "          alturl=\"%4\"/>\n"
+                          "  <action type=\"wait_actions\"/>\n"
+                          "  <action type=\"extract\" file=\"$temp_path/game.7z\" to=\"$game_path\" extractor=\"%5\"/>\n"
+                          "  <action type=\"version\" version=\"%6\"/>\n"
+                          "</actions>\n")
+        .arg(sizeOf(made.files))
+        .arg(made.archive.size())
+        .arg(path, mirror, extractor)
+        .arg(buildNumber)
+        .toUtf8();
 }
 
 } // namespace
@@ -95,6 +100,7 @@ struct DemoEngine::State
     qint64 stallAt = -1;
     bool updatePublished = false;
     int installerExit = -1;
+    QString extractor;
 };
 
 DemoEngine::DemoEngine(FakeBackend *backend)
@@ -103,16 +109,14 @@ DemoEngine::DemoEngine(FakeBackend *backend)
 {
 }
 
-QMap<QString, QByteArray> DemoEngine::files() { return build().files; }
-QByteArray DemoEngine::archive() { return build().archive; }
-QByteArray DemoEngine::sha512List() { return build().sha512; }
+QMap<QString, QByteArray> DemoEngine::files() { return pocketOrbit().files; }
+QByteArray DemoEngine::archive() { return pocketOrbit().archive; }
+QByteArray DemoEngine::sha512List() { return pocketOrbit().sha512; }
+qint64 DemoEngine::extractedSize() { return sizeOf(pocketOrbit().files); }
 
-qint64 DemoEngine::extractedSize()
+QMap<QString, QByteArray> DemoEngine::filesOf(int projectId)
 {
-    qint64 size = 0;
-    for (const QByteArray &content : build().files)
-        size += content.size();
-    return size;
+    return projectId == LanternKeepProject ? lanternKeep().files : pocketOrbit().files;
 }
 
 QString DemoEngine::cdnPath(const QString &name) const
@@ -122,22 +126,20 @@ QString DemoEngine::cdnPath(const QString &name) const
 
 QByteArray DemoEngine::installDocument() const
 {
-    const QString mirror = m_backend->url(QStringLiteral("/mirror") + kBuildPath + QStringLiteral("game.7z")).toString();
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<actions>\n"
-                          "  <action type=\"extracted_size\" data_size=\"%1\"/>\n"
-                          "  <action type=\"download\" size=\"%2\"\n"
-                          "          link=\"$cdn_url/builds/42/eu/57/game.7z\"\n"
-                          "          to=\"$temp_path/game.7z\"\n"
-                          "          alturl=\"%3\"/>\n"
-                          "  <action type=\"wait_actions\"/>\n"
-                          "  <action type=\"extract\" file=\"$temp_path/game.7z\" to=\"$game_path\" extractor=\"\"/>\n"
-                          "  <action type=\"version\" version=\"57\"/>\n"
-                          "</actions>\n")
-        .arg(extractedSize())
-        .arg(archive().size())
-        .arg(mirror)
-        .toUtf8();
+    QString extractor;
+    {
+        QMutexLocker locker(&m_state->mutex);
+        extractor = m_state->extractor;
+    }
+    return installDocumentOf(pocketOrbit(), kBuildPath, Build,
+                             m_backend->url(QStringLiteral("/mirror") + kBuildPath + QStringLiteral("game.7z")).toString(),
+                             extractor);
+}
+
+void DemoEngine::setExtractor(const QString &stages)
+{
+    QMutexLocker locker(&m_state->mutex);
+    m_state->extractor = stages;
 }
 
 void DemoEngine::setAnswer(Answer answer)
@@ -184,23 +186,31 @@ void DemoEngine::setInstallerExitCode(int exitCode)
 
 void DemoEngine::install()
 {
-    build();
+    pocketOrbit();
+    lanternKeep();
     const QSharedPointer<State> state = m_state;
-    const QByteArray document = installDocument();
     const QByteArray patch = patchDocument();
     const QByteArray repair = repairDocument();
     const QString installerUrl = m_backend->url(QStringLiteral("/cdn") + kBuildPath + QStringLiteral("redist/setup.sh")).toString();
+    const QString pocketOrbitMirror = m_backend->url(QStringLiteral("/mirror") + kBuildPath + QStringLiteral("game.7z")).toString();
+    const QString lanternKeepMirror =
+        m_backend->url(QStringLiteral("/mirror") + kLanternKeepPath + QStringLiteral("game.7z")).toString();
 
-    auto answerFor = [state, document, patch, repair, installerUrl](const FakeRequest &request, int hop) -> FakeReply {
+    auto answerFor = [=](const FakeRequest &request, int hop) -> FakeReply {
         QMutexLocker locker(&state->mutex);
         const QUrlQuery query(request.query);
+        const int project = query.queryItemValue(QStringLiteral("project_id")).toInt();
+        const QString region = query.queryItemValue(QStringLiteral("region"));
+        const QString version = query.queryItemValue(QStringLiteral("version"));
+        // Pocket Orbit has the same build in both its regions; Lantern Keep has no regions.
+        const bool known = (project == ProjectId && (region == QLatin1String(Region) || region == QLatin1String("us")))
+            || (project == LanternKeepProject && region.isEmpty());
         FakeReply reply;
         if (hop < state->redirects) {
             static const int statuses[] = {302, 301, 307, 308, 303};
             reply = FakeReply::redirect(statuses[hop % 5],
                                         QStringLiteral("/updates/hop/%1?%2").arg(hop + 1).arg(request.query).toLatin1());
-        } else if (query.queryItemValue(QStringLiteral("project_id")) != QString::number(ProjectId)
-                   || query.queryItemValue(QStringLiteral("region")) != QLatin1String(Region)) {
+        } else if (!known) {
             reply = FakeReply::ok("eBuild not found");
         } else {
             switch (state->answer) {
@@ -215,23 +225,30 @@ void DemoEngine::install()
                 reply = FakeReply::ok();
                 break;
             case Answer::Normal: {
-                const QString version = query.queryItemValue(QStringLiteral("version"));
-                QByteArray answer = document;
-                if (state->installerExit >= 0) {
-                    answer.replace("</actions>",
-                                   "  <action type=\"download\" link=\"" + installerUrl.toUtf8()
-                                       + "\" to=\"$temp_path/redist/setup.sh\"/>\n"
-                                         "  <action type=\"wait\"/>\n"
-                                         "  <action type=\"install\" file=\"$temp_path/redist/setup.sh\" "
-                                         "args=\"--quiet $temp_path/installer.marker\"/>\n</actions>");
-                }
-                if (version == QString::number(Build))
+                QByteArray answer;
+                if (project == LanternKeepProject) {
+                    answer = version == QString::number(LanternKeepBuild)
+                        ? QByteArray("<actions/>")
+                        : installDocumentOf(lanternKeep(), kLanternKeepPath, LanternKeepBuild, lanternKeepMirror,
+                                            state->extractor);
+                } else if (version == QString::number(Build)) {
                     answer = state->updatePublished ? patch : QByteArray("<actions/>");
-                else if (version == QLatin1String("58"))
+                } else if (version == QLatin1String("58")) {
                     answer = "<actions/>";
-                else if (version.isEmpty() && state->updatePublished
-                         && query.queryItemValue(QStringLiteral("no_redistr")) == QLatin1String("true"))
+                } else if (version.isEmpty() && state->updatePublished
+                           && query.queryItemValue(QStringLiteral("no_redistr")) == QLatin1String("true")) {
                     answer = repair;
+                } else {
+                    answer = installDocumentOf(pocketOrbit(), kBuildPath, Build, pocketOrbitMirror, state->extractor);
+                    if (state->installerExit >= 0) {
+                        answer.replace("</actions>",
+                                       "  <action type=\"download\" link=\"" + installerUrl.toUtf8()
+                                           + "\" to=\"$temp_path/redist/setup.sh\"/>\n"
+                                             "  <action type=\"wait\"/>\n"
+                                             "  <action type=\"install\" file=\"$temp_path/redist/setup.sh\" "
+                                             "args=\"--quiet $temp_path/installer.marker\"/>\n</actions>");
+                    }
+                }
                 reply = FakeReply::ok(answer, "application/xml");
                 break;
             }
@@ -244,16 +261,16 @@ void DemoEngine::install()
         return answerFor(r, r.path.section(QLatin1Char('/'), -1).toInt());
     });
 
-    auto serve = [state](const QString &prefix) {
-        return [state, prefix](const FakeRequest &request) {
+    auto serve = [state](const QString &prefix, const DemoBuild &made) {
+        return [state, prefix, &made](const FakeRequest &request) {
             const QString name = QUrl::fromPercentEncoding(request.path.toLatin1()).mid(prefix.size());
             QByteArray body;
             if (name == QLatin1String("game.7z"))
-                body = archive();
+                body = made.archive;
             else if (name == QLatin1String("sha512.txt"))
-                body = sha512List();
-            else if (name.startsWith(QLatin1String("files/")) && files().contains(name.mid(6)))
-                body = files().value(name.mid(6));
+                body = made.sha512;
+            else if (name.startsWith(QLatin1String("files/")) && made.files.contains(name.mid(6)))
+                body = made.files.value(name.mid(6));
             else if (name == QLatin1String("redist/setup.sh")) {
                 QMutexLocker locker(&state->mutex);
                 body = installerScript(std::max(0, state->installerExit));
@@ -271,9 +288,10 @@ void DemoEngine::install()
             return reply;
         };
     };
-    m_backend->handle("GET", QStringLiteral("/cdn") + kBuildPath + QLatin1Char('*'), serve(QStringLiteral("/cdn") + kBuildPath));
-    m_backend->handle("GET", QStringLiteral("/mirror") + kBuildPath + QLatin1Char('*'),
-                      serve(QStringLiteral("/mirror") + kBuildPath));
+    for (const QString &root : {QStringLiteral("/cdn"), QStringLiteral("/mirror")}) {
+        m_backend->handle("GET", root + kBuildPath + QLatin1Char('*'), serve(root + kBuildPath, pocketOrbit()));
+        m_backend->handle("GET", root + kLanternKeepPath + QLatin1Char('*'), serve(root + kLanternKeepPath, lanternKeep()));
+    }
     _installUpdateRoutes();
 }
 

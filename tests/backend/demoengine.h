@@ -9,17 +9,21 @@ namespace ZivivodeTest {
 
 class FakeBackend;
 
-// The update service and the content-delivery network of the demo project's game build: build 57
-// of project 42, region "eu". Its files are made from a fixed seed; the CDN serves them loose, in a
-// 7-Zip archive and as a SHA-512 list, with byte ranges:
+// The update service and the content-delivery network of the demo project's installable games.
+// Build 57 of project 42 is Pocket Orbit: bin/pocket-orbit (a start script, mode 0755), a readme
+// and 24 MiB of incompressible data (data/world.pak, data/music.pak, data/orbit.pak), made from
+// fixed seeds when the project is built and packed there by the 7-Zip program. Its regions "eu"
+// and "us" are answered with the same build. Build 3 of project 43 (no region) is Lantern Keep,
+// made alike (bin/lantern-keep, data/keep.pak). The CDN serves each build loose, as its 7-Zip
+// archive and as a SHA-512 list, with byte ranges:
 //
-//   /cdn/builds/42/eu/57/game.7z, /cdn/builds/42/eu/57/files/<path>, /cdn/builds/42/eu/57/sha512.txt
-//   (the same under /mirror/ as the alternative address)
+//   /cdn/builds/42/eu/57/game.7z, /cdn/builds/42/eu/57/files/<path>, /cdn/builds/42/eu/57/sha512.txt,
+//   /cdn/builds/43/3/game.7z ... (the same under /mirror/ as the alternative address)
 //
 // /updates answers an empty version with the install document (extracted size, download of the
-// archive, wait, extract into the game folder, version 57) and version 57 with "<actions/>".
-// Switches change the answer for tests: an "e…" text, an <error> document, an empty body,
-// redirects, a delay.
+// archive, wait, extract into the game folder, version) and the installed version with
+// "<actions/>"; another project or region gets "eBuild not found". Switches change the answer for
+// tests: an "e…" text, an <error> document, an empty body, redirects, a delay.
 //
 // With the update published (demoupdate.cpp), build 58 exists too: version 57 is answered with
 // the patch 57→58 (download, extract, patch with its verification, version 58), version 58 with
@@ -38,6 +42,8 @@ public:
     static constexpr int ProjectId = 42;
     static constexpr const char *Region = "eu";
     static constexpr int Build = 57;
+    static constexpr int LanternKeepProject = 43;
+    static constexpr int LanternKeepBuild = 3;
 
     enum class Answer { Normal, ErrorText, ErrorDocument, EmptyBody };
 
@@ -53,6 +59,8 @@ public:
     void setAnswerDelay(int ms);
     // The CDN sends at about this rate (0: as fast as it can).
     void setCdnRate(qint64 bytesPerSecond);
+    // The install documents' extraction stages ("" both in turn, "wrapper", "process").
+    void setExtractor(const QString &stages);
     // The next archive request stalls after this many bytes of its body.
     void stallNextArchiveAt(qint64 bytes);
     // Publishes build 58 (the patch, the repair document, the torrents).
@@ -76,12 +84,15 @@ public:
     QByteArray repairDocument() const;
     static QByteArray installerScript(int exitCode);
 
-    // The build: relative path -> content; the archive; the list "<sha512 hex>  <path>" per line.
+    // Pocket Orbit's build 57: relative path -> content; the archive; the list
+    // "<sha512 hex>  <path>" per line.
     static QMap<QString, QByteArray> files();
     static QByteArray archive();
     static QByteArray sha512List();
     // The sum of the file sizes, the archive's size.
     static qint64 extractedSize();
+    // The files of Pocket Orbit's build 57 or, for LanternKeepProject, of Lantern Keep's build 3.
+    static QMap<QString, QByteArray> filesOf(int projectId);
 
     // The install document as the service sends it.
     QByteArray installDocument() const;

@@ -139,9 +139,9 @@ void DemoProject::install()
     DemoStore::installRoutes(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
-    DemoEngine engine(m_backend);
-    engine.setUpdatePublished(true);
-    engine.install();
+    m_engine = QSharedPointer<DemoEngine>::create(m_backend);
+    m_engine->setUpdatePublished(true);
+    m_engine->install();
     m_tracker = FakeTracker::install(m_backend);
 }
 

@@ -7,6 +7,7 @@
 
 namespace ZivivodeTest {
 
+class DemoEngine;
 class FakeBackend;
 class FakeTracker;
 
@@ -28,6 +29,8 @@ public:
     void install();
     // Answers the launcher's update check only after `ms` milliseconds.
     void delayUpdateCheck(int ms);
+    // The update service and CDN of the installable games (null before install()).
+    DemoEngine *engine() const { return m_engine.data(); }
 
     // The launcher's built-in URL table with every service moved to the backend ("http://127.0.0.1:<port>");
     // a host that holds a placeholder becomes the first path segment, so no placeholder is lost.
@@ -58,6 +61,7 @@ public:
 private:
     FakeBackend *m_backend;
     QSharedPointer<FakeTracker> m_tracker;
+    QSharedPointer<DemoEngine> m_engine;
 };
 
 } // namespace ZivivodeTest

@@ -1,10 +1,12 @@
 // zivivode-demo-backend: serves the demo project on 127.0.0.1 for a launcher started against it.
 //
 //   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS]
+//                         [--cdn-rate BYTES_PER_SECOND]
 //
 // Prints "port <n>" once it listens, writes the URL-table file and the launcher's config.json, then
 // logs every request it answers (unless --quiet) until it is ended with SIGINT or SIGTERM.
 
+#include "demoengine.h"
 #include "demoproject.h"
 #include "fakebackend.h"
 
@@ -62,7 +64,10 @@ int main(int argc, char **argv)
     const QCommandLineOption delayOption(QStringLiteral("update-check-delay"),
                                          QStringLiteral("Answer the launcher's update check after <ms> milliseconds."),
                                          QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({urlTableOption, configOption, quietOption, delayOption});
+    const QCommandLineOption cdnRateOption(QStringLiteral("cdn-rate"),
+                                           QStringLiteral("Send game archives at about <bytes> per second (0: unpaced)."),
+                                           QStringLiteral("bytes"), QStringLiteral("0"));
+    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, cdnRateOption});
     parser.process(application);
 
     QTextStream out(stdout);
@@ -82,6 +87,13 @@ int main(int argc, char **argv)
         return 1;
     }
     project.delayUpdateCheck(delay);
+    bool rateValid = false;
+    const qint64 cdnRate = parser.value(cdnRateOption).toLongLong(&rateValid);
+    if (!rateValid || cdnRate < 0) {
+        err << "zivivode-demo-backend: --cdn-rate takes bytes per second\n";
+        return 1;
+    }
+    project.engine()->setCdnRate(cdnRate);
 
     if (parser.isSet(urlTableOption) && !project.writeUrlTable(parser.value(urlTableOption))) {
         err << "zivivode-demo-backend: cannot write " << parser.value(urlTableOption) << '\n';

@@ -202,7 +202,7 @@ void Download::_truncateToVerified()
 
 void Download::retry()
 {
-    if (m_ended || !m_data || !m_checkSum)
+    if (m_ended || m_paused || !m_data || !m_checkSum)
         return;
     ++m_attempts;
     const int blockSize = configuredBlockSize();
@@ -512,6 +512,30 @@ void Download::abort()
     _endAttempt();
     _closeFiles();
     m_ended = true;
+}
+
+void Download::pause()
+{
+    if (m_ended || m_paused)
+        return;
+    m_paused = true;
+    if (!m_data)
+        return; // not started yet: run() begins the transfer once resumed
+    if (!m_firstWrite && m_attempts > 0)
+        --m_attempts;
+    _endAttempt();
+    m_filled = 0;
+    m_speedCounter = 0;
+    emit downloadSpeed(0);
+}
+
+void Download::resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    if (!m_ended && m_data)
+        retry();
 }
 
 void Download::_closeFiles()

@@ -45,6 +45,7 @@ public:
     QString url() const;
     // Why the download failed locally; empty after a network failure.
     QString errorString() const;
+    bool isPaused() const { return m_paused; }
 
     // The URL as it may be logged: without user information, query and fragment.
     static QString urlForLog(const QString &url);
@@ -59,6 +60,11 @@ public slots:
     void retry();
     // Ends the transfer without a report; the partial files stay.
     void abort();
+    // Ends the running attempt without a report, keeping the verified blocks on disk; nothing is
+    // sent or timed out until resume(), which asks for the rest with a byte range. An attempt
+    // ended this way does not count against the allowed attempts.
+    void pause();
+    void resume();
 
 signals:
     void fileChanged(QString file);
@@ -108,6 +114,7 @@ private:
     bool m_verified = false;        // the disk was checked against the chain in this object
     bool m_rejected = false;        // the current reply is refused; the timer ends the attempt
     bool m_ended = false;           // finished, failed or aborted
+    bool m_paused = false;
     QNetworkReply::NetworkError m_lastError = QNetworkReply::NoError;
     QString m_errorString;
 };

@@ -72,6 +72,27 @@ void DownloadsPool::abortAll()
         download->deleteLater();
     }
     m_running = 0;
+    m_paused = false;
+}
+
+void DownloadsPool::pause()
+{
+    if (m_paused)
+        return;
+    m_paused = true;
+    for (Download *download : qAsConst(m_active))
+        download->pause();
+}
+
+void DownloadsPool::resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    const auto downloads = m_active.values();
+    for (Download *download : downloads)
+        download->resume();
+    _startNext();
 }
 
 int DownloadsPool::runningCount() const { return m_running; }
@@ -89,7 +110,7 @@ bool DownloadsPool::contains(const QString &file) const
 
 void DownloadsPool::_startNext()
 {
-    while (m_running < kMaxRunning) {
+    while (!m_paused && m_running < kMaxRunning) {
         Download *download = nullptr;
         {
             QMutexLocker locker(&m_mutex);

@@ -35,6 +35,12 @@ public:
     void setObserver(const QString &file, DownloadObserver *observer);
     // Stops every transfer without reports; partial files stay for a later resume.
     void abortAll();
+    // Holds every transfer: the running ones end their attempt keeping their verified blocks, no
+    // waiting one starts, and no byte comes in until resume(), which continues each from its
+    // verified part.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
 
     int runningCount() const;
     int waitingCount() const;
@@ -58,6 +64,7 @@ private:
     QHash<QString, Download *> m_active; // running and waiting downloads by target file
     QHash<QString, DownloadObserver *> m_observers;
     qint8 m_running = 0;
+    bool m_paused = false;
 };
 
 } // namespace Vantel

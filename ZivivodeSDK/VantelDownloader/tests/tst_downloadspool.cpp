@@ -275,6 +275,43 @@ private slots:
         QVERIFY(!QFile::exists(m_target + QStringLiteral("_download")));
     }
 
+    void pauseHoldsTrafficAndResumeContinues()
+    {
+        m_backend->expect("GET", QStringLiteral("/file"), FakeReply::ok(content()).paced(256 * 1024));
+        DownloadsPool pool;
+        QSignalSpy finished(&pool, &DownloadsPool::replyFinished);
+        const QString url = m_backend->url(QStringLiteral("/file")).toString();
+        pool.addDownload(m_target, url);
+        const QString waiting = m_folder->filePath(QStringLiteral("waiting.bin"));
+        const QString partial = m_target + QStringLiteral("_download");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 2 * kBlock, 10000);
+
+        pool.pause();
+        QVERIFY(pool.isPaused());
+        const qint64 kept = QFileInfo(partial).size();
+        QCOMPARE(kept % kBlock, 0);
+        // The transfer's connection is closed, and a download added meanwhile waits.
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend->openConnectionCount(), 0, 5000);
+        pool.addDownload(waiting, url);
+        QTest::qWait(1500);
+        QCOMPARE(QFileInfo(partial).size(), kept);
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).size(), 1);
+        QVERIFY(!QFile::exists(waiting + QStringLiteral("_download")));
+        QVERIFY(finished.isEmpty());
+
+        m_backend->expect("GET", QStringLiteral("/file"), FakeReply::ok(content()));
+        pool.resume();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+        const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
+        QCOMPARE(requests.size(), 3);
+        QByteArrayList ranges;
+        for (const FakeRequest &request : requests.mid(1))
+            ranges << request.header("Range");
+        QVERIFY2(ranges.contains(range(kept)), ranges.join(", ").constData());
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        QCOMPARE(ZivivodeTest::readFile(waiting), content());
+    }
+
     void fiveAtOnce()
     {
         m_backend->expect("GET", QStringLiteral("/file"), FakeReply::ok(content()).paced(2 * 1024 * 1024));

@@ -275,6 +275,7 @@ void Transactor::run()
                 m_installApproved = true;
                 m_paused = true;
                 m_torrents->pause();
+                m_pool->pause();
                 emit actionPause();
                 emit installActionsStarted();
                 return;
@@ -373,6 +374,8 @@ void Transactor::pause()
         return;
     m_paused = true;
     m_torrents->pause();
+    // No HTTP traffic while paused: the transfers keep their verified parts for the resume.
+    m_pool->pause();
     emit actionPause();
 }
 
@@ -382,6 +385,7 @@ void Transactor::resume()
         return;
     m_paused = false;
     m_torrents->resume();
+    m_pool->resume();
     emit actionResume();
     run();
 }

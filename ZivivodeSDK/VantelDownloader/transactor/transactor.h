@@ -34,8 +34,9 @@ class TorrentSession;
 
 // One installation transaction: the ordered steps of an actions XML, run on the engine thread.
 // Asynchronous steps run side by side until a wait step; the queue halts before the first install
-// step until resume(); the transaction ends with success() or the first step's error(), then
-// finished(). The progress, peer and speed getters may be read from another thread.
+// step until resume(); pause() holds every transfer, BitTorrent and HTTP, until resume(), which
+// continues each from its verified part; the transaction ends with success() or the first step's
+// error(), then finished(). The progress, peer and speed getters may be read from another thread.
 //
 // Paths of the actions XML are mapped by realFileName and accepted only inside the game folder,
 // the game temp folder or the engine's temporary folder (confinedFileName).

@@ -1,0 +1,384 @@
+// The download controller over the real engine facade: its reports driven by emitting the
+// facade's signals, its starts and stops against the demo project on a loopback backend.
+
+#include "download/downloadcontroller.h"
+#include "metrics/metricssender.h"
+
+#include "demoengine.h"
+#include "demoproject.h"
+#include "fakebackend.h"
+#include "logcapture.h"
+#include "testutils.h"
+
+#include "facade/vanteldownloader.h"
+
+#include "config/configmanager.h"
+#include "config/deploymentsettings.h"
+#include "config/urlsmanager.h"
+#include "core/vapplication.h"
+#include "network/httpapirequester.h"
+#include "settings/sdksettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using Vantel::VantelDownloader;
+using ZivivodeTest::DemoEngine;
+using ZivivodeTest::DemoProject;
+using ZivivodeTest::FakeBackend;
+using ZivivodeTest::FakeReply;
+
+using Script = std::function<void(DownloadController &, VantelDownloader &)>;
+Q_DECLARE_METATYPE(Script)
+
+namespace {
+
+// Every signal of a controller, in the order it came, as "name(arg, ...)".
+class Recorder
+{
+public:
+    explicit Recorder(DownloadController *controller)
+    {
+        using C = DownloadController;
+        add(controller, &C::phaseChanged, "phaseChanged");
+        add(controller, &C::started, "started");
+        add(controller, &C::finished, "finished");
+        add(controller, &C::paused, "paused");
+        add(controller, &C::stopped, "stopped");
+        add(controller, &C::error, "error");
+        add(controller, &C::notEnoughSpace, "notEnoughSpace");
+        add(controller, &C::gameDataChecked, "gameDataChecked");
+        add(controller, &C::progressChanged, "progressChanged");
+        add(controller, &C::loadedSizeChanged, "loadedSizeChanged");
+        add(controller, &C::totalSizeChanged, "totalSizeChanged");
+        add(controller, &C::loadingSpeedChanged, "loadingSpeedChanged");
+        add(controller, &C::peersCountChanged, "peersCountChanged");
+        add(controller, &C::seedsCountChanged, "seedsCountChanged");
+        add(controller, &C::installedSizeChanged, "installedSizeChanged");
+        add(controller, &C::tempSizeChanged, "tempSizeChanged");
+        add(controller, &C::totalSizeForInstallChanged, "totalSizeForInstallChanged");
+        add(controller, &C::installedSizeIsGettingChanged, "installedSizeIsGettingChanged");
+        add(controller, &C::startInstallAction, "startInstallAction");
+        add(controller, &C::installActionsStarted, "installActionsStarted");
+        add(controller, &C::installActionsFinished, "installActionsFinished");
+        add(controller, &C::installActionsFailed, "installActionsFailed");
+        add(controller, &C::checkUpdatesFailed, "checkUpdatesFailed");
+        add(controller, &C::checkUpdatesFinished, "checkUpdatesFinished");
+        add(controller, &C::appliedPatchCountChanged, "appliedPatchCountChanged");
+    }
+
+    QStringList seen;
+
+private:
+    template <typename... Args>
+    void add(DownloadController *controller, void (DownloadController::*signal)(Args...), const char *name)
+    {
+        QObject::connect(controller, signal, controller, [this, name](Args... args) {
+            const QStringList values{QVariant::fromValue(args).toString()...};
+            seen << QString::fromLatin1(name) + QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+        });
+    }
+};
+
+} // namespace
+
+class TestDownloadController : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeBackend> m_backend;
+    std::unique_ptr<DemoProject> m_project;
+    std::unique_ptr<QTemporaryDir> m_games;
+    QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
+
+    QString gamePath() const { return m_games->filePath(QStringLiteral("eu/game/")); }
+    QString tempPath() const { return m_games->filePath(QStringLiteral("eu/update/")); }
+    QList<ZivivodeTest::FakeRequest> queries() const { return m_backend->requests("GET", QStringLiteral("/updates")); }
+
+private slots:
+    void init()
+    {
+        m_backend = std::make_unique<FakeBackend>();
+        m_project = std::make_unique<DemoProject>(m_backend.get());
+        m_project->install();
+        QVERIFY(m_project->writeLauncherConfig(QStringLiteral("config.json")));
+        QVERIFY(m_project->writeUrlTable(QStringLiteral("api_constants.json")));
+        VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
+        core.init(QCoreApplication::instance());
+        QVERIFY(core.urlsManager()->init(QStringLiteral("api_constants.json")));
+        VantelSDK::DeploymentSettings::setValue(QStringLiteral("content_cdn_host"),
+                                                QStringLiteral("127.0.0.1:%1").arg(m_backend->port()));
+        VantelSDK::DeploymentSettings::setValue(QStringLiteral("log_upload_endpoint"),
+                                                m_backend->url(QStringLiteral("/logs")).toString());
+        core.configManager()->initConfigurationValues(
+            QJsonObject{{QStringLiteral("cdn_block_size"), 64 * 1024}, {QStringLiteral("cdn_network_timeout"), 2000},
+                        {QStringLiteral("cdn_try_load_count"), 3}},
+            QJsonObject());
+        core.settingsManager()->setP2pEnabled(false);
+        MetricsSender::instance()->init(QLatin1String(DemoProject::ProjectId), QLatin1String(DemoProject::LoginProjectId),
+                                        m_backend->url(DemoProject::metricsPath()).toString());
+        m_games = std::make_unique<QTemporaryDir>();
+        m_requester = QSharedPointer<VantelSDK::HttpApiRequester>::create();
+    }
+
+    void cleanup()
+    {
+        m_requester.reset();
+        m_games.reset();
+        m_project.reset();
+        m_backend.reset();
+    }
+
+    void reports_data()
+    {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("a report without total keeps the loaded size")
+            << Script([](DownloadController &, VantelDownloader &engine) {
+                   emit engine.progress(100, 1000, 5, 0, 0);
+                   emit engine.progress(500, 0, 5, 0, 0);
+               })
+            << QStringList{"progressChanged(10)", "loadedSizeChanged(100)", "totalSizeChanged(1000)",
+                           "loadingSpeedChanged(5)", "progressChanged(0)", "totalSizeChanged(0)"};
+        QTest::newRow("999 of 1000 is 99 percent")
+            << Script([](DownloadController &, VantelDownloader &engine) { emit engine.progress(999, 1000, 0, 3, 1); })
+            << QStringList{"progressChanged(99)", "loadedSizeChanged(999)", "totalSizeChanged(1000)",
+                           "peersCountChanged(3)", "seedsCountChanged(1)"};
+        QTest::newRow("an identical report changes nothing")
+            << Script([](DownloadController &, VantelDownloader &engine) {
+                   emit engine.progress(10, 100, 50, 2, 1);
+                   emit engine.progress(10, 100, 50, 2, 1);
+               })
+            << QStringList{"progressChanged(10)", "loadedSizeChanged(10)", "totalSizeChanged(100)",
+                           "loadingSpeedChanged(50)", "peersCountChanged(2)", "seedsCountChanged(1)"};
+        QTest::newRow("a size query and its answer")
+            << Script([](DownloadController &controller, VantelDownloader &engine) {
+                   controller.getInstalledSize();
+                   emit engine.gettingTotalInstalledSizeFinished(5000, 300);
+               })
+            << QStringList{"installedSizeIsGettingChanged(true)", "installedSizeChanged(5000)",
+                           "totalSizeForInstallChanged(4999)", "tempSizeChanged(300)",
+                           "totalSizeForInstallChanged(5300)", "installedSizeIsGettingChanged(false)"};
+        QTest::newRow("a size query clears known sizes")
+            << Script([](DownloadController &controller, VantelDownloader &) {
+                   controller.setInstalledSize(10);
+                   controller.setTempSize(20);
+                   controller.getInstalledSize();
+               })
+            << QStringList{"installedSizeChanged(10)", "totalSizeForInstallChanged(9)", "tempSizeChanged(20)",
+                           "totalSizeForInstallChanged(30)", "installedSizeIsGettingChanged(true)",
+                           "installedSizeChanged(-1)", "totalSizeForInstallChanged(19)", "tempSizeChanged(-1)",
+                           "totalSizeForInstallChanged(-2)"};
+        QTest::newRow("an update found while no start is allowed")
+            << Script([](DownloadController &, VantelDownloader &engine) { emit engine.answerChecked(true); })
+            << QStringList{"gameDataChecked(true)"};
+        QTest::newRow("an update found while a start is allowed")
+            << Script([](DownloadController &controller, VantelDownloader &engine) {
+                   controller.setCanStartLoad(true);
+                   emit engine.answerChecked(true);
+               })
+            << QStringList{"started()", "gameDataChecked(true)"};
+        QTest::newRow("nothing to update")
+            << Script([](DownloadController &controller, VantelDownloader &engine) {
+                   controller.setCanStartLoad(true);
+                   emit engine.answerChecked(false);
+               })
+            << QStringList{"finished()", "gameDataChecked(false)"};
+        QTest::newRow("an update check with the known download size")
+            << Script([](DownloadController &controller, VantelDownloader &engine) {
+                   controller.setTempSize(300);
+                   emit engine.checkUpdatesFinished(QStringLiteral("eu"), 7, true, 300);
+                   emit engine.checkUpdatesFinished(QStringLiteral("eu"), 7, false, 400);
+                   emit engine.checkUpdatesFailed(QStringLiteral("us"), 8);
+               })
+            << QStringList{"tempSizeChanged(300)", "totalSizeForInstallChanged(299)", "checkUpdatesFinished(eu, 7, true)",
+                           "tempSizeChanged(400)", "totalSizeForInstallChanged(399)", "checkUpdatesFinished(eu, 7, false)",
+                           "checkUpdatesFailed(us, 8)"};
+        QTest::newRow("forwarded reports")
+            << Script([](DownloadController &, VantelDownloader &engine) {
+                   emit engine.phaseChanged(QStringLiteral("Unpacking"));
+                   emit engine.appliedPatchCountChanged(1, 2);
+                   emit engine.notEnoughSpace(QStringLiteral("/games"), 10, 20);
+                   emit engine.installActionsStarted();
+                   emit engine.startInstallAction();
+                   emit engine.installActionsFinished();
+                   emit engine.installActionsFailed();
+                   emit engine.success(false);
+                   emit engine.error(QStringLiteral("broken"), QStringLiteral("ExtractAction"), false);
+               })
+            << QStringList{"phaseChanged(Unpacking)", "appliedPatchCountChanged(1, 2)",
+                           "notEnoughSpace(/games, 10, 20)", "installActionsStarted()", "startInstallAction()",
+                           "installActionsFinished()", "installActionsFailed()", "finished()",
+                           "error(broken, ExtractAction, false)"};
+        QTest::newRow("pause and resume answer at once")
+            << Script([](DownloadController &controller, VantelDownloader &) {
+                   controller.pause();
+                   controller.resume();
+               })
+            << QStringList{"paused()", "started()"};
+    }
+
+    void reports()
+    {
+        QFETCH(Script, script);
+        QFETCH(QStringList, expected);
+        // Size queries stay unanswered: only the facade's signals emitted here answer.
+        m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::noAnswer());
+        DownloadController controller(m_requester);
+        QSignalSpy needStart(controller.engine(), &VantelDownloader::needStart);
+        Recorder recorder(&controller);
+        script(controller, *controller.engine());
+        QCOMPARE(recorder.seen, expected);
+        const bool transferStarted =
+            expected.contains(QStringLiteral("started()")) && expected.contains(QStringLiteral("gameDataChecked(true)"));
+        QCOMPARE(needStart.size(), transferStarted ? 1 : 0);
+    }
+
+    void speedsOfIdenticalReportsReachTheStatistics()
+    {
+        DownloadController controller(m_requester);
+        VantelDownloader &engine = *controller.engine();
+        controller.metrics()->startCollecting();
+        emit engine.phaseChanged(QStringLiteral("Downloading Files"));
+        emit engine.progress(10, 100, 50, 0, 0);
+        emit engine.progress(10, 100, 50, 0, 0);
+        emit engine.progress(20, 100, 200, 0, 0);
+        controller.metrics()->stopCollecting();
+        QCOMPARE(controller.metrics()->record().value(QStringLiteral("http_arv_download_speed")).toLongLong(), 100);
+    }
+
+    void formattedSizesAreEnglish_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "0 bytes";
+        QTest::newRow("one and a half kilobytes") << qint64(1536) << "1.5 KB";
+        QTest::newRow("24 MiB") << qint64(24) * 1024 * 1024 << "24.0 MB";
+    }
+
+    void formattedSizesAreEnglish()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, text);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        DownloadController controller(m_requester);
+        const QString formatted = controller.getFormattedDataSize(size);
+        QLocale::setDefault(previous);
+        QCOMPARE(formatted, text);
+    }
+
+    void startsByKind_data()
+    {
+        QTest::addColumn<bool>("repair");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("noRedistr");
+        QTest::newRow("install") << false << false << "install" << "57" << false;
+        QTest::newRow("repair") << true << false << "repair" << "" << true;
+        QTest::newRow("update wins the statistics") << true << true << "update" << "" << true;
+        QTest::newRow("update") << false << true << "update" << "57" << false;
+    }
+
+    void startsByKind()
+    {
+        QFETCH(bool, repair);
+        QFETCH(bool, update);
+        QFETCH(QString, function);
+        QFETCH(QString, version);
+        QFETCH(bool, noRedistr);
+        QVERIFY(ZivivodeTest::writeFile(gamePath() + QStringLiteral(".version"), "&game=57"));
+        VantelSDK::VApplication::instance().settingsManager()->setGameStage(QStringLiteral("beta"));
+        DownloadController controller(m_requester);
+        controller.setCanStartLoad(true);
+        QSignalSpy checked(&controller, &DownloadController::gameDataChecked);
+        controller.start(gamePath(), tempPath(), QStringLiteral("42"), QStringLiteral("eu"), repair, update);
+        QCOMPARE(controller.metrics()->record().value(QStringLiteral("download_func")).toString(), function);
+        QCOMPARE(controller.metrics()->record().value(QStringLiteral("download_type")).toString(), QStringLiteral("http"));
+        QVERIFY(controller.metrics()->isCollecting());
+        QVERIFY(checked.wait(10000));
+        const QUrlQuery query(queries().value(0).query);
+        QCOMPARE(query.queryItemValue(QStringLiteral("version")), version);
+        QCOMPARE(query.queryItemValue(QStringLiteral("project_id")), QStringLiteral("42"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("region")), QStringLiteral("eu"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("stage")), QStringLiteral("beta"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("no_redistr")), noRedistr ? QStringLiteral("true") : QString());
+        VantelSDK::VApplication::instance().settingsManager()->setGameStage(QString());
+        controller.stop();
+    }
+
+    void anEngineErrorIsReportedAndTheLogUploaded()
+    {
+        ZivivodeTest::LogCapture log;
+        DownloadController controller(m_requester);
+        QSignalSpy errors(&controller, &DownloadController::error);
+        emit controller.engine()->error(QStringLiteral("Download of http://127.0.0.1/x?token=s3cr3t failed"),
+                                        QStringLiteral("DownloadAction"), true);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(m_backend->waitForRequests("POST", DemoProject::metricsPath(), 1, 10000));
+        bool reported = false;
+        for (const auto &request : m_backend->requests("POST", DemoProject::metricsPath())) {
+            const QJsonObject record = QJsonDocument::fromJson(request.body).object();
+            reported = reported
+                || (record.value(QStringLiteral("type")) == QStringLiteral("error")
+                    && record.value(QStringLiteral("error_type")) == QStringLiteral("DownloadAction"));
+        }
+        QVERIFY(reported);
+        QVERIFY(m_backend->waitForRequests("PUT", QStringLiteral("/logs/*"), 1, 10000));
+        for (const auto &request : m_backend->requests())
+            QVERIFY2(!request.path.contains(QLatin1String("s3cr3t")), qPrintable(request.path));
+        QVERIFY(!log.contains(QStringLiteral("s3cr3t")));
+    }
+
+    void stopAndFailureWaitForTheEngineThread()
+    {
+        DemoEngine demo(m_backend.get());
+        demo.install();
+        demo.setCdnRate(512 * 1024);
+        DownloadController controller(m_requester);
+        controller.setCanStartLoad(true);
+        controller.start(gamePath(), tempPath(), QStringLiteral("42"), QStringLiteral("eu"), false, false);
+        const QString partial = tempPath() + QStringLiteral("game.7z_download");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() > 0, 15000);
+
+        QSignalSpy stopped(&controller, &DownloadController::stopped);
+        QSignalSpy errors(&controller, &DownloadController::error);
+        bool threadGoneAtStop = false;
+        bool threadGoneAtError = false;
+        connect(&controller, &DownloadController::stopped, this,
+                [&] { threadGoneAtStop = !controller.engine()->hasEngineThread(); });
+        connect(&controller, &DownloadController::error, this,
+                [&] { threadGoneAtError = !controller.engine()->hasEngineThread(); });
+        demo.setAnswer(DemoEngine::Answer::ErrorText);
+        controller.stop();
+        QVERIFY(controller.isWaitingForEngine());
+        QVERIFY(stopped.isEmpty());
+        // A start asked for meanwhile waits for the report of the stop.
+        controller.start(gamePath(), tempPath(), QStringLiteral("42"), QStringLiteral("eu"), false, false);
+        QCOMPARE(queries().size(), 1);
+        QVERIFY(stopped.wait(10000));
+        QVERIFY(threadGoneAtStop);
+        QVERIFY(errors.isEmpty());
+
+        // Its failure ("eBuild not found") comes once its own thread has ended, too.
+        QVERIFY(errors.wait(10000));
+        QCOMPARE(queries().size(), 2);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Build not found"));
+        QVERIFY(threadGoneAtError);
+        QCOMPARE(stopped.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownloadController)
+#include "tst_downloadcontroller.moc"
