@@ -57,15 +57,24 @@ void SleepInhibitor::acquire(const QString &why)
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
         call->deleteLater();
-        const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *call;
-        if (reply.isError()) {
-            _onReply(-1, reply.error().message());
-            return;
+        int fd = -1;
+        QString error;
+        {
+            const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *call;
+            if (reply.isError()) {
+                error = reply.error().message();
+            } else {
+                const QDBusUnixFileDescriptor lock = reply.value();
+                // Our own descriptor: the answer's copy is dropped below.
+                fd = lock.isValid() ? ::fcntl(lock.fileDescriptor(), F_DUPFD_CLOEXEC, 0) : -1;
+                if (fd < 0)
+                    error = QStringLiteral("no lock in the answer");
+            }
         }
-        const QDBusUnixFileDescriptor lock = reply.value();
-        // Our own descriptor: the reply's copy closes with the reply.
-        _onReply(lock.isValid() ? ::fcntl(lock.fileDescriptor(), F_DUPFD_CLOEXEC, 0) : -1,
-                 lock.isValid() ? QString() : QStringLiteral("no lock in the answer"));
+        // The answer holds a copy of the descriptor: free it now, or a release would leave the lock
+        // held until the watcher is deleted.
+        static_cast<QDBusPendingCall &>(*call) = QDBusPendingCall::fromCompletedCall(QDBusMessage());
+        _onReply(fd, error);
     });
 }
 

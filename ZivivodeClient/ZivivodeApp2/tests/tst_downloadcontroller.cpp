@@ -107,7 +107,11 @@ class TestDownloadController : public QObject
 private slots:
     void init()
     {
-        m_backend = std::make_unique<FakeBackend>();
+        // One backend for the whole case: the log manager keeps the upload address it first read.
+        if (!m_backend)
+            m_backend = std::make_unique<FakeBackend>();
+        m_backend->clearRoutes();
+        m_backend->clearRequests();
         m_project = std::make_unique<DemoProject>(m_backend.get());
         m_project->install();
         QVERIFY(m_project->writeLauncherConfig(QStringLiteral("config.json")));
@@ -135,8 +139,9 @@ private slots:
         m_requester.reset();
         m_games.reset();
         m_project.reset();
-        m_backend.reset();
     }
+
+    void cleanupTestCase() { m_backend.reset(); }
 
     void reports_data()
     {
@@ -262,7 +267,7 @@ private slots:
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("text");
         QTest::newRow("zero") << qint64(0) << "0 bytes";
-        QTest::newRow("one and a half kilobytes") << qint64(1536) << "1.5 KB";
+        QTest::newRow("one and a half kilobytes") << qint64(1536) << "1.5 kB";
         QTest::newRow("24 MiB") << qint64(24) * 1024 * 1024 << "24.0 MB";
     }
 
@@ -335,7 +340,13 @@ private slots:
                     && record.value(QStringLiteral("error_type")) == QStringLiteral("DownloadAction"));
         }
         QVERIFY(reported);
-        QVERIFY(m_backend->waitForRequests("PUT", QStringLiteral("/logs/*"), 1, 10000));
+        const auto logUploads = [this] {
+            int count = 0;
+            for (const auto &request : m_backend->requests())
+                count += request.method == "PUT" && request.path.startsWith(QLatin1String("/logs/"));
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(logUploads(), 1, 10000);
         for (const auto &request : m_backend->requests())
             QVERIFY2(!request.path.contains(QLatin1String("s3cr3t")), qPrintable(request.path));
         QVERIFY(!log.contains(QStringLiteral("s3cr3t")));

@@ -3,6 +3,7 @@
 #include "logcapture.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusUnixFileDescriptor>
 #include <QDir>
 #include <QProcess>
@@ -14,7 +15,7 @@
 
 // Plays the login manager on a private bus: every Inhibit call gets the write end of a pipe, whose
 // read end tells whether the caller still holds it.
-class FakeLoginManager : public QObject
+class FakeLoginManager : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
@@ -43,8 +44,10 @@ public slots:
     {
         calls << QStringList{what, who, why, mode}.join(QLatin1Char('|'));
         int ends[2];
-        if (refuse || ::pipe2(ends, O_CLOEXEC) != 0)
+        if (refuse || ::pipe2(ends, O_CLOEXEC) != 0) {
+            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Permission denied"));
             return QDBusUnixFileDescriptor();
+        }
         readEnds << ends[0];
         QDBusUnixFileDescriptor lock(ends[1]); // a copy of its own
         ::close(ends[1]);
