@@ -6,6 +6,7 @@
 #include "licenses/logininfo.h"
 #include "models/htmltabmodel.h"
 #include "restoredsettings/restoredsettingscontroller.h"
+#include "system/sleepinhibitor.h"
 #include "utils/zivivodeutils.h"
 
 #include "jwt/qjsonwebtoken.h"
@@ -28,6 +29,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QStorageInfo>
+#include <QtConcurrent>
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QNetworkReply>
@@ -62,8 +65,55 @@ QString notAvailableText()
 
 // Components of later subsystems that the hub's operations call.
 const char *const Games = "GamesController";
-const char *const Downloads = "DownloadController";
 const char *const Uninstalling = "UninstallController";
+
+const char *const CheckingUpdates = "checking_updates";
+
+// Event names of a load by moment and action type (INSTALLING, UPDATING, REPAIRING).
+struct LoadEvent
+{
+    const char *moment;
+    const char *names[3][2]; // the analytics event, the event's name
+};
+const LoadEvent LoadEvents[] = {
+    {"start",
+     {{"StartGameInstallation", "Game installation start"},
+      {"StartGameUpdating", "Game updating start"},
+      {"StartGameRepainig", "Game repairing start"}}},
+    {"finished",
+     {{"GameInstallationFinished", "Game installation finished"},
+      {"GameUpdatingFinished", "Game updating finished"},
+      {"GameRepairingFinished", "Game repairing finished"}}},
+    {"stopped",
+     {{"GameInstallationStopped", "Game installation stopped"},
+      {"GameUpdatingStopped", "Game updating stopped"},
+      {"GameRepairingStopped", "Game repairing stopped"}}},
+    {"failed",
+     {{"GameInstallationFailed", "Game installation failed"},
+      {"GameUpdatingFailed", "Game updating failed"},
+      {"GameRepairingFailed", "Game repairing failed"}}},
+};
+
+// The root of the volume that holds `path` (or would hold it, for a folder not made yet).
+QString volumeRoot(const QString &path)
+{
+    return QStorageInfo(VantelSDK::VUtils::getFirstExistingDir(path)).rootPath();
+}
+
+// Whether `path` is a folder of the layout the hub makes for a game ("<folder>/<region>/game/" or
+// ".../update/", the region folder named after `regionCode` or "default"): only such a folder is
+// removed after a load, never a folder the user chose for something else.
+bool isLoadFolder(const QString &path, const QString &regionCode)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (clean.isEmpty() || QDir::isRelativePath(clean))
+        return false;
+    const QFileInfo folder(clean);
+    const QFileInfo regionFolder(folder.path());
+    const QString region = regionCode.isEmpty() ? QStringLiteral("default") : regionCode;
+    return (folder.fileName() == QLatin1String("game") || folder.fileName() == QLatin1String("update"))
+        && regionFolder.fileName() == region && !QFileInfo(regionFolder.path()).isRoot();
+}
 
 } // namespace
 
@@ -98,8 +148,35 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_maintenanceController = new MaintenanceController(m_requester, this);
     emit maintenanceControllerChanged(m_maintenanceController);
     m_loginInfo = new LoginInfo(this);
-    qCInfo(lcZivivodeManager) << "Not in this build yet: the banners, regions, download, path, uninstall and"
+    qCInfo(lcZivivodeManager) << "Not in this build yet: the banners, regions, path, uninstall and"
                                  " system-region controllers, the home page's web object and the web-game window";
+
+    m_downloadController = new DownloadController(m_requester, this);
+    emit downloadControllerChanged(m_downloadController);
+    m_sleepInhibitor = new SleepInhibitor(this);
+    using DC = DownloadController;
+    connect(m_downloadController, &DC::phaseChanged, this, &ZivivodeManager::onLoadPhaseChanged);
+    connect(m_downloadController, &DC::appliedPatchCountChanged, this, &ZivivodeManager::appliedPatchCountChanged);
+    connect(m_downloadController, &DC::gameDataChecked, this, &ZivivodeManager::onGameDataChecked);
+    connect(m_downloadController, &DC::finished, this, &ZivivodeManager::onLoadFinished);
+    connect(m_downloadController, &DC::error, this,
+            [this](const QString &error, const QString &, bool checkInternet) { onLoadFailed(error, checkInternet); });
+    connect(m_downloadController, &DC::stopped, this, &ZivivodeManager::onLoadStopped);
+    connect(m_downloadController, &DC::notEnoughSpace, this, &ZivivodeManager::onNotEnoughSpace);
+    connect(m_downloadController, &DC::startInstallAction, this, [] {
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Redist Event"), QStringLiteral("InstallAction"),
+                                                        QStringLiteral("Redist install start"));
+    });
+    connect(m_downloadController, &DC::installActionsFinished, this, [] {
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Redist Event"), QStringLiteral("InstallAction"),
+                                                        QStringLiteral("Redist install finish"));
+    });
+    connect(m_downloadController, &DC::installActionsFailed, this, [] {
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Redist Error"), QStringLiteral("InstallAction"),
+                                                        QStringLiteral("Redist install failed"));
+    });
+    connect(m_downloadController, &DC::checkUpdatesFinished, this, &ZivivodeManager::onCheckUpdatesFinished);
+    connect(m_downloadController, &DC::checkUpdatesFailed, this, &ZivivodeManager::onCheckUpdatesFailed);
 
     connect(m_maintenanceController, &MaintenanceController::maintenanceInfoGetted, m_gamesController,
             &GamesController::setMaintenanceInfo);
@@ -160,14 +237,23 @@ void ZivivodeManager::setActionInProgress(bool actionInProgress)
 
 bool ZivivodeManager::canStartLoad() const
 {
-    return false;
+    return m_downloadController->canStartLoad();
 }
 
 void ZivivodeManager::setCanStartLoad(bool canStartLoad)
 {
-    Q_UNUSED(canStartLoad)
-    logUnavailable("canStartLoad", Downloads);
+    m_downloadController->setCanStartLoad(canStartLoad);
     emit canStartLoadChanged();
+}
+
+void ZivivodeManager::setSleepInhibitor(SleepInhibitor *inhibitor)
+{
+    const bool held = m_sleepInhibitor && m_sleepInhibitor->isHeld();
+    delete m_sleepInhibitor;
+    m_sleepInhibitor = inhibitor;
+    m_sleepInhibitor->setParent(this);
+    if (held || m_load.running)
+        m_sleepInhibitor->acquire(QStringLiteral("A game is being installed"));
 }
 
 void ZivivodeManager::setHomePageEnabled(bool enabled)
@@ -426,10 +512,38 @@ bool ZivivodeManager::finishAfterAutoUpdate()
 
 void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
 {
-    Q_UNUSED(repair)
-    Q_UNUSED(autoUpdate)
-    logUnavailable("startLoad", Downloads);
-    emit loadingFailed(notAvailableText(), false);
+    Game *game = m_gamesController->currentGame();
+    if (!game) {
+        qCWarning(lcZivivodeManager) << "startLoad: there is no current game";
+        emit loadingFailed(tr("Select a game first."), false);
+        return;
+    }
+    if (m_load.running) {
+        // One load at a time: the running one goes on.
+        qCWarning(lcZivivodeManager) << "startLoad: a load runs already";
+        return;
+    }
+    const qlonglong projectId = game->publisherProjectId();
+    m_load.running = true;
+    m_load.publisherProjectId = projectId;
+    m_load.regionCode = settings()->regionCode(projectId);
+    m_load.gamePath = settings()->gamePath(projectId, m_load.regionCode);
+    m_load.tempPath = settings()->gameTempPath(projectId, m_load.regionCode);
+
+    m_sleepInhibitor->acquire(QStringLiteral("A game is being installed"));
+    m_finishAfterAutoUpdate = autoUpdate;
+    m_actionInProgress = true;
+    emit loadingStarted();
+    emit actionInProgressChanged(true);
+    trackLoadEvent("start", QVariantMap{{QStringLiteral("repair"), repair}});
+
+    if (!m_serverAnswerPath.isEmpty())
+        m_downloadController->startFromFile(projectId, m_load.regionCode, m_serverAnswerPath);
+    else
+        m_downloadController->start(m_load.gamePath, m_load.tempPath, QString::number(projectId), m_load.regionCode,
+                                    repair, m_actionType == UPDATING);
+    if (settings()->needCreateShortCut())
+        logUnavailable("startLoad: game shortcut", Games);
 }
 
 void ZivivodeManager::startLoad(bool repair)
@@ -439,33 +553,190 @@ void ZivivodeManager::startLoad(bool repair)
 
 void ZivivodeManager::pauseLoad()
 {
-    logUnavailable("pauseLoad", Downloads);
+    m_downloadController->pause();
 }
 
 void ZivivodeManager::resumeLoad()
 {
-    logUnavailable("resumeLoad", Downloads);
+    m_downloadController->resume();
 }
 
 void ZivivodeManager::stopLoad()
 {
-    // No load can run without the download controller, so there is nothing to stop there.
-    setPhase(QString());
+    // A load stops even before its first phase (while the update service is asked).
+    if (!m_phase.isEmpty() || m_load.running)
+        m_downloadController->stop();
+    m_phase.clear();
+    emit phaseChanged(m_phase);
     m_actionInProgress = false;
     emit actionInProgressChanged(false);
+    m_sleepInhibitor->release();
+}
+
+void ZivivodeManager::trackLoadEvent(const char *moment, const QVariantMap &data, const QString &error)
+{
+    if (m_actionType < INSTALLING || m_actionType > REPAIRING)
+        return;
+    for (const LoadEvent &event : LoadEvents) {
+        if (qstrcmp(event.moment, moment) != 0)
+            continue;
+        const char *const *names = event.names[m_actionType - 1];
+        VantelSDK::EventsTracker &tracker = VantelSDK::EventsTracker::instance();
+        tracker.trackVantelEvent(QString::fromLatin1(names[0]), data);
+        const bool failed = qstrcmp(moment, "failed") == 0;
+        tracker.trackEvent(failed ? QStringLiteral("Game Installation Error") : QStringLiteral("Game Installation Event"),
+                           failed ? VantelSDK::redactSecrets(error) : QString(), QString::fromLatin1(names[1]));
+    }
+}
+
+void ZivivodeManager::endLoad()
+{
+    if (m_actionType >= INSTALLING && m_actionType <= REPAIRING)
+        m_actionType = NONE;
+    m_load.running = false;
+    m_sleepInhibitor->release();
+}
+
+void ZivivodeManager::onLoadPhaseChanged(const QString &phase)
+{
+    qCDebug(lcZivivodeManager).noquote() << "[ZivivodeManager] Phase: " + phase;
+    setPhase(phase);
+}
+
+void ZivivodeManager::onGameDataChecked(bool needGameUpdate)
+{
+    m_needGameUpdate = needGameUpdate;
+    emit gameUpdatesChecked(needGameUpdate);
+    if (m_downloadController->canStartLoad())
+        return;
+    m_actionInProgress = false;
+    emit actionInProgressChanged(false);
+    // Nothing is transferred: the load ends here.
+    if (needGameUpdate && m_load.running) {
+        m_load.running = false;
+        m_sleepInhibitor->release();
+    }
+}
+
+void ZivivodeManager::onLoadFinished()
+{
+    trackLoadEvent("finished", QVariantMap{{QStringLiteral("success"), true}});
+    const LoadTarget load = m_load;
+    endLoad();
+    qCDebug(lcZivivodeManager) << "Finished!";
+    m_actionInProgress = false;
+    emit actionInProgressChanged(false);
+    if (load.publisherProjectId >= 0) {
+        // The game the load was started for, even when the current game changed meanwhile.
+        settings()->setGameInstalled(load.publisherProjectId, load.regionCode, true);
+        if (Game *game = m_gamesController->currentGame()) {
+            if (game->publisherProjectId() == load.publisherProjectId)
+                m_gamesController->gamesModel()->setGameHasUpdates(game->id(), load.regionCode, false);
+        }
+        emit m_gamesController->gameInstalledChanged(m_gamesController->gameInstalled());
+        if (isLoadFolder(load.tempPath, load.regionCode))
+            QtConcurrent::run([path = load.tempPath] { QDir(path).removeRecursively(); });
+    }
+    emit loadingFinished();
+    resetCheckUpdateTimer();
+}
+
+void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
+{
+    trackLoadEvent("failed", QVariantMap{{QStringLiteral("success"), false}}, error);
+    const bool firstInstall = m_actionType == INSTALLING;
+    if (firstInstall)
+        removeLoadLeftovers();
+    endLoad();
+    m_actionInProgress = false;
+    emit actionInProgressChanged(false);
+    resetCheckUpdateTimer();
+    emit m_gamesController->gameInstalledChanged(m_gamesController->gameInstalled());
+    emit loadingFailed(error, checkInternet);
+}
+
+void ZivivodeManager::onLoadStopped()
+{
+    trackLoadEvent("stopped", QVariantMap{{QStringLiteral("success"), true}});
+    removeLoadLeftovers();
+    endLoad();
+}
+
+void ZivivodeManager::removeLoadLeftovers()
+{
+    // The controller reports a failure or a stop only once the engine has let go of the folders.
+    const LoadTarget load = m_load;
+    if (load.publisherProjectId < 0 || settings()->gameInstalled(load.publisherProjectId, load.regionCode))
+        return; // an installed game keeps its files
+    QStringList folders;
+    for (const QString &folder : {load.gamePath, load.tempPath}) {
+        if (isLoadFolder(folder, load.regionCode))
+            folders << folder;
+        else if (!folder.isEmpty())
+            qCWarning(lcZivivodeManager).noquote() << "Not removing what the load left in" << folder
+                                                   << ": not a game folder of the launcher";
+    }
+    qCInfo(lcZivivodeManager) << "Removing what the load of project" << load.publisherProjectId << "left";
+    QtConcurrent::run([folders] {
+        for (const QString &folder : folders)
+            QDir(folder).removeRecursively();
+    });
+}
+
+void ZivivodeManager::onNotEnoughSpace(const QString &gamePath, qint64 needSpaceForGame, qint64 needSpaceForTempFiles)
+{
+    m_actionInProgress = false;
+    emit actionInProgressChanged(false);
+    resetCheckUpdateTimer();
+    const QString message = tr("<p>Not enough disk space.</p>")
+        + tr("<p>%1 is available on %2 but %3 is required.</p>")
+              .arg(m_downloadController->getFormattedDataSize(VantelSDK::VUtils::diskSpaceAvailable(gamePath)),
+                   volumeRoot(gamePath),
+                   m_downloadController->getFormattedDataSize(needSpaceForGame + needSpaceForTempFiles))
+        + tr("<p></p><p>Clear some space and try again.</p>");
+    emit notEnoughDiskSpaceError(message);
+    m_downloadController->setCanStartLoad(false);
+    emit canStartLoadChanged();
+}
+
+bool ZivivodeManager::startUpdateCheck()
+{
+    if (!m_gamesController->gameInstalled() || m_phase == QLatin1String(CheckingUpdates))
+        return false;
+    m_checkUpdateTimer.stop();
+    setPhase(QString::fromLatin1(CheckingUpdates));
+    if (Game *game = m_gamesController->currentGame()) {
+        const qlonglong projectId = game->publisherProjectId();
+        const QString region = settings()->regionCode(projectId);
+        m_downloadController->checkUpdates(settings()->gamePath(projectId, region), QString::number(projectId), region,
+                                           game->id());
+    }
+    return true;
 }
 
 void ZivivodeManager::checkUpdates()
 {
-    logUnavailable("checkUpdates", Games);
+    startUpdateCheck();
+}
+
+void ZivivodeManager::onCheckUpdatesFinished(const QString &regionCode, qint64 gameId, bool hasUpdates)
+{
+    m_gamesController->gamesModel()->setGameHasUpdates(gameId, regionCode, hasUpdates);
+    startCheckUpdateTimer();
+    setPhase(QString());
+    emit checkUpdatesFinished(regionCode, gameId, hasUpdates);
+}
+
+void ZivivodeManager::onCheckUpdatesFailed(const QString &regionCode, qint64 gameId)
+{
+    startCheckUpdateTimer();
+    setPhase(QString());
+    emit checkUpdatesFailed(regionCode, gameId);
 }
 
 bool ZivivodeManager::hasUpdates(qlonglong gameId, QString regionCode)
 {
-    Q_UNUSED(gameId)
-    Q_UNUSED(regionCode)
-    logUnavailable("hasUpdates", Games);
-    return false;
+    return m_gamesController->gamesModel()->gameHasUpdates(gameId, regionCode);
 }
 
 void ZivivodeManager::startCheckUpdateTimer()
@@ -486,15 +757,22 @@ void ZivivodeManager::stopCheckUpdateTimer()
 
 void ZivivodeManager::onCheckUpdateTimeout()
 {
+    // Whether Steam game updates are disabled is known only once the project configuration is in.
     if (config()->isSteamGameUpdatesDisabled())
         return;
-    // A check needs an installed, owned current game, which only the games controller knows: with
-    // none, there is nothing to check until the next tick.
+    Game *game = m_gamesController->currentGame();
+    if (!m_actionInProgress && !m_load.running && !m_gameProcessIsActive && settings()->currentGameInstalled() && game
+        && game->ownership()) {
+        startUpdateCheck();
+        emit checkUpdatesStarted();
+    }
     startCheckUpdateTimer();
 }
 
 bool ZivivodeManager::isEnoughSpace(QString path, qlonglong needSpace)
 {
+    if (m_downloadController->installedSizeIsGetting())
+        return true;
     const QString target = QDir::isRelativePath(path) ? QDir::currentPath() : path;
     return VantelSDK::VUtils::isEnoughSpace(target, needSpace);
 }
@@ -534,7 +812,7 @@ void ZivivodeManager::uninstallAllGames()
 void ZivivodeManager::setP2pEnabled(bool p2pEnabled)
 {
     settings()->setP2pEnabled(p2pEnabled);
-    logUnavailable("setP2pEnabled", Downloads);
+    m_downloadController->setP2pEnabled(p2pEnabled);
 }
 
 void ZivivodeManager::setGamePaths(QString gamePaths)
@@ -560,7 +838,7 @@ void ZivivodeManager::sleepZivivode()
     if (m_phase.isEmpty())
         return;
     if (settings()->p2pEnabled())
-        logUnavailable("sleepZivivode", Downloads);
+        m_downloadController->pause();
     else
         stopLoad();
 }
@@ -568,7 +846,7 @@ void ZivivodeManager::sleepZivivode()
 void ZivivodeManager::wakeUpZivivode()
 {
     if (!m_phase.isEmpty() && settings()->p2pEnabled())
-        logUnavailable("wakeUpZivivode", Downloads);
+        m_downloadController->resume();
 }
 
 QString ZivivodeManager::getCurrentGameDefaultPath(QString drive)
@@ -585,16 +863,12 @@ QString ZivivodeManager::getCurrentGameFolderName()
 
 QString ZivivodeManager::getAvailableDiskSpaceText(QString path)
 {
-    Q_UNUSED(path)
-    logUnavailable("getAvailableDiskSpaceText", Downloads);
-    return QString();
+    return m_downloadController->getFormattedDataSize(VantelSDK::VUtils::diskSpaceAvailable(path));
 }
 
 QString ZivivodeManager::getTotalDiskSpaceText(QString path)
 {
-    Q_UNUSED(path)
-    logUnavailable("getTotalDiskSpaceText", Downloads);
-    return QString();
+    return m_downloadController->getFormattedDataSize(VantelSDK::VUtils::diskSpaceTotal(path));
 }
 
 bool ZivivodeManager::needElevate()
@@ -682,14 +956,17 @@ void ZivivodeManager::onRedeemKeyFinished(const VantelSDK::KeyRedeemError &error
 
 QString ZivivodeManager::linkGameBuy()
 {
-    logUnavailable("linkGameBuy", Games);
-    return QString();
+    Game *game = m_gamesController->currentGame();
+    if (!game)
+        return QString();
+    const QString link = game->storeLink();
+    return link.contains(QLatin1String("http")) ? link : QStringLiteral("http://") + link;
 }
 
 bool ZivivodeManager::gameStoreEnabled()
 {
-    logUnavailable("gameStoreEnabled", Games);
-    return false;
+    Game *game = m_gamesController->currentGame();
+    return game && game->storeEnabled();
 }
 
 void ZivivodeManager::linkSocialNetwork(QString socialNetworkCode)

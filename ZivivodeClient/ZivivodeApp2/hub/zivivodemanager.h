@@ -3,6 +3,7 @@
 #include "zivivodeapp_export.h"
 
 // The types of the QML properties are complete here, so that QML can read them.
+#include "download/downloadcontroller.h"
 #include "games/gamescontroller.h"
 #include "games/usersettings.h"
 #include "language/languagemanager.h"
@@ -31,6 +32,7 @@
 
 class ConfigurationReceiver;
 class RestoredSettingsController;
+class SleepInhibitor;
 
 namespace VantelSDK {
 class HttpApiRequester;
@@ -42,7 +44,7 @@ class KeyRedeemer;
 // "ZivivodeManager", QML type "ZivivodeType"). One per process, made by the start-up after the
 // configuration has been validated and never freed. GUI thread only.
 //
-// The controllers of the downloads, uninstalling, regions, paths, banners and the home page's web
+// The controllers of uninstalling, regions, paths, banners and the home page's web
 // object belong to subsystems that are not part of this build: their properties read null, and an
 // operation that needs one logs a warning and reports its failure signal (where it has one) instead
 // of acting.
@@ -64,7 +66,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(QObject *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
     Q_PROPERTY(QObject *regionsController READ regionsController NOTIFY regionsControllerChanged)
-    Q_PROPERTY(QObject *downloadController READ downloadController NOTIFY downloadControllerChanged)
+    Q_PROPERTY(DownloadController *downloadController READ downloadController NOTIFY downloadControllerChanged)
     Q_PROPERTY(QObject *uninstallController READ uninstallController NOTIFY uninstallControllerChanged)
     Q_PROPERTY(QObject *systemRegionsController READ systemRegionsController NOTIFY systemRegionsControllerChanged)
     Q_PROPERTY(LicensesModel *licensesModel READ licensesModel NOTIFY licensesModelChanged)
@@ -107,7 +109,7 @@ public:
     GamesController *gamesController() const { return m_gamesController; }
     QObject *bannersReceiver() const { return nullptr; }
     QObject *regionsController() const { return nullptr; }
-    QObject *downloadController() const { return nullptr; }
+    DownloadController *downloadController() const { return m_downloadController; }
     QObject *uninstallController() const { return nullptr; }
     QObject *systemRegionsController() const { return nullptr; }
     LicensesModel *licensesModel() const { return m_licensesModel; }
@@ -139,6 +141,12 @@ public:
     bool isCheckUpdateTimerActive() const { return m_checkUpdateTimer.isActive(); }
     bool isSteamCallbackTimerActive() const { return m_steamCallbackTimer.isActive(); }
     bool isProcessStateTimerActive() const { return m_processStateTimer.isActive(); }
+    // Keeps the machine awake from startLoad to the end of the load.
+    SleepInhibitor *sleepInhibitor() const { return m_sleepInhibitor; }
+    // Replaces the inhibitor (the hub takes it over), for tests on a bus of their own.
+    void setSleepInhibitor(SleepInhibitor *inhibitor);
+    // A load runs: from startLoad until it finished, failed, was stopped or may not start.
+    bool isLoadRunning() const { return m_load.running; }
 
     // Called by the start-up.
     void setServerAnswerPath(const QString &path);
@@ -225,7 +233,7 @@ signals:
     void gamesControllerChanged(GamesController *gamesController);
     void bannersReceiverChanged(QObject *bannersReceiver);
     void regionsControllerChanged(QObject *regionsController);
-    void downloadControllerChanged(QObject *downloadController);
+    void downloadControllerChanged(DownloadController *downloadController);
     void uninstallControllerChanged(QObject *uninstallController);
     void systemRegionsControllerChanged(QObject *systemRegionsControlller);
     void licensesModelChanged(LicensesModel *licensesModel);
@@ -287,6 +295,23 @@ private:
     void onConfigurationFailed();
     void onCheckUpdateTimeout();
     void onProcessStateTimeout();
+    // Handlers of the download controller's reports.
+    void onLoadPhaseChanged(const QString &phase);
+    void onGameDataChecked(bool needGameUpdate);
+    void onLoadFinished();
+    void onLoadFailed(const QString &error, bool checkInternet);
+    void onLoadStopped();
+    void onNotEnoughSpace(const QString &gamePath, qint64 needSpaceForGame, qint64 needSpaceForTempFiles);
+    void onCheckUpdatesFinished(const QString &regionCode, qint64 gameId, bool hasUpdates);
+    void onCheckUpdatesFailed(const QString &regionCode, qint64 gameId);
+    // The analytics events of a load's `moment` ("start", "finished", "stopped", "failed").
+    void trackLoadEvent(const char *moment, const QVariantMap &data, const QString &error = QString());
+    // The end of a load: the action type returns to NONE (after a typed load), sleep is allowed.
+    void endLoad();
+    // Asks the controller for the current game's updates; false when there is nothing to check.
+    bool startUpdateCheck();
+    // Removes what a load left of the game it was started for, once nothing writes there.
+    void removeLoadLeftovers();
     void setPhase(const QString &phase);
     void setGameProcessIsActive(bool active);
     void setGamePending(bool pending);
@@ -316,6 +341,18 @@ private:
     ConfigurationReceiver *m_configurationReceiver = nullptr;
     MaintenanceController *m_maintenanceController = nullptr;
     LoginInfo *m_loginInfo = nullptr;
+    DownloadController *m_downloadController = nullptr;
+    SleepInhibitor *m_sleepInhibitor = nullptr;
+    // The game and folders a load was started for: its end acts on them even when the current game
+    // changed meanwhile.
+    struct LoadTarget
+    {
+        bool running = false;
+        qlonglong publisherProjectId = -1;
+        QString regionCode;
+        QString gamePath;
+        QString tempPath;
+    } m_load;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;
 
