@@ -284,6 +284,8 @@ signals:
 
 private slots:
     void processStarted();
+    // The periodic update check.
+    void onCheckUpdateTimeout();
     void onLoadZivivodeConfigurationFinished();
 
 private:
@@ -293,7 +295,6 @@ private:
     void onCurrentSessionChanged();
     void onConfigurationReceived();
     void onConfigurationFailed();
-    void onCheckUpdateTimeout();
     void onProcessStateTimeout();
     // Handlers of the download controller's reports.
     void onLoadPhaseChanged(const QString &phase);

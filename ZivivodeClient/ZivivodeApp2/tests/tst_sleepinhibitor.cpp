@@ -1,97 +1,27 @@
 #include "system/sleepinhibitor.h"
 
+#include "fakeloginmanager.h"
 #include "logcapture.h"
 
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusUnixFileDescriptor>
-#include <QDir>
-#include <QProcess>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
-// Plays the login manager on a private bus: every Inhibit call gets the write end of a pipe, whose
-// read end tells whether the caller still holds it.
-class FakeLoginManager : public QObject, protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
-
-public:
-    ~FakeLoginManager() override
-    {
-        for (int fd : qAsConst(readEnds))
-            ::close(fd);
-    }
-
-    QStringList calls;
-    QList<int> readEnds;
-    bool refuse = false;
-
-    // Whether the lock of call `i` is still held by someone.
-    bool held(int i) const
-    {
-        pollfd entry{readEnds.at(i), POLLIN, 0};
-        // A closed last write end reads as end of file (POLLHUP).
-        return ::poll(&entry, 1, 0) == 0;
-    }
-
-public slots:
-    QDBusUnixFileDescriptor Inhibit(const QString &what, const QString &who, const QString &why, const QString &mode)
-    {
-        calls << QStringList{what, who, why, mode}.join(QLatin1Char('|'));
-        int ends[2];
-        if (refuse || ::pipe2(ends, O_CLOEXEC) != 0) {
-            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Permission denied"));
-            return QDBusUnixFileDescriptor();
-        }
-        readEnds << ends[0];
-        QDBusUnixFileDescriptor lock(ends[1]); // a copy of its own
-        ::close(ends[1]);
-        return lock;
-    }
-};
 
 class TestSleepInhibitor : public QObject
 {
     Q_OBJECT
 
-    QProcess m_daemon;
-    QString m_address;
-    FakeLoginManager *m_manager = nullptr;
+    ZivivodeTest::FakeLoginBus m_bus;
+    ZivivodeTest::FakeLoginManager *m_manager = nullptr;
 
-    QDBusConnection launcherBus() { return QDBusConnection::connectToBus(m_address, QStringLiteral("launcher")); }
+    QDBusConnection launcherBus() { return m_bus.launcherConnection(); }
 
 private slots:
     void initTestCase()
     {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                        QStringLiteral("--address=unix:dir=") + QDir::tempPath()});
-        QVERIFY2(m_daemon.waitForStarted(5000), qPrintable(m_daemon.errorString()));
-        for (int i = 0; i < 50 && !m_daemon.canReadLine(); ++i)
-            m_daemon.waitForReadyRead(100);
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        QVERIFY2(m_address.startsWith(QLatin1String("unix:")), qPrintable(m_address));
-        QDBusConnection manager = QDBusConnection::connectToBus(m_address, QStringLiteral("manager"));
-        QVERIFY(manager.isConnected());
-        m_manager = new FakeLoginManager;
-        QVERIFY(manager.registerObject(QStringLiteral("/org/freedesktop/login1"), m_manager,
-                                       QDBusConnection::ExportAllSlots));
-        QVERIFY(manager.registerService(QStringLiteral("org.freedesktop.login1")));
+        QVERIFY(m_bus.start());
+        m_manager = m_bus.manager();
         QCoreApplication::setApplicationName(QStringLiteral("zivivode"));
-    }
-
-    void cleanupTestCase()
-    {
-        QDBusConnection::disconnectFromBus(QStringLiteral("manager"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("launcher"));
-        delete m_manager;
-        m_daemon.terminate();
-        m_daemon.waitForFinished(5000);
     }
 
     void init()

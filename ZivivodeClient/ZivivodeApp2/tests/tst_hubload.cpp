@@ -1,0 +1,451 @@
+// The hub's load side through its QML-invokable methods: a demo game installed over HTTP from the
+// demo project on a loopback backend by the real engine, paused, stopped, failed, checked for
+// updates, and the hub's answers about disk space and the game's store links.
+
+#include "hub/zivivodemanager.h"
+#include "system/sleepinhibitor.h"
+
+#include "fakeloginmanager.h"
+#include "gamesfixture.h"
+
+#include "demoengine.h"
+#include "demogames.h"
+#include "demoproject.h"
+#include "fakebackend.h"
+#include "testutils.h"
+
+#include "facade/vanteldownloader.h"
+
+#include "core/vapplication.h"
+#include "network/httpapirequester.h"
+#include "settings/sdksettings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using ZivivodeTest::DemoEngine;
+using ZivivodeTest::DemoGames;
+
+namespace {
+
+VantelSDK::SDKSettings *settings()
+{
+    return VantelSDK::VApplication::instance().settingsManager();
+}
+
+const QString Eu = QStringLiteral("eu");
+
+} // namespace
+
+class tst_HubLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void installsPocketOrbit_data();
+    void installsPocketOrbit();
+    void pauseHoldsTheTransfer();
+    void stopOfAFirstInstallLeavesNothing();
+    void stopOfAnUpdateKeepsTheGame();
+    void failureRemovesOnlyTheLoadedGame();
+    void notEnoughSpace();
+    void periodicCheck_data();
+    void periodicCheck();
+    void isEnoughSpaceWhileSizesAreMeasured();
+    void sleepAndWake_data();
+    void sleepAndWake();
+    void sleepLockOnlyDuringALoad();
+    void storeLinks_data();
+    void storeLinks();
+
+private:
+    // A hub signed in to the demo project with Pocket Orbit as its current game, installed into
+    // m_games/eu/ when asked to.
+    void makeHub();
+    Game *currentGame() const { return m_hub->gamesController()->currentGame(); }
+    QString gamePath(const QString &region = Eu) const { return m_games->filePath(region + QStringLiteral("/game/")); }
+    QString tempPath(const QString &region = Eu) const { return m_games->filePath(region + QStringLiteral("/update/")); }
+    void useFolders(qlonglong project, const QString &region);
+    // Starts a load of the current game of type `type` and waits for its first bytes on disk.
+    void startPacedLoad(ZivivodeManager::ACTION_TYPE type);
+    qint64 partialSize() const { return QFileInfo(tempPath() + QStringLiteral("game.7z_download")).size(); }
+    static QStringList filesBelow(const QString &folder);
+
+    GamesFixture::DemoBackend m_demo;
+    std::unique_ptr<QTemporaryDir> m_games;
+    std::unique_ptr<ZivivodeManager> m_hub;
+};
+
+void tst_HubLoad::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("HubLoadTest"));
+}
+
+void tst_HubLoad::init()
+{
+    m_demo.start();
+    settings()->setP2pEnabled(false);
+    m_games = std::make_unique<QTemporaryDir>();
+    useFolders(DemoGames::PocketOrbitProject, Eu);
+    useFolders(DemoGames::LanternKeepProject, QString());
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, false);
+    settings()->setGameInstalled(DemoGames::LanternKeepProject, QString(), false);
+    settings()->setCurrentGameId(DemoGames::PocketOrbitId);
+    makeHub();
+}
+
+void tst_HubLoad::cleanup()
+{
+    if (m_hub && m_hub->isLoadRunning()) {
+        QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
+        m_hub->stopLoad();
+        stopped.wait(15000);
+    }
+    m_hub.reset();
+    m_games.reset();
+}
+
+void tst_HubLoad::useFolders(qlonglong project, const QString &region)
+{
+    settings()->setRegionCode(project, region);
+    const QString folder = region.isEmpty() ? QStringLiteral("default") : region;
+    settings()->setGamePath(project, region, gamePath(folder));
+    settings()->setGameTempPath(project, region, tempPath(folder));
+    QVERIFY(QDir().mkpath(gamePath(folder)));
+    QVERIFY(QDir().mkpath(tempPath(folder)));
+}
+
+void tst_HubLoad::makeHub()
+{
+    m_hub = std::make_unique<ZivivodeManager>();
+    m_hub->requester()->authorized({{QStringLiteral("access_token"), QStringLiteral("bearer-of-the-test")}});
+    QSignalSpy loaded(m_hub.get(), &ZivivodeManager::loadGamesDataFinished);
+    m_hub->updateGamesData();
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(currentGame());
+    QCOMPARE(currentGame()->publisherProjectId(), DemoGames::PocketOrbitProject);
+}
+
+void tst_HubLoad::startPacedLoad(ZivivodeManager::ACTION_TYPE type)
+{
+    m_demo.project->engine()->setCdnRate(1024 * 1024);
+    m_hub->setCanStartLoad(true);
+    m_hub->setActionType(type);
+    m_hub->startLoad(false);
+    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, 20000);
+}
+
+QStringList tst_HubLoad::filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+void tst_HubLoad::installsPocketOrbit_data()
+{
+    QTest::addColumn<QString>("extractor");
+    QTest::newRow("both stages in turn") << QString();
+    QTest::newRow("in process") << QStringLiteral("wrapper");
+    QTest::newRow("7-Zip program") << QStringLiteral("process");
+}
+
+void tst_HubLoad::installsPocketOrbit()
+{
+    QFETCH(QString, extractor);
+    m_demo.project->engine()->setExtractor(extractor);
+    QSignalSpy started(m_hub.get(), &ZivivodeManager::loadingStarted);
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    QStringList phases;
+    connect(m_hub.get(), &ZivivodeManager::phaseChanged, this, [&phases](const QString &phase) {
+        if (!phase.isEmpty() && !phases.contains(phase))
+            phases << phase;
+    });
+
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->setCanStartLoad(true);
+    QVERIFY(m_hub->canStartLoad());
+    m_hub->startLoad(false);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(m_hub->actionInProgress());
+    QVERIFY(finished.wait(60000));
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QVERIFY2(phases.size() >= 2, qPrintable(phases.join(QLatin1Char(','))));
+    QVERIFY(!m_hub->actionInProgress());
+    QCOMPARE(m_hub->actionType(), int(ZivivodeManager::NONE));
+
+    const QMap<QString, QByteArray> files = DemoEngine::files();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(gamePath() + it.key()) == it.value(), qPrintable(it.key()));
+    QCOMPARE(QFileInfo(gamePath() + QStringLiteral("bin/pocket-orbit")).permissions() & 0x7777,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                 | QFileDevice::WriteUser | QFileDevice::ExeUser | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                 | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QVERIFY(ZivivodeTest::readFile(gamePath() + QStringLiteral(".version")).contains("&game=57"));
+    QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+    QVERIFY(m_hub->gamesController()->gameInstalled());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), 10000);
+
+    // Build 58 is published: the installed build 57 has an update.
+    QSignalSpy checked(m_hub.get(), &ZivivodeManager::checkUpdatesFinished);
+    m_hub->checkUpdates();
+    QCOMPARE(m_hub->phase(), QStringLiteral("checking_updates"));
+    QVERIFY(checked.wait(20000));
+    QCOMPARE(checked.at(0).at(0).toString(), Eu);
+    QCOMPARE(checked.at(0).at(1).toLongLong(), DemoGames::PocketOrbitId);
+    QCOMPARE(checked.at(0).at(2).toBool(), true);
+    QVERIFY(m_hub->hasUpdates(DemoGames::PocketOrbitId, Eu));
+    QVERIFY(m_hub->phase().isEmpty());
+    QVERIFY(m_hub->isCheckUpdateTimerActive());
+}
+
+void tst_HubLoad::pauseHoldsTheTransfer()
+{
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    startPacedLoad(ZivivodeManager::INSTALLING);
+    m_hub->pauseLoad();
+    // What was under way settles, then nothing more arrives while paused.
+    QTest::qWait(500);
+    const qint64 kept = partialSize();
+    QTest::qWait(2000);
+    QCOMPARE(partialSize(), kept);
+    QVERIFY(finished.isEmpty());
+
+    m_demo.project->engine()->setCdnRate(0);
+    m_hub->resumeLoad();
+    QVERIFY(finished.wait(60000));
+    const QMap<QString, QByteArray> files = DemoEngine::files();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(gamePath() + it.key()) == it.value(), qPrintable(it.key()));
+}
+
+void tst_HubLoad::stopOfAFirstInstallLeavesNothing()
+{
+    QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    startPacedLoad(ZivivodeManager::INSTALLING);
+    m_hub->stopLoad();
+    QVERIFY(!m_hub->actionInProgress());
+    QVERIFY(m_hub->phase().isEmpty());
+    QVERIFY(stopped.wait(15000));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()) && !QFileInfo::exists(tempPath()), 10000);
+    QVERIFY(failed.isEmpty());
+    QVERIFY(!m_hub->isLoadRunning());
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+}
+
+void tst_HubLoad::stopOfAnUpdateKeepsTheGame()
+{
+    // An installed build 56 stands in for the game being updated.
+    QVERIFY(ZivivodeTest::writeFile(gamePath() + QStringLiteral("bin/pocket-orbit"), "old build"));
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, true);
+    QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
+    startPacedLoad(ZivivodeManager::UPDATING);
+    m_hub->stopLoad();
+    QVERIFY(stopped.wait(15000));
+    QTest::qWait(500);
+    QCOMPARE(ZivivodeTest::readFile(gamePath() + QStringLiteral("bin/pocket-orbit")), QByteArray("old build"));
+    QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+}
+
+void tst_HubLoad::failureRemovesOnlyTheLoadedGame()
+{
+    // Lantern Keep is installed; Pocket Orbit's first install fails while Lantern Keep is current.
+    const QString keep = gamePath(QStringLiteral("default")) + QStringLiteral("bin/lantern-keep");
+    QVERIFY(ZivivodeTest::writeFile(keep, "installed"));
+    settings()->setGameInstalled(DemoGames::LanternKeepProject, QString(), true);
+    DemoEngine *engine = m_demo.project->engine();
+    engine->setAnswer(DemoEngine::Answer::ErrorText);
+    engine->setAnswerDelay(2000);
+    QVERIFY(ZivivodeTest::writeFile(gamePath() + QStringLiteral("partial.bin"), "left by the load"));
+
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    m_hub->setCanStartLoad(true);
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->startLoad(false);
+    settings()->setCurrentGameId(DemoGames::LanternKeepId);
+    QSignalSpy loaded(m_hub.get(), &ZivivodeManager::loadGamesDataFinished);
+    m_hub->updateGamesData();
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(currentGame()->publisherProjectId(), DemoGames::LanternKeepProject);
+
+    QVERIFY(failed.wait(20000));
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Build not found"));
+    QVERIFY(!m_hub->actionInProgress());
+    QCOMPARE(m_hub->actionType(), int(ZivivodeManager::NONE));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()), 10000);
+    QCOMPARE(ZivivodeTest::readFile(keep), QByteArray("installed"));
+    QVERIFY(settings()->gameInstalled(DemoGames::LanternKeepProject, QString()));
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+}
+
+void tst_HubLoad::notEnoughSpace()
+{
+    m_hub->setCanStartLoad(true);
+    QSignalSpy message(m_hub.get(), &ZivivodeManager::notEnoughDiskSpaceError);
+    QSignalSpy canStart(m_hub.get(), &ZivivodeManager::canStartLoadChanged);
+    m_hub->setActionInProgress(true);
+    emit m_hub->downloadController()->engine()->notEnoughSpace(gamePath(), 1536, 1024 * 1024 * 1024);
+    QCOMPARE(message.size(), 1);
+    const QString text = message.at(0).at(0).toString();
+    const QString root = QStorageInfo(gamePath()).rootPath();
+    QVERIFY2(text.startsWith(QLatin1String("<p>Not enough disk space.</p><p>")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(" is available on %1 but 1.0 GB is required.</p>").arg(root)), qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1String("<p></p><p>Clear some space and try again.</p>")), qPrintable(text));
+    QVERIFY(!m_hub->canStartLoad());
+    QCOMPARE(canStart.size(), 1);
+    QVERIFY(!m_hub->actionInProgress());
+    QVERIFY(m_hub->isCheckUpdateTimerActive());
+}
+
+void tst_HubLoad::periodicCheck_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("checks");
+    QTest::newRow("installed and owned") << QString() << true;
+    QTest::newRow("not owned") << QStringLiteral("unowned") << false;
+    QTest::newRow("not installed") << QStringLiteral("uninstalled") << false;
+    QTest::newRow("a game runs") << QStringLiteral("playing") << false;
+    QTest::newRow("a load runs") << QStringLiteral("loading") << false;
+}
+
+void tst_HubLoad::periodicCheck()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, checks);
+    // A load of the whole game runs long enough at the paced rate; a check finds build 58.
+    if (situation == QLatin1String("loading"))
+        startPacedLoad(ZivivodeManager::INSTALLING);
+    else
+        QVERIFY(ZivivodeTest::writeFile(gamePath() + QStringLiteral(".version"), "&game=57"));
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, situation != QLatin1String("uninstalled"));
+    currentGame()->setOwnership(situation != QLatin1String("unowned"));
+    if (situation == QLatin1String("playing"))
+        QVERIFY(QMetaObject::invokeMethod(m_hub.get(), "processStarted"));
+    QSignalSpy started(m_hub.get(), &ZivivodeManager::checkUpdatesStarted);
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::checkUpdatesFinished);
+
+    QVERIFY(QMetaObject::invokeMethod(m_hub.get(), "onCheckUpdateTimeout"));
+    QVERIFY(m_hub->isCheckUpdateTimerActive());
+    QCOMPARE(started.size(), checks ? 1 : 0);
+    if (checks) {
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.at(0).at(2).toBool(), true);
+    } else {
+        QTest::qWait(300);
+        QVERIFY(finished.isEmpty());
+        QVERIFY(m_demo.backend->requests("GET", QStringLiteral("/updates")).size() <= (situation == QLatin1String("loading") ? 1 : 0));
+    }
+}
+
+void tst_HubLoad::isEnoughSpaceWhileSizesAreMeasured()
+{
+    const qlonglong tooMuch = std::numeric_limits<qlonglong>::max() / 2;
+    QVERIFY(!m_hub->isEnoughSpace(gamePath(), tooMuch));
+    QVERIFY(m_hub->isEnoughSpace(gamePath(), 1024));
+    m_hub->downloadController()->setInstalledSizeIsGetting(true);
+    QVERIFY(m_hub->isEnoughSpace(gamePath(), tooMuch));
+}
+
+void tst_HubLoad::sleepAndWake_data()
+{
+    QTest::addColumn<bool>("p2p");
+    QTest::newRow("peer-to-peer off: stopped") << false;
+    QTest::newRow("peer-to-peer on: paused and resumed") << true;
+}
+
+void tst_HubLoad::sleepAndWake()
+{
+    QFETCH(bool, p2p);
+    m_hub->setP2pEnabled(p2p);
+    QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
+    QSignalSpy paused(m_hub->downloadController(), &DownloadController::paused);
+    QSignalSpy resumed(m_hub->downloadController(), &DownloadController::started);
+    startPacedLoad(ZivivodeManager::INSTALLING);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->phase().isEmpty(), 10000);
+    const int startedBefore = resumed.size();
+
+    m_hub->sleepZivivode();
+    if (p2p) {
+        QCOMPARE(paused.size(), 1);
+        QVERIFY(m_hub->isLoadRunning());
+        QTest::qWait(500);
+        const qint64 kept = partialSize();
+        QTest::qWait(1500);
+        QCOMPARE(partialSize(), kept);
+        m_hub->wakeUpZivivode();
+        QCOMPARE(resumed.size(), startedBefore + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(partialSize() > kept, 20000);
+    } else {
+        QVERIFY(stopped.wait(15000));
+        QVERIFY(!m_hub->isLoadRunning());
+        m_hub->wakeUpZivivode();
+        QCOMPARE(resumed.size(), startedBefore);
+    }
+}
+
+void tst_HubLoad::sleepLockOnlyDuringALoad()
+{
+    ZivivodeTest::FakeLoginBus bus;
+    QVERIFY(bus.start());
+    m_hub->setSleepInhibitor(new SleepInhibitor(bus.launcherConnection()));
+    SleepInhibitor *inhibitor = m_hub->sleepInhibitor();
+    QVERIFY(!inhibitor->isHeld());
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    m_hub->setCanStartLoad(true);
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->startLoad(false);
+    QTRY_VERIFY_WITH_TIMEOUT(inhibitor->isHeld(), 5000);
+    QCOMPARE(bus.manager()->calls.size(), 1);
+    QVERIFY(bus.manager()->calls.at(0).startsWith(QLatin1String("sleep|")));
+    QVERIFY(bus.manager()->calls.at(0).endsWith(QLatin1String("|block")));
+    QVERIFY(finished.wait(60000));
+    QVERIFY(!inhibitor->isHeld());
+    QVERIFY(!bus.manager()->held(0));
+}
+
+void tst_HubLoad::storeLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("https kept") << "https://store.example/po" << "https://store.example/po";
+    QTest::newRow("http kept") << "http://store.example/po" << "http://store.example/po";
+    QTest::newRow("bare host gets http") << "store.example/po" << "http://store.example/po";
+    QTest::newRow("http anywhere counts") << "store.example/?from=http" << "store.example/?from=http";
+    QTest::newRow("empty") << "" << "http://";
+}
+
+void tst_HubLoad::storeLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, expected);
+    currentGame()->setStoreLink(link);
+    QCOMPARE(m_hub->linkGameBuy(), expected);
+
+    currentGame()->setStoreEnabled(true);
+    QVERIFY(m_hub->gameStoreEnabled());
+    settings()->setCurrentGameId(DemoGames::LanternKeepId);
+    QSignalSpy loaded(m_hub.get(), &ZivivodeManager::loadGamesDataFinished);
+    m_hub->updateGamesData();
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(currentGame()->id(), DemoGames::LanternKeepId);
+    QVERIFY(!m_hub->gameStoreEnabled());
+}
+
+QTEST_MAIN(tst_HubLoad)
+#include "tst_hubload.moc"
