@@ -523,6 +523,11 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
         qCWarning(lcZivivodeManager) << "startLoad: a load runs already";
         return;
     }
+    if (m_serverAnswerPath.isEmpty() && config()->isSteamGameUpdatesDisabled()) {
+        // The controller starts nothing then: a load begun here would never end.
+        qCInfo(lcZivivodeManager) << "startLoad: game updates are disabled by the configuration";
+        return;
+    }
     const qlonglong projectId = game->publisherProjectId();
     m_load.running = true;
     m_load.publisherProjectId = projectId;

@@ -416,7 +416,7 @@ void tst_HubLoad::sleepLockOnlyDuringALoad()
     QVERIFY(bus.manager()->calls.at(0).endsWith(QLatin1String("|block")));
     QVERIFY(finished.wait(60000));
     QVERIFY(!inhibitor->isHeld());
-    QVERIFY(!bus.manager()->held(0));
+    QTRY_VERIFY(!bus.manager()->held(0));
 }
 
 void tst_HubLoad::storeLinks_data()

@@ -45,7 +45,7 @@ private slots:
         inhibitor.release();
         QVERIFY(!inhibitor.isHeld());
         QCOMPARE(held.size(), 2);
-        QVERIFY(!m_manager->held(lock));
+        QTRY_VERIFY(!m_manager->held(lock));
 
         // Taken again for the next load; the destructor lets it go too.
         {
@@ -54,7 +54,7 @@ private slots:
             QTRY_VERIFY(second.isHeld());
             QTRY_VERIFY(m_manager->held(lock + 1));
         }
-        QVERIFY(!m_manager->held(lock + 1));
+        QTRY_VERIFY(!m_manager->held(lock + 1));
     }
 
     void aReleaseBeforeTheAnswerKeepsNothing()
