@@ -80,10 +80,11 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_licensesModel = new LicensesModel(this);
     emit licensesModelChanged(m_licensesModel);
     m_languageManager = new LanguageManager(this);
+    m_pathController = new PathController(this);
     m_configurationReceiver = new ConfigurationReceiver(this);
     m_loginInfo = new LoginInfo(this);
     qCInfo(lcZivivodeManager) << "Not in this build yet: the login facade, the games, banners, regions, download,"
-                                 " path, uninstall, system-region and maintenance controllers, the home page's"
+                                 " uninstall, system-region and maintenance controllers, the home page's"
                                  " web object and the web-game window";
 
     connect(this, &ZivivodeManager::loadZivivodeConfigurationFinished, this,

@@ -7,6 +7,7 @@
 #include "licenses/licensesmodel.h"
 #include "licenses/logininfo.h"
 #include "models/htmltabmodel.h"
+#include "paths/pathcontroller.h"
 #include "steam_api/steamcallbacks.h"
 
 #include <QJsonDocument>
@@ -61,7 +62,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(QObject *webCore READ webCore NOTIFY webCoreChanged)
     Q_PROPERTY(LanguageManager *lang READ lang CONSTANT)
     Q_PROPERTY(LoginInfo *login READ login CONSTANT)
-    Q_PROPERTY(QObject *pathController READ pathController NOTIFY pathControllerChanged)
+    Q_PROPERTY(PathController *pathController READ pathController NOTIFY pathControllerChanged)
     Q_PROPERTY(QObject *maintenanceController READ maintenanceController NOTIFY maintenanceControllerChanged)
     Q_PROPERTY(bool homePageEnabled READ homePageEnabled WRITE setHomePageEnabled NOTIFY homePageEnabledChanged)
     Q_PROPERTY(bool homePageIsError READ homePageIsError WRITE setHomePageIsError NOTIFY homePageIsErrorChanged)
@@ -104,7 +105,7 @@ public:
     QObject *webCore() const { return nullptr; }
     LanguageManager *lang() const { return m_languageManager; }
     LoginInfo *login() const { return m_loginInfo; }
-    QObject *pathController() const { return nullptr; }
+    PathController *pathController() const { return m_pathController; }
     QObject *maintenanceController() const { return nullptr; }
     bool homePageEnabled() const { return m_homePageEnabled; }
     void setHomePageEnabled(bool enabled);
@@ -216,7 +217,7 @@ signals:
     void systemRegionsControllerChanged(QObject *systemRegionsControlller);
     void licensesModelChanged(LicensesModel *licensesModel);
     void webCoreChanged(QObject *webCore);
-    void pathControllerChanged(QObject *pathController);
+    void pathControllerChanged(PathController *pathController);
     void maintenanceControllerChanged(QObject *maintenanceController);
     void homePageEnabledChanged();
     void homePageIsErrorChanged();
@@ -290,6 +291,7 @@ private:
     QSharedPointer<RestoredSettingsController> m_restoredSettingsController;
     LicensesModel *m_licensesModel = nullptr;
     LanguageManager *m_languageManager = nullptr;
+    PathController *m_pathController = nullptr;
     ConfigurationReceiver *m_configurationReceiver = nullptr;
     LoginInfo *m_loginInfo = nullptr;
 
