@@ -98,11 +98,6 @@ QString apiConstantsArgument(int argc, char **argv)
     return QString();
 }
 
-void loadProgramDeployment()
-{
-    VantelSDK::DeploymentSettings::load(programFolder() + QStringLiteral("/config.json"));
-}
-
 QString configurationError(const VantelSDK::ConfigManager &configuration)
 {
     if (configuration.isError())

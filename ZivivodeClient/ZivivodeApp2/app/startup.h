@@ -26,10 +26,6 @@ namespace Startup {
 // The launcher's version.
 inline constexpr const char *LauncherVersion = "2.14.6";
 
-// The program folder's config.json, read before anything uses the deployment's values (the working
-// folder need not be the program's folder yet).
-ZIVIVODEAPP_EXPORT void loadProgramDeployment();
-
 // Why the configuration cannot run the launcher (the message the error window shows); empty when
 // it can.
 ZIVIVODEAPP_EXPORT QString configurationError(const VantelSDK::ConfigManager &configuration);

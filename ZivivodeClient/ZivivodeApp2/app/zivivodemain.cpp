@@ -96,9 +96,8 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     const quint32 startTime = secondsSinceEpoch();
     QLoggingCategory::setFilterRules(QStringLiteral("VantelSDK.Core.HttpApiRequest.Body=false"));
 
-    // 3-4: crash reports and the crash marker, before anything else can fail. Both read the
-    // deployment of the program's own config.json.
-    Startup::loadProgramDeployment();
+    // 3-4: crash reports and the crash marker, before anything else can fail. The crash-report
+    // layer reads the deployment of the program's own config.json, which everything after uses.
     initCrashdumpSender();
     Startup::checkPreviousCrash(argc, argv);
 

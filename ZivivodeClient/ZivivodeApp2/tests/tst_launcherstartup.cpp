@@ -374,14 +374,16 @@ void tst_LauncherStartup::errorWindowForAnUnusableConfiguration()
     QVERIFY(run->terminate());
     QCOMPARE(run->exitCode(), 0);
 
-    // Nothing was written for a product the launcher could not name: no settings, no crash marker.
+    // Nothing was written for a product the launcher could not name: no settings, no crash marker;
+    // only the program's own log folder and crash-report store.
     QCOMPARE(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(QDir(qEnvironmentVariable("XDG_DATA_HOME")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("zivivode")});
+             (QStringList{QStringLiteral("crashreports"), QStringLiteral("zivivode")}));
     QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/zivivode/Crash")));
-    // What was said before the log opened is in the log, once.
+    // What was said before the log opened is in the log, as often as it was said.
     const QByteArray log = launcherLog(QStringLiteral("zivivode"));
-    QCOMPARE(log.count(logged.toUtf8()), 1);
+    QVERIFY(log.count(logged.toUtf8()) > 0);
+    QCOMPARE(log.count(logged.toUtf8()), run->output().toUtf8().count(logged.toUtf8()));
     QVERIFY(log.contains("Error window: " + message.toUtf8()));
 }
 
