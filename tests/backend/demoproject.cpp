@@ -1,5 +1,6 @@
 #include "demoproject.h"
 
+#include "demoengine.h"
 #include "fakebackend.h"
 
 #include "config/deploymentsettings.h"
@@ -131,6 +132,7 @@ void DemoProject::install()
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
+    DemoEngine(m_backend).install();
 }
 
 void DemoProject::delayUpdateCheck(int ms)
