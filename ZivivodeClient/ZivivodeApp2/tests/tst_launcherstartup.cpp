@@ -349,14 +349,7 @@ void tst_LauncherStartup::errorWindowForAnUnusableConfiguration()
     QVERIFY2(!run->hasOutput(QStringLiteral("is not defined")) && !run->hasOutput(QStringLiteral("fontRegularFamily"))
                  && !run->hasOutput(QStringLiteral("TypeError")),
              qPrintable(run->output()));
-    const QImage picture = windowPicture(QStringLiteral("Error"));
-    QVERIFY(!picture.isNull());
-    const QString screenshot = QDir::current().absoluteFilePath(QStringLiteral("unusable-configuration-%1.png")
-                                                                    .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
-    picture.save(screenshot);
-    if (!qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR").isEmpty())
-        picture.save(qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR") + QLatin1Char('/') + QFileInfo(screenshot).fileName());
-    const auto brightIn = [&picture](const QRect &area) {
+    const auto brightIn = [](const QImage &picture, const QRect &area) {
         int bright = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x)
@@ -364,12 +357,23 @@ void tst_LauncherStartup::errorWindowForAnUnusableConfiguration()
         }
         return bright;
     };
+    // Drawn once it shows its title (a loaded machine may take a moment for the first frame).
+    QImage picture;
+    const auto titleDrawn = [&] {
+        picture = windowPicture(QStringLiteral("Error"));
+        return !picture.isNull() && brightIn(picture, QRect(picture.width() / 4, 4, picture.width() / 2, 24)) > 20;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(titleDrawn(), "no title", 15000);
+    const QString screenshot = QDir::current().absoluteFilePath(QStringLiteral("unusable-configuration-%1.png")
+                                                                    .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    picture.save(screenshot);
+    if (!qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR").isEmpty())
+        picture.save(qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR") + QLatin1Char('/') + QFileInfo(screenshot).fileName());
     const int w = picture.width();
     const int h = picture.height();
-    QVERIFY2(brightIn(QRect(w / 4, 4, w / 2, 24)) > 20, "no title");
     // The bottom row below its top line: the OK button at the right, nothing at the left.
-    QVERIFY2(brightIn(QRect(w / 2, h - 50, w / 2 - 2, 46)) > 40, "no OK button at the right");
-    QCOMPARE(brightIn(QRect(0, h - 50, w / 3, 46)), 0);
+    QVERIFY2(brightIn(picture, QRect(w / 2, h - 50, w / 2 - 2, 46)) > 40, "no OK button at the right");
+    QCOMPARE(brightIn(picture, QRect(0, h - 50, w / 3, 46)), 0);
 
     QVERIFY(run->terminate());
     QCOMPARE(run->exitCode(), 0);
