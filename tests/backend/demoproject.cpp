@@ -1,6 +1,7 @@
 #include "demoproject.h"
 
 #include "demoengine.h"
+#include "demogames.h"
 #include "fakebackend.h"
 
 #include "config/deploymentsettings.h"
@@ -65,7 +66,7 @@ QString DemoProject::zivivodeUpdatePath() { return projectPathPrefix() + QString
 QJsonObject DemoProject::projectConfiguration() const
 {
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_backend->port());
-    return QJsonObject{
+    QJsonObject configuration{
         {QStringLiteral("name"), QStringLiteral("Zivivode Demo")},
         {QStringLiteral("locales"), QJsonArray{QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("de")}},
         {QStringLiteral("publisher_logo"), base + QStringLiteral("/cdn/logo.png")},
@@ -96,6 +97,9 @@ QJsonObject DemoProject::projectConfiguration() const
              {QStringLiteral("game_specific_styles"), QJsonArray{}},
          }},
     };
+    const QString projectOptions = QStringLiteral("configuration_json");
+    configuration.insert(projectOptions, DemoGames(m_backend).withConfiguration(configuration.value(projectOptions).toObject()));
+    return configuration;
 }
 
 QJsonObject DemoProject::templateRelease() const
@@ -122,9 +126,7 @@ void DemoProject::install()
     m_backend->expect("GET", projectConfigurationPath(), FakeReply::json(toJson(projectConfiguration())));
     m_backend->expect("GET", templateReleasePath(), FakeReply::json(toJson(templateRelease())));
     m_backend->expect("POST", restoredSettingsPath(), FakeReply::json(toJson(restoredSettings())));
-    m_backend->expect("GET", maintenancePath(),
-                      FakeReply::json(toJson(QJsonObject{{QStringLiteral("maintenance"), false},
-                                                         {QStringLiteral("games"), QJsonArray{}}})));
+    DemoGames(m_backend).install();
     delayUpdateCheck(0);
     // Sinks: metrics records, analytics events, error reports, log uploads.
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
@@ -201,6 +203,7 @@ QJsonObject DemoProject::launcherConfig() const
         {QStringLiteral("build_number"), 1},
         {QStringLiteral("use_local_config"), false},
         {QStringLiteral("use_hardware_acceleration"), false},
+        {QStringLiteral("custom_game_pages"), DemoGames(m_backend).customGamePages()},
         {QStringLiteral("deployment"), deployment},
     };
 }
