@@ -19,6 +19,7 @@
 #include <QWebSocketServer>
 
 #include <cerrno>
+#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -190,11 +191,14 @@ bool InstanceManager::readChannelFile()
     if (port < 0 || port > 65535 || token.size() != 2 * kTokenBytes)
         return false;
     // A file left by an earlier launcher belongs to another process than the lock's holder; a
-    // lock whose holder cannot be read yet is being taken.
+    // lock whose holder cannot be read yet, or has ended (a launcher is taking its lock over right
+    // now), is being taken.
     qint64 holder = 0;
     QString hostName;
     QString appName;
-    if (!m_lock.getLockInfo(&holder, &hostName, &appName) || holder != pid)
+    if (!m_lock.getLockInfo(&holder, &hostName, &appName) || holder != pid || holder <= 0)
+        return false;
+    if (::kill(pid_t(holder), 0) != 0 && errno != EPERM)
         return false;
     m_port = static_cast<quint16>(port);
     m_token = token;
