@@ -30,6 +30,9 @@ __attribute__((constructor)) void runIsolated(int argc, char **argv, char ** /*e
 
     std::vector<char *> arguments;
     arguments.push_back(const_cast<char *>(ISOLATED_RUN));
+#ifdef ISOLATED_MODE
+    arguments.push_back(const_cast<char *>(ISOLATED_MODE));
+#endif
     arguments.push_back(self);
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i]);

@@ -69,11 +69,10 @@ struct Keyword
     unsigned flag;
 };
 const Keyword kKeywords[] = {
-    {"token", MayHoldSecret},   {"pass", MayHoldSecret},    {"ticket", MayHoldSecret},  {"secret", MayHoldSecret},
-    {"ess_key", MayHoldSecret}, {"esskey", MayHoldSecret},  {"api_key", MayHoldSecret}, {"apikey", MayHoldSecret},
-    {"sentry", MayHoldSecret},  {"otp", MayHoldSecret},     {"jwt", MayHoldSecret},     {"verifier", MayHoldSecret},
-    {"auth", MayHoldSecret},    {"cookie", MayHoldSecret},  {"bearer", MayHoldSecret},  {"basic", MayHoldSecret},
-    {"eyj", MayHoldSecret},     {"children", MayBeDropped}, {"libpng", MayBeDropped},
+    {"token", MayHoldSecret},  {"pass", MayHoldSecret},     {"ticket", MayHoldSecret},   {"secret", MayHoldSecret},
+    {"key", MayHoldSecret},    {"sentry", MayHoldSecret},   {"otp", MayHoldSecret},      {"jwt", MayHoldSecret},
+    {"verifier", MayHoldSecret}, {"auth", MayHoldSecret},   {"cookie", MayHoldSecret},   {"bearer", MayHoldSecret},
+    {"basic", MayHoldSecret},  {"eyj", MayHoldSecret},      {"children", MayBeDropped},  {"libpng", MayBeDropped},
 };
 
 // The keywords by their last letter, as (value, mask) pairs over the last eight characters seen,

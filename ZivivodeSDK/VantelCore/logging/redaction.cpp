@@ -16,8 +16,9 @@ const QString kSecretEnding = QStringLiteral(
 // Names of URL path segments followed by a secret segment ("/by_access_key/<key>/", "/otp/<code>").
 const QString kSecretSegmentEnding = QStringLiteral("access_?key|api_?key|secret_?key|sentry_key|otp|passw(?:or)?d|secret|ticket");
 
-// The whole name: it starts where no name character precedes it.
-const QString kName = QStringLiteral("(?<![A-Za-z0-9_.-])[A-Za-z0-9_.-]*?(?:%1)");
+// The whole name: it starts where no name character precedes it. A name of just "key" holds a
+// game key.
+const QString kName = QStringLiteral("(?<![A-Za-z0-9_.-])(?:[A-Za-z0-9_.-]*?(?:%1)|key)");
 // A value: quoted (JSON, cookies) or a run up to the next separator.
 const QString kValue = QStringLiteral("(?:\"(?:[^\"\\\\]|\\\\.)*\"|'[^']*'|[^\\s&;\"',}\\]]+)");
 

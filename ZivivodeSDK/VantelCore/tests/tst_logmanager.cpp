@@ -300,9 +300,11 @@ private slots:
         row("names with a prefix", "s-24 new_password=pw-1&db_password=pw-2&user=u",
             "s-24 new_password=***&db_password=***&user=u");
         row("quoted value", "s-25 password = \"two words\" kept", "s-25 password = *** kept");
+        row("game key", "s-27 {\"digital_content_sku\":\"pack\",\"key\":\"ABCD-1234\"} key=EFGH-5678",
+            "s-27 {\"digital_content_sku\":\"pack\",\"key\":\"***\"} key=***");
         // Words that only look like secret names stay.
-        row("similar words", "s-26 tokens=5 passed=3 laptop=1 VantelSDK::AuthToken::refresh done",
-            "s-26 tokens=5 passed=3 laptop=1 VantelSDK::AuthToken::refresh done");
+        row("similar words", "s-26 tokens=5 passed=3 laptop=1 hotkey=F5 VantelSDK::AuthToken::refresh done",
+            "s-26 tokens=5 passed=3 laptop=1 hotkey=F5 VantelSDK::AuthToken::refresh done");
     }
 
     void secretsMasked()
