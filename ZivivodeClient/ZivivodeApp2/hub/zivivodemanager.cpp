@@ -29,7 +29,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QStorageInfo>
 #include <QtConcurrent>
 #include <QJsonArray>
 #include <QLoggingCategory>
@@ -94,12 +93,6 @@ const LoadEvent LoadEvents[] = {
       {"GameRepairingFailed", "Game repairing failed"}}},
 };
 
-// The root of the volume that holds `path` (or would hold it, for a folder not made yet).
-QString volumeRoot(const QString &path)
-{
-    return QStorageInfo(VantelSDK::VUtils::getFirstExistingDir(path)).rootPath();
-}
-
 // Whether `path` is a folder of the layout the hub makes for a game ("<folder>/<region>/game/" or
 // ".../update/", the region folder named after `regionCode` or "default"): only such a folder is
 // removed after a load, never a folder the user chose for something else.
@@ -144,11 +137,12 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_licensesModel = new LicensesModel(this);
     emit licensesModelChanged(m_licensesModel);
     m_languageManager = new LanguageManager(this);
+    m_pathController = new PathController(this);
     m_configurationReceiver = new ConfigurationReceiver(this);
     m_maintenanceController = new MaintenanceController(m_requester, this);
     emit maintenanceControllerChanged(m_maintenanceController);
     m_loginInfo = new LoginInfo(this);
-    qCInfo(lcZivivodeManager) << "Not in this build yet: the banners, regions, path, uninstall and"
+    qCInfo(lcZivivodeManager) << "Not in this build yet: the banners, regions, uninstall and"
                                  " system-region controllers, the home page's web object and the web-game window";
 
     m_downloadController = new DownloadController(m_requester, this);
@@ -696,7 +690,7 @@ void ZivivodeManager::onNotEnoughSpace(const QString &gamePath, qint64 needSpace
     const QString message = tr("<p>Not enough disk space.</p>")
         + tr("<p>%1 is available on %2 but %3 is required.</p>")
               .arg(m_downloadController->getFormattedDataSize(VantelSDK::VUtils::diskSpaceAvailable(gamePath)),
-                   volumeRoot(gamePath),
+                   m_pathController->getDriveLabel(gamePath),
                    m_downloadController->getFormattedDataSize(needSpaceForGame + needSpaceForTempFiles))
         + tr("<p></p><p>Clear some space and try again.</p>");
     emit notEnoughDiskSpaceError(message);
