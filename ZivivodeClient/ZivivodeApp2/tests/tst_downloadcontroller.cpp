@@ -103,6 +103,13 @@ class TestDownloadController : public QObject
     QString gamePath() const { return m_games->filePath(QStringLiteral("eu/game/")); }
     QString tempPath() const { return m_games->filePath(QStringLiteral("eu/update/")); }
     QList<ZivivodeTest::FakeRequest> queries() const { return m_backend->requests("GET", QStringLiteral("/updates")); }
+    int logUploads() const
+    {
+        int count = 0;
+        for (const auto &request : m_backend->requests())
+            count += request.method == "PUT" && request.path.startsWith(QLatin1String("/logs/"));
+        return count;
+    }
 
 private slots:
     void init()
@@ -247,6 +254,11 @@ private slots:
         const bool transferStarted =
             expected.contains(QStringLiteral("started()")) && expected.contains(QStringLiteral("gameDataChecked(true)"));
         QCOMPARE(needStart.size(), transferStarted ? 1 : 0);
+        // The backend is shared by the whole case: what a row sent must not reach the next one.
+        if (expected.contains(QStringLiteral("installedSizeIsGettingChanged(true)")))
+            QTRY_COMPARE_WITH_TIMEOUT(queries().size(), 1, 10000);
+        if (expected.filter(QStringLiteral("error(")).size() > 0)
+            QTRY_COMPARE_WITH_TIMEOUT(logUploads(), 1, 10000);
     }
 
     void speedsOfIdenticalReportsReachTheStatistics()
@@ -340,12 +352,6 @@ private slots:
                     && record.value(QStringLiteral("error_type")) == QStringLiteral("DownloadAction"));
         }
         QVERIFY(reported);
-        const auto logUploads = [this] {
-            int count = 0;
-            for (const auto &request : m_backend->requests())
-                count += request.method == "PUT" && request.path.startsWith(QLatin1String("/logs/"));
-            return count;
-        };
         QTRY_COMPARE_WITH_TIMEOUT(logUploads(), 1, 10000);
         for (const auto &request : m_backend->requests())
             QVERIFY2(!request.path.contains(QLatin1String("s3cr3t")), qPrintable(request.path));

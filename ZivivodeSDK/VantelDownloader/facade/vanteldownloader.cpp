@@ -203,8 +203,10 @@ void VantelDownloader::_initTransactor()
     // The thread lives as long as its Transactor.
     connect(transactor, &QObject::destroyed, thread, &QThread::quit, Qt::DirectConnection);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [this, thread] {
-        m_threads.removeAll(thread);
+    // The thread may be deleted before this runs: it is named only by a guard made while it lives.
+    const QPointer<QThread> guard(thread);
+    connect(thread, &QThread::finished, this, [this, guard] {
+        m_threads.removeAll(guard);
         m_threads.removeAll(nullptr);
         emit engineStopped();
     });
