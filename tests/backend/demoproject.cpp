@@ -65,6 +65,16 @@ QString DemoProject::zivivodeUpdatePath() { return projectPathPrefix() + QString
 QJsonObject DemoProject::projectConfiguration() const
 {
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_backend->port());
+    QJsonObject configuration{
+        {QStringLiteral("use_vantel_login"), true},
+        {QStringLiteral("check_update_interval"), 3600000},
+        {QStringLiteral("link_support"), base + QStringLiteral("/support")},
+        {QStringLiteral("link_community"), base + QStringLiteral("/community")},
+        {QStringLiteral("hide_zivivode_in_tray"), false},
+    };
+    const QJsonObject loginValues = DemoAuth::configurationValues(m_loginMode);
+    for (auto it = loginValues.begin(); it != loginValues.end(); ++it)
+        configuration.insert(it.key(), it.value());
     return QJsonObject{
         {QStringLiteral("name"), QStringLiteral("Zivivode Demo")},
         {QStringLiteral("locales"), QJsonArray{QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("de")}},
@@ -82,14 +92,7 @@ QJsonObject DemoProject::projectConfiguration() const
         {QStringLiteral("use_vantel_login_links"), false},
         {QStringLiteral("link_create_account"), base + QStringLiteral("/registration")},
         {QStringLiteral("link_restore_password"), base + QStringLiteral("/reset-password")},
-        {QStringLiteral("configuration_json"),
-         QJsonObject{
-             {QStringLiteral("use_vantel_login"), true},
-             {QStringLiteral("check_update_interval"), 3600000},
-             {QStringLiteral("link_support"), base + QStringLiteral("/support")},
-             {QStringLiteral("link_community"), base + QStringLiteral("/community")},
-             {QStringLiteral("hide_zivivode_in_tray"), false},
-         }},
+        {QStringLiteral("configuration_json"), configuration},
         {QStringLiteral("ui_json"),
          QJsonObject{
              {QStringLiteral("general_styles"), QJsonObject{}},
@@ -130,7 +133,7 @@ void DemoProject::install()
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
-    DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId));
+    DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId), m_loginMode);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
 }

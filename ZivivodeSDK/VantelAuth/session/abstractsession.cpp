@@ -147,6 +147,14 @@ QString AbstractSession::merchantIdText(const QJsonValue &publisherId)
 
 bool AbstractSession::_processJWT(const QString &jwt)
 {
+    if (!_applyJWT(jwt))
+        return false;
+    emit refreshed(QVariantMap{{QStringLiteral("access_token"), jwt}});
+    return true;
+}
+
+bool AbstractSession::_applyJWT(const QString &jwt)
+{
     QJsonWebToken token;
     if (!token.parseToken(jwt)) {
         qCWarning(logC()) << "JWT token cannot be read";
@@ -178,8 +186,6 @@ bool AbstractSession::_processJWT(const QString &jwt)
             tags.insert(QLatin1String(tag.first), value);
     }
     reporter.setAdditionalTags(tags);
-
-    emit refreshed(QVariantMap{{QStringLiteral("access_token"), jwt}});
     return true;
 }
 

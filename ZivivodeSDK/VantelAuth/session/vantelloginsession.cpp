@@ -1,6 +1,7 @@
 #include "vantelloginsession.h"
 
 #include "credentials/credentials.h"
+#include "validation/ijwtvalidator.h"
 
 #include "analytics/eventstracker.h"
 #include "config/urlsmanager.h"
@@ -79,14 +80,40 @@ void VantelLoginSession::setRememberMe(bool rememberMe)
     emit rememberMeChanged(m_rememberMe);
 }
 
+void VantelLoginSession::setSingleTimeAccessToken(const QString &token)
+{
+    m_singleTimeAccessToken = token;
+    emit singleTimeAccessTokenChanged();
+}
+
+void VantelLoginSession::setJwtValidator(QSharedPointer<IJwtValidator> validator)
+{
+    if (m_validator)
+        disconnect(m_validator.data(), nullptr, this, nullptr);
+    m_validator = std::move(validator);
+    if (!m_validator)
+        return;
+    connect(m_validator.data(), &IJwtValidator::valid, this, &VantelLoginSession::jwtValid);
+    connect(m_validator.data(), &IJwtValidator::invalid, this, &VantelLoginSession::jwtInvalid);
+}
+
 void VantelLoginSession::logout()
 {
     AbstractSession::logout();
+    if (m_validator)
+        disconnect(m_validator.data(), nullptr, this, nullptr);
     deleteCredential(accountTarget());
 }
 
 void VantelLoginSession::tryLogin()
 {
+    if (!m_singleTimeAccessToken.isEmpty()) {
+        if (m_validator)
+            m_validator->validate(m_singleTimeAccessToken);
+        else
+            jwtValid();
+        return;
+    }
     if (m_login.isEmpty() || m_password.isEmpty()) {
         emit error(tr("Could not log in via the saved account.\n Please use your email andpassword or log in via a social network."),
                    LoginError::FailedAuthViaSavedAccount);
@@ -167,6 +194,21 @@ void VantelLoginSession::onLoginAnswer(HttpApiRequest *request, const QByteArray
         + QString::number(request->httpStatusCode());
     qCCritical(lcVantelAuth).noquote() << redactSecrets(text);
     fail(request->errorString(), LoginError::UnknownError, QStringLiteral("VantelLogin: Authorization failed"), text);
+}
+
+void VantelLoginSession::jwtValid()
+{
+    qCDebug(lcVantelAuth) << "Access token validation finished successfully.";
+    if (_processJWT(m_singleTimeAccessToken) && !accessKey().isEmpty()) {
+        _finishAuth();
+        return;
+    }
+    emit error(QString(), LoginError::JwtIsInvalid);
+}
+
+void VantelLoginSession::jwtInvalid()
+{
+    emit error(QString(), LoginError::JwtIsInvalid);
 }
 
 VantelLoginSession::LoginUrlOutcome VantelLoginSession::acceptLoginUrl(const QString &loginUrl)

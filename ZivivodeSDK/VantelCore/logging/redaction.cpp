@@ -14,6 +14,10 @@ const QString kSecretNames = QStringLiteral(
     "sz_token|secret|client_secret|secret_key|aws_secret_access_key|api_key|apikey|otp|code_verifier|"
     "x-amz-security-token|sentry_secret|sentry_key");
 
+// Names that are secrets only as query or form parameters: an OAuth authorization code ("code" in
+// a JSON error object is the error's code and stays readable).
+const QString kSecretParameterNames = QStringLiteral("code");
+
 } // namespace
 
 QString redactSecrets(const QString &text)
@@ -29,7 +33,7 @@ QString redactSecrets(const QString &text)
         QRegularExpression::CaseInsensitiveOption);
     // name=value (query strings, form bodies, cookies)
     static const QRegularExpression param(
-        QStringLiteral("(\\b(?:%1)=)[^&\\s;\"',]+").arg(kSecretNames),
+        QStringLiteral("(\\b(?:%1|%2)=)[^&\\s;\"',]+").arg(kSecretNames, kSecretParameterNames),
         QRegularExpression::CaseInsensitiveOption);
     // Authorization header and friends: "Authorization: ...", "X-Sentry-Auth: ..."
     static const QRegularExpression header(
