@@ -10,6 +10,7 @@
 #include "inmemorycredentialstore.h"
 #include "testjwt.h"
 #include "testutils.h"
+#include "urlcatcher.h"
 
 #include "session/abstractsession.h"
 
@@ -41,18 +42,6 @@ using ZivivodeTest::FakeBackend;
 using ZivivodeTest::FakeReply;
 
 Q_DECLARE_METATYPE(std::function<void(ZivivodeManager *)>)
-
-// Receives the URLs the hub opens in the browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class tst_ZivivodeManager : public QObject
 {
@@ -90,7 +79,7 @@ private:
 
     std::unique_ptr<FakeBackend> m_backend;
     std::unique_ptr<DemoProject> m_project;
-    UrlCatcher m_urls;
+    ZivivodeTest::UrlCatcher m_urls;
     InMemoryCredentialStore m_credentials;
 };
 

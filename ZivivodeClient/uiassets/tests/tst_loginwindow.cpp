@@ -13,21 +13,13 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include "urlcatcher.h"
+
 using VantelSDK::LoginError;
 
 namespace {
 
 const QString loginWindowUrl = QStringLiteral("qrc:/qml/LoginWindow/LoginWindow.qml");
-
-// Stands in for the system browser.
-class Browser : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 QVariantList providers(int count)
 {
@@ -60,7 +52,7 @@ private:
 
     QmlTestHarness *m_harness = nullptr;
     QQuickWindow *m_window = nullptr;
-    Browser m_browser;
+    ZivivodeTest::UrlCatcher m_browser;
 
     QObject *fixture(const char *name) const { return m_harness->fixture(QLatin1String(name)); }
     QObject *auth() const { return fixture("ZivivodeManager")->property("authManager").value<QObject *>(); }
@@ -97,6 +89,18 @@ private:
 
     bool signInEnabled() const { return basePart()->property("signInEnabled").toBool(); }
 
+    // Opens the window, lets the provider list arrive and signs in with the form; the new session.
+    QObject *signInWithForm(const QString &password = QStringLiteral("zivivode-demo"))
+    {
+        if (!open())
+            return nullptr;
+        deliverProviders({});
+        type("login_input_text_field", QStringLiteral("demo@example.test"));
+        type("password_input_text_field", password);
+        QmlTestHarness::click(find("login_sign_in_button"));
+        return auth()->property("CurrentSession").value<QObject *>();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -107,7 +111,7 @@ private slots:
     void init()
     {
         QmlWarningLog::instance()->take();
-        m_browser.opened.clear();
+        m_browser.urls.clear();
         m_harness = new QmlTestHarness;
     }
 
@@ -264,11 +268,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QVERIFY(open());
-        deliverProviders({});
-        type("login_input_text_field", QStringLiteral("demo@example.test"));
-        type("password_input_text_field", QStringLiteral("wrong-password"));
-        QmlTestHarness::click(find("login_sign_in_button"));
+        QVERIFY(signInWithForm(QStringLiteral("wrong-password")));
         Calls events(fixture("EventsTracker"));
         emit_authError(message, LoginError::Error(code));
         QTRY_VERIFY(messageDialog()->isVisible());
@@ -299,11 +299,7 @@ private slots:
         QFETCH(QString, captchaUrl);
         QFETCH(bool, openedInBrowser);
         fixture("vApp")->property("urlsManager").value<QObject *>()->setProperty("captcha", captchaUrl);
-        QVERIFY(open());
-        deliverProviders({});
-        type("login_input_text_field", QStringLiteral("demo@example.test"));
-        type("password_input_text_field", QStringLiteral("password"));
-        QmlTestHarness::click(find("login_sign_in_button"));
+        QVERIFY(signInWithForm());
         emit_authError(QStringLiteral("Invalid captcha"), LoginError::IncorrectCaptcha);
         QTRY_VERIFY(messageDialog()->isVisible());
         QVERIFY(m_window->property("isCaptchaNeeded").toBool());
@@ -312,14 +308,14 @@ private slots:
         QmlTestHarness::click(QmlTestHarness::findByName(messageDialog(), QStringLiteral("error_window_button")));
         QTRY_VERIFY(infoWindow()->isVisible());
         QCOMPARE(infoWindow()->property("url").toString(), captchaUrl);
-        QCOMPARE(m_browser.opened, openedInBrowser ? QList<QUrl>{QUrl(captchaUrl)} : QList<QUrl>());
+        QCOMPARE(m_browser.urls, openedInBrowser ? QList<QUrl>{QUrl(captchaUrl)} : QList<QUrl>());
         QVERIFY(!m_window->property("isCaptchaNeeded").toBool());
 
         // Another message later does not open it again.
         emit_authError(QStringLiteral("Login or password is incorrect"), LoginError::WrongUsernameOrPassword);
         QTRY_VERIFY(messageDialog()->isVisible());
         messageDialog()->hide();
-        QCOMPARE(m_browser.opened.size(), openedInBrowser ? 1 : 0);
+        QCOMPARE(m_browser.urls.size(), openedInBrowser ? 1 : 0);
     }
 
     void autoSignIn_data()
@@ -369,12 +365,7 @@ private slots:
     // message of the failure.
     void signedInLoadsGames()
     {
-        QVERIFY(open());
-        deliverProviders({});
-        type("login_input_text_field", QStringLiteral("demo@example.test"));
-        type("password_input_text_field", QStringLiteral("zivivode-demo"));
-        QmlTestHarness::click(find("login_sign_in_button"));
-        QObject *session = auth()->property("CurrentSession").value<QObject *>();
+        QObject *session = signInWithForm();
         QVERIFY(session);
         Calls hub(fixture("ZivivodeManager"));
         Calls metrics(fixture("MetricsSender"));
@@ -408,12 +399,8 @@ private slots:
 
     void privacyPolicy()
     {
-        QVERIFY(open());
-        deliverProviders({});
-        type("login_input_text_field", QStringLiteral("demo@example.test"));
-        type("password_input_text_field", QStringLiteral("zivivode-demo"));
-        QmlTestHarness::click(find("login_sign_in_button"));
-        QObject *session = auth()->property("CurrentSession").value<QObject *>();
+        QObject *session = signInWithForm();
+        QVERIFY(session);
         QMetaObject::invokeMethod(session, "privatePolicyIsNeeded", Q_ARG(QString, QStringLiteral("https://login.example/policy")));
         QTRY_VERIFY(infoWindow()->isVisible());
         QCOMPARE(infoWindow()->property("url").toString(), QStringLiteral("https://login.example/policy"));

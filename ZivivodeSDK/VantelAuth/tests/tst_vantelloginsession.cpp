@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+#include "urlcatcher.h"
+
 using VantelSDK::LoginError;
 using VantelSDK::VantelLoginSession;
 using ZivivodeTest::FakeReply;
@@ -25,16 +27,6 @@ namespace {
 
 const QString Login = QStringLiteral("player@example.test");
 const QString Password = QStringLiteral("S3cret-p\u00e4ss");
-
-// Stands in for the browser.
-class Browser : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 VantelSDK::SDKSettings *settings()
 {
@@ -103,7 +95,7 @@ private slots:
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_browser, "open");
     }
 
-    void init() { m_browser.opened.clear(); }
+    void init() { m_browser.urls.clear(); }
 
     void loginAnswers_data();
     void loginAnswers();
@@ -114,7 +106,7 @@ private slots:
     void logoutRemovesSavedAccount();
 
 private:
-    Browser m_browser;
+    ZivivodeTest::UrlCatcher m_browser;
 };
 
 void TestVantelLoginSession::loginAnswers_data()
@@ -222,9 +214,9 @@ void TestVantelLoginSession::loginAnswers()
     else
         QVERIFY(!outcome.errorText.isEmpty());
     QCOMPARE(!outcome.privacyUrl.isEmpty(), privacyPolicy);
-    QCOMPARE(m_browser.opened.size(), privacyPolicy ? 1 : 0);
+    QCOMPARE(m_browser.urls.size(), privacyPolicy ? 1 : 0);
     if (privacyPolicy)
-        QCOMPARE(m_browser.opened.first().toString(QUrl::FullyEncoded), outcome.privacyUrl);
+        QCOMPARE(m_browser.urls.first().toString(QUrl::FullyEncoded), outcome.privacyUrl);
     QCOMPARE(!session.jwt().isEmpty(), tokenKept);
     if (!tokenKept)
         QCOMPARE(settings()->getJWT(), QString());

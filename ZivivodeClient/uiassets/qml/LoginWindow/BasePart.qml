@@ -240,17 +240,9 @@ Item {
                 Keys.onEnterPressed: basePart.flipRememberMe()
 
                 Image {
-                    id: tick
                     anchors.centerIn: parent
                     source: UIStyleManager.img(basePart._style.checkbox_checked_icon || "")
-                    visible: basePart.rememberMe && softwareRenderEnabled
-                }
-
-                ColorOverlay {
-                    anchors.fill: tick
-                    source: tick
-                    color: basePart._style.primary_window_text_color || "#ffffff"
-                    visible: basePart.rememberMe && !softwareRenderEnabled
+                    visible: basePart.rememberMe
                 }
             }
 

@@ -134,8 +134,9 @@ VWindow {
     function loadGamesData() {
         basePart.state = "checking_game_access"
         _waitingForGames = true
-        ZivivodeManager.loadGamesData()
+        // Raised first: a message about the games data stays on top of it.
         WindowController.forceShowWindow()
+        ZivivodeManager.loadGamesData()
     }
 
     function onAuthError(error, errorCode) {
