@@ -179,6 +179,10 @@ void installRoutes(FakeBackend *backend, const QString &loginProjectId, Mode mod
          oauth ? QJsonArray{QStringLiteral("password"), QStringLiteral("social")} : QJsonArray{QStringLiteral("password")}},
     };
     backend->expect("GET", QStringLiteral("/api/widget/settings"), jsonReply(widgetSettings));
+    // Where the browser lands after a sign-in in it.
+    backend->expect("GET", QStringLiteral("/callback"),
+                    FakeReply::ok("<!DOCTYPE html><title>Signed in</title><p>You are signed in. Return to the launcher.</p>",
+                                  "text/html; charset=utf-8"));
 
     const auto token = [loginProjectId] { return mintJwt(accountClaims(loginProjectId)); };
 

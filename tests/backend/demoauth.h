@@ -31,7 +31,8 @@ QJsonObject accountClaims(const QString &loginProjectId);
 // The project configuration values of the mode ("oauth_enabled", "oauth_client_id").
 QJsonObject configurationValues(Mode mode);
 
-// Routes the login API. The widget settings list no provider (form) or "google" (OAuth).
+// Routes the login API. The widget settings list no provider (form) or "google" (OAuth); GET
+// /callback is the page the browser lands on after a sign-in in it.
 // Own login, POST /api/login and /api/proxy/login: the demo account gets {"login_url": "<the
 // request's login_url>?token=<JWT>"}, the banned one HTTP 400 with code "002-040", everyone else
 // HTTP 401 with code "003-001".

@@ -1,6 +1,6 @@
 #include "authmanager.h"
 
-#include "credentials/credentials.h"
+#include "credentials/savedlogin.h"
 #include "session/jwtloginsession.h"
 #include "session/socialnetworkoauthsession.h"
 #include "session/socialnetworksession.h"
@@ -264,7 +264,7 @@ void AuthManager::setRememberMe(bool rememberMe)
     }
     removeSavedSessionState();
     // Nothing of the account is kept for a user who no longer wants to be remembered.
-    deleteCredential(VApplication::instance().appAccountName());
+    SavedLogin::forget();
     saveRememberMeState();
 }
 

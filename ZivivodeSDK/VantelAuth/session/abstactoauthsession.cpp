@@ -153,7 +153,7 @@ void AbstactOAuthSession::onTokenReply(HttpApiRequest *request, const QByteArray
         QString description = errorValue.toObject().value(QStringLiteral("description")).toString();
         if (description.isEmpty())
             description = answer.value(QStringLiteral("error_description")).toString(errorValue.toString());
-        qCCritical(logC()).noquote() << "Reply: " + redactSecrets(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Indented)));
+        qCCritical(logC()).noquote() << _replyText(answer);
         fail(description, code, QStringLiteral("VantelOAuthLogin: Failed auth"), description);
         return;
     }

@@ -99,8 +99,7 @@ void AbstractSession::checkLoginType()
                 const QString text = QStringLiteral("loading widget settings failed ")
                     + errorObject.value(QStringLiteral("description")).toString();
                 qCCritical(logC()).noquote() << redactSecrets(text);
-                qCCritical(logC()).noquote() << "Reply: "
-                                             << redactSecrets(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Indented)));
+                qCCritical(logC()).noquote() << _replyText(answer);
                 m_loginType = 0;
                 emit error(text, LoginError::QStringToLoginError(errorObject.value(QStringLiteral("code")).toString()));
                 ErrorInfo info;
@@ -120,6 +119,11 @@ void AbstractSession::checkLoginType()
         emit error(tr("Failed load Vantel Login settings"), LoginError::UnknownError);
         _logError(QStringLiteral("Failed load Vantel Login settings"), request->errorString());
     });
+}
+
+QString AbstractSession::_replyText(const QJsonObject &answer)
+{
+    return QStringLiteral("Reply: ") + redactSecrets(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Indented)));
 }
 
 void AbstractSession::_finishAuth()

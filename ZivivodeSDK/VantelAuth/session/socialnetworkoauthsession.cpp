@@ -3,6 +3,7 @@
 #include "credentials/credentials.h"
 #include "server/handleroauthfactory.h"
 #include "server/httpserver.h"
+#include "session/loopbackredirectwait.h"
 
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
@@ -15,12 +16,6 @@
 
 namespace VantelSDK {
 
-namespace {
-
-constexpr int kAuthorizationTimeoutMs = 60000;
-
-} // namespace
-
 const QLoggingCategory &SocialNetworkOAuthSession::logC()
 {
     static const QLoggingCategory category("VantelSDK.Auth.SocialNetworkOAuthSession");
@@ -31,16 +26,17 @@ SocialNetworkOAuthSession::SocialNetworkOAuthSession(QSharedPointer<IHttpApiRequ
                                                      const QString &providerName, QObject *parent)
     : AbstactOAuthSession(std::move(requester), parent)
     , m_providerName(providerName)
-    , m_server(new HttpServer<HandlerOAuthFactory>(this))
+    , m_wait(new LoopbackRedirectWait(new HttpServer<HandlerOAuthFactory>, this))
     , m_state(_generateState())
 {
     deleteCredential(QLatin1String(ObsoleteAccountTarget));
-    m_timeout.setInterval(kAuthorizationTimeoutMs);
-    m_timeout.setSingleShot(true);
-    connect(m_server, &IHttpServer::callbackSuccess, this, &SocialNetworkOAuthSession::onCallbackSuccess,
-            Qt::QueuedConnection);
-    connect(m_server, &IHttpServer::callbackError, this, &SocialNetworkOAuthSession::onCallbackError, Qt::QueuedConnection);
-    connect(&m_timeout, &QTimer::timeout, this, &SocialNetworkOAuthSession::onTimeout);
+    connect(m_wait, &LoopbackRedirectWait::redirected, this, &SocialNetworkOAuthSession::onRedirected);
+    connect(m_wait, &LoopbackRedirectWait::failed, this, &SocialNetworkOAuthSession::onFailed);
+}
+
+void SocialNetworkOAuthSession::setAuthorizationTimeout(int msecs)
+{
+    m_wait->setTimeout(msecs);
 }
 
 QJsonObject SocialNetworkOAuthSession::sessionState() const
@@ -66,17 +62,12 @@ void SocialNetworkOAuthSession::tryLogin()
         emit error(tr("Social provider not chosen"), LoginError::Unused);
         return;
     }
-    m_timeout.stop();
-    m_timeout.start();
-    m_server->start();
-    m_waiting = true;
-    // A server that could not start has reported callbackError already (queued).
-    if (m_server->port() == 0)
+    if (!m_wait->start())
         return;
     qCDebug(logC()).noquote() << "State:" << m_state;
 
     const ConfigManager *config = VApplication::instance().configManager();
-    m_redirectUri = QStringLiteral("http://localhost:") + QString::number(m_server->port());
+    m_redirectUri = QStringLiteral("http://localhost:") + QString::number(m_wait->port());
     QString scope = QStringLiteral("offline");
     const QString fields = config->authFields();
     if (!fields.isEmpty()) {
@@ -97,30 +88,18 @@ void SocialNetworkOAuthSession::tryLogin()
     qCInfo(logC()).noquote() << redactSecrets(text);
     if (!QDesktopServices::openUrl(url)) {
         emit openUrlExternallyError(text);
-        stopWaiting();
+        m_wait->stop();
     }
-}
-
-void SocialNetworkOAuthSession::stopWaiting()
-{
-    m_waiting = false;
-    m_timeout.stop();
-    m_server->stop();
 }
 
 void SocialNetworkOAuthSession::logout()
 {
-    if (m_waiting)
-        stopWaiting();
+    m_wait->stop();
     AbstactOAuthSession::logout();
 }
 
-void SocialNetworkOAuthSession::onCallbackSuccess(const QString &code, const QString &state)
+void SocialNetworkOAuthSession::onRedirected(const QString &code, const QString &state)
 {
-    // Only the first redirect counts.
-    if (!m_waiting)
-        return;
-    stopWaiting();
     if (state != m_state) {
         qCCritical(logC()) << "The state of the redirect differs from the one sent";
         emit error(tr("Login url is compromised"), LoginError::Unused);
@@ -129,24 +108,11 @@ void SocialNetworkOAuthSession::onCallbackSuccess(const QString &code, const QSt
     _oauthGetJwt(code, m_redirectUri, false);
 }
 
-void SocialNetworkOAuthSession::onCallbackError()
+void SocialNetworkOAuthSession::onFailed(const QString &text, const QString &reportTitle)
 {
-    if (!m_waiting)
-        return;
     qCInfo(logC()) << "Social Auth with OAuth2 Failed!";
-    stopWaiting();
-    _logError(QStringLiteral("Social auth: network error"), QString());
-    qCCritical(logC()) << "Can't get JWT token";
-    emit error(tr("Network error"), LoginError::Unused);
-}
-
-void SocialNetworkOAuthSession::onTimeout()
-{
-    if (!m_waiting)
-        return;
-    stopWaiting();
-    _logError(QStringLiteral("Social auth: Timeout error"), QString());
-    emit error(tr("Authorization timeout"), LoginError::Unused);
+    _logError(reportTitle, QString());
+    emit error(text, LoginError::Unused);
 }
 
 } // namespace VantelSDK

@@ -3,12 +3,11 @@
 #include "session/abstactoauthsession.h"
 #include "vantelauth_export.h"
 
-#include <QTimer>
 #include <QUrl>
 
 namespace VantelSDK {
 
-class IHttpServer;
+class LoopbackRedirectWait;
 
 // Signs in with a social network in the user's browser over OAuth 2.0: the login API's provider
 // page is opened with this session's state and a redirect URI on a loopback server of its own;
@@ -28,7 +27,7 @@ public:
     void setSessionState(const QJsonObject &state) override;
 
     // The time the browser has to come back, 60 000 ms by default.
-    void setAuthorizationTimeout(int msecs) { m_timeout.setInterval(msecs); }
+    void setAuthorizationTimeout(int msecs);
     // The loopback server's address, set by tryLogin.
     QString redirectUri() const { return m_redirectUri; }
 
@@ -44,17 +43,13 @@ signals:
 
 private:
     QUrl loginEndpointUrl() const;
-    void stopWaiting();
-    void onCallbackSuccess(const QString &code, const QString &state);
-    void onCallbackError();
-    void onTimeout();
+    void onRedirected(const QString &code, const QString &state);
+    void onFailed(const QString &text, const QString &reportTitle);
 
     QString m_providerName;
-    QTimer m_timeout;
-    IHttpServer *m_server;
+    LoopbackRedirectWait *m_wait;
     QString m_state;
     QString m_redirectUri;
-    bool m_waiting = false;
 };
 
 } // namespace VantelSDK

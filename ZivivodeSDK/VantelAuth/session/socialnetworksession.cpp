@@ -3,6 +3,7 @@
 #include "credentials/credentials.h"
 #include "server/handlerfactory.h"
 #include "server/httpserver.h"
+#include "session/loopbackredirectwait.h"
 
 #include "config/configmanager.h"
 #include "core/vapplication.h"
@@ -19,11 +20,16 @@ Q_LOGGING_CATEGORY(lcSocialAuth, "logCatSosialAuth")
 
 SocialNetworkSession::SocialNetworkSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent)
     : AbstractSession(std::move(requester), parent)
+    , m_wait(new LoopbackRedirectWait(new HttpServer<HandlerFactory>, this))
 {
     deleteCredential(QLatin1String(ObsoleteAccountTarget));
-    m_timeout.setInterval(60000);
-    m_timeout.setSingleShot(true);
-    connect(&m_timeout, &QTimer::timeout, this, &SocialNetworkSession::onTimeout);
+    connect(m_wait, &LoopbackRedirectWait::redirected, this, &SocialNetworkSession::onRedirected);
+    connect(m_wait, &LoopbackRedirectWait::failed, this, &SocialNetworkSession::onFailed);
+}
+
+void SocialNetworkSession::setAuthorizationTimeout(int msecs)
+{
+    m_wait->setTimeout(msecs);
 }
 
 void SocialNetworkSession::setNetworkLink(const QString &networkLink)
@@ -42,16 +48,7 @@ void SocialNetworkSession::tryLogin()
         emit error(tr("Social provider not chosen"), LoginError::Unused);
         return;
     }
-    m_timeout.stop();
-    m_timeout.start();
-    delete m_server;
-    m_server = new HttpServer<HandlerFactory>(this);
-    connect(m_server, &IHttpServer::callbackSuccess, this, &SocialNetworkSession::onCallbackSuccess, Qt::QueuedConnection);
-    connect(m_server, &IHttpServer::callbackError, this, &SocialNetworkSession::onCallbackError, Qt::QueuedConnection);
-    m_server->start();
-    m_waiting = true;
-    // A server that could not start has reported callbackError already (queued).
-    if (m_server->port() == 0)
+    if (!m_wait->start())
         return;
 
     QUrl url(m_networkLink);
@@ -60,7 +57,7 @@ void SocialNetworkSession::tryLogin()
     if (!fields.isEmpty())
         query.addQueryItem(QStringLiteral("fields"), QString::fromLatin1(QUrl::toPercentEncoding(fields)));
     query.addQueryItem(QStringLiteral("login_url"),
-                       QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("http://localhost:") + QString::number(m_server->port()))));
+                       QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("http://localhost:") + QString::number(m_wait->port()))));
     url.setQuery(query);
 
     const QString text = url.toString(QUrl::FullyEncoded);
@@ -70,27 +67,15 @@ void SocialNetworkSession::tryLogin()
         emit openUrlExternallyError(text);
 }
 
-void SocialNetworkSession::stopWaiting()
-{
-    m_waiting = false;
-    m_timeout.stop();
-    if (m_server)
-        m_server->stop();
-}
-
 void SocialNetworkSession::logout()
 {
-    if (m_waiting)
-        stopWaiting();
+    m_wait->stop();
     AbstractSession::logout();
 }
 
-void SocialNetworkSession::onCallbackSuccess(const QString &jwt)
+void SocialNetworkSession::onRedirected(const QString &jwt)
 {
-    if (!m_waiting)
-        return;
     qCInfo(lcSocialAuth) << "Social Auth Finished!";
-    stopWaiting();
     // Checked by the login API, but it must still belong to this login project.
     if (!_processJWT(jwt)) {
         _logError(QStringLiteral("Social auth: token refused"), QString());
@@ -100,24 +85,11 @@ void SocialNetworkSession::onCallbackSuccess(const QString &jwt)
     _finishAuth();
 }
 
-void SocialNetworkSession::onCallbackError()
+void SocialNetworkSession::onFailed(const QString &text, const QString &reportTitle)
 {
-    if (!m_waiting)
-        return;
     qCInfo(lcSocialAuth) << "Social Auth Failed!";
-    stopWaiting();
-    _logError(QStringLiteral("Social auth: network error"), QString());
-    qCCritical(lcSocialAuth) << "Can't get JWT token";
-    emit error(tr("Network error"), LoginError::Unused);
-}
-
-void SocialNetworkSession::onTimeout()
-{
-    if (!m_waiting)
-        return;
-    stopWaiting();
-    _logError(QStringLiteral("Social auth: Timeout error"), QString());
-    emit error(tr("Authorization timeout"), LoginError::Unused);
+    _logError(reportTitle, QString());
+    emit error(text, LoginError::Unused);
 }
 
 } // namespace VantelSDK

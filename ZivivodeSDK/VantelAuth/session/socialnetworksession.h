@@ -3,11 +3,9 @@
 #include "session/abstractsession.h"
 #include "vantelauth_export.h"
 
-#include <QTimer>
-
 namespace VantelSDK {
 
-class IHttpServer;
+class LoopbackRedirectWait;
 
 // Signs in with a social network in the user's browser without OAuth 2.0: the provider link of the
 // login widget settings is opened with "login_url" pointing at a loopback server of this session,
@@ -22,7 +20,7 @@ public:
     SocialNetworkSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent = nullptr);
 
     QString networkLink() const { return m_networkLink; }
-    void setAuthorizationTimeout(int msecs) { m_timeout.setInterval(msecs); }
+    void setAuthorizationTimeout(int msecs);
 
 public slots:
     void setNetworkLink(const QString &networkLink);
@@ -35,15 +33,11 @@ signals:
     void openUrlExternallyError(QString url);
 
 private:
-    void stopWaiting();
-    void onCallbackSuccess(const QString &jwt);
-    void onCallbackError();
-    void onTimeout();
+    void onRedirected(const QString &jwt);
+    void onFailed(const QString &text, const QString &reportTitle);
 
     QString m_networkLink;
-    QTimer m_timeout;
-    IHttpServer *m_server = nullptr;
-    bool m_waiting = false;
+    LoopbackRedirectWait *m_wait;
 };
 
 } // namespace VantelSDK

@@ -1,6 +1,6 @@
 #include "vantelloginoauthsession.h"
 
-#include "credentials/credentials.h"
+#include "credentials/savedlogin.h"
 
 #include "analytics/eventstracker.h"
 #include "config/configmanager.h"
@@ -23,16 +23,6 @@ Q_LOGGING_CATEGORY(lcVantelOAuth, "logCatVantelOAuth2.0")
 
 namespace {
 
-QString accountTarget()
-{
-    return VApplication::instance().appAccountName();
-}
-
-QString replyText(const QJsonObject &answer)
-{
-    return QStringLiteral("Reply: ") + redactSecrets(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Indented)));
-}
-
 } // namespace
 
 VantelLoginOAuthSession::VantelLoginOAuthSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent,
@@ -40,7 +30,7 @@ VantelLoginOAuthSession::VantelLoginOAuthSession(QSharedPointer<IHttpApiRequeste
     : AbstactOAuthSession(std::move(requester), parent)
 {
     if (savedAccount == ReadSavedAccount) {
-        const CredentialRecord saved = readCredential(accountTarget());
+        const CredentialRecord saved = SavedLogin::read();
         setLogin(saved.userName);
         setPassword(saved.secret);
     }
@@ -50,26 +40,20 @@ VantelLoginOAuthSession::VantelLoginOAuthSession(QSharedPointer<IHttpApiRequeste
 
 void VantelLoginOAuthSession::setLogin(const QString &login)
 {
-    if (login == m_login)
-        return;
-    m_login = login;
-    emit loginChanged(m_login);
+    if (_assign(m_login, login))
+        emit loginChanged(m_login);
 }
 
 void VantelLoginOAuthSession::setPassword(const QString &password)
 {
-    if (password == m_password)
-        return;
-    m_password = password;
-    emit passwordChanged(m_password);
+    if (_assign(m_password, password))
+        emit passwordChanged(m_password);
 }
 
 void VantelLoginOAuthSession::setRememberMe(bool rememberMe)
 {
-    if (rememberMe == m_rememberMe)
-        return;
-    m_rememberMe = rememberMe;
-    emit rememberMeChanged(m_rememberMe);
+    if (_assign(m_rememberMe, rememberMe))
+        emit rememberMeChanged(m_rememberMe);
 }
 
 QJsonObject VantelLoginOAuthSession::sessionState() const
@@ -85,7 +69,7 @@ void VantelLoginOAuthSession::setSessionState(const QJsonObject &state)
 void VantelLoginOAuthSession::logout()
 {
     AbstactOAuthSession::logout();
-    deleteCredential(accountTarget());
+    SavedLogin::forget();
 }
 
 void VantelLoginOAuthSession::fail(const QString &text, const QString &reportTitle, const QString &details,
@@ -128,7 +112,7 @@ void VantelLoginOAuthSession::onLoginAnswer(HttpApiRequest *request, const QByte
         if (answer.contains(QStringLiteral("error"))) {
             const QString description = answer.value(QStringLiteral("error")).toObject().value(QStringLiteral("description")).toString();
             qCCritical(lcVantelOAuth).noquote() << "loading login_url failed " + redactSecrets(description);
-            qCCritical(lcVantelOAuth).noquote() << replyText(answer);
+            qCCritical(lcVantelOAuth).noquote() << _replyText(answer);
             fail(tr("Login or password is incorrect"), QStringLiteral("VantelOAuthLogin: Login or password is incorrect"),
                  QString(), "OAuthLoginPassAuthFailed");
             return;
@@ -151,7 +135,7 @@ void VantelLoginOAuthSession::onLoginAnswer(HttpApiRequest *request, const QByte
     if (answer.contains(QStringLiteral("error"))) {
         const QString description = answer.value(QStringLiteral("error")).toObject().value(QStringLiteral("description")).toString();
         qCCritical(lcVantelOAuth).noquote() << "loading login_url failed " + redactSecrets(description);
-        qCCritical(lcVantelOAuth).noquote() << replyText(answer);
+        qCCritical(lcVantelOAuth).noquote() << _replyText(answer);
         if (description == QLatin1String("Invalid captcha")) {
             _logError(QStringLiteral("VantelLogin: Incorrect captcha"), QString());
             emit captchaIsNeeded();
@@ -181,12 +165,7 @@ void VantelLoginOAuthSession::acceptLoginUrl(const QString &loginUrl, const QStr
              QStringLiteral("no code in login_url"), "OAuthLoginPassAuthFailed");
         return;
     }
-    // The password is kept only for a user who asked to be remembered.
-    if (m_rememberMe)
-        writeCredential(accountTarget(), m_login, m_password);
-    else
-        deleteCredential(accountTarget());
-    VApplication::instance().settingsManager()->setRememberMe(m_rememberMe);
+    SavedLogin::keep(m_login, m_password, m_rememberMe);
     EventsTracker::instance().trackVantelEvent(QStringLiteral("OAuthLoginPassAuthSuccessed"), QVariant());
     _oauthGetJwt(code, VApplication::instance().configManager()->callbackUrl(), false);
 }

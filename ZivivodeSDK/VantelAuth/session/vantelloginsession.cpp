@@ -1,6 +1,6 @@
 #include "vantelloginsession.h"
 
-#include "credentials/credentials.h"
+#include "credentials/savedlogin.h"
 #include "validation/ijwtvalidator.h"
 
 #include "analytics/eventstracker.h"
@@ -25,20 +25,9 @@ Q_LOGGING_CATEGORY(lcVantelAuth, "logCatVantelAuth")
 
 namespace {
 
-QString accountTarget()
-{
-    return VApplication::instance().appAccountName();
-}
-
 void trackEvent(const char *name)
 {
     EventsTracker::instance().trackVantelEvent(QLatin1String(name), QVariant());
-}
-
-// The reply as indented JSON for the log, without its secrets.
-QString replyText(const QJsonObject &answer)
-{
-    return QStringLiteral("Reply: ") + redactSecrets(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Indented)));
 }
 
 } // namespace
@@ -48,7 +37,7 @@ VantelLoginSession::VantelLoginSession(QSharedPointer<IHttpApiRequester> request
     : AbstractSession(std::move(requester), parent)
 {
     if (savedAccount == ReadSavedAccount) {
-        const CredentialRecord saved = readCredential(accountTarget());
+        const CredentialRecord saved = SavedLogin::read();
         setLogin(saved.userName);
         setPassword(saved.secret);
     }
@@ -58,26 +47,20 @@ VantelLoginSession::VantelLoginSession(QSharedPointer<IHttpApiRequester> request
 
 void VantelLoginSession::setLogin(const QString &login)
 {
-    if (login == m_login)
-        return;
-    m_login = login;
-    emit loginChanged(m_login);
+    if (_assign(m_login, login))
+        emit loginChanged(m_login);
 }
 
 void VantelLoginSession::setPassword(const QString &password)
 {
-    if (password == m_password)
-        return;
-    m_password = password;
-    emit passwordChanged(m_password);
+    if (_assign(m_password, password))
+        emit passwordChanged(m_password);
 }
 
 void VantelLoginSession::setRememberMe(bool rememberMe)
 {
-    if (rememberMe == m_rememberMe)
-        return;
-    m_rememberMe = rememberMe;
-    emit rememberMeChanged(m_rememberMe);
+    if (_assign(m_rememberMe, rememberMe))
+        emit rememberMeChanged(m_rememberMe);
 }
 
 void VantelLoginSession::setSingleTimeAccessToken(const QString &token)
@@ -102,7 +85,7 @@ void VantelLoginSession::logout()
     AbstractSession::logout();
     if (m_validator)
         disconnect(m_validator.data(), nullptr, this, nullptr);
-    deleteCredential(accountTarget());
+    SavedLogin::forget();
 }
 
 void VantelLoginSession::tryLogin()
@@ -161,7 +144,7 @@ void VantelLoginSession::onLoginAnswer(HttpApiRequest *request, const QByteArray
         if (hasError) {
             const QString text = QStringLiteral("loading login_url failed ") + description;
             qCCritical(lcVantelAuth).noquote() << redactSecrets(text);
-            qCCritical(lcVantelAuth).noquote() << replyText(answer);
+            qCCritical(lcVantelAuth).noquote() << _replyText(answer);
             fail(text, failureCode(LoginError::UnknownError), QStringLiteral("VantelLogin: Login or password is incorrect"),
                  QString());
             return;
@@ -183,7 +166,7 @@ void VantelLoginSession::onLoginAnswer(HttpApiRequest *request, const QByteArray
     if (hasError) {
         const LoginError::Error code = failureCode(LoginError::UnknownError);
         qCCritical(lcVantelAuth).noquote() << "loading login_url failed " + redactSecrets(description);
-        qCCritical(lcVantelAuth).noquote() << replyText(answer);
+        qCCritical(lcVantelAuth).noquote() << _replyText(answer);
         if (code == LoginError::IncorrectCaptcha)
             fail(description, code, QStringLiteral("VantelLogin: Incorrect captcha"), QString(), false);
         else
@@ -216,12 +199,7 @@ VantelLoginSession::LoginUrlOutcome VantelLoginSession::acceptLoginUrl(const QSt
     const QUrl url(loginUrl);
     const QString token = QUrlQuery(url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
     if (_processJWT(token) && !accessKey().isEmpty()) {
-        // The password is kept only for a user who asked to be remembered.
-        if (m_rememberMe)
-            writeCredential(accountTarget(), m_login, m_password);
-        else
-            deleteCredential(accountTarget());
-        VApplication::instance().settingsManager()->setRememberMe(m_rememberMe);
+        SavedLogin::keep(m_login, m_password, m_rememberMe);
         trackEvent("LoginPassAuthSuccessed");
         _finishAuth();
         return SignedIn;
