@@ -1,6 +1,8 @@
 #include "demoproject.h"
 
 #include "demoauth.h"
+#include "demoengine.h"
+#include "demogames.h"
 #include "fakebackend.h"
 
 #include "config/deploymentsettings.h"
@@ -66,16 +68,6 @@ QJsonObject DemoProject::projectConfiguration() const
 {
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_backend->port());
     QJsonObject configuration{
-        {QStringLiteral("use_vantel_login"), true},
-        {QStringLiteral("check_update_interval"), 3600000},
-        {QStringLiteral("link_support"), base + QStringLiteral("/support")},
-        {QStringLiteral("link_community"), base + QStringLiteral("/community")},
-        {QStringLiteral("hide_zivivode_in_tray"), false},
-    };
-    const QJsonObject loginValues = DemoAuth::configurationValues(m_loginMode);
-    for (auto it = loginValues.begin(); it != loginValues.end(); ++it)
-        configuration.insert(it.key(), it.value());
-    return QJsonObject{
         {QStringLiteral("name"), QStringLiteral("Zivivode Demo")},
         {QStringLiteral("locales"), QJsonArray{QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("de")}},
         {QStringLiteral("publisher_logo"), base + QStringLiteral("/cdn/logo.png")},
@@ -92,13 +84,27 @@ QJsonObject DemoProject::projectConfiguration() const
         {QStringLiteral("use_vantel_login_links"), false},
         {QStringLiteral("link_create_account"), base + QStringLiteral("/registration")},
         {QStringLiteral("link_restore_password"), base + QStringLiteral("/reset-password")},
-        {QStringLiteral("configuration_json"), configuration},
+        {QStringLiteral("configuration_json"),
+         QJsonObject{
+             {QStringLiteral("use_vantel_login"), true},
+             {QStringLiteral("check_update_interval"), 3600000},
+             {QStringLiteral("link_support"), base + QStringLiteral("/support")},
+             {QStringLiteral("link_community"), base + QStringLiteral("/community")},
+             {QStringLiteral("hide_zivivode_in_tray"), false},
+         }},
         {QStringLiteral("ui_json"),
          QJsonObject{
              {QStringLiteral("general_styles"), QJsonObject{}},
              {QStringLiteral("game_specific_styles"), QJsonArray{}},
          }},
     };
+    const QString projectOptions = QStringLiteral("configuration_json");
+    QJsonObject options = DemoGames(m_backend).withConfiguration(configuration.value(projectOptions).toObject());
+    const QJsonObject loginValues = DemoAuth::configurationValues(m_loginMode);
+    for (auto it = loginValues.begin(); it != loginValues.end(); ++it)
+        options.insert(it.key(), it.value());
+    configuration.insert(projectOptions, options);
+    return configuration;
 }
 
 QJsonObject DemoProject::templateRelease() const
@@ -125,9 +131,7 @@ void DemoProject::install()
     m_backend->expect("GET", projectConfigurationPath(), FakeReply::json(toJson(projectConfiguration())));
     m_backend->expect("GET", templateReleasePath(), FakeReply::json(toJson(templateRelease())));
     m_backend->expect("POST", restoredSettingsPath(), FakeReply::json(toJson(restoredSettings())));
-    m_backend->expect("GET", maintenancePath(),
-                      FakeReply::json(toJson(QJsonObject{{QStringLiteral("maintenance"), false},
-                                                         {QStringLiteral("games"), QJsonArray{}}})));
+    DemoGames(m_backend).install();
     delayUpdateCheck(0);
     // Sinks: metrics records, analytics events, error reports, log uploads.
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
@@ -136,6 +140,7 @@ void DemoProject::install()
     DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId), m_loginMode);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
+    DemoEngine(m_backend).install();
 }
 
 void DemoProject::delayUpdateCheck(int ms)
@@ -204,6 +209,7 @@ QJsonObject DemoProject::launcherConfig() const
         {QStringLiteral("build_number"), 1},
         {QStringLiteral("use_local_config"), false},
         {QStringLiteral("use_hardware_acceleration"), false},
+        {QStringLiteral("custom_game_pages"), DemoGames(m_backend).customGamePages()},
         {QStringLiteral("deployment"), deployment},
     };
 }

@@ -11,7 +11,7 @@ namespace ZivivodeTest {
 class FakeBackend;
 
 // A small demo project served by a FakeBackend: the launcher API's project configuration, template
-// release and restored settings, the update check, the maintenance state, and sinks for metrics,
+// release and restored settings, the update check, its games (DemoGames), and sinks for metrics,
 // events, error reports and log uploads. Everything the launcher needs to start against it comes
 // from urlTable() (its URL-table file) and launcherConfig() (its config.json, whose "deployment"
 // object points every service host at the backend).
