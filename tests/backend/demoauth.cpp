@@ -245,11 +245,6 @@ void installRoutes(FakeBackend *backend, const QString &loginProjectId, Mode mod
         const QString jwt = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("token")).toString();
         return isMintedJwt(jwt) ? FakeReply::withStatus(204) : errorReply(401, "003-001", "Invalid token");
     });
-    backend->handle("POST", QStringLiteral("/api/attributes/users/me/get"), [](const FakeRequest &request) {
-        const QByteArray authorization = request.header("Authorization");
-        const bool bearer = authorization.startsWith("Bearer ") && isMintedJwt(QString::fromLatin1(authorization.mid(7)));
-        return bearer ? FakeReply::json("[]") : errorReply(401, "003-001", "Invalid token");
-    });
 
     backend->handle("GET", QStringLiteral("/otp/%1").arg(QLatin1String(Otp)), [state, token, oauth](const FakeRequest &) {
         if (state->otpUsed)

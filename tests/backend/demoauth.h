@@ -8,8 +8,8 @@ namespace ZivivodeTest {
 class FakeBackend;
 
 // The demo project's login API: the login widget settings, the own login (plain and proxy), the
-// OAuth 2.0 login, token and social endpoints, token validation, the user attributes a token may
-// read, and the one-time password "demo-otp".
+// OAuth 2.0 login, token and social endpoints, token validation and the one-time password
+// "demo-otp" (the user attributes that check its token by use are DemoGames').
 namespace DemoAuth {
 
 constexpr const char *Login = "demo@example.test";
@@ -43,7 +43,6 @@ QJsonObject configurationValues(Mode mode);
 // token once (a new one replaces it; refresh tokens hold "+", "/" and "="): {"access_token",
 // "refresh_token"}. Anything else: HTTP 400 with an error object.
 // POST /api/token/validate: 204 for a token of this backend, else 401.
-// POST /api/attributes/users/me/get: [] for a bearer token of this backend, else 401.
 // GET /otp/demo-otp, once (then 404): {"tracking_payload": "demo-campaign"} with "jwt" (form) or
 // "access_token" and "refresh_token" (OAuth).
 void installRoutes(FakeBackend *backend, const QString &loginProjectId, Mode mode = Mode::Form);
