@@ -13,6 +13,7 @@
 #include "windows/windowcontroller.h"
 
 #include "manager/authmanager.h"
+#include "redeem/keyredeemerror.h"
 #include "session/loginerror.h"
 
 #include "analytics/eventstracker.h"
@@ -290,6 +291,8 @@ void registerQmlTypes()
     qmlRegisterUncreatableMetaObject(VantelSDK::LoginError::staticMetaObject, "VantelSDK", 1, 0, "LoginError",
                                      QLatin1String(NotCreatable));
     qmlRegisterUncreatableType<VantelSDK::AuthManager>("VantelSDK", 1, 0, "AuthManager", QLatin1String(NotCreatable));
+    qmlRegisterUncreatableMetaObject(VantelSDK::KeyRedeemError::staticMetaObject, "VantelSDK", 1, 0, "KeyRedeemError",
+                                     QLatin1String(NotCreatable));
 }
 
 void setRootContextProperties(QQmlContext *context)

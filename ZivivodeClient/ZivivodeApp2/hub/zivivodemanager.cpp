@@ -9,11 +9,14 @@
 #include "utils/zivivodeutils.h"
 
 #include "jwt/qjsonwebtoken.h"
+#include "redeem/keyredeemer.h"
 #include "session/abstractsession.h"
 
+#include "analytics/eventstracker.h"
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
+#include "logging/errorlogger.h"
 #include "logging/logmanager.h"
 #include "logging/redaction.h"
 #include "network/httpapirequest.h"
@@ -70,6 +73,8 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
 {
     m_authManager = QSharedPointer<VantelSDK::AuthManager>(new VantelSDK::AuthManager);
     m_requester = QSharedPointer<VantelSDK::HttpApiRequester>(new VantelSDK::HttpApiRequester);
+    m_keyRedeemer = new VantelSDK::KeyRedeemer(m_requester, m_authManager, this);
+    connect(m_keyRedeemer, &VantelSDK::KeyRedeemer::redeemKeyFinished, this, &ZivivodeManager::onRedeemKeyFinished);
     m_userSettings = std::make_shared<UserSettings>(UserSettings::DefaultName);
 
     m_htmlTabModel = new HtmlTabModel(config(), this);
@@ -656,12 +661,27 @@ void ZivivodeManager::onProcessStateTimeout()
 
 void ZivivodeManager::redeemKey(QString key, QVariantList sku, qlonglong publisherProjectId)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(sku)
-    Q_UNUSED(publisherProjectId)
-    logUnavailable("redeemKey", Games);
-    // The store client's FailedRedeemKey.
-    emit redeemKeyFailed(5);
+    // Every call ends in redeemKeyFinished or redeemKeyFailed, a refused one inside the call.
+    m_keyRedeemer->redeemKey(VantelSDK::KeyRedeemInfo(key, sku, publisherProjectId, settings()->languageCode()));
+}
+
+void ZivivodeManager::onRedeemKeyFinished(const VantelSDK::KeyRedeemError &error)
+{
+    if (error.code == VantelSDK::KeyRedeemError::NoError) {
+        qCInfo(lcZivivodeManager) << "Redeem key success";
+        // The game's access is refreshed by the games controller once it owns the store clients.
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Store event"), QString(),
+                                                        QStringLiteral("Redeem key successful"));
+        emit redeemKeyFinished();
+        return;
+    }
+    VantelSDK::ErrorInfo info;
+    info.message = QStringLiteral("Failed redeem key");
+    info.detailedMessage = error.message;
+    info.component = QStringLiteral("monetization");
+    VantelSDK::ErrorLogger::instance().logError(info);
+    qCInfo(lcZivivodeManager).noquote() << "Redeem key failed! " + VantelSDK::redactSecrets(error.message);
+    emit redeemKeyFailed(error.code);
 }
 
 QString ZivivodeManager::linkGameBuy()

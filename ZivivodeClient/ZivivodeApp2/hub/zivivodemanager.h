@@ -13,6 +13,7 @@
 #include "steam_api/steamcallbacks.h"
 
 #include "manager/authmanager.h"
+#include "redeem/keyredeemerror.h"
 #include "session/loginerror.h"
 
 #include <QJsonDocument>
@@ -33,6 +34,7 @@ class RestoredSettingsController;
 
 namespace VantelSDK {
 class HttpApiRequester;
+class KeyRedeemer;
 }
 
 // The launcher's hub: owns the controllers, holds the shared REST requester, wires the controllers
@@ -251,9 +253,8 @@ signals:
     void checkUpdatesStarted();
     void checkUpdatesFailed(QString regionCode, qlonglong gameId);
     void checkUpdatesFinished(QString regionCode, qlonglong gameId, bool hasUpdates);
-    // The error value is a key-redemption error code of the store client.
     void redeemKeyFinished();
-    void redeemKeyFailed(int error);
+    void redeemKeyFailed(VantelSDK::KeyRedeemError::Error error);
     // The current session's error.
     void authError(QString error, VantelSDK::LoginError::Error errorCode);
     void steamMicroTxnAuthorizationCanceled(QString token);
@@ -279,6 +280,7 @@ private slots:
 
 private:
     void onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizationResponse_t *response);
+    void onRedeemKeyFinished(const VantelSDK::KeyRedeemError &error);
     // Ties a new current session to the shared requester and to the hub.
     void onCurrentSessionChanged();
     void onConfigurationReceived();
@@ -302,6 +304,8 @@ private:
     QProcess m_gameProcess;
 
     QSharedPointer<VantelSDK::AuthManager> m_authManager;
+    // Redeems game keys until the games controller owns the store clients.
+    VantelSDK::KeyRedeemer *m_keyRedeemer = nullptr;
     QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
     std::shared_ptr<UserSettings> m_userSettings;
     HtmlTabModel *m_htmlTabModel = nullptr;

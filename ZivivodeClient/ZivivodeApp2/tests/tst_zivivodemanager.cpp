@@ -337,7 +337,7 @@ void tst_ZivivodeManager::unavailableOperationsReportFailure_data()
     QTest::newRow("startLoad") << Call([](ZivivodeManager *hub) { hub->startLoad(false); })
                                << QByteArray(SIGNAL(loadingFailed(QString,bool)));
     QTest::newRow("redeemKey") << Call([](ZivivodeManager *hub) { hub->redeemKey(QStringLiteral("KEY"), {}, 1); })
-                               << QByteArray(SIGNAL(redeemKeyFailed(int)));
+                               << QByteArray(SIGNAL(redeemKeyFailed(VantelSDK::KeyRedeemError::Error)));
 }
 
 void tst_ZivivodeManager::unavailableOperationsReportFailure()
