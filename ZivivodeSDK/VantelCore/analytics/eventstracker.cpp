@@ -10,6 +10,8 @@
 #include "sysinfo/systemprobes.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -20,6 +22,7 @@
 #include <QNetworkRequest>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 namespace VantelSDK {
 
@@ -29,6 +32,8 @@ namespace {
 
 constexpr int kTrackerSendIntervalMs = 5000;
 constexpr int kTransferTimeoutMs = 30000;
+// How long quitting waits for the trackers to send the session's end.
+constexpr int kSessionEndWaitMs = 2000;
 constexpr int kDlcNameSize = 128;
 
 SDKSettings *settings()
@@ -86,14 +91,55 @@ EventsTracker::EventsTracker(QObject *parent)
         m_partnerTracker->setPlatform(platform);
         m_zivivodeTracker->setPlatform(platform);
     });
+    // The process-wide tracker is never destroyed: the session ends when the application quits.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { endSessions(kSessionEndWaitMs); });
 }
 
 EventsTracker::~EventsTracker()
 {
+    if (m_sessionsEnded)
+        return;
     for (GAnalytics *tracker : {m_partnerTracker, m_zivivodeTracker}) {
         if (!tracker->trackingID().isEmpty())
             tracker->endSession();
     }
+}
+
+void EventsTracker::endSessions(int waitMs)
+{
+    if (m_sessionsEnded)
+        return;
+    m_sessionsEnded = true;
+    QList<GAnalytics *> sending;
+    for (GAnalytics *tracker : {m_partnerTracker, m_zivivodeTracker}) {
+        if (tracker->trackingID().isEmpty())
+            continue;
+        tracker->endSession();
+        tracker->startSending();
+        if (tracker->isSending())
+            sending << tracker;
+    }
+    if (sending.isEmpty())
+        return;
+
+    // The trackers post one hit at a time; each says when its queue is done (or a post failed).
+    QEventLoop loop;
+    int left = sending.size();
+    for (GAnalytics *tracker : qAsConst(sending)) {
+        connect(tracker, &GAnalytics::isSendingChanged, &loop, [&loop, &left](bool isSending) {
+            if (!isSending && --left == 0)
+                loop.quit();
+        });
+    }
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (left > 0)
+        qCWarning(lcEventsTracker) << "The session's end was not sent within" << waitMs << "ms";
+    else
+        qCDebug(lcEventsTracker) << "Session ended in" << timer.elapsed() << "ms";
 }
 
 EventsTracker &EventsTracker::instance()

@@ -391,6 +391,50 @@ private slots:
         QCOMPARE(tracker.thread(), QThread::currentThread());
     }
 
+    void quitSendsTheSessionsEnd_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("endpoint answers") << true;
+        QTest::newRow("endpoint never answers") << false;
+    }
+
+    // The process-wide tracker is never destroyed, so the session ends when the application
+    // quits; the quit waits for it, but not for ever.
+    void quitSendsTheSessionsEnd()
+    {
+        QFETCH(bool, answered);
+        EventsTracker tracker;
+        tracker.initGTracking(QStringLiteral("UA-L"), QStringLiteral("UA-P"), QStringLiteral("false"), QStringLiteral("7"));
+        tracker.trackEvent(QStringLiteral("Game"), QString(), QStringLiteral("Play"));
+        QVERIFY(m_backend->waitForRequests("POST", kCollect, 4)); // two session starts, two events
+        QTest::qWait(200); // the last answers end the trackers' chains of posts
+        if (!answered) {
+            m_backend->clearRoutes();
+            m_backend->expect("POST", kCollect, FakeReply::noAnswer());
+        }
+        const int before = gaHits().size();
+
+        QElapsedTimer timer;
+        timer.start();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        const qint64 elapsed = timer.elapsed();
+
+        QStringList ended;
+        for (const FakeRequest &hit : gaHits().mid(before)) {
+            const QUrlQuery query(QString::fromUtf8(hit.body));
+            QCOMPARE(query.queryItemValue("ea"), QStringLiteral("End"));
+            QCOMPARE(query.queryItemValue("sc"), QStringLiteral("end"));
+            ended << query.queryItemValue("tid");
+        }
+        ended.sort();
+        QCOMPARE(ended, (QStringList{"UA-L", "UA-P"}));
+        if (answered)
+            QVERIFY2(elapsed < 1900, qPrintable(QString::number(elapsed)));
+        else
+            QVERIFY2(elapsed >= 1900 && elapsed < 6000, qPrintable(QString::number(elapsed)));
+    }
+
     // Runs last: nothing the clients logged above carries the token or the user's login.
     void logsCarryNoSecrets()
     {
