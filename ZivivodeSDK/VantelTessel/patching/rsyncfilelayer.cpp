@@ -1,5 +1,7 @@
 #include "patching/rsyncfilelayer.h"
 
+#include "patching/digest.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -8,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcBinariesController)
@@ -131,7 +134,7 @@ bool rsyncDeltaFile(const QString &signature, const QString &newFile, const QStr
 }
 
 bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &newFile,
-                    qint64 expected, const RsyncProgress *progress)
+                    qint64 expected, const RsyncProgress *progress, QByteArray *newFileSha512)
 {
     FILE *basisFile = openWideFile(toLongPath(basis), "rb");
     FILE *deltaFile = openWideFile(toLongPath(delta), "rb");
@@ -151,6 +154,7 @@ bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &n
     buffers.next_out = output.data();
     buffers.avail_out = output.size();
     qint64 written = 0;
+    std::unique_ptr<Digest> digest(newFileSha512 ? new Digest("SHA512") : nullptr);
 
     // The library's own whole-file drive, with a report after every pass.
     rs_result result = RS_BLOCKED;
@@ -181,6 +185,8 @@ bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &n
                 result = RS_IO_ERROR;
                 break;
             }
+            if (digest)
+                digest->update(output.data(), present);
             written += qint64(present);
             buffers.next_out = output.data();
             buffers.avail_out = output.size();
@@ -200,6 +206,8 @@ bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &n
         reportError(QByteArray("error writing new file: ") + QByteArray(std::strerror(errno)));
         return false;
     }
+    if (result == RS_DONE && digest)
+        *newFileSha512 = digest->result();
     return result == RS_DONE;
 }
 
