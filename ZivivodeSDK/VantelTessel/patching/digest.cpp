@@ -56,4 +56,74 @@ QByteArray Digest::result()
     return digest;
 }
 
+namespace {
+
+// Pieces that may wait for the hashing thread before update() waits in turn.
+constexpr size_t kMaxPending = 8;
+
+} // namespace
+
+BackgroundDigest::BackgroundDigest(const char *algorithm)
+    : m_digest(algorithm)
+    , m_thread([this] { run(); })
+{
+}
+
+BackgroundDigest::~BackgroundDigest()
+{
+    stop();
+}
+
+void BackgroundDigest::stop()
+{
+    // The thread hashes what is still queued, then ends.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_done = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void BackgroundDigest::update(const void *data, size_t size)
+{
+    if (size == 0)
+        return;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_pending.size() < kMaxPending; });
+    std::vector<char> piece;
+    if (!m_spare.empty()) {
+        piece = std::move(m_spare.back());
+        m_spare.pop_back();
+    }
+    piece.assign(static_cast<const char *>(data), static_cast<const char *>(data) + size);
+    m_pending.push_back(std::move(piece));
+    lock.unlock();
+    m_changed.notify_all();
+}
+
+void BackgroundDigest::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_done || !m_pending.empty(); });
+        if (m_pending.empty())
+            return;
+        std::vector<char> piece = std::move(m_pending.front());
+        m_pending.pop_front();
+        lock.unlock();
+        m_changed.notify_all();
+        m_digest.update(piece.data(), piece.size());
+        lock.lock();
+        m_spare.push_back(std::move(piece));
+    }
+}
+
+QByteArray BackgroundDigest::result()
+{
+    stop();
+    return m_digest.result();
+}
+
 } // namespace Vantel

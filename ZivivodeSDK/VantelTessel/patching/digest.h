@@ -2,8 +2,13 @@
 
 #include <QByteArray>
 
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 struct evp_md_ctx_st;
 
@@ -32,6 +37,35 @@ private:
     };
     std::unique_ptr<evp_md_ctx_st, ContextDeleter> m_context;
     bool m_valid = false;
+};
+
+// A Digest fed on a thread of its own, so that hashing a large file overlaps writing it: update()
+// hands over a copy of the data and returns at once unless several pieces are still waiting.
+class BackgroundDigest
+{
+public:
+    explicit BackgroundDigest(const char *algorithm);
+    // Waits for the thread.
+    ~BackgroundDigest();
+
+    BackgroundDigest(const BackgroundDigest &) = delete;
+    BackgroundDigest &operator=(const BackgroundDigest &) = delete;
+
+    void update(const void *data, size_t size);
+    // Waits for every piece handed over; empty when a step failed. Ends the digest.
+    QByteArray result();
+
+private:
+    void run();
+    void stop();
+
+    Digest m_digest;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<char>> m_pending;
+    std::vector<std::vector<char>> m_spare;
+    bool m_done = false;
+    std::thread m_thread;
 };
 
 } // namespace Vantel

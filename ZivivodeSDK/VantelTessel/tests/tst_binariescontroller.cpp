@@ -448,20 +448,26 @@ QTEST_GUILESS_MAIN(BinariesControllerTest)
 
 void BinariesControllerTest::digestTakenWhileWriting_data()
 {
+    QTest::addColumn<int>("size");
     QTest::addColumn<bool>("sameController");
     QTest::addColumn<bool>("tamper");
-    QTest::newRow("verified by the controller that wrote it") << true << false;
-    QTest::newRow("verified by another controller") << false << false;
-    QTest::newRow("changed after writing, size and time kept") << true << true;
+    // Large files are hashed on a thread of their own.
+    for (int size : {300000, 9 << 20}) {
+        const char *kind = size > (8 << 20) ? "large" : "small";
+        QTest::addRow("%s, verified by the controller that wrote it", kind) << size << true << false;
+        QTest::addRow("%s, verified by another controller", kind) << size << false << false;
+        QTest::addRow("%s, changed after writing, size and time kept", kind) << size << true << true;
+    }
 }
 
 // Verifying uses the digest taken while the ".temp" file was written only while the file is
 // still the one written; any other file is read and hashed.
 void BinariesControllerTest::digestTakenWhileWriting()
 {
+    QFETCH(int, size);
     QFETCH(bool, sameController);
     QFETCH(bool, tamper);
-    const QByteArray old = randomBytes(300000, 11);
+    const QByteArray old = randomBytes(size, 11);
     const QByteArray fresh = edited(old, 5, 12);
     QVERIFY(makePatch({{"/a.bin", old}}, {{"/a.bin", fresh}}));
 
