@@ -24,6 +24,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 namespace VantelSDK {
 
 Q_LOGGING_CATEGORY(lcEventsTracker, "EventsTracker")
@@ -32,8 +34,10 @@ namespace {
 
 constexpr int kTrackerSendIntervalMs = 5000;
 constexpr int kTransferTimeoutMs = 30000;
-// How long quitting waits for the trackers to send the session's end.
+// How long quitting waits for the trackers to send the session's end, and then at most for the
+// sending thread to stop.
 constexpr int kSessionEndWaitMs = 2000;
+constexpr int kPosterEndMs = 2000;
 constexpr int kDlcNameSize = 128;
 
 SDKSettings *settings()
@@ -111,32 +115,46 @@ void EventsTracker::endSessions(int waitMs)
     if (m_sessionsEnded)
         return;
     m_sessionsEnded = true;
-    QList<GAnalytics *> sending;
+    QList<GAnalytics::Hit> hits;
     for (GAnalytics *tracker : {m_partnerTracker, m_zivivodeTracker}) {
         if (tracker->trackingID().isEmpty())
             continue;
         tracker->endSession();
-        tracker->startSending();
-        if (tracker->isSending())
-            sending << tracker;
+        hits << tracker->takeQueued();
     }
-    if (sending.isEmpty())
+    if (hits.isEmpty())
         return;
 
-    // The trackers post one hit at a time; each says when its queue is done (or a post failed).
-    QEventLoop loop;
-    int left = sending.size();
-    for (GAnalytics *tracker : qAsConst(sending)) {
-        connect(tracker, &GAnalytics::isSendingChanged, &loop, [&loop, &left](bool isSending) {
-            if (!isSending && --left == 0)
-                loop.quit();
-        });
-    }
-    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+    // The application is quitting: the hits go out from a thread of their own while this one
+    // dispatches nothing, since a further quit request handled now would end every later wait of
+    // the application's clean-up at once.
     QElapsedTimer timer;
     timer.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (left > 0)
+    std::atomic<int> sent{0};
+    QThread *poster = QThread::create([hits, waitMs, &sent] {
+        QNetworkAccessManager manager;
+        QEventLoop loop;
+        int left = hits.size();
+        for (const GAnalytics::Hit &hit : hits) {
+            QNetworkReply *reply = manager.post(hit.request, hit.body);
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [&loop, &left, &sent, reply] {
+                if (reply->error() == QNetworkReply::NoError)
+                    ++sent;
+                if (--left == 0)
+                    loop.quit();
+            });
+        }
+        QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+    poster->start();
+    // The thread ends at the deadline; its posts still running are aborted with its manager.
+    if (!poster->wait(static_cast<unsigned long>(waitMs) + kPosterEndMs)) {
+        qCWarning(lcEventsTracker) << "The session's end is still being sent; not waiting longer";
+        return; // left running: the process is ending
+    }
+    delete poster;
+    if (sent.load() < hits.size())
         qCWarning(lcEventsTracker) << "The session's end was not sent within" << waitMs << "ms";
     else
         qCDebug(lcEventsTracker) << "Session ended in" << timer.elapsed() << "ms";

@@ -70,8 +70,8 @@ private slots:
 private:
     Event _collectSteamInfo() const;
     void _sendEvent();
-    // Queues the session's end on each configured tracker and waits up to `waitMs` for the
-    // trackers to send what they hold; once per tracker.
+    // Queues the session's end on each configured tracker and posts what the trackers hold from
+    // a thread of its own, waiting up to `waitMs` without dispatching this thread's events; once.
     void endSessions(int waitMs);
     // Runs `call` on the tracker's thread later and returns true when the caller is on another one.
     template <typename Call>

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 #include <QtTest>
@@ -399,33 +400,57 @@ private slots:
     }
 
     // The process-wide tracker is never destroyed, so the session ends when the application
-    // quits; the quit waits for it, but not for ever.
+    // quits; the quit waits for it, but not for ever. The quitting thread dispatches nothing while
+    // it waits (a further quit request would cut the rest of the clean-up short), so the collect
+    // endpoint runs on a thread of its own here, as a remote one would.
     void quitSendsTheSessionsEnd()
     {
         QFETCH(bool, answered);
+        // The collect endpoint on a thread of its own, for the test's whole scope.
+        struct ThreadedBackend
+        {
+            QThread thread;
+            QObject context;
+            FakeBackend *backend = nullptr;
+            explicit ThreadedBackend(const FakeReply &reply)
+            {
+                thread.start();
+                context.moveToThread(&thread);
+                QMetaObject::invokeMethod(&context, [this, reply] {
+                    backend = new FakeBackend;
+                    backend->expect("POST", kCollect, reply);
+                }, Qt::BlockingQueuedConnection);
+            }
+            ~ThreadedBackend()
+            {
+                QMetaObject::invokeMethod(&context, [this] { delete backend; }, Qt::BlockingQueuedConnection);
+                thread.quit();
+                thread.wait();
+            }
+        } collect(answered ? FakeReply::ok() : FakeReply::noAnswer());
+        DeploymentSettings::setValue(QStringLiteral("ga_collect_url"), collect.backend->url(kCollect).toString());
+        const auto restore = qScopeGuard([this] {
+            DeploymentSettings::setValue(QStringLiteral("ga_collect_url"), m_backend->url(kCollect).toString());
+        });
+
         EventsTracker tracker;
         tracker.initGTracking(QStringLiteral("UA-L"), QStringLiteral("UA-P"), QStringLiteral("false"), QStringLiteral("7"));
-        tracker.trackEvent(QStringLiteral("Game"), QString(), QStringLiteral("Play"));
-        QVERIFY(m_backend->waitForRequests("POST", kCollect, 4)); // two session starts, two events
-        QTest::qWait(200); // the last answers end the trackers' chains of posts
-        if (!answered) {
-            m_backend->clearRoutes();
-            m_backend->expect("POST", kCollect, FakeReply::noAnswer());
-        }
-        const int before = gaHits().size();
-
         QElapsedTimer timer;
         timer.start();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
         const qint64 elapsed = timer.elapsed();
 
+        // The session starts went out at configuration; each tracker's end follows, even while a
+        // start still waits for its answer.
         QStringList ended;
-        for (const FakeRequest &hit : gaHits().mid(before)) {
+        const QList<FakeRequest> hits = collect.backend->requests("POST", kCollect);
+        for (const FakeRequest &hit : hits) {
             const QUrlQuery query(QString::fromUtf8(hit.body));
-            QCOMPARE(query.queryItemValue("ea"), QStringLiteral("End"));
-            QCOMPARE(query.queryItemValue("sc"), QStringLiteral("end"));
-            ended << query.queryItemValue("tid");
+            if (query.queryItemValue("ea") == QStringLiteral("End")) {
+                QCOMPARE(query.queryItemValue("sc"), QStringLiteral("end"));
+                ended << query.queryItemValue("tid");
+            }
         }
         ended.sort();
         QCOMPARE(ended, (QStringList{"UA-L", "UA-P"}));
