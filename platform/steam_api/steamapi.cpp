@@ -15,14 +15,24 @@ ClientState &clientState()
 bool init()
 {
     ClientState &state = clientState();
-    const bool running = state.clientRunning.load();
-    state.initialized.store(running);
-    return running;
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.initCalls.fetch_add(1);
+    if (!state.clientRunning.load())
+        return false;
+    ++state.holders;
+    state.initialized.store(true);
+    return true;
 }
 
 void shutdown()
 {
-    clientState().initialized.store(false);
+    ClientState &state = clientState();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.shutdownCalls.fetch_add(1);
+    if (state.holders == 0)
+        return;
+    if (--state.holders == 0)
+        state.initialized.store(false);
 }
 
 bool isInitialized()
@@ -38,10 +48,7 @@ bool Utils::isOverlayEnabled() const
 
 const Utils *utils(const char *version)
 {
-    static const Utils instance;
-    if (!isInitialized() || !version || std::strcmp(version, UtilsInterfaceVersion) != 0)
-        return nullptr;
-    return &instance;
+    return offeredInterface<Utils>(version, UtilsInterfaceVersion);
 }
 
 int Apps::getDLCCount() const
@@ -77,10 +84,7 @@ bool Apps::getDLCDataByIndex(int index, AppId *appId, bool *available, char *nam
 
 const Apps *apps(const char *version)
 {
-    static const Apps instance;
-    if (!isInitialized() || !version || std::strcmp(version, AppsInterfaceVersion) != 0)
-        return nullptr;
-    return &instance;
+    return offeredInterface<Apps>(version, AppsInterfaceVersion);
 }
 
 } // namespace SteamApi

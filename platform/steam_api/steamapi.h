@@ -12,16 +12,32 @@ namespace SteamApi {
 inline constexpr const char *UtilsInterfaceVersion = "SteamUtils009";
 // The version name of the apps interface the system asks for.
 inline constexpr const char *AppsInterfaceVersion = "STEAMAPPS_INTERFACE_VERSION008";
+// The version names of the user, friends and Workshop (user-generated content) interfaces.
+inline constexpr const char *UserInterfaceVersion = "SteamUser020";
+inline constexpr const char *FriendsInterfaceVersion = "SteamFriends017";
+inline constexpr const char *UGCInterfaceVersion = "STEAMUGC_INTERFACE_VERSION014";
 
 using AppId = std::uint32_t;
+using SteamId = std::uint64_t;
+// Handle of an asynchronous call; its completion is delivered by SteamAPI_RunCallbacks to the
+// call result bound to it (steamcallbacks.h). 0 is no call.
+using SteamAPICall = std::uint64_t;
+
+// Result numbers of the client's records.
+inline constexpr int ResultOK = 1;
+inline constexpr int ResultFail = 2;
 
 // Connects to the running Steam client. False when no client runs (the normal case here).
+// Counted: every successful call is one hold on the connection, which lasts until as many
+// `shutdown` calls have released it. A failed call holds nothing.
 STEAMAPI_EXPORT bool init();
 
-// Disconnects; later queries answer as without a client.
+// Releases one hold taken by a successful `init`; the last release disconnects, and later queries
+// answer as without a client. Without a hold it does nothing, so call it only after an `init`
+// that succeeded.
 STEAMAPI_EXPORT void shutdown();
 
-// Whether `init` succeeded and `shutdown` has not been called since.
+// Whether a hold is taken: some `init` succeeded and has not been released.
 STEAMAPI_EXPORT bool isInitialized();
 
 // The utilities interface of the connected client.

@@ -5,10 +5,12 @@ namespace SteamApiTesting {
 
 void postCallback(int callbackId, const void *record, std::size_t size)
 {
-    SteamApi::CallbackQueue &queue = SteamApi::callbackQueue();
-    const auto *bytes = static_cast<const unsigned char *>(record);
-    const std::lock_guard<std::mutex> lock(queue.mutex);
-    queue.pending.push_back({callbackId, std::vector<unsigned char>(bytes, bytes + size)});
+    SteamApi::postRecord(callbackId, 0, false, record, size);
+}
+
+void completeCall(SteamApi::SteamAPICall call, int callbackId, const void *record, std::size_t size, bool ioFailure)
+{
+    SteamApi::postRecord(callbackId, call, ioFailure, record, size);
 }
 
 void clearCallbacks()

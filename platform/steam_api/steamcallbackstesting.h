@@ -16,6 +16,16 @@ void postCallback(const Record &record)
     postCallback(Record::callbackId, &record, sizeof record);
 }
 
+// Queues the completion of `call` (a record of `callbackId`) for the next SteamAPI_RunCallbacks().
+STEAMAPI_EXPORT void completeCall(SteamApi::SteamAPICall call, int callbackId, const void *record, std::size_t size,
+                                  bool ioFailure = false);
+
+template<class Record>
+void completeCall(SteamApi::SteamAPICall call, const Record &record, bool ioFailure = false)
+{
+    completeCall(call, Record::callbackId, &record, sizeof record, ioFailure);
+}
+
 // Drops every record not delivered yet.
 STEAMAPI_EXPORT void clearCallbacks();
 

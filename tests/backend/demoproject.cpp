@@ -1,6 +1,9 @@
 #include "demoproject.h"
 
+#include "demoengine.h"
+#include "demogames.h"
 #include "fakebackend.h"
+#include "faketracker.h"
 
 #include "config/deploymentsettings.h"
 
@@ -64,7 +67,7 @@ QString DemoProject::zivivodeUpdatePath() { return projectPathPrefix() + QString
 QJsonObject DemoProject::projectConfiguration() const
 {
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_backend->port());
-    return QJsonObject{
+    QJsonObject configuration{
         {QStringLiteral("name"), QStringLiteral("Zivivode Demo")},
         {QStringLiteral("locales"), QJsonArray{QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("de")}},
         {QStringLiteral("publisher_logo"), base + QStringLiteral("/cdn/logo.png")},
@@ -95,6 +98,9 @@ QJsonObject DemoProject::projectConfiguration() const
              {QStringLiteral("game_specific_styles"), QJsonArray{}},
          }},
     };
+    const QString projectOptions = QStringLiteral("configuration_json");
+    configuration.insert(projectOptions, DemoGames(m_backend).withConfiguration(configuration.value(projectOptions).toObject()));
+    return configuration;
 }
 
 QJsonObject DemoProject::templateRelease() const
@@ -121,9 +127,7 @@ void DemoProject::install()
     m_backend->expect("GET", projectConfigurationPath(), FakeReply::json(toJson(projectConfiguration())));
     m_backend->expect("GET", templateReleasePath(), FakeReply::json(toJson(templateRelease())));
     m_backend->expect("POST", restoredSettingsPath(), FakeReply::json(toJson(restoredSettings())));
-    m_backend->expect("GET", maintenancePath(),
-                      FakeReply::json(toJson(QJsonObject{{QStringLiteral("maintenance"), false},
-                                                         {QStringLiteral("games"), QJsonArray{}}})));
+    DemoGames(m_backend).install();
     delayUpdateCheck(0);
     // Sinks: metrics records, analytics events, error reports, log uploads.
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
@@ -131,6 +135,10 @@ void DemoProject::install()
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
+    DemoEngine engine(m_backend);
+    engine.setUpdatePublished(true);
+    engine.install();
+    m_tracker = FakeTracker::install(m_backend);
 }
 
 void DemoProject::delayUpdateCheck(int ms)
@@ -192,6 +200,8 @@ QJsonObject DemoProject::launcherConfig() const
             deployment.insert(key, moveToBackend(builtIn));
     }
     deployment.insert(QStringLiteral("log_upload_endpoint"), m_backend->url(QStringLiteral("/logs")).toString());
+    // No BitTorrent session of a demo run leaves 127.0.0.1 (no DHT node, no port mapping).
+    deployment.insert(QStringLiteral("torrent_loopback_only"), QStringLiteral("true"));
     return QJsonObject{
         {QStringLiteral("zivivode_project_id"), QLatin1String(ProjectId)},
         {QStringLiteral("login_project_id"), QLatin1String(LoginProjectId)},
@@ -199,6 +209,7 @@ QJsonObject DemoProject::launcherConfig() const
         {QStringLiteral("build_number"), 1},
         {QStringLiteral("use_local_config"), false},
         {QStringLiteral("use_hardware_acceleration"), false},
+        {QStringLiteral("custom_game_pages"), DemoGames(m_backend).customGamePages()},
         {QStringLiteral("deployment"), deployment},
     };
 }

@@ -2,14 +2,16 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSharedPointer>
 #include <QString>
 
 namespace ZivivodeTest {
 
 class FakeBackend;
+class FakeTracker;
 
 // A small demo project served by a FakeBackend: the launcher API's project configuration, template
-// release and restored settings, the update check, the maintenance state, and sinks for metrics,
+// release and restored settings, the update check, its games (DemoGames), and sinks for metrics,
 // events, error reports and log uploads. Everything the launcher needs to start against it comes
 // from urlTable() (its URL-table file) and launcherConfig() (its config.json, whose "deployment"
 // object points every service host at the backend).
@@ -55,6 +57,7 @@ public:
 
 private:
     FakeBackend *m_backend;
+    QSharedPointer<FakeTracker> m_tracker;
 };
 
 } // namespace ZivivodeTest

@@ -4,12 +4,16 @@
 #include <QNetworkReply>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace ZivivodeTest {
 
@@ -100,6 +104,46 @@ qint64 decodeChunked(const QByteArray &data, QByteArray &body)
     }
 }
 
+// A server whose connections can be TLS: each socket starts its server handshake at once and
+// reads decrypted data like a plain one.
+class TlsCapableServer : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+
+    void enableTls(const QSslCertificate &certificate, const QSslKey &key)
+    {
+        m_certificate = certificate;
+        m_key = key;
+        m_tls = true;
+    }
+    bool isTls() const { return m_tls; }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (!m_tls) {
+            QTcpServer::incomingConnection(descriptor);
+            return;
+        }
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+
+private:
+    bool m_tls = false;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
+
 } // namespace
 
 // ---- FakeReply ----
@@ -179,6 +223,25 @@ FakeReply &FakeReply::noRanges()
     return *this;
 }
 
+FakeReply &FakeReply::stallAfter(qint64 bodyBytes)
+{
+    stallAfterBytes = bodyBytes;
+    return *this;
+}
+
+FakeReply &FakeReply::paced(qint64 rate)
+{
+    bytesPerSecond = rate;
+    return *this;
+}
+
+FakeReply &FakeReply::noLength()
+{
+    withoutLength = true;
+    closeConnection = true;
+    return *this;
+}
+
 FakeReply &FakeReply::closing()
 {
     closeConnection = true;
@@ -201,7 +264,7 @@ bool FakeRequest::hasHeader(const QByteArray &name) const
 
 FakeBackend::FakeBackend(QObject *parent)
     : QObject(parent)
-    , m_server(new QTcpServer(this))
+    , m_server(new TlsCapableServer(this))
 {
     qRegisterMetaType<ZivivodeTest::FakeRequest>();
     connect(m_server, &QTcpServer::newConnection, this, &FakeBackend::onNewConnection);
@@ -224,12 +287,18 @@ quint16 FakeBackend::port() const
     return m_server->serverPort();
 }
 
+void FakeBackend::enableTls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    static_cast<TlsCapableServer *>(m_server)->enableTls(certificate, key);
+}
+
 QUrl FakeBackend::url(const QString &pathAndQuery) const
 {
     QString tail = pathAndQuery;
     if (!tail.startsWith(QLatin1Char('/')))
         tail.prepend(QLatin1Char('/'));
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(tail));
+    const bool tls = static_cast<const TlsCapableServer *>(m_server)->isTls();
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(tls ? "https" : "http").arg(port()).arg(tail));
 }
 
 void FakeBackend::addRoute(Route route)
@@ -500,13 +569,13 @@ void FakeBackend::processBuffer(QTcpSocket *socket)
             respond();
             continue;
         }
-        QTimer::singleShot(reply.delayMs, this, [this, guard, respond] {
+        QTimer::singleShot(reply.delayMs, this, [this, guard, respond, reply] {
             respond();
             if (!guard)
                 return;
             auto it = m_connections.find(guard.data());
-            if (it == m_connections.end())
-                return;
+            if (it == m_connections.end() || it->hanging || reply.bytesPerSecond > 0)
+                return; // a stalled connection stays silent; a paced answer ends on its own
             it->busy = false;
             processBuffer(guard.data());
         });
@@ -618,13 +687,57 @@ void FakeBackend::answer(QTcpSocket *socket, const FakeRequest &request, const F
         out += h.first + ": " + h.second + "\r\n";
     for (const auto &h : extra)
         out += h.first + ": " + h.second + "\r\n";
-    if (!hasHeaderNamed(reply.headers, "Content-Length"))
+    if (!hasHeaderNamed(reply.headers, "Content-Length") && !reply.withoutLength)
         out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     if (!hasHeaderNamed(reply.headers, "Connection"))
         out += close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     out += "\r\n";
 
     const bool head = request.method == "HEAD";
+    if (reply.stallAfterBytes >= 0) {
+        if (!head)
+            out += body.left(int(std::min<qint64>(reply.stallAfterBytes, body.size())));
+        socket->write(out);
+        auto it = m_connections.find(socket);
+        if (it != m_connections.end())
+            it->hanging = true; // nothing more is sent or read on this connection
+        return;
+    }
+    if (reply.bytesPerSecond > 0 && !head && !body.isEmpty()) {
+        socket->write(out);
+        auto it = m_connections.find(socket);
+        if (it != m_connections.end())
+            it->busy = true;
+        constexpr int kTickMs = 20;
+        const qint64 chunk = std::max<qint64>(1, reply.bytesPerSecond * kTickMs / 1000);
+        auto *pacer = new QTimer(socket);
+        auto sent = std::make_shared<qint64>(0);
+        QPointer<QTcpSocket> guard(socket);
+        connect(pacer, &QTimer::timeout, this, [this, guard, pacer, sent, body, chunk, close] {
+            if (!guard)
+                return;
+            if (guard->bytesToWrite() > 4 * chunk)
+                return; // the client reads slower than the rate
+            const qint64 n = std::min<qint64>(chunk, body.size() - *sent);
+            guard->write(body.constData() + *sent, n);
+            *sent += n;
+            if (*sent < body.size())
+                return;
+            pacer->stop();
+            pacer->deleteLater();
+            if (close) {
+                guard->disconnectFromHost();
+                return;
+            }
+            auto it = m_connections.find(guard.data());
+            if (it == m_connections.end())
+                return;
+            it->busy = false;
+            processBuffer(guard.data());
+        });
+        pacer->start(kTickMs);
+        return;
+    }
     if (reply.dropAfterBytes >= 0) {
         if (!head)
             out += body.left(int(std::min<qint64>(reply.dropAfterBytes, body.size())));

@@ -8,6 +8,8 @@
 //   QVERIFY(backend.waitForRequests(2));
 //   QCOMPARE(backend.requests("GET", "/x").at(1).header("Authorization"), QByteArray("Bearer t2"));
 //
+// enableTls() turns it into an HTTPS server with the given certificate (url() then says "https").
+//
 // Routes: a method ("*" for any) and a path. A path with "?query" matches only that exact query text,
 // one without matches any query, and one ending in "*" matches every path with that prefix. Exact
 // routes win over prefix routes, longer prefixes over shorter ones, and routes with a query over
@@ -17,8 +19,8 @@
 // Each route answers with its reply sequence in order; once the sequence is used up, its last
 // reply answers every later request. `handle` routes to a function instead (called on the
 // backend's thread). A reply can be delayed, drop the connection (before or part-way through the
-// body), or never be answered. "Range: bytes=a-b" requests against a 200 reply are served as 206
-// with Content-Range (416 when out of range). Bodies always carry Content-Length; connections are
+// body), stall part-way through the body, be sent at a given rate, or never be answered. "Range: bytes=a-b" requests against a 200 reply are served as 206
+// with Content-Range (416 when out of range). Bodies carry Content-Length (unless a reply asks otherwise); connections are
 // kept alive unless the request or the reply says "Connection: close".
 //
 // The backend's sockets live on the thread that created it, so that thread must run its event
@@ -40,6 +42,8 @@
 #include <functional>
 
 class QNetworkReply;
+class QSslCertificate;
+class QSslKey;
 class QTcpServer;
 class QTcpSocket;
 
@@ -64,6 +68,9 @@ struct FakeReply
     int delayMs = 0;                // wait this long before answering (or dropping)
     qint64 dropAfterBytes = -1;     // >= 0: send the headers and this many body bytes, then close
     bool rangesEnabled = true;      // serve "Range" requests against a 200 reply as 206
+    qint64 stallAfterBytes = -1;    // >= 0: send the headers and this many body bytes, then nothing more
+    qint64 bytesPerSecond = 0;      // > 0: send the body at about this rate
+    bool withoutLength = false;     // no Content-Length: the body ends when the connection closes
     bool closeConnection = false;   // answer with "Connection: close" and close afterwards
 
     static FakeReply ok(const QByteArray &body = QByteArray(), const QByteArray &contentType = QByteArray());
@@ -78,6 +85,12 @@ struct FakeReply
     FakeReply &delayed(int ms);
     FakeReply &dropAfter(qint64 bodyBytes);
     FakeReply &noRanges();
+    // Sends the headers and `bodyBytes` of the body, then keeps the connection open, silent.
+    FakeReply &stallAfter(qint64 bodyBytes);
+    // Sends the body in small pieces at about `bytesPerSecond`.
+    FakeReply &paced(qint64 bytesPerSecond);
+    // Leaves out Content-Length and closes the connection after the body.
+    FakeReply &noLength();
     FakeReply &closing();
 };
 
@@ -109,6 +122,9 @@ public:
 
     bool isListening() const;
     quint16 port() const;
+
+    // Serves HTTPS from now on, with this certificate and key.
+    void enableTls(const QSslCertificate &certificate, const QSslKey &key);
 
     // "http://127.0.0.1:<port>" followed by `pathAndQuery` ("/x?a=1").
     QUrl url(const QString &pathAndQuery = QStringLiteral("/")) const;

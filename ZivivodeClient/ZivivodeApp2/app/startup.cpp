@@ -3,6 +3,7 @@
 #include "app/crashmarker.h"
 #include "deeplinks/deeplinkmanager.h"
 #include "deeplinks/loginlink.h"
+#include "games/gamepagedownloader.h"
 #include "hub/zivivodemanager.h"
 #include "licenses/logininfo.h"
 #include "metrics/metricssender.h"
@@ -279,6 +280,7 @@ QString requestedGameId()
 void registerQmlTypes()
 {
     qmlRegisterType<ZivivodeUpdater>("VAntel.ui", 1, 0, "ZivivodeUpdater");
+    qmlRegisterType<GamePageDownloader>("Vantel.ui", 1, 0, "GamePageDownloader");
     qmlRegisterType<VantelSDK::VImageCacher>("VantelSDK", 1, 0, "VImageCacher");
     qmlRegisterUncreatableType<DeepLinkManager>("VAntel.ui", 1, 0, "DeepLink", QLatin1String(NotCreatable));
     qmlRegisterUncreatableType<ZivivodeManager>("VAntel.ui", 1, 0, "ZivivodeType", QLatin1String(NotCreatable));

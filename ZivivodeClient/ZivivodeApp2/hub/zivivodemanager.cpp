@@ -11,6 +11,7 @@
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
+#include "logging/logmanager.h"
 #include "logging/redaction.h"
 #include "network/httpapirequest.h"
 #include "network/httpapirequester.h"
@@ -66,6 +67,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     , m_microTxnCallback(this, &ZivivodeManager::onMicroTxnAuthorizationResponseReceived)
 {
     m_requester = QSharedPointer<VantelSDK::HttpApiRequester>(new VantelSDK::HttpApiRequester);
+    m_userSettings = std::make_shared<UserSettings>(UserSettings::DefaultName);
 
     m_htmlTabModel = new HtmlTabModel(config(), this);
     m_restoredSettingsController = QSharedPointer<RestoredSettingsController>(new RestoredSettingsController(this));
@@ -77,14 +79,21 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_steamCallbackTimer.setInterval(SteamCallbackIntervalMs);
     connect(&m_steamCallbackTimer, &QTimer::timeout, this, [] { SteamAPI_RunCallbacks(); });
 
+    m_gamesController = new GamesController(m_requester, this);
+    emit gamesControllerChanged(m_gamesController);
     m_licensesModel = new LicensesModel(this);
     emit licensesModelChanged(m_licensesModel);
     m_languageManager = new LanguageManager(this);
     m_configurationReceiver = new ConfigurationReceiver(this);
+    m_maintenanceController = new MaintenanceController(m_requester, this);
+    emit maintenanceControllerChanged(m_maintenanceController);
     m_loginInfo = new LoginInfo(this);
-    qCInfo(lcZivivodeManager) << "Not in this build yet: the login facade, the games, banners, regions, download,"
-                                 " path, uninstall, system-region and maintenance controllers, the home page's"
-                                 " web object and the web-game window";
+    qCInfo(lcZivivodeManager) << "Not in this build yet: the login facade, the banners, regions, download,"
+                                 " path, uninstall and system-region controllers, the home page's web object and"
+                                 " the web-game window";
+
+    connect(m_maintenanceController, &MaintenanceController::maintenanceInfoGetted, m_gamesController,
+            &GamesController::setMaintenanceInfo);
 
     connect(this, &ZivivodeManager::loadZivivodeConfigurationFinished, this,
             &ZivivodeManager::onLoadZivivodeConfigurationFinished);
@@ -93,6 +102,19 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     // so the periodic check looks at it on every tick.
     m_checkUpdateTimer.setSingleShot(true);
     connect(&m_checkUpdateTimer, &QTimer::timeout, this, &ZivivodeManager::onCheckUpdateTimeout);
+
+    const auto showOwnedGamesOnly = [this] {
+        m_gamesController->setShowOwnedGamesOnly(m_homePageEnabled && !m_homePageIsError);
+    };
+    connect(this, &ZivivodeManager::homePageIsErrorChanged, this, showOwnedGamesOnly);
+    connect(this, &ZivivodeManager::homePageEnabledChanged, this, showOwnedGamesOnly);
+    connect(settings(), &VantelSDK::SDKSettings::userIdChanged, this, &ZivivodeManager::onUserIdChanged);
+    connect(this, &ZivivodeManager::loadGamesDataFinished, this, [this] {
+        m_maintenanceController->requestMaintenanceInfo();
+        m_maintenanceController->startTrackingMaintenanceStatus();
+    });
+
+    m_maintenanceController->checkMaintainingIsActive();
 
     m_processStateTimer.setInterval(ProcessStateIntervalMs);
     connect(&m_processStateTimer, &QTimer::timeout, this, &ZivivodeManager::onProcessStateTimeout);
@@ -310,22 +332,50 @@ void ZivivodeManager::loadGamesData()
 
 void ZivivodeManager::updateGamesData()
 {
-    logUnavailable("updateGamesData", Games);
-    emit loadGamesDataFailed(notAvailableText());
+    // One pair of one-shot connections serves every refresh that is under way.
+    if (m_updateGamesDataConnections.isEmpty()) {
+        m_updateGamesDataConnections
+            << connect(m_gamesController, &GamesController::loadGamesListFinished, this,
+                       [this] { onUpdateGamesDataEnded(true, QString()); }, Qt::DirectConnection)
+            << connect(m_gamesController, &GamesController::loadGamesListFailed, this,
+                       [this](const QString &message) { onUpdateGamesDataEnded(false, message); }, Qt::DirectConnection);
+    }
+    m_gamesController->loadGamesList();
+}
+
+void ZivivodeManager::onUpdateGamesDataEnded(bool success, const QString &message)
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_updateGamesDataConnections))
+        disconnect(connection);
+    m_updateGamesDataConnections.clear();
+    if (success) {
+        emit loadGamesDataFinished();
+        return;
+    }
+    VantelSDK::LogManager::instance(false).collectLogs(QStringLiteral("Failed get games list"));
+    emit loadGamesDataFailed(message);
+}
+
+void ZivivodeManager::onUserIdChanged(const QString &userId)
+{
+    m_userSettings = std::make_shared<UserSettings>(userId);
+    m_gamesController->setUserSettings(m_userSettings);
 }
 
 // --- log-out ----------------------------------------------------------------------------------
 
 void ZivivodeManager::logOut()
 {
-    logUnavailable("logOut: maintenance tracking", "MaintenanceController");
+    m_maintenanceController->stopTrackingMaintenanceStatus();
+    m_maintenanceController->checkMaintainingIsActive();
     stopLoad();
     m_actionInProgress = false;
     emit actionInProgressChanged(false);
     settings()->setLogin(QString());
     settings()->setUserId(QString());
     settings()->setRememberMe(false);
-    logUnavailable("logOut: games models", Games);
+    m_gamesController->clearGamesModels();
+    m_gamesController->resetCurrentGame();
     logUnavailable("logOut: real-time channel", "RTSController");
     logUnavailable("logOut: session", "AuthManager");
 }

@@ -3,9 +3,12 @@
 #include "zivivodeapp_export.h"
 
 // The types of the QML properties are complete here, so that QML can read them.
+#include "games/gamescontroller.h"
+#include "games/usersettings.h"
 #include "language/languagemanager.h"
 #include "licenses/licensesmodel.h"
 #include "licenses/logininfo.h"
+#include "maintenance/maintenancecontroller.h"
 #include "models/htmltabmodel.h"
 #include "steam_api/steamcallbacks.h"
 
@@ -20,6 +23,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <memory>
+
 class ConfigurationReceiver;
 class RestoredSettingsController;
 
@@ -32,10 +37,10 @@ class HttpApiRequester;
 // "ZivivodeManager", QML type "ZivivodeType"). One per process, made by the start-up after the
 // configuration has been validated and never freed. GUI thread only.
 //
-// The controllers of the games, downloads, uninstalling, regions, maintenance, paths, banners, the
-// home page's web object and the login facade belong to subsystems that are not part of this
-// build: their properties read null, and an operation that needs one logs a warning and reports
-// its failure signal (where it has one) instead of acting.
+// The controllers of the downloads, uninstalling, regions, paths, banners, the home page's web
+// object and the login facade belong to subsystems that are not part of this build: their
+// properties read null, and an operation that needs one logs a warning and reports its failure
+// signal (where it has one) instead of acting.
 class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
 {
     Q_OBJECT
@@ -51,7 +56,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(bool needGameUpdate READ needGameUpdate NOTIFY gameUpdatesChecked)
     Q_PROPERTY(bool gamePending READ gamePending NOTIFY gamePendingChanged)
     Q_PROPERTY(QObject *authManager READ authManager CONSTANT)
-    Q_PROPERTY(QObject *gamesController READ gamesController NOTIFY gamesControllerChanged)
+    Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(QObject *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
     Q_PROPERTY(QObject *regionsController READ regionsController NOTIFY regionsControllerChanged)
     Q_PROPERTY(QObject *downloadController READ downloadController NOTIFY downloadControllerChanged)
@@ -62,7 +67,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(LanguageManager *lang READ lang CONSTANT)
     Q_PROPERTY(LoginInfo *login READ login CONSTANT)
     Q_PROPERTY(QObject *pathController READ pathController NOTIFY pathControllerChanged)
-    Q_PROPERTY(QObject *maintenanceController READ maintenanceController NOTIFY maintenanceControllerChanged)
+    Q_PROPERTY(MaintenanceController *maintenanceController READ maintenanceController NOTIFY maintenanceControllerChanged)
     Q_PROPERTY(bool homePageEnabled READ homePageEnabled WRITE setHomePageEnabled NOTIFY homePageEnabledChanged)
     Q_PROPERTY(bool homePageIsError READ homePageIsError WRITE setHomePageIsError NOTIFY homePageIsErrorChanged)
     Q_PROPERTY(QString homePageResLink READ homePageResLink WRITE setHomePageResLink NOTIFY homePageResLinkChanged)
@@ -94,7 +99,7 @@ public:
     bool needGameUpdate() const { return m_needGameUpdate; }
     bool gamePending() const { return m_gamePending; }
     QObject *authManager() const { return nullptr; }
-    QObject *gamesController() const { return nullptr; }
+    GamesController *gamesController() const { return m_gamesController; }
     QObject *bannersReceiver() const { return nullptr; }
     QObject *regionsController() const { return nullptr; }
     QObject *downloadController() const { return nullptr; }
@@ -105,7 +110,7 @@ public:
     LanguageManager *lang() const { return m_languageManager; }
     LoginInfo *login() const { return m_loginInfo; }
     QObject *pathController() const { return nullptr; }
-    QObject *maintenanceController() const { return nullptr; }
+    MaintenanceController *maintenanceController() const { return m_maintenanceController; }
     bool homePageEnabled() const { return m_homePageEnabled; }
     void setHomePageEnabled(bool enabled);
     bool homePageIsError() const { return m_homePageIsError; }
@@ -114,6 +119,8 @@ public:
     QString publisherLogoUrl() const { return m_publisherLogoUrl; }
     HtmlTabModel *htmlTabModel() const { return m_htmlTabModel; }
 
+    // The signed-in user's enciphered settings, renewed whenever the user id changes.
+    std::shared_ptr<UserSettings> userSettings() const { return m_userSettings; }
     // The shared REST requester handed to the controllers.
     QSharedPointer<VantelSDK::HttpApiRequester> requester() const { return m_requester; }
     // The project's UI theme from the configuration receiver, for the style manager.
@@ -208,7 +215,7 @@ signals:
     void canStartLoadChanged();
     void gameUpdatesChecked(bool needUpdates);
     void gamePendingChanged(bool pending);
-    void gamesControllerChanged(QObject *gamesController);
+    void gamesControllerChanged(GamesController *gamesController);
     void bannersReceiverChanged(QObject *bannersReceiver);
     void regionsControllerChanged(QObject *regionsController);
     void downloadControllerChanged(QObject *downloadController);
@@ -217,7 +224,7 @@ signals:
     void licensesModelChanged(LicensesModel *licensesModel);
     void webCoreChanged(QObject *webCore);
     void pathControllerChanged(QObject *pathController);
-    void maintenanceControllerChanged(QObject *maintenanceController);
+    void maintenanceControllerChanged(MaintenanceController *maintenanceController);
     void homePageEnabledChanged();
     void homePageIsErrorChanged();
     void homePageResLinkChanged();
@@ -274,6 +281,8 @@ private:
     void setPhase(const QString &phase);
     void setGameProcessIsActive(bool active);
     void setGamePending(bool pending);
+    void onUserIdChanged(const QString &userId);
+    void onUpdateGamesDataEnded(bool success, const QString &message);
     // Logs that `operation` needs `component`, which this build does not have yet.
     static void logUnavailable(const char *operation, const char *component);
 
@@ -286,12 +295,17 @@ private:
     QProcess m_gameProcess;
 
     QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
+    std::shared_ptr<UserSettings> m_userSettings;
     HtmlTabModel *m_htmlTabModel = nullptr;
+    GamesController *m_gamesController = nullptr;
     QSharedPointer<RestoredSettingsController> m_restoredSettingsController;
     LicensesModel *m_licensesModel = nullptr;
     LanguageManager *m_languageManager = nullptr;
     ConfigurationReceiver *m_configurationReceiver = nullptr;
+    MaintenanceController *m_maintenanceController = nullptr;
     LoginInfo *m_loginInfo = nullptr;
+    // The one-shot connections of a running updateGamesData.
+    QList<QMetaObject::Connection> m_updateGamesDataConnections;
 
     QString m_phase;
     bool m_actionInProgress = false;

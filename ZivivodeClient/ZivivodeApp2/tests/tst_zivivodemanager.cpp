@@ -4,12 +4,15 @@
 
 #include "configuration/configurationreceiver.h"
 
+#include "demogames.h"
 #include "demoproject.h"
 #include "fakebackend.h"
+#include "logcapture.h"
 #include "testutils.h"
 
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
+#include "config/deploymentsettings.h"
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
 #include "steam_api/steamapitesting.h"
@@ -22,13 +25,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
+using ZivivodeTest::DemoGames;
 using ZivivodeTest::DemoProject;
 using ZivivodeTest::FakeBackend;
 using ZivivodeTest::FakeReply;
@@ -74,6 +80,11 @@ private slots:
     void linkedSocialNetworks_data();
     void linkedSocialNetworks();
     void logOutClearsTheLogin();
+    void gamesDataRefresh();
+    void gamesDataRefreshFailures();
+    void userSettingsFollowTheUser();
+    void ownedGamesSwitch();
+    void logOutEndsTheGamesData();
     void restartArguments_data();
     void restartArguments();
     void processCount();
@@ -108,6 +119,11 @@ void tst_ZivivodeManager::init()
     core.urlsManager()->setProjectId(config->loginProjectId(), config->zivivodeProjectId(), QString(), 0);
     core.settingsManager()->setLanguageCode(QString());
     m_urls.urls.clear();
+    core.settingsManager()->setCurrentGameId(-1);
+    VantelSDK::DeploymentSettings::setValue(QStringLiteral("content_cdn_host"),
+                                            QStringLiteral("127.0.0.1:%1").arg(m_backend->port()));
+    VantelSDK::DeploymentSettings::setValue(QStringLiteral("log_upload_endpoint"),
+                                            m_backend->url(QStringLiteral("/logs")).toString());
 }
 
 void tst_ZivivodeManager::cleanup()
@@ -135,8 +151,13 @@ void tst_ZivivodeManager::construction()
     QVERIFY(hub.login());
     QVERIFY(hub.licensesModel());
     QVERIFY(hub.htmlTabModel());
-    QVERIFY(!hub.gamesController());
+    QVERIFY(hub.gamesController());
+    QVERIFY(hub.maintenanceController());
     QVERIFY(!hub.authManager());
+    QCOMPARE(hub.userSettings()->name(), UserSettings::DefaultName);
+    // The hub asks once at construction whether any game is under maintenance.
+    QVERIFY(m_backend->waitForRequests("GET", DemoProject::maintenancePath(), 1));
+    QVERIFY(!hub.maintenanceController()->isTracking());
     QCOMPARE(hub.actionType(), int(ZivivodeManager::NONE));
     QVERIFY(!hub.isSteamCallbackTimerActive());
     QVERIFY(!hub.isProcessStateTimerActive());
@@ -318,8 +339,6 @@ void tst_ZivivodeManager::unavailableOperationsReportFailure_data()
     QTest::addColumn<QByteArray>("failureSignal");
     QTest::newRow("loadGamesData") << Call([](ZivivodeManager *hub) { hub->loadGamesData(); })
                                    << QByteArray(SIGNAL(loadGamesDataFailed(QString)));
-    QTest::newRow("updateGamesData") << Call([](ZivivodeManager *hub) { hub->updateGamesData(); })
-                                     << QByteArray(SIGNAL(loadGamesDataFailed(QString)));
     QTest::newRow("startGame") << Call([](ZivivodeManager *hub) { hub->startGame(); })
                                << QByteArray(SIGNAL(foundGameClientFileFailed(QString)));
     QTest::newRow("startLoad") << Call([](ZivivodeManager *hub) { hub->startLoad(false); })
@@ -444,6 +463,111 @@ void tst_ZivivodeManager::logOutClearsTheLogin()
     QCOMPARE(settings->login(), QString());
     QCOMPARE(settings->userId(), QString());
     QCOMPARE(settings->rememberMe(), false);
+}
+
+void tst_ZivivodeManager::gamesDataRefresh()
+{
+    ZivivodeManager hub;
+    GamesController *games = hub.gamesController();
+    QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
+    QSignalSpy failed(&hub, &ZivivodeManager::loadGamesDataFailed);
+    m_backend->clearRequests();
+    hub.updateGamesData();
+    QVERIFY(finished.wait());
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(games->allGamesModel()->count(), 3);
+    QCOMPARE(games->currentGameId(), DemoGames::PocketOrbitId);
+
+    // The games data in, maintenance is asked for at once and then polled; the notice reaches its game.
+    QVERIFY(hub.maintenanceController()->isTracking());
+    QVERIFY(m_backend->waitForRequests("GET", DemoProject::maintenancePath(), 1));
+    Game *tideRunner = games->gameByID(DemoGames::TideRunnerId);
+    QTRY_COMPARE(tideRunner->maintenance()->title(), QStringLiteral("Tide Runner: harbour works"));
+    QVERIFY(!tideRunner->maintenance()->isEnabled());
+
+    // A second refresh merges: the same records, nothing added twice, one more finished signal.
+    hub.updateGamesData();
+    QVERIFY(finished.wait());
+    QCOMPARE(finished.count(), 2);
+    QCOMPARE(games->allGamesModel()->count(), 3);
+    QCOMPARE(games->gameByID(DemoGames::TideRunnerId), tideRunner);
+}
+
+void tst_ZivivodeManager::gamesDataRefreshFailures()
+{
+    m_backend->expect("GET", DemoGames::gamesListPath(), FakeReply::withStatus(500));
+    ZivivodeTest::LogCapture log;
+    ZivivodeManager hub;
+    QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
+    QSignalSpy failed(&hub, &ZivivodeManager::loadGamesDataFailed);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        hub.updateGamesData();
+        QVERIFY(failed.wait());
+        QCOMPARE(failed.count(), attempt);
+        QVERIFY(!failed.last().first().toString().isEmpty());
+    }
+    QTest::qWait(200);
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!hub.maintenanceController()->isTracking());
+
+    // Each failure uploads the log under its reason.
+    QCOMPARE(log.linesContaining(QStringLiteral("Key prefix: zivivode/Failed get games list/")).size(), 2);
+}
+
+void tst_ZivivodeManager::userSettingsFollowTheUser()
+{
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    ZivivodeManager hub;
+    const std::shared_ptr<UserSettings> first = hub.userSettings();
+    settings->setUserId(QStringLiteral("demo-user-1"));
+    QCOMPARE(hub.userSettings()->name(), QStringLiteral("demo-user-1"));
+    QVERIFY(hub.userSettings() != first);
+    QCOMPARE(hub.gamesController()->userSettings(), hub.userSettings());
+
+    // Signed out: back to the store of nobody in particular, never a file named "".
+    settings->setUserId(QString());
+    QCOMPARE(hub.userSettings()->name(), UserSettings::DefaultName);
+    QCOMPARE(hub.gamesController()->userSettings(), hub.userSettings());
+}
+
+void tst_ZivivodeManager::ownedGamesSwitch()
+{
+    ZivivodeManager hub;
+    GamesController *games = hub.gamesController();
+    QSignalSpy modelChanged(games, &GamesController::gamesModelChanged);
+    hub.setHomePageEnabled(true);
+    QCOMPARE(games->gamesModel(), games->ownedGamesModel());
+    hub.setHomePageIsError(true);
+    QCOMPARE(games->gamesModel(), games->allGamesModel());
+    hub.setHomePageIsError(false);
+    hub.setHomePageEnabled(false);
+    QCOMPARE(games->gamesModel(), games->allGamesModel());
+    QCOMPARE(modelChanged.count(), 4);
+}
+
+void tst_ZivivodeManager::logOutEndsTheGamesData()
+{
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    ZivivodeManager hub;
+    GamesController *games = hub.gamesController();
+    QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
+    hub.updateGamesData();
+    QVERIFY(finished.wait());
+    QVERIFY(hub.maintenanceController()->isTracking());
+    QPointer<Game> current = games->currentGame();
+    QVERIFY(current);
+
+    m_backend->clearRequests();
+    hub.logOut();
+    QVERIFY(!hub.maintenanceController()->isTracking());
+    QVERIFY(m_backend->waitForRequests("GET", DemoProject::maintenancePath(), 1));
+    QCOMPARE(games->allGamesModel()->count(), 0);
+    QVERIFY(!games->currentGame());
+    QTRY_VERIFY(!current);
+    // The choice stays for the next sign-in.
+    QCOMPARE(settings->currentGameId(), DemoGames::PocketOrbitId);
+    QCOMPARE(games->currentGameId(), DemoGames::PocketOrbitId);
 }
 
 void tst_ZivivodeManager::restartArguments_data()

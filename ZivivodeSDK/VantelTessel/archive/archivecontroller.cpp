@@ -39,25 +39,34 @@ bool ArchiveController::extractArchive(const QString &archive, const QString &ou
                                        std::function<void(double)> progress)
 {
     m_extractResult = false;
+    m_extractEnded = false;
     if (!QFileInfo::exists(outDir))
         QDir().mkdir(outDir); // a missing parent is created by the stage setup
 
     QEventLoop loop;
+    QEventLoop *outerLoop = m_extractLoop;
+    m_extractLoop = &loop;
     auto *decompressor = new Decompressor(&loop);
     decompressor->setInactivityTimeout(m_consoleTimeoutMs);
-    // The success signal goes first, so its receivers run before the loop is told to quit.
-    connect(decompressor, &Decompressor::finished, this, &ArchiveController::extractSuccess);
     connect(decompressor, &Decompressor::finished, &loop, [this, &loop] {
+        if (m_extractEnded)
+            return;
+        m_extractEnded = true;
+        // The success signal goes first, so its receivers run before the loop is told to quit.
+        emit extractSuccess();
         m_extractResult = true;
         loop.quit();
     });
     connect(decompressor, &Decompressor::error, &loop, [this, &loop](const QStringList &errors) {
+        if (m_extractEnded)
+            return;
+        m_extractEnded = true;
         qCDebug(lcController) << "extraction finished with errors" << errors;
         emit extractError(errors);
         loop.quit();
     });
-    connect(decompressor, &Decompressor::progress, &loop, [&progress](double percents) {
-        if (progress)
+    connect(decompressor, &Decompressor::progress, &loop, [this, &progress](double percents) {
+        if (progress && !m_extractEnded)
             progress(percents);
     });
     const QString destination = QFileInfo(outDir).absoluteFilePath();
@@ -65,8 +74,20 @@ bool ArchiveController::extractArchive(const QString &archive, const QString &ou
         decompressor->extract(archive, destination, stages);
     });
     loop.exec();
+    m_extractLoop = outerLoop;
     delete decompressor; // stops a stage that is still running before the loop goes
     return m_extractResult;
+}
+
+void ArchiveController::stop()
+{
+    if (!m_extractLoop || m_extractEnded)
+        return;
+    m_extractEnded = true;
+    m_extractResult = false;
+    qCDebug(lcController) << "extraction stopped";
+    emit extractError({QStringLiteral("Extraction stopped")});
+    m_extractLoop->quit();
 }
 
 bool ArchiveController::createArchive(const QString &folder, const QString &archiveName, const QString &sourceFolder,

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QEventLoop;
+
 namespace Vantel {
 
 // The one entry point through which archives are unpacked, and split archives created.
@@ -46,6 +48,10 @@ public:
 
 public slots:
     void init();
+    // Ends the running extractArchive of this controller at once: its stage is stopped, it
+    // emits extractError ("Extraction stopped") and returns false. Call it in the controller's
+    // thread (a queued call reaches the running extraction's loop); without one it does nothing.
+    void stop();
 
 signals:
     void extractSuccess();
@@ -56,6 +62,8 @@ signals:
     void extractProgress(double percent, const QString &file);
 
 private:
+    QEventLoop *m_extractLoop = nullptr; // the loop of the running extractArchive
+    bool m_extractEnded = false;
     bool m_extractResult = false;
     bool m_createResult = false;
     qint64 m_chunkSize = 5368709120LL;

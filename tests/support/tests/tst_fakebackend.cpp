@@ -248,6 +248,36 @@ private slots:
         QCOMPARE(backend.requests("HEAD", "/d").size(), 1);
     }
 
+    void stallAndPace()
+    {
+        FakeBackend backend;
+        const QByteArray body(64 * 1024, 'x');
+        backend.expect("GET", "/stall", FakeReply::ok(body).stallAfter(1000));
+        backend.expect("GET", "/paced", FakeReply::ok(body).paced(256 * 1024));
+        QNetworkAccessManager nam;
+
+        // A stalled answer delivers its first bytes, then nothing: the reply stays unfinished.
+        std::unique_ptr<QNetworkReply> stalled(nam.get(QNetworkRequest(backend.url("/stall"))));
+        QTRY_COMPARE_WITH_TIMEOUT(stalled->bytesAvailable(), qint64(1000), 5000);
+        QTest::qWait(300);
+        QVERIFY(!stalled->isFinished());
+        QCOMPARE(stalled->bytesAvailable(), qint64(1000));
+
+        // 64 KiB at 256 KiB/s takes about a quarter of a second, and arrives whole; the connection
+        // then serves the next request.
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(fetch(nam, QNetworkRequest(backend.url("/paced"))).body, body);
+        QVERIFY2(timer.elapsed() >= 180, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(fetch(nam, QNetworkRequest(backend.url("/paced"))).body, body);
+
+        // Without a length the body ends with the connection.
+        backend.expect("GET", "/open", FakeReply::ok("until the end").noLength());
+        std::unique_ptr<QNetworkReply> open(ZivivodeTest::waitForReply(nam.get(QNetworkRequest(backend.url("/open")))));
+        QVERIFY(!open->header(QNetworkRequest::ContentLengthHeader).isValid());
+        QCOMPARE(open->readAll(), QByteArray("until the end"));
+    }
+
     void signalsAndWaitsForRequests()
     {
         FakeBackend backend;

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "zivivodeapp_export.h"
+
+#include "games/game.h"
+#include "games/gamesmodel.h"
+#include "games/iuserattributes.h"
+#include "games/usersettings.h"
+#include "maintenance/maintenanceinfo.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace VantelSDK {
+class IHttpApiRequester;
+}
+
+// The launcher's hub for the publisher's games: loads the games list into the all-games model,
+// keeps the owned games in a second model, chooses the current game and keeps the choice in the
+// settings ("GAME_ID", "PUBLISHER_PID"), and hands maintenance notices to the games. GUI thread
+// only.
+//
+// A games list that arrives again is merged into the models by game id: listed games are updated
+// in place (so their play-time trackers, pages and maintenance notices stay), new ones are added,
+// games no longer listed are removed, and the current game is chosen again. An answer without a
+// "games" array lists nothing and removes nothing.
+class ZIVIVODEAPP_EXPORT GamesController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(GamesModel *gamesModel READ gamesModel NOTIFY gamesModelChanged)
+    Q_PROPERTY(GamesModel *ownedGamesModel READ ownedGamesModel CONSTANT)
+    Q_PROPERTY(GamesModel *allGamesModel READ allGamesModel CONSTANT)
+    Q_PROPERTY(Game *currentGame READ currentGame NOTIFY currentGameChanged)
+    Q_PROPERTY(qlonglong currentGameId READ currentGameId NOTIFY currentGameIdChanged)
+    Q_PROPERTY(qlonglong currentPublisherProjectId READ currentPublisherProjectId NOTIFY currentPublisherProjectIdChanged)
+    Q_PROPERTY(bool gameInstalled READ gameInstalled NOTIFY gameInstalledChanged)
+    Q_PROPERTY(bool isGameInstalling READ isGameInstalling NOTIFY isGameInstallingChanged)
+    Q_PROPERTY(QObject *newsModel READ newsModel NOTIFY newsModel_changed)
+    Q_PROPERTY(QObject *bannersNewsModel READ bannersNewsModel NOTIFY bannersNewsModel_changed)
+    Q_PROPERTY(QObject *newsReceiver READ newsReceiver NOTIFY newsReceiver_changed)
+
+public:
+    // Makes the user-attributes client of a game (a child of the game); null makes none.
+    using UserAttributesFactory = std::function<IUserAttributes *(Game *game)>;
+
+    explicit GamesController(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent = nullptr);
+    ~GamesController() override;
+
+    GamesModel *gamesModel() const;
+    GamesModel *ownedGamesModel() const { return m_ownedGamesModel; }
+    GamesModel *allGamesModel() const { return m_allGamesModel; }
+    Game *currentGame() const { return m_currentGame; }
+    qlonglong currentGameId() const { return m_currentGameId; }
+    Q_INVOKABLE qlonglong currentPublisherProjectId() const { return m_currentPublisherProjectId; }
+    // The current game is installed in its stored region.
+    bool gameInstalled() const;
+    // An installation started by this launcher runs for the current game in the current region.
+    bool isGameInstalling() const;
+    QObject *newsModel() const { return nullptr; }
+    QObject *bannersNewsModel() const { return nullptr; }
+    QObject *newsReceiver() const { return nullptr; }
+    bool showOwnedGamesOnly() const { return m_showOwnedGamesOnly; }
+    std::shared_ptr<UserSettings> userSettings() const { return m_userSettings; }
+
+    // Log-out: empties both models (their games are deleted later).
+    void clearGamesModels();
+    // Log-out: forgets the current game without a signal; the ids and settings stay, so that the
+    // next sign-in finds the same game.
+    void resetCurrentGame();
+    // The property gamesModel shows the owned games while true; announces gamesModelChanged.
+    void setShowOwnedGamesOnly(bool ownedOnly);
+    // For trackers made from now on; earlier ones keep theirs.
+    void setUserSettings(std::shared_ptr<UserSettings> userSettings);
+    // Each game added from now on gets a play-time tracker over a client this makes.
+    void setUserAttributesFactory(UserAttributesFactory factory);
+
+public slots:
+    void loadGamesList();
+    Game *gameByID(qlonglong gameId);
+    // Adds the owned games of the all-games model to the owned-games model and chooses the
+    // current game again.
+    void updateBoughtGamesList();
+    void setMaintenanceInfo(MaintenanceInfo *maintenanceInfo);
+
+signals:
+    void newsModel_changed();
+    void bannersNewsModel_changed();
+    void newsReceiver_changed();
+    void currentGameChanged(Game *currentGame);
+    void currentGameIdChanged(qlonglong currentGameId);
+    void gamesModelChanged();
+    void loadGamesListFinished();
+    void loadGamesListFailed(QString errorMessage);
+    void currentPublisherProjectIdChanged(qlonglong currentPublisherProjectId);
+    void gameInstalledChanged(bool gameInstalled);
+    void isGameInstallingChanged(bool isGameInstalling);
+    void storeEnabledChanged();
+
+private slots:
+    void _setCurrentGame(Game *game);
+    void _setCurrentGameId(qlonglong gameId);
+    void _setCurrentPublisherProjectId(qlonglong publisherProjectId);
+    void _setStoreEnabled(bool storeEnabled);
+
+private:
+    void onGamesListReceived(const QByteArray &data);
+    void attachCompanions(Game *game);
+    void removeGame(Game *game);
+    // The stored current game, found in `lookup` (which falls back to its first game), or else the
+    // first game of gamesModel.
+    void chooseCurrentGame(GamesModel *lookup);
+
+    QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
+    GamesModel *m_allGamesModel = nullptr;
+    GamesModel *m_ownedGamesModel = nullptr;
+    QPointer<Game> m_currentGame;
+    qlonglong m_currentGameId = -1;
+    qlonglong m_currentPublisherProjectId = -1;
+    QString m_regionCode;
+    bool m_isGameInstalling = false;
+    QPointer<Game> m_installingGame;
+    QString m_installingRegion;
+    bool m_storeEnabled = false;
+    bool m_showOwnedGamesOnly = false;
+    std::shared_ptr<UserSettings> m_userSettings;
+    UserAttributesFactory m_userAttributesFactory;
+};

@@ -1,0 +1,6 @@
+#include "games/iuserattributes.h"
+
+IUserAttributes::IUserAttributes(QObject *parent)
+    : QObject(parent)
+{
+}

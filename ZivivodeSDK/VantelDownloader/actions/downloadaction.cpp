@@ -1,0 +1,168 @@
+#include "actions/downloadaction.h"
+
+#include "analytics/eventstracker.h"
+#include "download/download.h"
+#include "download/downloadspool.h"
+#include "transactor/transactor.h"
+
+#include <QLoggingCategory>
+
+namespace Vantel {
+
+Q_LOGGING_CATEGORY(lcDownloadAction, "DownloadAction")
+
+namespace {
+
+const QString kTag = QStringLiteral("DownloadAction");
+
+} // namespace
+
+DownloadAction::DownloadAction(Transactor *transactor, const QString &type, const QString &link,
+                               const QString &targetFile, const QString &alternativeUrl)
+    : Action(transactor, type)
+    , m_pool(transactor->getDownloadsPool())
+    , m_link(link)
+    , m_alternativeUrl(alternativeUrl)
+{
+    if (!targetFile.isEmpty()) {
+        m_targetFile = transactor->confinedFileName(targetFile, &m_refusedReason);
+        if (!m_targetFile.isEmpty() && m_pool)
+            m_pool->setObserver(m_targetFile, this);
+    }
+}
+
+DownloadAction::~DownloadAction()
+{
+    _disconnectFromDownloadsPool();
+}
+
+bool DownloadAction::isSync() const { return false; }
+
+void DownloadAction::run()
+{
+    Transactor *t = transactor();
+    if (!t || m_finished || m_failed)
+        return;
+    qCDebug(lcDownloadAction).noquote() << "start download. Url = " + Download::urlForLog(m_link);
+    t->setPhase(QStringLiteral("Downloading Files"));
+    if (!m_refusedReason.isEmpty()) {
+        qCCritical(lcDownloadAction).noquote() << "Can't start download:" << m_refusedReason;
+        _fail(tr("Can't start download. %1").arg(m_refusedReason), QStringLiteral("Target path refused"));
+        return;
+    }
+    if (m_targetFile.isEmpty()) {
+        qCCritical(lcDownloadAction) << "Can't start download. Destination dir is undefined";
+        _fail(tr("Can't start download. Destination dir is undefined"),
+              QStringLiteral("Can't start download. Destination dir is undefined"));
+        return;
+    }
+    if (m_pool)
+        m_pool->addDownload(m_targetFile, m_link);
+}
+
+void DownloadAction::pause() {}
+
+void DownloadAction::resume()
+{
+    const Ended ended = m_endedWhilePaused;
+    m_endedWhilePaused = Ended::No;
+    if (ended == Ended::Finished)
+        _finish();
+    else if (ended == Ended::Failed)
+        _handleError(m_pausedError, m_pausedErrorText);
+    else if (!m_finished)
+        run();
+}
+
+void DownloadAction::stop()
+{
+    _disconnectFromDownloadsPool();
+    Action::stop();
+}
+
+void DownloadAction::onDownloadProgress(const QString &file, qint64 done, qint64 total)
+{
+    if (file != m_targetFile || isPaused())
+        return;
+    setProgress(done, total);
+}
+
+void DownloadAction::onDownloadFinished(const QString &file)
+{
+    if (file != m_targetFile)
+        return;
+    if (Transactor *t = transactor())
+        t->setFileDownloadSpeed(m_link, 0);
+    if (isPaused()) {
+        m_endedWhilePaused = Ended::Finished;
+        return;
+    }
+    _finish();
+}
+
+void DownloadAction::_finish()
+{
+    _disconnectFromDownloadsPool();
+    m_finished = true;
+    if (Transactor *t = transactor())
+        t->addBroughtFile(m_targetFile);
+    qCDebug(lcDownloadAction).noquote() << "Finish download from url" << Download::urlForLog(m_link) << " to file"
+                                        << m_targetFile;
+    emit success();
+}
+
+void DownloadAction::onDownloadError(const QString &file, QNetworkReply::NetworkError error,
+                                     const QString &errorText)
+{
+    if (file != m_targetFile)
+        return;
+    if (Transactor *t = transactor())
+        t->setFileDownloadSpeed(m_link, 0);
+    if (isPaused()) {
+        m_endedWhilePaused = Ended::Failed;
+        m_pausedError = error;
+        m_pausedErrorText = errorText;
+        return;
+    }
+    _handleError(error, errorText);
+}
+
+void DownloadAction::_handleError(QNetworkReply::NetworkError error, const QString &errorText)
+{
+    if (!transactor())
+        return; // stopped: the transfer was cancelled on purpose
+    if (!m_alternativeUrl.isEmpty()) {
+        qCDebug(lcDownloadAction).noquote() << "Download error. Use Alternative Url = "
+                                                   + Download::urlForLog(m_alternativeUrl);
+        m_link = m_alternativeUrl;
+        m_alternativeUrl.clear();
+        run();
+        return;
+    }
+    const QString link = Download::urlForLog(m_link);
+    qCCritical(lcDownloadAction) << " Alternative Url is empty : ";
+    if (!errorText.isEmpty()) {
+        qCCritical(lcDownloadAction).noquote() << errorText;
+        _fail(tr("Download of %1 failed: %2").arg(link, errorText), QStringLiteral("Local file error"));
+        return;
+    }
+    qCCritical(lcDownloadAction).noquote() << QStringLiteral("network error url = %1 code = %2").arg(link).arg(error);
+    _fail(tr("network error url = %1 code = %2").arg(link).arg(error),
+          QStringLiteral("Network error, code = ") + QString::number(error));
+}
+
+void DownloadAction::_fail(const QString &message, const QString &event)
+{
+    VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, event);
+    _disconnectFromDownloadsPool();
+    m_failed = true;
+    emit error(message, kTag);
+}
+
+void DownloadAction::_disconnectFromDownloadsPool()
+{
+    if (m_pool && !m_targetFile.isEmpty())
+        m_pool->setObserver(m_targetFile, nullptr);
+}
+
+} // namespace Vantel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "actions/action.h"
+#include "download/downloadobserver.h"
+
+#include <QPointer>
+
+namespace Vantel {
+
+class DownloadsPool;
+
+// Loads one file over HTTP through the Transactor's download pool, switching once to the
+// alternative URL when the first fails. The target must lie in the game, game temp or engine
+// temp folder; a refused target fails the step before anything is written. Reports that arrive
+// while the step is paused are kept and delivered on resume.
+class VANTELDOWNLOADER_EXPORT DownloadAction : public Action, public DownloadObserver
+{
+    Q_OBJECT
+
+public:
+    DownloadAction(Transactor *transactor, const QString &type, const QString &link, const QString &targetFile,
+                   const QString &alternativeUrl);
+    ~DownloadAction() override;
+
+    // The mapped target, empty when the answer's target was refused.
+    QString targetFile() const { return m_targetFile; }
+
+    bool isSync() const override;
+    void run() override;
+    void pause() override;
+    void resume() override;
+    void stop() override;
+
+    void onDownloadProgress(const QString &file, qint64 done, qint64 total) override;
+    void onDownloadFinished(const QString &file) override;
+    void onDownloadError(const QString &file, QNetworkReply::NetworkError error, const QString &errorText) override;
+
+private slots:
+    void _disconnectFromDownloadsPool();
+
+private:
+    enum class Ended { No, Finished, Failed };
+
+    void _fail(const QString &message, const QString &event);
+    void _finish();
+    void _handleError(QNetworkReply::NetworkError error, const QString &errorText);
+
+    QPointer<DownloadsPool> m_pool;
+    QString m_link;
+    QString m_targetFile;
+    QString m_refusedReason;
+    QString m_alternativeUrl;
+    bool m_finished = false;
+    bool m_failed = false;
+    // A transfer that ended while the step was paused.
+    Ended m_endedWhilePaused = Ended::No;
+    QNetworkReply::NetworkError m_pausedError = QNetworkReply::NoError;
+    QString m_pausedErrorText;
+};
+
+} // namespace Vantel

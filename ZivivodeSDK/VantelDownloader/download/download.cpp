@@ -1,0 +1,531 @@
+#include "download/download.h"
+
+#include "core/vapplication.h"
+#include "network/vnetworkaccessmanager.h"
+#include "os/vutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace Vantel {
+
+Q_LOGGING_CATEGORY(lcDownload, "Download")
+
+namespace {
+
+const char kPartialSuffix[] = "_download";
+const char kCheckSumSuffix[] = ".cs";
+
+QNetworkReply::NetworkError errorForStatus(int status)
+{
+    switch (status) {
+    case 401: return QNetworkReply::AuthenticationRequiredError;
+    case 403: return QNetworkReply::ContentAccessDenied;
+    case 404: return QNetworkReply::ContentNotFoundError;
+    case 405: return QNetworkReply::ContentOperationNotPermittedError;
+    case 409: return QNetworkReply::ContentConflictError;
+    case 410: return QNetworkReply::ContentGoneError;
+    case 500: return QNetworkReply::InternalServerError;
+    case 501: return QNetworkReply::OperationNotImplementedError;
+    case 503: return QNetworkReply::ServiceUnavailableError;
+    default: break;
+    }
+    if (status >= 400 && status < 500)
+        return QNetworkReply::UnknownContentError;
+    if (status >= 500)
+        return QNetworkReply::UnknownServerError;
+    return QNetworkReply::ProtocolFailure;
+}
+
+template <typename T>
+bool writeLittleEndian(QFile *file, T value)
+{
+    const T stored = qToLittleEndian(value);
+    return file->write(reinterpret_cast<const char *>(&stored), sizeof stored) == qint64(sizeof stored);
+}
+
+template <typename T>
+bool readLittleEndian(QFile *file, T *value)
+{
+    T stored;
+    if (file->read(reinterpret_cast<char *>(&stored), sizeof stored) != qint64(sizeof stored))
+        return false;
+    *value = qFromLittleEndian(stored);
+    return true;
+}
+
+QFile *openReadWrite(const QString &path, QObject *parent)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    auto *file = new QFile(path, parent);
+    // Unbuffered: every write reaches the system at once, so a short write is seen where it happens.
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
+int configuredBlockSize()
+{
+    const int size = VantelSDK::VApplication::instance().configManager()->cdnBlockSize();
+    return size > 0 ? size : Download::kDefaultBlockSize;
+}
+
+} // namespace
+
+Download::Download(QObject *parent)
+    : QObject(parent)
+{
+    connect(this, &Download::retryLoad, this, &Download::retry, Qt::DirectConnection);
+}
+
+Download::~Download()
+{
+    abort();
+}
+
+QString Download::file() const { return m_file; }
+QString Download::url() const { return m_url; }
+QString Download::errorString() const { return m_errorString; }
+
+QString Download::urlForLog(const QString &url)
+{
+    return QUrl(url).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+void Download::setFile(const QString &file)
+{
+    if (m_file == file)
+        return;
+    m_file = file;
+    emit fileChanged(m_file);
+}
+
+void Download::setUrl(const QString &url)
+{
+    if (m_url == url)
+        return;
+    m_url = url;
+    emit urlChanged(m_url);
+}
+
+bool Download::run()
+{
+    const QString scheme = QUrl(m_url).scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        m_errorString = tr("Unsupported address %1: only http and https are loaded").arg(urlForLog(m_url));
+        qCDebug(lcDownload) << "Can't run download." << m_errorString;
+        return false;
+    }
+    const QString partial = m_file + QLatin1String(kPartialSuffix);
+    if (!m_data) {
+        m_data = openReadWrite(partial, this);
+        if (!m_data) {
+            m_errorString = tr("Can't open %1").arg(partial);
+            qCDebug(lcDownload) << "Can't run download. File" << m_file << "is not created";
+            return false;
+        }
+    }
+    if (m_checkSum) {
+        retry();
+        return true;
+    }
+    m_checkSum = openReadWrite(partial + QLatin1String(kCheckSumSuffix), this);
+    if (!m_checkSum) {
+        _closeFiles();
+        m_errorString = tr("Can't open %1").arg(partial + QLatin1String(kCheckSumSuffix));
+        qCDebug(lcDownload) << "Can't run download. CheckSum file" << m_file << "is not created";
+        return false;
+    }
+    retry();
+    return true;
+}
+
+void Download::_verifyOnDisk()
+{
+    m_blocksDone = 0;
+    m_totalSize = -1;
+    m_checksum = 0;
+    m_checkSum->seek(0);
+    m_data->seek(0);
+    qint32 storedBlockSize = 0;
+    qint64 storedTotal = 0;
+    if (!readLittleEndian(m_checkSum, &storedBlockSize) || storedBlockSize != m_blockSize
+        || !readLittleEndian(m_checkSum, &storedTotal) || storedTotal < 0)
+        return;
+    m_totalSize = storedTotal;
+    QByteArray block;
+    while (!m_checkSum->atEnd()) {
+        quint32 stored = 0;
+        if (!readLittleEndian(m_checkSum, &stored)) {
+            qCDebug(lcDownload) << "Invalid control sum file!";
+            break;
+        }
+        block = m_data->read(m_blockSize);
+        // Only the last block of the file may be short.
+        if (block.isEmpty() || (block.size() < m_blockSize && _offset() + block.size() != m_totalSize))
+            break;
+        const quint32 value = VantelSDK::VUtils::crc32_1byte(block.constData(), block.size(), m_checksum);
+        if (value != stored)
+            break;
+        m_checksum = value;
+        ++m_blocksDone;
+    }
+}
+
+void Download::_truncateToVerified()
+{
+    const qint64 header = m_blocksDone > 0 ? kHeaderSize : 0;
+    const qint64 checkSumPosition = 4 * m_blocksDone + header;
+    const qint64 dataPosition = _offset();
+    qCDebug(lcDownload).nospace() << "Seek pos: (ControlSum: " << checkSumPosition << ", Download: " << dataPosition
+                                  << ")";
+    m_checkSum->resize(checkSumPosition);
+    m_data->resize(dataPosition);
+    m_checkSum->seek(checkSumPosition);
+    m_data->seek(dataPosition);
+}
+
+void Download::retry()
+{
+    if (m_ended || !m_data || !m_checkSum)
+        return;
+    ++m_attempts;
+    const int blockSize = configuredBlockSize();
+    m_filled = 0;
+    m_firstWrite = false;
+    m_speedCounter = 0;
+    m_rejected = false;
+    // What this object wrote is on disk exactly as its chain says, so the disk is read once;
+    // a new block size discards the chain.
+    if (!m_verified || blockSize != m_blockSize) {
+        m_blockSize = blockSize;
+        _verifyOnDisk();
+        m_verified = true;
+    }
+    if (m_block.size() != m_blockSize)
+        m_block.resize(m_blockSize);
+    qCDebug(lcDownload).nospace() << "Download begin! totalSize:" << m_totalSize << ", blockNumber:" << m_blocksDone
+                                  << " fflushBlockSize:" << m_blockSize << ".";
+    if (m_blocksDone > 0 && m_totalSize >= 0 && _offset() >= m_totalSize) {
+        qCDebug(lcDownload) << "Already loaded by crc32!";
+        m_data->resize(m_totalSize);
+        _complete();
+        return;
+    }
+    _truncateToVerified();
+
+    QNetworkRequest request{QUrl(m_url)};
+    // A compressed answer would lose its length and its byte positions.
+    request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    if (m_blocksDone > 0) {
+        const QByteArray range = QByteArray::number(_offset()) + '-' + QByteArray::number(m_totalSize);
+        qCDebug(lcDownload).noquote() << "Server range request " + QString::fromLatin1(range);
+        request.setRawHeader(QByteArrayLiteral("Range"), QByteArrayLiteral("bytes=") + range);
+    }
+
+    if (!m_networkTimer) {
+        m_networkTimer = new QTimer(this);
+        m_networkTimer->setSingleShot(true);
+        connect(m_networkTimer, &QTimer::timeout, this, &Download::_onNetworkTimeout);
+        m_speedTimer = new QTimer(this);
+        m_speedTimer->setSingleShot(true);
+        connect(m_speedTimer, &QTimer::timeout, this, &Download::_onSpeedTimeout);
+    }
+    m_lastError = QNetworkReply::NoError;
+    QNetworkReply *reply = VantelSDK::VNetworkAccessManager::getManager()->get(request);
+    m_reply = reply;
+    // A few blocks in memory at most: the socket waits while the disk is behind.
+    reply->setReadBufferSize(qint64(m_blockSize) * 4);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &Download::_onMetaData);
+    connect(reply, &QNetworkReply::readyRead, this, &Download::_onReadyRead);
+    connect(reply, &QNetworkReply::finished, this, &Download::_onReplyFinished);
+    m_networkTimer->start(VantelSDK::VApplication::instance().configManager()->cdnNetworkTimeout());
+    m_speedTimer->start(kSpeedIntervalMs);
+}
+
+void Download::_reject(QNetworkReply::NetworkError error, const QString &why)
+{
+    qCWarning(lcDownload).noquote() << "Refused answer for" << urlForLog(m_url) + ":" << why;
+    m_rejected = true;
+    m_lastError = error;
+    m_filled = 0;
+    if (m_reply) {
+        m_reply->disconnect(this);
+        // A reply that already carries an error ends by itself; aborting it again upsets Qt.
+        if (m_reply->error() == QNetworkReply::NoError)
+            m_reply->abort();
+    }
+}
+
+void Download::_onMetaData()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply || m_rejected || m_firstWrite)
+        return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0)
+        return;
+    const bool lengthKnown = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (m_blocksDone > 0 && status == 206) {
+        static const QRegularExpression rangeRe(QStringLiteral("^bytes (\\d+)-(\\d+)/(\\d+)$"));
+        const auto match = rangeRe.match(QString::fromLatin1(reply->rawHeader("Content-Range").trimmed()));
+        if (!match.hasMatch()) {
+            _reject(QNetworkReply::ProtocolFailure, QStringLiteral("206 without a usable Content-Range"));
+            return;
+        }
+        if (match.captured(3).toLongLong() != m_totalSize) {
+            // The file changed on the server: what is on disk belongs to another version.
+            m_blocksDone = 0;
+            m_checksum = 0;
+            _truncateToVerified();
+            _reject(QNetworkReply::ProtocolFailure, QStringLiteral("the file's size changed; starting over"));
+            return;
+        }
+        if (match.captured(1).toLongLong() != _offset()) {
+            _reject(QNetworkReply::ProtocolFailure,
+                    QStringLiteral("the range starts at %1, not at %2").arg(match.captured(1)).arg(_offset()));
+            return;
+        }
+        return;
+    }
+    if (status != 200) {
+        _reject(errorForStatus(status), QStringLiteral("HTTP status %1").arg(status));
+        return;
+    }
+    if (!lengthKnown || length < 0) {
+        _reject(QNetworkReply::ProtocolFailure, QStringLiteral("no Content-Length"));
+        return;
+    }
+    if (m_blocksDone > 0) {
+        QString headers;
+        const auto pairs = reply->rawHeaderPairs();
+        for (const auto &pair : pairs)
+            headers += QString::fromLatin1(pair.first + ": " + pair.second + "; ");
+        qCDebug(lcDownload).noquote() << "Download server not accept ranges!" << headers;
+        m_blocksDone = 0;
+        m_checksum = 0;
+        m_speedCounter = 0;
+        _truncateToVerified();
+    }
+    m_totalSize = length;
+}
+
+void Download::_onReadyRead()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply || m_rejected)
+        return;
+    if (m_totalSize < 0)
+        _onMetaData();
+    if (m_rejected)
+        return;
+    m_networkTimer->start(VantelSDK::VApplication::instance().configManager()->cdnNetworkTimeout());
+    // Straight into the block: no copy of the stream besides the one from the reply.
+    qint64 available;
+    while ((available = reply->bytesAvailable()) > 0) {
+        const qint64 want = std::min<qint64>(available, m_blockSize - m_filled);
+        if (_offset() + m_filled + want > m_totalSize) {
+            _reject(QNetworkReply::ProtocolFailure, QStringLiteral("more data than the announced size"));
+            return;
+        }
+        const qint64 got = reply->read(m_block.data() + m_filled, want);
+        if (got <= 0)
+            break;
+        m_filled += int(got);
+        m_speedCounter += got;
+        if (m_filled == m_blockSize && _writeBlock() == WriteResult::Failed)
+            return;
+    }
+    emit progress(_offset() + m_filled, m_totalSize);
+}
+
+Download::WriteResult Download::_writeBlock()
+{
+    if (m_filled == 0)
+        return WriteResult::Written;
+    if (!m_firstWrite) {
+        m_firstWrite = true;
+        m_attempts = 0;
+    }
+    const int n = m_filled;
+    const char *failed = nullptr;
+    if (m_blocksDone == 0) {
+        m_checkSum->seek(0);
+        if (!writeLittleEndian(m_checkSum, qint32(m_blockSize)))
+            failed = "138";
+        else if (!writeLittleEndian(m_checkSum, qint64(m_totalSize)))
+            failed = "140";
+    }
+    quint32 value = 0;
+    if (!failed && m_data->write(m_block.constData(), n) != n)
+        failed = "132";
+    if (!failed) {
+        value = VantelSDK::VUtils::crc32_1byte(m_block.constData(), n, m_checksum);
+        if (!writeLittleEndian(m_checkSum, value))
+            failed = "146";
+    }
+    if (!failed && (!m_data->flush() || !m_checkSum->flush()))
+        failed = "flush";
+    if (failed) {
+        QString reason = m_data->error() != QFileDevice::NoError       ? m_data->errorString()
+                         : m_checkSum->error() != QFileDevice::NoError ? m_checkSum->errorString()
+                                                                       : QString();
+        if (reason.isEmpty())
+            reason = tr("only part of the data could be written (is the disk full?)");
+        qCWarning(lcDownload).noquote() << "Save to disk error: " + QLatin1String(failed) << "at block" << m_blocksDone
+                                        << reason;
+        // The chain keeps only the blocks that are wholly on disk.
+        _truncateToVerified();
+        _failLocally(tr("Can't write %1: %2").arg(m_data->fileName(), reason));
+        return WriteResult::Failed;
+    }
+    m_checksum = value;
+    m_filled = 0;
+    ++m_blocksDone;
+    return WriteResult::Written;
+}
+
+void Download::_onReplyFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply || m_rejected)
+        return;
+    if (reply->error() != QNetworkReply::NoError) {
+        m_lastError = reply->error();
+        qCDebug(lcDownload).noquote() << "Retry " + QString::number(m_attempts) + " finish with error: "
+                                             + reply->errorString();
+        m_filled = 0;
+        return; // the network timer decides
+    }
+    if (m_totalSize < 0)
+        _onMetaData();
+    if (m_rejected)
+        return;
+    _onReadyRead();
+    if (m_rejected || m_ended)
+        return;
+    qCDebug(lcDownload) << "Save reply tail " << m_filled;
+    // Only the file's last block may be short: a tail that does not end the file is dropped.
+    if (_offset() + m_filled == m_totalSize && _writeBlock() == WriteResult::Failed)
+        return;
+    m_filled = 0;
+    if (_offset() < m_totalSize || m_data->size() != m_totalSize) {
+        m_lastError = QNetworkReply::ProtocolFailure;
+        qCWarning(lcDownload) << "Reply ended at" << m_data->size() << "of" << m_totalSize << "bytes; retrying";
+        return; // an incomplete file is never finished; the network timer starts the next attempt
+    }
+    _complete();
+}
+
+void Download::_complete()
+{
+    _endAttempt();
+    _closeFiles();
+    const QString partial = m_file + QLatin1String(kPartialSuffix);
+    // rename(2) replaces an existing target in one step.
+    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_file).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        qCWarning(lcDownload) << "Can't rename" << partial << "to" << m_file << reason;
+        _failLocally(tr("Can't rename %1 to %2: %3").arg(partial, m_file, reason));
+        return;
+    }
+    QFile::remove(partial + QLatin1String(kCheckSumSuffix));
+    m_ended = true;
+    qCDebug(lcDownload) << "Result crc: " << m_checksum;
+    emit progress(m_totalSize, m_totalSize);
+    emit downloadFinished();
+}
+
+void Download::_failLocally(const QString &text)
+{
+    _endAttempt();
+    _closeFiles();
+    m_ended = true;
+    m_errorString = text;
+    emit downloadError(QNetworkReply::UnknownContentError);
+}
+
+void Download::_onNetworkTimeout()
+{
+    qCDebug(lcDownload) << "Download timer timeout!";
+    const QNetworkReply::NetworkError error =
+        m_lastError != QNetworkReply::NoError ? m_lastError
+        : m_reply && m_reply->error() != QNetworkReply::NoError ? m_reply->error()
+                                                                 : QNetworkReply::TimeoutError;
+    _endAttempt();
+    if (m_attempts < VantelSDK::VApplication::instance().configManager()->cdnTryLoadCount()) {
+        emit retryLoad();
+        return;
+    }
+    _closeFiles();
+    const QString partial = m_file + QLatin1String(kPartialSuffix);
+    QFile::remove(partial);
+    QFile::remove(partial + QLatin1String(kCheckSumSuffix));
+    m_ended = true;
+    emit downloadError(error);
+}
+
+void Download::_onSpeedTimeout()
+{
+    if (m_speedCounter <= 0)
+        return;
+    emit downloadSpeed(double(m_speedCounter) * 0.5);
+    m_speedCounter = 0;
+    m_speedTimer->start(kSpeedIntervalMs);
+}
+
+void Download::_endAttempt()
+{
+    if (m_networkTimer) {
+        m_networkTimer->stop();
+        m_speedTimer->stop();
+    }
+    if (QNetworkReply *reply = m_reply) {
+        reply->disconnect(this);
+        if (reply->isRunning())
+            reply->abort();
+        reply->deleteLater();
+    }
+    m_reply = nullptr;
+}
+
+void Download::abort()
+{
+    _endAttempt();
+    _closeFiles();
+    m_ended = true;
+}
+
+void Download::_closeFiles()
+{
+    if (m_data) {
+        m_data->close();
+        delete m_data;
+        m_data = nullptr;
+    }
+    if (m_checkSum) {
+        m_checkSum->close();
+        delete m_checkSum;
+        m_checkSum = nullptr;
+    }
+}
+
+} // namespace Vantel

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "vanteldownloader_export.h"
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QFile;
+class QTimer;
+
+namespace Vantel {
+
+// One HTTP transfer into a target file, resumable across attempts, stops and program restarts.
+//
+// The data goes to "<file>_download" and, block by block, a CRC-32 chain into
+// "<file>_download.cs" (little-endian: int32 block size, int64 total size, then one uint32 chain
+// value per complete block, each the CRC-32 of the data from byte 0 to the end of its block).
+// A new attempt verifies the blocks on disk against the chain (once per Download) and asks only
+// for the rest with a byte range. The finished file replaces the target atomically.
+//
+// Only a 200 reply (or a 206 starting at the resume offset, for the stored total) is written;
+// a 200 to a range request starts over from byte 0. Every attempt has a time-out without data;
+// after the configured number of attempts in a row that wrote no block the download fails and
+// its partial files are removed. A failed write (full disk) fails it at once, keeping the verified
+// blocks. Lives on the engine thread and uses that thread's network access manager.
+class VANTELDOWNLOADER_EXPORT Download : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString file READ file WRITE setFile NOTIFY fileChanged)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+
+public:
+    static constexpr int kDefaultBlockSize = 1048576;
+    static constexpr int kSpeedIntervalMs = 2000;
+    static constexpr int kHeaderSize = 12;
+
+    explicit Download(QObject *parent = nullptr);
+    // Aborts a running transfer; the partial files stay for a later resume.
+    ~Download() override;
+
+    QString file() const;
+    QString url() const;
+    // Why the download failed locally; empty after a network failure.
+    QString errorString() const;
+
+    // The URL as it may be logged: without user information, query and fragment.
+    static QString urlForLog(const QString &url);
+
+public slots:
+    void setFile(const QString &file);
+    void setUrl(const QString &url);
+    // Opens the partial files and starts the first attempt; false when the files cannot be
+    // opened or the URL is not http(s).
+    bool run();
+    // Starts the next attempt.
+    void retry();
+    // Ends the transfer without a report; the partial files stay.
+    void abort();
+
+signals:
+    void fileChanged(QString file);
+    void urlChanged(QString url);
+    void progress(qint64 done, qint64 total);
+    void downloadFinished();
+    void downloadError(QNetworkReply::NetworkError networkError);
+    void downloadSpeed(double speed);
+    void retryLoad();
+
+private:
+    enum class WriteResult { Written, Failed };
+
+    void _verifyOnDisk();
+    void _truncateToVerified();
+    WriteResult _writeBlock();
+    void _onMetaData();
+    void _onReadyRead();
+    void _onReplyFinished();
+    void _onNetworkTimeout();
+    void _onSpeedTimeout();
+    void _reject(QNetworkReply::NetworkError error, const QString &why);
+    void _endAttempt();
+    void _complete();
+    void _failLocally(const QString &text);
+    void _closeFiles();
+    qint64 _offset() const { return m_blocksDone * qint64(m_blockSize); }
+
+    QString m_file;
+    QString m_url;
+    QFile *m_data = nullptr;
+    QFile *m_checkSum = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QTimer *m_networkTimer = nullptr;
+    QTimer *m_speedTimer = nullptr;
+
+    int m_blockSize = kDefaultBlockSize;
+    qint64 m_blocksDone = 0;
+    qint64 m_totalSize = -1;
+    quint32 m_checksum = 0;
+    QByteArray m_block;             // the block being received
+    int m_filled = 0;               // bytes of m_block received so far
+    int m_attempts = 0;
+    bool m_firstWrite = false;
+    qint64 m_speedCounter = 0;
+
+    bool m_verified = false;        // the disk was checked against the chain in this object
+    bool m_rejected = false;        // the current reply is refused; the timer ends the attempt
+    bool m_ended = false;           // finished, failed or aborted
+    QNetworkReply::NetworkError m_lastError = QNetworkReply::NoError;
+    QString m_errorString;
+};
+
+} // namespace Vantel

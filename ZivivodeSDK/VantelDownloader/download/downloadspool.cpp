@@ -1,0 +1,150 @@
+#include "download/downloadspool.h"
+
+#include "download/download.h"
+#include "download/downloadobserver.h"
+
+#include <QLoggingCategory>
+#include <QMutexLocker>
+
+namespace Vantel {
+
+Q_LOGGING_CATEGORY(lcDownloadsPool, "DownloadsPool")
+
+DownloadsPool::DownloadsPool(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<QNetworkReply::NetworkError>();
+}
+
+DownloadsPool::~DownloadsPool()
+{
+    QMutexLocker locker(&m_mutex);
+    for (Download *download : m_queue) {
+        download->disconnect(this);
+        download->deleteLater();
+    }
+    m_queue.clear();
+}
+
+void DownloadsPool::addDownload(const QString &file, const QString &url)
+{
+    if (m_active.contains(file)) {
+        qCDebug(lcDownloadsPool) << "Already loading" << file;
+        return;
+    }
+    auto *download = new Download;
+    download->setFile(file);
+    download->setUrl(url);
+    m_active.insert(file, download);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_queue.push_back(download);
+    }
+    _startNext();
+}
+
+void DownloadsPool::setObserver(const QString &file, DownloadObserver *observer)
+{
+    if (observer)
+        m_observers.insert(file, observer);
+    else
+        m_observers.remove(file);
+}
+
+DownloadObserver *DownloadsPool::_observer(const QString &file) const
+{
+    return m_observers.value(file, nullptr);
+}
+
+void DownloadsPool::abortAll()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        for (Download *download : m_queue)
+            download->deleteLater();
+        m_queue.clear();
+    }
+    const auto downloads = m_active.values();
+    m_active.clear();
+    for (Download *download : downloads) {
+        download->disconnect(this);
+        download->abort();
+        download->deleteLater();
+    }
+    m_running = 0;
+}
+
+int DownloadsPool::runningCount() const { return m_running; }
+
+int DownloadsPool::waitingCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return int(m_queue.size());
+}
+
+bool DownloadsPool::contains(const QString &file) const
+{
+    return m_active.contains(file);
+}
+
+void DownloadsPool::_startNext()
+{
+    while (m_running < kMaxRunning) {
+        Download *download = nullptr;
+        {
+            QMutexLocker locker(&m_mutex);
+            if (m_queue.empty())
+                return;
+            download = m_queue.front();
+            m_queue.pop_front();
+        }
+        _start(download);
+    }
+}
+
+void DownloadsPool::_start(Download *download)
+{
+    ++m_running;
+    download->setParent(this);
+    const QString file = download->file();
+    const QString url = download->url();
+    connect(download, &Download::progress, this, [this, file](qint64 done, qint64 total) {
+        if (DownloadObserver *observer = _observer(file))
+            observer->onDownloadProgress(file, done, total);
+        emit downloadProgress(file, done, total, QNetworkReply::NoError);
+    });
+    connect(download, &Download::downloadFinished, this, [this, download, file] {
+        _end(download);
+        if (DownloadObserver *observer = _observer(file))
+            observer->onDownloadFinished(file);
+        emit replyFinished(file);
+        _startNext();
+    });
+    connect(download, &Download::downloadError, this, [this, download, file](QNetworkReply::NetworkError error) {
+        const QString text = download->errorString();
+        _end(download);
+        if (DownloadObserver *observer = _observer(file))
+            observer->onDownloadError(file, error, text);
+        emit replyError(file, error);
+        _startNext();
+    });
+    connect(download, &Download::downloadSpeed, this, [this, url](double value) { emit speed(url, value); });
+    if (!download->run()) {
+        const QString text = download->errorString();
+        _end(download);
+        if (DownloadObserver *observer = _observer(file))
+            observer->onDownloadError(file, QNetworkReply::UnknownServerError, text);
+        emit replyError(file, QNetworkReply::UnknownServerError);
+    }
+}
+
+void DownloadsPool::_end(Download *download)
+{
+    download->disconnect(this);
+    download->deleteLater();
+    if (m_active.value(download->file()) == download)
+        m_active.remove(download->file());
+    --m_running;
+}
+
+} // namespace Vantel

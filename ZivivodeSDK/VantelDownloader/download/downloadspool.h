@@ -1,0 +1,63 @@
+#pragma once
+
+#include "vanteldownloader_export.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+
+#include <deque>
+
+namespace Vantel {
+
+class Download;
+class DownloadObserver;
+
+// The queue of the engine's HTTP transfers: at most five run at once, the rest wait in the order
+// they were added. A target that is already running or waiting is not added a second time.
+// Reports go to the observer registered for the target file and, for every listener, to the
+// pool's signals. Lives on the engine thread.
+class VANTELDOWNLOADER_EXPORT DownloadsPool : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxRunning = 5;
+
+    explicit DownloadsPool(QObject *parent = nullptr);
+    // Running downloads end with the pool (their partial files stay); waiting ones are dropped.
+    ~DownloadsPool() override;
+
+    void addDownload(const QString &file, const QString &url);
+    // Reports of `file` go to `observer` (null removes it). The observer must outlive its entry.
+    void setObserver(const QString &file, DownloadObserver *observer);
+    // Stops every transfer without reports; partial files stay for a later resume.
+    void abortAll();
+
+    int runningCount() const;
+    int waitingCount() const;
+    // Whether a transfer of `file` is running or waiting.
+    bool contains(const QString &file) const;
+
+signals:
+    void replyFinished(QString file);
+    void replyError(QString file, QNetworkReply::NetworkError networkError);
+    void downloadProgress(QString file, qint64 done, qint64 total, QNetworkReply::NetworkError error);
+    void speed(QString url, double speed);
+
+private:
+    void _startNext();
+    void _start(Download *download);
+    void _end(Download *download);
+    DownloadObserver *_observer(const QString &file) const;
+
+    mutable QMutex m_mutex; // guards the queue while the next download is taken off it
+    std::deque<Download *> m_queue;
+    QHash<QString, Download *> m_active; // running and waiting downloads by target file
+    QHash<QString, DownloadObserver *> m_observers;
+    qint8 m_running = 0;
+};
+
+} // namespace Vantel

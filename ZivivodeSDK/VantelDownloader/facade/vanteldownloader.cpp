@@ -1,0 +1,629 @@
+#include "facade/vanteldownloader.h"
+
+#include "core/vapplication.h"
+#include "facade/updateservicequery.h"
+#include "logging/errorlogger.h"
+#include "logging/redaction.h"
+#include "network/ihttpapirequester.h"
+#include "os/vutils.h"
+#include "settings/settings.h"
+#include "transactor/transactor.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QThread>
+#include <QUrl>
+
+namespace Vantel {
+
+Q_LOGGING_CATEGORY(lcDownloader, "VantelDownloader")
+Q_LOGGING_CATEGORY(lcPeersStats, "LibtorrentAlerts: Peers Stats")
+
+namespace {
+
+const QString kComponent = QStringLiteral("distribution");
+const QString kAnswerFile = QStringLiteral("/serverAnswer.xml");
+const QString kNoAnswerText =
+    QStringLiteral("Can't getting game build download info, timeout error or crashed itnernet connection");
+const QString kEmptyAnswerText =
+    QStringLiteral("Can't getting game build download info, maybe crashed internet connection");
+
+void report(const QString &message, const QString &detailed, const QString &url)
+{
+    VantelSDK::ErrorInfo info;
+    info.message = message;
+    info.detailedMessage = detailed;
+    info.tags.insert(QStringLiteral("request_url"), VantelSDK::redactSecrets(url));
+    info.component = kComponent;
+    VantelSDK::ErrorLogger::instance().logError(info);
+}
+
+QString xmlEscaped(const QString &text)
+{
+    QString escaped = text.toHtmlEscaped(); // & < > "
+    escaped.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+    return escaped;
+}
+
+QString withSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+VantelDownloader::VantelDownloader(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent)
+    : QObject(parent)
+    , m_requester(std::move(requester))
+{
+    qRegisterMetaType<Vantel::SessionStatus>("Vantel::SessionStatus");
+    qRegisterMetaType<Vantel::PeerList>("Vantel::PeerList");
+    QString base = engineSettings.applicationFolder();
+    base.chop(1);
+    Transactor::applicationPath = base;
+    m_clock.start();
+}
+
+VantelDownloader::~VantelDownloader()
+{
+    stop();
+    const QDeadlineTimer deadline(kJoinTimeoutMs);
+    for (const QPointer<QThread> &thread : qAsConst(m_threads)) {
+        if (!thread)
+            continue;
+        if (thread->wait(deadline))
+            delete thread.data();
+        else
+            qCCritical(lcDownloader) << "An engine thread did not end within" << kJoinTimeoutMs << "ms";
+    }
+    m_requester.reset();
+}
+
+bool VantelDownloader::hasEngineThread() const
+{
+    for (const QPointer<QThread> &thread : m_threads) {
+        if (thread)
+            return true;
+    }
+    return false;
+}
+
+// ---- starts ----
+
+void VantelDownloader::setCredentials(QString gamePath, QString gameTempPath, QString region,
+                                      QString tesselServerUrl, qint64 projectId, QString stage)
+{
+    m_gamePath = gamePath;
+    m_gameTempPath = gameTempPath;
+    m_region = region;
+    m_tesselServerUrl = tesselServerUrl;
+    m_projectId = QString::number(projectId);
+    m_stage = stage;
+    qCDebug(lcDownloader) << "set credentials";
+    qCDebug(lcDownloader) << "game_path:           " << gamePath;
+    qCDebug(lcDownloader).noquote() << "tessel server url:      " << VantelSDK::redactSecrets(tesselServerUrl);
+    qCDebug(lcDownloader) << "region:              " << region;
+    qCDebug(lcDownloader) << "publisher project id:" << projectId;
+    qCDebug(lcDownloader) << "stage:               " << stage;
+}
+
+void VantelDownloader::start(bool repair, bool noRedistr)
+{
+    m_repair = repair;
+    m_localStart = false;
+    qCInfo(lcDownloader) << "start download. repair mode" << repair;
+    if (!_createPaths())
+        return; // nothing may run against folders that do not exist
+    if (m_transactor) {
+        qCDebug(lcDownloader) << "set stop before call setCredentials";
+        stop();
+    }
+    m_lastHttpStatus = 0;
+    _initTransactor();
+    _getTesselUpdateFile(repair, noRedistr);
+}
+
+void VantelDownloader::start(QString path)
+{
+    m_repair = false;
+    m_localStart = true;
+    qCInfo(lcDownloader) << "start download from local server answer" << path;
+    if (!_createPaths())
+        return;
+    if (m_transactor)
+        stop();
+    m_lastHttpStatus = 0;
+    _initTransactor();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString text = QStringLiteral("Can't open server answer file %1").arg(path);
+        qCCritical(lcDownloader).noquote() << text;
+        emit error(text, QStringLiteral("serverAnswerRead"), false);
+        return;
+    }
+    const QByteArray prepared = _replaceServerAnswerRegValue(file.readAll());
+    m_answer = prepared;
+    _saveAnswer(prepared);
+    qCDebug(lcDownloader).noquote() << "offline answer XML: " << QString::fromUtf8(prepared);
+    qCDebug(lcDownloader) << "------------------------------------------";
+    _queueAnswer(prepared, true);
+}
+
+bool VantelDownloader::_createPaths()
+{
+    if (!QDir().mkpath(m_gamePath)) {
+        qCCritical(lcDownloader) << "Could not to create folder for game" << m_gamePath;
+        emit error(QStringLiteral("Could not to create folder for game"), QStringLiteral("VantelDownloaderCreatePath"),
+                   false);
+        return false;
+    }
+    if (!QDir().mkpath(m_gameTempPath)) {
+        qCCritical(lcDownloader) << "Could not to create folder for temp files" << m_gameTempPath;
+        emit error(QStringLiteral("Could not to create folder for temp files"),
+                   QStringLiteral("VantelDownloaderCreatePath"), false);
+        return false;
+    }
+    return true;
+}
+
+void VantelDownloader::_initTransactor()
+{
+    auto *thread = new QThread;
+    thread->setObjectName(QStringLiteral("VantelDownloader engine"));
+    auto *transactor = new Transactor;
+    // Set before the move, so that no queued work can reach it first.
+    transactor->setGamePath(m_gamePath);
+    transactor->setGameTempPath(m_gameTempPath);
+    transactor->moveToThread(thread);
+
+    connect(transactor, &Transactor::success, this, &VantelDownloader::onSuccess);
+    connect(transactor, &Transactor::error, this, &VantelDownloader::onError);
+    connect(transactor, &Transactor::phaseChanged, this, &VantelDownloader::onPhaseChanged);
+    connect(transactor, &Transactor::totalProgress, this, &VantelDownloader::onTotalProgress);
+    connect(transactor, &Transactor::torrentStats1, this, &VantelDownloader::onTorrentStats);
+    connect(transactor, &Transactor::appliedPatchCountChanged, this, &VantelDownloader::appliedPatchCountChanged);
+    connect(transactor, &Transactor::startInstallAction, this, &VantelDownloader::startInstallAction);
+    connect(transactor, &Transactor::installActionsStarted, this, &VantelDownloader::installActionsStarted);
+    connect(transactor, &Transactor::installActionsFinished, this, &VantelDownloader::installActionsFinished);
+    connect(transactor, &Transactor::installActionsFailed, this, &VantelDownloader::installActionsFailed);
+    connect(transactor, &Transactor::currentIncomingTraficChanged, this,
+            &VantelDownloader::currentIncomingTraficChanged);
+    connect(transactor, &Transactor::torrentStats, this, &VantelDownloader::torrentTrafficsChanged);
+
+    connect(this, &VantelDownloader::needAddActions, transactor, &Transactor::parseActions);
+    connect(this, &VantelDownloader::needStart, transactor, &Transactor::start);
+    connect(this, &VantelDownloader::needPause, transactor, &Transactor::pause);
+    connect(this, &VantelDownloader::needResume, transactor, &Transactor::resume);
+
+    // The thread lives as long as its Transactor.
+    connect(transactor, &QObject::destroyed, thread, &QThread::quit, Qt::DirectConnection);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, thread] {
+        m_threads.removeAll(thread);
+        m_threads.removeAll(nullptr);
+        emit engineStopped();
+    });
+    m_transactor = transactor;
+    m_thread = thread;
+    m_threads << thread;
+    thread->start(QThread::InheritPriority);
+}
+
+void VantelDownloader::stop()
+{
+    qCInfo(lcDownloader) << "stop. Start destroy transactor";
+    if (m_pendingQuery) {
+        m_pendingQuery->disconnect(this);
+        m_pendingQuery->deleteLater();
+        m_pendingQuery = nullptr;
+    }
+    if (!m_transactor)
+        return;
+    qCDebug(lcDownloader) << "Disconnect transactor from all signals";
+    disconnect(m_transactor, nullptr, this, nullptr);
+    disconnect(this, nullptr, m_transactor, nullptr);
+    qCDebug(lcDownloader) << "Try delete transactor";
+    // The Transactor ends itself on its own thread, never under a step that is still running.
+    QMetaObject::invokeMethod(m_transactor, "shutdown", Qt::QueuedConnection);
+    m_transactor = nullptr;
+    m_thread = nullptr;
+}
+
+void VantelDownloader::pause()
+{
+    qCInfo(lcDownloader) << "pause";
+    emit needPause();
+}
+
+void VantelDownloader::resume()
+{
+    qCInfo(lcDownloader) << "resume";
+    emit needResume();
+}
+
+void VantelDownloader::setP2pEnabled(bool p2pEnabled)
+{
+    qCInfo(lcDownloader) << "set p2p enabled" << p2pEnabled;
+    engineSettings.setP2pEnabled(p2pEnabled);
+}
+
+// ---- outcomes ----
+
+void VantelDownloader::onSuccess()
+{
+    qCInfo(lcDownloader) << "success";
+    stop();
+    m_fullVersion = false;
+    emit success(m_repair);
+}
+
+void VantelDownloader::onError(QString errorMessage, QString errorType)
+{
+    qCCritical(lcDownloader).noquote() << "have error:" << errorMessage;
+    stop();
+    const QString detailed = QStringLiteral("Error type: %1; message: %2").arg(errorType, errorMessage);
+    if (m_fullVersion || m_repair || m_lastHttpStatus == 0) {
+        report(m_repair ? QStringLiteral("Failed repair game") : QStringLiteral("Failed install game"), detailed,
+               m_lastQueryUrl);
+        emit error(errorMessage, errorType, m_lastHttpStatus == 0 && !m_localStart);
+        return;
+    }
+    report(QStringLiteral("Failed apply patch"), detailed, m_lastQueryUrl);
+    m_fullVersion = true;
+    qCWarning(lcDownloader) << "Can't download update. Trying to load fullgame";
+    start(m_repair, true);
+}
+
+void VantelDownloader::onTotalProgress(int done, int total)
+{
+    emit totalProgress(done, total);
+}
+
+void VantelDownloader::onPhaseChanged(QString phase)
+{
+    qCInfo(lcDownloader) << "phase changed" << phase;
+    emit phaseChanged(phase);
+}
+
+void VantelDownloader::onTorrentStats(Vantel::SessionStatus status, Vantel::PeerList info)
+{
+    Q_UNUSED(status)
+    if (!m_transactor)
+        return;
+    qint64 peersSpeed = 0;
+    for (const PeerInfo &peer : info) {
+        if (peer.downSpeed > 0)
+            peersSpeed += peer.downSpeed;
+    }
+    const QStringList lines = m_peerLog.linesFor(info, m_clock.elapsed());
+    for (const QString &line : lines)
+        qCInfo(lcPeersStats).noquote() << line;
+    emit progress(m_transactor->getProgressDone(), m_transactor->getProgressTotal(),
+                  qint64(m_transactor->getFileDownloadsSpeed() + double(peersSpeed)),
+                  quint64(m_transactor->getPeersCount()), quint64(m_transactor->getSeedsCount()));
+}
+
+// ---- the update service ----
+
+QString VantelDownloader::_readDataVersion(const QString &folder)
+{
+    const QString fileName = QDir(folder).filePath(QStringLiteral(".version"));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcDownloader) << "Can't read data version from file: " << fileName;
+        return QString();
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QString VantelDownloader::_getDataVersion(const QString &path)
+{
+    const QString version = _readDataVersion(path.isEmpty() ? m_gamePath : path);
+    m_fullVersion = version.isEmpty();
+    return version;
+}
+
+QString VantelDownloader::_fillQuery(const QString &urlTemplate, const QString &version, const QString &projectId,
+                                     const QString &region, const QString &stage) const
+{
+    // One pass: no value can add a parameter or be taken for a placeholder.
+    QString url = VantelSDK::UrlsManager::fillUrl(
+        urlTemplate, {version, projectId, region, VantelSDK::VApplication::instance().platform()});
+    if (!stage.isEmpty())
+        url += QStringLiteral("&stage=") + QString::fromLatin1(QUrl::toPercentEncoding(stage));
+    return url;
+}
+
+UpdateServiceQuery *VantelDownloader::_query(const QString &url)
+{
+    auto *query = new UpdateServiceQuery(m_requester, QUrl(url), this);
+    connect(query, &UpdateServiceQuery::slow, this, [] {
+        qCInfo(lcDownloader) << "The update service has not answered within" << UpdateServiceQuery::kSlowMs
+                             << "ms; still waiting";
+    });
+    return query;
+}
+
+void VantelDownloader::_getTesselUpdateFile(bool repair, bool noRedistr)
+{
+    qCInfo(lcDownloader) << "getting Tessel update file";
+    QString version;
+    if (m_fullVersion)
+        qCInfo(lcDownloader) << "Need load full version of game";
+    else
+        version = _getDataVersion(m_gamePath).mid(6);
+    qCDebug(lcDownloader) << "data version: " << version;
+    QString url = _fillQuery(m_tesselServerUrl, repair ? QString() : version, m_projectId, m_region, m_stage);
+    if (repair || noRedistr)
+        url += QStringLiteral("&no_redistr=true");
+    m_lastQueryUrl = QUrl(url).toString();
+    UpdateServiceQuery *query = _query(url);
+    m_pendingQuery = query;
+    connect(query, &UpdateServiceQuery::finished, this, [this, query] { _onStartQueryFinished(query); });
+    query->start();
+}
+
+void VantelDownloader::_reportAnswerFailure(const UpdateServiceQuery *query)
+{
+    report(QStringLiteral("Failed get server-answer"),
+           QStringLiteral("Error: %1; error string: %2").arg(query->httpStatusCode()).arg(query->errorString()),
+           query->replyUrl().toString());
+}
+
+void VantelDownloader::_onStartQueryFinished(UpdateServiceQuery *query)
+{
+    query->deleteLater();
+    if (query != m_pendingQuery) {
+        qCDebug(lcDownloader) << "The answer of a replaced query is dropped";
+        return;
+    }
+    m_pendingQuery = nullptr;
+    qCDebug(lcDownloader) << "onUpdateAnswerFinished";
+    m_lastHttpStatus = query->httpStatusCode();
+    if (m_lastHttpStatus == 0) {
+        _reportAnswerFailure(query);
+        qCInfo(lcDownloader) << "Can't getting server answer file, timeout error or crashed itnernet connection";
+        stop(); // nothing was queued; the caller learns from engineStopped() that the thread is gone
+        emit error(kNoAnswerText, QString(), true);
+        return;
+    }
+    if (!query->noErrors()) {
+        onError(query->errorString(), QStringLiteral("GettingServerAnswer"));
+        _reportAnswerFailure(query);
+        return;
+    }
+    const QByteArray data = query->data();
+    if (data.isEmpty()) {
+        qCInfo(lcDownloader) << "Server answer file is empty, maybe crashed internet connection";
+        stop();
+        emit error(kEmptyAnswerText, QString(), true);
+        _reportAnswerFailure(query);
+        return;
+    }
+    if (data.startsWith('e')) {
+        m_answer = data;
+        qCCritical(lcDownloader).noquote() << "server answer error" << QString::fromUtf8(data);
+        onError(QString::fromUtf8(data.mid(1)), QStringLiteral("GettingServerAnswer"));
+        _reportAnswerFailure(query);
+        return;
+    }
+    onUpdateAnswerFinished(data);
+}
+
+bool VantelDownloader::_judgeDocument(const QByteArray &prepared)
+{
+    QDomDocument document;
+    QString parseError;
+    QString message;
+    if (!document.setContent(prepared, &parseError)) {
+        message = QStringLiteral("can't parse launch reply: ") + parseError;
+    } else {
+        const QDomElement root = document.documentElement();
+        if (root.tagName() == QLatin1String("error"))
+            message = QStringLiteral("request error %1: %2")
+                          .arg(root.firstChildElement(QStringLiteral("error_code")).text(),
+                               root.firstChildElement(QStringLiteral("error_desc")).text());
+        else if (root.tagName() != QLatin1String("actions"))
+            message = QStringLiteral("no actions in response");
+    }
+    if (message.isEmpty())
+        return true;
+    qCCritical(lcDownloader).noquote() << message;
+    report(QStringLiteral("Failed get server-answer"), message, m_lastQueryUrl);
+    onError(message, QStringLiteral("actionsXml"));
+    return false;
+}
+
+void VantelDownloader::onUpdateAnswerFinished(QByteArray data)
+{
+    const QByteArray prepared = _replaceServerAnswerRegValue(data);
+    m_answer = prepared;
+    _saveAnswer(prepared);
+    qCDebug(lcDownloader) << "Answer XML";
+    qCDebug(lcDownloader).noquote() << QString::fromUtf8(prepared);
+    qCDebug(lcDownloader) << "";
+    // An error document or one that is no actions list never counts as "nothing to update".
+    if (!_judgeDocument(prepared))
+        return;
+    if (prepared.contains("extract")) {
+        qCInfo(lcDownloader) << "Game needs updating";
+        _queueAnswer(prepared, false);
+        emit answerChecked(true);
+        return;
+    }
+    qCInfo(lcDownloader) << "Game don't needs updating";
+    emit answerChecked(false);
+}
+
+void VantelDownloader::_queueAnswer(const QByteArray &prepared, bool fromFile)
+{
+    qint64 gameSize = -1;
+    qint64 downloadSize = -1;
+    _getTotalSizeFromXml(prepared, gameSize, downloadSize);
+    if (VantelSDK::VUtils::isEnoughSpace(m_gamePath, gameSize + downloadSize)) {
+        emit needAddActions(prepared);
+        if (fromFile)
+            emit needStart();
+        return;
+    }
+    emit notEnoughSpace(m_gamePath, gameSize, downloadSize);
+}
+
+void VantelDownloader::_saveAnswer(const QByteArray &prepared)
+{
+    QDir().mkpath(Transactor::applicationPath);
+    QSaveFile file(Transactor::applicationPath + kAnswerFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(prepared) != prepared.size() || !file.commit())
+        qCWarning(lcDownloader) << "Can't save the server answer to" << file.fileName();
+}
+
+QByteArray VantelDownloader::_replaceServerAnswerRegValue(const QByteArray &data)
+{
+    QString text = QString::fromUtf8(data);
+    // The server's own text: every "&" is escaped, as the documents come with raw ampersands.
+    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    QString cdnLink = VantelSDK::VApplication::instance().settingsManager()->cdnLink();
+    if (!cdnLink.endsWith(QLatin1Char('/')))
+        cdnLink += QLatin1Char('/');
+    // Our values are escaped whole, so that no path can change the document; one pass, so that no
+    // inserted text is read as a placeholder.
+    static const QRegularExpression placeholders(QStringLiteral("\\$game_path|\\$temp_path/|\\$cdn_url/"));
+    QString result;
+    result.reserve(text.size() + 256);
+    int copied = 0;
+    auto it = placeholders.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += text.midRef(copied, match.capturedStart() - copied);
+        const QString name = match.captured();
+        if (name == QLatin1String("$game_path"))
+            result += xmlEscaped(m_gamePath);
+        else if (name == QLatin1String("$temp_path/"))
+            result += xmlEscaped(withSlash(m_gameTempPath));
+        else
+            result += xmlEscaped(cdnLink);
+        copied = match.capturedEnd();
+    }
+    result += text.midRef(copied);
+    return result.toUtf8();
+}
+
+void VantelDownloader::_getTotalSizeFromXml(const QByteArray &xml, qint64 &gameSize, qint64 &downloadSize)
+{
+    gameSize = -1;
+    downloadSize = -1;
+    QDomDocument document;
+    QString parseError;
+    if (!document.setContent(xml, &parseError)) {
+        qCCritical(lcDownloader) << "getting total installed size failed";
+        qCCritical(lcDownloader) << "can't parse launch reply:" << parseError;
+        return;
+    }
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("actions")) {
+        qCWarning(lcDownloader) << "no actions in response";
+        return;
+    }
+    qint64 game = 0;
+    qint64 download = 0;
+    for (QDomElement action = root.firstChildElement(QStringLiteral("action")); !action.isNull();
+         action = action.nextSiblingElement(QStringLiteral("action"))) {
+        const QString type = action.attribute(QStringLiteral("type"));
+        QString value = action.attribute(QStringLiteral("data_size"));
+        if (value.isEmpty())
+            value = action.attribute(QStringLiteral("size"));
+        const qint64 size = value.toLongLong();
+        if (type == QLatin1String("extracted_size"))
+            game += size;
+        else if (type == QLatin1String("torrent_download") || type == QLatin1String("download"))
+            download += size;
+    }
+    if (game + download == 0) {
+        qCWarning(lcDownloader) << "no extracted_size actions in response";
+        return;
+    }
+    qCInfo(lcDownloader) << "getting total installed size succeded";
+    gameSize = game + (game / 100) * 10;
+    downloadSize = download + (download / 100) * 10;
+}
+
+void VantelDownloader::checkUpdates(QString gamePath, QString publisherProjectId, QString regionCode, QString stage,
+                                    qint64 gameId)
+{
+    qCInfo(lcDownloader) << "start checking updates";
+    // Another game's version file must not change how this engine's next start is queried.
+    const QString version = _readDataVersion(gamePath).mid(6);
+    qCDebug(lcDownloader) << "data version: " << version;
+    const QString url = _fillQuery(VantelSDK::VApplication::instance().urlsManager()->tesselUrl(), version,
+                                   publisherProjectId, regionCode, stage);
+    qCDebug(lcDownloader).noquote() << "check updates url: " + VantelSDK::redactSecrets(url);
+    UpdateServiceQuery *query = _query(url);
+    connect(query, &UpdateServiceQuery::finished, this, [this, query, regionCode, gameId] {
+        query->deleteLater();
+        const QByteArray data = query->data();
+        QString failure;
+        if (!query->noErrors())
+            failure = QStringLiteral("Error code: %1; error: %2").arg(query->httpStatusCode()).arg(query->errorString());
+        else if (data.isEmpty() || data.startsWith('e'))
+            failure = QStringLiteral("Error code: %1; error: %2")
+                          .arg(query->httpStatusCode())
+                          .arg(data.isEmpty() ? QStringLiteral("empty answer") : QString::fromUtf8(data.mid(1)));
+        else {
+            QDomDocument document;
+            if (!document.setContent(data) || document.documentElement().tagName() != QLatin1String("actions"))
+                failure = QStringLiteral("Error code: %1; error: %2")
+                              .arg(query->httpStatusCode())
+                              .arg(QStringLiteral("the answer is no actions list"));
+        }
+        if (!failure.isEmpty()) {
+            qCCritical(lcDownloader).noquote() << "Failed check updates: " << failure;
+            VantelSDK::ErrorInfo info;
+            info.message = QStringLiteral("Check updates failed");
+            info.detailedMessage = failure;
+            info.component = kComponent;
+            VantelSDK::ErrorLogger::instance().logError(info);
+            emit checkUpdatesFailed(regionCode, gameId);
+            return;
+        }
+        qint64 gameSize = -1;
+        qint64 downloadSize = -1;
+        _getTotalSizeFromXml(data, gameSize, downloadSize);
+        emit checkUpdatesFinished(regionCode, gameId, data.contains("extract"), downloadSize);
+    });
+    query->start();
+}
+
+void VantelDownloader::getTotalInstalledSize(QString stage)
+{
+    qCInfo(lcDownloader) << "getting total installed size";
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    const qint64 projectId = settings->publisherProjectId();
+    const QString url = _fillQuery(VantelSDK::VApplication::instance().urlsManager()->tesselUrl(), QString(),
+                                   QString::number(projectId), settings->regionCode(projectId), stage);
+    qCDebug(lcDownloader).noquote() << "SIZEURL: " + VantelSDK::redactSecrets(url);
+    UpdateServiceQuery *query = _query(url);
+    connect(query, &UpdateServiceQuery::finished, this, [this, query] {
+        query->deleteLater();
+        if (!query->noErrors()) {
+            const QString text =
+                QStringLiteral("Eror code; %1; error: %2").arg(query->httpStatusCode()).arg(query->errorString());
+            qCCritical(lcDownloader).noquote() << "Failed get total game's size: " << text;
+            emit gettingTotalInstalledSizeFinished(-1, -1);
+            report(QStringLiteral("Failed get total game's size"), text, query->replyUrl().toString());
+            return;
+        }
+        m_answer = query->data();
+        qint64 gameSize = -1;
+        qint64 downloadSize = -1;
+        _getTotalSizeFromXml(m_answer, gameSize, downloadSize);
+        emit gettingTotalInstalledSizeFinished(gameSize, downloadSize);
+    });
+    query->start();
+}
+
+} // namespace Vantel

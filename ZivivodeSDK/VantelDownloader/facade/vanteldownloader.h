@@ -1,0 +1,133 @@
+#pragma once
+
+#include "vanteldownloader_export.h"
+
+#include "torrent/peerinfo.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+
+class QThread;
+
+namespace VantelSDK {
+class IHttpApiRequester;
+} // namespace VantelSDK
+
+namespace Vantel {
+
+class Transactor;
+class UpdateServiceQuery;
+
+// The installation engine's front end. Lives on the GUI thread; every start gets a fresh
+// Transactor on a thread of its own. A start asks the update service what the game needs, keeps
+// the prepared answer ("serverAnswer.xml" in the engine's base folder), checks the disk space and
+// queues the steps; the caller then emits needStart(). Failures end in error(); a failed update
+// is retried once as a full download.
+//
+// Calling order: setCredentials, start(repair, noRedistr); answerChecked(true) → needStart();
+// success or error ends the start. engineStopped() tells when a stopped engine's thread has ended
+// and nothing of it touches the game folders any more.
+class VANTELDOWNLOADER_EXPORT VantelDownloader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long the destructor waits for the engine threads to end.
+    static constexpr int kJoinTimeoutMs = 10000;
+
+    explicit VantelDownloader(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent = nullptr);
+    // Stops the engine and joins its threads within kJoinTimeoutMs.
+    ~VantelDownloader() override;
+
+    // Whether an engine thread (running or stopping) exists.
+    bool hasEngineThread() const;
+
+public slots:
+    void start(bool repair, bool noRedistr = false);
+    void start(QString path);
+    void checkUpdates(QString gamePath, QString publisherProjectId, QString regionCode, QString stage, qint64 gameId);
+    void pause();
+    void resume();
+    void stop();
+    void setP2pEnabled(bool p2pEnabled);
+    void onSuccess();
+    void onError(QString errorMessage, QString errorType);
+    void onTotalProgress(int done, int total);
+    void onTorrentStats(Vantel::SessionStatus status, Vantel::PeerList info);
+    void setCredentials(QString gamePath, QString gameTempPath, QString region, QString tesselServerUrl,
+                        qint64 projectId, QString stage);
+    void getTotalInstalledSize(QString stage = QString());
+
+signals:
+    void needAddActions(QByteArray actionsXml);
+    void needStart();
+    void needPause();
+    void needResume();
+    void success(bool repair);
+    void error(QString message, QString errorType, bool checkInternet);
+    void notEnoughSpace(QString gamePath, qint64 needSpaceForGame, qint64 needSpaceForTempFiles);
+    void phaseChanged(QString phase);
+    void appliedPatchCountChanged(int done, int total);
+    void totalProgress(int done, int total);
+    void torrentTrafficsChanged(qint64 downloadTotal, qint64 uploadTotal);
+    void progress(qint64 loadedSize, qint64 totalSize, qint64 downSpeed, quint64 peersCount, quint64 seedsCount);
+    void answerChecked(bool needGameUpdate);
+    void gettingTotalInstalledSizeFinished(qint64 extractedSize, qint64 tempSize);
+    void startInstallAction();
+    void installActionsStarted();
+    void installActionsFinished();
+    void installActionsFailed();
+    void currentIncomingTraficChanged(qint64 traffic);
+    void checkUpdatesFailed(QString regionCode, qint64 gameId);
+    void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdate, qint64 downloadSize);
+    // A stopped engine's thread has ended: its transfers are aborted and no step runs any more.
+    void engineStopped();
+
+private slots:
+    void onUpdateAnswerFinished(QByteArray data);
+    void onPhaseChanged(QString phase);
+
+private:
+    bool _createPaths();
+    void _initTransactor();
+    QString _getDataVersion(const QString &path);
+    static QString _readDataVersion(const QString &folder);
+    void _getTesselUpdateFile(bool repair, bool noRedistr);
+    void _getTotalSizeFromXml(const QByteArray &xml, qint64 &gameSize, qint64 &downloadSize);
+    QByteArray _replaceServerAnswerRegValue(const QByteArray &data);
+    void _saveAnswer(const QByteArray &prepared);
+    void _queueAnswer(const QByteArray &prepared, bool fromFile);
+    void _reportAnswerFailure(const UpdateServiceQuery *query);
+    void _onStartQueryFinished(UpdateServiceQuery *query);
+    bool _judgeDocument(const QByteArray &prepared);
+    QString _fillQuery(const QString &urlTemplate, const QString &version, const QString &projectId,
+                       const QString &region, const QString &stage) const;
+    UpdateServiceQuery *_query(const QString &url);
+
+    QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
+    QString m_gamePath;
+    QString m_gameTempPath;
+    QString m_region;
+    QString m_tesselServerUrl;
+    QString m_projectId;
+    QString m_stage;
+    bool m_repair = false;
+    bool m_fullVersion = false;
+    qint32 m_lastHttpStatus = 0;
+    QString m_lastQueryUrl;
+    bool m_localStart = false;
+    QByteArray m_answer;
+    QPointer<UpdateServiceQuery> m_pendingQuery;
+    Transactor *m_transactor = nullptr; // deleted only after stop() has let go of it
+    QPointer<QThread> m_thread;
+    QList<QPointer<QThread>> m_threads; // every engine thread that has not ended yet
+    PeerStatsLog m_peerLog;
+    QElapsedTimer m_clock;
+};
+
+} // namespace Vantel

@@ -1,0 +1,296 @@
+#include "download/download.h"
+#include "download/downloadspool.h"
+#include "enginetestutils.h"
+#include "fakebackend.h"
+#include "logcapture.h"
+#include "testutils.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using Vantel::DownloadsPool;
+using ZivivodeTest::FakeBackend;
+using ZivivodeTest::FakeReply;
+using ZivivodeTest::FakeRequest;
+
+namespace {
+
+constexpr int kBlock = 64 * 1024;
+
+QByteArray content()
+{
+    static QByteArray data;
+    if (data.isEmpty()) {
+        QRandomGenerator generator(103);
+        data.resize(10 * kBlock + 100);
+        for (char &c : data)
+            c = char(generator.generate());
+    }
+    return data;
+}
+
+QByteArray range(qint64 from)
+{
+    return "bytes=" + QByteArray::number(from) + '-' + QByteArray::number(content().size());
+}
+
+struct Outcome
+{
+    bool finished = false;
+    int error = -1;
+};
+
+// Runs one download of `url` into `target` through a pool and waits for its end.
+Outcome load(const QString &target, const QString &url, int timeoutMs = 20000)
+{
+    DownloadsPool pool;
+    QSignalSpy finished(&pool, &DownloadsPool::replyFinished);
+    QSignalSpy failed(&pool, &DownloadsPool::replyError);
+    pool.addDownload(target, url);
+    (void)QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, timeoutMs);
+    Outcome outcome;
+    outcome.finished = !finished.isEmpty();
+    if (!failed.isEmpty())
+        outcome.error = failed.at(0).at(1).toInt();
+    return outcome;
+}
+
+} // namespace
+
+class TestDownloadsPool : public QObject
+{
+    Q_OBJECT
+
+    FakeBackend *m_backend = nullptr;
+    QTemporaryDir *m_folder = nullptr;
+    QString m_target;
+
+private slots:
+    void init()
+    {
+        m_backend = new FakeBackend(this);
+        m_backend->expect("GET", QStringLiteral("/file"), FakeReply::ok(content()));
+        m_folder = new QTemporaryDir;
+        m_target = m_folder->filePath(QStringLiteral("data/file.bin"));
+        EngineTest::configure(kBlock, 1000, 3);
+    }
+
+    void cleanup()
+    {
+        delete m_backend;
+        delete m_folder;
+    }
+
+    // What is on disk before the download decides what is asked for; the result is always the
+    // server's file, and the partial files are gone.
+    void resume_data()
+    {
+        QTest::addColumn<qint64>("dataBytes");
+        QTest::addColumn<int>("chainBlockSize");
+        QTest::addColumn<int>("chainBlocks");
+        QTest::addColumn<int>("damagedBlock"); // -1: none
+        QTest::addColumn<QByteArray>("expectedRange"); // empty: a plain GET; "none": no request
+
+        QTest::newRow("nothing on disk") << qint64(0) << kBlock << 0 << -1 << QByteArray();
+        QTest::newRow("2.5 blocks, chain of 2: the half block is cut")
+            << qint64(2 * kBlock + kBlock / 2) << kBlock << 2 << -1 << range(2 * kBlock);
+        QTest::newRow("damaged third block is fetched again")
+            << qint64(6 * kBlock) << kBlock << 6 << 2 << range(2 * kBlock);
+        QTest::newRow("another block size discards the partial file")
+            << qint64(4 * kBlock) << kBlock / 2 << 8 << -1 << QByteArray();
+        QTest::newRow("complete partial file is renamed unfetched")
+            << qint64(content().size()) << kBlock << 11 << -1 << QByteArray("none");
+        QTest::newRow("chain longer than the data")
+            << qint64(3 * kBlock) << kBlock << 5 << -1 << range(3 * kBlock);
+    }
+
+    void resume()
+    {
+        QFETCH(qint64, dataBytes);
+        QFETCH(int, chainBlockSize);
+        QFETCH(int, chainBlocks);
+        QFETCH(int, damagedBlock);
+        QFETCH(QByteArray, expectedRange);
+        if (dataBytes > 0) {
+            EngineTest::writePartial(m_target, content(), dataBytes, chainBlockSize, chainBlocks);
+            if (damagedBlock >= 0) {
+                QFile partial(m_target + QStringLiteral("_download"));
+                QVERIFY(partial.open(QIODevice::ReadWrite));
+                partial.seek(qint64(damagedBlock) * kBlock + 17);
+                partial.write("DAMAGE");
+            }
+        }
+        const Outcome outcome = load(m_target, m_backend->url(QStringLiteral("/file")).toString());
+        QVERIFY(outcome.finished);
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        QVERIFY(!QFile::exists(m_target + QStringLiteral("_download")));
+        QVERIFY(!QFile::exists(m_target + QStringLiteral("_download.cs")));
+        const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
+        if (expectedRange == "none") {
+            QVERIFY(requests.isEmpty());
+            return;
+        }
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).header("Range"), expectedRange);
+        QCOMPARE(requests.at(0).header("Accept-Encoding"), QByteArray("identity"));
+    }
+
+    // Answers that must never reach the file: the next attempt gets the real one.
+    void refusedAnswers_data()
+    {
+        QTest::addColumn<FakeReply>("first");
+        QTest::addColumn<int>("partialBlocks"); // verified blocks on disk before the download
+        QTest::addColumn<QByteArray>("secondRange");
+        QTest::newRow("404 body") << FakeReply::withStatus(404, "not found, sorry") << 0 << QByteArray();
+        QTest::newRow("500 body") << FakeReply::withStatus(500, "internal trouble") << 0 << QByteArray();
+        QTest::newRow("302 body") << FakeReply::redirect(302, "http://[::1]:1/").closing() << 0 << QByteArray();
+        QTest::newRow("no length") << FakeReply::ok(content()).noLength() << 0 << QByteArray();
+        // The blocks that did arrive are kept; the rest is asked for.
+        QTest::newRow("shorter than announced")
+            << FakeReply::ok(content().left(kBlock * 2 + 7))
+                   .header("Content-Length", QByteArray::number(content().size()))
+                   .closing()
+            << 0 << range(2 * kBlock);
+        QTest::newRow("206 from the wrong offset")
+            << FakeReply::withStatus(206, content().left(kBlock))
+                   .header("Content-Range", "bytes 0-65535/" + QByteArray::number(content().size()))
+            << 3 << range(3 * kBlock);
+    }
+
+    void refusedAnswers()
+    {
+        QFETCH(FakeReply, first);
+        QFETCH(int, partialBlocks);
+        QFETCH(QByteArray, secondRange);
+        if (partialBlocks > 0)
+            EngineTest::writePartial(m_target, content(), qint64(partialBlocks) * kBlock, kBlock, partialBlocks);
+        m_backend->expect("GET", QStringLiteral("/file"), {first, FakeReply::ok(content())});
+        const Outcome outcome = load(m_target, m_backend->url(QStringLiteral("/file")).toString());
+        QVERIFY(outcome.finished);
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).header("Range"), secondRange);
+    }
+
+    void rangeIgnoredStartsOver()
+    {
+        // A server that answers a range request with the whole file (200, even with
+        // "Accept-Ranges: bytes") is written from byte 0, never appended.
+        EngineTest::writePartial(m_target, content(), 4 * kBlock, kBlock, 4);
+        m_backend->expect("GET", QStringLiteral("/file"), FakeReply::ok(content()).noRanges().header("Accept-Ranges", "bytes"));
+        QVERIFY(load(m_target, m_backend->url(QStringLiteral("/file")).toString()).finished);
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).at(0).header("Range"), range(4 * kBlock));
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+    }
+
+    void stalls_data()
+    {
+        QTest::addColumn<qint64>("stallAfter");
+        QTest::addColumn<bool>("finishes");
+        // With one attempt allowed, a stall after a written block starts a new attempt; a stall
+        // before the first block fails the download and removes its partial files.
+        QTest::newRow("after three blocks") << qint64(3 * kBlock + 10) << true;
+        QTest::newRow("before the first block") << qint64(kBlock - 1) << false;
+    }
+
+    void stalls()
+    {
+        QFETCH(qint64, stallAfter);
+        QFETCH(bool, finishes);
+        EngineTest::configure(kBlock, 800, 1);
+        m_backend->expect("GET", QStringLiteral("/file"),
+                          {FakeReply::ok(content()).stallAfter(stallAfter), FakeReply::ok(content())});
+        const Outcome outcome = load(m_target, m_backend->url(QStringLiteral("/file")).toString());
+        QCOMPARE(outcome.finished, finishes);
+        const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
+        if (finishes) {
+            QCOMPARE(ZivivodeTest::readFile(m_target), content());
+            QCOMPARE(requests.size(), 2);
+            QCOMPARE(requests.at(1).header("Range"), range(3 * kBlock));
+        } else {
+            QCOMPARE(outcome.error, int(QNetworkReply::TimeoutError));
+            QCOMPARE(requests.size(), 1);
+            QVERIFY(!QFile::exists(m_target));
+            QVERIFY(!QFile::exists(m_target + QStringLiteral("_download")));
+            QVERIFY(!QFile::exists(m_target + QStringLiteral("_download.cs")));
+        }
+    }
+
+    void fullDiskKeepsVerifiedBlocks()
+    {
+        // The file-size limit makes writes past 200 KiB fail as on a full disk.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limited = old;
+        limited.rlim_cur = 200 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        DownloadsPool pool;
+        QSignalSpy failed(&pool, &DownloadsPool::replyError);
+        pool.addDownload(m_target, m_backend->url(QStringLiteral("/file")).toString());
+        const bool ended = failed.wait(10000);
+        setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY(ended);
+        QCOMPARE(QFileInfo(m_target + QStringLiteral("_download")).size(), qint64(3 * kBlock));
+        QCOMPARE(QFileInfo(m_target + QStringLiteral("_download.cs")).size(), qint64(12 + 3 * 4));
+        QVERIFY(!QFile::exists(m_target));
+
+        // With room again, only the rest is fetched.
+        QVERIFY(load(m_target, m_backend->url(QStringLiteral("/file")).toString()).finished);
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).last().header("Range"), range(3 * kBlock));
+    }
+
+    void targetReplacedWhole()
+    {
+        ZivivodeTest::writeFile(m_target, QByteArray(3 * content().size(), 'o'));
+        QVERIFY(load(m_target, m_backend->url(QStringLiteral("/file")).toString()).finished);
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+    }
+
+    void noSecretsInLogs()
+    {
+        ZivivodeTest::LogCapture log;
+        m_backend->expect("GET", QStringLiteral("/signed"), FakeReply::withStatus(404));
+        EngineTest::configure(kBlock, 300, 1);
+        load(m_target, m_backend->url(QStringLiteral("/signed?token=s3cr3t&Signature=abc123")).toString());
+        QVERIFY(log.contains(QStringLiteral("/signed")));
+        QVERIFY(!log.contains(QStringLiteral("s3cr3t")));
+        QVERIFY(!log.contains(QStringLiteral("abc123")));
+    }
+
+    void onlyHttp()
+    {
+        DownloadsPool pool;
+        QSignalSpy failed(&pool, &DownloadsPool::replyError);
+        pool.addDownload(m_target, QStringLiteral("file:///etc/passwd"));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(1).toInt(), int(QNetworkReply::UnknownServerError));
+        QVERIFY(!QFile::exists(m_target + QStringLiteral("_download")));
+    }
+
+    void fiveAtOnce()
+    {
+        m_backend->expect("GET", QStringLiteral("/file"), FakeReply::ok(content()).paced(2 * 1024 * 1024));
+        DownloadsPool pool;
+        QSignalSpy finished(&pool, &DownloadsPool::replyFinished);
+        for (int i = 0; i < 6; ++i)
+            pool.addDownload(m_folder->filePath(QStringLiteral("f%1").arg(i)), m_backend->url(QStringLiteral("/file")).toString());
+        pool.addDownload(m_folder->filePath(QStringLiteral("f0")), m_backend->url(QStringLiteral("/file")).toString());
+        QCOMPARE(pool.runningCount(), 5);
+        QCOMPARE(pool.waitingCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 6, 20000);
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).size(), 6);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(ZivivodeTest::readFile(m_folder->filePath(QStringLiteral("f%1").arg(i))), content());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownloadsPool)
+#include "tst_downloadspool.moc"

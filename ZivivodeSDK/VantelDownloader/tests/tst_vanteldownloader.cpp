@@ -1,0 +1,597 @@
+#include "archive/sevenzipprogram.h"
+#include "core/vapplication.h"
+#include "demoengine.h"
+#include "enginetestutils.h"
+#include "facade/vanteldownloader.h"
+#include "fakebackend.h"
+#include "logging/errorlogger.h"
+#include "network/httpapirequester.h"
+#include "settings/settings.h"
+#include "testutils.h"
+#include "transactor/transactor.h"
+
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+using Vantel::VantelDownloader;
+using ZivivodeTest::DemoEngine;
+using ZivivodeTest::FakeBackend;
+using ZivivodeTest::FakeReply;
+using ZivivodeTest::FakeRequest;
+
+Q_DECLARE_METATYPE(DemoEngine::Answer)
+
+namespace {
+
+constexpr int kBlock = 64 * 1024;
+
+// One facade with spies on what a caller sees; like the download controller, it asks for the
+// transfer as soon as the answer says there is something to do.
+struct Session
+{
+    explicit Session(QSharedPointer<VantelSDK::IHttpApiRequester> requester, bool autoStart = true)
+        : engine(requester)
+        , answer(&engine, &VantelDownloader::answerChecked)
+        , success(&engine, &VantelDownloader::success)
+        , error(&engine, &VantelDownloader::error)
+        , phases(&engine, &VantelDownloader::phaseChanged)
+        , space(&engine, &VantelDownloader::notEnoughSpace)
+        , stopped(&engine, &VantelDownloader::engineStopped)
+    {
+        if (autoStart) {
+            QObject::connect(&engine, &VantelDownloader::answerChecked, &engine, [this](bool needed) {
+                if (needed)
+                    emit engine.needStart();
+            });
+        }
+    }
+
+    bool ended(int timeoutMs = 30000)
+    {
+        return QTest::qWaitFor([this] { return !success.isEmpty() || !error.isEmpty(); }, timeoutMs);
+    }
+
+    QStringList phaseList() const
+    {
+        QStringList list;
+        for (const auto &args : phases)
+            list << args.at(0).toString();
+        return list;
+    }
+
+    VantelDownloader engine;
+    QSignalSpy answer;
+    QSignalSpy success;
+    QSignalSpy error;
+    QSignalSpy phases;
+    QSignalSpy space;
+    QSignalSpy stopped;
+};
+
+} // namespace
+
+class TestVantelDownloader : public QObject
+{
+    Q_OBJECT
+
+    FakeBackend *m_reports = nullptr;
+    FakeBackend *m_backend = nullptr;
+    DemoEngine *m_demo = nullptr;
+    QTemporaryDir *m_root = nullptr;
+    QString m_game;
+    QString m_temp;
+    QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
+
+    QString tesselUrl() const
+    {
+        return m_backend->url(QStringLiteral("/updates")).toString()
+            + QStringLiteral("?version=%1&project_id=%2&region=%3&gds_version=1&platform=%4");
+    }
+
+    void credentials(Session &session, qint64 projectId = DemoEngine::ProjectId, const QString &stage = QString())
+    {
+        session.engine.setCredentials(m_game, m_temp, QLatin1String(DemoEngine::Region), tesselUrl(), projectId, stage);
+    }
+
+    QList<FakeRequest> queries() const { return m_backend->requests("GET", QStringLiteral("/updates")); }
+    QList<FakeRequest> archiveRequests() const
+    {
+        return m_backend->requests("GET", m_demo->cdnPath(QStringLiteral("game.7z")));
+    }
+
+    void useUrlTable()
+    {
+        const QString path = m_root->filePath(QStringLiteral("api_constants.json"));
+        ZivivodeTest::writeFile(path, QJsonDocument(QJsonObject{{QStringLiteral("tessel_url"), tesselUrl()}}).toJson());
+        QVERIFY(VantelSDK::VApplication::instance().urlsManager()->init(path));
+    }
+
+    QStringList reports() const
+    {
+        QStringList messages;
+        const auto requests = m_reports->requests();
+        for (const FakeRequest &request : requests)
+            messages << QJsonDocument::fromJson(request.body).object().value(QStringLiteral("message")).toString();
+        return messages;
+    }
+
+    void expectInstalled()
+    {
+        QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List()), QStringList());
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=57"));
+        QDirIterator leftovers(m_temp, {QStringLiteral("*_download"), QStringLiteral("*.cs")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+        QVERIFY(!leftovers.hasNext());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_reports = new FakeBackend(this);
+        m_reports->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{\"id\":\"1\"}"));
+        VantelSDK::ErrorLoggerSettings settings;
+        settings.dsn = QStringLiteral("http://0c1e5d2a:b3e07c91@127.0.0.1:%1/34").arg(m_reports->port());
+        VantelSDK::ErrorLogger::instance(settings);
+        EngineTest::configure(kBlock, 1000, 3);
+    }
+
+    void init()
+    {
+        m_backend = new FakeBackend(this);
+        m_demo = new DemoEngine(m_backend);
+        m_demo->install();
+        m_root = new QTemporaryDir;
+        // Characters that matter to XML and to URLs, in the paths the answer is filled with.
+        m_game = m_root->filePath(QStringLiteral("Games & <Demo>/eu/game"));
+        m_temp = m_root->filePath(QStringLiteral("Games & <Demo>/eu/update"));
+        EngineTest::setBaseFolder(m_root->filePath(QStringLiteral("base")));
+        VantelSDK::VApplication::instance().settingsManager()->setCDNLink(m_backend->url(QStringLiteral("/cdn")).toString());
+        m_requester.reset(new VantelSDK::HttpApiRequester);
+        m_requester->setTransferTimeout(5000);
+        m_requester->authorized({{QStringLiteral("access_token"), QStringLiteral("t0ken")}});
+        m_reports->clearRequests();
+        Vantel::SevenZipProgram::setPath(QString());
+    }
+
+    void cleanup()
+    {
+        m_requester.reset();
+        delete m_demo;
+        delete m_backend;
+        delete m_root;
+    }
+
+    void install()
+    {
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.error.count(), 0);
+        QCOMPARE(session.success.at(0).at(0).toBool(), false);
+        QCOMPARE(session.answer.count(), 1);
+        QCOMPARE(session.answer.at(0).at(0).toBool(), true);
+        QCOMPARE(session.phaseList(), (QStringList{"Downloading Files", "Unpacking", ""}));
+        expectInstalled();
+
+        const QUrlQuery query(queries().at(0).query);
+        QVERIFY(query.hasQueryItem(QStringLiteral("version")));
+        QCOMPARE(query.queryItemValue(QStringLiteral("version")), QString());
+        QCOMPARE(queries().at(0).header("Authorization"), QByteArray("Bearer t0ken"));
+        QCOMPARE(archiveRequests().size(), 1);
+
+        // The saved answer is the prepared document: filled, escaped, well formed.
+        const QByteArray saved = ZivivodeTest::readFile(m_root->filePath(QStringLiteral("base/serverAnswer.xml")));
+        QVERIFY(saved.contains("Games &amp; &lt;Demo&gt;/eu/update/game.7z"));
+        QVERIFY(!saved.contains("$temp_path") && !saved.contains("$cdn_url") && !saved.contains("$game_path"));
+        QDomDocument document;
+        QVERIFY(document.setContent(saved));
+
+        // The engine thread ends after the success.
+        QTRY_COMPARE(session.stopped.count(), 1);
+        QVERIFY(!session.engine.hasEngineThread());
+
+        // The installed build needs nothing more: neither the update check nor a new start.
+        useUrlTable();
+        QSignalSpy checked(&session.engine, &VantelDownloader::checkUpdatesFinished);
+        session.engine.checkUpdates(m_game, QStringLiteral("42"), QStringLiteral("eu"), QString(), 7);
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0), (QVariantList{QStringLiteral("eu"), qint64(7), false, qint64(-1)}));
+        session.engine.start(false);
+        QTRY_COMPARE(session.answer.count(), 2);
+        QCOMPARE(session.answer.at(1).at(0).toBool(), false);
+        QCOMPARE(QUrlQuery(queries().last().query).queryItemValue(QStringLiteral("version")), QStringLiteral("57"));
+        QCOMPARE(session.success.count(), 1);
+    }
+
+    void checkLeavesTheNextStartAlone()
+    {
+        // Another game without a version file is checked while this one has build 56: this
+        // game's next start still asks for an update from 56, not for the whole game.
+        useUrlTable();
+        ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
+        QTemporaryDir other;
+        m_demo->setAnswerDelay(2500);
+        Session session(m_requester, false);
+        credentials(session);
+        QSignalSpy checked(&session.engine, &VantelDownloader::checkUpdatesFinished);
+        session.engine.checkUpdates(other.path(), QStringLiteral("42"), QStringLiteral("eu"), QString(), 3);
+        session.engine.start(false);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 10000);
+        QCOMPARE(checked.at(0).at(2).toBool(), true);
+        QCOMPARE(checked.at(0).at(3).toLongLong(), DemoEngine::archive().size() + DemoEngine::archive().size() / 100 * 10);
+        // The slow start answer still arrives, is judged, and was never reported as "no update".
+        QTRY_COMPARE_WITH_TIMEOUT(session.answer.count(), 1, 10000);
+        QCOMPARE(session.answer.at(0).at(0).toBool(), true);
+        QStringList versions;
+        for (const FakeRequest &request : queries())
+            versions << QUrlQuery(request.query).queryItemValue(QStringLiteral("version"));
+        versions.sort();
+        QCOMPARE(versions, (QStringList{QString(), QStringLiteral("56")}));
+        session.engine.stop();
+    }
+
+    void startFromFile()
+    {
+        const QString file = m_root->filePath(QStringLiteral("answer.xml"));
+        ZivivodeTest::writeFile(file, m_demo->installDocument());
+        Session session(m_requester, false);
+        credentials(session);
+        session.engine.start(file);
+        QVERIFY(session.ended());
+        QCOMPARE(session.success.count(), 1);
+        QVERIFY(queries().isEmpty());
+        QVERIFY(session.answer.isEmpty());
+        expectInstalled();
+
+        session.engine.start(m_root->filePath(QStringLiteral("missing.xml")));
+        QTRY_COMPARE(session.error.count(), 1);
+        QCOMPARE(session.error.at(0).at(1).toString(), QStringLiteral("serverAnswerRead"));
+        QCOMPARE(session.error.at(0).at(2).toBool(), false);
+    }
+
+    void totalInstalledSize()
+    {
+        useUrlTable();
+        VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+        settings->setPublisherProjectId(DemoEngine::ProjectId);
+        settings->setRegionCode(DemoEngine::ProjectId, QLatin1String(DemoEngine::Region));
+        Session session(m_requester, false);
+        QSignalSpy sizes(&session.engine, &VantelDownloader::gettingTotalInstalledSizeFinished);
+        session.engine.getTotalInstalledSize();
+        QTRY_COMPARE(sizes.count(), 1);
+        const qint64 extracted = DemoEngine::extractedSize();
+        const qint64 archive = DemoEngine::archive().size();
+        QCOMPARE(sizes.at(0), (QVariantList{extracted + extracted / 100 * 10, archive + archive / 100 * 10}));
+        QCOMPARE(QUrlQuery(queries().at(0).query).queryItemValue(QStringLiteral("version")), QString());
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<int>("mode"); // 0 normal, 1 "e…", 2 error document, 3 empty, 4 no answer
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("errorType");
+        QTest::addColumn<bool>("checkInternet");
+        QTest::newRow("a 3-s answer is waited for") << 0 << 3000 << QString() << QString() << false;
+        QTest::newRow("service error text") << 1 << 0 << "Build not found" << "GettingServerAnswer" << false;
+        QTest::newRow("error document") << 2 << 0 << "request error 404: no build" << "actionsXml" << false;
+        QTest::newRow("empty body") << 3 << 0
+                                    << "Can't getting game build download info, maybe crashed internet connection"
+                                    << "" << true;
+        QTest::newRow("no answer at all")
+            << 4 << 0 << "Can't getting game build download info, timeout error or crashed itnernet connection" << ""
+            << true;
+    }
+
+    void answers()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, delayMs);
+        QFETCH(QString, message);
+        QFETCH(QString, errorType);
+        QFETCH(bool, checkInternet);
+        static const DemoEngine::Answer modes[] = {DemoEngine::Answer::Normal, DemoEngine::Answer::ErrorText,
+                                                   DemoEngine::Answer::ErrorDocument, DemoEngine::Answer::EmptyBody};
+        if (mode == 4)
+            m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::noAnswer());
+        else
+            m_demo->setAnswer(modes[mode]);
+        m_demo->setAnswerDelay(delayMs);
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        if (message.isEmpty()) {
+            QCOMPARE(session.success.count(), 1);
+            QCOMPARE(session.answer.count(), 1);
+            QCOMPARE(session.answer.at(0).at(0).toBool(), true);
+            expectInstalled();
+            return;
+        }
+        // Never "nothing to update" for an answer that failed: the caller would mark the game installed.
+        QVERIFY(session.answer.isEmpty());
+        QCOMPARE(session.error.count(), 1);
+        QCOMPARE(session.error.at(0).at(0).toString(), message);
+        QCOMPARE(session.error.at(0).at(1).toString(), errorType);
+        QCOMPARE(session.error.at(0).at(2).toBool(), checkInternet);
+        QVERIFY(!QFile::exists(m_game + QStringLiteral("/.version")));
+        QTRY_VERIFY(reports().contains(QStringLiteral("Failed get server-answer")));
+        // Every failed start lets its engine thread go.
+        QTRY_COMPARE(session.stopped.count(), 1);
+        QVERIFY(!session.engine.hasEngineThread());
+    }
+
+    void redirects()
+    {
+        FakeBackend other;
+        ZivivodeTest::DemoEngine otherDemo(&other);
+        otherDemo.install();
+        // Four redirects on the same host, then a fifth to another host: the bearer stays home.
+        m_demo->setRedirects(4);
+        m_backend->expect("GET", QStringLiteral("/updates/hop/4"),
+                          FakeReply::redirect(307, other.url(QStringLiteral("/updates")).toEncoded() + "?version="
+                                                       + "&project_id=42&region=eu&gds_version=1&platform=windows"));
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.success.count(), 1);
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/updates/hop/4")).at(0).header("Authorization"),
+                 QByteArray("Bearer t0ken"));
+        QCOMPARE(other.requests("GET", QStringLiteral("/updates")).size(), 1);
+        QVERIFY(!other.requests("GET", QStringLiteral("/updates")).at(0).hasHeader("Authorization"));
+        expectInstalled();
+    }
+
+    void redirectLimit()
+    {
+        m_demo->setRedirects(6);
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.error.count(), 1);
+        QCOMPARE(session.error.at(0).at(0).toString(), QStringLiteral("Too many redirects"));
+        QVERIFY(session.answer.isEmpty());
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/updates/hop/6")).size(), 0);
+    }
+
+    void notEnoughSpace()
+    {
+        m_backend->expect("GET", QStringLiteral("/updates"),
+                          FakeReply::ok("<actions><action type=\"extracted_size\" data_size=\"9000000000000000\"/>"
+                                        "<action type=\"extract\" file=\"$temp_path/x.7z\" to=\"$game_path\"/>"
+                                        "</actions>"));
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QTRY_COMPARE(session.space.count(), 1);
+        QCOMPARE(session.space.at(0).at(1).toLongLong(), 9000000000000000LL + 900000000000000LL);
+        QTRY_COMPARE(session.answer.count(), 1);
+        // The caller's needStart finds nothing queued: no step, no success that would mark the
+        // game installed.
+        QTest::qWait(700);
+        QVERIFY(session.success.isEmpty());
+        QVERIFY(session.error.isEmpty());
+        QVERIFY(!QFile::exists(m_game + QStringLiteral("/.version")));
+    }
+
+    void failedUpdateRetriedOnceAsFull()
+    {
+        ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
+        const QByteArray broken = "<actions><action type=\"extracted_size\" data_size=\"10\"/>"
+                                  "<action type=\"download\" link=\"$cdn_url/missing.7z\" to=\"$temp_path/p.7z\"/>"
+                                  "<action type=\"wait\"/><action type=\"extract\" file=\"$temp_path/p.7z\" "
+                                  "to=\"$game_path\"/></actions>";
+        m_backend->expect("GET", QStringLiteral("/updates?version=56&project_id=42&region=eu&gds_version=1&platform=windows"),
+                          FakeReply::ok(broken));
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.error.count(), 0);
+        QCOMPARE(session.success.count(), 1);
+        QCOMPARE(queries().size(), 2);
+        QCOMPARE(queries().at(1).query,
+                 QStringLiteral("version=&project_id=42&region=eu&gds_version=1&platform=windows&no_redistr=true"));
+        expectInstalled();
+        QTRY_VERIFY(reports().contains(QStringLiteral("Failed apply patch")));
+    }
+
+    void retryAndRepairFailuresAreFinal_data()
+    {
+        QTest::addColumn<bool>("repair");
+        QTest::addColumn<int>("queries");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("update, then full") << false << 2 << "Failed install game";
+        QTest::newRow("repair") << true << 1 << "Failed repair game";
+    }
+
+    void retryAndRepairFailuresAreFinal()
+    {
+        QFETCH(bool, repair);
+        QFETCH(int, queries);
+        QFETCH(QString, report);
+        ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
+        m_backend->expect("GET", QStringLiteral("/updates"),
+                          FakeReply::ok("<actions><action type=\"download\" link=\"$cdn_url/missing.7z\" "
+                                        "to=\"$temp_path/p.7z\"/><action type=\"wait\"/><action type=\"extract\" "
+                                        "file=\"$temp_path/p.7z\" to=\"$game_path\"/></actions>"));
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(repair);
+        QVERIFY(session.ended());
+        QTest::qWait(300);
+        QCOMPARE(session.error.count(), 1);
+        QCOMPARE(session.error.at(0).at(1).toString(), QStringLiteral("DownloadAction"));
+        QCOMPARE(session.error.at(0).at(2).toBool(), false);
+        QCOMPARE(this->queries().size(), queries);
+        QVERIFY(this->queries().last().query.endsWith(QLatin1String("&no_redistr=true")));
+        QCOMPARE(QUrlQuery(this->queries().last().query).queryItemValue(QStringLiteral("version")), QString());
+        QTRY_VERIFY(reports().contains(report));
+    }
+
+    void resumeAfterStall()
+    {
+        const qint64 size = DemoEngine::archive().size();
+        m_demo->stallNextArchiveAt(size * 4 / 10);
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.success.count(), 1);
+        QCOMPARE(archiveRequests().size(), 2);
+        const qint64 resumedAt = size * 4 / 10 / kBlock * kBlock;
+        QCOMPARE(archiveRequests().at(1).header("Range"),
+                 "bytes=" + QByteArray::number(resumedAt) + '-' + QByteArray::number(size));
+        expectInstalled();
+    }
+
+    void queryValues()
+    {
+        // A version file cannot add query parameters; the stage is encoded too.
+        ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=57&region=x");
+        Session session(m_requester);
+        credentials(session, DemoEngine::ProjectId, QStringLiteral("qa & test"));
+        session.engine.start(false);
+        QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/updates"), 1));
+        const QUrlQuery query(queries().at(0).query);
+        QCOMPARE(query.queryItemValue(QStringLiteral("version"), QUrl::FullyDecoded), QStringLiteral("57&region=x"));
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("region")), QStringList{QStringLiteral("eu")});
+        QCOMPARE(query.queryItemValue(QStringLiteral("stage"), QUrl::FullyDecoded), QStringLiteral("qa & test"));
+        session.engine.stop();
+    }
+
+    void refusedPaths_data()
+    {
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("out of the game folder") << QByteArray("$game_path/../../escaped.7z");
+        QTest::newRow("absolute elsewhere") << QByteArray("/etc/zivivode-escaped.7z");
+        QTest::newRow("the launcher") << QByteArray("zivivode.exe");
+    }
+
+    void refusedPaths()
+    {
+        QFETCH(QByteArray, to);
+        m_backend->expect("GET", QStringLiteral("/updates"),
+                          FakeReply::ok("<actions><action type=\"download\" link=\"$cdn_url/builds/42/eu/57/game.7z\" "
+                                        "to=\"" + to + "\"/><action type=\"wait\"/><action type=\"extract\" "
+                                        "file=\"$temp_path/game.7z\" to=\"$game_path\"/></actions>"));
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.error.count(), 1);
+        QCOMPARE(session.error.at(0).at(1).toString(), QStringLiteral("DownloadAction"));
+        QVERIFY(archiveRequests().isEmpty());
+        QVERIFY(!QFile::exists(m_root->filePath(QStringLiteral("Games & <Demo>/escaped.7z"))));
+        QVERIFY(!QFile::exists(QStringLiteral("/etc/zivivode-escaped.7z")));
+    }
+
+    void stopWhileDownloading()
+    {
+        m_demo->setCdnRate(256 * 1024);
+        Session session(m_requester);
+        credentials(session);
+        QSignalSpy progress(&session.engine, &VantelDownloader::progress);
+        session.engine.start(false);
+        const QString partial = m_temp + QStringLiteral("/game.7z_download");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 2 * kBlock, 15000);
+        QVERIFY(!progress.isEmpty());
+        session.engine.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, 5000);
+        const qint64 kept = QFileInfo(partial).size();
+        QVERIFY(kept >= 2 * kBlock);
+        QCOMPARE(kept % kBlock, 0);
+        QTest::qWait(300);
+        QCOMPARE(QFileInfo(partial).size(), kept);
+        QVERIFY(session.success.isEmpty());
+        QVERIFY(session.error.isEmpty());
+    }
+
+    void stopWhileUnpacking()
+    {
+        // A console 7-Zip that takes its time: the extraction is still running when stop comes.
+        const QString pidFile = m_root->filePath(QStringLiteral("console.pid"));
+        const QString script = m_root->filePath(QStringLiteral("slow7z"));
+        ZivivodeTest::writeFile(script, QStringLiteral("#!/bin/sh\necho $$ > '%1'\nif [ \"$1\" = l ]; then exit 0; fi\n"
+                                                       "exec sleep 60\n").arg(pidFile).toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Vantel::SevenZipProgram::setPath(script);
+        ZivivodeTest::writeFile(m_temp + QStringLiteral("/local.7z"), DemoEngine::archive());
+        m_backend->expect("GET", QStringLiteral("/updates"),
+                          FakeReply::ok("<actions><action type=\"extract\" file=\"$temp_path/local.7z\" "
+                                        "to=\"$game_path\" extractor=\"process\"/></actions>"));
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QTRY_VERIFY_WITH_TIMEOUT(session.phaseList().contains(QStringLiteral("Unpacking")), 10000);
+        QTRY_VERIFY(!ZivivodeTest::readFile(pidFile).trimmed().isEmpty());
+        QTest::qWait(200);
+        const QString pid = QString::fromLatin1(ZivivodeTest::readFile(pidFile).trimmed());
+        QElapsedTimer timer;
+        timer.start();
+        session.engine.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, 8000);
+        QVERIFY(timer.elapsed() < 8000);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
+                || ZivivodeTest::readFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(") Z "));
+        QVERIFY(session.success.isEmpty());
+        QVERIFY(session.error.isEmpty());
+    }
+
+    void twoStartsInARow()
+    {
+        m_demo->setAnswerDelay(300);
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QTest::qWait(300);
+        QCOMPARE(session.success.count(), 1);
+        QCOMPARE(session.answer.count(), 1);
+        QCOMPARE(session.error.count(), 0);
+        QTRY_COMPARE(session.stopped.count(), 2);
+        expectInstalled();
+    }
+
+    void destructorJoinsTheEngine()
+    {
+        m_demo->setCdnRate(128 * 1024);
+        QElapsedTimer timer;
+        {
+            Session session(m_requester);
+            credentials(session);
+            session.engine.start(false);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size() > 0, 15000);
+            QVERIFY(session.engine.hasEngineThread());
+            timer.start();
+        }
+        QVERIFY(timer.elapsed() < VantelDownloader::kJoinTimeoutMs);
+        const qint64 size = QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size();
+        QTest::qWait(400);
+        QCOMPARE(QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size(), size);
+    }
+
+    void p2pSwitchAnnounced()
+    {
+        Session session(m_requester, false);
+        QSignalSpy changed(&Vantel::engineSettings, &Vantel::Settings::p2pChange);
+        session.engine.setP2pEnabled(true);
+        session.engine.setP2pEnabled(true);
+        QCOMPARE(changed.count(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVantelDownloader)
+#include "tst_vanteldownloader.moc"

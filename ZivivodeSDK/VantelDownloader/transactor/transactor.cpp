@@ -1,0 +1,719 @@
+#include "transactor/transactor.h"
+
+#include "actions/action.h"
+#include "actions/versionaction.h"
+#include "core/vapplication.h"
+#include "download/downloadspool.h"
+#include "extractors/extractormanager.h"
+#include "settings/settings.h"
+#include "torrent/torrentconfigmanager.h"
+#include "torrent/torrentsession.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QThread>
+
+namespace Vantel {
+
+Q_LOGGING_CATEGORY(lcTransactor, "Transactor")
+
+QString Transactor::applicationPath;
+
+namespace {
+
+const QString kInstallType = QStringLiteral("install");
+const QString kVersionType = QStringLiteral("version");
+const QString kPatchType = QStringLiteral("patch");
+const QString kDocumentTag = QStringLiteral("actionsXml");
+
+QString baseFolder()
+{
+    if (Transactor::applicationPath.isEmpty())
+        return engineSettings.applicationFolder();
+    QString folder = Transactor::applicationPath;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString engineTempFolder()
+{
+    const QString folder = baseFolder() + QStringLiteral("tmp/");
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    return folder;
+}
+
+bool isInside(const QString &path, const QString &root)
+{
+    return path == root || path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+// The path itself when it exists (a dangling link counts), else its nearest existing ancestor.
+QString deepestExisting(const QString &path)
+{
+    QString current = path;
+    for (;;) {
+        const QFileInfo info(current);
+        if (info.exists() || info.isSymLink())
+            return current;
+        const QString parent = info.path();
+        if (parent == current)
+            return QString();
+        current = parent;
+    }
+}
+
+} // namespace
+
+Transactor::Transactor(QObject *parent)
+    : QObject(parent)
+    , m_pool(new DownloadsPool(this))
+    , m_statsTimer(this)
+    , m_totalProgressTimer(this)
+{
+    qRegisterMetaType<Vantel::SessionStatus>("Vantel::SessionStatus");
+    qRegisterMetaType<Vantel::PeerList>("Vantel::PeerList");
+    connect(m_pool, &DownloadsPool::speed, this, &Transactor::setFileDownloadSpeed);
+    m_configManager = std::make_unique<TorrentConfigManager>();
+    m_configManager->load(QStringLiteral("libTorrentConfig.json"));
+    m_torrents = std::make_unique<TorrentSession>(TorrentSession::Options::fromDeployment(engineSettings.port()),
+                                                  p2pEnabled());
+    qCInfo(lcTransactor) << "P2P enabled" << p2pEnabled();
+    connect(this, &Transactor::success, this, &Transactor::_onFinished);
+    connect(this, &Transactor::error, this, &Transactor::_onFinished);
+    connect(&engineSettings, &Settings::p2pChange, this, &Transactor::p2pChange);
+    connect(&m_statsTimer, &QTimer::timeout, this, &Transactor::_onUpdateTorrentStats);
+    m_statsTimer.start(500);
+    m_totalProgressTimer.setInterval(500);
+    connect(&m_totalProgressTimer, &QTimer::timeout, this, &Transactor::_updateTotalProgress);
+    // The idle extractor thread is made on the engine thread, once the Transactor is there.
+    QMetaObject::invokeMethod(this, &Transactor::_startExtractorManager, Qt::QueuedConnection);
+}
+
+void Transactor::_startExtractorManager()
+{
+    if (m_extractorManager || m_stopping)
+        return;
+    m_extractorManager = new ExtractorManager;
+    m_extractorManager->start(QThread::InheritPriority);
+}
+
+Transactor::~Transactor()
+{
+    qCDebug(lcTransactor) << "~Transactor";
+    m_paused = false;
+    m_pool->abortAll();
+    // Torrents are removed with their files kept; the wait for the session is bounded.
+    m_torrents.reset();
+    delete m_extractorManager; // stops and joins the idle thread
+    m_extractorManager = nullptr;
+    QDir(VantelSDK::VApplication::instance().settingsManager()->tempPath()).removeRecursively();
+    for (Action *action : m_queue)
+        action->deleteLater();
+    m_queue.clear();
+    qCDebug(lcTransactor) << "Transactor destructor";
+}
+
+// ---- the document ----
+
+void Transactor::parseActions(QByteArray actionsXml)
+{
+    addActions(actionsXml);
+}
+
+bool Transactor::addActions(const QByteArray &actionsXml)
+{
+    QDomDocument document;
+    QString parseError;
+    if (!document.setContent(actionsXml, &parseError)) {
+        qCCritical(lcTransactor) << "can't parse launch reply:" << parseError;
+        emit error(QStringLiteral("can't parse launch reply: ") + parseError, kDocumentTag);
+        return false;
+    }
+    const QDomElement root = document.documentElement();
+    if (root.tagName() == QLatin1String("error")) {
+        const QString message = QStringLiteral("request error %1: %2")
+                                    .arg(root.firstChildElement(QStringLiteral("error_code")).text(),
+                                         root.firstChildElement(QStringLiteral("error_desc")).text());
+        qCCritical(lcTransactor).noquote() << message;
+        emit error(message, kDocumentTag);
+        return false;
+    }
+    if (root.tagName() != QLatin1String("actions")) {
+        qCWarning(lcTransactor) << "no actions in response";
+        emit error(QStringLiteral("no actions in response"), kDocumentTag);
+        return false;
+    }
+    // A step this engine cannot carry out refuses the whole document: skipping it would report an
+    // incomplete installation as a success.
+    for (QDomElement element = root.firstChildElement(QStringLiteral("action")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("action"))) {
+        const QString type = element.attribute(QStringLiteral("type"));
+        if (Action::isKnownType(type) && !Action::isSupportedType(type)) {
+            const QString message = QStringLiteral("action type %1 is not supported").arg(type);
+            qCCritical(lcTransactor).noquote() << message;
+            emit error(message, kDocumentTag);
+            return false;
+        }
+    }
+
+    m_reversed = false;
+    int lastBuildNumber = -1;
+    std::vector<Action *> list;
+    Action *versionStep = nullptr;
+    for (QDomElement element = root.firstChildElement(QStringLiteral("action")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("action"))) {
+        Action *action = Action::parse(this, element, list);
+        if (!action)
+            continue;
+        Action *patchVersion = nullptr;
+        if (action->type() == kPatchType) {
+            patchCountIncr();
+            const int buildNumber = element.attribute(QStringLiteral("build_number"), QStringLiteral("-1")).toInt();
+            if (buildNumber >= 0) {
+                m_reversed = lastBuildNumber >= buildNumber;
+                lastBuildNumber = buildNumber;
+                patchVersion = new VersionAction(this, kVersionType, buildNumber);
+            }
+        }
+        if (action->type() == kVersionType) {
+            connect(action, &Action::progressChanged, this, &Transactor::_onActionProgressChanged);
+            versionStep = action;
+            continue;
+        }
+        connect(action, &Action::progressChanged, this, &Transactor::_onActionProgressChanged);
+        list.push_back(action);
+        ++m_totalSteps;
+        if (patchVersion) {
+            if (Action *wait = Action::createWaitAction(this, list)) {
+                list.push_back(wait);
+                ++m_totalSteps;
+                connect(patchVersion, &Action::progressChanged, this, &Transactor::_onActionProgressChanged);
+                list.push_back(patchVersion);
+                ++m_totalSteps;
+            } else {
+                patchVersion->deleteLater();
+            }
+        }
+    }
+    if (Action *wait = Action::createWaitAction(this, list)) {
+        list.push_back(wait);
+        ++m_totalSteps;
+    }
+    if (versionStep) {
+        list.push_back(versionStep);
+        ++m_totalSteps;
+    }
+    appendActions(list);
+    m_documentLoaded = true;
+    return true;
+}
+
+void Transactor::appendActions(const std::vector<Action *> &actions)
+{
+    for (Action *action : actions) {
+        if (action->parent() != this)
+            action->setParent(this);
+        m_queue.push_back(action);
+    }
+    m_documentLoaded = true;
+}
+
+QStringList Transactor::queuedActionTypes() const
+{
+    QStringList types;
+    for (const Action *action : m_queue)
+        types << action->type();
+    return types;
+}
+
+// ---- the run loop ----
+
+void Transactor::start()
+{
+    if (m_stopping)
+        return;
+    m_speeds.clear();
+    m_speedSum = 0.0;
+    m_finished = false;
+    if (!m_documentLoaded) {
+        qCWarning(lcTransactor) << "start without actions: nothing to do";
+        return;
+    }
+    m_started = true;
+    if (!m_queue.empty())
+        m_totalProgressTimer.start();
+    run();
+}
+
+void Transactor::runAction(Action *action)
+{
+    ++m_runDepth;
+    action->run();
+    --m_runDepth;
+    _deleteWhenIdle();
+}
+
+void Transactor::run()
+{
+    if (!m_started)
+        return;
+    while (!m_paused) {
+        if (m_wait || m_queue.empty() || m_error || m_stopping)
+            break;
+        Action *action = m_queue.front();
+        if (action->type() == kInstallType) {
+            if (m_installApproved) {
+                emit startInstallAction();
+            } else {
+                m_installApproved = true;
+                m_paused = true;
+                m_torrents->pause();
+                emit actionPause();
+                emit installActionsStarted();
+                return;
+            }
+        }
+        m_queue.pop_front();
+        if (action->isSync()) {
+            connect(action, &Action::success, this, &Transactor::_onSyncActionSuccess, Qt::DirectConnection);
+        } else {
+            ++m_runningAsync;
+            connect(action, &Action::success, this, &Transactor::_onAsyncActionSuccess, Qt::QueuedConnection);
+        }
+        connect(action, &Action::error, this, &Transactor::_onActionError);
+        connect(this, &Transactor::actionPause, action, &Action::onPause);
+        connect(this, &Transactor::actionResume, action, &Action::onResume);
+        qint64 done = 0;
+        qint64 total = 0;
+        action->getProgress(done, total);
+        m_progressDone += done;
+        m_progressTotal += total;
+        runAction(action);
+        if (total == 0 && m_totalExtractedSize <= 0 && !m_stopping) {
+            action->getProgress(done, total);
+            m_progressDone += done;
+            m_progressTotal += total;
+        }
+    }
+    _conclude();
+}
+
+void Transactor::_conclude()
+{
+    if (m_runningAsync > 0 || !m_queue.empty() || m_finished || m_stopping || !m_started)
+        return;
+    m_finished = true;
+    m_totalSteps = 0;
+    m_completedSteps = 0;
+    m_runningAsync = 0;
+    m_installApproved = false;
+    if (!m_error) {
+        _flushIncomingTraffic();
+        emit success();
+    }
+}
+
+void Transactor::_onSyncActionSuccess()
+{
+    if (m_stopping)
+        return;
+    ++m_completedSteps;
+    emit totalProgress(m_completedSteps, m_totalSteps);
+}
+
+void Transactor::_onAsyncActionSuccess()
+{
+    if (m_stopping)
+        return;
+    auto *action = qobject_cast<Action *>(sender());
+    if (action && action->type() == kInstallType)
+        emit installActionsFinished();
+    ++m_completedSteps;
+    emit totalProgress(m_completedSteps, m_totalSteps);
+    if (--m_runningAsync <= 0) {
+        m_runningAsync = 0;
+        m_wait = false;
+        m_progressDone = 0;
+        m_progressTotal = 0;
+        run();
+    }
+}
+
+void Transactor::_onActionError(QString desc, QString errorType)
+{
+    if (m_stopping)
+        return;
+    auto *action = qobject_cast<Action *>(sender());
+    if (action && action->type() == kInstallType)
+        emit installActionsFailed();
+    if (m_error)
+        return;
+    m_error = true;
+    _flushIncomingTraffic();
+    emit error(desc, errorType);
+}
+
+void Transactor::_onFinished()
+{
+    m_phase.clear();
+    emit phaseChanged(m_phase);
+    emit finished();
+}
+
+void Transactor::pause()
+{
+    if (m_stopping)
+        return;
+    m_paused = true;
+    m_torrents->pause();
+    emit actionPause();
+}
+
+void Transactor::resume()
+{
+    if (m_stopping)
+        return;
+    m_paused = false;
+    m_torrents->resume();
+    emit actionResume();
+    run();
+}
+
+void Transactor::p2pChange()
+{
+    if (!m_torrents || m_stopping)
+        return;
+    const bool enabled = p2pEnabled();
+    qCDebug(lcTransactor) << (enabled ? "Torrent session: Enabling p2p mode." : "Torrent session: Disabling p2p mode.");
+    // A transaction the user paused stays paused.
+    m_torrents->setP2pEnabled(enabled, !m_paused);
+}
+
+bool Transactor::p2pEnabled()
+{
+    return VantelSDK::VApplication::instance().settingsManager()->p2pEnabled();
+}
+
+void Transactor::shutdown()
+{
+    if (m_stopping)
+        return;
+    qCDebug(lcTransactor) << "shutdown";
+    m_stopping = true;
+    m_paused = false;
+    m_statsTimer.stop();
+    m_totalProgressTimer.stop();
+    m_torrents->pause();
+    const auto actions = findChildren<Action *>(QString(), Qt::FindDirectChildrenOnly);
+    for (Action *action : actions)
+        action->stop();
+    m_pool->abortAll();
+    _deleteWhenIdle();
+}
+
+void Transactor::_deleteWhenIdle()
+{
+    // A step inside a local event loop (an extraction) is still on the stack: the deletion waits
+    // until its run() has returned, so it never happens under it.
+    if (m_stopping && m_runDepth == 0)
+        deleteLater();
+}
+
+// ---- progress and counters ----
+
+void Transactor::_onActionProgressChanged(qint64 doneChange, qint64 totalChange)
+{
+    if (m_stopping)
+        return;
+    m_progressDone += doneChange;
+    m_progressTotal += totalChange;
+    if (m_phase == QLatin1String("Unpacking") && m_totalExtractedSize > 0)
+        m_progressTotal = m_totalExtractedSize;
+    emit progress(m_progressDone, m_progressTotal);
+    if (doneChange > 0)
+        m_incomingTraffic += doneChange;
+}
+
+void Transactor::_flushIncomingTraffic()
+{
+    if (m_incomingTraffic <= 0)
+        return;
+    const qint64 traffic = m_incomingTraffic;
+    m_incomingTraffic = 0;
+    emit currentIncomingTraficChanged(traffic);
+}
+
+void Transactor::_onUpdateTorrentStats()
+{
+    // One status and peer read per torrent serves the statistics and the steps' checks.
+    const TorrentSession::Totals totals = m_torrents->poll();
+    if (totals.anyTorrent) {
+        m_peers = totals.peers;
+        m_seeds = totals.seeds;
+    }
+    _flushIncomingTraffic();
+    emit torrentStatsUpdated();
+    if (m_stopping)
+        return;
+    emit torrentStats1(totals.status, totals.peerList);
+    emit torrentStats(totals.downloadTraffic, totals.uploadTraffic);
+}
+
+void Transactor::_updateTotalProgress()
+{
+    emit totalProgress(m_completedSteps, m_totalSteps);
+}
+
+void Transactor::setPhase(const QString &phase)
+{
+    m_phase = phase;
+    emit phaseChanged(phase);
+}
+
+QString Transactor::getPhase() const { return m_phase; }
+
+void Transactor::setFileDownloadSpeed(const QString &url, double speed)
+{
+    m_speeds.insert(url, speed);
+    double sum = 0;
+    for (double value : qAsConst(m_speeds))
+        sum += value;
+    m_speedSum = sum;
+}
+
+double Transactor::getFileDownloadsSpeed() const
+{
+    return m_paused ? 0.0 : m_speedSum.load();
+}
+
+void Transactor::setTotalExtractedSize(qint64 size)
+{
+    if (size == m_totalExtractedSize)
+        return;
+    m_totalExtractedSize = size;
+    emit totalExtractedSize(size);
+}
+
+qint64 Transactor::totalExtractedSize() const { return m_totalExtractedSize; }
+
+void Transactor::setWaitActions()
+{
+    if (m_runningAsync > 0)
+        m_wait = true;
+}
+
+void Transactor::ExtractionActionCountIncr() { ++m_extractionCount; }
+void Transactor::patchCountIncr() { ++m_patchCount; }
+
+void Transactor::appliedPatchCountIncr()
+{
+    ++m_appliedPatchCount;
+    emit appliedPatchCountChanged(m_appliedPatchCount, m_patchCount);
+}
+
+int Transactor::getExtractionActionCount() const { return m_extractionCount; }
+int Transactor::getPatchCount() const { return m_patchCount; }
+int Transactor::getAppliedPatchCount() const { return m_appliedPatchCount; }
+qint64 Transactor::getProgressDone() const { return m_progressDone; }
+qint64 Transactor::getProgressTotal() const { return m_progressTotal; }
+int Transactor::getPeersCount() const { return m_peers; }
+int Transactor::getSeedsCount() const { return m_seeds; }
+bool Transactor::isTransactorPaused() const { return m_paused; }
+bool Transactor::isReversed() const { return m_reversed; }
+bool Transactor::isStopping() const { return m_stopping; }
+
+QString Transactor::gamePath() const { return m_gamePath; }
+void Transactor::setGamePath(const QString &gamePath) { m_gamePath = gamePath; }
+QString Transactor::gameTempPath() const { return m_gameTempPath; }
+void Transactor::setGameTempPath(const QString &gameTempPath) { m_gameTempPath = gameTempPath; }
+DownloadsPool *Transactor::getDownloadsPool() const { return m_pool; }
+TorrentSession *Transactor::torrentSession() const { return m_torrents.get(); }
+TorrentConfigManager *Transactor::torrentConfigManager() const { return m_configManager.get(); }
+ExtractorManager *Transactor::extractorManager() const { return m_extractorManager; }
+
+void Transactor::addBroughtFile(const QString &path)
+{
+    m_broughtFiles.insert(QDir::cleanPath(path));
+}
+
+bool Transactor::isBroughtFile(const QString &path) const
+{
+    return m_broughtFiles.contains(QDir::cleanPath(path));
+}
+
+// ---- BitTorrent ----
+
+bool Transactor::addTorrent(const QByteArray &torrentData, const QString &torrentFileName, const QString &savePath,
+                            lt::torrent_handle &handle)
+{
+    QString reason;
+    const QString folder = confinedFileName(savePath, &reason);
+    if (folder.isEmpty() || !createDirectory(folder)) {
+        qCWarning(lcTransactor).noquote() << "Can't add torrent: save path" << savePath << reason;
+        return false;
+    }
+    if (!m_torrents->add(torrentData, TorrentSession::dataFileNameFor(torrentFileName), folder, p2pEnabled(), handle,
+                         &reason)) {
+        qCWarning(lcTransactor).noquote() << "Can't add torrent" << torrentFileName << ":" << reason;
+        return false;
+    }
+    return true;
+}
+
+bool Transactor::addTorrent(const QString &torrentFileName, const QString &savePath, lt::torrent_handle &handle)
+{
+    std::unique_ptr<QFile> file(openFile(torrentFileName));
+    if (!file || savePath.isEmpty()) {
+        qCCritical(lcTransactor) << "Can't open torrent file";
+        if (!file)
+            qCWarning(lcTransactor) << torrentFileName << "is not opened";
+        if (savePath.isEmpty())
+            qCWarning(lcTransactor) << "Can't found path to save file from torrent";
+        return false;
+    }
+    const QByteArray data = file->readAll();
+    file->close();
+    return addTorrent(data, torrentFileName, savePath, handle);
+}
+
+void Transactor::removeTorrent(const lt::torrent_handle &handle)
+{
+    m_torrents->remove(handle);
+}
+
+bool Transactor::torrentRemovalFinished(const lt::torrent_handle &handle) const
+{
+    return m_torrents->removalFinished(handle);
+}
+
+// ---- paths ----
+
+QStringList Transactor::_roots() const
+{
+    QStringList roots;
+    for (const QString &folder : {m_gamePath, m_gameTempPath, engineTempFolder()}) {
+        if (!folder.isEmpty() && QDir::isAbsolutePath(folder))
+            roots << QDir::cleanPath(folder);
+    }
+    return roots;
+}
+
+QString Transactor::realFileName(const QString &path) const
+{
+    QString name = path;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (name == QLatin1String("zivivode.exe"))
+        return baseFolder() + QStringLiteral("zivivode");
+    if (name.startsWith(QLatin1String("/temp/")))
+        return engineTempFolder() + name.mid(6);
+    if (name.startsWith(QLatin1String("$temp_path/")))
+        return engineTempFolder() + name.mid(11);
+    if (name.startsWith(QLatin1Char('/'))) {
+        const QString cleaned = QDir::cleanPath(name);
+        const QStringList roots = _roots();
+        for (const QString &root : roots) {
+            if (isInside(cleaned, root))
+                return name;
+        }
+        return baseFolder() + name.mid(1);
+    }
+    return name;
+}
+
+QString Transactor::confinedFileName(const QString &path, QString *reason) const
+{
+    auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return QString();
+    };
+    QString name = path;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (name.isEmpty())
+        return refuse(QStringLiteral("The path is empty"));
+    if (name.contains(QChar(0)) || name.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return refuse(QStringLiteral("The path %1 leaves its folder").arg(path));
+    if (name == QLatin1String("zivivode.exe"))
+        return refuse(QStringLiteral("The path %1 names the launcher").arg(path));
+    const QString mapped = realFileName(name);
+    if (!QDir::isAbsolutePath(mapped))
+        return refuse(QStringLiteral("The path %1 is not inside the game folders").arg(path));
+    const QString cleaned = QDir::cleanPath(mapped);
+    const QString program = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    if (!program.isEmpty() && (cleaned == program || QFileInfo(cleaned).path() == program))
+        return refuse(QStringLiteral("The path %1 is in the program folder").arg(path));
+    const QStringList roots = _roots();
+    for (const QString &root : roots) {
+        if (!isInside(cleaned, root))
+            continue;
+        const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+        const QString existing = deepestExisting(cleaned);
+        if (!canonicalRoot.isEmpty() && !existing.isEmpty() && isInside(existing, root)) {
+            const QString canonical = QFileInfo(existing).canonicalFilePath();
+            if (canonical.isEmpty() || !isInside(canonical, canonicalRoot))
+                return refuse(QStringLiteral("The path %1 leads out of its folder through a link").arg(path));
+        }
+        return cleaned;
+    }
+    return refuse(QStringLiteral("The path %1 is not inside the game folders").arg(path));
+}
+
+bool Transactor::createDirectory(const QString &path)
+{
+    return QFileInfo(path).isDir() || QDir().mkpath(path);
+}
+
+namespace {
+
+// Opens a confined path in `mode`, creating its folder; null when refused or not opened.
+QFile *openConfined(const QString &path, QIODevice::OpenMode mode)
+{
+    if (path.isEmpty() || !Transactor::createDirectory(QFileInfo(path).path()))
+        return nullptr;
+    auto *file = new QFile(path);
+    if (!file->open(mode)) {
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
+} // namespace
+
+QFile *Transactor::createFile(const QString &name) const
+{
+    const QString path = confinedFileName(name);
+    if (!path.isEmpty())
+        QFile::remove(path);
+    return openConfined(path, QIODevice::WriteOnly);
+}
+
+QFile *Transactor::openFile(const QString &name) const
+{
+    return openConfined(confinedFileName(name), QIODevice::ReadOnly);
+}
+
+QFile *Transactor::openFileRW(const QString &name) const
+{
+    return openConfined(confinedFileName(name), QIODevice::ReadWrite);
+}
+
+bool Transactor::writeFile(const QString &name, const QByteArray &data) const
+{
+    const QString path = confinedFileName(name);
+    if (path.isEmpty() || !createDirectory(QFileInfo(path).path()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return false;
+    return file.commit();
+}
+
+} // namespace Vantel

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "vanteldownloader_export.h"
+
+#include "torrent/peerinfo.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <QSet>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class QFile;
+
+namespace libtorrent {
+struct torrent_handle;
+} // namespace libtorrent
+
+namespace Vantel {
+
+class Action;
+class DownloadsPool;
+class ExtractorManager;
+class TorrentConfigManager;
+class TorrentSession;
+
+// One installation transaction: the ordered steps of an actions XML, run on the engine thread.
+// Asynchronous steps run side by side until a wait step; the queue halts before the first install
+// step until resume(); the transaction ends with success() or the first step's error(), then
+// finished(). The progress, peer and speed getters may be read from another thread.
+//
+// Paths of the actions XML are mapped by realFileName and accepted only inside the game folder,
+// the game temp folder or the engine's temporary folder (confinedFileName).
+class VANTELDOWNLOADER_EXPORT Transactor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Transactor(QObject *parent = nullptr);
+    // Removes the launcher's temporary folder; steps still queued go with the Transactor.
+    ~Transactor() override;
+
+    // The engine's base folder without a trailing "/"; set by the facade.
+    static QString applicationPath;
+
+    // Appends the steps of an actions XML; false (and error(…, "actionsXml")) when the document
+    // is refused, in which case nothing is queued.
+    bool addActions(const QByteArray &actionsXml);
+    // Appends steps built elsewhere (they become children of the Transactor).
+    void appendActions(const std::vector<Action *> &actions);
+    void run();
+    // Runs one step, keeping the Transactor alive until the step's run() has returned.
+    void runAction(Action *action);
+
+    void setPhase(const QString &phase);
+    QString getPhase() const;
+    void setFileDownloadSpeed(const QString &url, double speed);
+    double getFileDownloadsSpeed() const;
+    void setTotalExtractedSize(qint64 size);
+    qint64 totalExtractedSize() const;
+    void setWaitActions();
+    void ExtractionActionCountIncr();
+    void patchCountIncr();
+    void appliedPatchCountIncr();
+    int getExtractionActionCount() const;
+    int getPatchCount() const;
+    int getAppliedPatchCount() const;
+    qint64 getProgressDone() const;
+    qint64 getProgressTotal() const;
+    int getPeersCount() const;
+    int getSeedsCount() const;
+    bool isTransactorPaused() const;
+    bool isReversed() const;
+    bool isStopping() const;
+    // The types of the steps still queued, front first.
+    QStringList queuedActionTypes() const;
+
+    QString gamePath() const;
+    void setGamePath(const QString &gamePath);
+    QString gameTempPath() const;
+    void setGameTempPath(const QString &gameTempPath);
+    DownloadsPool *getDownloadsPool() const;
+
+    // The BitTorrent session (see TorrentSession), polled every 500 ms.
+    TorrentSession *torrentSession() const;
+    TorrentConfigManager *torrentConfigManager() const;
+    ExtractorManager *extractorManager() const;
+    // Adds a torrent from bencoded data; its single data file is named after `torrentFileName`
+    // (the base name without ".torrent"). The save path must be a confined folder (created when
+    // missing). False when the torrent cannot be added; the caller falls back to HTTP.
+    bool addTorrent(const QByteArray &torrentData, const QString &torrentFileName, const QString &savePath,
+                    libtorrent::torrent_handle &handle);
+    // The same from a .torrent file, which must be a confined path.
+    bool addTorrent(const QString &torrentFileName, const QString &savePath, libtorrent::torrent_handle &handle);
+    // Removes a torrent with its downloaded files; torrentRemovalFinished() tells when they are gone.
+    void removeTorrent(const libtorrent::torrent_handle &handle);
+    bool torrentRemovalFinished(const libtorrent::torrent_handle &handle) const;
+    // The launcher's peer-to-peer switch, read whenever it matters.
+    static bool p2pEnabled();
+
+    // Files this transaction wrote (downloads, torrent data, unpacked files): only they may be run
+    // by an install step.
+    void addBroughtFile(const QString &path);
+    bool isBroughtFile(const QString &path) const;
+
+    // A path of the actions XML as a local path: "\" is read as "/"; "/temp/…" and
+    // "$temp_path/…" go into the engine's temporary folder; an absolute path inside the game,
+    // game temp or engine temp folder stays; another path starting with "/" goes into the engine's
+    // base folder; anything else is returned unchanged.
+    QString realFileName(const QString &path) const;
+    // realFileName(path) when it lies inside the game folder, the game temp folder or the engine
+    // temp folder, has no ".." part, leads out through no symbolic link and is neither the launcher
+    // program nor in the program's folder; otherwise empty, with `reason` set.
+    QString confinedFileName(const QString &path, QString *reason = nullptr) const;
+
+    // File utilities on confined paths: create the folder when missing; the caller owns the file.
+    QFile *createFile(const QString &name) const;
+    QFile *openFile(const QString &name) const;
+    QFile *openFileRW(const QString &name) const;
+    bool writeFile(const QString &name, const QByteArray &data) const;
+    static bool createDirectory(const QString &path);
+
+public slots:
+    void start();
+    void pause();
+    void resume();
+    void parseActions(QByteArray actionsXml);
+    void p2pChange();
+    // Ends the transaction for good: every step is stopped (transfers aborted with their partial
+    // files kept, an extraction cancelled), nothing more is reported, and the Transactor deletes
+    // itself on its own thread once no step's run() is on the stack.
+    void shutdown();
+
+signals:
+    void error(QString desc, QString errorType);
+    void success();
+    void finished();
+    void progress(qint64 done, qint64 total);
+    void torrentStats(qint64 downloadTotalTraffic, qint64 uploadTotalTraffic);
+    void torrentStats1(Vantel::SessionStatus status, Vantel::PeerList peers);
+    void phaseChanged(QString phase);
+    void appliedPatchCountChanged(int done, int total);
+    void totalProgress(int done, int total);
+    void actionPause();
+    void actionResume();
+    void totalExtractedSize(qint64 size);
+    void installActionsStarted();
+    void installActionsFinished();
+    void installActionsFailed();
+    void startInstallAction();
+    void currentIncomingTraficChanged(qint64 traffic);
+    // After every statistics pass: the BitTorrent steps check their torrents on it.
+    void torrentStatsUpdated();
+
+private slots:
+    void _onSyncActionSuccess();
+    void _onAsyncActionSuccess();
+    void _onActionError(QString desc, QString errorType);
+    void _onActionProgressChanged(qint64 doneChange, qint64 totalChange);
+    void _onUpdateTorrentStats();
+    void _updateTotalProgress();
+    void _onFinished();
+    void _startExtractorManager();
+
+private:
+    void _conclude();
+    void _flushIncomingTraffic();
+    void _deleteWhenIdle();
+    QStringList _roots() const;
+
+    std::deque<Action *> m_queue;
+    int m_runningAsync = 0;
+    bool m_wait = false;
+    bool m_finished = false;
+    bool m_error = false;
+    std::atomic<bool> m_paused{false};
+    bool m_installApproved = false;
+    bool m_reversed = false;
+    bool m_documentLoaded = false;
+    bool m_stopping = false;
+    bool m_started = false;
+    int m_runDepth = 0;
+
+    std::atomic<qint64> m_progressDone{0};
+    std::atomic<qint64> m_progressTotal{0};
+    std::atomic<int> m_peers{0};
+    std::atomic<int> m_seeds{0};
+    std::atomic<double> m_speedSum{0.0};
+    int m_totalSteps = 0;
+    int m_completedSteps = 0;
+    qint64 m_incomingTraffic = 0;
+
+    QString m_phase;
+    QString m_gamePath;
+    QString m_gameTempPath;
+    QMap<QString, double> m_speeds;
+    qint64 m_totalExtractedSize = 0;
+    int m_extractionCount = 0;
+    int m_patchCount = 0;
+    int m_appliedPatchCount = 0;
+    const int m_queuePositionLimit = 5;
+
+    DownloadsPool *m_pool;
+    std::unique_ptr<TorrentConfigManager> m_configManager;
+    std::unique_ptr<TorrentSession> m_torrents;
+    ExtractorManager *m_extractorManager = nullptr;
+    QSet<QString> m_broughtFiles;
+    QTimer m_statsTimer;
+    QTimer m_totalProgressTimer;
+};
+
+} // namespace Vantel

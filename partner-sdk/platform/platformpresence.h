@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace PelkoZivivodeSDK {
+
+// Whether the platform client shows a window of a given title. The client publishes each of its
+// windows ("Dravo", "DravoZivivode") as a file "<runtime folder>/PelkoSkyhall/<title>.pid" that
+// holds its process id; a window exists while that file is the user's and names a live process.
+namespace PlatformPresence {
+
+std::string markerDir();
+std::string markerFile(const std::string &title);
+// The process that shows the window, or 0.
+pid_t windowOwner(const std::string &title);
+inline bool windowExists(const std::string &title) { return windowOwner(title) > 0; }
+
+// No window system call raises another program's window here: logged only.
+void bringToFront(const std::string &title);
+
+} // namespace PlatformPresence
+} // namespace PelkoZivivodeSDK

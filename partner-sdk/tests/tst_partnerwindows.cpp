@@ -1,0 +1,206 @@
+// On a private X server: the capture of the game's window, and the browser window program
+// driven through CXWebBrowser with pages of the fake shop.
+
+#include "browser/cxwebbrowser.h"
+#include "common/fileutil.h"
+#include "fakebackend.h"
+#include "fakeplatformclientprocess.h"
+#include "launch.h"
+#include "platform/registrystore.h"
+#include "testutils.h"
+#include "xvfbserver.h"
+
+#include <QtTest>
+#include <QWidget>
+
+#include <atomic>
+#include <csignal>
+#include <functional>
+#include <thread>
+
+using namespace PelkoZivivodeSDK;
+using ZivivodeTest::FakeBackend;
+using ZivivodeTest::FakeReply;
+
+namespace {
+
+// Runs `work` on a thread while this thread serves the fake servers.
+void runServing(const std::function<void()> &work, int timeoutMs = 120000)
+{
+    std::atomic<bool> done {false};
+    std::thread worker([&] {
+        work();
+        done = true;
+    });
+    (void)QTest::qWaitFor([&] { return done.load(); }, timeoutMs);
+    worker.join();
+}
+
+std::u16string u16(const char *text)
+{
+    return QString::fromUtf8(text).toStdU16String();
+}
+
+QString fromBuffer(const char16_t *buffer)
+{
+    return QString::fromUtf16(buffer);
+}
+
+// Children of this process (the browser window program the SDK started).
+QList<pid_t> childProcesses()
+{
+    QList<pid_t> list;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        const QByteArray text = ZivivodeTest::readFile("/proc/self/task/" + task + "/children");
+        for (const QByteArray &pid : text.split(' '))
+            if (pid.trimmed().toInt() > 0)
+                list.append(pid_t(pid.trimmed().toInt()));
+    }
+    return list;
+}
+
+const char kForm[] = "<html><body><input id='name' value='start'>"
+                     "<button id='go' onclick=\"document.getElementById('out').textContent = 'clicked ' + "
+                     "document.getElementById('name').value\">Go</button><p id='out'></p></body></html>";
+
+} // namespace
+
+class TestPartnerWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void screenshotOfTheGameWindow()
+    {
+        Launch launch{SdkSettings(), RegistryStore()};
+        QCOMPARE(launch.TakeScreenshot(), -1); // nothing launched: no game window known
+
+        QWidget window;
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(200, 30, 10));
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        window.setGeometry(30, 40, 201, 151);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(200);
+
+        QCOMPARE(launch.LaunchOfficialA("Game", 1, nullptr), 2); // no platform, but launched
+        QCOMPARE(launch.TakeScreenshot(), 0);
+        const QStringList files = QDir(QStringLiteral("screenshot")).entryList({QStringLiteral("*.jpg")});
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{17}\\.jpg$")).match(files.at(0)).hasMatch());
+        const QByteArray bmp = ZivivodeTest::readFile(QStringLiteral("screenshot/") + files.at(0));
+        auto at32 = [&](int offset) { return qFromLittleEndian<qint32>(bmp.constData() + offset); };
+        QCOMPARE(bmp.left(2), QByteArray("BM"));
+        QCOMPARE(at32(18), 201);
+        QCOMPARE(at32(22), 151);
+        QCOMPARE(qFromLittleEndian<quint16>(bmp.constData() + 28), quint16(32));
+        QCOMPARE(at32(2), bmp.size());
+        const int row = 151 - 1 - 75; // rows are stored bottom up
+        const int pixel = 54 + row * 201 * 4 + 100 * 4;
+        QCOMPARE(quint8(bmp[pixel + 2]), quint8(200)); // red
+        QCOMPARE(quint8(bmp[pixel + 1]), quint8(30));  // green
+        QCOMPARE(quint8(bmp[pixel]), quint8(10));      // blue
+
+        // Without an X11 display nothing is captured.
+        const QByteArray display = qgetenv("DISPLAY");
+        qunsetenv("DISPLAY");
+        QCOMPARE(launch.TakeScreenshot(), -1);
+        qputenv("DISPLAY", display);
+    }
+
+    void browserWindowCommands()
+    {
+        FakeBackend site;
+        site.expect("GET", "/form.html", FakeReply::ok(kForm, "text/html"));
+        site.expect("GET", "/second.html", FakeReply::ok("<html><body><p>second</p></body></html>", "text/html"));
+        const std::string program = BROWSER_WINDOW_PROGRAM;
+        const std::u16string form = site.url("/form.html").toString().toStdU16String();
+        const std::u16string second = site.url("/second.html").toString().toStdU16String();
+
+        QStringList failures;
+        auto check = [&](bool ok, const char *what) {
+            if (!ok)
+                failures << QString::fromLatin1(what);
+        };
+        runServing([&] {
+            CXWebBrowser browser(program);
+            check(browser.Attach("DRAVO", 10, 10, 640, 400), "attach");
+            check(browser.Navigate(nullptr, nullptr) == 0, "null address");
+            check(browser.Navigate(form.c_str(), u"Content-Type: application/x-www-form-urlencoded\r\n") == 1, "navigate");
+            char16_t value[64] = {};
+            int32_t size = 64;
+            check(browser.GetElementValue(u"name", value, &size) == 1 && fromBuffer(value) == "start", "get value");
+            check(browser.SetElementValue(u"name", u16("Anna \"&<ü>").c_str()) == 1, "set value");
+            check(browser.ClickElement(u"go") == 1, "click");
+            check(browser.ClickElement(u"missing") == 0, "click a missing element");
+            char16_t tiny[4] = {u'x', u'x', u'x', 0};
+            size = 4;
+            check(browser.GetBodyHtml(tiny, &size) == 1 && fromBuffer(tiny) == "xxx", "body into a small buffer");
+            std::vector<char16_t> body(8192);
+            size = int32_t(body.size());
+            check(browser.GetBodyHtml(body.data(), &size) == 1
+                      && fromBuffer(body.data()).contains(QStringLiteral("clicked Anna \"&amp;&lt;ü&gt;")),
+                  "body after the click");
+            size = 3;
+            check(browser.GetElementValue(u"name", value, &size) == 0 && size == 11, "value size asked");
+
+            check(browser.Navigate(second.c_str(), u"") == 1, "second page");
+            size = int32_t(body.size());
+            check(browser.GetBodyHtml(body.data(), &size) == 1 && fromBuffer(body.data()).contains("second"),
+                  "second body");
+            browser.NavigateCommand(0);
+            size = int32_t(body.size());
+            check(browser.GetBodyHtml(body.data(), &size) == 1 && fromBuffer(body.data()).contains("id=\"go\""),
+                  "back to the form");
+            check(browser.WriteHtml(u"<p id='w'>written</p>") == 1, "write html");
+            size = int32_t(body.size());
+            check(browser.GetBodyHtml(body.data(), &size) == 1 && fromBuffer(body.data()).contains("written"),
+                  "written body");
+            browser.close();
+        });
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(", ")));
+        const auto requests = site.requests("GET", "/form.html");
+        QVERIFY(!requests.isEmpty());
+        QCOMPARE(requests.at(0).header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(site.requests("GET", "/second.html").size(), 1);
+    }
+
+    void paymentPageInTheWindow()
+    {
+        FakeBackend shop;
+        shop.expect("GET", "/dravo/sdk.html", FakeReply::ok("<html><body>pay</body></html>", "text/html"));
+        RegistryStore().write("HKLM\\SOFTWARE\\Wow6432Node\\PelkoGame\\PelkoSkyhall", {{"InstallDir", "/x"}});
+        ZivivodeTest::FakePlatformClientProcess platform({"--login", "Ann,u1,3,T"});
+        QVERIFY(platform.start());
+        SdkSettings settings;
+        settings.shopOrigin = shop.url().toString(QUrl::RemovePath).toStdString();
+        settings.browserProgram = BROWSER_WINDOW_PROGRAM;
+        Launch launch(settings, RegistryStore());
+        QCOMPARE(launch.LaunchOfficialA("Game", 7, nullptr), 0);
+        int32_t error = -1;
+        launch.GetLoginInfo(&error);
+        QCOMPARE(error, 0);
+        QCOMPARE(launch.OpenPaymentPage("g 1", 5, "r", "s"), 0);
+        QVERIFY(shop.waitForRequests("GET", "/dravo/sdk.html", 1, 60000));
+        const ZivivodeTest::FakeRequest request = shop.requests("GET", "/dravo/sdk.html").at(0);
+        QCOMPARE(request.queryItems().queryItemValue("goodsId", QUrl::FullyDecoded), QStringLiteral("g 1"));
+        QCOMPARE(request.queryItems().queryItemValue("userId"), QStringLiteral("u1"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        // The user closes the window: the page's thread ends with the program.
+        for (pid_t pid : childProcesses()) {
+            if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().endsWith("pelko-browser-window"))
+                ::kill(pid, SIGTERM);
+        }
+        launch.Release();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    return execTestOnXvfb<TestPartnerWindows>(argc, argv);
+}
+
+#include "tst_partnerwindows.moc"
