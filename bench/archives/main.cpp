@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTextStream>
@@ -121,6 +122,7 @@ QString summary(QVector<double> values, int precision)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     const QStringList args = app.arguments();
     const QString work = args.value(1, QStringLiteral("/tmp/zivivode-bench-archives"));
     const qint64 megabytes = args.value(2, QStringLiteral("400")).toLongLong();
