@@ -2,6 +2,7 @@
 
 #include "sysinfo/pciids.h"
 
+#include <QCameraInfo>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,11 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fcntl.h>
-#include <linux/videodev2.h>
-#include <sys/ioctl.h>
 #include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace VantelSDK {
 
@@ -467,25 +464,10 @@ QList<MonitorInfo> SystemProbes::getMonitorsInfo()
 
 QString SystemProbes::getVrName()
 {
-    // The devices Qt Multimedia would list, asked of the kernel directly: starting the media
-    // framework for this costs tens of milliseconds and megabytes at every start.
     QStringList descriptions;
-    const QFileInfoList devices =
-        QDir(QStringLiteral("/dev"), QStringLiteral("video*"), QDir::Name | QDir::IgnoreCase, QDir::System).entryInfoList();
-    for (const QFileInfo &device : devices) {
-        const int fd = ::open(QFile::encodeName(device.filePath()).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        v4l2_capability capability{};
-        const bool queried = ::ioctl(fd, VIDIOC_QUERYCAP, &capability) == 0;
-        ::close(fd);
-        const quint32 kinds = (capability.capabilities & V4L2_CAP_DEVICE_CAPS) ? capability.device_caps
-                                                                                : capability.capabilities;
-        if (!queried || !(kinds & V4L2_CAP_VIDEO_CAPTURE))
-            continue;
-        const auto *card = reinterpret_cast<const char *>(capability.card);
-        descriptions << QString::fromUtf8(card, int(qstrnlen(card, sizeof capability.card)));
-    }
+    const QList<QCameraInfo> cameras = QCameraInfo::availableCameras();
+    for (const QCameraInfo &camera : cameras)
+        descriptions << camera.description();
     return vrNameOf(descriptions);
 }
 

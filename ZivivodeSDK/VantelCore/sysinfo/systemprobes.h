@@ -40,8 +40,7 @@ public:
 
     // The screens, primary first. Reads the GUI's screen objects: call it on the GUI thread.
     static QList<MonitorInfo> getMonitorsInfo();
-    // The video capture devices (/dev/video*, in name order, as Qt Multimedia lists them), each
-    // description (the device's card name) followed by "/ ".
+    // The camera devices of Qt Multimedia, each description followed by "/ ".
     static QString getVrName();
     static QString vrNameOf(const QStringList &descriptions);
     // "x64", "x86", "ARM", "Itanium" or "Unknown" for a QSysInfo architecture name.

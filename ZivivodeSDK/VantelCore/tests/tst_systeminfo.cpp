@@ -319,12 +319,6 @@ private slots:
         auto *busy = new SystemInfoManager;
         busy->requestSystemInformation();
         delete busy;
-
-        // The cameras are asked of the kernel: the media framework (its plugins and their
-        // registry) never starts for them.
-        const QByteArray maps = ZivivodeTest::readFile("/proc/self/maps");
-        QVERIFY(!maps.contains("libgstreamer"));
-        QVERIFY(!maps.contains("libQt5Multimedia"));
     }
 };
 
