@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 
 namespace VantelSDK {
 
@@ -130,16 +131,17 @@ void EventsTracker::endSessions(int waitMs)
     // the application's clean-up at once.
     QElapsedTimer timer;
     timer.start();
-    std::atomic<int> sent{0};
-    QThread *poster = QThread::create([hits, waitMs, &sent] {
+    // Shared with the thread, which may outlive this call when it does not stop in time.
+    const auto sent = std::make_shared<std::atomic<int>>(0);
+    QThread *poster = QThread::create([hits, waitMs, sent] {
         QNetworkAccessManager manager;
         QEventLoop loop;
         int left = hits.size();
         for (const GAnalytics::Hit &hit : hits) {
             QNetworkReply *reply = manager.post(hit.request, hit.body);
-            QObject::connect(reply, &QNetworkReply::finished, &loop, [&loop, &left, &sent, reply] {
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [&loop, &left, sent, reply] {
                 if (reply->error() == QNetworkReply::NoError)
-                    ++sent;
+                    ++*sent;
                 if (--left == 0)
                     loop.quit();
             });
@@ -154,7 +156,7 @@ void EventsTracker::endSessions(int waitMs)
         return; // left running: the process is ending
     }
     delete poster;
-    if (sent.load() < hits.size())
+    if (sent->load() < hits.size())
         qCWarning(lcEventsTracker) << "The session's end was not sent within" << waitMs << "ms";
     else
         qCDebug(lcEventsTracker) << "Session ended in" << timer.elapsed() << "ms";
