@@ -41,6 +41,7 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QtQml>
+#include <QtWebEngine>
 
 #include <memory>
 
@@ -120,10 +121,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     }
 
     // 8: the embedded browser, then the application (with widgets, for message boxes and the tray).
-    // The browser's engine loads with its first page (its QML module): at start it would cost
-    // dozens of libraries and 15 MB before the first window. What it needs before the application
-    // exists is the OpenGL context shared with every window.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebEngine::initialize();
     QApplication application(argc, argv);
     QuitSignalWatcher quitSignals;
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, &QCoreApplication::quit);

@@ -208,8 +208,6 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     QVERIFY2(run->waitForOutput(FirstWindow), qPrintable(run->output()));
     QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Update")), 10000);
     QVERIFY(!run->hasOutput(ErrorWindow));
-    // The embedded browser's engine is not loaded before a page needs it.
-    QVERIFY(!ZivivodeTest::readFile(QStringLiteral("/proc/%1/maps").arg(run->pid())).contains("libQt5WebEngineCore"));
     // With no newer launcher the update window goes on to the login window, titled with the
     // product's name.
     QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, 10000));
