@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demoauth.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSharedPointer>
@@ -31,6 +33,8 @@ public:
     void delayUpdateCheck(int ms);
     // The update service and CDN of the installable games (null before install()).
     DemoEngine *engine() const { return m_engine.data(); }
+    // How the project signs in (the login form by default); set it before install().
+    void setLoginMode(DemoAuth::Mode mode) { m_loginMode = mode; }
 
     // The launcher's built-in URL table with every service moved to the backend ("http://127.0.0.1:<port>");
     // a host that holds a placeholder becomes the first path segment, so no placeholder is lost.
@@ -62,6 +66,7 @@ private:
     FakeBackend *m_backend;
     QSharedPointer<FakeTracker> m_tracker;
     QSharedPointer<DemoEngine> m_engine;
+    DemoAuth::Mode m_loginMode = DemoAuth::Mode::Form;
 };
 
 } // namespace ZivivodeTest
