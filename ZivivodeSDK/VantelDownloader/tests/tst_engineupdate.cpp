@@ -242,7 +242,9 @@ private slots:
             QCOMPARE(fileRequests(), 0);
             QCOMPARE(QFileInfo(m_game + QStringLiteral("/readme.txt")).lastModified(), untouched);
             const qint64 damaged = 16 * 1024 + files.value(QStringLiteral("data/new.pak")).size();
-            QTRY_VERIFY(seeder.uploaded() >= damaged);
+            // The seeder counts a block once its socket write completes and reports every 200 ms;
+            // on a loaded machine that report can come seconds after the engine has finished.
+            QTRY_VERIFY_WITH_TIMEOUT(seeder.uploaded() >= damaged, 30000);
             QVERIFY2(seeder.uploaded() < damaged + 64 * 1024, qPrintable(QString::number(seeder.uploaded())));
             QVERIFY(session.phaseList().contains(QStringLiteral("Downloading Game Data")));
         } else {

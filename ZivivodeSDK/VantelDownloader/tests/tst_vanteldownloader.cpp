@@ -32,6 +32,12 @@ Q_DECLARE_METATYPE(DemoEngine::Answer)
 namespace {
 
 constexpr int kBlock = 64 * 1024;
+// Time without data before an attempt ends, and the pause before the next: wide enough that a
+// loaded machine never ends a healthy transfer, so request counts stay exact.
+constexpr int kNetworkTimeoutMs = 5000;
+// For downloads whose every attempt fails at once (404): only the pause between attempts.
+constexpr int kRetryPauseMs = 1000;
+constexpr int kAttempts = 3;
 
 // One facade with spies on what a caller sees; like the download controller, it asks for the
 // transfer as soon as the answer says there is something to do.
@@ -140,11 +146,11 @@ private slots:
         VantelSDK::ErrorLoggerSettings settings;
         settings.dsn = QStringLiteral("http://0c1e5d2a:b3e07c91@127.0.0.1:%1/34").arg(m_reports->port());
         VantelSDK::ErrorLogger::instance(settings);
-        EngineTest::configure(kBlock, 1000, 3);
     }
 
     void init()
     {
+        EngineTest::configure(kBlock, kNetworkTimeoutMs, kAttempts);
         m_backend = new FakeBackend(this);
         m_demo = new DemoEngine(m_backend);
         m_demo->install();
@@ -387,6 +393,7 @@ private slots:
 
     void failedUpdateRetriedOnceAsFull()
     {
+        EngineTest::configure(kBlock, kRetryPauseMs, kAttempts);
         ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
         const QByteArray broken = "<actions><action type=\"extracted_size\" data_size=\"10\"/>"
                                   "<action type=\"download\" link=\"$cdn_url/missing.7z\" to=\"$temp_path/p.7z\"/>"
@@ -421,6 +428,7 @@ private slots:
         QFETCH(bool, repair);
         QFETCH(int, queries);
         QFETCH(QString, report);
+        EngineTest::configure(kBlock, kRetryPauseMs, kAttempts);
         ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
         m_backend->expect("GET", QStringLiteral("/updates"),
                           FakeReply::ok("<actions><action type=\"download\" link=\"$cdn_url/missing.7z\" "
