@@ -1,7 +1,9 @@
 #include "demoproject.h"
 
+#include "demoauth.h"
 #include "demoengine.h"
 #include "demogames.h"
+#include "demostore.h"
 #include "fakebackend.h"
 #include "faketracker.h"
 
@@ -133,6 +135,8 @@ void DemoProject::install()
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
+    DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId));
+    DemoStore::installRoutes(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
     DemoEngine engine(m_backend);

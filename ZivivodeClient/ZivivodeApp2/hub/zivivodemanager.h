@@ -10,7 +10,12 @@
 #include "licenses/logininfo.h"
 #include "maintenance/maintenancecontroller.h"
 #include "models/htmltabmodel.h"
+#include "paths/pathcontroller.h"
 #include "steam_api/steamcallbacks.h"
+
+#include "manager/authmanager.h"
+#include "redeem/keyredeemerror.h"
+#include "session/loginerror.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +35,7 @@ class RestoredSettingsController;
 
 namespace VantelSDK {
 class HttpApiRequester;
+class KeyRedeemer;
 }
 
 // The launcher's hub: owns the controllers, holds the shared REST requester, wires the controllers
@@ -37,10 +43,10 @@ class HttpApiRequester;
 // "ZivivodeManager", QML type "ZivivodeType"). One per process, made by the start-up after the
 // configuration has been validated and never freed. GUI thread only.
 //
-// The controllers of the downloads, uninstalling, regions, paths, banners, the home page's web
-// object and the login facade belong to subsystems that are not part of this build: their
-// properties read null, and an operation that needs one logs a warning and reports its failure
-// signal (where it has one) instead of acting.
+// The controllers of the downloads, uninstalling, regions, paths, banners and the home page's web
+// object belong to subsystems that are not part of this build: their properties read null, and an
+// operation that needs one logs a warning and reports its failure signal (where it has one) instead
+// of acting.
 class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
 {
     Q_OBJECT
@@ -55,7 +61,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(bool canStartLoad READ canStartLoad WRITE setCanStartLoad NOTIFY canStartLoadChanged)
     Q_PROPERTY(bool needGameUpdate READ needGameUpdate NOTIFY gameUpdatesChecked)
     Q_PROPERTY(bool gamePending READ gamePending NOTIFY gamePendingChanged)
-    Q_PROPERTY(QObject *authManager READ authManager CONSTANT)
+    Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(QObject *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
     Q_PROPERTY(QObject *regionsController READ regionsController NOTIFY regionsControllerChanged)
@@ -66,7 +72,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(QObject *webCore READ webCore NOTIFY webCoreChanged)
     Q_PROPERTY(LanguageManager *lang READ lang CONSTANT)
     Q_PROPERTY(LoginInfo *login READ login CONSTANT)
-    Q_PROPERTY(QObject *pathController READ pathController NOTIFY pathControllerChanged)
+    Q_PROPERTY(PathController *pathController READ pathController NOTIFY pathControllerChanged)
     Q_PROPERTY(MaintenanceController *maintenanceController READ maintenanceController NOTIFY maintenanceControllerChanged)
     Q_PROPERTY(bool homePageEnabled READ homePageEnabled WRITE setHomePageEnabled NOTIFY homePageEnabledChanged)
     Q_PROPERTY(bool homePageIsError READ homePageIsError WRITE setHomePageIsError NOTIFY homePageIsErrorChanged)
@@ -98,7 +104,7 @@ public:
     void setCanStartLoad(bool canStartLoad);
     bool needGameUpdate() const { return m_needGameUpdate; }
     bool gamePending() const { return m_gamePending; }
-    QObject *authManager() const { return nullptr; }
+    VantelSDK::AuthManager *authManager() const { return m_authManager.data(); }
     GamesController *gamesController() const { return m_gamesController; }
     QObject *bannersReceiver() const { return nullptr; }
     QObject *regionsController() const { return nullptr; }
@@ -109,7 +115,7 @@ public:
     QObject *webCore() const { return nullptr; }
     LanguageManager *lang() const { return m_languageManager; }
     LoginInfo *login() const { return m_loginInfo; }
-    QObject *pathController() const { return nullptr; }
+    PathController *pathController() const { return m_pathController; }
     MaintenanceController *maintenanceController() const { return m_maintenanceController; }
     bool homePageEnabled() const { return m_homePageEnabled; }
     void setHomePageEnabled(bool enabled);
@@ -119,6 +125,8 @@ public:
     QString publisherLogoUrl() const { return m_publisherLogoUrl; }
     HtmlTabModel *htmlTabModel() const { return m_htmlTabModel; }
 
+    // The main login facade, shared with the store and user-attributes clients.
+    QSharedPointer<VantelSDK::AuthManager> sharedAuthManager() const { return m_authManager; }
     // The signed-in user's enciphered settings, renewed whenever the user id changes.
     std::shared_ptr<UserSettings> userSettings() const { return m_userSettings; }
     // The shared REST requester handed to the controllers.
@@ -184,8 +192,8 @@ public:
     // one-shot options (a scheme link, "updated", "uninstall_all_games", "test_unpack").
     static QStringList restartArguments(const QStringList &arguments);
 
-    // The merchant id of a JWT payload's "publisher_id", a whole number in decimal; empty when the
-    // token holds none.
+    // The merchant id of a JWT payload's "publisher_id", a whole number in decimal ("0" without
+    // one); empty when the token cannot be read.
     static QString merchantIdFromJwt(const QString &jwt);
     // The text of a game argument's switch name in the configuration's game arguments.
     static QString gameArgumentName(const QJsonObject &gameArguments, const QString &key, const QString &defaultName);
@@ -223,7 +231,7 @@ signals:
     void systemRegionsControllerChanged(QObject *systemRegionsControlller);
     void licensesModelChanged(LicensesModel *licensesModel);
     void webCoreChanged(QObject *webCore);
-    void pathControllerChanged(QObject *pathController);
+    void pathControllerChanged(PathController *pathController);
     void maintenanceControllerChanged(MaintenanceController *maintenanceController);
     void homePageEnabledChanged();
     void homePageIsErrorChanged();
@@ -246,11 +254,10 @@ signals:
     void checkUpdatesStarted();
     void checkUpdatesFailed(QString regionCode, qlonglong gameId);
     void checkUpdatesFinished(QString regionCode, qlonglong gameId, bool hasUpdates);
-    // The error value is a key-redemption error code of the store client.
     void redeemKeyFinished();
-    void redeemKeyFailed(int error);
-    // The error code is a login error code of the session.
-    void authError(QString error, int errorCode);
+    void redeemKeyFailed(VantelSDK::KeyRedeemError::Error error);
+    // The current session's error.
+    void authError(QString error, VantelSDK::LoginError::Error errorCode);
     void steamMicroTxnAuthorizationCanceled(QString token);
     void socialNetworkLinkingSucceeded();
     void socialNetworkUnlinkingFailed(QString message);
@@ -274,6 +281,9 @@ private slots:
 
 private:
     void onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizationResponse_t *response);
+    void onRedeemKeyFinished(const VantelSDK::KeyRedeemError &error);
+    // Ties a new current session to the shared requester and to the hub.
+    void onCurrentSessionChanged();
     void onConfigurationReceived();
     void onConfigurationFailed();
     void onCheckUpdateTimeout();
@@ -294,6 +304,9 @@ private:
     QTimer m_steamCallbackTimer;
     QProcess m_gameProcess;
 
+    QSharedPointer<VantelSDK::AuthManager> m_authManager;
+    // Redeems game keys until the games controller owns the store clients.
+    VantelSDK::KeyRedeemer *m_keyRedeemer = nullptr;
     QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
     std::shared_ptr<UserSettings> m_userSettings;
     HtmlTabModel *m_htmlTabModel = nullptr;
@@ -301,6 +314,7 @@ private:
     QSharedPointer<RestoredSettingsController> m_restoredSettingsController;
     LicensesModel *m_licensesModel = nullptr;
     LanguageManager *m_languageManager = nullptr;
+    PathController *m_pathController = nullptr;
     ConfigurationReceiver *m_configurationReceiver = nullptr;
     MaintenanceController *m_maintenanceController = nullptr;
     LoginInfo *m_loginInfo = nullptr;

@@ -64,6 +64,10 @@ const QHash<QString, QString> &builtInDefaults()
         // tracking id.
         {QStringLiteral("ga_collect_url"), QStringLiteral("https://www.google-analytics.com/collect")},
         {QStringLiteral("ga_launcher_tracking_id"), QStringLiteral("UA-118462073-1")},
+        // Provider links of the login widget settings under OAuth 2.0: their redirect address and
+        // their state, the same in every request (it protects nothing).
+        {QStringLiteral("login_widget_oauth_redirect_uri"), QStringLiteral("http://localhost:8000")},
+        {QStringLiteral("login_widget_oauth_state"), QStringLiteral("50723914")},
         // Key of the enciphered per-user settings files (only its first 16 bytes are used).
         {QStringLiteral("crypto_settings_key"), QStringLiteral("p7Kd2Wq9xLm4Tz8Rv1Nc6Hs3Jb0Yf5Ga")},
         // The installation engine's BitTorrent session: the DHT bootstrap nodes ("host:port", comma
@@ -106,7 +110,13 @@ bool loadInto(Store &s, const QString &configPath)
                                 << "- using the built-in deployment";
         return false;
     }
-    const QJsonObject deployment = doc.object().value(QStringLiteral("deployment")).toObject();
+    const QJsonValue entry = doc.object().value(QStringLiteral("deployment"));
+    if (!entry.isUndefined() && !entry.isObject()) {
+        qCWarning(lcDeployment).noquote() << QStringLiteral("The \"deployment\" entry of %1 is not an object;"
+                                                           " the built-in hosts, keys and secrets are used").arg(configPath);
+        return false;
+    }
+    const QJsonObject deployment = entry.toObject();
     for (auto it = deployment.begin(); it != deployment.end(); ++it) {
         if (!builtInDefaults().contains(it.key())) {
             qCWarning(lcDeployment) << "Unknown deployment key" << it.key();
