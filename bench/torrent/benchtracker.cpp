@@ -1,6 +1,9 @@
 // benchtracker: the HTTP side of the BitTorrent benchmark, on 127.0.0.1. It makes a single-file
-// .torrent of a data file that announces to its own "/announce" (the tests' fake tracker), writes
-// it next to the data file and serves it at "/t/<file name>.torrent".
+// .torrent of a data file that announces to its own "/announce", writes it next to the data file
+// and serves it at "/t/<file name>.torrent". The tracker answers every leecher with the seeder
+// alone (the first peer to announce a complete copy): the leechers of earlier runs are gone, and
+// a leecher on default settings keeps one peer per address, so a stale 127.0.0.1 entry could
+// hide the seeder from it.
 //
 //   benchtracker <data file>
 //
@@ -8,23 +11,25 @@
 // until it is ended by a signal.
 
 #include "fakebackend.h"
-#include "faketracker.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QUrlQuery>
+#include <QtEndian>
 
 #include <libtorrent/bencode.hpp>
 #include <libtorrent/create_torrent.hpp>
 #include <libtorrent/error_code.hpp>
 
+#include <atomic>
 #include <iterator>
 #include <vector>
 
 using ZivivodeTest::FakeBackend;
 using ZivivodeTest::FakeReply;
-using ZivivodeTest::FakeTracker;
+using ZivivodeTest::FakeRequest;
 
 int main(int argc, char **argv)
 {
@@ -46,7 +51,24 @@ int main(int argc, char **argv)
         err << "cannot listen\n";
         return 1;
     }
-    const QSharedPointer<FakeTracker> tracker = FakeTracker::install(&backend);
+    std::atomic<quint16> seeder{0}; // handlers may run off the main thread
+    backend.handle("GET", QStringLiteral("/announce"), [&seeder](const FakeRequest &request) {
+        const QUrlQuery query = request.queryItems();
+        const quint16 port = quint16(query.queryItemValue(QStringLiteral("port")).toUInt());
+        quint16 first = 0;
+        if (port != 0 && query.queryItemValue(QStringLiteral("left")) == QLatin1String("0"))
+            seeder.compare_exchange_strong(first, port);
+        const quint16 seed = seeder.load();
+        QByteArray peers;
+        if (seed != 0 && port != seed) {
+            char entry[6] = {127, 0, 0, 1, 0, 0};
+            qToBigEndian(seed, entry + 4);
+            peers.append(entry, 6);
+        }
+        return FakeReply::ok("d8:intervali5e12:min intervali1e5:peers" + QByteArray::number(peers.size()) + ':'
+                                 + peers + 'e',
+                             "text/plain");
+    });
 
     lt::file_storage storage;
     storage.add_file(data.fileName().toStdString(), data.size());
