@@ -1,21 +1,32 @@
 #include "games/gamescontroller.h"
 
+#include "games/gameshortcut.h"
 #include "games/ingametimetracker.h"
 #include "utils/zivivodeutils.h"
 
+#include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
 #include "network/httpapirequest.h"
 #include "network/ihttpapirequester.h"
+#include "network/imageloader.h"
 #include "settings/sdksettings.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QHash>
 #include <QSet>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcGamesController, "GamesController")
 
@@ -35,6 +46,8 @@ GamesController::GamesController(QSharedPointer<VantelSDK::IHttpApiRequester> re
     m_allGamesModel = new GamesModel(m_requester, this);
     m_ownedGamesModel = new GamesModel(m_requester, this);
     m_userSettings = std::make_shared<UserSettings>(UserSettings::DefaultName);
+    m_programFolder = QDir(QDir::fromNativeSeparators(QCoreApplication::applicationDirPath())).absolutePath();
+    qRegisterMetaType<QMap<qint64, QVariantList>>("QMap<qint64,QVariantList>");
 }
 
 GamesController::~GamesController() = default;
@@ -51,8 +64,8 @@ bool GamesController::gameInstalled() const
 
 bool GamesController::isGameInstalling() const
 {
-    if (m_installingGame
-        && (!m_currentGame || m_installingGame->publisherProjectId() != m_currentGame->publisherProjectId()))
+    if (m_installingPublisherProjectId >= 0
+        && (!m_currentGame || m_installingPublisherProjectId != m_currentGame->publisherProjectId()))
         return false;
     if (!m_regionCode.isEmpty() && m_regionCode != m_installingRegion)
         return false;
@@ -84,6 +97,209 @@ void GamesController::setUserSettings(std::shared_ptr<UserSettings> userSettings
 void GamesController::setUserAttributesFactory(UserAttributesFactory factory)
 {
     m_userAttributesFactory = std::move(factory);
+}
+
+// --- game access ------------------------------------------------------------------------------
+
+void GamesController::requestGameOwnership(Game *game)
+{
+    if (game)
+        requestGamesOwnership({game});
+}
+
+void GamesController::requestGamesOwnership(const QList<Game *> &games)
+{
+    QList<OwnershipRecord> records;
+    for (const Game *game : games) {
+        if (!game)
+            continue;
+        const QVariantList packages = game->packages();
+        for (const QVariant &package : packages)
+            records.append({package.toMap().value(QStringLiteral("sku")).toString(), game->publisherProjectId(), false});
+    }
+    if (VantelSDK::VApplication::instance().configManager()->useVantelLogin()) {
+        // The store client joins with the store library.
+        qCInfo(lcGamesController) << "Checking game access failed! The store client is not available";
+        emit checkGameAccessFailed();
+        return;
+    }
+    applyOwnership(records);
+}
+
+void GamesController::applyOwnership(QList<OwnershipRecord> records)
+{
+    qCInfo(lcGamesController) << "Checking game access success";
+    std::sort(records.begin(), records.end(), [](const OwnershipRecord &a, const OwnershipRecord &b) {
+        return a.publisherProjectId != b.publisherProjectId ? a.publisherProjectId < b.publisherProjectId : a.sku < b.sku;
+    });
+    QMap<qint64, QVariantList> packages;
+    QMap<qint64, bool> ownedByGame;
+    for (const OwnershipRecord &record : qAsConst(records)) {
+        qCInfo(lcGamesController).noquote() << "Ownership of package " + record.sku + " : " + QString::number(record.owned);
+        Game *game = m_allGamesModel->findGameByPublisherProjectId(record.publisherProjectId);
+        if (!game) {
+            qCInfo(lcGamesController) << "No listed game of publisher project" << record.publisherProjectId;
+            continue;
+        }
+        if (record.owned)
+            packages[game->id()].append(record.sku);
+        ownedByGame[game->id()] = ownedByGame.value(game->id(), false) || record.owned;
+    }
+    for (auto it = ownedByGame.constBegin(); it != ownedByGame.constEnd(); ++it) {
+        Game *game = m_allGamesModel->findGameById(it.key());
+        const bool owned = game->freeAccessEnabled() || it.value();
+        if (game->ownership() == owned)
+            emit game->ownership_changed();
+        game->setOwnership(owned);
+        qCInfo(lcGamesController).noquote() << "Ownership of game " + game->name() + " : " + QString::number(owned);
+    }
+    updateBoughtGamesList();
+    emit checkGameAccessFinished();
+    emit getPackagesListFinished(packages);
+}
+
+// --- choosing the current game ----------------------------------------------------------------
+
+void GamesController::updateCurrentGameByIndex(int index)
+{
+    if (gamesModel()->count() > 0)
+        _setCurrentGame(gamesModel()->getGameByIndex(index));
+}
+
+void GamesController::updateCurrentGameById()
+{
+    loadGamesList();
+}
+
+void GamesController::updateCurrentGameById(int gameId)
+{
+    _setCurrentGame(gamesModel()->getGameById(gameId));
+}
+
+void GamesController::updateCurrentGameByPublisherProjectId(QString publisherProjectId)
+{
+    bool ok = false;
+    const uint id = publisherProjectId.toUInt(&ok);
+    if (!ok) {
+        qCWarning(lcGamesController) << "Not a publisher project id:" << publisherProjectId;
+        return;
+    }
+    _setCurrentGame(gamesModel()->getGameByPublisherProjectId(id));
+}
+
+// --- install bookkeeping ----------------------------------------------------------------------
+
+void GamesController::onRegionCodeChanged(QString regionCode)
+{
+    m_regionCode = regionCode;
+    emit isGameInstallingChanged(isGameInstalling());
+    emit gameInstalledChanged(gameInstalled());
+}
+
+void GamesController::setGameInstalled(bool gameInstalled)
+{
+    if (m_currentPublisherProjectId < 0)
+        return;
+    if (m_isGameInstalling) {
+        m_isGameInstalling = false;
+        settings()->setGameInstalled(m_installingPublisherProjectId, m_installingRegion, gameInstalled);
+    } else {
+        settings()->setGameInstalled(m_currentPublisherProjectId, m_regionCode, gameInstalled);
+        if (!gameInstalled)
+            settings()->removeGamePath(m_currentPublisherProjectId, m_regionCode);
+    }
+    emit isGameInstallingChanged(isGameInstalling());
+    emit gameInstalledChanged(gameInstalled);
+}
+
+void GamesController::setGameHasUpdates(bool gameHasUpdates)
+{
+    if (!m_currentGame)
+        return;
+    gamesModel()->setGameHasUpdates(m_currentGameId, m_regionCode, gameHasUpdates);
+    if (!gameHasUpdates)
+        m_currentGame->setIsSkipedUpdate(false);
+}
+
+void GamesController::setIsGameInstalling(Game *game, QString regionCode, bool isGameInstalling)
+{
+    m_isGameInstalling = isGameInstalling;
+    m_installingGame = game;
+    m_installingPublisherProjectId = game ? game->publisherProjectId() : -1;
+    m_installingRegion = regionCode;
+    emit isGameInstallingChanged(isGameInstalling);
+}
+
+void GamesController::resetGameInstalling()
+{
+    m_isGameInstalling = false;
+    m_installingGame = nullptr;
+    m_installingPublisherProjectId = -1;
+    m_installingRegion.clear();
+    emit isGameInstallingChanged(isGameInstalling());
+    emit gameInstalledChanged(gameInstalled());
+}
+
+// --- menu entries -----------------------------------------------------------------------------
+
+void GamesController::createGameShortCut()
+{
+    if (!m_currentGame)
+        return;
+    const qlonglong project = m_currentPublisherProjectId;
+    const QString prepared = GameShortcut::preparedIconPath(m_programFolder, project);
+    if (QFileInfo::exists(prepared)) {
+        writeGameShortCut(prepared);
+        return;
+    }
+    const QString pictureUrl = m_currentGame->icon();
+    const QString cached = GameShortcut::cachedPicturePath(project, pictureUrl);
+    const QString converted = GameShortcut::convertedIconPath(project);
+    QFile::remove(cached);
+    QDir().mkpath(QFileInfo(cached).path());
+    QDir().mkpath(QFileInfo(converted).path());
+    auto *loader = new VantelSDK::ImageLoader(pictureUrl, cached);
+    connect(loader, &VantelSDK::ImageLoader::fileLoaded, this, [this, cached, converted] {
+        // A picture that is not an image leaves the default icon.
+        const QImage image(cached);
+        const bool made = !image.isNull() && image.save(converted, "PNG");
+        writeGameShortCut(made ? converted : GameShortcut::defaultIconPath(m_programFolder));
+    });
+    connect(loader, &VantelSDK::ImageLoader::fileNotLoaded, this,
+            [this] { writeGameShortCut(GameShortcut::defaultIconPath(m_programFolder)); });
+    QThreadPool::globalInstance()->start(loader);
+}
+
+void GamesController::writeGameShortCut(const QString &iconPath)
+{
+    if (!m_currentGame)
+        return;
+    const QString folder = GameShortcut::shortcutFolder(VantelSDK::VApplication::instance().configManager()->productName());
+    if (folder.isEmpty()) {
+        qCWarning(lcGamesController) << "Can't create game shortCat, because validated launcher name is empty";
+        return;
+    }
+    const QString path = folder + GameShortcut::shortcutFileName(m_currentGame->validateName(), m_currentPublisherProjectId);
+    const QString link = GameShortcut::deepLink(VantelSDK::VApplication::instance().configManager()->zivivodeProjectId(),
+                                                m_currentGameId);
+    const QString text = GameShortcut::desktopEntry(m_currentGame->name(), link, iconPath, m_currentPublisherProjectId);
+    if (!GameShortcut::writeFile(path, text))
+        qCWarning(lcGamesController) << "Can't write the game's menu entry" << path;
+}
+
+void GamesController::setProgramFolder(const QString &folder)
+{
+    m_programFolder = folder;
+}
+
+void GamesController::removeGameShortCut()
+{
+    if (!m_currentGame)
+        return;
+    const QString folder = GameShortcut::shortcutFolder(VantelSDK::VApplication::instance().configManager()->productName());
+    if (folder.isEmpty())
+        return;
+    QFile::remove(folder + GameShortcut::shortcutFileName(m_currentGame->validateName(), m_currentPublisherProjectId));
 }
 
 Game *GamesController::gameByID(qlonglong gameId)

@@ -9,6 +9,8 @@
 #include "maintenance/maintenanceinfo.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -39,7 +41,7 @@ class ZIVIVODEAPP_EXPORT GamesController : public QObject
     Q_PROPERTY(Game *currentGame READ currentGame NOTIFY currentGameChanged)
     Q_PROPERTY(qlonglong currentGameId READ currentGameId NOTIFY currentGameIdChanged)
     Q_PROPERTY(qlonglong currentPublisherProjectId READ currentPublisherProjectId NOTIFY currentPublisherProjectIdChanged)
-    Q_PROPERTY(bool gameInstalled READ gameInstalled NOTIFY gameInstalledChanged)
+    Q_PROPERTY(bool gameInstalled READ gameInstalled WRITE setGameInstalled NOTIFY gameInstalledChanged)
     Q_PROPERTY(bool isGameInstalling READ isGameInstalling NOTIFY isGameInstallingChanged)
     Q_PROPERTY(QObject *newsModel READ newsModel NOTIFY newsModel_changed)
     Q_PROPERTY(QObject *bannersNewsModel READ bannersNewsModel NOTIFY bannersNewsModel_changed)
@@ -79,10 +81,54 @@ public:
     void setUserSettings(std::shared_ptr<UserSettings> userSettings);
     // Each game added from now on gets a play-time tracker over a client this makes.
     void setUserAttributesFactory(UserAttributesFactory factory);
+    // An installation ended without result: forgets the installing game and region.
+    void resetGameInstalling();
+    // The region code the current game's folders are kept under.
+    QString regionCode() const { return m_regionCode; }
+    // The game being installed (null when none or deleted since) and its publisher project.
+    Game *installingGame() const { return m_installingGame; }
+    qlonglong installingPublisherProjectId() const { return m_installingPublisherProjectId; }
+
+    // One package of a game and whether the player owns it.
+    struct OwnershipRecord
+    {
+        QString sku;
+        qint64 publisherProjectId;
+        bool owned;
+    };
+
+    // Asks which packages of the games the player owns (without the maker's login: none, at once,
+    // without a request) and applies the answer: checkGameAccessFinished, or checkGameAccessFailed.
+    void requestGamesOwnership(const QList<Game *> &games);
+    // Applies an ownership answer: a game in it becomes owned when it is free or one of its packages
+    // is owned; records of projects that are not listed mark no game; games not in the answer keep
+    // their ownership. Then the owned games, checkGameAccessFinished and getPackagesListFinished.
+    void applyOwnership(QList<OwnershipRecord> records);
+
+    // Puts a menu entry for the current game that opens its page in the launcher: with the
+    // prepared icon beside the program, else the game's icon picture downloaded, else the default
+    // icon. The entry is written when the icon is known, for the game current then.
+    void createGameShortCut();
+    // Removes the current game's menu entry; its folder stays.
+    Q_INVOKABLE void removeGameShortCut();
+    // The folder whose img/GamesIcons holds the prepared icons; the program's own by default.
+    void setProgramFolder(const QString &folder);
 
 public slots:
     void loadGamesList();
+    Q_INVOKABLE void requestGameOwnership(Game *game);
+    void updateCurrentGameByIndex(int index);
+    // Loads the games list again; the current game is chosen anew from the answer.
+    void updateCurrentGameById();
+    void updateCurrentGameById(int gameId);
     Game *gameByID(qlonglong gameId);
+    void updateCurrentGameByPublisherProjectId(QString publisherProjectId);
+    void onRegionCodeChanged(QString regionCode);
+    // Stores the installed flag: for the game and region being installed when an installation
+    // runs, else for the current game and region (whose stored game folder goes with false).
+    void setGameInstalled(bool gameInstalled);
+    void setGameHasUpdates(bool gameHasUpdates);
+    void setIsGameInstalling(Game *game, QString regionCode, bool isGameInstalling);
     // Adds the owned games of the all-games model to the owned-games model and chooses the
     // current game again.
     void updateBoughtGamesList();
@@ -101,6 +147,10 @@ signals:
     void gameInstalledChanged(bool gameInstalled);
     void isGameInstallingChanged(bool isGameInstalling);
     void storeEnabledChanged();
+    void localeChanged(QString code);
+    void checkGameAccessFinished();
+    void checkGameAccessFailed();
+    void getPackagesListFinished(QMap<qint64, QVariantList> _gamesPackages);
 
 private slots:
     void _setCurrentGame(Game *game);
@@ -115,6 +165,7 @@ private:
     // The stored current game, found in `lookup` (which falls back to its first game), or else the
     // first game of gamesModel.
     void chooseCurrentGame(GamesModel *lookup);
+    void writeGameShortCut(const QString &iconPath);
 
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
     GamesModel *m_allGamesModel = nullptr;
@@ -125,9 +176,12 @@ private:
     QString m_regionCode;
     bool m_isGameInstalling = false;
     QPointer<Game> m_installingGame;
+    // Kept apart from the game, which a log-out may delete while it installs.
+    qlonglong m_installingPublisherProjectId = -1;
     QString m_installingRegion;
     bool m_storeEnabled = false;
     bool m_showOwnedGamesOnly = false;
     std::shared_ptr<UserSettings> m_userSettings;
     UserAttributesFactory m_userAttributesFactory;
+    QString m_programFolder;
 };

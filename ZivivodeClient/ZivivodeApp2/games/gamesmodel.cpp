@@ -334,6 +334,15 @@ Game *GamesModel::findGameById(qlonglong id) const
     return nullptr;
 }
 
+Game *GamesModel::findGameByPublisherProjectId(qlonglong publisherProjectId) const
+{
+    for (Game *game : m_games) {
+        if (game->publisherProjectId() == publisherProjectId)
+            return game;
+    }
+    return nullptr;
+}
+
 Game *GamesModel::getGameById(qlonglong id)
 {
     if (Game *game = findGameById(id))

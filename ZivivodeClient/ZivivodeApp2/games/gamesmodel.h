@@ -75,6 +75,8 @@ public:
 
     // The listed game with that id; null when none.
     Game *findGameById(qlonglong id) const;
+    // The first listed game of that publisher project; null when none.
+    Game *findGameByPublisherProjectId(qlonglong publisherProjectId) const;
     // Applies a newer games-list entry to a listed game of the same kind: the listed values, the
     // links and the bundled paths; the ownership turns true when the game became free and stays
     // as the store answered otherwise; a page address that did not change keeps its unpacked page.

@@ -10,11 +10,16 @@
 #include "licenses/logininfo.h"
 #include "maintenance/maintenancecontroller.h"
 #include "models/htmltabmodel.h"
+#include "paths/pathcontroller.h"
+#include "regions/regionscontroller.h"
+#include "regions/systemregionscontroller.h"
 #include "steam_api/steamcallbacks.h"
+#include "uninstall/uninstallcontroller.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QProcess>
 #include <QSharedPointer>
 #include <QString>
@@ -37,10 +42,14 @@ class HttpApiRequester;
 // "ZivivodeManager", QML type "ZivivodeType"). One per process, made by the start-up after the
 // configuration has been validated and never freed. GUI thread only.
 //
-// The controllers of the downloads, uninstalling, regions, paths, banners, the home page's web
-// object and the login facade belong to subsystems that are not part of this build: their
-// properties read null, and an operation that needs one logs a warning and reports its failure
-// signal (where it has one) instead of acting.
+// The controllers of the downloads, the banners, the home page's web object and the login facade
+// belong to subsystems that are not part of this build: their properties read null, and an
+// operation that needs one logs a warning and reports its failure signal (where it has one)
+// instead of acting.
+//
+// A native game runs as a child process with its own folder as working folder and the launcher's
+// standard output and error; its command line carries the login token as games expect, which no
+// log line and no analytics event ever shows.
 class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
 {
     Q_OBJECT
@@ -58,15 +67,15 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(QObject *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(QObject *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
-    Q_PROPERTY(QObject *regionsController READ regionsController NOTIFY regionsControllerChanged)
+    Q_PROPERTY(RegionsController *regionsController READ regionsController NOTIFY regionsControllerChanged)
     Q_PROPERTY(QObject *downloadController READ downloadController NOTIFY downloadControllerChanged)
-    Q_PROPERTY(QObject *uninstallController READ uninstallController NOTIFY uninstallControllerChanged)
-    Q_PROPERTY(QObject *systemRegionsController READ systemRegionsController NOTIFY systemRegionsControllerChanged)
+    Q_PROPERTY(UninstallController *uninstallController READ uninstallController NOTIFY uninstallControllerChanged)
+    Q_PROPERTY(SystemRegionsController *systemRegionsController READ systemRegionsController NOTIFY systemRegionsControllerChanged)
     Q_PROPERTY(LicensesModel *licensesModel READ licensesModel NOTIFY licensesModelChanged)
     Q_PROPERTY(QObject *webCore READ webCore NOTIFY webCoreChanged)
     Q_PROPERTY(LanguageManager *lang READ lang CONSTANT)
     Q_PROPERTY(LoginInfo *login READ login CONSTANT)
-    Q_PROPERTY(QObject *pathController READ pathController NOTIFY pathControllerChanged)
+    Q_PROPERTY(PathController *pathController READ pathController NOTIFY pathControllerChanged)
     Q_PROPERTY(MaintenanceController *maintenanceController READ maintenanceController NOTIFY maintenanceControllerChanged)
     Q_PROPERTY(bool homePageEnabled READ homePageEnabled WRITE setHomePageEnabled NOTIFY homePageEnabledChanged)
     Q_PROPERTY(bool homePageIsError READ homePageIsError WRITE setHomePageIsError NOTIFY homePageIsErrorChanged)
@@ -101,15 +110,15 @@ public:
     QObject *authManager() const { return nullptr; }
     GamesController *gamesController() const { return m_gamesController; }
     QObject *bannersReceiver() const { return nullptr; }
-    QObject *regionsController() const { return nullptr; }
+    RegionsController *regionsController() const { return m_regionsController; }
     QObject *downloadController() const { return nullptr; }
-    QObject *uninstallController() const { return nullptr; }
-    QObject *systemRegionsController() const { return nullptr; }
+    UninstallController *uninstallController() const { return m_uninstallController; }
+    SystemRegionsController *systemRegionsController() const { return m_systemRegionsController; }
     LicensesModel *licensesModel() const { return m_licensesModel; }
     QObject *webCore() const { return nullptr; }
     LanguageManager *lang() const { return m_languageManager; }
     LoginInfo *login() const { return m_loginInfo; }
-    QObject *pathController() const { return nullptr; }
+    PathController *pathController() const { return m_pathController; }
     MaintenanceController *maintenanceController() const { return m_maintenanceController; }
     bool homePageEnabled() const { return m_homePageEnabled; }
     void setHomePageEnabled(bool enabled);
@@ -189,6 +198,12 @@ public:
     static QString merchantIdFromJwt(const QString &jwt);
     // The text of a game argument's switch name in the configuration's game arguments.
     static QString gameArgumentName(const QJsonObject &gameArguments, const QString &key, const QString &defaultName);
+    // A game's command line as the log shows it: every second element from the second on is
+    // "********", except the value after "--vantel-locale"; a last unpaired element is followed by
+    // "********".
+    static QStringList maskedArguments(const QStringList &arguments);
+    // The message of a game that cannot be found or started.
+    static QString gameRepairText();
 
 public slots:
     bool finishAfterAutoUpdate();
@@ -202,6 +217,9 @@ public slots:
     void setHomePageIsError(bool IsError);
     void sleepZivivode();
     void wakeUpZivivode();
+    // Builds the current game's command line and starts it; nothing unless a start is pending.
+    // Runs at once for a start without a token refresh, else on the session's `refreshed`.
+    void startGameProcess(QVariantMap sessionParameters);
 
     // Run by the start-up chain.
     void loadZivivodeConfiguration();
@@ -217,13 +235,13 @@ signals:
     void gamePendingChanged(bool pending);
     void gamesControllerChanged(GamesController *gamesController);
     void bannersReceiverChanged(QObject *bannersReceiver);
-    void regionsControllerChanged(QObject *regionsController);
+    void regionsControllerChanged(RegionsController *regionsController);
     void downloadControllerChanged(QObject *downloadController);
-    void uninstallControllerChanged(QObject *uninstallController);
-    void systemRegionsControllerChanged(QObject *systemRegionsControlller);
+    void uninstallControllerChanged(UninstallController *uninstallController);
+    void systemRegionsControllerChanged(SystemRegionsController *systemRegionsControlller);
     void licensesModelChanged(LicensesModel *licensesModel);
     void webCoreChanged(QObject *webCore);
-    void pathControllerChanged(QObject *pathController);
+    void pathControllerChanged(PathController *pathController);
     void maintenanceControllerChanged(MaintenanceController *maintenanceController);
     void homePageEnabledChanged();
     void homePageIsErrorChanged();
@@ -274,6 +292,18 @@ private slots:
 
 private:
     void onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizationResponse_t *response);
+    void connectControllerSignals();
+    void onUninstallFinished(qlonglong publisherProjectId, const QString &regionCode);
+    void runGameProcess(const QString &executable, const QString &workingDirectory, const QStringList &arguments);
+    // The end of a game run: `crashed` after a crash exit or a process that vanished.
+    void endGameRun(Game *game, bool crashed);
+    void disconnectGameRun();
+    // The executable of the current game inside its stored game folder; empty (logged) when the
+    // game names none, when the name is absolute or leaves the folder, or when the file is missing.
+    QString currentGameExecutable() const;
+    void requestGamesAccess();
+    void onGamesDataStepFailed(const QString &logReason, const QString &message);
+    void clearGamesDataConnections();
     void onConfigurationReceived();
     void onConfigurationFailed();
     void onCheckUpdateTimeout();
@@ -298,6 +328,10 @@ private:
     std::shared_ptr<UserSettings> m_userSettings;
     HtmlTabModel *m_htmlTabModel = nullptr;
     GamesController *m_gamesController = nullptr;
+    RegionsController *m_regionsController = nullptr;
+    PathController *m_pathController = nullptr;
+    UninstallController *m_uninstallController = nullptr;
+    SystemRegionsController *m_systemRegionsController = nullptr;
     QSharedPointer<RestoredSettingsController> m_restoredSettingsController;
     LicensesModel *m_licensesModel = nullptr;
     LanguageManager *m_languageManager = nullptr;
@@ -306,6 +340,10 @@ private:
     LoginInfo *m_loginInfo = nullptr;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;
+    // The one-shot connections of the running loadGamesData step.
+    QList<QMetaObject::Connection> m_gamesDataConnections;
+    // The connections of the running game process.
+    QList<QMetaObject::Connection> m_gameRunConnections;
 
     QString m_phase;
     bool m_actionInProgress = false;

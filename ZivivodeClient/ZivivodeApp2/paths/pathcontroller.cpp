@@ -1,0 +1,180 @@
+#include "paths/pathcontroller.h"
+
+#include "games/game.h"
+
+#include "os/mountinfo.h"
+#include "os/vutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+#include <QSet>
+#include <QStorageInfo>
+
+#include <sys/statvfs.h>
+
+namespace {
+
+using VantelSDK::VUtils;
+
+bool isUnder(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+// Kernel, runtime and package mounts are never install targets; removable media under /run/media
+// are.
+bool isSystemMountPoint(const QString &point)
+{
+    if (isUnder(point, QStringLiteral("/run/media")))
+        return false;
+    for (const char *system : {"/proc", "/sys", "/dev", "/run", "/boot", "/snap", "/var/lib/docker"}) {
+        if (isUnder(point, QLatin1String(system)))
+            return true;
+    }
+    return false;
+}
+
+bool isDiskFileSystem(const VantelSDK::MountEntry &entry)
+{
+    static const QSet<QString> network{QStringLiteral("nfs"), QStringLiteral("nfs4"), QStringLiteral("cifs"),
+                                       QStringLiteral("smb3"), QStringLiteral("9p"), QStringLiteral("virtiofs")};
+    return entry.source.startsWith(QLatin1String("/dev/")) || network.contains(entry.fileSystem);
+}
+
+// A mounted, writable file system with room in it.
+bool isWritableVolume(const QString &path)
+{
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    if ((info.f_flag & ST_RDONLY) || info.f_blocks == 0)
+        return false;
+    return VUtils::checkAccessToWrite(path);
+}
+
+} // namespace
+
+QString sanitizeFolderName(const QString &name)
+{
+    static const QString forbidden = QStringLiteral(":?\"<>|\\/*");
+    QString result;
+    result.reserve(name.size());
+    for (const QChar c : name) {
+        if (!forbidden.contains(c))
+            result += c;
+    }
+    // Trailing blanks and dots, leading dots.
+    for (;;) {
+        const int before = result.size();
+        while (result.endsWith(QLatin1Char(' ')) || result.endsWith(QLatin1Char('.')))
+            result.chop(1);
+        while (result.startsWith(QLatin1Char('.')))
+            result.remove(0, 1);
+        if (result.size() == before)
+            break;
+    }
+    return result;
+}
+
+PathController::PathController(QObject *parent)
+    : QObject(parent)
+{
+    qmlRegisterType<PathController>("VAntel.ui", 1, 0, "PathController");
+}
+
+QString PathController::getCurrentGameDefaultPath(QString gamesDirectory, QString zivivodeName,
+                                                  QString zivivodeProjectId, const Game *currentGame, QString drive)
+{
+    Q_UNUSED(drive)
+    QString path = gamesDirectory;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    const QString launcherFolder = sanitizeFolderName(zivivodeName);
+    path += (launcherFolder.isEmpty() ? zivivodeProjectId : launcherFolder) + QLatin1Char('/');
+    if (currentGame) {
+        const QString gameFolder = sanitizeFolderName(currentGame->name());
+        path += gameFolder.isEmpty() ? QString::number(currentGame->publisherProjectId()) : gameFolder;
+    }
+    return QDir(path).path();
+}
+
+PathController::PathControllerError PathController::checkInstallationDirectory(QString path)
+{
+    const QDir dir(path);
+    if (!dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+        return DirIsNotEmptyError;
+    if (dir.exists()) {
+        if (!VUtils::checkAccessToWrite(path))
+            return AdministratorPermissionsError;
+        if (VUtils::IsElevated())
+            return VUtils::changeACL(path) ? NoError : AdministratorPermissionsError;
+        return NoError;
+    }
+    const bool created = VUtils::IsElevated() ? VUtils::makeDirAndSetACL(path) : QDir().mkpath(path);
+    return created ? NoError : AdministratorPermissionsError;
+}
+
+bool PathController::prepareDirectory(QString path, bool changeAcl)
+{
+    if (QDir(path).exists()) {
+        if (VUtils::checkAccessToWrite(path))
+            return VUtils::IsElevated() ? VUtils::changeACL(path) : true;
+        return changeAcl ? VUtils::changeACL(path) : false;
+    }
+    return VUtils::IsElevated() ? VUtils::makeDirAndSetACL(path) : QDir().mkpath(path);
+}
+
+QString PathController::getDriveLabel(QString path)
+{
+    const QString existing = VUtils::getFirstExistingDir(path);
+    if (QDir::isRelativePath(existing))
+        return getDriveLabel(QDir::currentPath());
+    const QString absolute = QDir::cleanPath(existing);
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (isUnder(absolute, home))
+        return home;
+    return QStorageInfo(absolute).rootPath();
+}
+
+QString PathController::zivivodePath()
+{
+    return QDir::currentPath();
+}
+
+QString PathController::zivivodeDriveLabel()
+{
+    return getDriveLabel(QDir::currentPath());
+}
+
+QVariantList PathController::getDrivesList()
+{
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    return drivesOf(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), QDir::homePath());
+}
+
+QVariantList PathController::drivesOf(const QByteArray &mountinfo, const QString &home)
+{
+    const QList<VantelSDK::MountEntry> mounts = VantelSDK::MountInfo::parse(mountinfo);
+    const QString homePath = QDir::cleanPath(home);
+    const VantelSDK::MountEntry *homeVolume = VantelSDK::MountInfo::holderOf(mounts, homePath);
+
+    QStringList paths;
+    if (homeVolume && !homeVolume->isReadOnly() && isWritableVolume(homePath))
+        paths << homePath;
+    for (const VantelSDK::MountEntry &entry : mounts) {
+        if (&entry == homeVolume || entry.isReadOnly() || !isDiskFileSystem(entry) || isSystemMountPoint(entry.mountPoint))
+            continue;
+        // A mount hidden by a later mount on the same point is not reachable.
+        if (VantelSDK::MountInfo::holderOf(mounts, entry.mountPoint) != &entry)
+            continue;
+        if (paths.contains(entry.mountPoint) || !isWritableVolume(entry.mountPoint))
+            continue;
+        paths << entry.mountPoint;
+    }
+
+    QVariantList drives;
+    for (const QString &path : qAsConst(paths))
+        drives << QVariantMap{{QStringLiteral("name"), path}, {QStringLiteral("code"), path}};
+    return drives;
+}
