@@ -509,7 +509,8 @@ void tst_GamesController::ownershipWithoutTheMakersLogin()
     controller.requestGamesOwnership(controller.allGamesModel()->rawList());
     QCOMPARE(finished.count(), 1);
     QCOMPARE(packages.count(), 1);
-    QVERIFY(packages.first().first().value<QMap<qint64, QVariantList>>().isEmpty());
+    using Packages = QMap<qint64, QVariantList>;
+    QVERIFY(packages.first().first().value<Packages>().isEmpty());
     QVERIFY(!lanternKeep->ownership());
     QCOMPARE(ownership.count(), 1);
     QVERIFY(controller.gameByID(DemoGames::PocketOrbitId)->ownership());
@@ -533,7 +534,8 @@ void tst_GamesController::ownershipAnswers()
                                {standard, DemoGames::LanternKeepProject, true},
                                {QStringLiteral("elsewhere"), 99, true}});
     QVERIFY(lanternKeep->ownership());
-    const auto result = packages.first().first().value<QMap<qint64, QVariantList>>();
+    using Packages = QMap<qint64, QVariantList>;
+    const Packages result = packages.first().first().value<Packages>();
     QCOMPARE(result.keys(), QList<qint64>{DemoGames::LanternKeepId});
     QCOMPARE(result.value(DemoGames::LanternKeepId), QVariantList{standard});
     // The first game is not the unlisted project's stand-in, and keeps its state untouched.
@@ -620,8 +622,9 @@ void tst_GamesController::shortcutIcons()
     const QString url = m_demo.backend->url(iconUrl).toString();
     controller.currentGame()->setIcon(url);
     QCOMPARE(GameShortcut::pictureSuffix(url), cachedSuffix);
-    QVERIFY(GameShortcut::cachedPicturePath(42, url).startsWith(
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/zivivode/cache/imageCache/42.")));
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/zivivode/cache/imageCache/");
+    QCOMPARE(GameShortcut::cachedPicturePath(42, url), cacheFolder + QStringLiteral("42.") + cachedSuffix);
 
     const QString entry = GameShortcut::shortcutFolder(QStringLiteral("Zivivode Demo")) + QStringLiteral("Pocket Orbit.desktop");
     QFile::remove(entry);

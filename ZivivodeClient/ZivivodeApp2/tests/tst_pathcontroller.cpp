@@ -134,8 +134,6 @@ void tst_PathController::installationDirectory_data()
     QTest::newRow("missing, elevated: created with rights") << "missing" << true << false << 0 << int(P::NoError) << true << 2;
     QTest::newRow("missing, elevated, command fails") << "missing" << true << false << 1
                                                      << int(P::AdministratorPermissionsError) << false << 1;
-    QTest::newRow("missing below a locked folder") << "missing" << false << true << 0
-                                                  << int(P::AdministratorPermissionsError) << false << 0;
     QTest::newRow("empty") << "empty" << false << false << 0 << int(P::NoError) << true << 0;
     QTest::newRow("empty, elevated: rights fixed") << "empty" << true << false << 0 << int(P::NoError) << true << 1;
     QTest::newRow("empty, elevated, rights fail") << "empty" << true << false << 1

@@ -34,8 +34,11 @@ VantelSDK::SDKSettings *settings()
 // `count` files of a few bytes in `folder`.
 bool fill(const QString &folder, int count, const QString &prefix = QStringLiteral("file"))
 {
+    if (!QDir().mkpath(folder))
+        return false;
     for (int i = 0; i < count; ++i) {
-        if (!ZivivodeTest::writeFile(QStringLiteral("%1/%2%3.bin").arg(folder, prefix).arg(i, 3, 10, QLatin1Char('0')), "data"))
+        QFile file(QStringLiteral("%1/%2%3.bin").arg(folder, prefix).arg(i, 4, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly) || file.write("data", 4) != 4)
             return false;
     }
     return true;
@@ -190,7 +193,7 @@ void tst_UninstallController::progressCrossesThreadsOnChangesOnly()
     QSignalSpy updates(&controller, &UninstallController::setPropertyAsync);
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstalAsync();
-    QVERIFY(done.wait());
+    QTRY_VERIFY(done.count() >= 1);
     int progressUpdates = 0;
     for (const QList<QVariant> &arguments : updates) {
         if (qstrcmp(arguments.first().value<const char *>(), "progress") == 0)
@@ -282,7 +285,7 @@ void tst_UninstallController::refusedFoldersAreKept()
     settings()->setGamePath(Project, Region, home);
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstalAsync();
-    QVERIFY(done.wait());
+    QTRY_VERIFY(done.count() >= 1);
     QVERIFY(QFileInfo::exists(canaryHome) && QFileInfo::exists(canaryDocuments));
     QCOMPARE(log.linesContaining(QStringLiteral("Refused to delete")).size(), 5);
 
@@ -308,7 +311,7 @@ void tst_UninstallController::linksAreNotFollowed()
     controller.onRegionCodeChanged(Region);
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstalAsync();
-    QVERIFY(done.wait());
+    QTRY_VERIFY(done.count() >= 1);
     QVERIFY(!QFileInfo::exists(m_game) && !QFileInfo(m_game).isSymLink());
     QCOMPARE(QDir(outside + QStringLiteral("/saves")).entryList(QDir::Files).size(), 3);
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/settings.ini")));
@@ -319,7 +322,7 @@ void tst_UninstallController::linksAreNotFollowed()
     settings()->setGamePath(Project, Region, linkedGame);
     QTRY_VERIFY(!controller.isBusy());
     controller.startUninstalAsync(true);
-    QVERIFY(done.wait());
+    QTRY_COMPARE(done.count(), 2);
     QVERIFY(!QFileInfo(linkedGame).isSymLink());
     QCOMPARE(QDir(outside + QStringLiteral("/saves")).entryList(QDir::Files).size(), 3);
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/settings.ini")));
@@ -346,7 +349,7 @@ void tst_UninstallController::oneOperationAtATime()
     QCOMPARE(started.count(), 1);
     QCOMPARE(tempStarted.count(), 0);
     QCOMPARE(log.linesContaining(QStringLiteral("another folder operation is running")).size(), 3);
-    QVERIFY(done.wait());
+    QTRY_VERIFY(done.count() >= 1);
     QTRY_VERIFY(!controller.isBusy());
     QCOMPARE(done.count(), 1);
     QVERIFY(QFileInfo::exists(m_temp));
@@ -366,7 +369,7 @@ void tst_UninstallController::folderWithoutAPath()
     QSignalSpy state(&controller, &UninstallController::uninstallStateChanged);
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstalAsync();
-    QVERIFY(done.wait());
+    QTRY_VERIFY(done.count() >= 1);
     QTRY_COMPARE(state.last().first().value<States>(), UninstallController::STATES_READY);
     QVERIFY(states(state).contains(UninstallController::STATES_FINISHED));
     QVERIFY(QFileInfo::exists(m_game));
@@ -383,7 +386,7 @@ void tst_UninstallController::foldersAreChosenAtTheStart()
     // The player picks another game meanwhile.
     controller.onPublisherIdChanged(43);
     controller.onRegionCodeChanged(QString());
-    QVERIFY(finishedFor.wait());
+    QTRY_VERIFY(finishedFor.count() >= 1);
     QCOMPARE(finishedFor.first().at(0).toLongLong(), Project);
     QCOMPARE(finishedFor.first().at(1).toString(), Region);
     QVERIFY(!QFileInfo::exists(m_game));

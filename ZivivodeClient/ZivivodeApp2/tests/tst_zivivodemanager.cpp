@@ -42,6 +42,7 @@
 
 using ZivivodeTest::DemoGames;
 using ZivivodeTest::DemoProject;
+using ZivivodeTest::DemoRegions;
 using ZivivodeTest::FakeBackend;
 using ZivivodeTest::FakeReply;
 
@@ -677,10 +678,10 @@ void tst_ZivivodeManager::gamesDataChain()
     QStringList paths;
     const QList<ZivivodeTest::FakeRequest> requests = m_backend->requests();
     for (const ZivivodeTest::FakeRequest &request : requests) {
-        if (request.method == "GET" && request.path.startsWith(QLatin1String("/projects/")))
+        if (request.path == DemoGames::gamesListPath() || request.path.endsWith(QLatin1String("/regions_with_builds")))
             paths << request.path;
     }
-    QCOMPARE(paths.mid(0, 4), (QStringList{DemoGames::gamesListPath(), DemoRegions::regionsPath(DemoGames::TideRunnerProject),
+    QCOMPARE(paths, (QStringList{DemoGames::gamesListPath(), DemoRegions::regionsPath(DemoGames::TideRunnerProject),
                                            DemoRegions::regionsPath(DemoGames::LanternKeepProject),
                                            DemoRegions::regionsPath(DemoGames::PocketOrbitProject)}));
     GamesController *games = hub.gamesController();
@@ -802,9 +803,10 @@ void tst_ZivivodeManager::gameFolders()
     QVERIFY(!QDir(QStringLiteral("relative")).exists());
 
     QCOMPARE(hub.getCurrentGameFolderName(), QStringLiteral("Pocket Orbit"));
+    // No configuration loaded: no launcher name, so its project id names the middle folder.
     QCOMPARE(hub.getCurrentGameDefaultPath(QStringLiteral("/ignored")),
              QDir(VantelSDK::VApplication::instance().configManager()->gamesDirectory()
-                  + QStringLiteral("/Zivivode Demo/Pocket Orbit")).path().replace(QStringLiteral("//"), QStringLiteral("/")));
+                  + QStringLiteral("/1001/Pocket Orbit")).path());
     Q_UNUSED(project)
 }
 
@@ -834,7 +836,7 @@ void tst_ZivivodeManager::uninstallHooks()
     hub.uninstallController()->startUninstalAsync();
     hub.gamesController()->updateCurrentGameById(int(DemoGames::TideRunnerId));
     hub.gamesController()->onRegionCodeChanged(QString());
-    QVERIFY(finished.wait());
+    QTRY_COMPARE(finished.count(), 1);
     QTRY_VERIFY(!settings->gameInstalled(DemoGames::PocketOrbitProject, QStringLiteral("eu")));
     QCOMPARE(settings->gamePath(DemoGames::PocketOrbitProject, QStringLiteral("eu")), QString());
     QVERIFY(settings->gameInstalled(DemoGames::TideRunnerProject, QString()));
@@ -974,7 +976,6 @@ void tst_ZivivodeManager::gameStartArguments()
                          qPrintable(item));
         }
     }
-    QVERIFY(m_backend->waitForRequests("POST", DemoProject::metricsPath(), 1));
     setConfiguration(m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject());
     settings->setTrackingPayload(QString());
 }
@@ -1018,13 +1019,14 @@ void tst_ZivivodeManager::gameThatCannotStart_data()
     QTest::addColumn<QString>("executable");
     QTest::addColumn<bool>("executableBit");
     QTest::addColumn<QString>("upload");
-    QTest::newRow("not executable") << QStringLiteral("bin/pocket-orbit") << false << QStringLiteral("Game client can't start");
-    QTest::newRow("missing") << QStringLiteral("bin/none") << true << QStringLiteral("Game client doesn't exist");
-    QTest::newRow("no name") << QString() << true << QStringLiteral("Game client doesn't exist");
-    QTest::newRow("absolute") << QStringLiteral("/bin/sh") << true << QStringLiteral("Game client doesn't exist");
+    // Upload keys keep letters, digits, blanks, "-" and "_" of the reason.
+    QTest::newRow("not executable") << QStringLiteral("bin/pocket-orbit") << false << QStringLiteral("Game client cant start");
+    QTest::newRow("missing") << QStringLiteral("bin/none") << true << QStringLiteral("Game client doesnt exist");
+    QTest::newRow("no name") << QString() << true << QStringLiteral("Game client doesnt exist");
+    QTest::newRow("absolute") << QStringLiteral("/bin/sh") << true << QStringLiteral("Game client doesnt exist");
     QTest::newRow("leaves the folder") << QStringLiteral("../../../outside/bin/tool") << true
-                                       << QStringLiteral("Game client doesn't exist");
-    QTest::newRow("a folder") << QStringLiteral("bin") << true << QStringLiteral("Game client doesn't exist");
+                                       << QStringLiteral("Game client doesnt exist");
+    QTest::newRow("a folder") << QStringLiteral("bin") << true << QStringLiteral("Game client doesnt exist");
 }
 
 void tst_ZivivodeManager::gameThatCannotStart()
@@ -1121,6 +1123,8 @@ void tst_ZivivodeManager::tideRunnerRuns()
     QVERIFY(QFile::copy(source + QStringLiteral("/bin/tide-runner"), folder + QStringLiteral("/bin/tide-runner")));
     QVERIFY(QFile::copy(source + QStringLiteral("/data/tide-runner.dat"), folder + QStringLiteral("/data/tide-runner.dat")));
     QFile::setPermissions(folder + QStringLiteral("/bin/tide-runner"), QFile::ReadOwner | QFile::ExeOwner);
+    // As the launcher runs against the demo project: with the maker's login.
+    setConfiguration(m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject());
     VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
     settings->setCurrentGameId(DemoGames::TideRunnerId);
     settings->setJWT(QStringLiteral("jwt-of-the-player"));

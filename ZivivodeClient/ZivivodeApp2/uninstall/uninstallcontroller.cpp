@@ -33,7 +33,7 @@ void UninstallController::setProgress(int progress)
     emit progressChanged(progress);
 }
 
-void UninstallController::setUninstallState(States state)
+void UninstallController::setUninstallState(UninstallController::States state)
 {
     if (m_state == state)
         return;

@@ -56,7 +56,7 @@ public slots:
 signals:
     void uninstallStarted();
     void removeTempPathStarted();
-    void uninstallStateChanged(States state);
+    void uninstallStateChanged(UninstallController::States state);
     void progressChanged(int progress);
     void setPropertyAsync(const char *name, QVariant value);
     void uninstallFinished();
@@ -65,7 +65,7 @@ signals:
 
 private slots:
     void setProgress(int progress);
-    void setUninstallState(States state);
+    void setUninstallState(UninstallController::States state);
     void onSetPropertyAsync(const char *name, QVariant value);
 
 private:
