@@ -643,7 +643,11 @@ bool tst_ZivivodeManager::loadGames(ZivivodeManager &hub)
 
 void tst_ZivivodeManager::setConfiguration(const QJsonObject &values)
 {
-    VantelSDK::VApplication::instance().configManager()->initConfigurationValues(values, QJsonObject());
+    // The game arguments object stays as it was when a configuration names none.
+    QJsonObject configuration = values;
+    if (!configuration.contains(QStringLiteral("game_arguments")))
+        configuration.insert(QStringLiteral("game_arguments"), QJsonObject());
+    VantelSDK::VApplication::instance().configManager()->initConfigurationValues(configuration, QJsonObject());
 }
 
 QString tst_ZivivodeManager::gameFolderWith(const QByteArray &body, bool executable)
