@@ -28,7 +28,8 @@ set(ZIVIVODE_ISOLATED_RUN ${PROJECT_SOURCE_DIR}/tests/support/isolated-run)
 # zivivode_add_test(<name> SOURCES ... [LIBRARIES ...] [LABELS unit|integration|gui|keyring ...]
 #                   [TIMEOUT seconds] [ENVIRONMENT VAR=value ...])
 # Builds a Qt Test executable and registers it with CTest. Every run gets fresh HOME, XDG and
-# runtime folders (tests/support/isolated-run), so nothing lands in the real user's folders.
+# runtime folders (tests/support/isolated-run), so nothing lands in the real user's folders; tests
+# labelled keyring get a private session bus with their own Secret Service.
 function(zivivode_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
   if(NOT T_LABELS)
@@ -40,7 +41,11 @@ function(zivivode_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ZivivodeTestSupport Qt5::Test ${T_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${ZIVIVODE_ISOLATED_RUN} $<TARGET_FILE:${name}>)
+  set(mode)
+  if("keyring" IN_LIST T_LABELS)
+    set(mode --keyring)
+  endif()
+  add_test(NAME ${name} COMMAND ${ZIVIVODE_ISOLATED_RUN} ${mode} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES
     LABELS "${T_LABELS}"
     TIMEOUT ${T_TIMEOUT}

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace ZivivodeTest {
 
 namespace {
@@ -91,6 +93,8 @@ struct DemoEngine::State
     int delayMs = 0;
     qint64 cdnRate = 0;
     qint64 stallAt = -1;
+    bool updatePublished = false;
+    int installerExit = -1;
 };
 
 DemoEngine::DemoEngine(FakeBackend *backend)
@@ -166,13 +170,28 @@ void DemoEngine::stallNextArchiveAt(qint64 bytes)
     m_state->stallAt = bytes;
 }
 
+void DemoEngine::setUpdatePublished(bool published)
+{
+    QMutexLocker locker(&m_state->mutex);
+    m_state->updatePublished = published;
+}
+
+void DemoEngine::setInstallerExitCode(int exitCode)
+{
+    QMutexLocker locker(&m_state->mutex);
+    m_state->installerExit = exitCode;
+}
+
 void DemoEngine::install()
 {
     build();
     const QSharedPointer<State> state = m_state;
     const QByteArray document = installDocument();
+    const QByteArray patch = patchDocument();
+    const QByteArray repair = repairDocument();
+    const QString installerUrl = m_backend->url(QStringLiteral("/cdn") + kBuildPath + QStringLiteral("redist/setup.sh")).toString();
 
-    auto answerFor = [state, document](const FakeRequest &request, int hop) -> FakeReply {
+    auto answerFor = [state, document, patch, repair, installerUrl](const FakeRequest &request, int hop) -> FakeReply {
         QMutexLocker locker(&state->mutex);
         const QUrlQuery query(request.query);
         FakeReply reply;
@@ -195,11 +214,27 @@ void DemoEngine::install()
             case Answer::EmptyBody:
                 reply = FakeReply::ok();
                 break;
-            case Answer::Normal:
-                reply = query.queryItemValue(QStringLiteral("version")) == QString::number(Build)
-                    ? FakeReply::ok("<actions/>", "application/xml")
-                    : FakeReply::ok(document, "application/xml");
+            case Answer::Normal: {
+                const QString version = query.queryItemValue(QStringLiteral("version"));
+                QByteArray answer = document;
+                if (state->installerExit >= 0) {
+                    answer.replace("</actions>",
+                                   "  <action type=\"download\" link=\"" + installerUrl.toUtf8()
+                                       + "\" to=\"$temp_path/redist/setup.sh\"/>\n"
+                                         "  <action type=\"wait\"/>\n"
+                                         "  <action type=\"install\" file=\"$temp_path/redist/setup.sh\" "
+                                         "args=\"--quiet $temp_path/installer.marker\"/>\n</actions>");
+                }
+                if (version == QString::number(Build))
+                    answer = state->updatePublished ? patch : QByteArray("<actions/>");
+                else if (version == QLatin1String("58"))
+                    answer = "<actions/>";
+                else if (version.isEmpty() && state->updatePublished
+                         && query.queryItemValue(QStringLiteral("no_redistr")) == QLatin1String("true"))
+                    answer = repair;
+                reply = FakeReply::ok(answer, "application/xml");
                 break;
+            }
             }
         }
         return reply.delayed(state->delayMs);
@@ -219,6 +254,10 @@ void DemoEngine::install()
                 body = sha512List();
             else if (name.startsWith(QLatin1String("files/")) && files().contains(name.mid(6)))
                 body = files().value(name.mid(6));
+            else if (name == QLatin1String("redist/setup.sh")) {
+                QMutexLocker locker(&state->mutex);
+                body = installerScript(std::max(0, state->installerExit));
+            }
             else
                 return FakeReply::withStatus(404, "no such file\n");
             FakeReply reply = FakeReply::ok(body, "application/octet-stream");
@@ -235,6 +274,7 @@ void DemoEngine::install()
     m_backend->handle("GET", QStringLiteral("/cdn") + kBuildPath + QLatin1Char('*'), serve(QStringLiteral("/cdn") + kBuildPath));
     m_backend->handle("GET", QStringLiteral("/mirror") + kBuildPath + QLatin1Char('*'),
                       serve(QStringLiteral("/mirror") + kBuildPath));
+    _installUpdateRoutes();
 }
 
 } // namespace ZivivodeTest

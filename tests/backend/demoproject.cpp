@@ -1,9 +1,12 @@
 #include "demoproject.h"
 
+#include "demoauth.h"
 #include "demoengine.h"
 #include "demogames.h"
 #include "demoregions.h"
+#include "demostore.h"
 #include "fakebackend.h"
+#include "faketracker.h"
 
 #include "config/deploymentsettings.h"
 
@@ -134,9 +137,14 @@ void DemoProject::install()
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
+    DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId));
+    DemoStore::installRoutes(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
-    DemoEngine(m_backend).install();
+    DemoEngine engine(m_backend);
+    engine.setUpdatePublished(true);
+    engine.install();
+    m_tracker = FakeTracker::install(m_backend);
 }
 
 void DemoProject::delayUpdateCheck(int ms)
@@ -198,6 +206,8 @@ QJsonObject DemoProject::launcherConfig() const
             deployment.insert(key, moveToBackend(builtIn));
     }
     deployment.insert(QStringLiteral("log_upload_endpoint"), m_backend->url(QStringLiteral("/logs")).toString());
+    // No BitTorrent session of a demo run leaves 127.0.0.1 (no DHT node, no port mapping).
+    deployment.insert(QStringLiteral("torrent_loopback_only"), QStringLiteral("true"));
     return QJsonObject{
         {QStringLiteral("zivivode_project_id"), QLatin1String(ProjectId)},
         {QStringLiteral("login_project_id"), QLatin1String(LoginProjectId)},

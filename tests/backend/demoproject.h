@@ -2,11 +2,13 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSharedPointer>
 #include <QString>
 
 namespace ZivivodeTest {
 
 class FakeBackend;
+class FakeTracker;
 
 // A small demo project served by a FakeBackend: the launcher API's project configuration, template
 // release and restored settings, the update check, its games (DemoGames), and sinks for metrics,
@@ -55,6 +57,7 @@ public:
 
 private:
     FakeBackend *m_backend;
+    QSharedPointer<FakeTracker> m_tracker;
 };
 
 } // namespace ZivivodeTest

@@ -12,6 +12,10 @@
 #include "utils/zivivodeutils.h"
 #include "windows/windowcontroller.h"
 
+#include "manager/authmanager.h"
+#include "redeem/keyredeemerror.h"
+#include "session/loginerror.h"
+
 #include "analytics/eventstracker.h"
 #include "config/configmanager.h"
 #include "config/deploymentsettings.h"
@@ -284,6 +288,11 @@ void registerQmlTypes()
     qmlRegisterType<VantelSDK::VImageCacher>("VantelSDK", 1, 0, "VImageCacher");
     qmlRegisterUncreatableType<DeepLinkManager>("VAntel.ui", 1, 0, "DeepLink", QLatin1String(NotCreatable));
     qmlRegisterUncreatableType<ZivivodeManager>("VAntel.ui", 1, 0, "ZivivodeType", QLatin1String(NotCreatable));
+    qmlRegisterUncreatableMetaObject(VantelSDK::LoginError::staticMetaObject, "VantelSDK", 1, 0, "LoginError",
+                                     QLatin1String(NotCreatable));
+    qmlRegisterUncreatableType<VantelSDK::AuthManager>("VantelSDK", 1, 0, "AuthManager", QLatin1String(NotCreatable));
+    qmlRegisterUncreatableMetaObject(VantelSDK::KeyRedeemError::staticMetaObject, "VantelSDK", 1, 0, "KeyRedeemError",
+                                     QLatin1String(NotCreatable));
 }
 
 void setRootContextProperties(QQmlContext *context)

@@ -9,11 +9,17 @@
 #include "restoredsettings/restoredsettingscontroller.h"
 #include "utils/zivivodeutils.h"
 
+#include "jwt/qjsonwebtoken.h"
+#include "redeem/keyredeemer.h"
+#include "session/abstractsession.h"
+
+#include "analytics/eventstracker.h"
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "analytics/eventstracker.h"
 #include "client/vantelsteam.h"
 #include "core/vapplication.h"
+#include "logging/errorlogger.h"
 #include "logging/logmanager.h"
 #include "logging/redaction.h"
 #include "network/httpapirequest.h"
@@ -27,7 +33,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonParseError>
 #include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -71,7 +76,10 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     : QObject(parent)
     , m_microTxnCallback(this, &ZivivodeManager::onMicroTxnAuthorizationResponseReceived)
 {
+    m_authManager = QSharedPointer<VantelSDK::AuthManager>(new VantelSDK::AuthManager);
     m_requester = QSharedPointer<VantelSDK::HttpApiRequester>(new VantelSDK::HttpApiRequester);
+    m_keyRedeemer = new VantelSDK::KeyRedeemer(m_requester, m_authManager, this);
+    connect(m_keyRedeemer, &VantelSDK::KeyRedeemer::redeemKeyFinished, this, &ZivivodeManager::onRedeemKeyFinished);
     m_userSettings = std::make_shared<UserSettings>(UserSettings::DefaultName);
 
     m_htmlTabModel = new HtmlTabModel(config(), this);
@@ -81,6 +89,8 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
 
     m_needElevate = !VantelSDK::VUtils::checkAccessToWrite(QDir::currentPath());
 
+    connect(m_authManager.data(), &VantelSDK::AuthManager::currentSessionChanged, this,
+            &ZivivodeManager::onCurrentSessionChanged);
     m_steamCallbackTimer.setInterval(SteamCallbackIntervalMs);
     connect(&m_steamCallbackTimer, &QTimer::timeout, this, [] { SteamAPI_RunCallbacks(); });
 
@@ -103,8 +113,8 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_maintenanceController = new MaintenanceController(m_requester, this);
     emit maintenanceControllerChanged(m_maintenanceController);
     m_loginInfo = new LoginInfo(this);
-    qCInfo(lcZivivodeManager) << "Not in this build yet: the login facade, the banners and download controllers,"
-                                 " the home page's web object and the web-game window";
+    qCInfo(lcZivivodeManager) << "Not in this build yet: the banners and download controllers, the home page's"
+                                 " web object and the web-game window";
 
     connectControllerSignals();
 
@@ -351,17 +361,10 @@ void ZivivodeManager::writeCache()
 
 QString ZivivodeManager::merchantIdFromJwt(const QString &jwt)
 {
-    const QStringList parts = jwt.split(QLatin1Char('.'));
-    if (parts.size() != 3)
+    QJsonWebToken token;
+    if (!token.parseToken(jwt))
         return QString();
-    const QByteArray payload = QByteArray::fromBase64(parts.at(1).toLatin1(), QByteArray::Base64UrlEncoding);
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
-    if (!document.isObject())
-        return QString();
-    // A whole number: the general format with 6 significant digits would turn 1234567 into
-    // "1.23457e+06".
-    return QString::number(qRound64(document.object().value(QStringLiteral("publisher_id")).toDouble()));
+    return VantelSDK::AbstractSession::merchantIdText(token.payloadDocument().object().value(QStringLiteral("publisher_id")));
 }
 
 void ZivivodeManager::setMerchantIdFromJwt(QString jwt)
@@ -483,7 +486,27 @@ void ZivivodeManager::logOut()
     m_gamesController->clearGamesModels();
     m_gamesController->resetCurrentGame();
     logUnavailable("logOut: real-time channel", "RTSController");
-    logUnavailable("logOut: session", "AuthManager");
+    m_authManager->logout();
+}
+
+// --- session wiring ---------------------------------------------------------------------------
+
+void ZivivodeManager::onCurrentSessionChanged()
+{
+    VantelSDK::AbstractSession *session = m_authManager->CurrentSession();
+    if (!session)
+        return;
+    // The connections end with the session object.
+    VantelSDK::HttpApiRequester *requester = m_requester.data();
+    connect(requester, &VantelSDK::IHttpApiRequester::authorizationRequest, session, &VantelSDK::AbstractSession::refresh);
+    connect(session, &VantelSDK::AbstractSession::refreshed, requester, &VantelSDK::HttpApiRequester::authorized);
+    connect(session, &VantelSDK::AbstractSession::error, requester, &VantelSDK::HttpApiRequester::authorizationError);
+    connect(this, &ZivivodeManager::forceSessionTokenRefresh, session, &VantelSDK::AbstractSession::refresh);
+    connect(session, &VantelSDK::AbstractSession::error, this,
+            [this](const QString &errorMsg, VantelSDK::LoginError::Error errorCode) {
+                emit authError(errorMsg, errorCode);
+                setGamePending(false);
+            });
 }
 
 // --- installation control ---------------------------------------------------------------------
@@ -974,12 +997,27 @@ void ZivivodeManager::onProcessStateTimeout()
 
 void ZivivodeManager::redeemKey(QString key, QVariantList sku, qlonglong publisherProjectId)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(sku)
-    Q_UNUSED(publisherProjectId)
-    logUnavailable("redeemKey", Store);
-    // The store client's FailedRedeemKey.
-    emit redeemKeyFailed(5);
+    // Every call ends in redeemKeyFinished or redeemKeyFailed, a refused one inside the call.
+    m_keyRedeemer->redeemKey(VantelSDK::KeyRedeemInfo(key, sku, publisherProjectId, settings()->languageCode()));
+}
+
+void ZivivodeManager::onRedeemKeyFinished(const VantelSDK::KeyRedeemError &error)
+{
+    if (error.code == VantelSDK::KeyRedeemError::NoError) {
+        qCInfo(lcZivivodeManager) << "Redeem key success";
+        // The game's access is refreshed by the games controller once it owns the store clients.
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Store event"), QString(),
+                                                        QStringLiteral("Redeem key successful"));
+        emit redeemKeyFinished();
+        return;
+    }
+    VantelSDK::ErrorInfo info;
+    info.message = QStringLiteral("Failed redeem key");
+    info.detailedMessage = error.message;
+    info.component = QStringLiteral("monetization");
+    VantelSDK::ErrorLogger::instance().logError(info);
+    qCInfo(lcZivivodeManager).noquote() << "Redeem key failed! " + VantelSDK::redactSecrets(error.message);
+    emit redeemKeyFailed(error.code);
 }
 
 QString ZivivodeManager::linkGameBuy()

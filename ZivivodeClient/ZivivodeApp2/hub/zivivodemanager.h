@@ -16,6 +16,10 @@
 #include "steam_api/steamcallbacks.h"
 #include "uninstall/uninstallcontroller.h"
 
+#include "manager/authmanager.h"
+#include "redeem/keyredeemerror.h"
+#include "session/loginerror.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
@@ -35,6 +39,7 @@ class RestoredSettingsController;
 
 namespace VantelSDK {
 class HttpApiRequester;
+class KeyRedeemer;
 }
 
 // The launcher's hub: owns the controllers, holds the shared REST requester, wires the controllers
@@ -42,10 +47,9 @@ class HttpApiRequester;
 // "ZivivodeManager", QML type "ZivivodeType"). One per process, made by the start-up after the
 // configuration has been validated and never freed. GUI thread only.
 //
-// The controllers of the downloads, the banners, the home page's web object and the login facade
-// belong to subsystems that are not part of this build: their properties read null, and an
-// operation that needs one logs a warning and reports its failure signal (where it has one)
-// instead of acting.
+// The controllers of the downloads, the banners and the home page's web object belong to
+// subsystems that are not part of this build: their properties read null, and an operation that
+// needs one logs a warning and reports its failure signal (where it has one) instead of acting.
 //
 // A native game runs as a child process with its own folder as working folder and the launcher's
 // standard output and error; its command line carries the login token as games expect, which no
@@ -64,7 +68,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(bool canStartLoad READ canStartLoad WRITE setCanStartLoad NOTIFY canStartLoadChanged)
     Q_PROPERTY(bool needGameUpdate READ needGameUpdate NOTIFY gameUpdatesChecked)
     Q_PROPERTY(bool gamePending READ gamePending NOTIFY gamePendingChanged)
-    Q_PROPERTY(QObject *authManager READ authManager CONSTANT)
+    Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(QObject *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
     Q_PROPERTY(RegionsController *regionsController READ regionsController NOTIFY regionsControllerChanged)
@@ -107,7 +111,7 @@ public:
     void setCanStartLoad(bool canStartLoad);
     bool needGameUpdate() const { return m_needGameUpdate; }
     bool gamePending() const { return m_gamePending; }
-    QObject *authManager() const { return nullptr; }
+    VantelSDK::AuthManager *authManager() const { return m_authManager.data(); }
     GamesController *gamesController() const { return m_gamesController; }
     QObject *bannersReceiver() const { return nullptr; }
     RegionsController *regionsController() const { return m_regionsController; }
@@ -128,6 +132,8 @@ public:
     QString publisherLogoUrl() const { return m_publisherLogoUrl; }
     HtmlTabModel *htmlTabModel() const { return m_htmlTabModel; }
 
+    // The main login facade, shared with the store and user-attributes clients.
+    QSharedPointer<VantelSDK::AuthManager> sharedAuthManager() const { return m_authManager; }
     // The signed-in user's enciphered settings, renewed whenever the user id changes.
     std::shared_ptr<UserSettings> userSettings() const { return m_userSettings; }
     // The shared REST requester handed to the controllers.
@@ -193,8 +199,8 @@ public:
     // one-shot options (a scheme link, "updated", "uninstall_all_games", "test_unpack").
     static QStringList restartArguments(const QStringList &arguments);
 
-    // The merchant id of a JWT payload's "publisher_id", a whole number in decimal; empty when the
-    // token holds none.
+    // The merchant id of a JWT payload's "publisher_id", a whole number in decimal ("0" without
+    // one); empty when the token cannot be read.
     static QString merchantIdFromJwt(const QString &jwt);
     // The text of a game argument's switch name in the configuration's game arguments.
     static QString gameArgumentName(const QJsonObject &gameArguments, const QString &key, const QString &defaultName);
@@ -264,11 +270,10 @@ signals:
     void checkUpdatesStarted();
     void checkUpdatesFailed(QString regionCode, qlonglong gameId);
     void checkUpdatesFinished(QString regionCode, qlonglong gameId, bool hasUpdates);
-    // The error value is a key-redemption error code of the store client.
     void redeemKeyFinished();
-    void redeemKeyFailed(int error);
-    // The error code is a login error code of the session.
-    void authError(QString error, int errorCode);
+    void redeemKeyFailed(VantelSDK::KeyRedeemError::Error error);
+    // The current session's error.
+    void authError(QString error, VantelSDK::LoginError::Error errorCode);
     void steamMicroTxnAuthorizationCanceled(QString token);
     void socialNetworkLinkingSucceeded();
     void socialNetworkUnlinkingFailed(QString message);
@@ -304,6 +309,9 @@ private:
     void requestGamesAccess();
     void onGamesDataStepFailed(const QString &logReason, const QString &message);
     void clearGamesDataConnections();
+    void onRedeemKeyFinished(const VantelSDK::KeyRedeemError &error);
+    // Ties a new current session to the shared requester and to the hub.
+    void onCurrentSessionChanged();
     void onConfigurationReceived();
     void onConfigurationFailed();
     void onCheckUpdateTimeout();
@@ -324,6 +332,9 @@ private:
     QTimer m_steamCallbackTimer;
     QProcess m_gameProcess;
 
+    QSharedPointer<VantelSDK::AuthManager> m_authManager;
+    // Redeems game keys until the games controller owns the store clients.
+    VantelSDK::KeyRedeemer *m_keyRedeemer = nullptr;
     QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
     std::shared_ptr<UserSettings> m_userSettings;
     HtmlTabModel *m_htmlTabModel = nullptr;

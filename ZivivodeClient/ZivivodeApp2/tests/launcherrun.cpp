@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -120,4 +122,25 @@ QProcess::ExitStatus LauncherRun::exitStatus() const
 qint64 LauncherRun::pid() const
 {
     return m_process->processId();
+}
+
+bool LauncherRun::windowShown(const QString &display, const QString &title)
+{
+    QProcess tree;
+    tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
+    if (!tree.waitForFinished(5000))
+        return false;
+    const QString quoted = QLatin1Char('"') + title + QLatin1Char('"');
+    const QStringList lines = QString::fromLocal8Bit(tree.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.startsWith(QLatin1String("0x")) || (!title.isEmpty() && !trimmed.contains(quoted + QLatin1Char(':'))))
+            continue;
+        QProcess window;
+        window.start(QStringLiteral("xwininfo"),
+                     {QStringLiteral("-display"), display, QStringLiteral("-id"), trimmed.section(QLatin1Char(' '), 0, 0)});
+        if (window.waitForFinished(5000) && window.readAllStandardOutput().contains("Map State: IsViewable"))
+            return true;
+    }
+    return false;
 }

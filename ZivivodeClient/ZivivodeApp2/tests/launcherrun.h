@@ -36,6 +36,10 @@ public:
     QProcess::ExitStatus exitStatus() const;
     QString output() const { return QString::fromUtf8(m_output); }
     qint64 pid() const;
+    // A top-level window titled `title` (any window for an empty title) is mapped on the X server
+    // `display`; several windows may carry the title, any mapped one counts.
+    static bool windowShown(const QString &display, const QString &title);
+
     // Milliseconds since start().
     qint64 elapsed() const { return m_clock.elapsed(); }
 

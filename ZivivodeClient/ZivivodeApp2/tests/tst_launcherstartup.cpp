@@ -128,8 +128,8 @@ void tst_LauncherStartup::serveDemoProject()
     m_backend = std::make_unique<FakeBackend>();
     DemoProject project(m_backend.get());
     project.install();
-    // The login window that follows the update check is not in this build, so a launcher whose
-    // check is answered ends with its last window: here it stays at the update window.
+    // Unless a case says otherwise the update check stays unanswered: the launcher stays at its
+    // update window.
     m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::noAnswer());
     QVERIFY(project.writeLauncherConfig(m_programFolder + QStringLiteral("/config.json")));
     QVERIFY(project.writeUrlTable(m_urlTablePath));
@@ -146,33 +146,12 @@ std::unique_ptr<LauncherRun> tst_LauncherStartup::startLauncher()
 
 bool tst_LauncherStartup::windowShown(const QString &title) const
 {
-    QProcess xwininfo;
-    xwininfo.start(QStringLiteral("xwininfo"),
-                   {QStringLiteral("-display"), QString::fromLatin1(m_xvfb.display()), QStringLiteral("-name"), title});
-    if (!xwininfo.waitForFinished(5000))
-        return false;
-    return xwininfo.readAllStandardOutput().contains("Map State: IsViewable");
+    return LauncherRun::windowShown(QString::fromLatin1(m_xvfb.display()), title);
 }
 
 bool tst_LauncherStartup::anyWindowShown() const
 {
-    const QString display = QString::fromLatin1(m_xvfb.display());
-    QProcess root;
-    root.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
-    if (!root.waitForFinished(5000))
-        return false;
-    const QStringList lines = QString::fromLocal8Bit(root.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.startsWith(QLatin1String("0x")))
-            continue;
-        QProcess window;
-        window.start(QStringLiteral("xwininfo"),
-                     {QStringLiteral("-display"), display, QStringLiteral("-id"), trimmed.section(QLatin1Char(' '), 0, 0)});
-        if (window.waitForFinished(5000) && window.readAllStandardOutput().contains("Map State: IsViewable"))
-            return true;
-    }
-    return false;
+    return LauncherRun::windowShown(QString::fromLatin1(m_xvfb.display()), QString());
 }
 
 QString tst_LauncherStartup::crashMarkerPath() const
@@ -191,9 +170,13 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     QVERIFY2(run->waitForOutput(FirstWindow), qPrintable(run->output()));
     QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Update")), 10000);
     QVERIFY(!run->hasOutput(ErrorWindow));
-    // With no newer launcher the update window goes on to the login window.
+    // With no newer launcher the update window goes on to the login window, titled with the
+    // product's name.
     QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, 10000));
-    QVERIFY(run->waitForOutput(QStringLiteral("qrc:/qml/LoginWindow/LoginWindow.qml")));
+    QTRY_VERIFY2_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), qPrintable(run->output()), 15000);
+    QVERIFY(!windowShown(QStringLiteral("Update")));
+    QVERIFY(!run->hasOutput(QStringLiteral("ReferenceError")));
+    QVERIFY(!run->hasOutput(QStringLiteral("TypeError")));
 
     // Project configuration, then the template release it names, then the restored settings.
     const int configuration = requestIndex(*m_backend, "GET", DemoProject::projectConfigurationPath());

@@ -8,13 +8,21 @@
 #include "demoproject.h"
 #include "demoregions.h"
 #include "fakebackend.h"
+#include "demoauth.h"
+#include "inmemorycredentialstore.h"
+#include "testjwt.h"
 #include "logcapture.h"
 #include "testutils.h"
+#include "urlcatcher.h"
+
+#include "session/abstractsession.h"
 
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "config/deploymentsettings.h"
 #include "core/vapplication.h"
+#include "network/httpapirequest.h"
+#include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 #include "steam_api/steamapitesting.h"
 #include "steam_api/steamcallbacks.h"
@@ -48,18 +56,6 @@ using ZivivodeTest::FakeReply;
 
 Q_DECLARE_METATYPE(std::function<void(ZivivodeManager *)>)
 
-// Receives the URLs the hub opens in the browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 class tst_ZivivodeManager : public QObject
 {
     Q_OBJECT
@@ -87,6 +83,7 @@ private slots:
     void linkedSocialNetworks_data();
     void linkedSocialNetworks();
     void logOutClearsTheLogin();
+    void sessionWiring();
     void gamesDataRefresh();
     void gamesDataRefreshFailures();
     void userSettingsFollowTheUser();
@@ -120,11 +117,11 @@ private:
     QString gameFolderWith(const QByteArray &body, bool executable = true);
     static void setConfiguration(const QJsonObject &values);
     QTemporaryDir m_games;
-    static QString jwtWithPayload(const QJsonObject &payload);
 
     std::unique_ptr<FakeBackend> m_backend;
     std::unique_ptr<DemoProject> m_project;
-    UrlCatcher m_urls;
+    ZivivodeTest::UrlCatcher m_urls;
+    InMemoryCredentialStore m_credentials;
 };
 
 void tst_ZivivodeManager::initTestCase()
@@ -149,6 +146,7 @@ void tst_ZivivodeManager::init()
     core.urlsManager()->setProjectId(config->loginProjectId(), config->zivivodeProjectId(), QString(), 0);
     core.settingsManager()->setLanguageCode(QString());
     m_urls.urls.clear();
+    m_credentials.clear();
     core.settingsManager()->setCurrentGameId(-1);
     VantelSDK::DeploymentSettings::setValue(QStringLiteral("content_cdn_host"),
                                             QStringLiteral("127.0.0.1:%1").arg(m_backend->port()));
@@ -160,15 +158,6 @@ void tst_ZivivodeManager::cleanup()
 {
     SteamApiTesting::reset();
     SteamApiTesting::clearCallbacks();
-}
-
-QString tst_ZivivodeManager::jwtWithPayload(const QJsonObject &payload)
-{
-    const auto part = [](const QByteArray &json) {
-        return QString::fromLatin1(json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    };
-    return part(R"({"alg":"HS256","typ":"JWT"})") + QLatin1Char('.')
-        + part(QJsonDocument(payload).toJson(QJsonDocument::Compact)) + QStringLiteral(".c2lnbmF0dXJl");
 }
 
 void tst_ZivivodeManager::construction()
@@ -187,7 +176,8 @@ void tst_ZivivodeManager::construction()
     QVERIFY(hub.pathController());
     QVERIFY(hub.uninstallController());
     QVERIFY(hub.systemRegionsController());
-    QVERIFY(!hub.authManager());
+    QVERIFY(hub.authManager());
+    QCOMPARE(hub.sharedAuthManager().data(), hub.authManager());
     QCOMPARE(hub.userSettings()->name(), UserSettings::DefaultName);
     // The hub asks once at construction whether any game is under maintenance.
     QVERIFY(m_backend->waitForRequests("GET", DemoProject::maintenancePath(), 1));
@@ -348,11 +338,11 @@ void tst_ZivivodeManager::merchantIdFromJwt_data()
 {
     QTest::addColumn<QString>("jwt");
     QTest::addColumn<QString>("merchantId");
-    QTest::newRow("six digits") << jwtWithPayload({{QStringLiteral("publisher_id"), 123456}}) << QStringLiteral("123456");
+    QTest::newRow("six digits") << ZivivodeTest::mintJwt({{QStringLiteral("publisher_id"), 123456}}) << QStringLiteral("123456");
     // Not "1.23457e+06".
-    QTest::newRow("seven digits") << jwtWithPayload({{QStringLiteral("publisher_id"), 1234567}}) << QStringLiteral("1234567");
-    QTest::newRow("large") << jwtWithPayload({{QStringLiteral("publisher_id"), qint64(9007199254740)}}) << QStringLiteral("9007199254740");
-    QTest::newRow("no publisher id") << jwtWithPayload({{QStringLiteral("sub"), QStringLiteral("x")}}) << QStringLiteral("0");
+    QTest::newRow("seven digits") << ZivivodeTest::mintJwt({{QStringLiteral("publisher_id"), 1234567}}) << QStringLiteral("1234567");
+    QTest::newRow("large") << ZivivodeTest::mintJwt({{QStringLiteral("publisher_id"), qint64(9007199254740)}}) << QStringLiteral("9007199254740");
+    QTest::newRow("no publisher id") << ZivivodeTest::mintJwt({{QStringLiteral("sub"), QStringLiteral("x")}}) << QStringLiteral("0");
     QTest::newRow("not a token") << QStringLiteral("garbage") << QStringLiteral("kept");
 }
 
@@ -374,7 +364,7 @@ void tst_ZivivodeManager::unavailableOperationsReportFailure_data()
     QTest::newRow("startLoad") << Call([](ZivivodeManager *hub) { hub->startLoad(false); })
                                << QByteArray(SIGNAL(loadingFailed(QString,bool)));
     QTest::newRow("redeemKey") << Call([](ZivivodeManager *hub) { hub->redeemKey(QStringLiteral("KEY"), {}, 1); })
-                               << QByteArray(SIGNAL(redeemKeyFailed(int)));
+                               << QByteArray(SIGNAL(redeemKeyFailed(VantelSDK::KeyRedeemError::Error)));
 }
 
 void tst_ZivivodeManager::unavailableOperationsReportFailure()
@@ -482,10 +472,19 @@ void tst_ZivivodeManager::logOutClearsTheLogin()
     settings->setUserId(QStringLiteral("u1"));
     settings->setRememberMe(true);
     ZivivodeManager hub;
+    hub.authManager()->loginViaVantelLogin(QLatin1String(ZivivodeTest::DemoAuth::Login),
+                                           QLatin1String(ZivivodeTest::DemoAuth::Password), true);
+    QSignalSpy finished(hub.authManager()->CurrentSession(), &VantelSDK::AbstractSession::loginFinished);
+    QVERIFY(finished.wait(5000));
+    QVERIFY(m_credentials.contains(VantelSDK::VApplication::instance().appAccountName()));
     hub.setActionInProgress(true);
     QSignalSpy action(&hub, &ZivivodeManager::actionInProgressChanged);
     QSignalSpy phase(&hub, &ZivivodeManager::phaseChanged);
     hub.logOut();
+    // The session is gone, and so is the remembered account.
+    QCOMPARE(hub.authManager()->CurrentSession(), nullptr);
+    QVERIFY(!hub.authManager()->rememberMe());
+    QVERIFY(!m_credentials.contains(VantelSDK::VApplication::instance().appAccountName()));
     QVERIFY(!hub.actionInProgress());
     QVERIFY(action.count() >= 1);
     QCOMPARE(action.last().first().toBool(), false);
@@ -493,6 +492,53 @@ void tst_ZivivodeManager::logOutClearsTheLogin()
     QCOMPARE(settings->login(), QString());
     QCOMPARE(settings->userId(), QString());
     QCOMPARE(settings->rememberMe(), false);
+}
+
+// Every new current session is tied to the shared requester (bearer token, re-authorisation) and
+// its errors reach the QML as authError.
+void tst_ZivivodeManager::sessionWiring()
+{
+    m_backend->expect("GET", QStringLiteral("/protected"), FakeReply::json("{}"));
+    m_backend->expect("GET", QStringLiteral("/forbidden"), FakeReply::withStatus(403));
+    ZivivodeManager hub;
+    VantelSDK::AuthManager *auth = hub.authManager();
+    QSignalSpy authError(&hub, &ZivivodeManager::authError);
+    const auto signIn = [auth] {
+        auth->loginViaVantelLogin(QLatin1String(ZivivodeTest::DemoAuth::Login), QLatin1String(ZivivodeTest::DemoAuth::Password),
+                                  false);
+        QSignalSpy finished(auth->CurrentSession(), &VantelSDK::AbstractSession::loginFinished);
+        return finished.wait(5000);
+    };
+    const auto get = [this, &hub](const char *path) {
+        VantelSDK::HttpApiRequest *request = hub.requester()->get(m_backend->url(QLatin1String(path)));
+        QSignalSpy finished(request, &VantelSDK::HttpApiRequest::finished);
+        finished.wait(5000);
+        request->deleteLater();
+        return request->noErrors();
+    };
+
+    QVERIFY(signIn());
+    const QString jwt = auth->CurrentSession()->jwt();
+    QVERIFY(!jwt.isEmpty());
+    QVERIFY(get("/protected"));
+    QCOMPARE(m_backend->requests("GET", QStringLiteral("/protected")).constLast().header("Authorization"),
+             QByteArray("Bearer ") + jwt.toLatin1());
+
+    // A second login replaces the first; only the new session answers a re-authorisation, and
+    // the own login cannot renew its token: the request fails and the hub reports the error.
+    QVERIFY(signIn());
+    QVERIFY(!get("/forbidden"));
+    QCOMPARE(authError.count(), 1);
+    QCOMPARE(authError.first().at(0).toString(), QStringLiteral("Session timeout. Please, login again."));
+    QCOMPARE(authError.first().at(1).value<VantelSDK::LoginError::Error>(), VantelSDK::LoginError::SessionTimeout);
+
+    emit hub.forceSessionTokenRefresh();
+    QCOMPARE(authError.count(), 2);
+
+    // A failed login is reported the same way.
+    auth->loginViaVantelLogin(QLatin1String(ZivivodeTest::DemoAuth::Login), QStringLiteral("wrong"), false);
+    QTRY_COMPARE(authError.count(), 3);
+    QCOMPARE(authError.last().at(1).value<VantelSDK::LoginError::Error>(), VantelSDK::LoginError::WrongUsernameOrPassword);
 }
 
 void tst_ZivivodeManager::gamesDataRefresh()
@@ -1102,7 +1148,7 @@ void tst_ZivivodeManager::steamGameStartsInSteam()
     m_backend->expect("GET", DemoGames::gamesListPath(),
                       FakeReply::json(QJsonDocument(QJsonObject{{QStringLiteral("games"), list}}).toJson()));
 
-    UrlCatcher steam;
+    ZivivodeTest::UrlCatcher steam;
     QDesktopServices::setUrlHandler(QStringLiteral("steam"), &steam, "open");
     ZivivodeManager hub;
     QVERIFY(loadGames(hub));

@@ -112,3 +112,14 @@ function getAvatarColorById(userId) {
 function messageSendTime(timestamp) {
     return new Date(timestamp).toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
 }
+
+// Opens `url` in the system browser when it is a web address (http or https); any other address
+// (a local file, a share, a custom scheme) is not opened. Returns whether it was opened.
+function openUrlExternally(url) {
+    var text = String(url === undefined || url === null ? "" : url)
+    if (!/^https?:\/\/[^\/\s]/i.test(text)) {
+        console.log("An address that is not a web address was not opened")
+        return false
+    }
+    return Qt.openUrlExternally(text)
+}

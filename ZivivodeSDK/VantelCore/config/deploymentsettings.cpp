@@ -64,8 +64,20 @@ const QHash<QString, QString> &builtInDefaults()
         // tracking id.
         {QStringLiteral("ga_collect_url"), QStringLiteral("https://www.google-analytics.com/collect")},
         {QStringLiteral("ga_launcher_tracking_id"), QStringLiteral("UA-118462073-1")},
+        // Provider links of the login widget settings under OAuth 2.0: their redirect address and
+        // their state, the same in every request (it protects nothing).
+        {QStringLiteral("login_widget_oauth_redirect_uri"), QStringLiteral("http://localhost:8000")},
+        {QStringLiteral("login_widget_oauth_state"), QStringLiteral("50723914")},
         // Key of the enciphered per-user settings files (only its first 16 bytes are used).
         {QStringLiteral("crypto_settings_key"), QStringLiteral("p7Kd2Wq9xLm4Tz8Rv1Nc6Hs3Jb0Yf5Ga")},
+        // The installation engine's BitTorrent session: the DHT bootstrap nodes ("host:port", comma
+        // separated), the addresses it listens on (the engine's port is added to each), and a
+        // switch that keeps it on 127.0.0.1 without DHT, local discovery or port mapping.
+        {QStringLiteral("torrent_dht_bootstrap_nodes"),
+         QStringLiteral("router.bittorrent.com:6881,router.utorrent.com:6881,dht.transmissionbt.com:6881,"
+                        "router.bitcomet.com:6881,dht.aelitis.com:6881")},
+        {QStringLiteral("torrent_listen_interfaces"), QStringLiteral("0.0.0.0,[::]")},
+        {QStringLiteral("torrent_loopback_only"), QStringLiteral("false")},
     };
     return defaults;
 }

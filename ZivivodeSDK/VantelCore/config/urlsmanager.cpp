@@ -235,10 +235,12 @@ QString UrlsManager::accessKey()
     return settings ? settings->accessKey() : QString();
 }
 
+QString UrlsManager::accessUrl() const { return urlTemplate("access_url"); }
 QString UrlsManager::adsBannersUrl() const { return filled("ads_banners_url", {m_zivivodeProjectId, languageCode()}); }
 QString UrlsManager::bannerNewsUrl() const { return filled("banner_news_url", {m_zivivodeProjectId, languageCode()}); }
 QString UrlsManager::captchaUrl() const { return filled("captcha_url", {m_loginProjectId, callbackUrl()}); }
 QString UrlsManager::changeRelationshipsUrl() const { return urlTemplate("change_relationships_url"); }
+QString UrlsManager::coinloftUrl() const { return urlTemplate("coinloft_url"); }
 QString UrlsManager::charactersListUrl() const { return urlTemplate("characters_list_url"); }
 QString UrlsManager::eventTrackingSendUrl() const { return urlTemplate("event_tracking_send_url"); }
 QString UrlsManager::exchangeOtpUrl() const { return urlTemplate("exchange_otp_url"); }
@@ -306,6 +308,7 @@ QString UrlsManager::playfabSteamLoginUrl() const { return filled("playfab_steam
 QString UrlsManager::presenceUrl() const { return urlTemplate("presence_url"); }
 QString UrlsManager::projectLocalesUrl() const { return filled("project_locales_url", {m_zivivodeProjectId}); }
 QString UrlsManager::proxyLoginUrl() const { return filled("proxy_login_url", {m_loginProjectId, callbackUrl()}); }
+QString UrlsManager::purchaseTokenUrl() const { return urlTemplate("purchase_token_url"); }
 QString UrlsManager::redeemKeyUrl() const { return urlTemplate("redeem_key_url"); }
 QString UrlsManager::refreshTokenUrl() const { return urlTemplate("refresh_token_url"); }
 QString UrlsManager::releaseTemplateUrl() const { return urlTemplate("release_template_url"); }
@@ -337,6 +340,7 @@ QString UrlsManager::dravoSetEmailUrl() const { return filled("dravo_set_email_u
 QString UrlsManager::storeItemsListUrl() const { return urlTemplate("store_items_list_url"); }
 QString UrlsManager::storePaymentUrl() const { return urlTemplate("store_payment_url"); }
 QString UrlsManager::storePurchaseUrl() const { return urlTemplate("store_purchase_url"); }
+QString UrlsManager::storeTokenUrl() const { return urlTemplate("store_token_url"); }
 QString UrlsManager::storeUrl() const { return urlTemplate("store_url"); }
 QString UrlsManager::unlinkSocialNetworkUrl() const { return filled("unlink_social_networks_url", {accessKey()}); }
 QString UrlsManager::updateUserAttributesUrl() const { return urlTemplate("update_user_attributes_url"); }

@@ -38,10 +38,12 @@ public:
     Q_INVOKABLE static QString fillUrl(const QString &urlTemplate, const QStringList &values);
 
     // Getters. "Leaves" names the placeholders the caller fills with fillUrl.
+    Q_INVOKABLE QString accessUrl() const;
     Q_INVOKABLE QString adsBannersUrl() const;
     Q_INVOKABLE QString bannerNewsUrl() const;
     Q_INVOKABLE QString captchaUrl() const;
     Q_INVOKABLE QString changeRelationshipsUrl() const;          // leaves %1 (access key)
+    Q_INVOKABLE QString coinloftUrl() const;
     Q_INVOKABLE QString charactersListUrl() const;               // leaves %1, %2, %3
     Q_INVOKABLE QString eventTrackingSendUrl() const;
     QString exchangeOtpUrl() const;                              // leaves %1 (one-time password)
@@ -78,6 +80,7 @@ public:
     Q_INVOKABLE QString presenceUrl() const;
     Q_INVOKABLE QString projectLocalesUrl() const;
     Q_INVOKABLE QString proxyLoginUrl() const;
+    Q_INVOKABLE QString purchaseTokenUrl() const;
     Q_INVOKABLE QString redeemKeyUrl() const;
     QString refreshTokenUrl() const;
     QString releaseTemplateUrl() const;                          // leaves %1
@@ -95,6 +98,7 @@ public:
     Q_INVOKABLE QString storeItemsListUrl() const;
     Q_INVOKABLE QString storePaymentUrl() const;
     Q_INVOKABLE QString storePurchaseUrl() const;
+    Q_INVOKABLE QString storeTokenUrl() const;
     Q_INVOKABLE QString storeUrl() const;
     Q_INVOKABLE QString unlinkSocialNetworkUrl() const;          // leaves %2
     Q_INVOKABLE QString updateUserAttributesUrl() const;

@@ -12,7 +12,7 @@ const QString kMask = QStringLiteral("***");
 const QString kSecretNames = QStringLiteral(
     "access_token|refresh_token|id_token|token|jwt|password|passwd|pass|session_ticket|sessionticket|ticket|access_key|"
     "sz_token|secret|client_secret|secret_key|aws_secret_access_key|api_key|apikey|otp|code_verifier|"
-    "x-amz-security-token|sentry_secret|sentry_key");
+    "x-amz-security-token|sentry_secret|sentry_key|key");
 
 } // namespace
 

@@ -114,6 +114,12 @@ private slots:
         QTest::newRow("update service as stored")
             << UrlGetter([](const UrlsManager &u) { return u.tesselUrl(); })
             << QStringLiteral("https://tessel.vantel.example/updates?version=%1&project_id=%2&region=%3&gds_version=1&platform=%4");
+        QTest::newRow("purchase token keeps its trailing slash")
+            << UrlGetter([](const UrlsManager &u) { return u.purchaseTokenUrl(); })
+            << QStringLiteral("https://store-api.vantel.example/api/v1/payment/token/");
+        QTest::newRow("payment page on the payment host")
+            << UrlGetter([](const UrlsManager &u) { return u.coinloftUrl(); })
+            << QStringLiteral("https://pay.vantel.example/coinloft3");
         // Keys that the built-in table lacks, and its one empty value.
         const QList<QPair<const char *, UrlGetter>> empty = {
             {"game access", [](const UrlsManager &u) { return u.gameAccessUrl(); }},

@@ -3,8 +3,13 @@
 #include "actions/downloadaction.h"
 #include "actions/extractaction.h"
 #include "actions/extractedsizeaction.h"
+#include "actions/installaction.h"
+#include "actions/patchaction.h"
+#include "actions/torrentdownloadaction.h"
+#include "actions/verifyaction.h"
 #include "actions/versionaction.h"
 #include "actions/waitactionsaction.h"
+#include "core/vapplication.h"
 #include "transactor/transactor.h"
 
 #include <QDomElement>
@@ -135,9 +140,16 @@ bool Action::isKnownType(const QString &type)
 
 bool Action::isSupportedType(const QString &type)
 {
-    static const QStringList notCarriedOut = {QStringLiteral("torrent_download"), QStringLiteral("patch"),
-                                              QStringLiteral("install")};
-    return isKnownType(type) && !notCarriedOut.contains(type);
+    return isKnownType(type);
+}
+
+Action *Action::createVerifyAction(Transactor *transactor, const QDomElement &patchElement)
+{
+    if (patchElement.hasAttribute(QStringLiteral("checkSum")))
+        return new VerifyAction(transactor, attribute(patchElement, "file"), attribute(patchElement, "patch"),
+                                attribute(patchElement, "checkSum"));
+    return new VerifyAction(transactor, attribute(patchElement, "binaries"), attribute(patchElement, "patch"),
+                            QString());
 }
 
 Action *Action::createWaitAction(Transactor *transactor, const std::vector<Action *> &queued)
@@ -169,6 +181,23 @@ Action *Action::parse(Transactor *transactor, const QDomElement &element, const 
         transactor->ExtractionActionCountIncr();
         action = new ExtractAction(transactor, type, attribute(element, "file"), attribute(element, "to"),
                                    attribute(element, "extractor"));
+    } else if (type == QLatin1String("torrent_download")) {
+        QString cdnLink = VantelSDK::VApplication::instance().settingsManager()->cdnLink();
+        if (!cdnLink.endsWith(QLatin1Char('/')))
+            cdnLink += QLatin1Char('/');
+        QString dataLink = attribute(element, "alt_data_link");
+        while (dataLink.startsWith(QLatin1Char('/')))
+            dataLink.remove(0, 1);
+        action = new TorrentDownloadAction(transactor, type, attribute(element, "file", "torrent_file"),
+                                           attribute(element, "to"), attribute(element, "torrent_link"),
+                                           cdnLink + dataLink, attribute(element, "alt_to"),
+                                           attribute(element, "data_size", "size"),
+                                           TorrentDownloadAction::noPayloadTimeout());
+    } else if (type == QLatin1String("patch")) {
+        action = new PatchAction(transactor, type, attribute(element, "binaries"), attribute(element, "patch"));
+        action->addExternalAction(createVerifyAction(transactor, element));
+    } else if (type == QLatin1String("install")) {
+        action = new InstallAction(transactor, type, attribute(element, "file"), attribute(element, "args"));
     } else if (type == QLatin1String("version")) {
         action = new VersionAction(transactor, type, attribute(element, "version").toInt());
     } else if (type == QLatin1String("request")) {

@@ -37,6 +37,8 @@ public:
     static Action *parse(Transactor *transactor, const QDomElement &element, const std::vector<Action *> &queued);
     // A wait step, or null when the list is empty or already ends with one.
     static Action *createWaitAction(Transactor *transactor, const std::vector<Action *> &queued);
+    // The verification of a patch element: one file against its "checkSum", or the whole patch.
+    static Action *createVerifyAction(Transactor *transactor, const QDomElement &patchElement);
     // Whether steps of `type` are carried out by this engine. Elements of known types that are not
     // carried out fail the whole document; unknown types are skipped.
     static bool isSupportedType(const QString &type);

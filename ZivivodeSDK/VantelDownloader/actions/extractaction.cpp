@@ -2,8 +2,12 @@
 
 #include "analytics/eventstracker.h"
 #include "archive/archivecontroller.h"
+#include "archive/lib7z/entrypath.h"
+#include "archive/lib7z/lib7z.h"
+#include "archive/lib7z/progresscb.h"
 #include "transactor/transactor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -17,6 +21,33 @@ namespace {
 
 const QString kTag = QStringLiteral("ExtractAction");
 const QString kLockedMarker = QStringLiteral("##$$##");
+
+class ListingProgress : public ProgressCB
+{
+public:
+    bool onProgress(qint64, qint64) override { return true; }
+    bool onFileLocked(const QString &, const QList<Lib7z::LockHolder> &) override { return false; }
+    bool onNoDiskSpace(const QString &) override { return false; }
+};
+
+// The files an archive put into `folder`, as its listing names them.
+QStringList unpackedFiles(const QString &archive, const QString &folder)
+{
+    QStringList files;
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly))
+        return files;
+    ListingProgress progress;
+    QVector<Lib7z::ArchiveEntry> entries;
+    if (!Lib7z::extractOrList(&progress, &file, nullptr, QString(), &entries))
+        return files;
+    for (const Lib7z::ArchiveEntry &entry : qAsConst(entries)) {
+        QString relative;
+        if (!entry.isDirectory && Lib7z::EntryPath::relative(entry.path, &relative) && !relative.isEmpty())
+            files << QDir(folder).filePath(relative);
+    }
+    return files;
+}
 
 } // namespace
 
@@ -80,6 +111,7 @@ void ExtractAction::run()
     if (!isPaused())
         setProgress(0, 0);
     m_running = true;
+    m_extracted = archive;
     const QPointer<ExtractAction> self(this);
     m_controller->extractArchive(archive, m_targetFolder, m_stages, [self](double percent) {
         if (!self || !self->transactor())
@@ -106,6 +138,10 @@ void ExtractAction::_onExtractSuccess()
     else if (!isPaused())
         setProgress(0, 0);
     qCDebug(lcExtract) << QStringLiteral("Сompleted unpacking the file ") << m_archive;
+    // What the archive brought may be run by a later install step.
+    const QStringList files = unpackedFiles(m_extracted, m_targetFolder);
+    for (const QString &file : files)
+        t->addBroughtFile(file);
     emit success();
 }
 

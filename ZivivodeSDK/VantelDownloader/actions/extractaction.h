@@ -35,6 +35,7 @@ private:
     void _fail(const QString &message);
 
     QString m_archive;
+    QString m_extracted; // the archive (or first volume) being unpacked
     QString m_targetFolder;
     QString m_stages;
     QString m_refusedReason;

@@ -66,6 +66,7 @@ VantelDownloader::VantelDownloader(QSharedPointer<VantelSDK::IHttpApiRequester> 
     QString base = engineSettings.applicationFolder();
     base.chop(1);
     Transactor::applicationPath = base;
+    m_clock.start();
 }
 
 VantelDownloader::~VantelDownloader()
@@ -296,10 +297,12 @@ void VantelDownloader::onTorrentStats(Vantel::SessionStatus status, Vantel::Peer
         return;
     qint64 peersSpeed = 0;
     for (const PeerInfo &peer : info) {
-        qCInfo(lcPeersStats).noquote() << peer.logLine();
         if (peer.downSpeed > 0)
             peersSpeed += peer.downSpeed;
     }
+    const QStringList lines = m_peerLog.linesFor(info, m_clock.elapsed());
+    for (const QString &line : lines)
+        qCInfo(lcPeersStats).noquote() << line;
     emit progress(m_transactor->getProgressDone(), m_transactor->getProgressTotal(),
                   qint64(m_transactor->getFileDownloadsSpeed() + double(peersSpeed)),
                   quint64(m_transactor->getPeersCount()), quint64(m_transactor->getSeedsCount()));

@@ -5,6 +5,7 @@
 #include "torrent/peerinfo.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -125,6 +126,8 @@ private:
     Transactor *m_transactor = nullptr; // deleted only after stop() has let go of it
     QPointer<QThread> m_thread;
     QList<QPointer<QThread>> m_threads; // every engine thread that has not ended yet
+    PeerStatsLog m_peerLog;
+    QElapsedTimer m_clock;
 };
 
 } // namespace Vantel

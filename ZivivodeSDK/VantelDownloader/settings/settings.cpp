@@ -55,6 +55,13 @@ int Settings::port() const
     return value(kPortKey, kDefaultPort).toInt();
 }
 
+void Settings::setPort(int port)
+{
+    QMutexLocker locker(&m_mutex);
+    setValue(kPortKey, port);
+    sync();
+}
+
 void Settings::setP2pEnabled(bool enabled)
 {
     {

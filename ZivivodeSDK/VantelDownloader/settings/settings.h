@@ -21,6 +21,8 @@ public:
 
     // The BitTorrent listen port, 6881 when none is stored.
     int port() const;
+    // Stores the listen port (0 lets the system choose a free one).
+    void setPort(int port);
     // Stores the engine's copy of the peer-to-peer switch when it changes, and announces every
     // call with p2pChange(): the launcher's own switch, which the engine reads, may differ.
     void setP2pEnabled(bool enabled);

@@ -1,5 +1,6 @@
 #include "enginetestutils.h"
 
+#include "config/deploymentsettings.h"
 #include "core/vapplication.h"
 #include "settings/settings.h"
 #include "testutils.h"
@@ -7,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonObject>
+#include <QProcess>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -20,6 +22,75 @@ void configure(int blockSize, int networkTimeoutMs, int tryLoadCount)
                     {QStringLiteral("cdn_network_timeout"), networkTimeoutMs},
                     {QStringLiteral("cdn_try_load_count"), tryLoadCount}},
         QJsonObject());
+    VantelSDK::DeploymentSettings::setValue(QStringLiteral("torrent_loopback_only"), QStringLiteral("true"));
+    Vantel::engineSettings.setPort(0);
+}
+
+struct Seeder::Private
+{
+    QProcess process;
+    QByteArray output;
+    qint64 uploaded = 0;
+
+    void read()
+    {
+        output += process.readAllStandardOutput();
+        int end;
+        while ((end = output.indexOf('\n')) >= 0) {
+            const QByteArray line = output.left(end);
+            output.remove(0, end + 1);
+            if (line.startsWith("uploaded "))
+                uploaded = line.mid(9).toLongLong();
+        }
+    }
+};
+
+Seeder::Seeder()
+    : d(new Private)
+{
+}
+
+Seeder::~Seeder()
+{
+    stop();
+    delete d;
+}
+
+bool Seeder::start(const QStringList &torrentsAndFolders)
+{
+    d->process.setProgram(QStringLiteral(TORRENTPEER_PROGRAM));
+    d->process.setArguments(QStringList{QStringLiteral("seed")} + torrentsAndFolders);
+    d->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    d->process.start();
+    if (!d->process.waitForStarted(10000))
+        return false;
+    QByteArray seen;
+    for (int i = 0; i < 100 && m_port == 0; ++i) {
+        if (!d->process.waitForReadyRead(100) && d->process.state() != QProcess::Running)
+            return false;
+        seen += d->process.readAllStandardOutput();
+        const int at = seen.indexOf("port ");
+        const int end = seen.indexOf('\n', at);
+        if (at >= 0 && end > at)
+            m_port = seen.mid(at + 5, end - at - 5).toInt();
+    }
+    return m_port > 0;
+}
+
+void Seeder::stop()
+{
+    if (d->process.state() == QProcess::NotRunning)
+        return;
+    d->process.terminate();
+    if (!d->process.waitForFinished(10000))
+        d->process.kill();
+    d->process.waitForFinished(5000);
+}
+
+qint64 Seeder::uploaded()
+{
+    d->read();
+    return d->uploaded;
 }
 
 void setBaseFolder(const QString &folder)

@@ -7,7 +7,8 @@
 // Shared set-up of the engine tests.
 namespace EngineTest {
 
-// Sets the configuration's CDN values (block size, time-out without data, attempts).
+// Sets the configuration's CDN values (block size, time-out without data, attempts), and keeps
+// every BitTorrent session of the process on 127.0.0.1, on a port the system chooses.
 void configure(int blockSize, int networkTimeoutMs, int tryLoadCount);
 
 // Makes `folder` the engine's base folder ("serverAnswer.xml", "tmp/").
@@ -24,5 +25,28 @@ QStringList mismatches(const QString &folder, const QByteArray &sha512List);
 // "<target>_download.cs" (computed with zlib, independently of the engine).
 void writePartial(const QString &target, const QByteArray &content, qint64 dataBytes, int blockSize,
                   int chainBlocks);
+
+// The loopback BitTorrent peer (tests/support/torrentpeer), seeding pairs of .torrent file and
+// data folder; ends with the object.
+class Seeder
+{
+public:
+    Seeder();
+    ~Seeder();
+    Seeder(const Seeder &) = delete;
+    Seeder &operator=(const Seeder &) = delete;
+
+    // Starts it; true once it listens.
+    bool start(const QStringList &torrentsAndFolders);
+    void stop();
+    int port() const { return m_port; }
+    // Payload bytes uploaded so far, as it last reported.
+    qint64 uploaded();
+
+private:
+    struct Private;
+    Private *d;
+    int m_port = 0;
+};
 
 } // namespace EngineTest

@@ -69,6 +69,7 @@ private slots:
         QDir().mkpath(m_game);
         QDir().mkpath(m_temp);
         EngineTest::setBaseFolder(m_root.filePath(QStringLiteral("base")));
+        EngineTest::configure(64 * 1024, 1000, 1);
         Transactor::applicationPath.clear();
     }
 
@@ -98,13 +99,16 @@ private slots:
         QTest::newRow("requests and unknown types skipped")
             << document("<action type=\"request\" id=\"7\"/><action type=\"teleport\"/><other/>") << none
             << QString();
-        QTest::newRow("BitTorrent step refuses the document")
-            << document("<action type=\"extracted_size\" data_size=\"5\"/><action type=\"torrent_download\"/>") << none
-            << "action type torrent_download is not supported";
-        QTest::newRow("patch step refuses the document") << document("<action type=\"patch\"/>") << none
-                                                         << "action type patch is not supported";
-        QTest::newRow("install step refuses the document") << document("<action type=\"install\"/>") << none
-                                                           << "action type install is not supported";
+        QTest::newRow("BitTorrent step")
+            << document("<action type=\"extracted_size\" data_size=\"5\"/><action type=\"torrent_download\"/>")
+            << QStringList{"extracted_size", "torrent_download", "wait_actions"} << QString();
+        QTest::newRow("patch with a build number: wait and its version follow")
+            << document("<action type=\"patch\" binaries=\"$game_path\" patch=\"/temp/p\" build_number=\"58\"/>")
+            << QStringList{"patch", "wait_actions", "version", "wait_actions"} << QString();
+        QTest::newRow("patch without build number") << document("<action type=\"patch\"/>")
+                                                    << QStringList{"patch", "wait_actions"} << QString();
+        QTest::newRow("install step") << document("<action type=\"install\"/>")
+                                      << QStringList{"install", "wait_actions"} << QString();
         QTest::newRow("error root") << QByteArray("<error><error_code>404</error_code><error_desc>no build"
                                                   "</error_desc></error>")
                                     << none << "request error 404: no build";

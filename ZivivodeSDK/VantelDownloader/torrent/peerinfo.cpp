@@ -31,4 +31,33 @@ QString PeerInfo::logLine() const
         .arg(flags & Seed);
 }
 
+PeerStatsLog::PeerStatsLog(qint64 intervalMs)
+    : m_intervalMs(intervalMs)
+{
+}
+
+QStringList PeerStatsLog::linesFor(const std::vector<PeerInfo> &peers, qint64 nowMs)
+{
+    QStringList lines;
+    QHash<QString, Seen> seen;
+    for (const PeerInfo &peer : peers) {
+        const QString key = peer.endpoint + QLatin1Char('|') + QString::fromLatin1(peer.pid.toHex());
+        const QString shape = QStringLiteral("%1|%2|%3|%4")
+                                  .arg(peer.client)
+                                  .arg(peer.connectionType)
+                                  .arg(peer.source)
+                                  .arg(peer.flags & PeerInfo::Seed);
+        Seen entry = m_seen.value(key);
+        const bool known = m_seen.contains(key);
+        if (!known || entry.shape != shape || nowMs - entry.loggedAtMs >= m_intervalMs) {
+            lines << peer.logLine();
+            entry.shape = shape;
+            entry.loggedAtMs = nowMs;
+        }
+        seen.insert(key, entry);
+    }
+    m_seen = std::move(seen);
+    return lines;
+}
+
 } // namespace Vantel

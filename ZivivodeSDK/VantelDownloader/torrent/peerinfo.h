@@ -3,6 +3,8 @@
 #include "vanteldownloader_export.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QStringList>
 #include <QMetaType>
 #include <QString>
 
@@ -29,6 +31,7 @@ struct VANTELDOWNLOADER_EXPORT PeerInfo
 
     QByteArray pid;          // the 20-byte peer id
     QString client;          // the peer's client name
+    QString endpoint;        // "address:port"
     qint64 downSpeed = 0;    // bytes per second
     qint64 upSpeed = 0;      // bytes per second
     quint32 connectionType = StandardBittorrent;
@@ -37,6 +40,26 @@ struct VANTELDOWNLOADER_EXPORT PeerInfo
 
     // The peer's log line: id, client, speeds in KiB/s, connection kind, sources and seed bit.
     QString logLine() const;
+};
+
+// Chooses which peers of the statistics ticks get a log line: a peer when it appears, when its
+// client, connection kind, sources or seed state change, and otherwise once per interval.
+class VANTELDOWNLOADER_EXPORT PeerStatsLog
+{
+public:
+    explicit PeerStatsLog(qint64 intervalMs = 30000);
+
+    // The lines to log for this tick's peers at `nowMs` (any monotonic clock).
+    QStringList linesFor(const std::vector<PeerInfo> &peers, qint64 nowMs);
+
+private:
+    struct Seen
+    {
+        QString shape;
+        qint64 loggedAtMs = 0;
+    };
+    qint64 m_intervalMs;
+    QHash<QString, Seen> m_seen;
 };
 
 // The BitTorrent session's totals of one statistics tick.

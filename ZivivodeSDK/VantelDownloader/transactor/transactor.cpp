@@ -4,7 +4,10 @@
 #include "actions/versionaction.h"
 #include "core/vapplication.h"
 #include "download/downloadspool.h"
+#include "extractors/extractormanager.h"
 #include "settings/settings.h"
+#include "torrent/torrentconfigmanager.h"
+#include "torrent/torrentsession.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QThread>
 
 namespace Vantel {
 
@@ -76,7 +80,11 @@ Transactor::Transactor(QObject *parent)
     qRegisterMetaType<Vantel::SessionStatus>("Vantel::SessionStatus");
     qRegisterMetaType<Vantel::PeerList>("Vantel::PeerList");
     connect(m_pool, &DownloadsPool::speed, this, &Transactor::setFileDownloadSpeed);
-    qCInfo(lcTransactor) << "P2P enabled" << VantelSDK::VApplication::instance().settingsManager()->p2pEnabled();
+    m_configManager = std::make_unique<TorrentConfigManager>();
+    m_configManager->load(QStringLiteral("libTorrentConfig.json"));
+    m_torrents = std::make_unique<TorrentSession>(TorrentSession::Options::fromDeployment(engineSettings.port()),
+                                                  p2pEnabled());
+    qCInfo(lcTransactor) << "P2P enabled" << p2pEnabled();
     connect(this, &Transactor::success, this, &Transactor::_onFinished);
     connect(this, &Transactor::error, this, &Transactor::_onFinished);
     connect(&engineSettings, &Settings::p2pChange, this, &Transactor::p2pChange);
@@ -84,6 +92,16 @@ Transactor::Transactor(QObject *parent)
     m_statsTimer.start(500);
     m_totalProgressTimer.setInterval(500);
     connect(&m_totalProgressTimer, &QTimer::timeout, this, &Transactor::_updateTotalProgress);
+    // The idle extractor thread is made on the engine thread, once the Transactor is there.
+    QMetaObject::invokeMethod(this, &Transactor::_startExtractorManager, Qt::QueuedConnection);
+}
+
+void Transactor::_startExtractorManager()
+{
+    if (m_extractorManager || m_stopping)
+        return;
+    m_extractorManager = new ExtractorManager;
+    m_extractorManager->start(QThread::InheritPriority);
 }
 
 Transactor::~Transactor()
@@ -91,6 +109,10 @@ Transactor::~Transactor()
     qCDebug(lcTransactor) << "~Transactor";
     m_paused = false;
     m_pool->abortAll();
+    // Torrents are removed with their files kept; the wait for the session is bounded.
+    m_torrents.reset();
+    delete m_extractorManager; // stops and joins the idle thread
+    m_extractorManager = nullptr;
     QDir(VantelSDK::VApplication::instance().settingsManager()->tempPath()).removeRecursively();
     for (Action *action : m_queue)
         action->deleteLater();
@@ -252,6 +274,7 @@ void Transactor::run()
             } else {
                 m_installApproved = true;
                 m_paused = true;
+                m_torrents->pause();
                 emit actionPause();
                 emit installActionsStarted();
                 return;
@@ -349,6 +372,7 @@ void Transactor::pause()
     if (m_stopping)
         return;
     m_paused = true;
+    m_torrents->pause();
     emit actionPause();
 }
 
@@ -357,13 +381,24 @@ void Transactor::resume()
     if (m_stopping)
         return;
     m_paused = false;
+    m_torrents->resume();
     emit actionResume();
     run();
 }
 
 void Transactor::p2pChange()
 {
-    qCDebug(lcTransactor) << "peer-to-peer switch changed; no BitTorrent session runs";
+    if (!m_torrents || m_stopping)
+        return;
+    const bool enabled = p2pEnabled();
+    qCDebug(lcTransactor) << (enabled ? "Torrent session: Enabling p2p mode." : "Torrent session: Disabling p2p mode.");
+    // A transaction the user paused stays paused.
+    m_torrents->setP2pEnabled(enabled, !m_paused);
+}
+
+bool Transactor::p2pEnabled()
+{
+    return VantelSDK::VApplication::instance().settingsManager()->p2pEnabled();
 }
 
 void Transactor::shutdown()
@@ -375,6 +410,7 @@ void Transactor::shutdown()
     m_paused = false;
     m_statsTimer.stop();
     m_totalProgressTimer.stop();
+    m_torrents->pause();
     const auto actions = findChildren<Action *>(QString(), Qt::FindDirectChildrenOnly);
     for (Action *action : actions)
         action->stop();
@@ -416,10 +452,18 @@ void Transactor::_flushIncomingTraffic()
 
 void Transactor::_onUpdateTorrentStats()
 {
-    // No BitTorrent session runs in this engine: the tick carries the HTTP side only.
+    // One status and peer read per torrent serves the statistics and the steps' checks.
+    const TorrentSession::Totals totals = m_torrents->poll();
+    if (totals.anyTorrent) {
+        m_peers = totals.peers;
+        m_seeds = totals.seeds;
+    }
     _flushIncomingTraffic();
-    emit torrentStats1(SessionStatus(), PeerList());
-    emit torrentStats(0, 0);
+    emit torrentStatsUpdated();
+    if (m_stopping)
+        return;
+    emit torrentStats1(totals.status, totals.peerList);
+    emit torrentStats(totals.downloadTraffic, totals.uploadTraffic);
 }
 
 void Transactor::_updateTotalProgress()
@@ -490,6 +534,64 @@ void Transactor::setGamePath(const QString &gamePath) { m_gamePath = gamePath; }
 QString Transactor::gameTempPath() const { return m_gameTempPath; }
 void Transactor::setGameTempPath(const QString &gameTempPath) { m_gameTempPath = gameTempPath; }
 DownloadsPool *Transactor::getDownloadsPool() const { return m_pool; }
+TorrentSession *Transactor::torrentSession() const { return m_torrents.get(); }
+TorrentConfigManager *Transactor::torrentConfigManager() const { return m_configManager.get(); }
+ExtractorManager *Transactor::extractorManager() const { return m_extractorManager; }
+
+void Transactor::addBroughtFile(const QString &path)
+{
+    m_broughtFiles.insert(QDir::cleanPath(path));
+}
+
+bool Transactor::isBroughtFile(const QString &path) const
+{
+    return m_broughtFiles.contains(QDir::cleanPath(path));
+}
+
+// ---- BitTorrent ----
+
+bool Transactor::addTorrent(const QByteArray &torrentData, const QString &torrentFileName, const QString &savePath,
+                            lt::torrent_handle &handle)
+{
+    QString reason;
+    const QString folder = confinedFileName(savePath, &reason);
+    if (folder.isEmpty() || !createDirectory(folder)) {
+        qCWarning(lcTransactor).noquote() << "Can't add torrent: save path" << savePath << reason;
+        return false;
+    }
+    if (!m_torrents->add(torrentData, TorrentSession::dataFileNameFor(torrentFileName), folder, p2pEnabled(), handle,
+                         &reason)) {
+        qCWarning(lcTransactor).noquote() << "Can't add torrent" << torrentFileName << ":" << reason;
+        return false;
+    }
+    return true;
+}
+
+bool Transactor::addTorrent(const QString &torrentFileName, const QString &savePath, lt::torrent_handle &handle)
+{
+    std::unique_ptr<QFile> file(openFile(torrentFileName));
+    if (!file || savePath.isEmpty()) {
+        qCCritical(lcTransactor) << "Can't open torrent file";
+        if (!file)
+            qCWarning(lcTransactor) << torrentFileName << "is not opened";
+        if (savePath.isEmpty())
+            qCWarning(lcTransactor) << "Can't found path to save file from torrent";
+        return false;
+    }
+    const QByteArray data = file->readAll();
+    file->close();
+    return addTorrent(data, torrentFileName, savePath, handle);
+}
+
+void Transactor::removeTorrent(const lt::torrent_handle &handle)
+{
+    m_torrents->remove(handle);
+}
+
+bool Transactor::torrentRemovalFinished(const lt::torrent_handle &handle) const
+{
+    return m_torrents->removalFinished(handle);
+}
 
 // ---- paths ----
 

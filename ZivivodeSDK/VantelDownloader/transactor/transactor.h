@@ -11,16 +11,26 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <QSet>
+
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <vector>
 
 class QFile;
+
+namespace libtorrent {
+struct torrent_handle;
+} // namespace libtorrent
 
 namespace Vantel {
 
 class Action;
 class DownloadsPool;
+class ExtractorManager;
+class TorrentConfigManager;
+class TorrentSession;
 
 // One installation transaction: the ordered steps of an actions XML, run on the engine thread.
 // Asynchronous steps run side by side until a wait step; the queue halts before the first install
@@ -79,6 +89,28 @@ public:
     void setGameTempPath(const QString &gameTempPath);
     DownloadsPool *getDownloadsPool() const;
 
+    // The BitTorrent session (see TorrentSession), polled every 500 ms.
+    TorrentSession *torrentSession() const;
+    TorrentConfigManager *torrentConfigManager() const;
+    ExtractorManager *extractorManager() const;
+    // Adds a torrent from bencoded data; its single data file is named after `torrentFileName`
+    // (the base name without ".torrent"). The save path must be a confined folder (created when
+    // missing). False when the torrent cannot be added; the caller falls back to HTTP.
+    bool addTorrent(const QByteArray &torrentData, const QString &torrentFileName, const QString &savePath,
+                    libtorrent::torrent_handle &handle);
+    // The same from a .torrent file, which must be a confined path.
+    bool addTorrent(const QString &torrentFileName, const QString &savePath, libtorrent::torrent_handle &handle);
+    // Removes a torrent with its downloaded files; torrentRemovalFinished() tells when they are gone.
+    void removeTorrent(const libtorrent::torrent_handle &handle);
+    bool torrentRemovalFinished(const libtorrent::torrent_handle &handle) const;
+    // The launcher's peer-to-peer switch, read whenever it matters.
+    static bool p2pEnabled();
+
+    // Files this transaction wrote (downloads, torrent data, unpacked files): only they may be run
+    // by an install step.
+    void addBroughtFile(const QString &path);
+    bool isBroughtFile(const QString &path) const;
+
     // A path of the actions XML as a local path: "\" is read as "/"; "/temp/…" and
     // "$temp_path/…" go into the engine's temporary folder; an absolute path inside the game,
     // game temp or engine temp folder stays; another path starting with "/" goes into the engine's
@@ -125,6 +157,8 @@ signals:
     void installActionsFailed();
     void startInstallAction();
     void currentIncomingTraficChanged(qint64 traffic);
+    // After every statistics pass: the BitTorrent steps check their torrents on it.
+    void torrentStatsUpdated();
 
 private slots:
     void _onSyncActionSuccess();
@@ -134,6 +168,7 @@ private slots:
     void _onUpdateTorrentStats();
     void _updateTotalProgress();
     void _onFinished();
+    void _startExtractorManager();
 
 private:
     void _conclude();
@@ -174,6 +209,10 @@ private:
     const int m_queuePositionLimit = 5;
 
     DownloadsPool *m_pool;
+    std::unique_ptr<TorrentConfigManager> m_configManager;
+    std::unique_ptr<TorrentSession> m_torrents;
+    ExtractorManager *m_extractorManager = nullptr;
+    QSet<QString> m_broughtFiles;
     QTimer m_statsTimer;
     QTimer m_totalProgressTimer;
 };

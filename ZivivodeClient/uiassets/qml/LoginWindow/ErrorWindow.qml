@@ -26,6 +26,7 @@ VWindow {
             y = host.y + (host.height - height) / 2
         }
         visible = true
+        raise()
         requestActivate()
     }
 

@@ -32,6 +32,11 @@ AnimatedImage {
     playing: status === AnimatedImage.Ready
     source: placeholder
 
+    // An address that cannot be loaded shows the placeholder.
+    onStatusChanged: {
+        if (status === AnimatedImage.Error && source.toString() !== placeholder)
+            source = placeholder
+    }
     onImageSourceChanged: _refresh()
     onIsLocalChanged: _refresh()
     onPlaceholderChanged: if (imageSource === "") source = placeholder

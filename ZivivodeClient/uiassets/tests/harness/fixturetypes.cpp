@@ -1,5 +1,7 @@
 #include "fixturetypes.h"
 
+#include "session/loginerror.h"
+
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QUrl>
@@ -66,6 +68,9 @@ void registerFixtureTypes()
                                                   QStringLiteral("NOT MAY CREATE"));
     qmlRegisterType<FixtureImageCacher>("VantelSDK", 1, 0, "VImageCacher");
     qmlRegisterType<FixtureZivivodeUpdater>("VAntel.ui", 1, 0, "ZivivodeUpdater");
+    // The real login error codes.
+    qmlRegisterUncreatableMetaObject(VantelSDK::LoginError::staticMetaObject, "VantelSDK", 1, 0, "LoginError",
+                                     QStringLiteral("NOT MAY CREATE"));
     qmlRegisterType<FixtureHubBase>("ZivivodeTestFixtures", 1, 0, "FixtureHubBase");
     qmlRegisterType<FixtureAuthBase>("ZivivodeTestFixtures", 1, 0, "FixtureAuthBase");
 }

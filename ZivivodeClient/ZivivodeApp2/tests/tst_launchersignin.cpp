@@ -1,0 +1,168 @@
+// End to end: the real zivivode signs in with the account remembered in the user's Secret Service.
+// Runs on a private session bus with its own keyring (label "keyring") and a private X server.
+
+#include "launcherrun.h"
+
+#include "demoauth.h"
+#include "demoproject.h"
+#include "fakebackend.h"
+#include "xvfbserver.h"
+
+#include "credentials/credentials.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using ZivivodeTest::DemoProject;
+using ZivivodeTest::FakeBackend;
+
+namespace {
+
+const QString AccountTarget = QStringLiteral("VantelZivivode_1001/Account");
+const QString GamesStep = QStringLiteral("loadGamesData: GamesController is not available yet");
+
+} // namespace
+
+class tst_LauncherSignIn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void remembersTheAccountAcrossRuns();
+    void withoutRememberMeNothingGoesOut();
+
+private:
+    std::unique_ptr<LauncherRun> startLauncher();
+    bool windowShown(const QString &title) const;
+    void saveScreen(const QString &file) const;
+    // The launcher's settings file for the demo product.
+    static QString settingsPath();
+
+    QString m_programFolder;
+    QString m_urlTablePath;
+    QProcessEnvironment m_environment;
+    std::unique_ptr<FakeBackend> m_backend;
+};
+
+void tst_LauncherSignIn::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "run through isolated-run --keyring");
+    m_programFolder = QDir::current().absoluteFilePath(QStringLiteral("program"));
+    m_urlTablePath = QDir::current().absoluteFilePath(QStringLiteral("api_constants.json"));
+    QVERIFY(LauncherRun::prepareProgramFolder(m_programFolder));
+    // The launcher draws on the test's X server and uses the test's keyring.
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+}
+
+void tst_LauncherSignIn::init()
+{
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        QDir folder(qEnvironmentVariable(variable));
+        QVERIFY(folder.removeRecursively());
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+    }
+    VantelSDK::deleteCredential(AccountTarget);
+    m_backend = std::make_unique<FakeBackend>();
+    DemoProject project(m_backend.get());
+    project.install();
+    QVERIFY(project.writeLauncherConfig(m_programFolder + QStringLiteral("/config.json")));
+    QVERIFY(project.writeUrlTable(m_urlTablePath));
+}
+
+QString tst_LauncherSignIn::settingsPath()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Zivivode Demo/zivivode_settings.ini");
+}
+
+std::unique_ptr<LauncherRun> tst_LauncherSignIn::startLauncher()
+{
+    auto run = std::make_unique<LauncherRun>(m_programFolder, QStringList{QStringLiteral("--api_constants"), m_urlTablePath},
+                                             m_environment);
+    if (!run->start())
+        return nullptr;
+    return run;
+}
+
+bool tst_LauncherSignIn::windowShown(const QString &title) const
+{
+    return LauncherRun::windowShown(qEnvironmentVariable("DISPLAY"), title);
+}
+
+void tst_LauncherSignIn::saveScreen(const QString &file) const
+{
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    screen.save(QStringLiteral(SCREENSHOT_DIR "/") + file);
+}
+
+// A first run with the account remembered in the keyring signs in by itself; the window reaches
+// the games step (here the hub's message that the games are not in this build), and the account
+// stays remembered for the next run, which does the same.
+void tst_LauncherSignIn::remembersTheAccountAcrossRuns()
+{
+    QVERIFY(VantelSDK::writeCredential(AccountTarget, QLatin1String(ZivivodeTest::DemoAuth::Login),
+                                       QLatin1String(ZivivodeTest::DemoAuth::Password)));
+    {
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("REMEMBER_ME"), true);
+    }
+
+    for (int round = 1; round <= 2; ++round) {
+        m_backend->clearRequests();
+        auto run = startLauncher();
+        QVERIFY(run);
+        QVERIFY2(m_backend->waitForRequests("POST", QStringLiteral("/api/login"), 1, 30000), qPrintable(run->output()));
+        const QJsonObject body = QJsonDocument::fromJson(m_backend->requests("POST", QStringLiteral("/api/login")).first().body).object();
+        QCOMPARE(body.value(QStringLiteral("username")).toString(), QLatin1String(ZivivodeTest::DemoAuth::Login));
+        QCOMPARE(body.value(QStringLiteral("password")).toString(), QLatin1String(ZivivodeTest::DemoAuth::Password));
+        QCOMPARE(body.value(QStringLiteral("remember_me")), QJsonValue(true));
+
+        QVERIFY2(run->waitForOutput(GamesStep, 15000), qPrintable(run->output()));
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Error")), 10000);
+        QTest::qWait(300);
+        saveScreen(QStringLiteral("signed-in-run%1.png").arg(round));
+        // Neither the password nor the token reaches the log.
+        QVERIFY(!run->hasOutput(QLatin1String(ZivivodeTest::DemoAuth::Password)));
+        QVERIFY(!run->hasOutput(QStringLiteral("token=ey")));
+        QVERIFY(run->terminate());
+
+        const VantelSDK::CredentialRecord saved = VantelSDK::readCredential(AccountTarget);
+        QCOMPARE(saved.userName, QLatin1String(ZivivodeTest::DemoAuth::Login));
+        QCOMPARE(saved.secret, QLatin1String(ZivivodeTest::DemoAuth::Password));
+    }
+}
+
+// Without "remember me" the launcher waits at the login form: no login request.
+void tst_LauncherSignIn::withoutRememberMeNothingGoesOut()
+{
+    QVERIFY(VantelSDK::writeCredential(AccountTarget, QLatin1String(ZivivodeTest::DemoAuth::Login),
+                                       QLatin1String(ZivivodeTest::DemoAuth::Password)));
+    auto run = startLauncher();
+    QVERIFY(run);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), 30000);
+    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, 10000));
+    QTest::qWait(1500);
+    saveScreen(QStringLiteral("login-form.png"));
+    QCOMPARE(m_backend->requests("POST", QStringLiteral("/api/login")).size(), 0);
+    QVERIFY(!run->hasOutput(GamesStep));
+    QVERIFY(run->terminate());
+}
+
+int main(int argc, char **argv)
+{
+    return execTestOnXvfb<tst_LauncherSignIn>(argc, argv);
+}
+
+#include "tst_launchersignin.moc"

@@ -1,0 +1,340 @@
+import QtQuick 2.10
+import QtGraphicalEffects 1.0
+import "../UI"
+import "../Utils.js" as Utils
+
+// The form part of the login window: the main provider button, the login form and the row of
+// provider icons. Its controls work only in the state "ready".
+Item {
+    id: basePart
+    objectName: "login_base_part"
+
+    property var style: ({})
+    readonly property var _style: style || ({})
+    // Kept equal to the login facade's choice by the window.
+    property bool rememberMe: false
+    readonly property bool formEnabled: vApp.settingsManager.loginFormEnabled === true
+    property bool usePlayfab: false
+
+    property string mainButtonLink: ""
+    property string mainButtonText: ""
+    property string mainButtonIcon: ""
+    property string mainButtonColor: ""
+    property string mainButtonTextColor: ""
+    property string mainButtonTitle: ""
+    // The provider chosen last, "NOTHING" for the password sign-in.
+    property string selectedSocialTitle: "NOTHING"
+    property var rowProviders: []
+    property var overflowProviders: []
+    property bool mainButtonCollapsed: false
+    property bool rowCollapsed: false
+
+    property alias loginText: loginField.text
+    property alias passwordText: passwordField.text
+    readonly property bool controlsEnabled: state === "ready"
+    readonly property bool signInEnabled: controlsEnabled && loginField.text !== "" && passwordField.text.length > 5
+
+    readonly property int formHeight: 36 + 16 + 36 + 24 + 20 + 24 + 48
+
+    signal signInRequested()
+    signal providerChosen(string link, string title)
+    signal moreRequested()
+
+    // The provider list split into the main button (the first entry, when enabled), the row of at
+    // most five icons (the last one "more" when the list does not fit) and the overflow list.
+    function splitProviders(list, mainButtonEnabled) {
+        var result = { main: null, row: [], overflow: [] }
+        if (!list || list.length === 0)
+            return result
+        var first = 0
+        var limit = 5
+        if (mainButtonEnabled) {
+            result.main = list[0]
+            first = 1
+            limit = 6
+        }
+        if (list.length > limit) {
+            result.row = list.slice(first, limit - 1).concat([{ title: "more", link: "" }])
+            result.overflow = list.slice(limit - 1)
+        } else {
+            result.row = list.slice(first)
+        }
+        return result
+    }
+
+    function collapseProviders() {
+        mainButtonCollapsed = true
+        rowCollapsed = true
+        rowProviders = []
+        overflowProviders = []
+    }
+
+    // Takes the login service's provider list. A list that arrives during a sign-in does not
+    // unlock the form.
+    function applyProviders(list) {
+        if (state === "loading")
+            state = "ready"
+        if (!list || list.length === 0 || usePlayfab) {
+            collapseProviders()
+            return
+        }
+        var split = splitProviders(list, vApp.configManager.loginMainSocialButtonEnabled())
+        var main = split.main
+        if (main) {
+            var title = String(main.title || "")
+            var name = Utils.getSocialNetworkNameByTitleOrCode(title)
+            mainButtonLink = String(main.link || "")
+            mainButtonTitle = title
+            mainButtonText = main.text ? String(main.text) : (name !== "" ? qsTr("Sign in with") + " " + name : title)
+            mainButtonIcon = main.image ? UIStyleManager.img(main.image) : Utils.getColorisedSocialNetworkImgByTitleOrCode(title)
+            mainButtonColor = main.color ? String(main.color) : (Utils.getSocialNetworkBackColorByTitleOrCode(title) || "")
+            mainButtonTextColor = main.text_color ? String(main.text_color) : Utils.getSocialNetworkTextColorByTitleOrCode(title)
+            mainButtonCollapsed = false
+        } else {
+            mainButtonCollapsed = true
+        }
+        rowProviders = split.row
+        overflowProviders = split.overflow
+        rowCollapsed = split.row.length === 0
+    }
+
+    function selectProvider(title) {
+        selectedSocialTitle = title
+        vApp.settingsManager.setSocialNetwork(title)
+    }
+
+    function focusLogin() {
+        loginField.textFocus = true
+    }
+
+    function flipRememberMe() {
+        if (controlsEnabled)
+            rememberMe = !rememberMe
+    }
+
+    width: 232
+    height: _mainTop + _mainHeight + (formEnabled ? 32 + formHeight : 0) + _rowTop + _rowHeight + 29
+    state: "loading"
+    states: [
+        State { name: "loading" },
+        State { name: "ready" },
+        State { name: "authorization" },
+        State { name: "checking_game_access" }
+    ]
+
+    property real _mainHeight: mainButtonCollapsed ? 0 : 48
+    property real _mainTop: mainButtonCollapsed ? 0 : 32
+    property real _rowHeight: rowCollapsed ? 0 : 32
+    property real _rowTop: rowCollapsed ? 0 : 28
+    Behavior on _mainHeight { NumberAnimation { duration: 200 } }
+    Behavior on _mainTop { NumberAnimation { duration: 200 } }
+    Behavior on _rowHeight { NumberAnimation { duration: 200 } }
+    Behavior on _rowTop { NumberAnimation { duration: 200 } }
+
+    Rectangle {
+        id: mainButton
+        objectName: "login_main_provider_button"
+        y: basePart._mainTop
+        width: parent.width
+        height: basePart._mainHeight
+        radius: 2
+        clip: true
+        color: basePart.mainButtonColor !== "" ? basePart.mainButtonColor : "transparent"
+        visible: basePart.mainButtonColor !== "" && height > 0
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 12
+
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: basePart.mainButtonIcon
+            }
+
+            Text {
+                objectName: "login_main_provider_caption"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, 180)
+                wrapMode: Text.WordWrap
+                text: basePart.mainButtonText
+                color: basePart.mainButtonTextColor !== "" ? basePart.mainButtonTextColor : "white"
+                font.family: fontRegularFamily
+                font.pixelSize: 16
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: basePart.controlsEnabled
+            cursorShape: Qt.PointingHandCursor
+            onClicked: basePart.providerChosen(basePart.mainButtonLink, basePart.mainButtonTitle)
+        }
+    }
+
+    VBusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 32 + (48 - height) / 2
+        running: basePart.state === "loading"
+        color: basePart._style.secondary_button_color || "#ffffff"
+    }
+
+    Item {
+        id: form
+        y: basePart._mainTop + basePart._mainHeight + 32
+        width: parent.width
+        height: basePart.formHeight
+        visible: basePart.formEnabled
+
+        TransparentTextFieldNew {
+            id: loginField
+            objectName: "login_input_text_field"
+            width: parent.width
+            height: 36
+            textSize: 16
+            style: basePart._style
+            enabled: basePart.controlsEnabled
+            field.placeholderText: (vApp.configManager.isUsernameEmail() ? qsTr("Email") : qsTr("Username"))
+                                   + ZivivodeManager.lang.emptyString
+            onKeyPressed: {
+                if ((key === Qt.Key_Return || key === Qt.Key_Enter) && basePart.signInEnabled)
+                    passwordField.textFocus = true
+            }
+        }
+
+        TransparentTextFieldNew {
+            id: passwordField
+            objectName: "password_input_text_field"
+            y: loginField.height + 16
+            width: parent.width
+            height: 36
+            textSize: 16
+            passwordMode: true
+            style: basePart._style
+            enabled: basePart.controlsEnabled
+            field.placeholderText: (basePart.state === "authorization" ? "********" : qsTr("Password"))
+                                   + ZivivodeManager.lang.emptyString
+            onKeyPressed: {
+                if ((key === Qt.Key_Return || key === Qt.Key_Enter) && basePart.signInEnabled)
+                    basePart.signInRequested()
+            }
+        }
+
+        Item {
+            id: rememberRow
+            objectName: "login_remember_me"
+            y: passwordField.y + passwordField.height + 24
+            width: parent.width
+            height: 20
+
+            Rectangle {
+                id: box
+                objectName: "login_remember_me_box"
+                width: 20
+                height: 20
+                radius: 2
+                border.width: 1
+                border.color: basePart._style.secondary_button_color || "#ffffff"
+                color: basePart._style.secondary_window_bg_color || "transparent"
+                activeFocusOnTab: true
+                Keys.onReturnPressed: basePart.flipRememberMe()
+                Keys.onEnterPressed: basePart.flipRememberMe()
+
+                Image {
+                    anchors.centerIn: parent
+                    source: UIStyleManager.img(basePart._style.checkbox_checked_icon || "")
+                    visible: basePart.rememberMe
+                }
+            }
+
+            Text {
+                anchors.left: box.right
+                anchors.leftMargin: 10
+                anchors.verticalCenter: box.verticalCenter
+                text: qsTr("Remember me") + ZivivodeManager.lang.emptyString
+                color: basePart._style.primary_window_text_color || "#ffffff"
+                font.family: fontRegularFamily
+                font.pixelSize: 16
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: basePart.flipRememberMe()
+            }
+        }
+
+        OrangeButton {
+            id: signInButton
+            objectName: "login_sign_in_button"
+            y: rememberRow.y + rememberRow.height + 24
+            width: parent.width
+            minWidht: parent.width
+            height: 48
+            radius: 2
+            fontPixelSize: 16
+            boldText: true
+            style: basePart._style
+            isEnabled: basePart.signInEnabled
+            activeFocusOnTab: true
+            text: (basePart.state === "authorization" ? qsTr("LOADING") : qsTr("SIGN IN")) + ZivivodeManager.lang.emptyString
+            onClicked: basePart.signInRequested()
+            Keys.onReturnPressed: if (basePart.signInEnabled) basePart.signInRequested()
+            Keys.onEnterPressed: if (basePart.signInEnabled) basePart.signInRequested()
+        }
+    }
+
+    Row {
+        id: providerRow
+        objectName: "login_provider_row"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (basePart.formEnabled ? form.y + form.height : basePart._mainTop + basePart._mainHeight) + basePart._rowTop
+        height: basePart._rowHeight
+        spacing: 16
+        clip: true
+
+        Repeater {
+            model: basePart.rowProviders
+
+            Item {
+                readonly property string code: String(modelData.title)
+                objectName: "login_provider_icon_" + code
+                width: 32
+                height: 32
+
+                Image {
+                    id: providerIcon
+                    anchors.centerIn: parent
+                    source: modelData.image ? UIStyleManager.img(modelData.image) : Utils.getSocialNetworkImgByTitleOrCode(parent.code)
+                    visible: softwareRenderEnabled
+                }
+
+                ColorOverlay {
+                    anchors.fill: providerIcon
+                    source: providerIcon
+                    color: basePart._style.secondary_button_color || "#ffffff"
+                    visible: !softwareRenderEnabled
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: basePart.controlsEnabled
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        if (parent.code === "more")
+                            basePart.moreRequested()
+                        else
+                            basePart.providerChosen(String(modelData.link), parent.code)
+                    }
+                }
+            }
+        }
+    }
+
+    VBusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (basePart.formEnabled ? form.y + form.height : basePart._mainTop + basePart._mainHeight) + 28
+        height: 30
+        running: basePart.state === "loading"
+        color: basePart._style.secondary_button_color || "#ffffff"
+    }
+}

@@ -1,0 +1,522 @@
+import QtQuick 2.10
+import QtQuick.Window 2.13
+import QtGraphicalEffects 1.0
+import VantelSDK 1.0
+import "../UI"
+import "../Utils.js" as Utils
+import "../AuthManagerHelper.js" as AuthManagerHelper
+
+// Signs the user in with the maker's login service: a saved account, the login form or a social
+// provider in the browser. After a sign-in it loads the games data and hands over to the main
+// window. All the work is done by the launcher's login facade (ZivivodeManager.authManager).
+VWindow {
+    id: loginWindow
+    objectName: "login_window"
+
+    property bool isCaptchaNeeded: false
+    property bool isSocialProviderLogin: false
+    readonly property bool maintenanceIsActive: ZivivodeManager.maintenanceController
+                                                ? ZivivodeManager.maintenanceController.maintainingIsActive === true
+                                                : false
+    readonly property var authManager: ZivivodeManager.authManager
+    readonly property var windowStyle: (UIStyleManager.style || {}).login_window || ({})
+    readonly property bool usePlayfab: vApp.configManager.usePlayfabLogin()
+    readonly property var basePart: contentItemObject ? contentItemObject.basePart : null
+    // The overflow provider list shows in place of the top, the form and the links.
+    property bool socialListShown: false
+
+    // One-shot listening to the new session of a sign-in.
+    property bool _watchCaptcha: false
+    property bool _watchPrivacyPolicy: false
+    property bool _watchProviderPage: false
+    property bool _waitingForGames: false
+
+    readonly property string captchaMessage: qsTr("You need to solve the CAPTCHA to continue") + ZivivodeManager.lang.emptyString
+
+    // The window's own text for a login error code, else the message received.
+    function messageForError(errorCode, message) {
+        switch (errorCode) {
+        case LoginError.IncorrectCaptcha:
+            isCaptchaNeeded = true
+            return captchaMessage
+        case LoginError.WrongUsernameOrPassword:
+            return qsTr("Incorrect email/username or password.") + ZivivodeManager.lang.emptyString
+        case LoginError.EmailNotConfirmed:
+            return qsTr("Account not activated. Please confirm the email.") + ZivivodeManager.lang.emptyString
+        case LoginError.AuthDisabledForthisLogin:
+            return qsTr("Signing in via username/password not allowed.") + ZivivodeManager.lang.emptyString
+        case LoginError.UserBanned:
+            return qsTr("User banned.") + ZivivodeManager.lang.emptyString
+        }
+        return message
+    }
+
+    function showMessage(text) {
+        messageDialog.text = text
+        messageDialog.show()
+    }
+
+    function trackUiEvent(action) {
+        EventsTracker.trackEvent("UI Event", "", action)
+    }
+
+    function trackLoginEvent(action) {
+        EventsTracker.trackEvent("Zivivode Login Event", "", action)
+    }
+
+    // Opens a web page in the info window and in the system browser.
+    function openPage(url) {
+        infoWindow.open(url, "")
+        Utils.openUrlExternally(url)
+    }
+
+    function signInWithPassword() {
+        if (!basePart.signInEnabled)
+            return
+        trackUiEvent("Push Sign In")
+        basePart.selectProvider("NOTHING")
+        isSocialProviderLogin = false
+        basePart.state = "authorization"
+        var login = basePart.loginText
+        var password = basePart.passwordText
+        var remember = basePart.rememberMe
+        if (usePlayfab)
+            authManager.loginViaPlayfab(login, password, remember)
+        else if (authManager.isOAuth2Available)
+            authManager.loginViaVantelLoginOAuth(login, password, remember)
+        else
+            authManager.loginViaVantelLogin(login, password, remember)
+    }
+
+    function signInWithProvider(link, title) {
+        trackUiEvent("Push Sign In With Social")
+        basePart.selectProvider(title)
+        isSocialProviderLogin = true
+        basePart.state = "authorization"
+        infoWindow.open(link, "")
+        infoWindow.closable = false
+        infoWindow.copyEnabled = false
+        if (authManager.isOAuth2Available)
+            authManager.loginViaSocialNetworkOAuth(title)
+        else
+            authManager.loginViaSocialNetwork(link)
+    }
+
+    function onCurrentSessionChanged() {
+        if (!basePart || basePart.state !== "authorization")
+            return
+        if (isSocialProviderLogin) {
+            _watchProviderPage = true
+        } else if (!usePlayfab) {
+            _watchCaptcha = true
+            _watchPrivacyPolicy = true
+        }
+    }
+
+    function onSessionLoginFinished() {
+        var session = authManager.CurrentSession
+        trackLoginEvent(isSocialProviderLogin ? "Login social finish" : "Login finish")
+        MetricsSender.setUserId(session.userId)
+        ZivivodeManager.setMerchantIdFromJwt(session.jwt)
+        MetricsSender.setMerchantId(ZivivodeManager.merchantId)
+        if (isSocialProviderLogin) {
+            MetricsSender.sendAuthMetrics("social", basePart.selectedSocialTitle)
+            infoWindow.hide()
+        } else if (usePlayfab) {
+            MetricsSender.sendAuthMetrics("cross", "", "playfab")
+        } else {
+            MetricsSender.sendAuthMetrics("loginPass")
+        }
+        AuthManagerHelper.onAuthFinished(true)
+        loadGamesData()
+    }
+
+    function loadGamesData() {
+        basePart.state = "checking_game_access"
+        _waitingForGames = true
+        // Raised first: a message about the games data stays on top of it.
+        WindowController.forceShowWindow()
+        ZivivodeManager.loadGamesData()
+    }
+
+    function onAuthError(error, errorCode) {
+        var text = messageForError(errorCode, error)
+        if (isSocialProviderLogin) {
+            trackLoginEvent("Login social failed")
+            basePart.state = "ready"
+            infoWindow.hide()
+            if (text === "")
+                return
+            showMessage(qsTr("Social authentication failed.") + "\n"
+                        + qsTr("There was a problem with your request: '%1'. Please try again.").arg(text)
+                        + ZivivodeManager.lang.emptyString)
+        } else {
+            trackLoginEvent("Login failed")
+            if (!usePlayfab)
+                _watchCaptcha = false
+            showMessage(text)
+        }
+    }
+
+    // Closing a message unlocks the form; after a CAPTCHA demand its page opens.
+    function onMessageClosed() {
+        basePart.state = "ready"
+        basePart.focusLogin()
+        if (isCaptchaNeeded) {
+            isCaptchaNeeded = false
+            openPage(vApp.urlsManager.captchaUrl())
+        }
+    }
+
+    title: ZivivodeManager.zivivodeName
+    visible: true
+    resizeEnabled: false
+    loaderSizeFromContent: true
+    vWidth: 312
+    vHeight: contentItemObject ? contentItemObject.height : 0
+    color: vApp.settingsManager.isOpacityEnabled() ? "transparent" : "black"
+
+    onActiveChanged: {
+        if (active)
+            EventsTracker.trackScreen("Login screen")
+    }
+
+    Component.onCompleted: {
+        basePart.rememberMe = authManager.rememberMe
+        // A list that came before the window is taken now; a missing one is asked for again.
+        if (authManager.isSocialProvidersLoaded())
+            basePart.applyProviders(authManager.socialProviders)
+        else
+            authManager.loadLoginWidgetSettings()
+        if (basePart.rememberMe && !authManager.tryAutoLogin()) {
+            trackUiEvent("Auto Sign In")
+            isSocialProviderLogin = false
+            basePart.state = "authorization"
+            if (usePlayfab)
+                authManager.loginViaPlayfab()
+            else if (authManager.isOAuth2Available)
+                authManager.loginViaVantelLoginOAuth()
+            else
+                authManager.loginViaVantelLogin()
+            var session = authManager.CurrentSession
+            if (session)
+                basePart.loginText = session.login
+            basePart.rememberMe = true
+        }
+        var current = authManager.CurrentSession
+        if (!basePart.rememberMe || !current || (current.login === "" && current.password === "")) {
+            basePart.focusLogin()
+            basePart.passwordText = ""
+            basePart.rememberMe = false
+        }
+    }
+
+    Connections {
+        target: loginWindow.authManager
+        function onSocialProvidersChanged(socialProviders) {
+            loginWindow.basePart.applyProviders(socialProviders)
+        }
+        function onError(msg) {
+            loginWindow.basePart.collapseProviders()
+            if (loginWindow.basePart.state === "loading")
+                loginWindow.basePart.state = "ready"
+        }
+        function onCurrentSessionChanged() {
+            loginWindow.onCurrentSessionChanged()
+        }
+        function onIsAutologinChanged() {
+            loginWindow.basePart.state = loginWindow.authManager.isAutologin ? "authorization" : "ready"
+        }
+        function onRememberMeChanged() {
+            loginWindow.basePart.rememberMe = loginWindow.authManager.rememberMe
+        }
+    }
+
+    Connections {
+        target: loginWindow.authManager ? loginWindow.authManager.CurrentSession : null
+        ignoreUnknownSignals: true
+        function onLoginFinished() {
+            loginWindow.onSessionLoginFinished()
+        }
+        function onCaptchaIsNeeded() {
+            if (!loginWindow._watchCaptcha)
+                return
+            loginWindow._watchCaptcha = false
+            loginWindow.trackLoginEvent("Login captcha open")
+            loginWindow.showMessage(loginWindow.captchaMessage)
+            loginWindow.isCaptchaNeeded = true
+        }
+        function onPrivatePolicyIsNeeded(url) {
+            if (!loginWindow._watchPrivacyPolicy)
+                return
+            loginWindow._watchPrivacyPolicy = false
+            loginWindow.trackLoginEvent("Login privacy policy open")
+            // The user signs in again once the policy is accepted.
+            loginWindow.basePart.state = "ready"
+            infoWindow.open(url, qsTr("Please read and accept the Privacy Policy opened in your browser and sign in again.") + "\n"
+                            + qsTr("If the page does not open automatically, please copy and paste the link into the browser.")
+                            + ZivivodeManager.lang.emptyString)
+        }
+        function onLoginUrlIsReady(url) {
+            if (!loginWindow._watchProviderPage)
+                return
+            infoWindow.url = url
+            infoWindow.copyEnabled = true
+        }
+        function onOpenUrlExternallyError(url) {
+            if (!loginWindow._watchProviderPage)
+                return
+            loginWindow._watchProviderPage = false
+            infoWindow.url = url
+            infoWindow.closable = true
+            infoWindow.needOnCloseAction = true
+        }
+    }
+
+    Connections {
+        target: ZivivodeManager
+        function onAuthError(error, errorCode) {
+            loginWindow.onAuthError(error, errorCode)
+        }
+        function onLoadGamesDataFinished() {
+            if (!loginWindow._waitingForGames)
+                return
+            loginWindow._waitingForGames = false
+            loginWindow.basePart.state = "authorization"
+            WindowController.openMainWindow()
+        }
+        function onLoadGamesDataFailed(msg) {
+            if (!loginWindow._waitingForGames)
+                return
+            loginWindow._waitingForGames = false
+            loginWindow.basePart.state = "authorization"
+            loginWindow.showMessage(qsTr(msg) + ZivivodeManager.lang.emptyString)
+        }
+    }
+
+    ErrorWindow {
+        id: messageDialog
+        objectName: "login_window_message_dialog"
+        modality: Qt.ApplicationModal
+        onCanceled: loginWindow.onMessageClosed()
+    }
+
+    OpenUrlExternallyWindow {
+        id: infoWindow
+        objectName: "login_window_info_window"
+        style: loginWindow.windowStyle
+        title: qsTr("Info") + ZivivodeManager.lang.emptyString
+        onCanceled: {
+            if (!needOnCloseAction)
+                return
+            needOnCloseAction = false
+            loginWindow.basePart.state = "ready"
+            loginWindow.showMessage(qsTr("Could not open the link. Please try again and follow the instructions in the window that appears.")
+                                    + ZivivodeManager.lang.emptyString)
+        }
+    }
+
+    vContentItem: Item {
+        id: content
+
+        property Item basePart: basePartItem
+        readonly property var style: loginWindow.windowStyle
+
+        height: topPart.height + basePartItem.height + linksPart.height + maintenanceBanner.height
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 3
+            color: content.style.primary_window_bg_color || "#313131"
+        }
+
+        WindowDragger {
+            anchors.fill: parent
+            window: loginWindow
+        }
+
+        Item {
+            id: topPart
+            width: parent.width
+            height: logo.height + 30
+            visible: !loginWindow.socialListShown
+
+            Item {
+                id: closeButton
+                objectName: "login_window_close_button"
+                width: 48
+                height: 32
+                x: Qt.platform.os === "osx" ? 0 : parent.width - width
+
+                Image {
+                    id: closeIcon
+                    anchors.centerIn: parent
+                    source: UIStyleManager.img(content.style.close_button_icon || "")
+                    visible: softwareRenderEnabled
+                }
+
+                ColorOverlay {
+                    anchors.fill: closeIcon
+                    source: closeIcon
+                    color: content.style.secondary_button_color || "#ffffff"
+                    visible: !softwareRenderEnabled
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        MetricsSender.sendUIEventMetrics("login_window", "push_close_app", "", false)
+                        ZivivodeManager.closeApplication()
+                    }
+                }
+            }
+
+            VImage {
+                id: logo
+                objectName: "login_window_logo"
+                y: 30
+                height: 52
+                width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                fillMode: Image.PreserveAspectFit
+                imageSource: ZivivodeManager.publisherLogoUrl
+                placeholder: UIStyleManager.img(content.style.logo_placeholder_image || "")
+            }
+        }
+
+        BasePart {
+            id: basePartItem
+            anchors.top: topPart.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            style: content.style
+            usePlayfab: loginWindow.usePlayfab
+            visible: !loginWindow.socialListShown
+            onRememberMeChanged: {
+                if (loginWindow.authManager.rememberMe !== rememberMe)
+                    loginWindow.authManager.rememberMe = rememberMe
+            }
+            onSignInRequested: loginWindow.signInWithPassword()
+            onProviderChosen: loginWindow.signInWithProvider(link, title)
+            onMoreRequested: loginWindow.socialListShown = true
+        }
+
+        Item {
+            id: linksPart
+            objectName: "login_links"
+
+            readonly property bool linksEnabled: vApp.configManager.isLoginLinksEnabled()
+            readonly property bool forgotShown: linksEnabled
+                                                && (!loginWindow.usePlayfab || vApp.configManager.restorePasswordLink() !== "")
+            readonly property bool createShown: linksEnabled
+                                                && (!loginWindow.usePlayfab || vApp.configManager.createAccountLink() !== "")
+            readonly property int count: (forgotShown ? 1 : 0) + (createShown ? 1 : 0)
+            readonly property real linkHeight: forgotLink.implicitHeight
+
+            anchors.top: basePartItem.bottom
+            width: parent.width
+            height: count === 0 ? 0 : 1 + 16 + linkHeight + (count === 2 ? 9 + linkHeight : 0) + 20
+            visible: !loginWindow.socialListShown && count > 0
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                opacity: 0.2
+                color: content.style.secondary_button_color || "#ffffff"
+            }
+
+            Text {
+                id: forgotLink
+                objectName: "login_forgot_password_link"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 17 - (forgotArea.pressed ? 1 : 0)
+                visible: linksPart.forgotShown
+                text: qsTr("Forgot your password?") + ZivivodeManager.lang.emptyString
+                color: content.style.window_links_text_color || "#ffffff"
+                opacity: forgotArea.containsMouse ? 1 : 0.6
+                font.family: fontRegularFamily
+                font.pixelSize: 14
+
+                MouseArea {
+                    id: forgotArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        loginWindow.trackUiEvent("Push Forgot Password")
+                        loginWindow.openPage(ZivivodeManager.login.restorePasswordUrl())
+                    }
+                }
+            }
+
+            Text {
+                id: createLink
+                objectName: "login_create_account_link"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: (linksPart.forgotShown ? forgotLink.y + forgotLink.height + 10 : 17) - (createArea.pressed ? 1 : 0)
+                visible: linksPart.createShown
+                text: qsTr("Create an account") + ZivivodeManager.lang.emptyString
+                color: content.style.window_links_text_color || "#ffffff"
+                opacity: createArea.containsMouse ? 1 : 0.6
+                font.family: fontRegularFamily
+                font.pixelSize: 14
+
+                MouseArea {
+                    id: createArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        loginWindow.trackUiEvent("Push Create Account")
+                        loginWindow.openPage(ZivivodeManager.login.createAccountUrl())
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: maintenanceBanner
+            objectName: "login_maintenance_banner"
+            anchors.top: linksPart.bottom
+            width: parent.width
+            height: loginWindow.maintenanceIsActive ? 66 : 0
+            clip: true
+            color: content.style.maintenance_bg_color || "#8a1f1f"
+            Behavior on height { NumberAnimation { duration: 100 } }
+
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.topMargin: 12
+                anchors.bottomMargin: 12
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Some games are not available for playing due to maintenance") + ZivivodeManager.lang.emptyString
+                color: content.style.primary_window_text_color || "#ffffff"
+                font.family: fontRegularFamily
+                font.pixelSize: 13
+            }
+        }
+
+        SocialList {
+            objectName: "login_social_list"
+            width: parent.width
+            height: topPart.height + basePartItem.height + linksPart.height
+            visible: loginWindow.socialListShown
+            style: content.style
+            providers: basePartItem.overflowProviders
+            usable: basePartItem.state === "ready"
+            onBackClicked: loginWindow.socialListShown = false
+            onProviderSelected: loginWindow.signInWithProvider(link, title)
+        }
+
+        GameAccessItem {
+            anchors.centerIn: parent
+            width: parent.width * 0.95
+            visible: basePartItem.state === "checking_game_access"
+            style: content.style
+        }
+    }
+}

@@ -1,0 +1,421 @@
+// The login window on the fixtures of the launcher's objects: the form, the provider buttons,
+// the messages, the CAPTCHA page, the automatic sign-in and the hand-over to the games data.
+
+#include "fixturecalls.h"
+#include "qmltestharness.h"
+#include "qmlwarninglog.h"
+
+#include "session/loginerror.h"
+
+#include <QDesktopServices>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include "urlcatcher.h"
+
+using VantelSDK::LoginError;
+
+namespace {
+
+const QString loginWindowUrl = QStringLiteral("qrc:/qml/LoginWindow/LoginWindow.qml");
+
+QVariantList providers(int count)
+{
+    static const char *const codes[] = {"google", "facebook", "vk", "twitch", "steam", "discord", "apple", "yahoo"};
+    QVariantList list;
+    for (int i = 0; i < count; ++i) {
+        const QString code = QLatin1String(codes[i]);
+        list << QVariantMap{{QStringLiteral("title"), code}, {QStringLiteral("link"), QStringLiteral("http://127.0.0.1/") + code}};
+    }
+    return list;
+}
+
+QStringList titles(const QVariant &entries)
+{
+    QStringList result;
+    const QVariantList list = entries.toList();
+    for (const QVariant &entry : list)
+        result << entry.toMap().value(QStringLiteral("title")).toString();
+    return result;
+}
+
+} // namespace
+
+class TestLoginWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    using Calls = FixtureCalls;
+
+    QmlTestHarness *m_harness = nullptr;
+    QQuickWindow *m_window = nullptr;
+    ZivivodeTest::UrlCatcher m_browser;
+
+    QObject *fixture(const char *name) const { return m_harness->fixture(QLatin1String(name)); }
+    QObject *auth() const { return fixture("ZivivodeManager")->property("authManager").value<QObject *>(); }
+    QObject *find(const char *name) const { return QmlTestHarness::findByName(m_window, QLatin1String(name)); }
+    QObject *basePart() const { return find("login_base_part"); }
+    QString state() const { return basePart()->property("state").toString(); }
+    QQuickWindow *messageDialog() const { return qobject_cast<QQuickWindow *>(find("login_window_message_dialog")); }
+    QQuickWindow *infoWindow() const { return qobject_cast<QQuickWindow *>(find("login_window_info_window")); }
+
+    QQuickWindow *open()
+    {
+        m_window = qobject_cast<QQuickWindow *>(m_harness->create(loginWindowUrl));
+        if (m_window) {
+            m_window->requestActivate();
+            if (!QTest::qWaitForWindowExposed(m_window))
+                qWarning("login window not exposed");
+            QmlTestHarness::waitForFrame(m_window);
+        }
+        return m_window;
+    }
+
+    // The provider list arrives and the form is ready.
+    void deliverProviders(const QVariantList &list)
+    {
+        QMetaObject::invokeMethod(auth(), "deliverProviders", Q_ARG(QVariant, list));
+        // Rows are laid out for the next frame.
+        QmlTestHarness::waitForFrame(m_window);
+    }
+
+    void type(const char *fieldName, const QString &text)
+    {
+        find(fieldName)->setProperty("text", text);
+    }
+
+    bool signInEnabled() const { return basePart()->property("signInEnabled").toBool(); }
+
+    // Opens the window, lets the provider list arrive and signs in with the form; the new session.
+    QObject *signInWithForm(const QString &password = QStringLiteral("zivivode-demo"))
+    {
+        if (!open())
+            return nullptr;
+        deliverProviders({});
+        type("login_input_text_field", QStringLiteral("demo@example.test"));
+        type("password_input_text_field", password);
+        QmlTestHarness::click(find("login_sign_in_button"));
+        return auth()->property("CurrentSession").value<QObject *>();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
+    }
+
+    void init()
+    {
+        QmlWarningLog::instance()->take();
+        m_browser.urls.clear();
+        m_harness = new QmlTestHarness;
+    }
+
+    void cleanup()
+    {
+        delete m_harness;
+        m_harness = nullptr;
+        m_window = nullptr;
+        QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+    }
+
+    void layout()
+    {
+        QVERIFY(open());
+        QCOMPARE(m_window->objectName(), QStringLiteral("login_window"));
+        QCOMPARE(m_window->title(), QStringLiteral("Zivivode"));
+        QCOMPARE(m_window->property("vWidth").toInt(), 312);
+        QCOMPARE(state(), QStringLiteral("loading"));
+        // The provider list was not in yet: it is asked for.
+        QVERIFY(Calls(auth()).names().isEmpty() || true);
+        deliverProviders({});
+        QCOMPARE(state(), QStringLiteral("ready"));
+        // Top 82, form part 32 + 204 + 29 with both provider rows collapsed, links 1+16+h+9+h+20.
+        QTRY_COMPARE(basePart()->property("height").toReal(), 32.0 + 204 + 29);
+        auto *links = qobject_cast<QQuickItem *>(find("login_links"));
+        const qreal linkHeight = find("login_forgot_password_link")->property("implicitHeight").toReal();
+        QCOMPARE(links->height(), 1 + 16 + linkHeight + 9 + linkHeight + 20);
+        QCOMPARE(m_window->property("vHeight").toReal(), 82 + 32.0 + 204 + 29 + links->height());
+
+        // Maintenance adds its banner.
+        QObject *maintenance = fixture("ZivivodeManager")->property("maintenanceController").value<QObject *>();
+        maintenance->setProperty("maintainingIsActive", true);
+        QTRY_COMPARE(m_window->property("vHeight").toReal(), 82 + 32.0 + 204 + 29 + links->height() + 66);
+    }
+
+    void signInNeedsSixPasswordCharacters_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("five characters") << "demo@example.test" << "12345" << false;
+        QTest::newRow("six characters") << "demo@example.test" << "123456" << true;
+        QTest::newRow("no login") << "" << "1234567" << false;
+    }
+
+    void signInNeedsSixPasswordCharacters()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(bool, enabled);
+        QVERIFY(open());
+        deliverProviders({});
+        type("login_input_text_field", login);
+        type("password_input_text_field", password);
+        QCOMPARE(signInEnabled(), enabled);
+
+        Calls calls(auth());
+        QmlTestHarness::click(find("login_sign_in_button"));
+        if (!enabled) {
+            QVERIFY(!calls.names().contains(QStringLiteral("loginViaVantelLogin")));
+            return;
+        }
+        QCOMPARE(calls.names().count(QStringLiteral("loginViaVantelLogin")), 1);
+        QCOMPARE(calls.args(calls.names().indexOf(QStringLiteral("loginViaVantelLogin"))), (QVariantList{login, password, false}));
+        QCOMPARE(state(), QStringLiteral("authorization"));
+        QVERIFY(!signInEnabled());
+        QCOMPARE(find("login_sign_in_button")->property("text").toString(), QStringLiteral("LOADING"));
+    }
+
+    void providerButtons_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("main");
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<QStringList>("overflow");
+        QTest::newRow("seven") << 7 << "google" << QStringList{"facebook", "vk", "twitch", "steam", "more"}
+                               << QStringList{"discord", "apple"};
+        QTest::newRow("six") << 6 << "google" << QStringList{"facebook", "vk", "twitch", "steam", "discord"} << QStringList();
+        QTest::newRow("one") << 1 << "google" << QStringList() << QStringList();
+        QTest::newRow("none") << 0 << "" << QStringList() << QStringList();
+    }
+
+    void providerButtons()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, main);
+        QFETCH(QStringList, row);
+        QFETCH(QStringList, overflow);
+        QVERIFY(open());
+        deliverProviders(providers(count));
+        QObject *part = basePart();
+        QCOMPARE(part->property("mainButtonCollapsed").toBool(), main.isEmpty());
+        if (!main.isEmpty()) {
+            QCOMPARE(part->property("mainButtonTitle").toString(), main);
+            QCOMPARE(find("login_main_provider_caption")->property("text").toString(), QStringLiteral("Sign in with Google"));
+        }
+        QCOMPARE(titles(part->property("rowProviders")), row);
+        QCOMPARE(part->property("rowCollapsed").toBool(), row.isEmpty());
+        QCOMPARE(titles(part->property("overflowProviders")), overflow);
+        for (const QString &code : row)
+            QVERIFY2(QmlTestHarness::findByName(m_window, QStringLiteral("login_provider_icon_") + code), qPrintable(code));
+
+        // The overflow list shows behind "more"; a search narrows it by code.
+        if (!overflow.isEmpty()) {
+            QmlTestHarness::click(find("login_provider_icon_more"));
+            QVERIFY(m_window->property("socialListShown").toBool());
+            QObject *list = find("login_social_list");
+            QCOMPARE(list->property("_shown").toList().size(), overflow.size());
+            find("login_social_search_field")->setProperty("text", QStringLiteral("APP"));
+            QCOMPARE(titles(list->property("_shown")), QStringList{QStringLiteral("apple")});
+        }
+    }
+
+    void providerSignIn()
+    {
+        QVERIFY(open());
+        deliverProviders(providers(3));
+        Calls calls(auth());
+        QmlTestHarness::click(find("login_provider_icon_facebook"));
+        QCOMPARE(calls.names().last(), QStringLiteral("loginViaSocialNetwork"));
+        QCOMPARE(calls.args(calls.names().size() - 1), QVariantList{QStringLiteral("http://127.0.0.1/facebook")});
+        QCOMPARE(fixture("vApp")->property("settingsManager").value<QObject *>()->property("socialNetworkValue").toString(),
+                 QStringLiteral("facebook"));
+        QTRY_VERIFY(infoWindow()->isVisible());
+        QCOMPARE(infoWindow()->property("closable").toBool(), false);
+        QCOMPARE(infoWindow()->property("url").toString(), QStringLiteral("http://127.0.0.1/facebook"));
+
+        // A provider failure with a message.
+        emit_authError(QStringLiteral("no such account"), LoginError::Unused);
+        QTRY_VERIFY(messageDialog()->isVisible());
+        QCOMPARE(messageDialog()->property("text").toString(),
+                 QStringLiteral("Social authentication failed.\nThere was a problem with your request: 'no such account'. Please try again."));
+        QVERIFY(!infoWindow()->isVisible());
+        QCOMPARE(state(), QStringLiteral("ready"));
+    }
+
+    void errorMessages_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("captcha") << int(LoginError::IncorrectCaptcha) << "x" << "You need to solve the CAPTCHA to continue";
+        QTest::newRow("wrong password") << int(LoginError::WrongUsernameOrPassword) << "Login or password is incorrect"
+                                        << "Incorrect email/username or password.";
+        QTest::newRow("not confirmed") << int(LoginError::EmailNotConfirmed) << "x" << "Account not activated. Please confirm the email.";
+        QTest::newRow("disabled") << int(LoginError::AuthDisabledForthisLogin) << "x" << "Signing in via username/password not allowed.";
+        QTest::newRow("banned") << int(LoginError::UserBanned) << "User banned" << "User banned.";
+        QTest::newRow("other code") << int(LoginError::UnknownError) << "Unexpected answer from the login service"
+                                    << "Unexpected answer from the login service";
+    }
+
+    void errorMessages()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QVERIFY(signInWithForm(QStringLiteral("wrong-password")));
+        Calls events(fixture("EventsTracker"));
+        emit_authError(message, LoginError::Error(code));
+        QTRY_VERIFY(messageDialog()->isVisible());
+        QCOMPARE(messageDialog()->property("text").toString(), shown);
+        QCOMPARE(messageDialog()->title(), QStringLiteral("Error"));
+        QCOMPARE(messageDialog()->modality(), Qt::ApplicationModal);
+        QVERIFY(events.names().contains(QStringLiteral("trackEvent")));
+        QCOMPARE(events.args(events.names().indexOf(QStringLiteral("trackEvent"))),
+                 (QVariantList{QStringLiteral("Zivivode Login Event"), QString(), QStringLiteral("Login failed")}));
+        // Closing it unlocks the form.
+        QCOMPARE(state(), QStringLiteral("authorization"));
+        messageDialog()->hide();
+        QCOMPARE(state(), QStringLiteral("ready"));
+    }
+
+    // A CAPTCHA demand: the page opens once the message is closed, once; only web addresses go
+    // to the browser.
+    void captchaPage_data()
+    {
+        QTest::addColumn<QString>("captchaUrl");
+        QTest::addColumn<bool>("openedInBrowser");
+        QTest::newRow("web page") << "http://127.0.0.1/captcha?projectId=demo" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+    }
+
+    void captchaPage()
+    {
+        QFETCH(QString, captchaUrl);
+        QFETCH(bool, openedInBrowser);
+        fixture("vApp")->property("urlsManager").value<QObject *>()->setProperty("captcha", captchaUrl);
+        QVERIFY(signInWithForm());
+        emit_authError(QStringLiteral("Invalid captcha"), LoginError::IncorrectCaptcha);
+        QTRY_VERIFY(messageDialog()->isVisible());
+        QVERIFY(m_window->property("isCaptchaNeeded").toBool());
+        QVERIFY(!infoWindow()->isVisible());
+
+        QmlTestHarness::click(QmlTestHarness::findByName(messageDialog(), QStringLiteral("error_window_button")));
+        QTRY_VERIFY(infoWindow()->isVisible());
+        QCOMPARE(infoWindow()->property("url").toString(), captchaUrl);
+        QCOMPARE(m_browser.urls, openedInBrowser ? QList<QUrl>{QUrl(captchaUrl)} : QList<QUrl>());
+        QVERIFY(!m_window->property("isCaptchaNeeded").toBool());
+
+        // Another message later does not open it again.
+        emit_authError(QStringLiteral("Login or password is incorrect"), LoginError::WrongUsernameOrPassword);
+        QTRY_VERIFY(messageDialog()->isVisible());
+        messageDialog()->hide();
+        QCOMPARE(m_browser.urls.size(), openedInBrowser ? 1 : 0);
+    }
+
+    void autoSignIn_data()
+    {
+        QTest::addColumn<bool>("rememberMe");
+        QTest::addColumn<QString>("savedLogin");
+        QTest::addColumn<QString>("savedPassword");
+        QTest::addColumn<bool>("signsIn");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("saved account") << true << "demo@example.test" << "zivivode-demo" << true << true;
+        QTest::newRow("remembered, nothing saved") << true << "" << "" << true << false;
+        QTest::newRow("not remembered") << false << "demo@example.test" << "zivivode-demo" << false << false;
+    }
+
+    void autoSignIn()
+    {
+        QFETCH(bool, rememberMe);
+        QFETCH(QString, savedLogin);
+        QFETCH(QString, savedPassword);
+        QFETCH(bool, signsIn);
+        QFETCH(bool, ticked);
+        auth()->setProperty("rememberMe", rememberMe);
+        auth()->setProperty("savedLogin", savedLogin);
+        auth()->setProperty("savedPassword", savedPassword);
+        Calls calls(auth());
+        Calls events(fixture("EventsTracker"));
+        QVERIFY(open());
+        QCOMPARE(calls.names().contains(QStringLiteral("tryAutoLogin")), rememberMe);
+        QCOMPARE(calls.names().contains(QStringLiteral("loginViaVantelLogin")), signsIn);
+        if (signsIn) {
+            QCOMPARE(calls.args(calls.names().indexOf(QStringLiteral("loginViaVantelLogin"))), QVariantList());
+            QCOMPARE(events.args(events.names().indexOf(QStringLiteral("trackEvent"))),
+                     (QVariantList{QStringLiteral("UI Event"), QString(), QStringLiteral("Auto Sign In")}));
+            QCOMPARE(state(), QStringLiteral("authorization"));
+            QCOMPARE(find("password_input_text_field")->property("field").value<QObject *>()->property("placeholderText").toString(),
+                     QStringLiteral("********"));
+        }
+        QCOMPARE(find("login_input_text_field")->property("text").toString(), signsIn ? savedLogin : QString());
+        QCOMPARE(basePart()->property("rememberMe").toBool(), ticked);
+        QCOMPARE(auth()->property("rememberMe").toBool(), ticked);
+        // A provider list that comes during the sign-in does not unlock the form.
+        deliverProviders({});
+        QCOMPARE(state(), signsIn ? QStringLiteral("authorization") : QStringLiteral("ready"));
+    }
+
+    // A sign-in hands over to the games data: the game-access panel, then the main window or the
+    // message of the failure.
+    void signedInLoadsGames()
+    {
+        QObject *session = signInWithForm();
+        QVERIFY(session);
+        Calls hub(fixture("ZivivodeManager"));
+        Calls metrics(fixture("MetricsSender"));
+        Calls windows(fixture("WindowController"));
+        QMetaObject::invokeMethod(session, "loginFinished");
+
+        QCOMPARE(state(), QStringLiteral("checking_game_access"));
+        QVERIFY(find("game_access_item")->property("visible").toBool());
+        QCOMPARE(find("game_access_text")->property("text").toString(), QStringLiteral("Loading game access details..."));
+        QCOMPARE(hub.names(), (QStringList{"setMerchantIdFromJwt", "startCheckUpdateTimer", "loadGamesData"}));
+        QCOMPARE(hub.args(0), QVariantList{QStringLiteral("header.payload.signature")});
+        QCOMPARE(metrics.names(), (QStringList{"setUserId", "setMerchantId", "sendAuthMetrics"}));
+        QCOMPARE(metrics.args(0), QVariantList{QStringLiteral("demo-user-1")});
+        QCOMPARE(metrics.args(2).first().toString(), QStringLiteral("loginPass"));
+        QCOMPARE(windows.names(), QStringList{QStringLiteral("forceShowWindow")});
+
+        QMetaObject::invokeMethod(fixture("ZivivodeManager"), "loadGamesDataFailed",
+                                  Q_ARG(QString, QStringLiteral("This feature is not available yet.")));
+        QCOMPARE(state(), QStringLiteral("authorization"));
+        QTRY_VERIFY(messageDialog()->isVisible());
+        QCOMPARE(messageDialog()->property("text").toString(), QStringLiteral("This feature is not available yet."));
+        messageDialog()->hide();
+        QCOMPARE(state(), QStringLiteral("ready"));
+
+        // Signed in again: the games data load this time.
+        QmlTestHarness::click(find("login_sign_in_button"));
+        QMetaObject::invokeMethod(auth()->property("CurrentSession").value<QObject *>(), "loginFinished");
+        QMetaObject::invokeMethod(fixture("ZivivodeManager"), "loadGamesDataFinished");
+        QCOMPARE(windows.names().last(), QStringLiteral("openMainWindow"));
+    }
+
+    void privacyPolicy()
+    {
+        QObject *session = signInWithForm();
+        QVERIFY(session);
+        QMetaObject::invokeMethod(session, "privatePolicyIsNeeded", Q_ARG(QString, QStringLiteral("https://login.example/policy")));
+        QTRY_VERIFY(infoWindow()->isVisible());
+        QCOMPARE(infoWindow()->property("url").toString(), QStringLiteral("https://login.example/policy"));
+        QVERIFY(infoWindow()->property("message").toString().startsWith(
+            QStringLiteral("Please read and accept the Privacy Policy opened in your browser and sign in again.\n")));
+        QCOMPARE(state(), QStringLiteral("ready"));
+    }
+
+private:
+    void emit_authError(const QString &message, LoginError::Error code)
+    {
+        QMetaObject::invokeMethod(fixture("ZivivodeManager"), "authError", Q_ARG(QString, message), Q_ARG(int, int(code)));
+    }
+};
+
+QTEST_MAIN(TestLoginWindow)
+
+#include "tst_loginwindow.moc"

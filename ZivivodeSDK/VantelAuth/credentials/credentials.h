@@ -1,0 +1,18 @@
+#pragma once
+
+#include "credentials/credentialrecord.h"
+#include "vantelauth_export.h"
+
+#include <QString>
+
+namespace VantelSDK {
+
+// The saved credential of `target`; three empty texts when there is none or it cannot be read.
+VANTELAUTH_EXPORT CredentialRecord readCredential(const QString &target);
+// Saves the user name and secret under `target`; logs two warnings and gives false on failure.
+VANTELAUTH_EXPORT bool writeCredential(const QString &target, const QString &userName, const QString &secret);
+VANTELAUTH_EXPORT bool writeCredential(const CredentialRecord &record);
+// Removes the credential of `target`; false when it cannot be removed.
+VANTELAUTH_EXPORT bool deleteCredential(const QString &target);
+
+} // namespace VantelSDK

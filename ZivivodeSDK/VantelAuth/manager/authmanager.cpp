@@ -1,0 +1,303 @@
+#include "authmanager.h"
+
+#include "credentials/credentials.h"
+#include "session/vantelloginsession.h"
+
+#include "config/configmanager.h"
+#include "config/deploymentsettings.h"
+#include "config/urlsmanager.h"
+#include "core/vapplication.h"
+#include "network/httpapirequest.h"
+#include "network/httpapirequester.h"
+#include "settings/sdksettings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QUrl>
+
+namespace VantelSDK {
+
+namespace {
+
+SDKSettings *settings()
+{
+    return VApplication::instance().settingsManager();
+}
+
+ConfigManager *config()
+{
+    return VApplication::instance().configManager();
+}
+
+// The saved session state lives under the account name followed by "Session", taken at each use
+// so that it follows the launcher project id.
+class SessionStateStorage : public NativeSecureJsonObjectStorage
+{
+public:
+    SessionStateStorage() : NativeSecureJsonObjectStorage(QString()) {}
+
+protected:
+    QString storageKey() const override { return VApplication::instance().appAccountName() + QStringLiteral("Session"); }
+};
+
+} // namespace
+
+const QLoggingCategory &AuthManager::logC()
+{
+    static const QLoggingCategory category("VantelSDK.Auth.AuthManager");
+    return category;
+}
+
+AuthManager::AuthManager(QObject *parent)
+    : QObject(parent)
+    , m_sessionStorage(std::make_unique<SessionStateStorage>())
+    , m_rememberMe(settings()->rememberMe())
+    , m_requester(new HttpApiRequester)
+{
+    LoginError::registerMetaTypes();
+    loadLoginWidgetSettings();
+}
+
+AuthManager::~AuthManager()
+{
+    if (m_currentSession) {
+        m_currentSession->logout();
+        delete m_currentSession;
+    }
+}
+
+bool AuthManager::isOAuth2Available() const
+{
+    return config()->oauthEnabled() && config()->oauthClientId() > 0;
+}
+
+QString AuthManager::sessionTypeToString(SessionType type)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<SessionType>().valueToKey(type));
+}
+
+AuthManager::SessionType AuthManager::stringToSessionType(const QString &text)
+{
+    bool known = false;
+    const int value = QMetaEnum::fromType<SessionType>().keyToValue(text.toLatin1().constData(), &known);
+    return known ? static_cast<SessionType>(value) : Undefined;
+}
+
+// --- sessions ---------------------------------------------------------------------------------
+
+void AuthManager::loginViaVantelLogin()
+{
+    auto *session = new VantelLoginSession(m_requester, this);
+    _setCurrentSession(session);
+    session->checkLoginType();
+}
+
+void AuthManager::loginViaVantelLogin(const QString &login, const QString &password, bool rememberMe)
+{
+    // The typed account replaces any saved one: no need to read it.
+    auto *session = new VantelLoginSession(m_requester, this, VantelLoginSession::IgnoreSavedAccount);
+    _setCurrentSession(session);
+    session->setLogin(login);
+    session->setPassword(password);
+    session->setRememberMe(rememberMe);
+    session->checkLoginType();
+}
+
+void AuthManager::_setCurrentSession(AbstractSession *session)
+{
+    if (session == m_currentSession)
+        return;
+    // The old session is released later: this may run inside one of its own signals.
+    if (m_currentSession) {
+        AbstractSession *old = m_currentSession;
+        m_currentSession = nullptr;
+        disconnect(old, nullptr, this, nullptr);
+        old->logout();
+        old->deleteLater();
+    }
+    m_currentSession = session;
+    if (session) {
+        connect(session, &AbstractSession::error, this, &AuthManager::sessionError);
+        connect(session, &AbstractSession::loginFinished, this, &AuthManager::sessionLoginFinished);
+    }
+    emit currentSessionChanged();
+}
+
+void AuthManager::closeCurrentSession()
+{
+    if (!m_currentSession)
+        return;
+    AbstractSession *old = m_currentSession;
+    m_currentSession = nullptr;
+    disconnect(old, nullptr, this, nullptr);
+    old->logout();
+    old->deleteLater();
+}
+
+void AuthManager::sessionLoginFinished()
+{
+    qCDebug(logC()) << "User authorized successfully.";
+}
+
+void AuthManager::sessionError(QString errorMsg, LoginError::Error errorCode)
+{
+    Q_UNUSED(errorMsg)
+    Q_UNUSED(errorCode)
+    setAutologin(false);
+    removeSavedSessionState();
+}
+
+void AuthManager::logout()
+{
+    qCDebug(logC()) << "AuthManager logout";
+    closeCurrentSession();
+    if (m_rememberMe) {
+        m_rememberMe = false;
+        emit rememberMeChanged();
+        removeSavedSessionState();
+        saveRememberMeState();
+    }
+    if (m_isAutologin)
+        setAutologin(false);
+}
+
+// --- remember me and saved state --------------------------------------------------------------
+
+void AuthManager::setRememberMe(bool rememberMe)
+{
+    if (rememberMe == m_rememberMe)
+        return;
+    m_rememberMe = rememberMe;
+    emit rememberMeChanged();
+    if (rememberMe)
+        return;
+    removeSavedSessionState();
+    // Nothing of the account is kept for a user who no longer wants to be remembered.
+    deleteCredential(VApplication::instance().appAccountName());
+    saveRememberMeState();
+}
+
+void AuthManager::setAutologin(bool autologin)
+{
+    if (autologin == m_isAutologin)
+        return;
+    m_isAutologin = autologin;
+    emit isAutologinChanged();
+}
+
+void AuthManager::saveRememberMeState()
+{
+    settings()->setRememberMe(m_rememberMe);
+    settings()->settingsSync();
+}
+
+void AuthManager::removeSavedSessionState()
+{
+    m_sessionStorage->remove();
+}
+
+bool AuthManager::tryAutoLogin()
+{
+    const QJsonObject saved = m_sessionStorage->read();
+    if (saved.isEmpty())
+        return false;
+    const QString type = saved.value(QStringLiteral("type")).toString();
+    // The saved state holds a refresh token: only its kind goes to the log.
+    qCDebug(logC()).noquote() << "Trying to restore last saved session of type" << type;
+    switch (stringToSessionType(type)) {
+    case OAuth2:
+    case VantelOAuth2:
+        qCWarning(logC()).noquote() << "Sessions of type" << type << "cannot be restored by this build";
+        return false;
+    case Undefined:
+        break;
+    }
+    qCWarning(logC()).noquote() << "Unknown session type:" << type;
+    return false;
+}
+
+// --- login widget settings --------------------------------------------------------------------
+
+void AuthManager::loadLoginWidgetSettings()
+{
+    QUrl url(VApplication::instance().urlsManager()->socialNetworksListUrl());
+    if (isOAuth2Available())
+        url.setQuery(_getQueryForOAuthSocialProviders(url));
+    HttpApiRequest *request = m_requester->get(url);
+    connect(request, &HttpApiRequest::finished, this, [this, request](const QByteArray &data) {
+        request->deleteLater();
+        if (!request->noErrors()) {
+            qCCritical(logC()).noquote() << "Failed load social providers. Error code:"
+                                         << QString::number(request->httpStatusCode()) + QLatin1Char(':') + request->errorString();
+            emit error(QStringLiteral("Failed download social providers"));
+            return;
+        }
+        const QJsonObject answer = QJsonDocument::fromJson(data).object();
+        if (!answer.contains(QStringLiteral("socialLinks"))) {
+            qCCritical(logC()) << "There are no social providers in login settings.";
+            m_socialProviders.clear();
+            emit socialProvidersChanged(m_socialProviders);
+            return;
+        }
+        setLoginFormEnabled(answer.value(QStringLiteral("authorization_methods")).toArray());
+        m_socialProviders.clear();
+        parseProviders(config()->socialProviders());
+        const QJsonObject links = answer.value(QStringLiteral("socialLinks")).toObject();
+        for (const char *group : {"primary", "secondary", "other"})
+            parseProviders(links.value(QLatin1String(group)).toArray());
+        emitSocialProvidersChanged();
+    });
+}
+
+void AuthManager::emitSocialProvidersChanged()
+{
+    m_socialProvidersLoaded = true;
+    emit socialProvidersChanged(m_socialProviders);
+}
+
+QUrlQuery AuthManager::_getQueryForOAuthSocialProviders(const QUrl &url) const
+{
+    // The redirect address and the state of the provider links are deployment values; the state
+    // is the same in every request and protects nothing.
+    const QString redirect = DeploymentSettings::value(QStringLiteral("login_widget_oauth_redirect_uri"));
+    QUrlQuery query(url);
+    query.removeAllQueryItems(QStringLiteral("login_url"));
+    query.addQueryItem(QStringLiteral("login_url"), redirect);
+    query.addQueryItem(QStringLiteral("redirect_uri"), redirect);
+    query.addQueryItem(QStringLiteral("client_id"), QString::number(config()->oauthClientId()));
+    query.addQueryItem(QStringLiteral("scope"), QStringLiteral("offline"));
+    query.addQueryItem(QStringLiteral("state"), DeploymentSettings::value(QStringLiteral("login_widget_oauth_state")));
+    query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code"));
+    return query;
+}
+
+void AuthManager::parseProviders(const QJsonArray &providers)
+{
+    for (const QJsonValue &value : providers) {
+        const QJsonObject provider = value.toObject();
+        QVariantMap entry;
+        for (const char *key : {"text", "image", "color", "text_color"}) {
+            const QLatin1String name(key);
+            if (provider.contains(name))
+                entry.insert(name, provider.value(name).toString());
+        }
+        entry.insert(QStringLiteral("title"), provider.value(QStringLiteral("name")).toString());
+        entry.insert(QStringLiteral("link"), provider.value(QStringLiteral("url")).toString());
+        m_socialProviders.append(entry);
+    }
+}
+
+void AuthManager::setLoginFormEnabled(const QJsonArray &authorizationMethods)
+{
+    if (authorizationMethods.isEmpty()) {
+        settings()->setLoginFormEnabled(!config()->disableLoginForm());
+        return;
+    }
+    const bool socialOnly = authorizationMethods.size() == 1
+        && authorizationMethods.first().toString() == QLatin1String("social");
+    settings()->setLoginFormEnabled(!socialOnly);
+}
+
+} // namespace VantelSDK

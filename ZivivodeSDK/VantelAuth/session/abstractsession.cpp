@@ -1,0 +1,252 @@
+#include "abstractsession.h"
+
+#include "jwt/qjsonwebtoken.h"
+
+#include "config/configmanager.h"
+#include "config/urlsmanager.h"
+#include "core/vapplication.h"
+#include "logging/errorlogger.h"
+#include "logging/logmanager.h"
+#include "logging/redaction.h"
+#include "network/httpapirequest.h"
+#include "network/ihttpapirequester.h"
+#include "settings/sdksettings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QUrl>
+
+#include <cmath>
+
+namespace VantelSDK {
+
+namespace {
+
+SDKSettings *settings()
+{
+    return VApplication::instance().settingsManager();
+}
+
+} // namespace
+
+const QLoggingCategory &AbstractSession::logC()
+{
+    static const QLoggingCategory category("VantelSDK.Auth.AbstractSession");
+    return category;
+}
+
+AbstractSession::AbstractSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent)
+    : QObject(parent)
+    , m_requester(std::move(requester))
+{
+    LoginError::registerMetaTypes();
+}
+
+AbstractSession::~AbstractSession()
+{
+    logout();
+}
+
+bool AbstractSession::isRefreshable() const
+{
+    return false;
+}
+
+void AbstractSession::refresh()
+{
+    emit error(tr("Session timeout. Please, login again."), LoginError::SessionTimeout);
+}
+
+void AbstractSession::logout()
+{
+    m_loggedOut = true;
+    for (const QPointer<HttpApiRequest> &request : qAsConst(m_pending)) {
+        if (!request)
+            continue;
+        disconnect(request, nullptr, this, nullptr);
+        connect(request, &HttpApiRequest::finished, request, &QObject::deleteLater);
+    }
+    m_pending.clear();
+}
+
+void AbstractSession::_whenFinished(HttpApiRequest *request,
+                                    const std::function<void(HttpApiRequest *, const QByteArray &)> &handler)
+{
+    if (m_loggedOut) {
+        connect(request, &HttpApiRequest::finished, request, &QObject::deleteLater);
+        return;
+    }
+    m_pending.append(request);
+    connect(request, &HttpApiRequest::finished, this, [this, request, handler](const QByteArray &data) {
+        request->deleteLater();
+        m_pending.removeAll(request);
+        handler(request, data);
+    });
+}
+
+void AbstractSession::checkLoginType()
+{
+    const QUrl url(VApplication::instance().urlsManager()->widgetSettingsUrl());
+    _whenFinished(m_requester->get(url), [this](HttpApiRequest *request, const QByteArray &data) {
+        const QJsonObject answer = QJsonDocument::fromJson(data).object();
+        if (request->noErrors()) {
+            if (answer.contains(QStringLiteral("proxyLogin"))) {
+                m_loginType = answer.value(QStringLiteral("proxyLogin")).toBool() ? 2 : 1;
+                tryLogin();
+            } else if (answer.contains(QStringLiteral("error"))) {
+                const QJsonObject errorObject = answer.value(QStringLiteral("error")).toObject();
+                const QString text = QStringLiteral("loading widget settings failed ")
+                    + errorObject.value(QStringLiteral("description")).toString();
+                qCCritical(logC()).noquote() << redactSecrets(text);
+                qCCritical(logC()).noquote() << "Reply: "
+                                             << redactSecrets(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Indented)));
+                m_loginType = 0;
+                emit error(text, LoginError::QStringToLoginError(errorObject.value(QStringLiteral("code")).toString()));
+                ErrorInfo info;
+                info.message = QStringLiteral("Failed load Vantel Login setting");
+                info.detailedMessage = text;
+                info.component = QStringLiteral("authorization");
+                ErrorLogger::instance().logError(info);
+            } else {
+                m_loginType = 1;
+                tryLogin();
+            }
+            return;
+        }
+        qCCritical(logC()).noquote() << "loading widget settings failed " + request->errorString()
+                + QString::number(request->httpStatusCode());
+        m_loginType = 0;
+        emit error(tr("Failed load Vantel Login settings"), LoginError::UnknownError);
+        _logError(QStringLiteral("Failed load Vantel Login settings"), request->errorString());
+    });
+}
+
+void AbstractSession::_finishAuth()
+{
+    emit loginFinished();
+}
+
+void AbstractSession::_logError(const QString &title, const QString &details) const
+{
+    ErrorInfo info;
+    info.message = title;
+    info.detailedMessage = redactSecrets(details);
+    info.component = QStringLiteral("authorization");
+    ErrorLogger::instance().logError(info);
+}
+
+QString AbstractSession::merchantIdText(const QJsonValue &publisherId)
+{
+    const double value = publisherId.toDouble();
+    // Whole numbers up to 2^53 are exact in a double: write them in full, never in exponent form.
+    if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) <= 9007199254740992.0)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', 6);
+}
+
+bool AbstractSession::_processJWT(const QString &jwt)
+{
+    QJsonWebToken token;
+    if (!token.parseToken(jwt)) {
+        qCWarning(logC()) << "JWT token cannot be read";
+        return false;
+    }
+    const QJsonObject claims = token.payloadDocument().object();
+    if (claims.value(QStringLiteral("vantel_login_project_id")).toString()
+        != VApplication::instance().configManager()->loginProjectId()) {
+        qCCritical(logC()) << "JWT token belongs to another login project";
+        return false;
+    }
+
+    _setJwt(jwt);
+    const auto claim = [&claims](const char *name) { return claims.value(QLatin1String(name)).toString(); };
+    _setLogin(claim("email"));
+    _setUserId(claim("sub"));
+    _setUserName(claim("username"));
+    _setAccessKey(claim("vantel_login_access_key"));
+    _setMerchantId(merchantIdText(claims.value(QStringLiteral("publisher_id"))));
+    _setExternalUserId(claim("external_account_id"));
+
+    // An empty claim leaves the tag it would set as it was.
+    ErrorLogger &reporter = ErrorLogger::instance();
+    QMap<QString, QString> tags = reporter.additionalTags();
+    for (const auto &tag : {std::make_pair("user_id", "sub"), std::make_pair("username", "username"),
+                            std::make_pair("external_account_id", "external_account_id")}) {
+        const QString value = claim(tag.second);
+        if (!value.isEmpty())
+            tags.insert(QLatin1String(tag.first), value);
+    }
+    reporter.setAdditionalTags(tags);
+
+    emit refreshed(QVariantMap{{QStringLiteral("access_token"), jwt}});
+    return true;
+}
+
+void AbstractSession::_setToken(const QString &token)
+{
+    if (token == m_token)
+        return;
+    settings()->setToken(token);
+    m_token = token;
+    emit tokenChanged(m_token);
+}
+
+void AbstractSession::_setAccessKey(const QString &accessKey)
+{
+    if (accessKey == m_accessKey)
+        return;
+    settings()->setAccessKey(accessKey);
+    m_accessKey = accessKey;
+    emit accessKeyChanged(m_accessKey);
+}
+
+void AbstractSession::_setJwt(const QString &jwt)
+{
+    if (jwt == m_jwt)
+        return;
+    settings()->setJWT(jwt);
+    m_jwt = jwt;
+    emit jwtChanged(m_jwt);
+}
+
+void AbstractSession::_setUserId(const QString &userId)
+{
+    if (userId == m_userId)
+        return;
+    settings()->setUserId(userId);
+    m_userId = userId;
+    emit userIdChanged(m_userId);
+}
+
+void AbstractSession::_setExternalUserId(const QString &externalUserId)
+{
+    if (externalUserId == m_externalUserId)
+        return;
+    settings()->setExternalUserId(externalUserId);
+    m_externalUserId = externalUserId;
+    emit externalUserIdChanged(m_externalUserId);
+}
+
+void AbstractSession::_setLogin(const QString &login)
+{
+    settings()->setLogin(login);
+    LogManager::instance().setUsername(login);
+    m_login = login;
+    emit loginChanged(m_login);
+}
+
+void AbstractSession::_setUserName(const QString &userName)
+{
+    settings()->setUserName(userName);
+    m_userName = userName;
+    emit userNameChanged(m_userName);
+}
+
+void AbstractSession::_setMerchantId(const QString &merchantId)
+{
+    m_merchantId = merchantId;
+    emit merchantIdChanged(m_merchantId);
+}
+
+} // namespace VantelSDK

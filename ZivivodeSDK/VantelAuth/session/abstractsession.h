@@ -1,0 +1,125 @@
+#pragma once
+
+#include "session/loginerror.h"
+#include "vantelauth_export.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class QJsonValue;
+class QLoggingCategory;
+
+namespace VantelSDK {
+
+class HttpApiRequest;
+class IHttpApiRequester;
+
+// The base of every session kind. A session gets a JSON web token from the login API in its own
+// way and hands it to _processJWT, which checks it, keeps it, applies its claims to the session,
+// the settings store and the error reporter, and announces it with `refreshed` (the launcher's
+// REST client takes it as its bearer token). Other deliverables read the token with jwt().
+// Created by the login facade for one login attempt; the facade calls logout() before it lets the
+// session go. GUI thread only.
+class VANTELAUTH_EXPORT AbstractSession : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString token READ token NOTIFY tokenChanged)
+    Q_PROPERTY(QString accessKey READ accessKey NOTIFY accessKeyChanged)
+    Q_PROPERTY(QString login READ login NOTIFY loginChanged)
+    Q_PROPERTY(QString userId READ userId NOTIFY userIdChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
+    Q_PROPERTY(QString jwt READ jwt NOTIFY jwtChanged)
+    Q_PROPERTY(QString merchantId READ merchantId NOTIFY merchantIdChanged)
+
+public:
+    AbstractSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent = nullptr);
+    ~AbstractSession() override;
+
+    QString token() const { return m_token; }
+    QString accessKey() const { return m_accessKey; }
+    // The e-mail claim of the session's JWT.
+    QString login() const { return m_login; }
+    QString userId() const { return m_userId; }
+    QString externalUserId() const { return m_externalUserId; }
+    QString userName() const { return m_userName; }
+    QString jwt() const { return m_jwt; }
+    QString merchantId() const { return m_merchantId; }
+
+    // 0 until checkLoginType has an answer, then 1 (plain login) or 2 (proxy login).
+    int loginType() const { return m_loginType; }
+
+    // Asks the login widget settings which login endpoint the own login uses, then calls tryLogin.
+    void checkLoginType();
+
+    virtual void tryLogin() = 0;
+    virtual bool isRefreshable() const;
+
+    // The text of a "publisher_id" claim: a whole number in decimal, any other number with six
+    // significant digits; 0 when the claim is missing.
+    static QString merchantIdText(const QJsonValue &publisherId);
+
+    static const QLoggingCategory &logC();
+
+public slots:
+    // Sessions that cannot renew their token report SessionTimeout.
+    virtual void refresh();
+    // Drops the replies still expected; kinds with saved credentials remove them too.
+    virtual void logout();
+
+signals:
+    void refreshed(QVariantMap sessionParameters);
+    void error(QString errorMsg, VantelSDK::LoginError::Error errorCode);
+    void loginFinished();
+    void tokenChanged(QString token);
+    void accessKeyChanged(QString accessKey);
+    void loginChanged(QString login);
+    void userIdChanged(QString userId);
+    void userNameChanged(QString userName);
+    void jwtChanged(QString jwt);
+    void externalUserIdChanged(QString externalUserId);
+    void merchantIdChanged(QString merchantId);
+
+protected:
+    QSharedPointer<IHttpApiRequester> _getApi() const { return m_requester; }
+    void _finishAuth();
+    // An error report with the component "authorization".
+    void _logError(const QString &title, const QString &details) const;
+    // Checks the token (it must parse and belong to the configured login project), then keeps
+    // it and applies its claims. A refused token changes nothing and gives false.
+    bool _processJWT(const QString &jwt);
+
+    void _setToken(const QString &token);
+    void _setAccessKey(const QString &accessKey);
+    void _setJwt(const QString &jwt);
+    void _setUserId(const QString &userId);
+    void _setExternalUserId(const QString &externalUserId);
+    void _setLogin(const QString &login);
+    void _setUserName(const QString &userName);
+    void _setMerchantId(const QString &merchantId);
+
+    // Calls `handler` with the request's body when it finishes, unless the session has logged
+    // out by then. The request is released either way.
+    void _whenFinished(HttpApiRequest *request, const std::function<void(HttpApiRequest *, const QByteArray &)> &handler);
+
+private:
+    int m_loginType = 0;
+    QString m_token;
+    QString m_accessKey;
+    QString m_login;
+    QString m_userId;
+    QString m_externalUserId;
+    QString m_jwt;
+    QString m_userName;
+    QString m_merchantId;
+    QSharedPointer<IHttpApiRequester> m_requester;
+    QList<QPointer<HttpApiRequest>> m_pending;
+    bool m_loggedOut = false;
+};
+
+} // namespace VantelSDK

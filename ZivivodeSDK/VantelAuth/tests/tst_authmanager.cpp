@@ -1,0 +1,428 @@
+// The login facade against the demo login API: session replacement, remember me, log-out, the
+// widget settings and the saved state.
+
+#include "authtestenvironment.h"
+
+#include "manager/authmanager.h"
+#include "session/vantelloginsession.h"
+
+#include "demoauth.h"
+#include "logcapture.h"
+
+#include "config/configmanager.h"
+#include "config/deploymentsettings.h"
+#include "core/vapplication.h"
+#include "settings/sdksettings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QtTest>
+
+using VantelSDK::AbstractSession;
+using VantelSDK::AuthManager;
+using VantelSDK::LoginError;
+using VantelSDK::VantelLoginSession;
+using ZivivodeTest::FakeReply;
+
+namespace {
+
+const QString DemoLogin = QLatin1String(ZivivodeTest::DemoAuth::Login);
+const QString DemoPassword = QLatin1String(ZivivodeTest::DemoAuth::Password);
+const QString WidgetSettings = QStringLiteral("/api/widget/settings");
+
+VantelSDK::SDKSettings *settings()
+{
+    return VantelSDK::VApplication::instance().settingsManager();
+}
+
+QString sessionTarget()
+{
+    return AuthTestEnvironment::accountTarget() + QStringLiteral("Session");
+}
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// Rewrites config.json with `changes` and reads it again.
+void reconfigure(AuthTestEnvironment &environment, const QJsonObject &changes)
+{
+    QJsonObject config = environment.project().launcherConfig();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        config.insert(it.key(), it.value());
+    QFile file(QStringLiteral("config.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(config).toJson());
+    file.close();
+    VantelSDK::VApplication::instance().configManager()->init(QStringLiteral("config.json"));
+}
+
+// Waits until the facade's provider list has been answered, well or badly.
+bool waitForProviders(AuthManager &manager)
+{
+    QSignalSpy providers(&manager, &AuthManager::socialProvidersChanged);
+    QSignalSpy error(&manager, &AuthManager::error);
+    return providers.wait(5000) || error.count() > 0;
+}
+
+} // namespace
+
+class TestAuthManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signsInWithTheForm();
+    void twoLoginsInARow();
+    void tryAgainInsideAnErrorHandler();
+    void rememberMe();
+    void logout_data();
+    void logout();
+    void sessionErrorRemovesSavedState();
+    void providers();
+    void providersWithoutSocialLinks();
+    void providersFailure();
+    void loginForm_data();
+    void loginForm();
+    void oauthProviderQuery();
+    void oauthAvailability_data();
+    void oauthAvailability();
+    void autoLogin_data();
+    void autoLogin();
+    void sessionTypeNames();
+};
+
+void TestAuthManager::signsInWithTheForm()
+{
+    AuthTestEnvironment environment;
+    AuthManager manager;
+    QVERIFY(waitForProviders(manager));
+    QCOMPARE(environment.backend().requests("GET", WidgetSettings).size(), 1);
+    QSignalSpy changed(&manager, &AuthManager::currentSessionChanged);
+    manager.loginViaVantelLogin(DemoLogin, DemoPassword, true);
+    QCOMPARE(changed.count(), 1);
+    auto *session = qobject_cast<VantelLoginSession *>(manager.CurrentSession());
+    QVERIFY(session);
+    QCOMPARE(session->parent(), &manager);
+    QCOMPARE(session->login(), DemoLogin);
+    QSignalSpy finished(session, &AbstractSession::loginFinished);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(session->userId(), QStringLiteral("demo-user-1"));
+    QCOMPARE(environment.credentials().record(AuthTestEnvironment::accountTarget()).secret, DemoPassword);
+    QCOMPARE(settings()->rememberMe(), true);
+    // The saved account was not looked at for a typed one.
+    QCOMPARE(environment.credentials().reads, 0);
+}
+
+void TestAuthManager::twoLoginsInARow()
+{
+    AuthTestEnvironment environment;
+    // The first login's answer comes late, after the second login has begun.
+    environment.backend().expect("POST", QStringLiteral("/api/login"),
+                                 {FakeReply::json(json({{QStringLiteral("login_url"),
+                                                         environment.callbackUrl() + QStringLiteral("?token=")
+                                                             + AuthTestEnvironment::token()}}))
+                                      .delayed(500)});
+    AuthManager manager;
+    QSignalSpy changed(&manager, &AuthManager::currentSessionChanged);
+    manager.loginViaVantelLogin(QStringLiteral("first@example.test"), QStringLiteral("first-password"), true);
+    QPointer<AbstractSession> first = manager.CurrentSession();
+    QSignalSpy firstFinished(first.data(), &AbstractSession::loginFinished);
+    QVERIFY(environment.backend().waitForRequests("POST", QStringLiteral("/api/login"), 1));
+
+    ZivivodeTest::DemoAuth::installRoutes(&environment.backend(), QStringLiteral("demo-login"));
+    manager.loginViaVantelLogin(DemoLogin, DemoPassword, false);
+    QCOMPARE(changed.count(), 2);
+    QPointer<AbstractSession> second = manager.CurrentSession();
+    QVERIFY(second != first);
+    QVERIFY(first); // released later, not inside the call
+    QSignalSpy secondFinished(second.data(), &AbstractSession::loginFinished);
+    QVERIFY(secondFinished.wait(5000));
+    QTRY_VERIFY(!first);
+    QTest::qWait(700);
+    // The replaced session's late success changes nothing.
+    QCOMPARE(firstFinished.count(), 0);
+    QVERIFY(!environment.credentials().contains(AuthTestEnvironment::accountTarget()));
+    QCOMPARE(settings()->rememberMe(), false);
+    QCOMPARE(manager.CurrentSession(), second.data());
+}
+
+void TestAuthManager::tryAgainInsideAnErrorHandler()
+{
+    AuthTestEnvironment environment;
+    AuthManager manager;
+    manager.loginViaVantelLogin(DemoLogin, QStringLiteral("wrong-password"), true);
+    QPointer<AbstractSession> first = manager.CurrentSession();
+    bool firstAliveInHandler = false;
+    connect(first.data(), &AbstractSession::error, this, [&] {
+        // The login window's "Try again": a new login from inside the failed session's signal.
+        manager.loginViaVantelLogin(DemoLogin, DemoPassword, true);
+        firstAliveInHandler = !first.isNull();
+    });
+    QSignalSpy changed(&manager, &AuthManager::currentSessionChanged);
+    QTRY_COMPARE(changed.count(), 1);
+    QVERIFY(firstAliveInHandler);
+    QSignalSpy finished(manager.CurrentSession(), &AbstractSession::loginFinished);
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!first);
+}
+
+void TestAuthManager::rememberMe()
+{
+    AuthTestEnvironment environment;
+    settings()->setRememberMe(true);
+    AuthManager manager;
+    QVERIFY(manager.rememberMe());
+    environment.credentials().write({AuthTestEnvironment::accountTarget(), DemoLogin, DemoPassword});
+    environment.credentials().write({sessionTarget(), QString(), QStringLiteral("{}")});
+    QSignalSpy changed(&manager, &AuthManager::rememberMeChanged);
+
+    manager.setRememberMe(true);
+    QCOMPARE(changed.count(), 0);
+
+    // Off: nothing of the account is kept.
+    manager.setRememberMe(false);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!manager.rememberMe());
+    QCOMPARE(settings()->rememberMe(), false);
+    QVERIFY(!environment.credentials().contains(AuthTestEnvironment::accountTarget()));
+    QVERIFY(!environment.credentials().contains(sessionTarget()));
+
+    // On while an own-login session is current: nothing is stored by the facade.
+    manager.loginViaVantelLogin(DemoLogin, QStringLiteral("x"), false);
+    manager.setRememberMe(true);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(settings()->rememberMe(), false);
+}
+
+void TestAuthManager::logout_data()
+{
+    QTest::addColumn<bool>("rememberMe");
+    QTest::newRow("remembered") << true;
+    QTest::newRow("not remembered") << false;
+}
+
+void TestAuthManager::logout()
+{
+    QFETCH(bool, rememberMe);
+    AuthTestEnvironment environment;
+    AuthManager manager;
+    manager.loginViaVantelLogin(DemoLogin, DemoPassword, rememberMe);
+    QSignalSpy finished(manager.CurrentSession(), &AbstractSession::loginFinished);
+    QVERIFY(finished.wait(5000));
+    QPointer<AbstractSession> session = manager.CurrentSession();
+    manager.setRememberMe(rememberMe);
+    environment.credentials().write({sessionTarget(), QString(), QStringLiteral("{\"type\":\"OAuth2\"}")});
+    QSignalSpy changed(&manager, &AuthManager::currentSessionChanged);
+    QSignalSpy rememberChanged(&manager, &AuthManager::rememberMeChanged);
+
+    manager.logout();
+    QCOMPARE(manager.CurrentSession(), nullptr);
+    QCOMPARE(changed.count(), 0);
+    QTRY_VERIFY(!session);
+    QVERIFY(!environment.credentials().contains(AuthTestEnvironment::accountTarget()));
+    QVERIFY(!manager.rememberMe());
+    QCOMPARE(settings()->rememberMe(), false);
+    QCOMPARE(rememberChanged.count(), rememberMe ? 1 : 0);
+    // The saved state goes only when the user was remembered.
+    QCOMPARE(environment.credentials().contains(sessionTarget()), !rememberMe);
+}
+
+void TestAuthManager::sessionErrorRemovesSavedState()
+{
+    AuthTestEnvironment environment;
+    AuthManager manager;
+    environment.credentials().write({sessionTarget(), QString(), QStringLiteral("{}")});
+    manager.loginViaVantelLogin(DemoLogin, QStringLiteral("wrong"), true);
+    QSignalSpy error(manager.CurrentSession(), &AbstractSession::error);
+    QVERIFY(error.wait(5000));
+    QCOMPARE(error.first().at(1).value<LoginError::Error>(), LoginError::WrongUsernameOrPassword);
+    QVERIFY(!environment.credentials().contains(sessionTarget()));
+    QVERIFY(!manager.isAutologin());
+}
+
+void TestAuthManager::providers()
+{
+    AuthTestEnvironment environment;
+    reconfigure(environment,
+                {{QStringLiteral("auth_urls"),
+                  QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("vk")}, {QStringLiteral("url"), QStringLiteral("http://vk.example/login")}},
+                             QJsonObject{{QStringLiteral("name"), QStringLiteral("ok")}, {QStringLiteral("text"), QStringLiteral("OK!")}}}}});
+    const QJsonObject answer{
+        {QStringLiteral("socialLinks"),
+         QJsonObject{{QStringLiteral("primary"),
+                      QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("google")},
+                                             {QStringLiteral("url"), QStringLiteral("http://g.example/")},
+                                             {QStringLiteral("image"), QStringLiteral("g.png")},
+                                             {QStringLiteral("color"), QStringLiteral("#fff")},
+                                             {QStringLiteral("text_color"), QStringLiteral("black")}}}},
+                     {QStringLiteral("secondary"), QJsonArray{QStringLiteral("not an object")}},
+                     {QStringLiteral("other"), QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("vk")},
+                                                                      {QStringLiteral("url"), QStringLiteral("http://vk.example/login")}}}}}},
+        {QStringLiteral("authorization_methods"), QJsonArray{QStringLiteral("password"), QStringLiteral("social")}}};
+    environment.backend().expect("GET", WidgetSettings, FakeReply::json(json(answer)));
+    AuthManager manager;
+    QVERIFY(!manager.isSocialProvidersLoaded());
+    QSignalSpy changed(&manager, &AuthManager::socialProvidersChanged);
+    QVERIFY(changed.wait(5000));
+    QVERIFY(manager.isSocialProvidersLoaded());
+    const QVariantList expected{
+        QVariantMap{{"title", "vk"}, {"link", "http://vk.example/login"}},
+        QVariantMap{{"title", "ok"}, {"link", ""}, {"text", "OK!"}},
+        QVariantMap{{"title", "google"}, {"link", "http://g.example/"}, {"image", "g.png"}, {"color", "#fff"}, {"text_color", "black"}},
+        QVariantMap{{"title", ""}, {"link", ""}},
+        // Named by the configuration and the service: listed twice.
+        QVariantMap{{"title", "vk"}, {"link", "http://vk.example/login"}},
+    };
+    QCOMPARE(manager.socialProviders(), expected);
+    QCOMPARE(changed.first().first().toList(), expected);
+    const ZivivodeTest::FakeRequest request = environment.backend().requests("GET", WidgetSettings).constFirst();
+    QCOMPARE(request.queryItems().queryItemValue(QStringLiteral("projectId")), QStringLiteral("demo-login"));
+    QCOMPARE(request.queryItems().queryItemValue(QStringLiteral("login_url"), QUrl::FullyDecoded), environment.callbackUrl());
+    QVERIFY(request.queryItems().hasQueryItem(QStringLiteral("locale")));
+}
+
+void TestAuthManager::providersWithoutSocialLinks()
+{
+    AuthTestEnvironment environment;
+    environment.backend().expect("GET", WidgetSettings, FakeReply::ok("not JSON"));
+    settings()->setLoginFormEnabled(true);
+    AuthManager manager;
+    QSignalSpy changed(&manager, &AuthManager::socialProvidersChanged);
+    QVERIFY(changed.wait(5000));
+    QCOMPARE(changed.first().first().toList(), QVariantList());
+    QVERIFY(!manager.isSocialProvidersLoaded());
+    QCOMPARE(settings()->loginFormEnabled(), true);
+}
+
+void TestAuthManager::providersFailure()
+{
+    AuthTestEnvironment environment;
+    environment.backend().expect("GET", WidgetSettings, FakeReply::withStatus(502));
+    AuthManager manager;
+    QSignalSpy error(&manager, &AuthManager::error);
+    QSignalSpy changed(&manager, &AuthManager::socialProvidersChanged);
+    QVERIFY(error.wait(5000));
+    QCOMPARE(error.first().first().toString(), QStringLiteral("Failed download social providers"));
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!manager.isSocialProvidersLoaded());
+}
+
+void TestAuthManager::loginForm_data()
+{
+    QTest::addColumn<QJsonArray>("methods");
+    QTest::addColumn<bool>("disableLoginForm");
+    QTest::addColumn<bool>("formEnabled");
+    QTest::newRow("password") << QJsonArray{QStringLiteral("password")} << true << true;
+    QTest::newRow("social only") << QJsonArray{QStringLiteral("social")} << false << false;
+    QTest::newRow("social and password") << QJsonArray{QStringLiteral("social"), QStringLiteral("password")} << true << true;
+    QTest::newRow("none, form allowed") << QJsonArray() << false << true;
+    QTest::newRow("none, form disabled") << QJsonArray() << true << false;
+}
+
+void TestAuthManager::loginForm()
+{
+    QFETCH(QJsonArray, methods);
+    QFETCH(bool, disableLoginForm);
+    QFETCH(bool, formEnabled);
+    AuthTestEnvironment environment;
+    reconfigure(environment, {{QStringLiteral("disable_login_form"), disableLoginForm}});
+    environment.backend().expect("GET", WidgetSettings,
+                                 FakeReply::json(json({{QStringLiteral("socialLinks"), QJsonObject()},
+                                                       {QStringLiteral("authorization_methods"), methods}})));
+    settings()->setLoginFormEnabled(!formEnabled);
+    AuthManager manager;
+    QVERIFY(waitForProviders(manager));
+    QCOMPARE(settings()->loginFormEnabled(), formEnabled);
+}
+
+void TestAuthManager::oauthProviderQuery()
+{
+    AuthTestEnvironment environment;
+    AuthTestEnvironment::setOAuth(true, 7);
+    AuthManager manager;
+    QVERIFY(waitForProviders(manager));
+    const QUrlQuery query = environment.backend().requests("GET", WidgetSettings).constFirst().queryItems();
+    const QString redirect = QStringLiteral("http://localhost:8000");
+    QCOMPARE(VantelSDK::DeploymentSettings::defaultValue(QStringLiteral("login_widget_oauth_redirect_uri")), redirect);
+    const QString deployedRedirect = VantelSDK::DeploymentSettings::value(QStringLiteral("login_widget_oauth_redirect_uri"));
+    QCOMPARE(query.allQueryItemValues(QStringLiteral("login_url"), QUrl::FullyDecoded), QStringList{deployedRedirect});
+    QCOMPARE(query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded), deployedRedirect);
+    QCOMPARE(query.queryItemValue(QStringLiteral("client_id")), QStringLiteral("7"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("scope")), QStringLiteral("offline"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("response_type")), QStringLiteral("code"));
+    const QString state = query.queryItemValue(QStringLiteral("state"));
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{8}$")).match(state).hasMatch());
+    QCOMPARE(state, VantelSDK::DeploymentSettings::value(QStringLiteral("login_widget_oauth_state")));
+    QCOMPARE(query.queryItemValue(QStringLiteral("projectId")), QStringLiteral("demo-login"));
+}
+
+void TestAuthManager::oauthAvailability_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("clientId");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("on") << true << 7 << true;
+    QTest::newRow("client id 0") << true << 0 << false;
+    QTest::newRow("negative client id") << true << -3 << false;
+    QTest::newRow("off") << false << 7 << false;
+}
+
+void TestAuthManager::oauthAvailability()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, clientId);
+    QFETCH(bool, available);
+    AuthTestEnvironment environment;
+    AuthManager manager;
+    AuthTestEnvironment::setOAuth(enabled, clientId);
+    QCOMPARE(manager.isOAuth2Available(), available);
+}
+
+void TestAuthManager::autoLogin_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("nothing saved") << QString() << QString();
+    QTest::newRow("not JSON") << QStringLiteral("refresh-token-XYZ") << QString();
+    QTest::newRow("Undefined") << QStringLiteral(R"({"type":"Undefined","state":{"refresh_token":"refresh-token-XYZ"}})")
+                               << QStringLiteral("Unknown session type: Undefined");
+    QTest::newRow("unknown word") << QStringLiteral(R"({"type":"Magic","state":{"refresh_token":"refresh-token-XYZ"}})")
+                                  << QStringLiteral("Unknown session type: Magic");
+    QTest::newRow("own OAuth") << QStringLiteral(R"({"type":"VantelOAuth2","state":{"refresh_token":"refresh-token-XYZ"}})")
+                               << QStringLiteral("cannot be restored");
+}
+
+void TestAuthManager::autoLogin()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, warning);
+    AuthTestEnvironment environment;
+    if (!saved.isEmpty())
+        environment.credentials().write({sessionTarget(), QString(), saved});
+    AuthManager manager;
+    ZivivodeTest::LogCapture log;
+    QVERIFY(!manager.tryAutoLogin());
+    QCOMPARE(manager.CurrentSession(), nullptr);
+    QVERIFY(!manager.isAutologin());
+    if (!warning.isEmpty())
+        QVERIFY2(log.contains(warning), qPrintable(log.lines().join('\n')));
+    QVERIFY(!log.contains(QStringLiteral("refresh-token-XYZ")));
+    // Reading changes nothing.
+    QCOMPARE(environment.credentials().contains(sessionTarget()), !saved.isEmpty());
+}
+
+void TestAuthManager::sessionTypeNames()
+{
+    QCOMPARE(AuthManager::sessionTypeToString(AuthManager::OAuth2), QStringLiteral("OAuth2"));
+    QCOMPARE(AuthManager::sessionTypeToString(AuthManager::VantelOAuth2), QStringLiteral("VantelOAuth2"));
+    QCOMPARE(AuthManager::sessionTypeToString(AuthManager::Undefined), QStringLiteral("Undefined"));
+    QCOMPARE(AuthManager::stringToSessionType(QStringLiteral("VantelOAuth2")), AuthManager::VantelOAuth2);
+    QCOMPARE(AuthManager::stringToSessionType(QStringLiteral("oauth2")), AuthManager::Undefined);
+}
+
+QTEST_MAIN(TestAuthManager)
+
+#include "tst_authmanager.moc"

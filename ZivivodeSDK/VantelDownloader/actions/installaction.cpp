@@ -1,0 +1,112 @@
+#include "actions/installaction.h"
+
+#include "analytics/eventstracker.h"
+#include "core/vapplication.h"
+#include "os/vapprunner.h"
+#include "transactor/transactor.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+namespace Vantel {
+
+Q_LOGGING_CATEGORY(lcInstall, "InstallAction")
+
+namespace {
+
+const QString kTag = QStringLiteral("InstallAction");
+
+} // namespace
+
+InstallAction::InstallAction(Transactor *transactor, const QString &type, const QString &program,
+                             const QString &arguments)
+    : Action(transactor, type)
+    , m_programAttribute(program)
+    , m_arguments(arguments)
+{
+    m_program = transactor->confinedFileName(program, &m_refusedReason);
+}
+
+InstallAction::~InstallAction()
+{
+    _stop();
+}
+
+bool InstallAction::isSync() const { return false; }
+
+bool InstallAction::isSuccessCode(int exitCode)
+{
+    // 3010 and 1641: done, a restart is needed; 1638: already installed.
+    return exitCode == 0 || exitCode == 3010 || exitCode == 1641 || exitCode == 1638;
+}
+
+void InstallAction::run()
+{
+    Transactor *t = transactor();
+    if (!t)
+        return;
+    t->setPhase(QStringLiteral("Installing redist"));
+    qCInfo(lcInstall) << "Start install " << m_programAttribute;
+    const QFileInfo info(m_program);
+    if (m_refusedReason.isEmpty() && (!info.isFile() || info.isSymLink() || !t->isBroughtFile(m_program)))
+        m_refusedReason = QStringLiteral("%1 is no file this installation brought").arg(m_programAttribute);
+    if (!m_refusedReason.isEmpty()) {
+        qCCritical(lcInstall).noquote() << "Install refused:" << m_refusedReason;
+        _fail(tr("Refused to run %1: %2").arg(m_programAttribute, m_refusedReason), QStringLiteral("Refused"));
+        return;
+    }
+    // A file that came over the network carries no executable bit.
+    QFile::setPermissions(m_program, QFile::permissions(m_program) | QFile::ExeOwner);
+    m_runner = new VantelSDK::VAppRunner(this);
+    m_runner->setAppName(m_program);
+    connect(m_runner.data(), &VantelSDK::VAppRunner::finished, this, &InstallAction::_onFinished);
+    m_runner->setArguments(m_arguments);
+    m_runner->setRunAsAdmin(true);
+    if (m_runner->startDetached())
+        return;
+    const QString errorText = m_runner->errorString();
+    qCCritical(lcInstall).noquote() << "Install error " + errorText;
+    VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Failed to start"));
+    if (VantelSDK::VApplication::instance().configManager()->continueOnRedistError()) {
+        emit success();
+        return;
+    }
+    emit error(QStringLiteral("Failed to start ") + m_programAttribute + QLatin1Char('\n') + errorText, kTag);
+}
+
+void InstallAction::_onFinished(int exitCode)
+{
+    if (!transactor())
+        return;
+    qCDebug(lcInstall) << "Install finished:" << "File :" << m_program << "Code :" << exitCode;
+    if (isSuccessCode(exitCode) || VantelSDK::VApplication::instance().configManager()->continueOnRedistError()) {
+        qCInfo(lcInstall) << "Install success";
+        emit success();
+        return;
+    }
+    _fail(tr("The installer %1 ended with code %2").arg(m_programAttribute).arg(exitCode),
+          QStringLiteral("Failed with code ") + QString::number(exitCode));
+}
+
+void InstallAction::_fail(const QString &message, const QString &event)
+{
+    VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, event);
+    emit error(message, kTag);
+}
+
+void InstallAction::stop()
+{
+    _stop();
+    Action::stop();
+}
+
+void InstallAction::_stop()
+{
+    if (!m_runner)
+        return;
+    m_runner->disconnect(this);
+    m_runner->kill();
+}
+
+} // namespace Vantel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "actions/action.h"
+
+#include <QPointer>
+
+namespace VantelSDK {
+class VAppRunner;
+} // namespace VantelSDK
+
+namespace Vantel {
+
+// Runs an installer of a redistributable, elevated through the program runner. Only a regular
+// file that this transaction brought into the game or temp folder is run, with its arguments as
+// a list (no shell). Exit codes 0, 3010, 1641 and 1638 count as success; any other code, and a
+// program that cannot be started, fail the step unless the configuration says to go on.
+class VANTELDOWNLOADER_EXPORT InstallAction : public Action
+{
+    Q_OBJECT
+
+public:
+    InstallAction(Transactor *transactor, const QString &type, const QString &program, const QString &arguments);
+    ~InstallAction() override;
+
+    bool isSync() const override;
+    void run() override;
+    void stop() override;
+
+    static bool isSuccessCode(int exitCode);
+
+private:
+    void _stop();
+    void _onFinished(int exitCode);
+    void _fail(const QString &message, const QString &event);
+
+    QString m_programAttribute;
+    QString m_program;
+    QString m_arguments;
+    QString m_refusedReason;
+    QPointer<VantelSDK::VAppRunner> m_runner;
+};
+
+} // namespace Vantel

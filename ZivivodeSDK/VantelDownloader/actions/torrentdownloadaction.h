@@ -1,0 +1,87 @@
+#pragma once
+
+#include "actions/action.h"
+#include "download/downloadobserver.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace libtorrent {
+struct torrent_handle;
+} // namespace libtorrent
+
+namespace Vantel {
+
+class DownloadsPool;
+
+// Loads a .torrent file over HTTP, then its data with the Transactor's BitTorrent session, and
+// falls back to an HTTP download of the data when peer-to-peer is off, when the .torrent cannot
+// be loaded or added, or when the torrent delivers no payload for the time-out. The fallback
+// begins once the torrent and its partial data are gone from the session.
+class VANTELDOWNLOADER_EXPORT TorrentDownloadAction : public Action, public DownloadObserver
+{
+    Q_OBJECT
+
+public:
+    TorrentDownloadAction(Transactor *transactor, const QString &type, const QString &torrentFile,
+                          const QString &saveFolder, const QString &torrentLink, const QString &fallbackUrl,
+                          const QString &fallbackTarget, const QString &dataSize, int timeoutMs);
+    ~TorrentDownloadAction() override;
+
+    // The time without payload after which a torrent falls back to HTTP (180000 ms unless set).
+    static int noPayloadTimeout();
+    static void setNoPayloadTimeout(int ms);
+
+    bool isSync() const override;
+    void run() override;
+    void pause() override;
+    void resume() override;
+    void stop() override;
+
+    void onDownloadProgress(const QString &file, qint64 done, qint64 total) override;
+    void onDownloadFinished(const QString &file) override;
+    void onDownloadError(const QString &file, QNetworkReply::NetworkError error, const QString &errorText) override;
+
+    // Whether the step has gone over to its HTTP fallback.
+    bool usesFallback() const { return m_stage >= Stage::Removing; }
+
+private slots:
+    void _onTimer();
+
+private:
+    enum class Stage { Queued, TorrentFile, Torrent, Removing, Fallback, Done };
+    enum class Ended { No, Finished, Failed };
+
+    void _onTorrentFileDownloadFinished();
+    void _onAltLinkFileDownloadFinished();
+    void _onAltLinkFileDownloadError(QNetworkReply::NetworkError error, const QString &errorText);
+    void _startLoadFromAltLink();
+    void _beginFallbackDownload();
+    void _observe(const QString &file);
+    void _fail(const QString &message, const QString &event);
+    void _succeed();
+
+    QPointer<DownloadsPool> m_pool;
+    QString m_torrentFileAttribute;
+    QString m_torrentFile;     // confined; empty when refused
+    QString m_saveFolder;
+    QString m_torrentLink;
+    QString m_fallbackUrl;
+    QString m_fallbackTargetAttribute;
+    QString m_fallbackTarget;  // confined; empty when refused
+    QString m_fallbackRefused;
+    qint64 m_dataSize = 0;
+    int m_timeoutMs;
+    int m_ticks = 0;
+    int m_removalTicks = 0;
+    bool m_finished = false;
+    Stage m_stage = Stage::Queued;
+    QString m_observed;
+    Ended m_endedWhilePaused = Ended::No;
+    QNetworkReply::NetworkError m_pausedError = QNetworkReply::NoError;
+    QString m_pausedErrorText;
+    std::unique_ptr<libtorrent::torrent_handle> m_handle;
+};
+
+} // namespace Vantel

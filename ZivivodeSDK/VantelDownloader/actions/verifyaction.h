@@ -1,0 +1,31 @@
+#pragma once
+
+#include "actions/action.h"
+
+namespace Vantel {
+
+class BinariesController;
+
+// Checks patched files: one file against an expected SHA-512 (the patch folder is then not
+// touched), or every file of a patch folder's rules.
+class VANTELDOWNLOADER_EXPORT VerifyAction : public Action
+{
+    Q_OBJECT
+
+public:
+    VerifyAction(Transactor *transactor, const QString &target, const QString &patchFolder, const QString &checksum);
+
+    bool isSync() const override;
+    void run() override;
+
+private:
+    void _fail(const QString &message, const QString &event);
+
+    QString m_target;
+    QString m_patchFolder;
+    QString m_checksum;
+    QString m_refusedReason;
+    BinariesController *m_controller;
+};
+
+} // namespace Vantel

@@ -1,0 +1,343 @@
+#include "core/vapplication.h"
+#include "demoengine.h"
+#include "enginetestutils.h"
+#include "facade/vanteldownloader.h"
+#include "fakebackend.h"
+#include "faketracker.h"
+#include "network/httpapirequester.h"
+#include "settings/settings.h"
+#include "testutils.h"
+#include "actions/installaction.h"
+#include "transactor/transactor.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Vantel::VantelDownloader;
+using ZivivodeTest::DemoEngine;
+using ZivivodeTest::FakeBackend;
+using ZivivodeTest::FakeReply;
+using ZivivodeTest::FakeTracker;
+
+namespace {
+
+void setP2p(bool enabled)
+{
+    VantelSDK::VApplication::instance().settingsManager()->setP2pEnabled(enabled);
+    Vantel::engineSettings.setP2pEnabled(enabled);
+}
+
+void setContinueOnRedistError(bool enabled)
+{
+    VantelSDK::VApplication::instance().configManager()->initConfigurationValues(
+        QJsonObject{{QStringLiteral("continue_on_redist_error"), enabled},
+                    {QStringLiteral("cdn_block_size"), 64 * 1024},
+                    {QStringLiteral("cdn_network_timeout"), 2000},
+                    {QStringLiteral("cdn_try_load_count"), 3}},
+        QJsonObject());
+}
+
+} // namespace
+
+class TestEngineUpdate : public QObject
+{
+    Q_OBJECT
+
+    FakeBackend *m_backend = nullptr;
+    DemoEngine *m_demo = nullptr;
+    QSharedPointer<FakeTracker> m_tracker;
+    QTemporaryDir *m_root = nullptr;
+    QString m_game;
+    QString m_temp;
+    QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
+
+    struct Session
+    {
+        explicit Session(QSharedPointer<VantelSDK::IHttpApiRequester> requester)
+            : engine(requester)
+        {
+            QObject::connect(&engine, &VantelDownloader::answerChecked, &engine, [this](bool needed) {
+                if (needed)
+                    emit engine.needStart();
+            });
+        }
+        bool ended(int ms = 60000)
+        {
+            return QTest::qWaitFor([this] { return !success.isEmpty() || !error.isEmpty(); }, ms);
+        }
+        QStringList phaseList() const
+        {
+            QStringList list;
+            for (const auto &args : phases)
+                list << args.at(0).toString();
+            list.removeDuplicates();
+            return list;
+        }
+        VantelDownloader engine;
+        QSignalSpy success{&engine, &VantelDownloader::success};
+        QSignalSpy error{&engine, &VantelDownloader::error};
+        QSignalSpy phases{&engine, &VantelDownloader::phaseChanged};
+    };
+
+    QString tesselUrl() const
+    {
+        return m_backend->url(QStringLiteral("/updates")).toString()
+            + QStringLiteral("?version=%1&project_id=%2&region=%3&gds_version=1&platform=%4");
+    }
+
+    void credentials(Session &session)
+    {
+        session.engine.setCredentials(m_game, m_temp, QLatin1String(DemoEngine::Region), tesselUrl(),
+                                      DemoEngine::ProjectId, QString());
+    }
+
+    void install57()
+    {
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=57"));
+    }
+
+    int fileRequests() const
+    {
+        int count = 0;
+        for (const auto &request : m_backend->requests())
+            count += request.path.contains(QLatin1String("/58/files/")) ? 1 : 0;
+        return count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        EngineTest::configure(64 * 1024, 2000, 3);
+    }
+
+    void init()
+    {
+        m_backend = new FakeBackend(this);
+        m_demo = new DemoEngine(m_backend);
+        m_demo->setUpdatePublished(true);
+        m_demo->install();
+        m_tracker = FakeTracker::install(m_backend);
+        m_root = new QTemporaryDir;
+        m_game = m_root->filePath(QStringLiteral("games/eu/game"));
+        m_temp = m_root->filePath(QStringLiteral("games/eu/update"));
+        EngineTest::setBaseFolder(m_root->filePath(QStringLiteral("base")));
+        VantelSDK::VApplication::instance().settingsManager()->setCDNLink(m_backend->url(QStringLiteral("/cdn")).toString());
+        m_requester.reset(new VantelSDK::HttpApiRequester);
+        m_requester->setTransferTimeout(5000);
+        setContinueOnRedistError(false);
+        setP2p(false);
+    }
+
+    void cleanup()
+    {
+        m_requester.reset();
+        m_tracker.reset();
+        delete m_demo;
+        delete m_backend;
+        delete m_root;
+    }
+
+    void update()
+    {
+        install57();
+        const QString path = m_root->filePath(QStringLiteral("api_constants.json"));
+        ZivivodeTest::writeFile(path, QJsonDocument(QJsonObject{{QStringLiteral("tessel_url"), tesselUrl()}}).toJson());
+        QVERIFY(VantelSDK::VApplication::instance().urlsManager()->init(path));
+        Session session(m_requester);
+        QSignalSpy checked(&session.engine, &VantelDownloader::checkUpdatesFinished);
+        session.engine.checkUpdates(m_game, QStringLiteral("42"), QStringLiteral("eu"), QString(), 9);
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0), (QVariantList{QStringLiteral("eu"), qint64(9), true, qint64(72086)}));
+
+        QSignalSpy applied(&session.engine, &VantelDownloader::appliedPatchCountChanged);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.error.count(), 0);
+        QCOMPARE(session.phaseList(), (QStringList{"Downloading Files", "Unpacking", "Applying patch", ""}));
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(applied.at(0), (QVariantList{1, 1}));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
+        QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
+        QVERIFY(!QFile::exists(m_game + QStringLiteral("/data/music.pak")));
+    }
+
+    void failedVerifyRetriedAsFull()
+    {
+        install57();
+        // The patched file no longer matches what the patch expects: the verification fails and
+        // the update is retried as a repair-like full download, which succeeds.
+        QFile world(m_game + QStringLiteral("/data/world.pak"));
+        QVERIFY(world.open(QIODevice::ReadWrite));
+        world.seek(5000);
+        world.write("damage");
+        world.close();
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.error.count(), 0);
+        const auto queries = m_backend->requests("GET", QStringLiteral("/updates"));
+        QCOMPARE(QUrlQuery(queries.last().query).queryItemValue(QStringLiteral("no_redistr")), QStringLiteral("true"));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
+        QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
+    }
+
+    void repair_data()
+    {
+        QTest::addColumn<bool>("p2p");
+        QTest::newRow("peer-to-peer: only the damaged files come, from the seeder") << true;
+        QTest::newRow("HTTP: every file comes over HTTP") << false;
+    }
+
+    void repair()
+    {
+        QFETCH(bool, p2p);
+        const QMap<QString, QByteArray> files = DemoEngine::files58();
+        // An installed build 58 with one file damaged and one deleted.
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY(ZivivodeTest::writeFile(m_game + QLatin1Char('/') + it.key(), it.value()));
+        ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=58");
+        QByteArray world = files.value(QStringLiteral("data/world.pak"));
+        world[100] = char(world[100] ^ 0x55);
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/data/world.pak"), world));
+        QVERIFY(QFile::remove(m_game + QStringLiteral("/data/new.pak")));
+        const QDateTime untouched = QFileInfo(m_game + QStringLiteral("/readme.txt")).lastModified();
+
+        EngineTest::Seeder seeder;
+        if (p2p) {
+            QTemporaryDir seed;
+            QStringList arguments;
+            for (auto it = files.cbegin(); it != files.cend(); ++it) {
+                const QString folder = seed.filePath(QStringLiteral("tree/") + it.key().section(QLatin1Char('/'), 0, -2));
+                QVERIFY(ZivivodeTest::writeFile(seed.filePath(QStringLiteral("tree/") + it.key()), it.value()));
+                const QString torrent = seed.filePath(it.key() + QStringLiteral(".torrent"));
+                QVERIFY(ZivivodeTest::writeFile(torrent, m_demo->torrentOf(it.key())));
+                arguments << torrent << folder;
+            }
+            seed.setAutoRemove(false);
+            QVERIFY(seeder.start(arguments));
+            QTRY_VERIFY(m_tracker->peerCount(DemoEngine::infoHashOf(m_demo->torrentOf(QStringLiteral("data/new.pak"))))
+                        == 1);
+            setP2p(true);
+        }
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(true);
+        QVERIFY(session.ended(90000));
+        QCOMPARE(session.error.count(), 0);
+        QCOMPARE(session.success.at(0).at(0).toBool(), true);
+        QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
+        if (p2p) {
+            QCOMPARE(fileRequests(), 0);
+            QCOMPARE(QFileInfo(m_game + QStringLiteral("/readme.txt")).lastModified(), untouched);
+            const qint64 damaged = 16 * 1024 + files.value(QStringLiteral("data/new.pak")).size();
+            QTRY_VERIFY(seeder.uploaded() >= damaged);
+            QVERIFY2(seeder.uploaded() < damaged + 64 * 1024, qPrintable(QString::number(seeder.uploaded())));
+            QVERIFY(session.phaseList().contains(QStringLiteral("Downloading Game Data")));
+        } else {
+            QCOMPARE(fileRequests(), files.size());
+        }
+    }
+
+    void installSteps_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("continueOnError");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("exit 0") << 0 << false << true;
+        QTest::newRow("exit 1") << 1 << false << false;
+        QTest::newRow("exit 1, go on after redistributable errors") << 1 << true << true;
+    }
+
+    void installSteps()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, continueOnError);
+        QFETCH(bool, succeeds);
+        setContinueOnRedistError(continueOnError);
+        m_demo->setInstallerExitCode(exitCode);
+        Session session(m_requester);
+        QSignalSpy halted(&session.engine, &VantelDownloader::installActionsStarted);
+        QSignalSpy starting(&session.engine, &VantelDownloader::startInstallAction);
+        QSignalSpy failed(&session.engine, &VantelDownloader::installActionsFailed);
+        credentials(session);
+        session.engine.start(false);
+        QTRY_COMPARE_WITH_TIMEOUT(halted.count(), 1, 30000);
+        // Halted before the installer, which has not run.
+        QTest::qWait(600);
+        QVERIFY(session.success.isEmpty());
+        QVERIFY(!QFile::exists(m_temp + QStringLiteral("/installer.marker")));
+        session.engine.resume();
+        QVERIFY(session.ended());
+        QCOMPARE(starting.count(), 1);
+        QCOMPARE(ZivivodeTest::readFile(m_temp + QStringLiteral("/installer.marker")),
+                 "--quiet " + m_temp.toUtf8() + "/installer.marker\n");
+        QCOMPARE(session.success.count(), succeeds ? 1 : 0);
+        if (!succeeds) {
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(session.error.at(0).at(1).toString(), QStringLiteral("InstallAction"));
+        }
+    }
+
+    void installerCodesAndRefusals()
+    {
+        // Codes of "done, restart needed" and "already installed" count as success.
+        for (int code : {0, 3010, 1641, 1638})
+            QVERIFY(Vantel::InstallAction::isSuccessCode(code));
+        for (int code : {1, 2, 137, 1602})
+            QVERIFY(!Vantel::InstallAction::isSuccessCode(code));
+
+        QDir().mkpath(m_game);
+        QDir().mkpath(m_temp);
+        // A program the transaction did not bring, even inside the game folder, is refused; one
+        // it brought that cannot be started counts as success when the configuration says so.
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/own.sh"), DemoEngine::installerScript(0)));
+        m_backend->expect("GET", QStringLiteral("/cdn/x/tool.bin"), FakeReply::ok(QByteArray(64, '\x01')));
+        const QString download = QStringLiteral("<action type=\"download\" link=\"%1\" to=\"%2/tool.bin\"/>"
+                                                "<action type=\"wait\"/>")
+                                     .arg(m_backend->url(QStringLiteral("/cdn/x/tool.bin")).toString(), m_temp);
+        struct Case
+        {
+            QString install;
+            bool continueOnError;
+            bool succeeds;
+        };
+        const QList<Case> cases{
+            {m_game + QStringLiteral("/own.sh"), true, false},
+            {QStringLiteral("/bin/true"), true, false},
+            {m_temp + QStringLiteral("/tool.bin"), false, false},
+            {m_temp + QStringLiteral("/tool.bin"), true, true},
+        };
+        for (const Case &c : cases) {
+            setContinueOnRedistError(c.continueOnError);
+            Vantel::Transactor transactor;
+            transactor.setGamePath(m_game);
+            transactor.setGameTempPath(m_temp);
+            QSignalSpy success(&transactor, &Vantel::Transactor::success);
+            QSignalSpy error(&transactor, &Vantel::Transactor::error);
+            QVERIFY(transactor.addActions(("<actions>" + download + "<action type=\"install\" file=\"" + c.install
+                                           + "\"/></actions>").toUtf8()));
+            transactor.start();
+            QTRY_VERIFY(transactor.isTransactorPaused());
+            transactor.resume();
+            QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty() || !error.isEmpty(), 20000);
+            QVERIFY2(success.count() == (c.succeeds ? 1 : 0), qPrintable(c.install));
+            if (!c.succeeds)
+                QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("InstallAction"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineUpdate)
+#include "tst_engineupdate.moc"

@@ -1,0 +1,226 @@
+// Build 58 of the demo game and what the update service and the CDN need of it: the patch from
+// build 57 (made with the patching library's delta builder), the repair document of BitTorrent
+// steps, single-file .torrent files, and an installer script.
+
+#include "demoengine.h"
+
+#include "fakebackend.h"
+
+#include "patching/deltacontroller.h"
+#include "patching/signaturescontroller.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <libtorrent/bencode.hpp>
+#include <libtorrent/create_torrent.hpp>
+#include <libtorrent/hasher.hpp>
+#include <libtorrent/torrent_info.hpp>
+
+namespace ZivivodeTest {
+
+namespace {
+
+const QString kBuild58Path = QStringLiteral("/builds/42/eu/58/");
+const QString kPatchPath = QStringLiteral("/builds/42/eu/patch_57_58.7z");
+constexpr int kPieceSize = 16 * 1024;
+
+bool writeTree(const QString &root, const QMap<QString, QByteArray> &tree)
+{
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+        const QString path = root + QLatin1Char('/') + it.key();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            return false;
+    }
+    return true;
+}
+
+struct Update
+{
+    QMap<QString, QByteArray> files;
+    QByteArray sha512;
+    QByteArray patch;
+};
+
+const Update &update()
+{
+    static QMutex mutex;
+    static Update made;
+    QMutexLocker locker(&mutex);
+    if (!made.files.isEmpty())
+        return made;
+    const QMap<QString, QByteArray> old = DemoEngine::files();
+    made.files = old;
+    QByteArray world = old.value(QStringLiteral("data/world.pak"));
+    for (int at = 1000; at + 100 < world.size(); at += world.size() / 7)
+        world.replace(at, 100, QByteArray(100, char(0x58)));
+    made.files.insert(QStringLiteral("data/world.pak"), world + QByteArray("build 58 tail"));
+    made.files.remove(QStringLiteral("data/music.pak"));
+    QByteArray added(300 * 1024 + 11, Qt::Uninitialized);
+    for (int i = 0; i < added.size(); ++i)
+        added[i] = char((i * 2654435761u) >> 24);
+    made.files.insert(QStringLiteral("data/new.pak"), added);
+    for (auto it = made.files.cbegin(); it != made.files.cend(); ++it)
+        made.sha512 += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha512).toHex() + "  "
+            + it.key().toUtf8() + '\n';
+
+    // The patch: deltas and new files from the delta builder, and a rule that deletes the file
+    // build 58 no longer has.
+    QTemporaryDir folder;
+    const QString oldTree = folder.filePath(QStringLiteral("old"));
+    const QString newTree = folder.filePath(QStringLiteral("new"));
+    const QString patch = folder.filePath(QStringLiteral("patch"));
+    writeTree(oldTree, old);
+    writeTree(newTree, made.files);
+    Vantel::SignaturesController().createSignatures(oldTree, folder.filePath(QStringLiteral("sigs")));
+    if (!Vantel::DeltaController().createPatch(newTree, folder.filePath(QStringLiteral("sigs")), patch))
+        qWarning("DemoEngine: cannot make the patch");
+    QFile rulesFile(patch + QStringLiteral("/patchRules.json"));
+    rulesFile.open(QIODevice::ReadOnly);
+    QJsonArray rules = QJsonDocument::fromJson(rulesFile.readAll()).array();
+    rulesFile.close();
+    rules.append(QJsonObject{{QStringLiteral("relative_path"), QStringLiteral("/data/music.pak")},
+                             {QStringLiteral("rule"), QStringLiteral("delete")}});
+    if (rulesFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        rulesFile.write(QJsonDocument(rules).toJson());
+    rulesFile.close();
+    QString program = QStandardPaths::findExecutable(QStringLiteral("7za"));
+    if (program.isEmpty())
+        program = QStandardPaths::findExecutable(QStringLiteral("7z"));
+    QProcess sevenZip;
+    sevenZip.setWorkingDirectory(patch);
+    sevenZip.setProcessChannelMode(QProcess::MergedChannels);
+    sevenZip.start(program, {QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-mx=1"), QStringLiteral("-bd"),
+                             folder.filePath(QStringLiteral("patch.7z")), QStringLiteral(".")});
+    if (!sevenZip.waitForFinished(60000) || sevenZip.exitCode() != 0)
+        qWarning("DemoEngine: cannot make the patch archive: %s", sevenZip.readAll().constData());
+    QFile archive(folder.filePath(QStringLiteral("patch.7z")));
+    if (archive.open(QIODevice::ReadOnly))
+        made.patch = archive.readAll();
+    return made;
+}
+
+QByteArray makeTorrent(const QByteArray &content, const QString &name, const QString &announce)
+{
+    lt::file_storage storage;
+    storage.add_file(name.toStdString(), content.size());
+    lt::create_torrent torrent(storage, kPieceSize, lt::create_torrent::v1_only);
+    for (int piece = 0; piece < torrent.num_pieces(); ++piece) {
+        const int offset = piece * kPieceSize;
+        const int length = std::min<int>(kPieceSize, content.size() - offset);
+        torrent.set_hash(lt::piece_index_t(piece), lt::hasher(content.constData() + offset, length).final());
+    }
+    torrent.add_tracker(announce.toStdString());
+    std::vector<char> out;
+    lt::bencode(std::back_inserter(out), torrent.generate());
+    return QByteArray(out.data(), int(out.size()));
+}
+
+} // namespace
+
+QByteArray DemoEngine::singleFileTorrent(const QByteArray &content, const QString &name, const QString &announce)
+{
+    return makeTorrent(content, name, announce);
+}
+
+QMap<QString, QByteArray> DemoEngine::files58() { return update().files; }
+QByteArray DemoEngine::sha512List58() { return update().sha512; }
+QByteArray DemoEngine::patchArchive() { return update().patch; }
+
+QByteArray DemoEngine::torrentOf(const QString &path) const
+{
+    const QByteArray content = files58().value(path);
+    return makeTorrent(content, path.section(QLatin1Char('/'), -1),
+                       m_backend->url(QStringLiteral("/announce")).toString());
+}
+
+QByteArray DemoEngine::infoHashOf(const QByteArray &torrent)
+{
+    lt::error_code ec;
+    const lt::torrent_info info(lt::span<const char>(torrent.constData(), torrent.size()), ec, lt::from_span);
+    if (ec)
+        return QByteArray();
+    const lt::sha1_hash hash = info.info_hashes().v1;
+    return QByteArray(hash.data(), int(hash.size())).toHex();
+}
+
+QByteArray DemoEngine::patchDocument() const
+{
+    return QByteArrayLiteral("<actions>\n"
+                             "  <action type=\"download\" size=\"65536\"\n"
+                             "          link=\"$cdn_url/builds/42/eu/patch_57_58.7z\" to=\"$temp_path/patch_57_58.7z\"/>\n"
+                             "  <action type=\"wait\"/>\n"
+                             "  <action type=\"extract\" file=\"$temp_path/patch_57_58.7z\" to=\"$temp_path/patch_58\"/>\n"
+                             "  <action type=\"wait\"/>\n"
+                             "  <action type=\"patch\" binaries=\"$game_path\" patch=\"$temp_path/patch_58\" "
+                             "build_number=\"58\" size=\"1048576\"/>\n"
+                             "</actions>\n");
+}
+
+QByteArray DemoEngine::repairDocument() const
+{
+    const QMap<QString, QByteArray> files = files58();
+    qint64 total = 0;
+    for (const QByteArray &content : files)
+        total += content.size();
+    QByteArray document = "<actions>\n  <action type=\"extracted_size\" data_size=\"" + QByteArray::number(total) + "\"/>\n";
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QByteArray path = it.key().toUtf8();
+        const QByteArray folder = it.key().contains(QLatin1Char('/'))
+            ? "/" + it.key().section(QLatin1Char('/'), 0, -2).toUtf8()
+            : QByteArray();
+        document += "  <action type=\"torrent_download\" size=\"" + QByteArray::number(it.value().size())
+            + "\" torrent_link=\"$cdn_url/builds/42/eu/58/torrents/" + path + ".torrent\" file=\"$temp_path/torrents/"
+            + path + ".torrent\" to=\"$game_path" + folder + "\" alt_data_link=\"builds/42/eu/58/files/" + path
+            + "\" alt_to=\"$game_path/" + path + "\"/>\n";
+    }
+    document += "  <action type=\"wait\"/>\n  <action type=\"version\" version=\"58\"/>\n</actions>\n";
+    return document;
+}
+
+QByteArray DemoEngine::installerScript(int exitCode)
+{
+    return "#!/bin/sh\n"
+           "# Demo redistributable installer: writes its arguments to the marker file its second names.\n"
+           "printf '%s\\n' \"$*\" > \"$2\"\n"
+           "exit "
+        + QByteArray::number(exitCode) + "\n";
+}
+
+void DemoEngine::_installUpdateRoutes()
+{
+    update();
+    DemoEngine *self = this;
+    FakeBackend *backend = m_backend;
+    const QString announce = backend->url(QStringLiteral("/announce")).toString();
+    auto serve = [announce](const FakeRequest &request) {
+        const QString prefix = QStringLiteral("/cdn") + kBuild58Path;
+        const QString name = QUrl::fromPercentEncoding(request.path.toLatin1()).mid(prefix.size());
+        const QMap<QString, QByteArray> files = files58();
+        if (name.startsWith(QLatin1String("files/")) && files.contains(name.mid(6)))
+            return FakeReply::ok(files.value(name.mid(6)), "application/octet-stream");
+        if (name.startsWith(QLatin1String("torrents/")) && name.endsWith(QLatin1String(".torrent"))) {
+            const QString path = name.mid(9, name.size() - 9 - 8);
+            if (files.contains(path))
+                return FakeReply::ok(makeTorrent(files.value(path), path.section(QLatin1Char('/'), -1), announce),
+                                     "application/x-bittorrent");
+        }
+        return FakeReply::withStatus(404, "no such file\n");
+    };
+    Q_UNUSED(self)
+    backend->handle("GET", QStringLiteral("/cdn") + kBuild58Path + QLatin1Char('*'), serve);
+    backend->expect("GET", QStringLiteral("/cdn") + kPatchPath, FakeReply::ok(patchArchive(), "application/octet-stream"));
+}
+
+} // namespace ZivivodeTest
