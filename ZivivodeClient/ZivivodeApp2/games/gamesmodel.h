@@ -12,6 +12,7 @@
 #include <QVariant>
 
 namespace VantelSDK {
+class AuthManager;
 class IHttpApiRequester;
 }
 
@@ -64,7 +65,8 @@ public:
         FreeAccessEnabledRole,
     };
 
-    explicit GamesModel(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent = nullptr);
+    explicit GamesModel(QSharedPointer<VantelSDK::IHttpApiRequester> requester,
+                        QSharedPointer<VantelSDK::AuthManager> authManager = {}, QObject *parent = nullptr);
     ~GamesModel() override;
 
     int count() const { return m_count; }
@@ -116,6 +118,7 @@ private:
     QString programFolder() const;
 
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
+    QSharedPointer<VantelSDK::AuthManager> m_authManager;
     QList<Game *> m_games;
     int m_count = 0;
     QMap<QString, bool> m_hasUpdates;

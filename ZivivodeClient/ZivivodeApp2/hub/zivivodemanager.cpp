@@ -10,7 +10,6 @@
 #include "utils/zivivodeutils.h"
 
 #include "jwt/qjsonwebtoken.h"
-#include "redeem/keyredeemer.h"
 #include "session/abstractsession.h"
 
 #include "analytics/eventstracker.h"
@@ -37,6 +36,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcZivivodeManager, "ZivivodeManager")
 
@@ -66,7 +67,6 @@ QString notAvailableText()
 
 // Components of later subsystems that the hub's operations call.
 const char *const Downloads = "DownloadController";
-const char *const Store = "Commerce";
 
 const char *const UninstallEvent = "Game Uninstallation Event";
 
@@ -78,8 +78,6 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
 {
     m_authManager = QSharedPointer<VantelSDK::AuthManager>(new VantelSDK::AuthManager);
     m_requester = QSharedPointer<VantelSDK::HttpApiRequester>(new VantelSDK::HttpApiRequester);
-    m_keyRedeemer = new VantelSDK::KeyRedeemer(m_requester, m_authManager, this);
-    connect(m_keyRedeemer, &VantelSDK::KeyRedeemer::redeemKeyFinished, this, &ZivivodeManager::onRedeemKeyFinished);
     m_userSettings = std::make_shared<UserSettings>(UserSettings::DefaultName);
 
     m_htmlTabModel = new HtmlTabModel(config(), this);
@@ -94,7 +92,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_steamCallbackTimer.setInterval(SteamCallbackIntervalMs);
     connect(&m_steamCallbackTimer, &QTimer::timeout, this, [] { SteamAPI_RunCallbacks(); });
 
-    m_gamesController = new GamesController(m_requester, this);
+    m_gamesController = new GamesController(m_requester, m_authManager, this);
     emit gamesControllerChanged(m_gamesController);
     m_regionsController = new RegionsController(m_requester, this);
     emit regionsControllerChanged(m_regionsController);
@@ -502,6 +500,7 @@ void ZivivodeManager::onCurrentSessionChanged()
     connect(session, &VantelSDK::AbstractSession::refreshed, requester, &VantelSDK::HttpApiRequester::authorized);
     connect(session, &VantelSDK::AbstractSession::error, requester, &VantelSDK::HttpApiRequester::authorizationError);
     connect(this, &ZivivodeManager::forceSessionTokenRefresh, session, &VantelSDK::AbstractSession::refresh);
+    connect(session, &VantelSDK::AbstractSession::refreshed, this, &ZivivodeManager::startGameProcess);
     connect(session, &VantelSDK::AbstractSession::error, this,
             [this](const QString &errorMsg, VantelSDK::LoginError::Error errorCode) {
                 emit authError(errorMsg, errorCode);
@@ -809,6 +808,12 @@ void ZivivodeManager::startGame()
         return;
     }
     setGamePending(true);
+    VantelSDK::AbstractSession *session = m_authManager->CurrentSession();
+    if (config()->useVantelLogin() && session && session->isRefreshable()) {
+        // The session's refreshed token starts the game.
+        emit forceSessionTokenRefresh();
+        return;
+    }
     startGameProcess(QVariantMap());
 }
 
@@ -997,40 +1002,63 @@ void ZivivodeManager::onProcessStateTimeout()
 
 void ZivivodeManager::redeemKey(QString key, QVariantList sku, qlonglong publisherProjectId)
 {
-    // Every call ends in redeemKeyFinished or redeemKeyFailed, a refused one inside the call.
-    m_keyRedeemer->redeemKey(VantelSDK::KeyRedeemInfo(key, sku, publisherProjectId, settings()->languageCode()));
-}
-
-void ZivivodeManager::onRedeemKeyFinished(const VantelSDK::KeyRedeemError &error)
-{
-    if (error.code == VantelSDK::KeyRedeemError::NoError) {
-        qCInfo(lcZivivodeManager) << "Redeem key success";
-        // The game's access is refreshed by the games controller once it owns the store clients.
-        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Store event"), QString(),
-                                                        QStringLiteral("Redeem key successful"));
-        emit redeemKeyFinished();
-        return;
-    }
-    VantelSDK::ErrorInfo info;
-    info.message = QStringLiteral("Failed redeem key");
-    info.detailedMessage = error.message;
-    info.component = QStringLiteral("monetization");
-    VantelSDK::ErrorLogger::instance().logError(info);
-    qCInfo(lcZivivodeManager).noquote() << "Redeem key failed! " + VantelSDK::redactSecrets(error.message);
-    emit redeemKeyFailed(error.code);
+    // One-shot connections: the redemption, then the game's access.
+    auto connections = std::make_shared<QList<QMetaObject::Connection>>();
+    const auto clear = [connections] {
+        for (const QMetaObject::Connection &connection : qAsConst(*connections))
+            disconnect(connection);
+        connections->clear();
+    };
+    GamesController *games = m_gamesController;
+    *connections << connect(games, &GamesController::redeemKeyFailed, games,
+                            [this, clear](VantelSDK::KeyRedeemError::Error error) {
+                                clear();
+                                emit redeemKeyFailed(error);
+                            },
+                            Qt::DirectConnection)
+                 << connect(games, &GamesController::redeemKeyFinished, games,
+                            [this, games, clear, connections, publisherProjectId] {
+                                clear();
+                                *connections << connect(games, &GamesController::checkGameAccessFinished, games,
+                                                        [this, clear] {
+                                                            clear();
+                                                            VantelSDK::EventsTracker::instance().trackEvent(
+                                                                QStringLiteral("Store event"), QString(),
+                                                                QStringLiteral("Redeem key successful"));
+                                                            emit redeemKeyFinished();
+                                                        },
+                                                        Qt::DirectConnection)
+                                             << connect(games, &GamesController::checkGameAccessFailed, games,
+                                                        [this, clear] {
+                                                            clear();
+                                                            VantelSDK::LogManager::instance(false).collectLogs(
+                                                                QStringLiteral("Failed get game access data"));
+                                                            emit redeemKeyFailed(VantelSDK::KeyRedeemError::FailedRedeemKey);
+                                                        },
+                                                        Qt::DirectConnection);
+                                // Only the game of that project: no other game stands in for it.
+                                games->requestGamesOwnership(
+                                    {games->allGamesModel()->findGameByPublisherProjectId(publisherProjectId)});
+                            },
+                            Qt::DirectConnection);
+    games->redeemKey(key, sku, publisherProjectId);
 }
 
 QString ZivivodeManager::linkGameBuy()
 {
-    logUnavailable("linkGameBuy", Store);
-    return QString();
+    Game *game = m_gamesController->currentGame();
+    if (!game)
+        return QString();
+    const QString link = game->storeLink();
+    return link.contains(QLatin1String("http")) ? link : QStringLiteral("http://") + link;
 }
 
 bool ZivivodeManager::gameStoreEnabled()
 {
-    logUnavailable("gameStoreEnabled", Store);
-    return false;
+    Game *game = m_gamesController->currentGame();
+    return game && game->storeEnabled();
 }
+
 
 void ZivivodeManager::linkSocialNetwork(QString socialNetworkCode)
 {

@@ -39,7 +39,6 @@ class RestoredSettingsController;
 
 namespace VantelSDK {
 class HttpApiRequester;
-class KeyRedeemer;
 }
 
 // The launcher's hub: owns the controllers, holds the shared REST requester, wires the controllers
@@ -309,7 +308,6 @@ private:
     void requestGamesAccess();
     void onGamesDataStepFailed(const QString &logReason, const QString &message);
     void clearGamesDataConnections();
-    void onRedeemKeyFinished(const VantelSDK::KeyRedeemError &error);
     // Ties a new current session to the shared requester and to the hub.
     void onCurrentSessionChanged();
     void onConfigurationReceived();
@@ -334,7 +332,6 @@ private:
 
     QSharedPointer<VantelSDK::AuthManager> m_authManager;
     // Redeems game keys until the games controller owns the store clients.
-    VantelSDK::KeyRedeemer *m_keyRedeemer = nullptr;
     QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
     std::shared_ptr<UserSettings> m_userSettings;
     HtmlTabModel *m_htmlTabModel = nullptr;

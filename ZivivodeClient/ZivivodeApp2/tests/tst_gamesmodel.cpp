@@ -399,7 +399,7 @@ void tst_GamesModel::orderedInsert()
 {
     QList<Game *> games;
     for (uint ordering : {5u, 1u, 5u, 3u}) {
-        auto *game = new Game(QString(), Vantel::GameTypeWrapper::PC, m_requester, m_model.get());
+        auto *game = new Game(QString(), Vantel::GameTypeWrapper::PC, m_requester, {}, m_model.get());
         game->setOrdering(ordering);
         games.append(game);
         m_model->addGame(game);
@@ -410,7 +410,7 @@ void tst_GamesModel::orderedInsert()
 void tst_GamesModel::sameGameTwice()
 {
     QSignalSpy count(m_model.get(), &GamesModel::countChanged);
-    auto *game = new Game(QString(), Vantel::GameTypeWrapper::PC, m_requester, m_model.get());
+    auto *game = new Game(QString(), Vantel::GameTypeWrapper::PC, m_requester, {}, m_model.get());
     m_model->addGame(game);
     m_model->addGame(game);
     m_model->addGame(nullptr);
