@@ -15,12 +15,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "commerce/commerceerror.h"
+#include "commerce/requestinfo.h"
+
 namespace VantelSDK {
 class AuthManager;
 class Commerce;
-class CommerceError;
 class IHttpApiRequester;
-class RequestInfo;
 }
 
 // Whether a game is also sold through Steam: fixed by a non-empty Steam application id.

@@ -173,14 +173,8 @@ void tst_GamesModel::artListAndSkipUpdate()
 void tst_GamesModel::playInSteam()
 {
     // A Steam client's library as it leaves it on disk, with the game installed.
-    const QString home = QDir::homePath();
-    QVERIFY(ZivivodeTest::writeFile(home + QStringLiteral("/.steam/steam/steamapps/libraryfolders.vdf"),
-                                    "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + QFile::encodeName(home)
-                                        + "/.steam/steam\"\n\t}\n}\n"));
-    QVERIFY(ZivivodeTest::writeFile(home + QStringLiteral("/.steam/steam/steamapps/appmanifest_228980.acf"),
-                                    "\"AppState\"\n{\n\t\"appid\"\t\t\"228980\"\n\t\"StateFlags\"\t\t\"4\"\n"
-                                    "\t\"installdir\"\t\t\"Orbit\"\n}\n"));
-    QVERIFY(ZivivodeTest::writeFile(home + QStringLiteral("/.steam/steam/steamapps/common/Orbit/bin/orbit"), "#!/bin/sh\n"));
+    QVERIFY(ZivivodeTest::writeSteamLibrary(QDir::homePath(), QStringLiteral("228980"), QStringLiteral("Orbit"),
+                                            QStringLiteral("bin/orbit")));
 
     Game game(QStringLiteral("228980"), Vantel::GameTypeWrapper::PC, m_requester);
     QCOMPARE(game.drmType(), DrmType::Steam);

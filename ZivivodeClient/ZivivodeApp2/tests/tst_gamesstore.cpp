@@ -42,6 +42,7 @@ private slots:
     void storeTokenFailure();
     void storeDisabledSendsNothing();
     void storeStyle();
+    void refreshWithoutAStartStartsNothing();
 
 private:
     bool signIn(ZivivodeManager &hub);
@@ -250,6 +251,20 @@ void tst_GamesStore::storeStyle()
     settings()->setPublisherProjectId(DemoGames::LanternKeepProject);
     info = games.makeRequestInfo(DemoGames::LanternKeepProject, QStringLiteral("keep"));
     QCOMPARE(info.uiTheme, QStringLiteral("light"));
+}
+
+void tst_GamesStore::refreshWithoutAStartStartsNothing()
+{
+    ZivivodeManager hub;
+    QVERIFY(signIn(hub));
+    QVERIFY(loadGamesData(hub));
+    QSignalSpy active(&hub, &ZivivodeManager::GameProcessIsActiveChanged);
+    QSignalSpy failed(&hub, &ZivivodeManager::foundGameClientFileFailed);
+    // The session's refresh reaches the game start, which has nothing pending.
+    emit hub.authManager()->CurrentSession()->refreshed({{QStringLiteral("access_token"), QStringLiteral("fresh")}});
+    QTest::qWait(100);
+    QCOMPARE(active.count() + failed.count(), 0);
+    QVERIFY(!hub.gamePending());
 }
 
 QTEST_MAIN(tst_GamesStore)

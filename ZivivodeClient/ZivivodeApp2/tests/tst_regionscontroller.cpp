@@ -54,6 +54,7 @@ private:
     // The demo games as records of their own (not from a games list).
     void makeGames();
     bool runPass(RegionsController &controller);
+    QList<Game *> gameList() const;
     static VantelSDK::SDKSettings *settings() { return VantelSDK::VApplication::instance().settingsManager(); }
 
     GamesFixture::DemoBackend m_demo;
@@ -88,12 +89,18 @@ void tst_RegionsController::makeGames()
     }
 }
 
-bool tst_RegionsController::runPass(RegionsController &controller)
+QList<Game *> tst_RegionsController::gameList() const
 {
-    QSignalSpy finished(&controller, &RegionsController::loadRegionsListFinished);
     QList<Game *> games;
     for (const auto &game : m_games)
         games << game.get();
+    return games;
+}
+
+bool tst_RegionsController::runPass(RegionsController &controller)
+{
+    QSignalSpy finished(&controller, &RegionsController::loadRegionsListFinished);
+    const QList<Game *> games = gameList();
     controller.loadRegionsList(games);
     return finished.count() == 1 || finished.wait();
 }
@@ -262,9 +269,7 @@ void tst_RegionsController::failureEndsThePass()
     controller.onGameIdChanged(DemoGames::PocketOrbitId);
     QSignalSpy failed(&controller, &RegionsController::loadRegionsListFailed);
     QSignalSpy finished(&controller, &RegionsController::loadRegionsListFinished);
-    QList<Game *> games;
-    for (const auto &game : m_games)
-        games << game.get();
+    const QList<Game *> games = gameList();
     controller.loadRegionsList(games);
     QVERIFY(failed.wait());
     QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("Loading regions failed: ")));
@@ -288,9 +293,7 @@ void tst_RegionsController::gamesDeletedDuringAPass()
                            FakeReply::json(R"([{"code":""}])").delayed(300));
     RegionsController controller(m_demo.requester);
     QSignalSpy finished(&controller, &RegionsController::loadRegionsListFinished);
-    QList<Game *> games;
-    for (const auto &game : m_games)
-        games << game.get();
+    const QList<Game *> games = gameList();
     controller.loadRegionsList(games);
     m_games.clear(); // the models were cleared: the games are gone
     QVERIFY(finished.wait());
@@ -304,9 +307,7 @@ void tst_RegionsController::newPassSupersedesTheOld()
                            QList<FakeReply>{FakeReply::json(R"([{"code":""}])").delayed(300), FakeReply::json(R"([{"code":""}])")});
     RegionsController controller(m_demo.requester);
     QSignalSpy finished(&controller, &RegionsController::loadRegionsListFinished);
-    QList<Game *> games;
-    for (const auto &game : m_games)
-        games << game.get();
+    const QList<Game *> games = gameList();
     controller.loadRegionsList(games);
     controller.loadRegionsList(games);
     QVERIFY(finished.wait());

@@ -44,6 +44,28 @@ bool fill(const QString &folder, int count, const QString &prefix = QStringLiter
     return true;
 }
 
+// A controller meant for the test game's folders.
+class AimedController : public UninstallController
+{
+public:
+    AimedController()
+    {
+        onPublisherIdChanged(Project);
+        onRegionCodeChanged(Region);
+    }
+};
+
+// The progress values published through the queued property updates a spy recorded.
+QList<int> publishedProgress(const QSignalSpy &updates)
+{
+    QList<int> values;
+    for (const QList<QVariant> &arguments : updates) {
+        if (qstrcmp(arguments.first().value<const char *>(), "progress") == 0)
+            values << arguments.at(1).toInt();
+    }
+    return values;
+}
+
 } // namespace
 
 class tst_UninstallController : public QObject
@@ -137,9 +159,7 @@ void tst_UninstallController::stateSequences()
     QVERIFY(fill(m_game, 3) && fill(m_temp, 2));
     QVERIFY(QDir().mkpath(m_game + QStringLiteral("/data/levels")) && fill(m_game + QStringLiteral("/data/levels"), 2));
 
-    UninstallController controller;
-    controller.onPublisherIdChanged(Project);
-    controller.onRegionCodeChanged(Region);
+    AimedController controller;
     QSignalSpy state(&controller, &UninstallController::uninstallStateChanged);
     QSignalSpy started(&controller, &UninstallController::uninstallStarted);
     QSignalSpy tempStarted(&controller, &UninstallController::removeTempPathStarted);
@@ -167,9 +187,7 @@ void tst_UninstallController::stateSequences()
 void tst_UninstallController::progressOfTenFiles()
 {
     QVERIFY(fill(m_game, 10));
-    UninstallController controller;
-    controller.onPublisherIdChanged(Project);
-    controller.onRegionCodeChanged(Region);
+    AimedController controller;
     QSignalSpy progress(&controller, &UninstallController::progressChanged);
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstal();
@@ -187,18 +205,12 @@ void tst_UninstallController::progressOfTenFiles()
 void tst_UninstallController::progressCrossesThreadsOnChangesOnly()
 {
     QVERIFY(fill(m_game, 1000));
-    UninstallController controller;
-    controller.onPublisherIdChanged(Project);
-    controller.onRegionCodeChanged(Region);
+    AimedController controller;
     QSignalSpy updates(&controller, &UninstallController::setPropertyAsync);
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstalAsync();
     QTRY_VERIFY(done.count() >= 1);
-    int progressUpdates = 0;
-    for (const QList<QVariant> &arguments : updates) {
-        if (qstrcmp(arguments.first().value<const char *>(), "progress") == 0)
-            ++progressUpdates;
-    }
+    const int progressUpdates = publishedProgress(updates).size();
     // 0 to 100 at most once each, not once per file.
     QVERIFY2(progressUpdates <= 101 && progressUpdates >= 90, qPrintable(QString::number(progressUpdates)));
 }
@@ -217,17 +229,10 @@ void tst_UninstallController::entriesOfAFolder()
 
     // One file and a sub-folder: progress is published once, as 0.
     QVERIFY(QFile::remove(m_game + QStringLiteral("/.version")));
-    UninstallController controller;
-    controller.onPublisherIdChanged(Project);
-    controller.onRegionCodeChanged(Region);
+    AimedController controller;
     QSignalSpy updates(&controller, &UninstallController::setPropertyAsync);
     controller.removePath(m_game);
-    QList<int> progress;
-    for (const QList<QVariant> &arguments : updates) {
-        if (qstrcmp(arguments.first().value<const char *>(), "progress") == 0)
-            progress << arguments.at(1).toInt();
-    }
-    QCOMPARE(progress, QList<int>{0});
+    QCOMPARE(publishedProgress(updates), QList<int>{0});
     QVERIFY(!QFileInfo::exists(m_game));
 }
 
@@ -306,9 +311,7 @@ void tst_UninstallController::linksAreNotFollowed()
     QVERIFY(QDir().mkpath(m_game + QStringLiteral("/config")));
     QVERIFY(QFile::link(outside + QStringLiteral("/settings.ini"), m_game + QStringLiteral("/config/settings.ini")));
     QVERIFY(QFile::link(outside + QStringLiteral("/gone"), m_game + QStringLiteral("/dangling")));
-    UninstallController controller;
-    controller.onPublisherIdChanged(Project);
-    controller.onRegionCodeChanged(Region);
+    AimedController controller;
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstalAsync();
     QTRY_VERIFY(done.count() >= 1);
@@ -333,9 +336,7 @@ void tst_UninstallController::oneOperationAtATime()
 {
     QVERIFY(fill(m_game, 3000));
     QVERIFY(fill(m_temp, 3));
-    UninstallController controller;
-    controller.onPublisherIdChanged(Project);
-    controller.onRegionCodeChanged(Region);
+    AimedController controller;
     QSignalSpy started(&controller, &UninstallController::uninstallStarted);
     QSignalSpy tempStarted(&controller, &UninstallController::removeTempPathStarted);
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
@@ -363,9 +364,7 @@ void tst_UninstallController::oneOperationAtATime()
 void tst_UninstallController::folderWithoutAPath()
 {
     settings()->removeGamePath(Project, Region);
-    UninstallController controller;
-    controller.onPublisherIdChanged(Project);
-    controller.onRegionCodeChanged(Region);
+    AimedController controller;
     QSignalSpy state(&controller, &UninstallController::uninstallStateChanged);
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstalAsync();
@@ -378,9 +377,7 @@ void tst_UninstallController::folderWithoutAPath()
 void tst_UninstallController::foldersAreChosenAtTheStart()
 {
     QVERIFY(fill(m_game, 200));
-    UninstallController controller;
-    controller.onPublisherIdChanged(Project);
-    controller.onRegionCodeChanged(Region);
+    AimedController controller;
     QSignalSpy finishedFor(&controller, &UninstallController::uninstallFinishedFor);
     controller.startUninstalAsync();
     // The player picks another game meanwhile.

@@ -1133,14 +1133,8 @@ void tst_ZivivodeManager::watchEndsARunOnce()
 void tst_ZivivodeManager::steamGameStartsInSteam()
 {
     // A Steam client's library with the game installed, and the game's entry naming it.
-    const QString home = QDir::homePath();
-    QVERIFY(ZivivodeTest::writeFile(home + QStringLiteral("/.steam/steam/steamapps/libraryfolders.vdf"),
-                                    "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + QFile::encodeName(home)
-                                        + "/.steam/steam\"\n\t}\n}\n"));
-    QVERIFY(ZivivodeTest::writeFile(home + QStringLiteral("/.steam/steam/steamapps/appmanifest_228980.acf"),
-                                    "\"AppState\"\n{\n\t\"appid\"\t\t\"228980\"\n\t\"StateFlags\"\t\t\"4\"\n"
-                                    "\t\"installdir\"\t\t\"Orbit\"\n}\n"));
-    QVERIFY(ZivivodeTest::writeFile(home + QStringLiteral("/.steam/steam/steamapps/common/Orbit/bin/pocket-orbit"), "#!/bin/sh\n"));
+    QVERIFY(ZivivodeTest::writeSteamLibrary(QDir::homePath(), QStringLiteral("228980"), QStringLiteral("Orbit"),
+                                            QStringLiteral("bin/pocket-orbit")));
     QJsonArray list = DemoGames(m_backend.get()).games();
     QJsonObject orbit = list.at(0).toObject();
     orbit.insert(QStringLiteral("steam_app_id"), QStringLiteral("228980"));
