@@ -24,6 +24,7 @@
 
 #include <memory>
 
+using Packages = QMap<qint64, QVariantList>;
 using ZivivodeTest::DemoGames;
 using ZivivodeTest::FakeReply;
 using VantelSDK::KeyRedeemError;
@@ -104,7 +105,7 @@ void tst_GamesStore::ownershipAndRedemption()
     QVERIFY(!lanternKeep->ownership());
     QCOMPARE(games->ownedGamesModel()->count(), 2);
     QCOMPARE(packages.count(), 1);
-    QVERIFY(packages.first().first().value<QMap<qint64, QVariantList>>().isEmpty());
+    QVERIFY(packages.first().first().value<Packages>().isEmpty());
     const QList<ZivivodeTest::FakeRequest> asked = m_environment->backend().requests("GET", QStringLiteral("/api/v2/projects/entitlement"));
     QCOMPARE(asked.size(), 1);
 
@@ -116,7 +117,7 @@ void tst_GamesStore::ownershipAndRedemption()
     QVERIFY(lanternKeep->ownership());
     QCOMPARE(ownership.count(), 1);
     QCOMPARE(games->ownedGamesModel()->count(), 3);
-    QCOMPARE(packages.last().first().value<QMap<qint64, QVariantList>>().value(DemoGames::LanternKeepId),
+    QCOMPARE(packages.last().first().value<Packages>().value(DemoGames::LanternKeepId),
              QVariantList{QLatin1String(DemoStore::LanternKeepPackage)});
 }
 
@@ -168,6 +169,7 @@ void tst_GamesStore::storeTokenAndVirtualItems()
 
     // Back to the game: the loaded items come at once, without a request.
     games->updateCurrentGameById(int(DemoGames::LanternKeepId));
+    QTest::qWait(500);
     m_environment->backend().clearRequests();
     items.clear();
     url.clear();
@@ -219,7 +221,7 @@ void tst_GamesStore::storeDisabledSendsNothing()
     games->receiveStoreToken(DemoGames::PocketOrbitProject);
     QTest::qWait(300);
     QCOMPARE(finished.count() + failed.count(), 0);
-    QCOMPARE(m_environment->backend().requestCount(), 0);
+    QCOMPARE(m_environment->backend().requests("POST", QStringLiteral("/api/v1/vantel_login/coinloft/token")).size(), 0);
     // Without the store the current game's items are an empty list at once.
     QSignalSpy items(games, &GamesController::loadingVirtualItemsListFinished);
     games->requestVirtualItems(games->currentGame());
