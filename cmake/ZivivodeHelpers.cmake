@@ -11,6 +11,12 @@ add_compile_definitions(QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 
 include(GenerateExportHeader)
 
+# $<LINK_LIBRARY:NO_AS_NEEDED,lib> keeps a library in DT_NEEDED even when no symbol of it is used
+# (the toolchain links --as-needed by default). Defined here because a target that links a library
+# PUBLIC with a feature hands the feature to every consumer, in whatever folder it is declared.
+set(CMAKE_LINK_LIBRARY_USING_NO_AS_NEEDED "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_NO_AS_NEEDED_SUPPORTED TRUE)
+
 # zivivode_library(<name> [SHARED|STATIC]) creates a library target with an export header
 # "<name lower case>_export.h" and the macro <NAME>_EXPORT.
 function(zivivode_library name kind)
@@ -29,7 +35,8 @@ set(ZIVIVODE_ISOLATED_RUN ${PROJECT_SOURCE_DIR}/tests/support/isolated-run)
 #                   [TIMEOUT seconds] [ENVIRONMENT VAR=value ...])
 # Builds a Qt Test executable and registers it with CTest. Every run gets fresh HOME, XDG and
 # runtime folders (tests/support/isolated-run), so nothing lands in the real user's folders; tests
-# labelled keyring get a private session bus with their own Secret Service.
+# labelled keyring get a private session bus with their own Secret Service. A test program started
+# by hand runs itself through the same script (tests/support/isolation.cpp).
 function(zivivode_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
   if(NOT T_LABELS)
@@ -38,12 +45,15 @@ function(zivivode_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/isolation.cpp)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/isolation.cpp PROPERTIES COMPILE_DEFINITIONS
+    "ISOLATED_RUN=\"${ZIVIVODE_ISOLATED_RUN}\";ISOLATED_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";ISOLATED_BINARY_DIR=\"${PROJECT_BINARY_DIR}\"")
   target_link_libraries(${name} PRIVATE ZivivodeTestSupport Qt5::Test ${T_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   set(mode)
   if("keyring" IN_LIST T_LABELS)
     set(mode --keyring)
+    target_compile_definitions(${name} PRIVATE ISOLATED_MODE="--keyring")
   endif()
   add_test(NAME ${name} COMMAND ${ZIVIVODE_ISOLATED_RUN} ${mode} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES

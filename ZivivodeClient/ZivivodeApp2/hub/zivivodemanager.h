@@ -331,7 +331,7 @@ private:
     QProcess m_gameProcess;
 
     QSharedPointer<VantelSDK::AuthManager> m_authManager;
-    // Redeems game keys until the games controller owns the store clients.
+    // The REST client of the hub and of the controllers it makes.
     QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
     std::shared_ptr<UserSettings> m_userSettings;
     HtmlTabModel *m_htmlTabModel = nullptr;

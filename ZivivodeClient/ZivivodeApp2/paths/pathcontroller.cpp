@@ -7,11 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QSet>
 #include <QStorageInfo>
 
 #include <sys/statvfs.h>
+
+Q_LOGGING_CATEGORY(lcPathController, "PathController")
 
 namespace {
 
@@ -80,11 +84,20 @@ QString sanitizeFolderName(const QString &name)
 PathController::PathController(QObject *parent)
     : QObject(parent)
 {
-    qmlRegisterType<PathController>("VAntel.ui", 1, 0, "PathController");
+    static const int registered = qmlRegisterType<PathController>("VAntel.ui", 1, 0, "PathController");
+    Q_UNUSED(registered)
 }
 
-QString PathController::getCurrentGameDefaultPath(QString gamesDirectory, QString zivivodeName,
-                                                  QString zivivodeProjectId, const Game *currentGame, QString drive)
+bool PathController::fail(const QString &reason)
+{
+    m_error = reason;
+    qCWarning(lcPathController).noquote() << reason;
+    return false;
+}
+
+QString PathController::getCurrentGameDefaultPath(const QString &gamesDirectory, const QString &zivivodeName,
+                                                  const QString &zivivodeProjectId, const Game *currentGame,
+                                                  const QString &drive) const
 {
     Q_UNUSED(drive)
     QString path = gamesDirectory;
@@ -99,33 +112,54 @@ QString PathController::getCurrentGameDefaultPath(QString gamesDirectory, QStrin
     return QDir(path).path();
 }
 
-PathController::PathControllerError PathController::checkInstallationDirectory(QString path)
+PathController::PathControllerError PathController::checkInstallationDirectory(const QString &path)
 {
-    const QDir dir(path);
-    if (!dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+    m_error.clear();
+    const QDir folder(path);
+    if (!folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
         return DirIsNotEmptyError;
-    if (dir.exists()) {
-        if (!VUtils::checkAccessToWrite(path))
+    if (folder.exists()) {
+        if (!VUtils::checkAccessToWrite(path)) {
+            fail(tr("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(path)));
             return AdministratorPermissionsError;
-        if (VUtils::IsElevated())
-            return VUtils::changeACL(path) ? NoError : AdministratorPermissionsError;
+        }
+        if (VUtils::IsElevated() && !VUtils::changeACL(path)) {
+            fail(tr("The folder %1 could not be given to you: %2").arg(QDir::toNativeSeparators(path), VUtils::lastFolderCommandError()));
+            return AdministratorPermissionsError;
+        }
         return NoError;
     }
-    const bool created = VUtils::IsElevated() ? VUtils::makeDirAndSetACL(path) : QDir().mkpath(path);
-    return created ? NoError : AdministratorPermissionsError;
+    return prepareDirectory(path, false) ? NoError : AdministratorPermissionsError;
 }
 
-bool PathController::prepareDirectory(QString path, bool changeAcl)
+bool PathController::prepareDirectory(const QString &path, bool changeAcl)
 {
-    if (QDir(path).exists()) {
-        if (VUtils::checkAccessToWrite(path))
-            return VUtils::IsElevated() ? VUtils::changeACL(path) : true;
-        return changeAcl ? VUtils::changeACL(path) : false;
+    m_error.clear();
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo(path).isDir()) {
+        if (VUtils::checkAccessToWrite(path)) {
+            if (VUtils::IsElevated() && !VUtils::changeACL(path))
+                return fail(tr("The folder %1 could not be given to you: %2").arg(shown, VUtils::lastFolderCommandError()));
+            return true;
+        }
+        if (!changeAcl)
+            return fail(tr("The folder %1 cannot be written to.").arg(shown));
+        if (!VUtils::changeACL(path))
+            return fail(tr("The folder %1 cannot be written to, and it could not be given to you: %2")
+                            .arg(shown, VUtils::lastFolderCommandError()));
+        return true;
     }
-    return VUtils::IsElevated() ? VUtils::makeDirAndSetACL(path) : QDir().mkpath(path);
+    if (VUtils::IsElevated()) {
+        if (!VUtils::makeDirAndSetACL(path))
+            return fail(tr("The folder %1 could not be made: %2").arg(shown, VUtils::lastFolderCommandError()));
+        return true;
+    }
+    if (!QDir().mkpath(path))
+        return fail(tr("The folder %1 could not be made.").arg(shown));
+    return true;
 }
 
-QString PathController::getDriveLabel(QString path)
+QString PathController::getDriveLabel(const QString &path) const
 {
     const QString existing = VUtils::getFirstExistingDir(path);
     if (QDir::isRelativePath(existing))
@@ -137,17 +171,17 @@ QString PathController::getDriveLabel(QString path)
     return QStorageInfo(absolute).rootPath();
 }
 
-QString PathController::zivivodePath()
+QString PathController::zivivodePath() const
 {
     return QDir::currentPath();
 }
 
-QString PathController::zivivodeDriveLabel()
+QString PathController::zivivodeDriveLabel() const
 {
-    return getDriveLabel(QDir::currentPath());
+    return getDriveLabel(zivivodePath());
 }
 
-QVariantList PathController::getDrivesList()
+QVariantList PathController::getDrivesList() const
 {
     QFile file(QStringLiteral("/proc/self/mountinfo"));
     return drivesOf(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), QDir::homePath());

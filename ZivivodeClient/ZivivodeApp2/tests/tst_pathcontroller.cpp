@@ -169,6 +169,8 @@ void tst_PathController::installationDirectory()
     QCOMPARE(int(paths.checkInstallationDirectory(target)), result);
     QCOMPARE(QDir(target).exists(), existsAfter);
     QCOMPARE(m_commands.size(), commands);
+    // Only a rights failure has a reason for the user.
+    QCOMPARE(paths.errorString().isEmpty(), result != int(PathController::AdministratorPermissionsError));
 }
 
 void tst_PathController::prepareDirectory_data()
@@ -177,14 +179,16 @@ void tst_PathController::prepareDirectory_data()
     QTest::addColumn<bool>("elevated");
     QTest::addColumn<bool>("locked");
     QTest::addColumn<bool>("changeAcl");
+    QTest::addColumn<int>("commandExit");
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("commands");
-    QTest::newRow("writable") << true << false << false << false << true << 0;
-    QTest::newRow("writable, elevated: rights fixed") << true << true << false << false << true << 1;
-    QTest::newRow("not writable") << true << false << true << false << false << 0;
-    QTest::newRow("not writable, rights asked for") << true << false << true << true << true << 1;
-    QTest::newRow("missing") << false << false << false << false << true << 0;
-    QTest::newRow("missing, elevated") << false << true << false << false << true << 2;
+    QTest::newRow("writable") << true << false << false << false << 0 << true << 0;
+    QTest::newRow("writable, elevated: rights fixed") << true << true << false << false << 0 << true << 1;
+    QTest::newRow("not writable") << true << false << true << false << 0 << false << 0;
+    QTest::newRow("not writable, rights asked for") << true << false << true << true << 0 << true << 1;
+    QTest::newRow("not writable, rights refused") << true << false << true << true << 126 << false << 2;
+    QTest::newRow("missing") << false << false << false << false << 0 << true << 0;
+    QTest::newRow("missing, elevated") << false << true << false << false << 0 << true << 2;
 }
 
 void tst_PathController::prepareDirectory()
@@ -193,17 +197,25 @@ void tst_PathController::prepareDirectory()
     QFETCH(bool, elevated);
     QFETCH(bool, locked);
     QFETCH(bool, changeAcl);
+    QFETCH(int, commandExit);
     QFETCH(bool, result);
     QFETCH(int, commands);
     QTemporaryDir root;
     const QString target = root.filePath(QStringLiteral("launcher"));
     if (exists)
         QVERIFY(QDir().mkpath(target));
-    usePlatform(elevated, locked ? root.path() : QString(), 0);
+    usePlatform(elevated, locked ? root.path() : QString(), commandExit);
     PathController paths;
     QCOMPARE(paths.prepareDirectory(target, changeAcl), result);
     QCOMPARE(m_commands.size(), commands);
     QVERIFY(QDir(target).exists());
+    // A failure says which folder; a success leaves no reason behind from an earlier call.
+    QCOMPARE(paths.errorString().contains(target), !result);
+    if (!result) {
+        usePlatform(false, QString(), 0);
+        QVERIFY(paths.prepareDirectory(target));
+        QVERIFY(paths.errorString().isEmpty());
+    }
 }
 
 void tst_PathController::driveLabels()
