@@ -379,6 +379,10 @@ void ZivivodeManager::setMerchantIdFromJwt(QString jwt)
 
 void ZivivodeManager::loadGamesData()
 {
+    // Without the own login no login window looks for a one-time password: its tracking payload
+    // for the games is fetched here.
+    if (!config()->useVantelLogin())
+        m_authManager->tryGetMarketingPayloadOtp();
     // Games list, then regions, then game access; a new load replaces one under way.
     clearGamesDataConnections();
     m_gamesDataConnections
