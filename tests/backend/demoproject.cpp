@@ -3,6 +3,7 @@
 #include "demoauth.h"
 #include "demoengine.h"
 #include "demogames.h"
+#include "demoregions.h"
 #include "demostore.h"
 #include "fakebackend.h"
 #include "faketracker.h"
@@ -134,6 +135,7 @@ void DemoProject::install()
     m_backend->expect("GET", templateReleasePath(), FakeReply::json(toJson(templateRelease())));
     m_backend->expect("POST", restoredSettingsPath(), FakeReply::json(toJson(restoredSettings())));
     DemoGames(m_backend).install();
+    DemoRegions(m_backend).install();
     delayUpdateCheck(0);
     // Sinks: metrics records, analytics events, error reports, log uploads.
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));

@@ -243,7 +243,8 @@ void tst_HubLoad::stopOfAFirstInstallLeavesNothing()
     QVERIFY(!m_hub->actionInProgress());
     QVERIFY(m_hub->phase().isEmpty());
     QVERIFY(stopped.wait(15000));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()) && !QFileInfo::exists(tempPath()), 10000);
+    // The game folder goes; the partial download stays in the update folder for a later start.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()), 10000);
     QVERIFY(failed.isEmpty());
     QVERIFY(!m_hub->isLoadRunning());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
