@@ -1,12 +1,15 @@
 // The hub's load side through its QML-invokable methods: a demo game installed over HTTP from the
 // demo project on a loopback backend by the real engine, paused, stopped, failed, checked for
-// updates, and the hub's answers about disk space and the game's store links.
+// updates, played and uninstalled, and the hub's answers about disk space and the game's store
+// links.
 
 #include "hub/zivivodemanager.h"
+#include "uninstall/uninstallcontroller.h"
 #include "system/sleepinhibitor.h"
 
 #include "fakeloginmanager.h"
 #include "gamesfixture.h"
+#include "testuserattributes.h"
 
 #include "demoengine.h"
 #include "demogames.h"
@@ -23,12 +26,18 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using ZivivodeTest::DemoEngine;
 using ZivivodeTest::DemoGames;
@@ -55,6 +64,7 @@ private slots:
 
     void installsPocketOrbit_data();
     void installsPocketOrbit();
+    void playsAndUninstalls();
     void pauseHoldsTheTransfer();
     void stopOfAFirstInstallLeavesNothing();
     void stopOfAnUpdateKeepsTheGame();
@@ -102,6 +112,7 @@ void tst_HubLoad::init()
     settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, false);
     settings()->setGameInstalled(DemoGames::LanternKeepProject, QString(), false);
     settings()->setCurrentGameId(DemoGames::PocketOrbitId);
+    settings()->setUserId(QStringLiteral("demo-user-1"));
     makeHub();
 }
 
@@ -130,6 +141,9 @@ void tst_HubLoad::makeHub()
 {
     m_hub = std::make_unique<ZivivodeManager>();
     m_hub->requester()->authorized({{QStringLiteral("access_token"), QStringLiteral("bearer-of-the-test")}});
+    // Play time goes to the demo backend's user attributes.
+    m_hub->gamesController()->setUserAttributesFactory(
+        [requester = m_hub->requester()](Game *game) { return new TestUserAttributes(requester, game); });
     QSignalSpy loaded(m_hub.get(), &ZivivodeManager::loadGamesDataFinished);
     m_hub->updateGamesData();
     QVERIFY(loaded.wait(10000));
@@ -212,6 +226,81 @@ void tst_HubLoad::installsPocketOrbit()
     QVERIFY(m_hub->hasUpdates(DemoGames::PocketOrbitId, Eu));
     QVERIFY(m_hub->phase().isEmpty());
     QVERIFY(m_hub->isCheckUpdateTimerActive());
+}
+
+void tst_HubLoad::playsAndUninstalls()
+{
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->setCanStartLoad(true);
+    m_hub->startLoad(false);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(m_hub->gameInstalled());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), 10000);
+
+    // The game runs with its folder as working folder and writes to the launcher's standard output.
+    QTemporaryDir outputFolder;
+    const QString outputFile = outputFolder.filePath(QStringLiteral("stdout.txt"));
+    fflush(stdout);
+    const int savedStdout = dup(STDOUT_FILENO);
+    const int output = ::open(QFile::encodeName(outputFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(savedStdout >= 0 && output >= 0);
+    dup2(output, STDOUT_FILENO);
+    ::close(output);
+    QSignalSpy active(m_hub.get(), &ZivivodeManager::GameProcessIsActiveChanged);
+    m_hub->startGame();
+    const bool ended = QTest::qWaitFor([&active] { return active.size() >= 2; }, 30000);
+    fflush(stdout);
+    dup2(savedStdout, STDOUT_FILENO);
+    ::close(savedStdout);
+    QVERIFY(ended);
+    QCOMPARE(active.at(0).at(0).toBool(), true);
+    QCOMPARE(active.at(1).at(0).toBool(), false);
+    const QByteArray lines = ZivivodeTest::readFile(outputFile);
+    const QByteArray folder = QFile::encodeName(QDir(gamePath() + QStringLiteral("bin")).canonicalPath());
+    QVERIFY2(lines.contains("Pocket Orbit build 57: running in " + folder + ", locale "), lines.constData());
+    QVERIFY2(lines.contains("Pocket Orbit: bye"), lines.constData());
+    QVERIFY(!lines.contains("bearer-of-the-test"));
+
+    // The play time reaches the player's attributes (a few seconds of play).
+    const QString playTimeKey = QStringLiteral("in_game_time_%1").arg(DemoGames::PocketOrbitId);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const auto updates = m_demo.backend->requests("POST", QStringLiteral("/api/attributes/users/me/update"));
+            for (const ZivivodeTest::FakeRequest &update : updates) {
+                const QJsonObject body = QJsonDocument::fromJson(update.body).object();
+                const QJsonArray attributes = body.value(QLatin1String("attributes")).toArray();
+                for (const QJsonValue &attribute : attributes) {
+                    const QJsonObject item = attribute.toObject();
+                    if (item.value(QLatin1String("key")).toString() == playTimeKey
+                        && item.value(QLatin1String("value")).toString().toLongLong() >= 5000)
+                        return true;
+                }
+            }
+            return false;
+        }(),
+        15000);
+
+    // Uninstalling: the folder goes, the game is neither installed nor has updates, and both
+    // uninstall moments are announced.
+    UninstallController *uninstaller = m_hub->uninstallController();
+    // The region the regions controller would have chosen.
+    m_hub->gamesController()->onRegionCodeChanged(Eu);
+    uninstaller->onRegionCodeChanged(Eu);
+    m_hub->gamesController()->setGameHasUpdates(true);
+    QVERIFY(m_hub->hasUpdates(DemoGames::PocketOrbitId, Eu));
+    QSignalSpy uninstallStarted(uninstaller, &UninstallController::uninstallStarted);
+    QSignalSpy uninstalled(uninstaller, &UninstallController::uninstallFinished);
+    QSignalSpy installed(m_hub->gamesController(), &GamesController::gameInstalledChanged);
+    uninstaller->startUninstalAsync(false);
+    QCOMPARE(uninstallStarted.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(uninstalled.size(), 1, 20000);
+    QTRY_VERIFY(!installed.isEmpty());
+    QCOMPARE(installed.last().at(0).toBool(), false);
+    QVERIFY(!QFileInfo::exists(gamePath()));
+    QVERIFY(!m_hub->gameInstalled());
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+    QVERIFY(!m_hub->hasUpdates(DemoGames::PocketOrbitId, Eu));
 }
 
 void tst_HubLoad::pauseHoldsTheTransfer()
