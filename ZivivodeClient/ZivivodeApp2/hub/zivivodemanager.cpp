@@ -706,10 +706,11 @@ void ZivivodeManager::onGameDataChecked(bool needGameUpdate)
         return;
     m_actionInProgress = false;
     emit actionInProgressChanged(false);
-    // Nothing is transferred: the load ends here.
+    // Nothing is transferred: the load ends here, and no installation runs any more.
     if (needGameUpdate && m_load.running) {
         m_load.running = false;
         m_sleepInhibitor->release();
+        m_gamesController->resetGameInstalling();
     }
 }
 

@@ -401,6 +401,24 @@ void tst_HubLoad::notEnoughSpace()
     QCOMPARE(canStart.size(), 1);
     QVERIFY(!m_hub->actionInProgress());
     QVERIFY(m_hub->isCheckUpdateTimerActive());
+
+    // A real load whose build does not fit: nothing is transferred, the load ends and the game is
+    // neither installing nor installed.
+    m_demo.backend->expect("GET", QStringLiteral("/updates"),
+                           ZivivodeTest::FakeReply::ok(
+                               "<actions><action type=\"extracted_size\" data_size=\"9000000000000000\"/>"
+                               "<action type=\"extract\" file=\"$temp_path/x.7z\" to=\"$game_path\"/></actions>"));
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    m_hub->setCanStartLoad(true);
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->startLoad(false);
+    QVERIFY(m_hub->gamesController()->isGameInstalling());
+    QTRY_COMPARE_WITH_TIMEOUT(message.size(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isLoadRunning(), 10000);
+    QVERIFY(!m_hub->gamesController()->isGameInstalling());
+    QVERIFY(!m_hub->sleepInhibitor()->isHeld());
+    QVERIFY(finished.isEmpty());
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
 }
 
 void tst_HubLoad::periodicCheck_data()
