@@ -57,7 +57,7 @@ bool mayHoldSecret(const QString &text)
 {
     static const char *const words[] = {"bearer", "basic", "eyj", "token", "jwt", "pass", "ticket", "secret",
                                         "api_key", "apikey", "otp", "code_verifier", "sentry", "authorization",
-                                        "cookie"};
+                                        "cookie", "key"};
     const QChar *chars = text.constData();
     const int size = text.size();
     for (int i = 0; i < size; ++i) {
@@ -70,7 +70,7 @@ bool mayHoldSecret(const QString &text)
         }
         if (c >= 'A' && c <= 'Z')
             c += 'a' - 'A';
-        if (c < 'a' || c > 'z' || !std::strchr("abcejopst", char(c)))
+        if (c < 'a' || c > 'z' || !std::strchr("abcejkopst", char(c)))
             continue;
         for (const char *word : words) {
             if (word[0] != c)

@@ -10,7 +10,7 @@ const QString kMask = QStringLiteral("***");
 
 // Names whose values are secrets, wherever they appear as key=value, "key": "value" or key: value.
 const QString kSecretNames = QStringLiteral(
-    "access_token|refresh_token|id_token|token|jwt|password|passwd|pass|session_ticket|sessionticket|ticket|access_key|"
+    "access_token|refresh_token|id_token|auth_token|token|jwt|password|passwd|pass|session_ticket|sessionticket|ticket|access_key|"
     "sz_token|secret|client_secret|secret_key|aws_secret_access_key|api_key|apikey|otp|code_verifier|"
     "x-amz-security-token|sentry_secret|sentry_key|key");
 
@@ -31,6 +31,9 @@ QString redactSecrets(const QString &text)
     static const QRegularExpression param(
         QStringLiteral("(\\b(?:%1)=)[^&\\s;\"',]+").arg(kSecretNames),
         QRegularExpression::CaseInsensitiveOption);
+    // Access keys that address a user's resources in a path: ".../by_access_key/<key>/..."
+    static const QRegularExpression pathKey(QStringLiteral("(/by_access_key/)[^/?#\\s\"']+"),
+                                            QRegularExpression::CaseInsensitiveOption);
     // Authorization header and friends: "Authorization: ...", "X-Sentry-Auth: ..."
     static const QRegularExpression header(
         QStringLiteral("(\\b(?:authorization|x-sentry-auth|cookie)\\s*[:=]\\s*)[^\\r\\n]+"),
@@ -41,6 +44,7 @@ QString redactSecrets(const QString &text)
     result.replace(bearer, QStringLiteral("\\1 ") + kMask);
     result.replace(json, QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
     result.replace(param, QStringLiteral("\\1") + kMask);
+    result.replace(pathKey, QStringLiteral("\\1") + kMask);
     result.replace(jwt, kMask);
     return result;
 }

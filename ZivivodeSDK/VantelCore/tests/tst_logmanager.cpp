@@ -280,6 +280,10 @@ private slots:
         QTest::newRow("cookie") << QStringLiteral("s-11 Cookie: vl_seed_id=42; sid=7") << QStringLiteral("sid=7");
         QTest::newRow("long s folds to s") << QStringLiteral("s-12 pa\u017Fsword=hunter3") << QString();
         QTest::newRow("kelvin sign folds to k") << QStringLiteral("s-13 to\u212Aen=abc") << QString();
+        QTest::newRow("access key in query") << QStringLiteral("s-15 https://h/api/social/3/login_redirect?access_key=ak-77")
+                                             << QStringLiteral("ak-77");
+        QTest::newRow("access key in path") << QStringLiteral("s-16 https://h/api/users/by_access_key/ak-88/relationships")
+                                            << QStringLiteral("ak-88");
         QTest::newRow("plain text") << QStringLiteral("s-14 GET https://h/projects/7/news?limit=10 answered 200")
                                     << QString();
     }
