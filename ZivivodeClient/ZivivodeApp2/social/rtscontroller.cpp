@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QUrl>
 
@@ -40,6 +41,17 @@ QString asText(const QJsonValue &value)
     return value.isString() ? value.toString() : value.toVariant().toString();
 }
 
+// Whether the socket's error text names this HTTP status (the handshake's answer), as a whole
+// number, so that a port such as 40312 is not taken for it. QWebSocket names most statuses
+// ("Unhandled http status code: 403 (Forbidden)."), but reports a 400 without a version header as
+// "Unknown error condition encountered".
+bool hasStatus(const QString &text, int status)
+{
+    if (status == 400 && text.contains(QLatin1String("Unknown error condition encountered")))
+        return true;
+    return text.contains(QRegularExpression(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(status)));
+}
+
 } // namespace
 
 RTSController *RTSController::instance()
@@ -60,18 +72,8 @@ void RTSController::destroyInstance()
 
 RTSController::RTSController()
     : QObject(nullptr)
-    , m_socket(QString(), QWebSocketProtocol::Version13, nullptr)
 {
-    // One set of connections for every session of the process.
-    connect(&m_socket, &QWebSocket::connected, this, &RTSController::onSocketConnected);
-    connect(&m_socket, &QWebSocket::disconnected, this, &RTSController::reinitSession);
-    connect(&m_socket, &QWebSocket::textMessageReceived, this, &RTSController::onHaveNewUpdate);
-    connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-            &RTSController::onSocketError);
-    connect(&m_socket, &QWebSocket::sslErrors, this, [](const QList<QSslError> &errors) {
-        for (const QSslError &error : errors)
-            qCDebug(logCatRTS).noquote() << "RTS certificate not accepted:" << error.errorString();
-    });
+    replaceSocket();
 
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &RTSController::reinitConnection);
@@ -90,7 +92,29 @@ RTSController::~RTSController()
 {
     if (m_rtsConnected)
         closeConnection();
-    m_socket.disconnect(this);
+    if (m_socket)
+        m_socket->disconnect(this);
+}
+
+void RTSController::replaceSocket()
+{
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+        m_socket->deleteLater();
+    }
+    // A fresh socket per connection: a QWebSocket keeps the text of its last handshake failure
+    // for good, and a later failure would be read with it.
+    m_socket = new QWebSocket(QString(), QWebSocketProtocol::Version13, this);
+    connect(m_socket, &QWebSocket::connected, this, &RTSController::onSocketConnected);
+    connect(m_socket, &QWebSocket::disconnected, this, &RTSController::reinitSession);
+    connect(m_socket, &QWebSocket::textMessageReceived, this, &RTSController::onHaveNewUpdate);
+    connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            &RTSController::onSocketError);
+    connect(m_socket, &QWebSocket::sslErrors, this, [](const QList<QSslError> &errors) {
+        for (const QSslError &error : errors)
+            qCDebug(logCatRTS).noquote() << "RTS certificate not accepted:" << error.errorString();
+    });
 }
 
 void RTSController::subscribeOwnUpdates()
@@ -147,7 +171,8 @@ void RTSController::subscribeToUpdate(const QString &updateType, QObject *contex
 {
     if (!context)
         return;
-    if (!m_watchedContexts.contains(context)) {
+    // The controller's own subscribers go with it; its destroyed() comes after its members.
+    if (context != this && !m_watchedContexts.contains(context)) {
         m_watchedContexts.insert(context);
         connect(context, &QObject::destroyed, this, [this](QObject *gone) { unsubscribe(gone); });
     }
@@ -174,10 +199,8 @@ void RTSController::unsubscribe(QObject *context)
 void RTSController::clearSubscriptions()
 {
     m_subscriptions.clear();
-    for (QObject *context : qAsConst(m_watchedContexts)) {
-        if (context != this)
-            disconnect(context, &QObject::destroyed, this, nullptr);
-    }
+    for (QObject *context : qAsConst(m_watchedContexts))
+        disconnect(context, &QObject::destroyed, this, nullptr);
     m_watchedContexts.clear();
     m_ownSubscribed = false;
 }
@@ -247,8 +270,8 @@ void RTSController::requestCredentials()
 
     // Whatever the socket still does belongs to an earlier session.
     m_state = State::Requesting;
-    if (m_socket.state() != QAbstractSocket::UnconnectedState)
-        m_socket.close(QWebSocketProtocol::CloseCodeNormal);
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->close(QWebSocketProtocol::CloseCodeNormal);
     setRtsConnected(false);
 
     const QString address = VantelSDK::VApplication::instance().urlsManager()->initRtsUrl();
@@ -331,8 +354,9 @@ void RTSController::openSocket(const QString &address)
 {
     // The process's TLS configuration as it is now (the deployment's trusted certificate
     // included); peers are verified.
-    m_socket.setSslConfiguration(QSslConfiguration::defaultConfiguration());
-    m_socket.open(QUrl(address, QUrl::TolerantMode));
+    replaceSocket();
+    m_socket->setSslConfiguration(QSslConfiguration::defaultConfiguration());
+    m_socket->open(QUrl(address, QUrl::TolerantMode));
 }
 
 void RTSController::onSocketConnected()
@@ -347,25 +371,31 @@ void RTSController::onSocketConnected()
 
 void RTSController::onSocketError(QAbstractSocket::SocketError error)
 {
-    const QString text = m_socket.errorString();
+    const QString text = m_socket->errorString();
     if (m_state == State::Idle || m_closingByRequest) {
         qCDebug(logCatRTS).noquote() << "RTS socket after close:" << error << text;
         return;
     }
-    if (text.contains(QLatin1String("403"))) {
-        qCDebug(logCatRTS) << "Need open new connection";
+    // A connected session that fails ends in a drop (reinitSession); the handshake's status
+    // matters only while a session opens.
+    const bool opening = m_state == State::Connecting || m_state == State::Resuming;
+    if (!opening) {
+        qCDebug(logCatRTS).noquote() << "RTS socket error" << error << text << m_socket->error();
+        return;
+    }
+    if (hasStatus(text, 403)) {
+        qCDebug(logCatRTS).noquote() << "Need open new connection" << text;
         endSession();
         setRtsConnected(false);
         scheduleRetry();
         return;
     }
-    if (text.contains(QLatin1String("400"))) {
+    if (hasStatus(text, 400)) {
         qCDebug(logCatRTS) << "Error: Session already opened.";
-        if (m_state == State::Connecting || m_state == State::Resuming)
-            m_state = State::Failed;
+        m_state = State::Failed;
         return;
     }
-    qCDebug(logCatRTS).noquote() << "RTS socket error" << error << text << m_socket.error();
+    qCDebug(logCatRTS).noquote() << "RTS socket error" << error << text << m_socket->error();
     if (m_state == State::Resuming) {
         // The service is not back yet: the same session is tried again later.
         m_state = State::ResumeWait;
@@ -422,8 +452,8 @@ void RTSController::endSession()
     m_tag.clear();
     m_time.clear();
     m_state = State::Idle;
-    if (m_socket.state() != QAbstractSocket::UnconnectedState)
-        m_socket.close(QWebSocketProtocol::CloseCodeNormal);
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->close(QWebSocketProtocol::CloseCodeNormal);
 }
 
 void RTSController::closeConnection()
@@ -444,8 +474,8 @@ void RTSController::deinitConnection()
         m_retryTimer.stop();
         m_resumeTimer.stop();
         abortCredentialsRequest();
-        if (m_socket.state() != QAbstractSocket::UnconnectedState)
-            m_socket.abort();
+        if (m_socket->state() != QAbstractSocket::UnconnectedState)
+            m_socket->abort();
         m_state = State::Idle;
     }
     clearSubscriptions();

@@ -120,10 +120,11 @@ private:
     void onSocketConnected();
     void onSocketError(QAbstractSocket::SocketError error);
     void openSocket(const QString &address);
+    void replaceSocket();
     void scheduleRetry();
     void abortCredentialsRequest();
 
-    QWebSocket m_socket;
+    QPointer<QWebSocket> m_socket;
     QString m_connectUrl;
     QString m_sessionId;
     QString m_tag;

@@ -2,12 +2,12 @@
 
 #include "zivivodeapp_export.h"
 
+#include "social/usermanager.h"
+#include "social/zivivodeuser.h"
+
 #include <QObject>
 #include <QSharedPointer>
 #include <QVariant>
-
-class UserManager;
-class ZivivodeUser;
 
 namespace VantelSDK {
 class IHttpApiRequester;

@@ -3,7 +3,10 @@
 #include "zivivodeapp_export.h"
 
 #include "social/pendingrequests.h"
+#include "social/socialfriendmodel.h"
+#include "social/socialnetworkmodel.h"
 #include "social/user.h"
+#include "social/usermodel.h"
 
 #include <QLoggingCategory>
 #include <QObject>
@@ -12,10 +15,6 @@
 #include <QTimer>
 #include <QVariant>
 #include <QVariantList>
-
-class SocialFriendModel;
-class SocialNetworkModel;
-class UserModel;
 
 namespace VantelSDK {
 class IHttpApiRequester;

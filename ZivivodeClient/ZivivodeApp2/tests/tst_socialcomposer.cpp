@@ -254,6 +254,8 @@ void tst_SocialComposer::qmlTypes()
     QSignalSpy read(composer.zivivodeUser(), &User::networkStatusInited);
     SocialFixture::Channel::dispatch({{"update_type", "session_connected"}, {"session", "S5"}});
     QVERIFY(read.wait());
+    // The user was offline: its online report goes first.
+    QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/presence"), 1));
     const int reports = m_fixture.demo.backend->requests("POST", QStringLiteral("/presence")).size();
     QVERIFY(QMetaObject::invokeMethod(object.get(), "setAway"));
     QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/presence"), reports + 1));

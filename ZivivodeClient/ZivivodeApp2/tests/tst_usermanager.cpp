@@ -208,7 +208,7 @@ void tst_UserManager::pushedChanges()
 
     manager.onRelationshipChanged(change(outgoing, incoming, user("x")));
 
-    for (const QString &name : {"friends", "requested", "requestedBy", "blocked", "blockedBy"})
+    for (const char *name : {"friends", "requested", "requestedBy", "blocked", "blockedBy"})
         QCOMPARE(list(manager, name)->userExists("x"), name == endList);
     if (!endList.isEmpty())
         QCOMPARE(list(manager, endList)->getUser("x")->nickName(), QStringLiteral("nick-x"));
@@ -239,7 +239,7 @@ void tst_UserManager::changeWithoutUserIgnored()
         manager.onRelationshipChanged(update);
     }
     QCOMPARE(ids(manager.friendsList()), QStringList{"x"});
-    for (const QString &name : {"requested", "requestedBy", "blocked", "blockedBy"})
+    for (const char *name : {"requested", "requestedBy", "blocked", "blockedBy"})
         QCOMPARE(list(manager, name)->count(), 0);
 }
 

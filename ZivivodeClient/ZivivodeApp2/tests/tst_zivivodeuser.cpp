@@ -211,9 +211,12 @@ void tst_ZivivodeUser::gameRestoresTheStatusBefore()
     QVERIFY(user);
     QVERIFY(reports().isEmpty()); // away is a known status: nothing to report
 
+    // Each report is awaited before the next: parallel requests may reach the server in any order.
     user->onGameProcessIsActiveChanged(true);
     QCOMPARE(user->networkStatus(), User::NS_IN_GAME);
+    QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/presence"), 1));
     user->onGameProcessIsActiveChanged(true);
+    QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/presence"), 2));
     user->onGameProcessIsActiveChanged(false);
     QCOMPARE(user->networkStatus(), User::NS_AWAY);
     // A game's end without its start changes nothing.
@@ -285,8 +288,11 @@ void tst_ZivivodeUser::failedReportMarksTheSession()
     QVERIFY(read.wait());
     QVERIFY(log.contains("Detect RTS Error in previous launch. Force set Online status"));
     QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/presence"), 2));
-    QCOMPARE(reports(), (QList<QJsonObject>{{{"session", "S2"}, {"presence", "online"}},
-                                           {{"session", "S1"}, {"presence", "online"}}}));
+    // Both reports leave at once, so they may arrive in either order.
+    const QList<QJsonObject> sent = reports();
+    QCOMPARE(sent.size(), 2);
+    QVERIFY(sent.contains(QJsonObject{{"session", "S2"}, {"presence", "online"}}));
+    QVERIFY(sent.contains(QJsonObject{{"session", "S1"}, {"presence", "online"}}));
     QVERIFY(VantelSDK::SDKSettings().corruptedRtsSession().isEmpty());
 }
 
