@@ -6,7 +6,8 @@
 // friends, requests sent and blocked, with every tenth frame a "self_presence_changed". The time
 // from sending a frame to the model signal it causes (rowsInserted of the target list, or the
 // signed-in user's status change) is measured. Reported per N: median and 99th percentile of both
-// kinds, HTTP requests per change, and resident memory per friend after the load.
+// kinds, HTTP requests per change, and memory per friend after the load: resident (once the C
+// library has handed freed memory back) and heap in use.
 //
 //   socialbench [frames] [sizes...]        (default 100000 frames; sizes 100 1000 10000)
 // Results go to standard output, one line per size.
@@ -36,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -61,6 +64,15 @@ qint64 residentBytes()
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return 0;
+}
+
+// Heap bytes in use, once what was freed has gone back to the system (so that resident memory
+// counts what is kept, not what the load's requests left behind).
+qint64 heapBytesInUse()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
+    return qint64(mallinfo2().uordblks);
 }
 
 double percentile(std::vector<qint64> values, double fraction)
@@ -142,6 +154,7 @@ struct Result
     double presenceP99Us = 0;
     double requestsPerChange = 0;
     double bytesPerFriend = 0;
+    double heapBytesPerFriend = 0;
     bool ok = false;
 };
 
@@ -158,6 +171,7 @@ Result run(int size, int frames, const QString &folder)
     QSharedPointer<VantelSDK::HttpApiRequester> requester(new VantelSDK::HttpApiRequester);
     const auto pending = [&requester] { return requester->findChildren<VantelSDK::HttpApiRequest *>().size(); };
 
+    const qint64 heapBefore = heapBytesInUse();
     const qint64 before = residentBytes();
     auto manager = std::make_unique<UserManager>(requester);
     manager->load();
@@ -171,7 +185,11 @@ Result run(int size, int frames, const QString &folder)
         std::fprintf(stderr, "socialbench: %d friends did not load\n", size);
         return result;
     }
+    // The backend runs in this process: its log of the load's requests is not the lists' memory.
+    backend.clearRequests();
+    const qint64 heapAfter = heapBytesInUse();
     result.bytesPerFriend = double(residentBytes() - before) / size;
+    result.heapBytesPerFriend = double(heapAfter - heapBefore) / size;
 
     ZivivodeUser self(requester);
     FakeRealtimeServer realtime;
@@ -264,13 +282,15 @@ int main(int argc, char **argv)
         sizes = {100, 1000, 10000};
     VantelSDK::VApplication::instance().init(&application);
 
-    std::printf("size frames move_median_us move_p99_us presence_median_us presence_p99_us requests_per_change bytes_per_friend\n");
+    std::printf("size frames move_median_us move_p99_us presence_median_us presence_p99_us requests_per_change "
+                "bytes_per_friend heap_bytes_per_friend\n");
     for (const int size : sizes) {
         const Result result = run(size, frames, home.path());
         if (!result.ok)
             return 1;
-        std::printf("%d %d %.1f %.1f %.1f %.1f %.3f %.0f\n", result.size, frames, result.moveMedianUs, result.moveP99Us,
-                    result.presenceMedianUs, result.presenceP99Us, result.requestsPerChange, result.bytesPerFriend);
+        std::printf("%d %d %.1f %.1f %.1f %.1f %.3f %.0f %.0f\n", result.size, frames, result.moveMedianUs,
+                    result.moveP99Us, result.presenceMedianUs, result.presenceP99Us, result.requestsPerChange,
+                    result.bytesPerFriend, result.heapBytesPerFriend);
         std::fflush(stdout);
     }
     return 0;
