@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demoauth.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSharedPointer>
@@ -28,6 +30,8 @@ public:
     void install();
     // Answers the launcher's update check only after `ms` milliseconds.
     void delayUpdateCheck(int ms);
+    // How the project signs in (the login form by default); set it before install().
+    void setLoginMode(DemoAuth::Mode mode) { m_loginMode = mode; }
 
     // The launcher's built-in URL table with every service moved to the backend ("http://127.0.0.1:<port>");
     // a host that holds a placeholder becomes the first path segment, so no placeholder is lost.
@@ -58,6 +62,7 @@ public:
 private:
     FakeBackend *m_backend;
     QSharedPointer<FakeTracker> m_tracker;
+    DemoAuth::Mode m_loginMode = DemoAuth::Mode::Form;
 };
 
 } // namespace ZivivodeTest

@@ -1,6 +1,7 @@
 // zivivode-demo-backend: serves the demo project on 127.0.0.1 for a launcher started against it.
 //
 //   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS]
+//                         [--login form|oauth]
 //
 // Prints "port <n>" once it listens, writes the URL-table file and the launcher's config.json, then
 // logs every request it answers (unless --quiet) until it is ended with SIGINT or SIGTERM.
@@ -63,7 +64,10 @@ int main(int argc, char **argv)
     const QCommandLineOption delayOption(QStringLiteral("update-check-delay"),
                                          QStringLiteral("Answer the launcher's update check after <ms> milliseconds."),
                                          QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({urlTableOption, configOption, quietOption, delayOption});
+    const QCommandLineOption loginOption(QStringLiteral("login"),
+                                         QStringLiteral("Sign in with the login form (form) or over OAuth 2.0 (oauth)."),
+                                         QStringLiteral("mode"), QStringLiteral("form"));
+    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, loginOption});
     parser.process(application);
 
     QTextStream out(stdout);
@@ -74,7 +78,13 @@ int main(int argc, char **argv)
         err << "zivivode-demo-backend: cannot listen on 127.0.0.1\n";
         return 1;
     }
+    ZivivodeTest::DemoAuth::Mode loginMode;
+    if (!ZivivodeTest::DemoAuth::modeFromName(parser.value(loginOption), &loginMode)) {
+        err << "zivivode-demo-backend: --login takes form or oauth\n";
+        return 1;
+    }
     ZivivodeTest::DemoProject project(&backend);
+    project.setLoginMode(loginMode);
     project.install();
     bool delayValid = false;
     const int delay = parser.value(delayOption).toInt(&delayValid);
