@@ -7,6 +7,7 @@
 // logs every request it answers (unless --quiet) until it is ended with SIGINT or SIGTERM.
 
 #include "demoproject.h"
+#include "demosocial.h"
 #include "fakebackend.h"
 
 #include <QCommandLineParser>
@@ -111,6 +112,11 @@ int main(int argc, char **argv)
                          [&out](const ZivivodeTest::FakeRequest &request) {
                              out << "request " << request.method << ' ' << request.path
                                  << (request.query.isEmpty() ? QString() : QLatin1Char('?') + request.query) << '\n';
+                             out.flush();
+                         });
+        QObject::connect(ZivivodeTest::DemoSocial::of(&backend), &ZivivodeTest::DemoSocial::realtimeEvent, &application,
+                         [&out](const QString &line) {
+                             out << "realtime " << line << '\n';
                              out.flush();
                          });
     }

@@ -7,6 +7,7 @@
 #include "licenses/logininfo.h"
 #include "models/htmltabmodel.h"
 #include "restoredsettings/restoredsettingscontroller.h"
+#include "social/rtscontroller.h"
 #include "utils/zivivodeutils.h"
 
 #include "jwt/qjsonwebtoken.h"
@@ -487,8 +488,9 @@ void ZivivodeManager::logOut()
     settings()->setRememberMe(false);
     m_gamesController->clearGamesModels();
     m_gamesController->resetCurrentGame();
-    logUnavailable("logOut: real-time channel", "RTSController");
+    RTSController::instance()->deinitConnection();
     m_authManager->logout();
+    emit loggedOut();
 }
 
 // --- session wiring ---------------------------------------------------------------------------

@@ -25,6 +25,8 @@ private slots:
         QTest::newRow("authorization code") << QStringLiteral("http://localhost:4711/?code=c0de-X1&state=abc") << QStringLiteral("c0de-X1");
         QTest::newRow("access key") << QStringLiteral("https://h/api/social/3/login_redirect?projectId=2&access_key=ak-9f8e7d") << QStringLiteral("ak-9f8e7d");
         QTest::newRow("game key in json") << QStringLiteral("{\"digital_content_sku\":\"pack\",\"key\":\"ABCD-1234\"}") << QStringLiteral("ABCD-1234");
+        QTest::newRow("auth token in json") << QStringLiteral("{\n    \"auth_token\": \"ak-5c4b3a\",\n    \"client\": \"zivivode\"\n}") << QStringLiteral("ak-5c4b3a");
+        QTest::newRow("access key in path") << QStringLiteral("Reply(https://h/api/users/by_access_key/ak-1f2e3d/relationships?type=friends)") << QStringLiteral("ak-1f2e3d");
         QTest::newRow("sentry header") << QStringLiteral("X-Sentry-Auth: Sentry sentry_key=k1, sentry_secret=s1") << QStringLiteral("s1");
     }
 
