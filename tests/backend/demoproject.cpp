@@ -3,6 +3,7 @@
 #include "demoauth.h"
 #include "demoengine.h"
 #include "demogames.h"
+#include "demoplatform.h"
 #include "demostore.h"
 #include "fakebackend.h"
 #include "faketracker.h"
@@ -140,6 +141,7 @@ void DemoProject::install()
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
     DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId), m_loginMode);
+    DemoPlatform::installRoutes(m_backend, QLatin1String(LoginProjectId));
     DemoStore::installRoutes(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());

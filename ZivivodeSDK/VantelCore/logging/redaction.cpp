@@ -10,7 +10,7 @@ const QString kMask = QStringLiteral("***");
 
 // Names whose values are secrets, wherever they appear as key=value, "key": "value" or key: value.
 const QString kSecretNames = QStringLiteral(
-    "access_token|refresh_token|id_token|token|jwt|password|passwd|pass|session_ticket|sessionticket|ticket|access_key|"
+    "access_token|refresh_token|id_token|token|jwt|password|passwd|pass|session_ticket|sessionticket|ticket|access_key|hash|"
     "sz_token|secret|client_secret|secret_key|aws_secret_access_key|api_key|apikey|otp|code_verifier|"
     "x-amz-security-token|sentry_secret|sentry_key|key");
 
