@@ -14,6 +14,7 @@ SteamTicketRequest::SteamTicketRequest(QObject *parent)
     m_pump.setInterval(PumpIntervalMs);
     connect(&m_pump, &QTimer::timeout, this, [] { SteamAPI_RunCallbacks(); });
     m_timeout.setSingleShot(true);
+    m_timeout.setTimerType(Qt::PreciseTimer);
     m_timeout.setInterval(TimeoutMs);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         stop();

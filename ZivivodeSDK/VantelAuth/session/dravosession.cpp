@@ -115,7 +115,7 @@ void DravoSession::_onLaunched(const LaunchOutcome &outcome)
 
 void DravoSession::_failLater()
 {
-    QTimer::singleShot(LauncherErrorDelayMs, this, [this] {
+    QTimer::singleShot(LauncherErrorDelayMs, Qt::PreciseTimer, this, [this] {
         qCDebug(logC()) << "Error: Dravo launcher is not executed";
         _logError(QStringLiteral("Dravo: dravo launcher isnt running"), QString());
         emit error(tr("Dravo launcher is not executed"), LoginError::Unused);

@@ -76,8 +76,12 @@ void PlayfabSessionBase::_onPlayfabLoginReply(HttpApiRequest *request, const QBy
 
 void PlayfabSessionBase::_processPlayfabSessionTicket()
 {
-    const QString url = UrlsManager::fillUrl(VApplication::instance().urlsManager()->playfabCrossAuthUrl(),
-                                             {m_playfabId, m_playfabSessionTicket});
+    // The ticket goes with every byte but the unreserved ones encoded ("+", "/" and "=" too), which
+    // the query filling would leave as they are: a marker of letters takes its place first.
+    static const QString ticketMarker = QStringLiteral("PLAYFABSESSIONTICKETMARKER");
+    QString url = UrlsManager::fillUrl(VApplication::instance().urlsManager()->playfabCrossAuthUrl(),
+                                       {m_playfabId, ticketMarker});
+    url.replace(ticketMarker, QString::fromLatin1(QUrl::toPercentEncoding(m_playfabSessionTicket)));
     _whenFinished(_getApi()->get(QUrl(url)), [this](HttpApiRequest *request, const QByteArray &) { _onCrossAuthReply(request); });
 }
 

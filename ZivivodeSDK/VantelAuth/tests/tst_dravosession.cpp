@@ -11,6 +11,8 @@
 
 #include "pelkozivivodesdk.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -258,6 +260,12 @@ void TestDravoSession::tryAgainAfterRelease()
 void TestDravoSession::realSdkWithPlatformClient()
 {
     AuthTestEnvironment environment;
+    // Where the platform client is installed, as its registry key says.
+    QTemporaryDir registry;
+    qputenv("ZIVIVODE_REGISTRY_ROOT", registry.path().toUtf8());
+    QSettings installKey(registry.filePath(QStringLiteral("PelkoGame/PelkoSkyhall.conf")), QSettings::IniFormat);
+    installKey.setValue(QStringLiteral("InstallDir"), QStringLiteral("/opt/pelko/DravoZivivode"));
+    installKey.sync();
     ZivivodeTest::FakePlatformClientProcess client(
         {QStringLiteral("--login"), QStringLiteral("anna,u-1,%1,%2").arg(DemoPlatform::DravoArea).arg(QLatin1String(DemoPlatform::DravoTicket))});
     QVERIFY(client.start());

@@ -349,12 +349,11 @@ void TestSteamSessions::replacedSessionKeepsSteam()
     manager.loginViaSteam(QStringLiteral("480"));
     QVERIFY(QTest::qWaitFor([&] { return !environment.backend().requests("GET", SteamPath).isEmpty(); }, 10000));
     manager.loginViaSteam(QStringLiteral("480"));
-    // The first session is gone once the event loop has run.
-    QTest::qWait(200);
-    QCOMPARE(SteamApiTesting::counters().holders, 1);
-    QVERIFY(SteamApiTesting::counters().shutdownCalls >= 1);
     QSignalSpy finished(manager.CurrentSession(), &AbstractSession::loginFinished);
-    QVERIFY(finished.wait(10000));
+    // The first session is gone once the event loop has run; Steam stays initialised.
+    QTRY_COMPARE_WITH_TIMEOUT(SteamApiTesting::counters().shutdownCalls, 1, 5000);
+    QCOMPARE(SteamApiTesting::counters().holders, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
     manager.logout();
     QTest::qWait(200);
     QCOMPARE(SteamApiTesting::counters().holders, 0);
