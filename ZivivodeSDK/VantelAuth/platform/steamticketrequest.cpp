@@ -2,9 +2,26 @@
 
 #include "steam_api/steamuser.h"
 
+#include "core/vapplication.h"
+#include "settings/sdksettings.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace VantelSDK {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSteamTicket, "VantelSDK.Auth.SteamTicketRequest")
+
+QString ticketFailure()
+{
+    return QCoreApplication::translate("VantelSDK::SteamSession", "Check Steam client started");
+}
+
+} // namespace
 
 SteamTicketRequest::SteamTicketRequest(QObject *parent)
     : QObject(parent)
@@ -18,7 +35,8 @@ SteamTicketRequest::SteamTicketRequest(QObject *parent)
     m_timeout.setInterval(TimeoutMs);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         stop();
-        emit failed();
+        qCWarning(lcSteamTicket) << "No session ticket from the Steam client within" << TimeoutMs << "ms";
+        emit failed(ticketFailure(), true);
     });
 }
 
@@ -32,8 +50,11 @@ SteamTicketRequest::~SteamTicketRequest()
 bool SteamTicketRequest::start()
 {
     const SteamApi::User *user = SteamApi::user();
-    if (!user)
+    if (!user) {
+        qCCritical(lcSteamTicket) << "Steam SDK isn't enabled.";
+        emit failed(QCoreApplication::translate("VantelSDK::SteamSession", "Check steam client is running"), false);
         return false;
+    }
     m_buffer.fill(0);
     m_ticketLength = 0;
     m_pump.start();
@@ -61,12 +82,15 @@ void SteamTicketRequest::onTicketResponse(GetAuthSessionTicketResponse_t *respon
         return;
     stop();
     if (response->result != SteamApi::ResultOK) {
-        emit failed();
+        emit failed(ticketFailure(), true);
         return;
     }
     const std::uint32_t length = std::min<std::uint32_t>(m_ticketLength, TicketBufferSize);
     const QByteArray bytes(reinterpret_cast<const char *>(m_buffer.data()), static_cast<int>(length));
-    emit received(QString::fromLatin1(bytes.toHex()));
+    const QString ticketHex = QString::fromLatin1(bytes.toHex());
+    VApplication::instance().settingsManager()->setSteamSessionticket(ticketHex);
+    qCDebug(lcSteamTicket) << "Steam session ticket received," << length << "bytes";
+    emit received(ticketHex);
 }
 
 } // namespace VantelSDK

@@ -15,8 +15,9 @@ namespace VantelSDK {
 // One Steam authentication session ticket for the signed-in Steam user. Holds the Steam API from
 // construction to destruction (the holds are counted, so a session replacing another keeps Steam
 // initialised), pumps the client's callbacks every 100 ms while a ticket is awaited, and ends each
-// start() with exactly one of `received` (the ticket as lower-case hexadecimal text) or `failed`
-// (a result other than OK, or no answer within 15 s); the pump stops either way. GUI thread only.
+// start() with exactly one of `received` (the ticket as lower-case hexadecimal text, also handed to
+// the settings store) or `failed` (no client, a result other than OK, or no answer within 15 s);
+// the pump stops either way. The ticket itself never reaches a log line. GUI thread only.
 class SteamTicketRequest : public QObject
 {
     Q_OBJECT
@@ -31,7 +32,7 @@ public:
 
     // Whether the constructor's SteamAPI_Init succeeded.
     bool isInitialised() const { return m_initialised; }
-    // Asks for a ticket; false, with no signal and no timer, when no Steam user interface is there.
+    // Asks for a ticket. Without a Steam user interface it fails at once, with no timer; false then.
     bool start();
     bool isRunning() const { return m_pump.isActive(); }
 
@@ -40,7 +41,8 @@ public:
 
 signals:
     void received(const QString &ticketHex);
-    void failed();
+    // `message` is the user's text; `clientRunning` is false when no Steam client was there.
+    void failed(const QString &message, bool clientRunning);
 
 private:
     void onTicketResponse(GetAuthSessionTicketResponse_t *response);

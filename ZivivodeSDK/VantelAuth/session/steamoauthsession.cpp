@@ -9,7 +9,6 @@
 #include "core/vapplication.h"
 #include "network/httpapirequest.h"
 #include "network/ihttpapirequester.h"
-#include "settings/sdksettings.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -28,10 +27,15 @@ SteamOAuthSession::SteamOAuthSession(QSharedPointer<IHttpApiRequester> requester
     , m_ticket(new SteamTicketRequest(this))
 {
     qCDebug(logC()) << "steam api inited" << m_ticket->isInitialised();
-    connect(m_ticket, &SteamTicketRequest::received, this, &SteamOAuthSession::_onTicketReceived);
-    connect(m_ticket, &SteamTicketRequest::failed, this, [this] {
-        emit error(tr("Check Steam client started"), LoginError::Unused);
-        _logError(QStringLiteral("Steam: Failed get steam session ticket"), QString());
+    connect(m_ticket, &SteamTicketRequest::received, this, [this](const QString &ticketHex) {
+        m_sessionTicket = ticketHex;
+        _processSessionTicket();
+    });
+    connect(m_ticket, &SteamTicketRequest::failed, this, [this](const QString &message, bool clientRunning) {
+        emit error(message, LoginError::Unused);
+        _logError(clientRunning ? QStringLiteral("Steam: Failed get steam session ticket")
+                                : QStringLiteral("Steam: steam client isnt running"),
+                  QString());
     });
 }
 
@@ -39,21 +43,8 @@ SteamOAuthSession::~SteamOAuthSession() = default;
 
 void SteamOAuthSession::tryLogin()
 {
-    if (!m_ticket->start()) {
-        qCCritical(logC()) << "Steam SDK isn't enabled.";
-        emit error(tr("Check steam client is running"), LoginError::Unused);
-        _logError(QStringLiteral("Steam: steam client isnt running"), QString());
-        return;
-    }
-    qCInfo(logC()) << "Start auth via steam with OAuth 2.0";
-}
-
-void SteamOAuthSession::_onTicketReceived(const QString &ticketHex)
-{
-    m_sessionTicket = ticketHex;
-    VApplication::instance().settingsManager()->setSteamSessionticket(ticketHex);
-    qCDebug(logC()) << "Steam session ticket received," << ticketHex.size() / 2 << "bytes";
-    _processSessionTicket();
+    if (m_ticket->start())
+        qCInfo(logC()) << "Start auth via steam with OAuth 2.0";
 }
 
 void SteamOAuthSession::_processSessionTicket()

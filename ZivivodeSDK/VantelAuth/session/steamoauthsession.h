@@ -41,7 +41,6 @@ protected:
     void _onJwtReceived(const QString &jwt) override;
 
 private:
-    void _onTicketReceived(const QString &ticketHex);
     void _processSessionTicket();
     void _onCrossAuthReply(HttpApiRequest *request, const QString &state);
 

@@ -7,7 +7,6 @@
 #include "core/vapplication.h"
 #include "network/httpapirequest.h"
 #include "network/ihttpapirequester.h"
-#include "settings/sdksettings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,10 +29,15 @@ SteamPlayfabSession::SteamPlayfabSession(QSharedPointer<IHttpApiRequester> reque
     , m_ticket(new SteamTicketRequest(this))
 {
     qCDebug(logC()) << "steam api inited" << m_ticket->isInitialised();
-    connect(m_ticket, &SteamTicketRequest::received, this, &SteamPlayfabSession::_onTicketReceived);
-    connect(m_ticket, &SteamTicketRequest::failed, this, [this] {
-        emit error(tr("Check Steam client started"), LoginError::Unused);
-        _logError(QStringLiteral("PlayfabSteam: Failed get steam session ticket"), QString());
+    connect(m_ticket, &SteamTicketRequest::received, this, [this](const QString &ticketHex) {
+        m_steamTicket = ticketHex;
+        _processSteamSessionTicket();
+    });
+    connect(m_ticket, &SteamTicketRequest::failed, this, [this](const QString &message, bool clientRunning) {
+        emit error(message, LoginError::Unused);
+        _logError(clientRunning ? QStringLiteral("PlayfabSteam: Failed get steam session ticket")
+                                : QStringLiteral("PlayfabSteam: Steam client isnt running"),
+                  QString());
     });
 }
 
@@ -41,20 +45,8 @@ SteamPlayfabSession::~SteamPlayfabSession() = default;
 
 void SteamPlayfabSession::tryLogin()
 {
-    if (!m_ticket->start()) {
-        qCCritical(logC()) << "Steam SDK isn't enabled.";
-        emit error(tr("Check steam client is running"), LoginError::Unused);
-        _logError(QStringLiteral("PlayfabSteam: Steam client isnt running"), QString());
-        return;
-    }
-    qCInfo(logC()) << "Start auth via steam";
-}
-
-void SteamPlayfabSession::_onTicketReceived(const QString &ticketHex)
-{
-    m_steamTicket = ticketHex;
-    VApplication::instance().settingsManager()->setSteamSessionticket(ticketHex);
-    _processSteamSessionTicket();
+    if (m_ticket->start())
+        qCInfo(logC()) << "Start auth via steam";
 }
 
 void SteamPlayfabSession::_processSteamSessionTicket()

@@ -35,7 +35,6 @@ signals:
     void sendEmailFinished(bool success, QString errorStr);
 
 private:
-    void _onTicketReceived(const QString &ticketHex);
     void _processSteamSessionTicket();
 
     SteamTicketRequest *m_ticket;

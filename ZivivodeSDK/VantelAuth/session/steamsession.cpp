@@ -7,7 +7,6 @@
 #include "core/vapplication.h"
 #include "network/httpapirequest.h"
 #include "network/ihttpapirequester.h"
-#include "settings/sdksettings.h"
 
 #include <QLoggingCategory>
 #include <QUrl>
@@ -25,10 +24,15 @@ SteamSession::SteamSession(QSharedPointer<IHttpApiRequester> requester, QObject 
     , m_ticket(new SteamTicketRequest(this))
 {
     qCDebug(logC()) << "steam api inited" << m_ticket->isInitialised();
-    connect(m_ticket, &SteamTicketRequest::received, this, &SteamSession::_onTicketReceived);
-    connect(m_ticket, &SteamTicketRequest::failed, this, [this] {
-        emit error(tr("Check Steam client started"), LoginError::Unused);
-        _logError(QStringLiteral("Steam: Failed get steam session ticket"), QString());
+    connect(m_ticket, &SteamTicketRequest::received, this, [this](const QString &ticketHex) {
+        m_sessionTicket = ticketHex;
+        _processSessionTicket();
+    });
+    connect(m_ticket, &SteamTicketRequest::failed, this, [this](const QString &message, bool clientRunning) {
+        emit error(message, LoginError::Unused);
+        _logError(clientRunning ? QStringLiteral("Steam: Failed get steam session ticket")
+                                : QStringLiteral("Steam: steam client isnt running"),
+                  QString());
     });
 }
 
@@ -36,22 +40,8 @@ SteamSession::~SteamSession() = default;
 
 void SteamSession::tryLogin()
 {
-    if (!m_ticket->start()) {
-        qCCritical(logC()) << "Steam SDK isn't enabled.";
-        emit error(tr("Check steam client is running"), LoginError::Unused);
-        _logError(QStringLiteral("Steam: steam client isnt running"), QString());
-        return;
-    }
-    qCInfo(logC()) << "Start auth via steam";
-}
-
-void SteamSession::_onTicketReceived(const QString &ticketHex)
-{
-    m_sessionTicket = ticketHex;
-    VApplication::instance().settingsManager()->setSteamSessionticket(ticketHex);
-    // The ticket is a credential: only its size goes to the log.
-    qCDebug(logC()) << "Steam session ticket received," << ticketHex.size() / 2 << "bytes";
-    _processSessionTicket();
+    if (m_ticket->start())
+        qCInfo(logC()) << "Start auth via steam";
 }
 
 void SteamSession::_processSessionTicket()

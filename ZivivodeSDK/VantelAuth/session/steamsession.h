@@ -38,7 +38,6 @@ signals:
     void sendEmailFinished(bool success, QString errorStr);
 
 private:
-    void _onTicketReceived(const QString &ticketHex);
     void _processSessionTicket();
     void _onCrossAuthReply(HttpApiRequest *request);
 
