@@ -7,14 +7,14 @@ PlatformLoginWindow {
     id: steamWindow
     objectName: "steam_login_window"
 
-    readonly property bool usePlayfab: vApp.configManager.usePlayfabLogin()
+    readonly property bool usePlayfab: vApp ? vApp.configManager.usePlayfabLogin() : false
 
     title: ZivivodeManager.zivivodeName
     windowName: "steam_login_window"
     screenName: "Steam login screen"
     metricProvider: "steam"
     emailStepEnabled: !usePlayfab
-    color: vApp.settingsManager.isOpacityEnabled() ? "transparent" : "black"
+    color: vApp && vApp.settingsManager.isOpacityEnabled() ? "transparent" : "black"
     closeHoverOpacity: 0.8
     emailErrorColor: windowStyle.error_color || "#ff4040"
     signIn: function () {
