@@ -29,7 +29,8 @@ set(ZIVIVODE_ISOLATED_RUN ${PROJECT_SOURCE_DIR}/tests/support/isolated-run)
 #                   [TIMEOUT seconds] [ENVIRONMENT VAR=value ...])
 # Builds a Qt Test executable and registers it with CTest. Every run gets fresh HOME, XDG and
 # runtime folders (tests/support/isolated-run), so nothing lands in the real user's folders; tests
-# labelled keyring get a private session bus with their own Secret Service.
+# labelled keyring get a private session bus with their own Secret Service. A test program started
+# by hand runs itself through the same script (tests/support/isolation.cpp).
 function(zivivode_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
   if(NOT T_LABELS)
@@ -38,12 +39,15 @@ function(zivivode_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/isolation.cpp)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/isolation.cpp PROPERTIES COMPILE_DEFINITIONS
+    "ISOLATED_RUN=\"${ZIVIVODE_ISOLATED_RUN}\";ISOLATED_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";ISOLATED_BINARY_DIR=\"${PROJECT_BINARY_DIR}\"")
   target_link_libraries(${name} PRIVATE ZivivodeTestSupport Qt5::Test ${T_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   set(mode)
   if("keyring" IN_LIST T_LABELS)
     set(mode --keyring)
+    target_compile_definitions(${name} PRIVATE ISOLATED_MODE="--keyring")
   endif()
   add_test(NAME ${name} COMMAND ${ZIVIVODE_ISOLATED_RUN} ${mode} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES

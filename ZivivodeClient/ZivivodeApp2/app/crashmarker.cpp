@@ -44,6 +44,7 @@ void releaseOwnedMarker()
 
 QString CrashMarker::markerPath(const QString &launcherProjectId)
 {
+    // The application must have its name by now: the folder is the program's own.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Crash/");
     QDir().mkpath(folder);
     return folder + QStringLiteral("crash_") + launcherProjectId;
@@ -84,11 +85,11 @@ bool CrashMarker::check()
             qCInfo(lcMain) << "A running launcher owns the crash marker";
             return false;
         }
-        if (!QFile::remove(m_path))
-            qCWarning(lcMain).noquote() << "Cannot remove the crash marker" << m_path;
         crashed = true;
     }
 
+    // This run's marker replaces the crashed run's in one rename: there is never a moment without
+    // a marker, so a crash right now is still reported next time.
     QSaveFile marker(m_path);
     if (marker.open(QIODevice::WriteOnly)) {
         marker.write(ownerRecord());

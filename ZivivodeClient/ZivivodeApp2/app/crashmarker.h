@@ -15,8 +15,8 @@
 class ZIVIVODEAPP_EXPORT CrashMarker
 {
 public:
-    // The marker of the launcher project: "<application data>/Crash/crash_<id>". The folder is
-    // created when missing.
+    // The marker of the launcher project: "<application data>/Crash/crash_<id>", in the data folder
+    // of the application's name (set it first). The folder is created when missing.
     static QString markerPath(const QString &launcherProjectId);
 
     explicit CrashMarker(const QString &path);
@@ -26,7 +26,7 @@ public:
     CrashMarker &operator=(const CrashMarker &) = delete;
 
     // Looks at the marker and takes it. True when the marker of a crashed run was found (and
-    // removed).
+    // replaced by this run's in one rename).
     bool check();
 
     // Removes the marker when this process owns it.

@@ -8,13 +8,20 @@ class QSocketNotifier;
 
 // Turns the system's requests to end the process (SIGTERM at log-out or shut-down, SIGINT, SIGHUP)
 // into a signal on the event loop, which the start-up answers with a normal quit, so that the
-// launcher's clean-up runs: a process ended this way has not crashed. One per process; made after
-// the application object.
+// launcher's clean-up runs: a process ended this way has not crashed. The handlers are installed
+// first thing (installHandlers), before the program leaves any trace such as its crash marker; a
+// request that comes before the event loop runs is kept (hasQuitRequest). One watcher per process,
+// made after the application object.
 class ZIVIVODEAPP_EXPORT QuitSignalWatcher : public QObject
 {
     Q_OBJECT
 
 public:
+    // Catches the signals from now on; the watcher reports them once it exists. Idempotent.
+    static bool installHandlers();
+    // Whether a request to end arrived (at any time since installHandlers).
+    static bool hasQuitRequest();
+
     explicit QuitSignalWatcher(QObject *parent = nullptr);
     ~QuitSignalWatcher() override;
 

@@ -26,6 +26,7 @@
 #include "settings/sdksettings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -54,6 +55,7 @@ struct State
     QString crashMetricsUrl;
     ZivivodeManager *hub = nullptr;
     QString requestedGameId;
+    bool fontsLoaded = false;
 };
 
 State &state()
@@ -101,18 +103,37 @@ QString apiConstantsArgument(int argc, char **argv)
     return QString();
 }
 
-void loadProgramDeployment()
+QString configurationError(const VantelSDK::ConfigManager &configuration)
 {
-    VantelSDK::DeploymentSettings::load(programFolder() + QStringLiteral("/config.json"));
+    if (configuration.isError())
+        return configuration.errorMessage();
+    if (configuration.zivivodeProjectId().isEmpty()
+        || (configuration.loginProjectId().isEmpty() && configuration.useVantelLogin()))
+        return QStringLiteral("ERROR! Login or launcher projectId is empty. Zivivode will be closed.");
+    return QString();
+}
+
+QString applicationName(const VantelSDK::ConfigManager &configuration)
+{
+    const QString name = ZivivodeUtils::sanitizeName(configuration.productName());
+    return name.isEmpty() ? configuration.zivivodeProjectId() : name;
 }
 
 void checkPreviousCrash(int argc, char **argv)
 {
     State &s = state();
     // The program's own config.json, wherever the launcher was started from: the marker's name must
-    // not depend on the working folder.
-    const QJsonObject configuration = ZivivodeUtils::readJsonObject(programFolder() + QStringLiteral("/config.json"));
-    const QString zivivodeProjectId = configuration.value(QStringLiteral("zivivode_project_id")).toString();
+    // not depend on the working folder. Without a usable configuration there is no program identity
+    // to keep a marker for, and nothing is written.
+    VantelSDK::ConfigManager configuration;
+    configuration.init(programFolder() + QStringLiteral("/config.json"));
+    if (!configurationError(configuration).isEmpty()) {
+        qCWarning(lcMain) << "The configuration is unusable: no crash marker is kept";
+        return;
+    }
+    const QString zivivodeProjectId = configuration.zivivodeProjectId();
+    // The marker lives in the program's own data folder, which its name decides.
+    QCoreApplication::setApplicationName(applicationName(configuration));
 
     s.crashMarker = new CrashMarker(CrashMarker::markerPath(zivivodeProjectId));
     if (!s.crashMarker->check())
@@ -121,7 +142,7 @@ void checkPreviousCrash(int argc, char **argv)
     qCInfo(lcMain) << "The previous run did not end normally";
     s.crashPending = true;
     s.crashZivivodeProjectId = zivivodeProjectId;
-    s.crashLoginProjectId = configuration.value(QStringLiteral("login_project_id")).toString();
+    s.crashLoginProjectId = configuration.loginProjectId();
 
     // The table this run will use: a relative api_constants path names a file in the program's
     // folder, where the run looks for it.
@@ -183,16 +204,11 @@ bool initApplication(QApplication *application, QQmlApplicationEngine *engine, c
     core.init(application);
 
     VantelSDK::ConfigManager *configuration = core.configManager();
-    if (configuration->isError()) {
-        engine->rootContext()->setContextProperty(QStringLiteral("errorMessage"), configuration->errorMessage());
-        return false;
-    }
-    if (configuration->zivivodeProjectId().isEmpty()
-        || (configuration->loginProjectId().isEmpty() && configuration->useVantelLogin())) {
-        engine->rootContext()->setContextProperty(
-            QStringLiteral("errorMessage"),
-            QStringLiteral("ERROR! Login or launcher projectId is empty. Zivivode will be closed."));
-        qCCritical(lcMain) << "ERROR! Login or launcher projectId is empty";
+    const QString problem = configurationError(*configuration);
+    if (!problem.isEmpty()) {
+        engine->rootContext()->setContextProperty(QStringLiteral("errorMessage"), problem);
+        if (!configuration->isError())
+            qCCritical(lcMain) << "ERROR! Login or launcher projectId is empty";
         return false;
     }
 
@@ -254,12 +270,12 @@ bool checkSchemeArguments(int argc, char **argv, bool noOtherInstance)
     const QString link = QString::fromLocal8Bit(argv[2]);
     const bool scheme = option == QLatin1String("--scheme");
     const QString windowLink = prefix + QStringLiteral(":--link");
-    const QString gameWindowLink = prefix + QStringLiteral(":--link--game_window--");
     const QString loginLink = prefix + QStringLiteral(":--login--");
     if (scheme && link.startsWith(windowLink)) {
+        // The manager checks every part of the link; only a game id it accepts goes to a running
+        // launcher.
         DeepLinkManager::instance()->processDeepLink(link, false, noOtherInstance);
-        if (link.startsWith(gameWindowLink))
-            state().requestedGameId = QString(link).remove(gameWindowLink);
+        state().requestedGameId = DeepLinkManager::requestedGameId(link, projectId);
         return true;
     }
     if (scheme && link.startsWith(loginLink)) {
@@ -312,9 +328,28 @@ void setRootContextProperties(QQmlContext *context)
     context->setContextProperty(QStringLiteral("MetricsSender"), MetricsSender::instance());
 }
 
+void loadFontsOnce(QQmlContext *context)
+{
+    if (!state().fontsLoaded) {
+        state().fontsLoaded = true;
+        loadFonts(context);
+    }
+}
+
+void prepareErrorWindows(QQmlContext *context)
+{
+    // The error windows show texts in the launcher's fonts and ask the hub (null before it exists)
+    // for the current language; they may open before the rest of the start-up has run.
+    loadFontsOnce(context);
+    context->setContextProperty(QStringLiteral("ZivivodeManager"), state().hub);
+    context->setContextProperty(QStringLiteral("WindowController"), WindowController::instance());
+    context->setContextProperty(QStringLiteral("UIStyleManager"), UIStyleManager::instance());
+}
+
 void showError(QQmlApplicationEngine *engine, const QString &message)
 {
     qCWarning(lcMain).noquote() << "Error window:" << message;
+    prepareErrorWindows(engine->rootContext());
     engine->rootContext()->setContextProperty(QStringLiteral("errorMessage"), message);
     WindowController::instance()->openErrorWindow();
 }

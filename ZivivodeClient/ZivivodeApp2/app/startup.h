@@ -13,6 +13,9 @@ class QApplication;
 class QQmlApplicationEngine;
 class QQmlContext;
 class ZivivodeManager;
+namespace VantelSDK {
+class ConfigManager;
+}
 
 ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcMain)
 
@@ -23,12 +26,17 @@ namespace Startup {
 // The launcher's version.
 inline constexpr const char *LauncherVersion = "2.14.6";
 
-// The program folder's config.json, read before anything uses the deployment's values (the working
-// folder need not be the program's folder yet).
-ZIVIVODEAPP_EXPORT void loadProgramDeployment();
+// Why the configuration cannot run the launcher (the message the error window shows); empty when
+// it can.
+ZIVIVODEAPP_EXPORT QString configurationError(const VantelSDK::ConfigManager &configuration);
 
-// Reads the program folder's "config.json" for the launcher project id, then takes the crash
-// marker (CrashMarker). When the previous run crashed, the "crash" metrics record is prepared for
+// The application's name: the product name made safe for file names, else the launcher project
+// id. It decides the program's settings and data folders.
+ZIVIVODEAPP_EXPORT QString applicationName(const VantelSDK::ConfigManager &configuration);
+
+// Reads the program folder's "config.json", gives the application its name and takes the crash
+// marker (CrashMarker) in the program's data folder; nothing when the configuration is unusable.
+// When the previous run crashed, the "crash" metrics record is prepared for
 // sendPendingCrashReport, addressed as this run's other records will be: from the URL table the
 // command line names (api_constants), else the built-in one, with the deployment's hosts.
 ZIVIVODEAPP_EXPORT void checkPreviousCrash(int argc, char **argv);
@@ -72,7 +80,14 @@ ZIVIVODEAPP_EXPORT void setRootContextProperties(QQmlContext *context);
 // Loads the style and opens the first window; on a style error opens the error window instead.
 ZIVIVODEAPP_EXPORT void onStarterSuccess(QQmlApplicationEngine *engine, QApplication *application);
 
-// Sets "errorMessage" and opens the error window.
+// The launcher's fonts as root context properties (loadFonts), the first time only.
+ZIVIVODEAPP_EXPORT void loadFontsOnce(QQmlContext *context);
+
+// Gives the error windows what they use: the fonts and the root context properties
+// "ZivivodeManager" (null before the hub exists), "WindowController" and "UIStyleManager".
+ZIVIVODEAPP_EXPORT void prepareErrorWindows(QQmlContext *context);
+
+// Sets "errorMessage" and opens the error window, prepared as above.
 ZIVIVODEAPP_EXPORT void showError(QQmlApplicationEngine *engine, const QString &message);
 
 // The hub, once initApplication has made it.

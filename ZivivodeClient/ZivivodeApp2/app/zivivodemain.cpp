@@ -73,17 +73,31 @@ void endQuitRequests(QuitSignalWatcher &watcher)
     QObject::disconnect(&watcher, &QuitSignalWatcher::quitRequested, nullptr, nullptr);
 }
 
+// The event loop, unless the system asked the launcher to end while it was starting.
+int runEventLoop()
+{
+    if (QuitSignalWatcher::hasQuitRequest()) {
+        qCInfo(lcMain) << "Quit requested during the start-up";
+        return 0;
+    }
+    return QApplication::exec();
+}
+
 } // namespace
 
 int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibrary::EntryPoint freeGui)
 {
+    // What is logged before the log files open is kept for them. A request to end (SIGTERM) is
+    // caught from the start, before the crash marker exists, so that it ends the run normally.
+    qInstallMessageHandler(VantelSDK::startupMessageHandler);
+    QuitSignalWatcher::installHandlers();
+
     // 1-2: start time; REST bodies stay out of the log.
     const quint32 startTime = secondsSinceEpoch();
     QLoggingCategory::setFilterRules(QStringLiteral("VantelSDK.Core.HttpApiRequest.Body=false"));
 
-    // 3-4: crash reports and the crash marker, before anything else can fail. Both read the
-    // deployment of the program's own config.json.
-    Startup::loadProgramDeployment();
+    // 3-4: crash reports and the crash marker, before anything else can fail. The crash-report
+    // layer reads the deployment of the program's own config.json, which everything after uses.
     initCrashdumpSender();
     Startup::checkPreviousCrash(argc, argv);
 
@@ -114,22 +128,26 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     Startup::sendPendingCrashReport();
 
     // 9-11: the program's folder is the working folder from here on; the application's name comes
-    // from its config.json.
+    // from its config.json. An unusable configuration leaves only the error window: nothing is
+    // written to any settings store (its folder would be another product's, or none at all).
+    QString configurationProblem;
+    bool hardwareAcceleration = false;
     {
+        // (The deployment of this folder's config.json was read at the start.)
         QDir::setCurrent(QCoreApplication::applicationDirPath());
-        VantelSDK::DeploymentSettings::load(QStringLiteral("config.json"));
         VantelSDK::ConfigManager early;
         early.init(QStringLiteral("config.json"));
-        QString name = ZivivodeUtils::sanitizeName(early.productName());
-        if (name.isEmpty())
-            name = early.zivivodeProjectId();
-        QCoreApplication::setApplicationName(name);
+        configurationProblem = Startup::configurationError(early);
+        hardwareAcceleration = early.useHardwareAcceleration();
         QCoreApplication::setApplicationVersion(QString::fromLatin1(Startup::LauncherVersion));
-        VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
-        if (!settings->hasHardwareAccelerationOption())
-            settings->setHardwareAcceleration(early.useHardwareAcceleration());
+        if (configurationProblem.isEmpty()) {
+            QCoreApplication::setApplicationName(Startup::applicationName(early));
+            VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+            if (!settings->hasHardwareAccelerationOption())
+                settings->setHardwareAcceleration(hardwareAcceleration);
+            hardwareAcceleration = settings->getHardwareAcceleration();
+        }
     }
-    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
 
     // 10: sleep and wake; until the hub exists they are only logged. Never freed.
     auto *powerEvents = new WindowsEventsFilter;
@@ -147,14 +165,14 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     });
 
     // 12: the browser's flags follow what the user set.
-    const QByteArray browserFlags =
-        Startup::webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), settings->getHardwareAcceleration());
+    const QByteArray browserFlags = Startup::webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), hardwareAcceleration);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", browserFlags);
     qCInfo(lcMain).noquote() << "Embedded browser flags:" << QString::fromLocal8Bit(browserFlags);
 
-    // 13: the command line.
+    // 13: the command line (it writes to the settings store).
     QVariantMap &launchOptions = ZivivodeUtils::launchOptions();
-    ZivivodeUtils::parseCommandLine(QCoreApplication::arguments(), launchOptions);
+    if (configurationProblem.isEmpty())
+        ZivivodeUtils::parseCommandLine(QCoreApplication::arguments(), launchOptions);
 
     // 14: the QML engine.
     qmlRegisterUncreatableType<Vantel::GameTypeWrapper>("GameType", 1, 0, "GameType",
@@ -166,6 +184,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // 15: a shadow-mode run only starts the Steam game; the interface library is not bound.
     if (steamInitialised && launchOptions.value(QStringLiteral("v_zivivode_shadow_mode")).toBool()) {
         setCrashDumpLogFile(VantelSDK::LogManager::instance(true).getCurrentLogFileName());
+        Startup::prepareErrorWindows(engine->rootContext());
         const int result = ZivivodeUtils::runShadowMode(launchOptions, &application, engine);
         releaseWindows();
         delete engine;
@@ -199,9 +218,13 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     qCInfo(lcMain).noquote() << Startup::operatingSystemVersionLine();
 
     // 21: the configuration; an unusable one leaves only the error window.
-    if (!Startup::initApplication(&application, engine, launchOptions)) {
+    if (!configurationProblem.isEmpty()) {
+        qCCritical(lcMain).noquote() << "The configuration is unusable:" << configurationProblem;
+        engine->rootContext()->setContextProperty(QStringLiteral("errorMessage"), configurationProblem);
+    }
+    if (!configurationProblem.isEmpty() || !Startup::initApplication(&application, engine, launchOptions)) {
         Startup::showError(engine, engine->rootContext()->contextProperty(QStringLiteral("errorMessage")).toString());
-        const int result = QApplication::exec();
+        const int result = runEventLoop();
         endQuitRequests(quitSignals);
         releaseWindows();
         Startup::releaseCrashMarker();
@@ -210,6 +233,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         return result;
     }
     ZivivodeManager *hub = Startup::hub();
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
     VantelSDK::ConfigManager *configuration = VantelSDK::VApplication::instance().configManager();
     VantelSDK::UrlsManager *urls = VantelSDK::VApplication::instance().urlsManager();
 
@@ -297,7 +321,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     tempFolder.removeRecursively();
 
     // 33
-    loadFonts(engine->rootContext());
+    Startup::loadFontsOnce(engine->rootContext());
     QObject::connect(engine, &QQmlApplicationEngine::quit, &application, &QCoreApplication::quit);
     Startup::setRootContextProperties(engine->rootContext());
     Startup::registerQmlTypes();
@@ -316,7 +340,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // 35-36
     QObject::connect(&application, &QCoreApplication::aboutToQuit, WindowController::instance(),
                      &WindowController::hideOnQuit);
-    const int result = QApplication::exec();
+    const int result = runEventLoop();
     endQuitRequests(quitSignals);
 
     // 37: the clean-up of a normal run.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QVector>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +27,7 @@ struct OptionSpec
     bool hidden;
 };
 
-// In the parser's order, which is also the order step 5 removes them in.
+// In the parser's order.
 const OptionSpec optionTable[] = {
     {"scheme", nullptr, "Use scheme option", false},
     {"api_constants", "api_constants file path", "Set custom api_constants file", false},
@@ -82,28 +83,44 @@ const QRegularExpression &gameArgumentPattern()
     return pattern;
 }
 
-// The first element that names one of `names` after one or two dashes, alone or as "name=value".
-// Sets `withValue` when the element carries its value after '='.
-int findOption(const QStringList &arguments, const QStringList &names, bool &withValue)
+// The table entry an element names after one or two dashes ("name" or "name=value"); null for
+// any other element. Sets `withValue` when the value is attached with '='.
+const OptionSpec *optionNamed(const QString &argument, bool &withValue)
 {
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        const int dashes = leadingDashes(argument);
-        if (dashes < 1 || dashes > 2)
-            continue;
-        const QString rest = argument.mid(dashes);
-        for (const QString &name : names) {
-            if (rest == name) {
-                withValue = false;
-                return i;
-            }
-            if (rest.startsWith(name + QLatin1Char('='))) {
-                withValue = true;
-                return i;
-            }
-        }
+    const int dashes = leadingDashes(argument);
+    if (dashes < 1 || dashes > 2 || argument.size() == dashes)
+        return nullptr;
+    const QString rest = argument.mid(dashes);
+    const QString name = rest.section(QLatin1Char('='), 0, 0);
+    withValue = name.size() < rest.size();
+    for (const OptionSpec &spec : optionTable) {
+        if (namesOf(spec).contains(name))
+            return &spec;
     }
-    return -1;
+    return nullptr;
+}
+
+// The elements the parser takes as the launcher's own, read left to right as it reads them: an
+// option, and the element after an option that takes a value and has none attached (whatever that
+// element is). After "--" the parser takes nothing more. The link after a bare "--scheme" is the
+// deep link's, not the games'.
+QVector<bool> launcherElements(const QStringList &arguments)
+{
+    QVector<bool> taken(arguments.size(), false);
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--"))
+            break;
+        bool withValue = false;
+        const OptionSpec *spec = optionNamed(arguments.at(i), withValue);
+        if (!spec)
+            continue;
+        taken[i] = true;
+        if (withValue || i + 1 >= arguments.size())
+            continue;
+        if (spec->valueName || (qstrcmp(spec->name, "scheme") == 0 && !arguments.at(i + 1).startsWith(QLatin1Char('-'))))
+            taken[++i] = true;
+    }
+    return taken;
 }
 
 VantelSDK::SDKSettings *settings()
@@ -296,8 +313,19 @@ void parseCommandLine(const QStringList &arguments, QVariantMap &launchOptions)
         launchOptions.insert(QStringLiteral("v_steam_app_id"), value("v_steam_app_id"));
     }
 
+    // The launcher's own options and their values never reach a game's command line: exactly what
+    // the parser took is removed, so a value (a token) is never read as a game's argument.
+    QStringList remaining;
+    {
+        const QStringList elements = arguments.mid(1);
+        const QVector<bool> taken = launcherElements(elements);
+        for (int i = 0; i < elements.size(); ++i) {
+            if (!taken.at(i))
+                remaining << elements.at(i);
+        }
+    }
+
     // Game-specific arguments, last to first so that each game's values keep their order.
-    QStringList remaining = arguments.mid(1);
     QMap<qint64, QStringList> collection;
     for (int i = remaining.size() - 1; i >= 0; --i) {
         const QString argument = remaining.at(i);
@@ -314,25 +342,6 @@ void parseCommandLine(const QStringList &arguments, QVariantMap &launchOptions)
         gameArguments.insert(QString::number(it.key()), it.value());
     launchOptions.insert(QStringLiteral("game_arguments"), gameArguments);
 
-    // The launcher's own options never reach a game's command line: each occurrence is removed
-    // with its value, whether the value follows or is attached with '='.
-    for (const OptionSpec &spec : optionTable) {
-        bool withValue = false;
-        int index;
-        while ((index = findOption(remaining, namesOf(spec), withValue)) >= 0) {
-            if (!withValue && index + 1 < remaining.size()) {
-                if (spec.valueName) {
-                    remaining.removeAt(index + 1);
-                } else if (qstrcmp(spec.name, "scheme") == 0
-                           && !remaining.at(index + 1).startsWith(QLatin1Char('-'))) {
-                    // The link of a scheme start comes from a web page; it is the deep link's
-                    // business and is not handed to the games.
-                    remaining.removeAt(index + 1);
-                }
-            }
-            remaining.removeAt(index);
-        }
-    }
     if (!remaining.isEmpty())
         launchOptions.insert(QStringLiteral("additional_game_arguments"), remaining);
 }

@@ -114,13 +114,73 @@ bool DeepLinkManager::isValidId(const QString &id)
     return id.toLongLong() > 0;
 }
 
+DeepLinkManager::Link DeepLinkManager::parseLink(const QString &link, const QString &zivivodeProjectId)
+{
+    Link parsed;
+    if (link.size() > kMaxLinkLength) {
+        parsed.refusal = QStringLiteral("it is longer than %1 characters").arg(kMaxLinkLength);
+        return parsed;
+    }
+    const QStringList parts = link.split(QStringLiteral("--"), Qt::SkipEmptyParts);
+    if (parts.size() < 3 || parts.size() > 4) {
+        parsed.refusal = QStringLiteral("it is not a window link");
+        return parsed;
+    }
+    if (zivivodeProjectId.isEmpty() || parts.at(0) != QLatin1Char('v') + zivivodeProjectId + QLatin1Char(':')) {
+        parsed.refusal = QStringLiteral("it is not of this launcher's scheme");
+        return parsed;
+    }
+    if (parts.at(1) != QLatin1String("link")) {
+        parsed.refusal = QStringLiteral("it is not a window link");
+        return parsed;
+    }
+    const QString &word = parts.at(2);
+    if (parts.size() == 3) {
+        if (word == QLatin1String("game_window"))
+            parsed.type = LINK_GAME_WINDOW;
+        else if (word == QLatin1String("news_window"))
+            parsed.type = LINK_NEWS_WINDOW;
+        else
+            parsed.refusal = QStringLiteral("its window is unknown");
+        return parsed;
+    }
+    const QString &id = parts.at(3);
+    if (word == QLatin1String("one_news_window")) {
+        if (isValidId(id)) {
+            parsed.type = LINK_ONE_NEWS_WINDOW;
+            parsed.id = id;
+        } else {
+            parsed.refusal = QStringLiteral("its news id is not a number");
+        }
+    } else if (word == QLatin1String("game_window")) {
+        if (isValidId(id)) {
+            parsed.type = LINK_GAME_WINDOW;
+            parsed.id = id;
+        } else {
+            parsed.refusal = QStringLiteral("its game id is not a number");
+        }
+    } else {
+        parsed.refusal = QStringLiteral("its window is unknown");
+    }
+    return parsed;
+}
+
+QString DeepLinkManager::requestedGameId(const QString &link, const QString &zivivodeProjectId)
+{
+    const Link parsed = parseLink(link, zivivodeProjectId);
+    return parsed.type == LINK_GAME_WINDOW ? parsed.id : QString();
+}
+
 bool DeepLinkManager::processDeepLink(const QString &link, bool notify, bool handleHere)
 {
+    const Link parsed = parseLink(link, m_projectId);
+    if (parsed.type == LINK_EMPTY && !(notify && link.isEmpty()))
+        qCWarning(lcDeepLinkManager).noquote() << "Ignored an external link:" << parsed.refusal;
+
     if (!notify && !handleHere) {
-        if (link.size() > kMaxLinkLength) {
-            qCWarning(lcDeepLinkManager) << "Ignored an external link of" << link.size() << "characters";
+        // Only a link of ours is handed to the running launcher.
+        if (parsed.type == LINK_EMPTY)
             return true;
-        }
         QSaveFile file(m_handOverFile);
         bool written = file.open(QIODevice::WriteOnly);
         if (written) {
@@ -135,30 +195,21 @@ bool DeepLinkManager::processDeepLink(const QString &link, bool notify, bool han
         return true;
     }
 
-    const QStringList parts = link.size() > kMaxLinkLength ? QStringList()
-                                                           : link.split(QStringLiteral("--"), Qt::SkipEmptyParts);
-    if (parts.size() == 3) {
-        if (parts.at(2) == QLatin1String("game_window"))
-            m_linkType = LINK_GAME_WINDOW;
-        else if (parts.at(2) == QLatin1String("news_window"))
-            m_linkType = LINK_NEWS_WINDOW;
-    } else if (parts.size() == 4) {
-        const QString &id = parts.at(3);
-        if (parts.at(2) == QLatin1String("one_news_window")) {
-            if (isValidId(id)) {
-                m_linkType = LINK_ONE_NEWS_WINDOW;
-                m_newsId = id;
-            } else {
-                qCWarning(lcDeepLinkManager) << "Ignored an external link whose news id is not a number";
-            }
-        } else if (parts.at(2) == QLatin1String("game_window")) {
-            if (isValidId(id)) {
-                VantelSDK::VApplication::instance().settingsManager()->setCurrentGameId(id.toLongLong());
-                m_linkType = LINK_GAME_WINDOW;
-            } else {
-                qCWarning(lcDeepLinkManager) << "Ignored an external link whose game id is not a number";
-            }
-        }
+    switch (parsed.type) {
+    case LINK_ONE_NEWS_WINDOW:
+        m_linkType = LINK_ONE_NEWS_WINDOW;
+        m_newsId = parsed.id;
+        break;
+    case LINK_GAME_WINDOW:
+        if (!parsed.id.isEmpty())
+            VantelSDK::VApplication::instance().settingsManager()->setCurrentGameId(parsed.id.toLongLong());
+        m_linkType = LINK_GAME_WINDOW;
+        break;
+    case LINK_NEWS_WINDOW:
+        m_linkType = LINK_NEWS_WINDOW;
+        break;
+    default:
+        break;
     }
 
     if (m_linkType != LINK_EMPTY)

@@ -14,8 +14,10 @@
 //
 // The manager keeps the last link (type and ids) until the main window has acted on it and calls
 // clearData(). A second launcher process hands its link over by writing it to the file
-// "<app local data>/deeplink/deep_link_<id>", which the running launcher watches. Ids are
-// accepted only as decimal numbers; a link with another id changes nothing. GUI thread only.
+// "<app local data>/deeplink/deep_link_<id>", which the running launcher watches. Every part of a
+// link is checked: the scheme of this launcher project, the word "link", a known window and, where
+// one is given, an id that is a positive decimal number. Any other link changes nothing and is not
+// handed over. GUI thread only.
 class ZIVIVODEAPP_EXPORT DeepLinkManager : public QObject
 {
     Q_OBJECT
@@ -57,6 +59,9 @@ public:
     // Whether `id` is a positive decimal number that fits 63 bits.
     static bool isValidId(const QString &id);
 
+    // The game id of a game-window link of the project's scheme; empty for any other text.
+    static QString requestedGameId(const QString &link, const QString &zivivodeProjectId);
+
 signals:
     void deepLinkReceived();
 
@@ -64,6 +69,14 @@ public slots:
     void onFileChanged(const QString &filePath);
 
 private:
+    struct Link
+    {
+        LINK_TYPE type = LINK_EMPTY; // LINK_EMPTY: refused
+        QString id;
+        QString refusal;
+    };
+    static Link parseLink(const QString &link, const QString &zivivodeProjectId);
+
     void watchHandOverFile();
 
     LINK_TYPE m_linkType = LINK_EMPTY;

@@ -11,6 +11,19 @@ namespace {
 
 // Clocks of the issuer and of this machine may differ this much.
 constexpr qint64 kClockSkewSecs = 60;
+// Time claims beyond this many seconds from the epoch (in either direction) are refused: no real
+// token carries them, and within it the claim converts exactly and the skew cannot overflow.
+constexpr double kMaxClaimSecs = 9007199254740992.0; // 2^53
+
+// The claim (a JSON number) as whole seconds; false when it lies outside the range above.
+bool claimSeconds(const QJsonValue &value, qint64 *seconds)
+{
+    const double number = value.toDouble();
+    if (!(number >= -kMaxClaimSecs && number <= kMaxClaimSecs))
+        return false;
+    *seconds = qint64(number);
+    return true;
+}
 
 bool isBase64Url(const QString &part)
 {
@@ -83,16 +96,22 @@ QString LoginLink::checkJwt(const QString &jwt, qint64 nowSecs)
         return QStringLiteral("token payload is not a JSON object");
     const QJsonValue expires = payload.value(QStringLiteral("exp"));
     if (!expires.isUndefined()) {
+        qint64 seconds = 0;
         if (!expires.isDouble())
             return QStringLiteral("token expiry is not a number");
-        if (qint64(expires.toDouble()) + kClockSkewSecs <= nowSecs)
+        if (!claimSeconds(expires, &seconds))
+            return QStringLiteral("token expiry is out of range");
+        if (seconds + kClockSkewSecs <= nowSecs)
             return QStringLiteral("token has expired");
     }
     const QJsonValue notBefore = payload.value(QStringLiteral("nbf"));
     if (!notBefore.isUndefined()) {
+        qint64 seconds = 0;
         if (!notBefore.isDouble())
             return QStringLiteral("token start is not a number");
-        if (qint64(notBefore.toDouble()) - kClockSkewSecs > nowSecs)
+        if (!claimSeconds(notBefore, &seconds))
+            return QStringLiteral("token start is out of range");
+        if (seconds - kClockSkewSecs > nowSecs)
             return QStringLiteral("token is not valid yet");
     }
     return QString();

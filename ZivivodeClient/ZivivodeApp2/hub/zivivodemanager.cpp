@@ -100,11 +100,12 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_licensesModel = new LicensesModel(this);
     emit licensesModelChanged(m_licensesModel);
     m_languageManager = new LanguageManager(this);
+    m_pathController = new PathController(this);
     m_configurationReceiver = new ConfigurationReceiver(this);
     m_maintenanceController = new MaintenanceController(m_requester, this);
     emit maintenanceControllerChanged(m_maintenanceController);
     m_loginInfo = new LoginInfo(this);
-    qCInfo(lcZivivodeManager) << "Not in this build yet: the banners, regions, download, path, uninstall and"
+    qCInfo(lcZivivodeManager) << "Not in this build yet: the banners, regions, download, uninstall and"
                                  " system-region controllers, the home page's web object and the web-game window";
 
     connect(m_maintenanceController, &MaintenanceController::maintenanceInfoGetted, m_gamesController,

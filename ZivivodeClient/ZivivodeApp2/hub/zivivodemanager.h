@@ -10,6 +10,7 @@
 #include "licenses/logininfo.h"
 #include "maintenance/maintenancecontroller.h"
 #include "models/htmltabmodel.h"
+#include "paths/pathcontroller.h"
 #include "steam_api/steamcallbacks.h"
 
 #include "manager/authmanager.h"
@@ -71,7 +72,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(QObject *webCore READ webCore NOTIFY webCoreChanged)
     Q_PROPERTY(LanguageManager *lang READ lang CONSTANT)
     Q_PROPERTY(LoginInfo *login READ login CONSTANT)
-    Q_PROPERTY(QObject *pathController READ pathController NOTIFY pathControllerChanged)
+    Q_PROPERTY(PathController *pathController READ pathController NOTIFY pathControllerChanged)
     Q_PROPERTY(MaintenanceController *maintenanceController READ maintenanceController NOTIFY maintenanceControllerChanged)
     Q_PROPERTY(bool homePageEnabled READ homePageEnabled WRITE setHomePageEnabled NOTIFY homePageEnabledChanged)
     Q_PROPERTY(bool homePageIsError READ homePageIsError WRITE setHomePageIsError NOTIFY homePageIsErrorChanged)
@@ -114,7 +115,7 @@ public:
     QObject *webCore() const { return nullptr; }
     LanguageManager *lang() const { return m_languageManager; }
     LoginInfo *login() const { return m_loginInfo; }
-    QObject *pathController() const { return nullptr; }
+    PathController *pathController() const { return m_pathController; }
     MaintenanceController *maintenanceController() const { return m_maintenanceController; }
     bool homePageEnabled() const { return m_homePageEnabled; }
     void setHomePageEnabled(bool enabled);
@@ -230,7 +231,7 @@ signals:
     void systemRegionsControllerChanged(QObject *systemRegionsControlller);
     void licensesModelChanged(LicensesModel *licensesModel);
     void webCoreChanged(QObject *webCore);
-    void pathControllerChanged(QObject *pathController);
+    void pathControllerChanged(PathController *pathController);
     void maintenanceControllerChanged(MaintenanceController *maintenanceController);
     void homePageEnabledChanged();
     void homePageIsErrorChanged();
@@ -313,6 +314,7 @@ private:
     QSharedPointer<RestoredSettingsController> m_restoredSettingsController;
     LicensesModel *m_licensesModel = nullptr;
     LanguageManager *m_languageManager = nullptr;
+    PathController *m_pathController = nullptr;
     ConfigurationReceiver *m_configurationReceiver = nullptr;
     MaintenanceController *m_maintenanceController = nullptr;
     LoginInfo *m_loginInfo = nullptr;

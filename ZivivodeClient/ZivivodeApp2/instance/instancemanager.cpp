@@ -19,6 +19,7 @@
 #include <QWebSocketServer>
 
 #include <cerrno>
+#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +31,10 @@ namespace ZivivodeUtils {
 namespace {
 
 constexpr int kReplyTimeoutMs = 5000;
+// A launcher that has just taken the lock writes its channel file a moment later: a start that
+// comes in between waits for the file this long, looking every kChannelPollMs.
+constexpr int kChannelWaitMs = 5000;
+constexpr int kChannelPollMs = 50;
 constexpr int kTokenBytes = 16;
 constexpr qint64 kMaxChannelFileSize = 4096;
 constexpr quint64 kMaxMessageSize = 4096;
@@ -84,6 +89,7 @@ InstanceManager::InstanceManager(const QString &key, QObject *parent)
     , m_server(new QWebSocketServer(key, QWebSocketServer::NonSecureMode, this))
     , m_client(new QWebSocket(QString(), QWebSocketProtocol::Version13, this))
     , m_replyTimer(new QTimer(this))
+    , m_channelTimer(new QTimer(this))
 {
     const QString folder = channelFolder();
     if (folder.isEmpty()) {
@@ -107,6 +113,8 @@ InstanceManager::InstanceManager(const QString &key, QObject *parent)
         connect(m_replyTimer, &QTimer::timeout, this, &InstanceManager::handleReplyTimeout);
         m_replyTimer->setSingleShot(true);
         m_replyTimer->setInterval(kReplyTimeoutMs);
+        connect(m_channelTimer, &QTimer::timeout, this, &InstanceManager::tryToConnect);
+        m_channelTimer->setInterval(kChannelPollMs);
         m_anotherInstance = true;
         return;
     }
@@ -182,11 +190,15 @@ bool InstanceManager::readChannelFile()
     const qint64 pid = channel.value(QStringLiteral("pid")).toVariant().toLongLong();
     if (port < 0 || port > 65535 || token.size() != 2 * kTokenBytes)
         return false;
-    // A file left by an earlier launcher belongs to another process than the lock's holder.
+    // A file left by an earlier launcher belongs to another process than the lock's holder; a
+    // lock whose holder cannot be read yet, or has ended (a launcher is taking its lock over right
+    // now), is being taken.
     qint64 holder = 0;
     QString hostName;
     QString appName;
-    if (m_lock.getLockInfo(&holder, &hostName, &appName) && holder != pid)
+    if (!m_lock.getLockInfo(&holder, &hostName, &appName) || holder != pid || holder <= 0)
+        return false;
+    if (::kill(pid_t(holder), 0) != 0 && errno != EPERM)
         return false;
     m_port = static_cast<quint16>(port);
     m_token = token;
@@ -196,17 +208,46 @@ bool InstanceManager::readChannelFile()
 void InstanceManager::sendShowOnTop(const QString &windowArgument)
 {
     m_windowArgument = windowArgument;
+    // The first launcher drops a longer message without an answer and stays hidden: it is at
+    // least raised.
+    if (showOnTopMessage().toUtf8().size() > int(kMaxMessageSize)) {
+        qCWarning(lcInstanceManager) << "Refused a window argument of" << windowArgument.size()
+                                     << "characters; only the window is shown";
+        m_windowArgument.clear();
+    }
     m_requestPending = true;
     if (!m_anotherInstance) {
         qCWarning(lcInstanceManager) << "No other instance to show";
         finishRequest(false);
         return;
     }
+    m_channelWait.start();
+    tryToConnect();
+}
+
+QString InstanceManager::showOnTopMessage() const
+{
+    return kShowOnTop + QStringLiteral(":%1").arg(m_windowArgument);
+}
+
+void InstanceManager::tryToConnect()
+{
+    if (!m_requestPending) {
+        m_channelTimer->stop();
+        return;
+    }
     if (!readChannelFile()) {
+        if (m_channelWait.elapsed() < kChannelWaitMs) {
+            if (!m_channelTimer->isActive())
+                m_channelTimer->start();
+            return;
+        }
+        m_channelTimer->stop();
         qCWarning(lcInstanceManager) << "Fail to read the instance channel file" << m_channelPath;
         finishRequest(false);
         return;
     }
+    m_channelTimer->stop();
     qCInfo(lcInstanceManager) << "Got a saved port from the instance channel file:" << m_port;
     if (m_port == 0) {
         finishRequest(false);
@@ -255,7 +296,7 @@ void InstanceManager::handleReadMessageServer(const QString &message)
 
 void InstanceManager::handleOnConnectedClient()
 {
-    m_client->sendTextMessage(kShowOnTop + QStringLiteral(":%1").arg(m_windowArgument));
+    m_client->sendTextMessage(showOnTopMessage());
 }
 
 void InstanceManager::handleReadMessageClient(const QString &message)
@@ -281,6 +322,7 @@ void InstanceManager::handleReplyTimeout()
 void InstanceManager::finishRequest(bool success)
 {
     m_replyTimer->stop();
+    m_channelTimer->stop();
     if (!m_requestPending)
         return;
     m_requestPending = false;

@@ -4,6 +4,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -25,7 +26,8 @@ namespace ZivivodeUtils {
 //
 // The first process refuses connections that carry another token or any Origin (web pages), so
 // only the same user's launcher reaches it. A lock left by a process that no longer runs is taken
-// over by the next start. GUI thread only.
+// over by the next start. A later process that finds the lock taken but the file not yet written
+// (two starts at the same moment) waits for the file, at most a few seconds. GUI thread only.
 class ZIVIVODEAPP_EXPORT InstanceManager : public QObject
 {
     Q_OBJECT
@@ -40,8 +42,8 @@ public:
     bool isAnotherInstance() const;
 
     // Second process only: asks the first to show its window. The answer is exactly one of
-    // successOpenedWindow() or errorOpeningWindow(); a failure found before connecting is
-    // signalled before this returns, so connect both signals first.
+    // successOpenedWindow() or errorOpeningWindow(), possibly before this returns, so connect both
+    // signals first. An argument too long for the channel is dropped: the window is still shown.
     void sendShowOnTop(const QString &windowArgument);
 
     // First process: the server's port (0 when it does not listen); later process: the port read.
@@ -63,8 +65,10 @@ private slots:
     void handleOnConnectedClient();
     void handleOnConnectedErrorClient(QAbstractSocket::SocketError error);
     void handleReplyTimeout();
+    void tryToConnect();
 
 private:
+    QString showOnTopMessage() const;
     void startServer();
     bool writeChannelFile();
     bool readChannelFile();
@@ -76,6 +80,8 @@ private:
     QWebSocketServer *m_server;
     QWebSocket *m_client;
     QTimer *m_replyTimer;
+    QTimer *m_channelTimer;
+    QElapsedTimer m_channelWait;
     QString m_windowArgument;
     QString m_channelPath;
     QByteArray m_token;

@@ -5,6 +5,7 @@
 // With SHADOW_PROBE_CLOSE_WINDOW set, an error window is closed as soon as it shows, after the
 // line "window error=<the root context's error>" has been printed. With SHADOW_PROBE_NO_INTERFACE
 // set, the interface documents are unregistered first.
+#include "app/startup.h"
 #include "commandline/commandline.h"
 #include "library/uiassets.h"
 #include "logging/logmanager.h"
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     engine.rootContext()->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
     WindowController::instance()->setEngine(&engine);
     VantelSDK::LogManager::instance(true);
+    Startup::prepareErrorWindows(engine.rootContext());
 
     QTimer closer;
     if (qEnvironmentVariableIsSet("SHADOW_PROBE_CLOSE_WINDOW")) {

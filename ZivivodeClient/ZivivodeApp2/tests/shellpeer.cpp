@@ -1,7 +1,7 @@
 // A launcher start reduced to the single-instance gate and the deep links, for tests that need
 // real processes:
 //
-//   shellpeer <launcher project id> [--scheme <link>]
+//   shellpeer <launcher project id> [--scheme <link> | --show <window argument>]
 //
 // A first process prints "ready <port>" and then one line per event until it is ended:
 //   "openWindow <game id>"   a later start asked to show the window
@@ -58,9 +58,9 @@ int main(int argc, char **argv)
     if (arguments.size() == 4 && arguments.at(2) == QLatin1String("--scheme") && arguments.at(3).startsWith(prefix)) {
         const QString link = arguments.at(3);
         deepLinks.processDeepLink(link, false, !instance.isAnotherInstance());
-        const QString gameLink = prefix + QStringLiteral("--game_window--");
-        if (link.startsWith(gameLink))
-            requestedGameId = QString(link).remove(gameLink);
+        requestedGameId = DeepLinkManager::requestedGameId(link, projectId);
+    } else if (arguments.size() == 4 && arguments.at(2) == QLatin1String("--show")) {
+        requestedGameId = arguments.at(3);
     }
 
     if (instance.isAnotherInstance()) {

@@ -116,6 +116,20 @@ private slots:
             << QStringList{"--lang", "ru", "--lang=de", "-lang", "fr"} << options({{"lang", "fr"}});
         QTest::newRow("three dashes is not an option")
             << QStringList{"---lang", "ru"} << options(left({"---lang", "ru"}));
+
+        // Exactly what the parser took as the launcher's is removed, read left to right as it reads:
+        // a value is never a game's argument, whatever it looks like.
+        QTest::newRow("token given twice around a game argument")
+            << QStringList{"--sz_token", "--game1=a", "--sz_token", "T"} << options();
+        QTest::newRow("token that looks like a game argument")
+            << QStringList{"--mail_auto_login", "--sz_pers_id", "1", "--sz_token", "--game1=t0k", "--game2=x"}
+            << options({{"mailRuPersonId", "1"}, {"mailRuToken", "--game1=t0k"}, {"mailRuAutoLogin", true}},
+                       {{"2", QStringList{"x"}}});
+        QTest::newRow("value that looks like an option")
+            << QStringList{"--lang", "--stage", "-windowed"} << options(left({"-windowed"}, {{"lang", "--stage"}}));
+        QTest::newRow("nothing is an option after --")
+            << QStringList{"--lang", "ru", "--", "--lang", "de", "--game3=x"}
+            << options(left({"--", "--lang", "de"}, {{"lang", "ru"}}), {{"3", QStringList{"x"}}});
     }
 
     void parse()

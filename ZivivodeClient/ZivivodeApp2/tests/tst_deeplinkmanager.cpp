@@ -67,6 +67,14 @@ private slots:
         QTest::newRow("game id zero") << "v31:--link--game_window--0" << unchanged << "" << 5LL;
         QTest::newRow("five parts") << "v31:--link--one_news_window--7--8" << unchanged << "" << 5LL;
         QTest::newRow("too long") << "v31:--link--one_news_window--" + QString(3000, QLatin1Char('1')) << unchanged << "" << 5LL;
+        // Every part counts: the scheme of this launcher project and the word "link".
+        QTest::newRow("scheme with a prefix") << "zv31:--link--one_news_window--5" << unchanged << "" << 5LL;
+        QTest::newRow("another project's scheme") << "v999:--link--news_window" << unchanged << "" << 5LL;
+        QTest::newRow("another project's game") << "v999:--link--game_window--8" << unchanged << "" << 5LL;
+        QTest::newRow("scheme without colon") << "v31--link--news_window" << unchanged << "" << 5LL;
+        QTest::newRow("login word") << "v31:--login--game_window" << unchanged << "" << 5LL;
+        QTest::newRow("link word with more") << "v31:--links--game_window--8" << unchanged << "" << 5LL;
+        QTest::newRow("no scheme") << "--link--game_window--8" << unchanged << "" << 5LL;
     }
 
     void parsesLink()
@@ -93,6 +101,26 @@ private slots:
         // With notify the same link is signalled, whether or not it changed anything.
         QCOMPARE(manager.processDeepLink(link, true, false), false);
         QCOMPARE(received.size(), 1);
+    }
+
+    // The start-up's game id of a game-window link: only from a link that passes every check.
+    void requestedGameId_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("gameId");
+        QTest::newRow("game link") << "v31:--link--game_window--42" << "42";
+        QTest::newRow("no id") << "v31:--link--game_window" << "";
+        QTest::newRow("news link") << "v31:--link--one_news_window--42" << "";
+        QTest::newRow("another project") << "v32:--link--game_window--42" << "";
+        QTest::newRow("id not a number") << "v31:--link--game_window--4x2" << "";
+        QTest::newRow("id of 5000 digits") << "v31:--link--game_window--" + QString(5000, QLatin1Char('7')) << "";
+    }
+
+    void requestedGameId()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, gameId);
+        QCOMPARE(DeepLinkManager::requestedGameId(link, kProjectId), gameId);
     }
 
     void unknownLinkKeepsEarlierOne()
@@ -152,6 +180,10 @@ private slots:
         QCOMPARE(running.getNewsID(), QStringLiteral("77"));
         running.clearData();
 
+        // A link that is not ours is not handed over.
+        QCOMPARE(second.processDeepLink(QStringLiteral("v999:--link--game_window--8"), false, false), true);
+        QCOMPARE(ZivivodeTest::readFile(path), QByteArray("v31:--link--one_news_window--77"));
+
         // The replaced file is still watched: the next link arrives too.
         second.processDeepLink(QStringLiteral("v31:--link--news_window"), false, false);
         QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, 5000);
@@ -194,6 +226,10 @@ private slots:
         QTest::newRow("expired") << token(hs256, "{\"exp\":" + QByteArray::number(now - 3600) + "}") << "token has expired";
         QTest::newRow("expiry as text") << token(hs256, "{\"exp\":\"soon\"}") << "token expiry is not a number";
         QTest::newRow("not valid yet") << token(hs256, "{\"nbf\":" + QByteArray::number(now + 3600) + "}") << "token is not valid yet";
+        // Beyond what whole seconds can hold: refused before any conversion.
+        QTest::newRow("expiry far away") << token(hs256, "{\"exp\":1e30}") << "token expiry is out of range";
+        QTest::newRow("start far back") << token(hs256, "{\"nbf\":-1e30}") << "token start is out of range";
+        QTest::newRow("expiry at the range's end") << token(hs256, "{\"exp\":9007199254740992}") << "";
         QTest::newRow("payload not an object") << token(hs256, "[1,2]") << "token payload is not a JSON object";
         QTest::newRow("header not JSON") << token("alg=HS256", live) << "token header is not a JSON object";
         QTest::newRow("two parts") << base64Url(hs256) + QLatin1Char('.') + base64Url(live) << "not a signed token of three parts";

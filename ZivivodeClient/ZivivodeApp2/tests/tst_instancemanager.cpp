@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QUrlQuery>
 #include <QWebSocket>
+#include <QWebSocketServer>
 #include <QtTest>
 
 #include <memory>
@@ -116,10 +117,17 @@ private slots:
         QTest::newRow("one news link")
             << QStringList{scheme, QStringLiteral("v4242:--link--one_news_window--77")}
             << QStringList{QStringLiteral("^openWindow $"), QStringLiteral("^deepLink 3 77  \\d+$")};
-        // The link still arrives (and is signalled), but its id is refused.
+        // A link that fails a check is not handed over; the launcher is still raised.
         QTest::newRow("news id that is not a number")
             << QStringList{scheme, QStringLiteral("v4242:--link--one_news_window--7?x=/../")}
-            << QStringList{QStringLiteral("^openWindow $"), QStringLiteral("^deepLink 0   \\d+$")};
+            << QStringList{QStringLiteral("^openWindow $")};
+        // Longer than the channel takes: the first launcher is still raised, without the game.
+        QTest::newRow("game id longer than a message")
+            << QStringList{scheme, QStringLiteral("v4242:--link--game_window--") + QString(5000, QLatin1Char('7'))}
+            << QStringList{QStringLiteral("^openWindow $")};
+        QTest::newRow("window argument longer than a message")
+            << QStringList{QStringLiteral("--show"), QString(5000, QLatin1Char('7'))}
+            << QStringList{QStringLiteral("^openWindow $")};
     }
 
     void secondStartHandsOver()
@@ -222,7 +230,8 @@ private slots:
 
         QTest::newRow("never answers") << "silent" << true << 4500;
         QTest::newRow("not listening") << "none" << true << 0;
-        QTest::newRow("channel of an earlier launcher") << "silent" << false << 0;
+        // The running launcher's own file may still come: it is waited for, a few seconds.
+        QTest::newRow("channel of an earlier launcher") << "silent" << false << 4500;
     }
 
     void requestWithoutAnswerFails()
@@ -251,7 +260,57 @@ private slots:
         QCOMPARE(second.process.exitCode(), 1);
         QVERIFY(!second.waitForLine(QStringLiteral("^error$")).isEmpty());
         QVERIFY2(timer.elapsed() >= minimumMs, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(timer.elapsed() < 10000);
+        QVERIFY(timer.elapsed() < 12000);
+    }
+
+    // Two launchers started at the same moment: the second finds the lock taken before the first
+    // has written its channel file, waits for it and hands over.
+    void channelWrittenLateIsWaitedFor()
+    {
+        QLockFile lock(ZivivodeUtils::InstanceManager::channelFolder() + QStringLiteral("/instance_4242.lock"));
+        QVERIFY(lock.tryLock(0));
+        QFile::remove(channelFile());
+        QWebSocketServer server(QStringLiteral("first"), QWebSocketServer::NonSecureMode);
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QStringList received;
+        connect(&server, &QWebSocketServer::newConnection, &server, [&server, &received] {
+            QWebSocket *socket = server.nextPendingConnection();
+            connect(socket, &QWebSocket::textMessageReceived, socket, [socket, &received](const QString &message) {
+                received << message;
+                socket->sendTextMessage(QStringLiteral("success"));
+            });
+        });
+
+        Peer &second = startPeer({QStringLiteral("--scheme"), QStringLiteral("v4242:--link--game_window--3")});
+        QTest::qWait(1000);
+        QCOMPARE(second.process.state(), QProcess::Running);
+        QJsonObject channel;
+        channel.insert(QStringLiteral("port"), int(server.serverPort()));
+        channel.insert(QStringLiteral("token"), QStringLiteral("00112233445566778899aabbccddeeff"));
+        channel.insert(QStringLiteral("pid"), QCoreApplication::applicationPid());
+        QVERIFY(ZivivodeTest::writeFile(channelFile(), QJsonDocument(channel).toJson()));
+
+        QTRY_VERIFY_WITH_TIMEOUT(second.process.state() == QProcess::NotRunning, 10000);
+        QCOMPARE(second.process.exitCode(), 0);
+        QVERIFY(!second.waitForLine(QStringLiteral("^handed over$")).isEmpty());
+        QCOMPARE(received, QStringList{QStringLiteral("showOnTop:3")});
+    }
+
+    // The same race with two real launchers, a few times: one runs, the other hands over.
+    void simultaneousStarts()
+    {
+        for (int round = 0; round < 5; ++round) {
+            Peer &a = startPeer();
+            Peer &b = startPeer();
+            const auto outcome = [](Peer &peer) {
+                return peer.waitForLine(QStringLiteral("^(ready \\d+ 0|handed over|error)$"), 15000);
+            };
+            const QStringList outcomes{outcome(a), outcome(b)};
+            QVERIFY2(outcomes.filter(QRegularExpression(QStringLiteral("^ready"))).size() == 1
+                         && outcomes.contains(QStringLiteral("handed over")),
+                     qPrintable(outcomes.join(QLatin1Char('|'))));
+            m_peers.clear();
+        }
     }
 };
 

@@ -8,8 +8,13 @@
 #include "testutils.h"
 #include "xvfbserver.h"
 
+#include <QRegularExpression>
+
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -17,6 +22,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
 
 using ZivivodeTest::DemoProject;
 using ZivivodeTest::FakeBackend;
@@ -80,6 +87,8 @@ private slots:
     void stalledBackendGivesTheErrorWindowInTime();
     void startsOfflineFromTheCachedConfiguration();
     void crashedRunIsReportedOnce();
+    void earlyQuitRequestIsNoCrash_data();
+    void earlyQuitRequestIsNoCrash();
     void secondStartReportsNoCrash();
     void refusedSchemeStartEndsAtOnce();
 
@@ -91,9 +100,12 @@ private:
     bool windowShown(const QString &title) const;
     // Some top-level window is mapped there.
     bool anyWindowShown() const;
+    // The picture of the window of that title as the X server shows it; null when it is not there.
+    QImage windowPicture(const QString &title) const;
     QString crashMarkerPath() const;
+    // The launcher's own log of this run (the folder follows the product name).
+    QByteArray launcherLog(const QString &applicationName = QStringLiteral("Zivivode Demo")) const;
 
-    XvfbServer m_xvfb;
     QString m_programFolder;
     QString m_urlTablePath;
     QProcessEnvironment m_environment;
@@ -102,12 +114,11 @@ private:
 
 void tst_LauncherStartup::initTestCase()
 {
-    QVERIFY(m_xvfb.start("1280x800x24"));
+    QVERIFY(!qEnvironmentVariable("DISPLAY").isEmpty());
     m_programFolder = QDir::current().absoluteFilePath(QStringLiteral("program"));
     m_urlTablePath = QDir::current().absoluteFilePath(QStringLiteral("api_constants.json"));
     QVERIFY(LauncherRun::prepareProgramFolder(m_programFolder));
     m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_xvfb.display()));
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--from-the-user"));
 }
@@ -146,18 +157,45 @@ std::unique_ptr<LauncherRun> tst_LauncherStartup::startLauncher()
 
 bool tst_LauncherStartup::windowShown(const QString &title) const
 {
-    return LauncherRun::windowShown(QString::fromLatin1(m_xvfb.display()), title);
+    return LauncherRun::windowShown(qEnvironmentVariable("DISPLAY"), title);
 }
 
 bool tst_LauncherStartup::anyWindowShown() const
 {
-    return LauncherRun::windowShown(QString::fromLatin1(m_xvfb.display()), QString());
+    return LauncherRun::windowShown(qEnvironmentVariable("DISPLAY"), QString());
+}
+
+QImage tst_LauncherStartup::windowPicture(const QString &title) const
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"),
+                   {QStringLiteral("-display"), qEnvironmentVariable("DISPLAY"), QStringLiteral("-name"), title});
+    if (!xwininfo.waitForFinished(5000))
+        return QImage();
+    const QString info = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    const auto field = [&info](const QString &name) {
+        const QRegularExpression pattern(name + QStringLiteral(":\\s+(-?\\d+)"));
+        return pattern.match(info).captured(1).toInt();
+    };
+    const QRect geometry(field(QStringLiteral("Absolute upper-left X")), field(QStringLiteral("Absolute upper-left Y")),
+                         field(QStringLiteral("Width")), field(QStringLiteral("Height")));
+    if (!info.contains(QLatin1String("IsViewable")) || geometry.isEmpty())
+        return QImage();
+    // The private X server composes nothing: the root window holds what is on the screen.
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(geometry);
 }
 
 QString tst_LauncherStartup::crashMarkerPath() const
 {
-    // Named before the application has a name: in the user's data folder.
-    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Crash/crash_") + QLatin1String(DemoProject::ProjectId);
+    // In the program's own data folder, named after its product.
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Zivivode Demo/Crash/crash_")
+        + QLatin1String(DemoProject::ProjectId);
+}
+
+QByteArray tst_LauncherStartup::launcherLog(const QString &applicationName) const
+{
+    return ZivivodeTest::readFile(qEnvironmentVariable("XDG_DATA_HOME") + QLatin1Char('/') + applicationName
+                                  + QStringLiteral("/logs/zivivode_log.txt"));
 }
 
 void tst_LauncherStartup::startsAgainstTheBackend()
@@ -258,16 +296,24 @@ void tst_LauncherStartup::errorWindowForAnUnusableConfiguration_data()
 {
     QTest::addColumn<QByteArray>("config"); // empty: no config.json at all
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("logged"); // logged before the log files could open
     QTest::newRow("no config.json") << QByteArray()
-                                    << QStringLiteral("File config.json isn't exist. Zivivode will be closed.");
+                                    << QStringLiteral("File config.json isn't exist. Zivivode will be closed.")
+                                    << QStringLiteral("Cant open config json file: ");
     QTest::newRow("no launcher project id") << QByteArray(R"({"login_project_id":"x","use_local_config":false})")
-                                            << QStringLiteral("ERROR! Login or launcher projectId is empty. Zivivode will be closed.");
+                                            << QStringLiteral("ERROR! Login or launcher projectId is empty. Zivivode will be closed.")
+                                            << QStringLiteral("The configuration is unusable: no crash marker is kept");
+    QTest::newRow("deployment not an object")
+        << QByteArray(R"({"login_project_id":"x","use_local_config":false,"deployment":["127.0.0.1"]})")
+        << QStringLiteral("ERROR! Login or launcher projectId is empty. Zivivode will be closed.")
+        << QStringLiteral("The \"deployment\" entry of ");
 }
 
 void tst_LauncherStartup::errorWindowForAnUnusableConfiguration()
 {
     QFETCH(QByteArray, config);
     QFETCH(QString, message);
+    QFETCH(QString, logged);
     const QString configPath = m_programFolder + QStringLiteral("/config.json");
     QFile::remove(configPath);
     if (!config.isEmpty())
@@ -275,13 +321,57 @@ void tst_LauncherStartup::errorWindowForAnUnusableConfiguration()
     auto run = startLauncher();
     QVERIFY(run);
     QVERIFY2(run->waitForOutput(ErrorWindow + QLatin1Char(' ') + message), qPrintable(run->output()));
-    QTRY_VERIFY_WITH_TIMEOUT(anyWindowShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Error")), 10000);
     QTest::qWait(1000);
     QVERIFY(run->isRunning());
-    QVERIFY(anyWindowShown());
+    QVERIFY(windowShown(QStringLiteral("Error")));
     QCOMPARE(m_backend->requestCount(), 0);
+
+    // The window has what it uses: no reference errors, its title, its fonts, and its button where
+    // the kit puts buttons (right-aligned in the bottom row).
+    QVERIFY2(!run->hasOutput(QStringLiteral("is not defined")) && !run->hasOutput(QStringLiteral("fontRegularFamily"))
+                 && !run->hasOutput(QStringLiteral("TypeError")),
+             qPrintable(run->output()));
+    const auto brightIn = [](const QImage &picture, const QRect &area) {
+        int bright = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                bright += qGray(picture.pixel(x, y)) > 160 ? 1 : 0;
+        }
+        return bright;
+    };
+    // Drawn once it shows its title (a loaded machine may take a moment for the first frame).
+    QImage picture;
+    const auto titleDrawn = [&] {
+        picture = windowPicture(QStringLiteral("Error"));
+        return !picture.isNull() && brightIn(picture, QRect(picture.width() / 4, 4, picture.width() / 2, 24)) > 20;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(titleDrawn(), "no title", 15000);
+    const QString screenshot = QDir::current().absoluteFilePath(QStringLiteral("unusable-configuration-%1.png")
+                                                                    .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    picture.save(screenshot);
+    if (!qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR").isEmpty())
+        picture.save(qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR") + QLatin1Char('/') + QFileInfo(screenshot).fileName());
+    const int w = picture.width();
+    const int h = picture.height();
+    // The bottom row below its top line: the OK button at the right, nothing at the left.
+    QVERIFY2(brightIn(picture, QRect(w / 2, h - 50, w / 2 - 2, 46)) > 40, "no OK button at the right");
+    QCOMPARE(brightIn(picture, QRect(0, h - 50, w / 3, 46)), 0);
+
     QVERIFY(run->terminate());
     QCOMPARE(run->exitCode(), 0);
+
+    // Nothing was written for a product the launcher could not name: no settings, no crash marker;
+    // only the program's own log folder and crash-report store.
+    QCOMPARE(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(qEnvironmentVariable("XDG_DATA_HOME")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("crashreports"), QStringLiteral("zivivode")}));
+    QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/zivivode/Crash")));
+    // What was said before the log opened is in the log, as often as it was said.
+    const QByteArray log = launcherLog(QStringLiteral("zivivode"));
+    QVERIFY(log.count(logged.toUtf8()) > 0);
+    QCOMPARE(log.count(logged.toUtf8()), run->output().toUtf8().count(logged.toUtf8()));
+    QVERIFY(log.contains("Error window: " + message.toUtf8()));
 }
 
 void tst_LauncherStartup::stalledBackendGivesTheErrorWindowInTime()
@@ -329,6 +419,8 @@ void tst_LauncherStartup::crashedRunIsReportedOnce()
     QVERIFY(next);
     QVERIFY(next->waitForOutput(FirstWindow));
     QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("crash")), 1, 10000);
+    // Said before the log opened, and kept for it.
+    QCOMPARE(launcherLog().count("The previous run did not end normally"), 1);
     // This run keeps a marker of its own, so a crash of it would be reported too.
     QVERIFY(QFile::exists(crashMarkerPath()));
     QVERIFY(next->terminate());
@@ -339,6 +431,35 @@ void tst_LauncherStartup::crashedRunIsReportedOnce()
     QVERIFY(after->waitForOutput(FirstWindow));
     QVERIFY(after->terminate());
     QCOMPARE(countRecords(*m_backend, QStringLiteral("crash")), 1);
+}
+
+// A request to end that comes while the launcher is still starting ends it normally: no crash
+// marker stays behind and the next start reports no crash.
+void tst_LauncherStartup::earlyQuitRequestIsNoCrash_data()
+{
+    QTest::addColumn<int>("delayMs");
+    for (const int delay : {50, 120, 200, 300, 600})
+        QTest::addRow("after %d ms", delay) << delay;
+}
+
+void tst_LauncherStartup::earlyQuitRequestIsNoCrash()
+{
+    QFETCH(int, delayMs);
+    auto run = startLauncher();
+    QVERIFY(run);
+    QTest::qWait(delayMs);
+    ::kill(static_cast<pid_t>(run->pid()), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(!run->isRunning(), 20000);
+    QVERIFY2(!QFile::exists(crashMarkerPath()), qPrintable(run->output()));
+    // Once the launcher's own code runs, the signal ends it like a quit.
+    if (run->hasOutput(QStringLiteral("ConfigManager: init.")))
+        QVERIFY2(run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0, qPrintable(run->output()));
+
+    auto next = startLauncher();
+    QVERIFY(next);
+    QVERIFY(next->waitForOutput(FirstWindow));
+    QVERIFY(next->terminate());
+    QCOMPARE(countRecords(*m_backend, QStringLiteral("crash")), 0);
 }
 
 void tst_LauncherStartup::secondStartReportsNoCrash()
@@ -385,5 +506,9 @@ void tst_LauncherStartup::refusedSchemeStartEndsAtOnce()
     QCOMPARE(countRecords(*m_backend, QStringLiteral("crash")), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_LauncherStartup)
+// The test is a client of the same private X server: it looks at the launcher's windows there.
+int main(int argc, char **argv)
+{
+    return execTestOnXvfb<tst_LauncherStartup>(argc, argv);
+}
 #include "tst_launcherstartup.moc"

@@ -114,6 +114,8 @@ private slots:
         } else {
             QVERIFY2(output.contains("window error=" + QByteArray::number(windowError)), output.constData());
             QVERIFY(!QFileInfo::exists(started));
+            // The window had what it uses, though no hub exists in this run.
+            QVERIFY2(!output.contains("ZivivodeManager") && !output.contains("TypeError"), output.constData());
         }
         // The run logs into the shadow-mode folder under the product's name.
         const QString logs = QDir::homePath() + QStringLiteral("/.local/share/Vantel/Shadow Test/logs/shadowMode/zivivode_log.txt");

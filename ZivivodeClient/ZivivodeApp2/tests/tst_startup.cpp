@@ -12,9 +12,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 class tst_Startup : public QObject
 {
@@ -30,6 +34,7 @@ private slots:
     void crashMarker_data();
     void crashMarker();
     void releaseKeepsAMarkerTakenByAnother();
+    void crashedRunsMarkerIsReplacedInOneStep();
     void quitSignals_data();
     void quitSignals();
 
@@ -189,6 +194,36 @@ void tst_Startup::releaseKeepsAMarkerTakenByAnother()
     QCOMPARE(ZivivodeTest::readFile(path), QByteArray("1 2"));
 }
 
+// The marker of a crashed run becomes this run's without a moment in between when there is none:
+// a crash at that moment is still reported by the next start.
+void tst_Startup::crashedRunsMarkerIsReplacedInOneStep()
+{
+    const QString path = CrashMarker::markerPath(QStringLiteral("79"));
+    const QByteArray native = QFile::encodeName(path);
+    QVERIFY(ZivivodeTest::writeFile(path, "1 1"));
+    std::atomic<bool> stop{false};
+    std::atomic<int> missing{0};
+    std::thread watcher([&] {
+        while (!stop)
+            missing += ::access(native.constData(), F_OK) != 0 ? 1 : 0;
+    });
+    std::vector<std::unique_ptr<CrashMarker>> markers;
+    for (int i = 0; i < 40; ++i) {
+        // The record of a process that is gone, written in place.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        QVERIFY(file.resize(0));
+        file.write("1 1");
+        file.close();
+        markers.push_back(std::make_unique<CrashMarker>(path));
+        QVERIFY(markers.back()->check());
+    }
+    stop = true;
+    watcher.join();
+    QCOMPARE(missing.load(), 0);
+    markers.back()->release();
+}
+
 void tst_Startup::quitSignals_data()
 {
     QTest::addColumn<int>("signalNumber");
@@ -203,6 +238,7 @@ void tst_Startup::quitSignals()
     QVERIFY(m_quitSignals->isInstalled());
     QSignalSpy requested(m_quitSignals.get(), &QuitSignalWatcher::quitRequested);
     ::raise(signalNumber);
+    QVERIFY(QuitSignalWatcher::hasQuitRequest());
     QVERIFY(requested.wait(2000));
     QCOMPARE(requested.first().first().toInt(), signalNumber);
 }

@@ -7,6 +7,7 @@
 #include "windows/windowcontroller.h"
 
 #include <QtTest>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -191,31 +192,83 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
+    // A window that fails to open leaves the current one until the error window, which says why,
+    // has replaced it; the launcher never ends up without a window.
     void documentsThatFail_data()
     {
         QTest::addColumn<Opener>("opener");
         QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("shown");
         QTest::newRow("does not load") << &WindowController::openDravoLoginWindow
-                                       << "Loading window qrc:/qml/DravoLoginWindow/DravoLoginWindow.qml  failed!";
-        QTest::newRow("not a window") << &WindowController::openJwtLoginWindow
-                                      << "Its root object is not a window";
+                                       << "Loading window qrc:/qml/DravoLoginWindow/DravoLoginWindow.qml  failed!"
+                                       << "The window \"DravoLoginWindow\" could not be opened: ";
+        QTest::newRow("not a window") << &WindowController::openJwtLoginWindow << "Its root object is not a window"
+                                      << "The window \"JwtLoginWindow\" could not be opened: its root object is not a window";
     }
 
     void documentsThatFail()
     {
         QFETCH(Opener, opener);
         QFETCH(QString, logged);
+        QFETCH(QString, shown);
+        m_engine->rootContext()->setContextProperty("errorMessage", QString());
         m_controller->openMainWindow();
         QPointer<QQuickWindow> previous = m_controller->currentWindow();
+        QPointer<QObject> tray = m_controller->trayIcon();
+        QSignalSpy failed(m_controller, &WindowController::windowFailedToOpen);
+        QSignalSpy visibility(previous.data(), &QWindow::visibleChanged);
         ZivivodeTest::LogCapture log;
+
         (m_controller->*opener)();
-        settle();
-        QVERIFY(!m_controller->currentWindow());
-        QVERIFY(!previous);
-        QVERIFY(!m_controller->trayIcon());
+        QCOMPARE(failed.size(), 1);
+        // The main window was closed only once the error window existed.
+        QCOMPARE(visibility.size(), 1);
+        QQuickWindow *error = m_controller->currentWindow();
+        QVERIFY(error);
+        QCOMPARE(error->title(), QStringLiteral("FileErrorWindow"));
+        QVERIFY(error->isVisible());
+        const QString message = m_engine->rootContext()->contextProperty("errorMessage").toString();
+        QVERIFY2(message.startsWith(shown), qPrintable(message));
         QVERIFY2(log.contains(logged), qPrintable(log.lines().join('\n')));
-        m_controller->move2top();
-        m_controller->forceShowWindow();
+        QVERIFY(log.contains(message));
+        settle();
+        QVERIFY(!previous);
+        QVERIFY(!tray);
+    }
+
+    // When not even the error window opens, the window the user has stays; with none at all the
+    // launcher ends with a failure status instead of running on invisibly.
+    void errorWindowThatFailsToo()
+    {
+        struct BreakErrorWindow : QQmlAbstractUrlInterceptor
+        {
+            QUrl intercept(const QUrl &url, DataType type) override
+            {
+                if (type == QmlFile && url.path() == QLatin1String("/qml/FileErrorWindow/FileErrorWindow.qml"))
+                    return QUrl(QStringLiteral("qrc:/qml/DravoLoginWindow/DravoLoginWindow.qml"));
+                return url;
+            }
+        } interceptor;
+        m_engine->setUrlInterceptor(&interceptor);
+
+        m_controller->openUpdateWindow();
+        QPointer<QQuickWindow> current = m_controller->currentWindow();
+        QVERIFY(current);
+        QSignalSpy failed(m_controller, &WindowController::windowFailedToOpen);
+        m_controller->openDravoLoginWindow();
+        QCOMPARE(failed.size(), 2);
+        settle();
+        QCOMPARE(m_controller->currentWindow(), current.data());
+        QVERIFY(current && current->isVisible());
+
+        m_controller->exit();
+        settle();
+        QEventLoop loop;
+        QTimer::singleShot(10000, &loop, [&loop] { loop.exit(-1); });
+        m_controller->openDravoLoginWindow();
+        QCOMPARE(loop.exec(), 1);
+        QVERIFY(!m_controller->currentWindow());
+        m_engine->setUrlInterceptor(nullptr);
     }
 };
 

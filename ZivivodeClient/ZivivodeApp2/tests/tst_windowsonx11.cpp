@@ -1,4 +1,6 @@
+#include "hub/zivivodemanager.h"
 #include "library/uiassets.h"
+#include "os/vutils.h"
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
 #include "style/uistylemanager.h"
@@ -120,6 +122,69 @@ private slots:
         QCOMPARE(shown, 1);
         // The shipped style gives every image the document asks for.
         QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+    }
+
+    // The permission window of a launcher whose folder the user cannot write to, on the real hub:
+    // "Allow" runs the elevation layer; refused, the window stays and says why; granted, the
+    // self-update window follows.
+    void permissionWindowAllow_data()
+    {
+        QTest::addColumn<int>("elevatedExit");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("refused") << 126 << "administrator rights were not granted";
+        QTest::newRow("cannot be asked for") << -1 << "administrator rights cannot be asked for (pkexec cannot be started)";
+        QTest::newRow("granted") << 0 << QString();
+    }
+
+    void permissionWindowAllow()
+    {
+        QFETCH(int, elevatedExit);
+        QFETCH(QString, said);
+        QStringList commands;
+        VantelSDK::VUtils::Platform platform;
+        platform.effectiveUid = [] { return 1000u; };
+        platform.canCreateFileIn = [](const QString &) { return false; };
+        platform.runAndWait = [&commands, elevatedExit](const QStringList &argv) {
+            commands << argv.join(QLatin1Char(' '));
+            return argv.first().endsWith(QLatin1String("/pkexec")) ? elevatedExit : 1;
+        };
+        VantelSDK::VUtils::setPlatform(platform);
+        QQmlContext *context = m_engine->rootContext();
+        const QVariant fixtureHub = context->contextProperty("ZivivodeManager");
+        {
+            ZivivodeManager hub;
+            QVERIFY(hub.needElevate());
+            QVERIFY(hub.pathController());
+            context->setContextProperty("ZivivodeManager", &hub);
+            WindowController *controller = WindowController::instance();
+            controller->openAskPermissionsWindow();
+            QPointer<QQuickWindow> window = controller->currentWindow();
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QmlTestHarness::click(QmlTestHarness::findByName(window, "ask_permissions_accept_button"));
+
+            const QString folder = QDir::currentPath();
+            QCOMPARE(commands.size(), 2);
+            QVERIFY2(commands.at(0).contains(QStringLiteral("chown -R ")) && commands.at(0).endsWith(QStringLiteral("-- ") + folder),
+                     qPrintable(commands.at(0)));
+            QVERIFY2(commands.at(1).contains(QStringLiteral("/pkexec ")) && commands.at(1).endsWith(commands.at(0).section(QLatin1Char(' '), 1)),
+                     qPrintable(commands.at(1)));
+            if (said.isEmpty()) {
+                QVERIFY(controller->currentWindow() != window.data());
+                QCOMPARE(controller->currentWindow()->objectName(), QStringLiteral("zivivode_update_window"));
+            } else {
+                QCOMPARE(controller->currentWindow(), window.data());
+                const QString message = QmlTestHarness::findByName(window, "ask_permissions_message")->property("text").toString();
+                QCOMPARE(message, QStringLiteral("The folder %1 cannot be written to, and it could not be given to you: %2").arg(folder, said));
+                screenshot(window, QStringLiteral("zivivode-AskPermissionsWindow-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+            }
+            controller->exit();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            context->setContextProperty("ZivivodeManager", fixtureHub);
+        }
+        VantelSDK::VUtils::setPlatform(VantelSDK::VUtils::defaultPlatform());
+        // Messages of the real hub's first use are not the documents' concern here.
+        QmlWarningLog::instance()->take();
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -19,6 +20,7 @@ Q_LOGGING_CATEGORY(lcWindowController, "WindowController")
 
 namespace {
 const char *const trayDocument = "qrc:/qml/UI/SystemTrayIcon.qml";
+const char *const errorDocument = "qrc:/qml/FileErrorWindow/FileErrorWindow.qml";
 } // namespace
 
 WindowController *WindowController::instance()
@@ -37,7 +39,7 @@ void WindowController::setEngine(QQmlEngine *engine)
 
 void WindowController::openLoginWindow() { openWindow("qrc:/qml/LoginWindow/LoginWindow.qml"); }
 void WindowController::openJwtLoginWindow() { openWindow("qrc:/qml/JwtLoginWindow/JwtLoginWindow.qml"); }
-void WindowController::openErrorWindow() { openWindow("qrc:/qml/FileErrorWindow/FileErrorWindow.qml"); }
+void WindowController::openErrorWindow() { openWindow(errorDocument); }
 void WindowController::openGameStartErrorWindow() { openWindow("qrc:/qml/ErrorWindows/GameStartErrorWindow.qml"); }
 void WindowController::openUpdateWindow() { openWindow("qrc:/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml"); }
 void WindowController::openSteamLoginWindow() { openWindow("qrc:/qml/SteamLoginWindow/SteamLoginWindow.qml"); }
@@ -48,8 +50,7 @@ void WindowController::openFakeWindow() { openWindow("qrc:/main.qml"); }
 
 void WindowController::openWindow(const char *url)
 {
-    releaseTrayIcon();
-    loadWindow(QUrl(QString::fromLatin1(url)));
+    loadWindow(QUrl(QString::fromLatin1(url)), true);
 }
 
 void WindowController::openMainWindow()
@@ -62,7 +63,7 @@ void WindowController::openMainWindow()
     }
     MetricsSender::instance()->sendUIEventMetrics(QStringLiteral("main_window"), QStringLiteral("open_window"),
                                                   QString(), true);
-    loadWindow(QUrl(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")));
+    loadWindow(QUrl(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")), false);
 }
 
 void WindowController::whenLoaded(QQmlComponent *component, const QUrl &url,
@@ -107,55 +108,89 @@ void WindowController::logFailure(QQmlComponent *component, const QUrl &url)
         qCCritical(lcWindowController).noquote() << error.toString();
 }
 
-void WindowController::loadWindow(const QUrl &url)
+void WindowController::loadWindow(const QUrl &url, bool releasesTray)
 {
-    releaseWindow(true);
     if (!m_engine) {
         qCCritical(lcWindowController).noquote() << "Loading window" << url.toString() << " failed! No QML engine.";
+        windowFailed(url, QStringLiteral("the interface is not ready"));
         return;
     }
     m_engine->trimComponentCache();
-    whenLoaded(new QQmlComponent(m_engine), url, [this, url](QQmlComponent *component) { onWindowStatus(component, url); });
+    whenLoaded(new QQmlComponent(m_engine), url,
+               [this, url, releasesTray](QQmlComponent *component) { onWindowStatus(component, url, releasesTray); });
 }
 
-void WindowController::onWindowStatus(QQmlComponent *component, const QUrl &url)
+void WindowController::onWindowStatus(QQmlComponent *component, const QUrl &url, bool releasesTray)
 {
-    if (component->status() == QQmlComponent::Ready) {
-        QObject *object = component->create();
-        auto *window = qobject_cast<QQuickWindow *>(object);
-        if (!window) {
+    if (component->status() != QQmlComponent::Ready) {
+        logFailure(component, url);
+        const QList<QQmlError> errors = component->errors();
+        windowFailed(url, errors.isEmpty() ? QStringLiteral("it could not be loaded") : errors.first().description());
+        return;
+    }
+    QObject *object = component->create();
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        delete object;
+        if (!object) {
+            logFailure(component, url);
+            const QList<QQmlError> errors = component->errors();
+            windowFailed(url, errors.isEmpty() ? QStringLiteral("it could not be created") : errors.first().description());
+        } else {
             qCCritical(lcWindowController).noquote() << "Loading window" << url.toString()
                                                      << " failed! Its root object is not a window.";
-            delete object;
-        } else {
-            // A window opened while this one was being created replaces it.
-            releaseWindow(true);
-            m_window = window;
-            const QList<QScreen *> screens = QGuiApplication::screens();
-            QScreen *target = nullptr;
-            if (screens.size() > 1) {
-                const QPoint cursor = QCursor::pos();
-                for (QScreen *screen : screens) {
-                    if (screen->geometry().contains(cursor)) {
-                        target = screen;
-                        break;
-                    }
-                }
-            }
-            if (target) {
-                const int width = window->width();
-                const int height = window->height();
-                const QRect available = target->availableGeometry();
-                window->setScreen(target);
-                window->setPosition(available.width() / 2 + available.left() - width / 2,
-                                    available.height() / 2 + available.top() - height / 2);
-                window->setWidth(width);
-                window->setHeight(height);
-            }
-            move2top();
+            windowFailed(url, QStringLiteral("its root object is not a window"));
         }
-    } else {
-        logFailure(component, url);
+        return;
+    }
+    // The window it replaces (and the tray icon, but for the main window) goes only now that
+    // this one exists.
+    if (releasesTray)
+        releaseTrayIcon();
+    releaseWindow(true);
+    m_window = window;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QScreen *target = nullptr;
+    if (screens.size() > 1) {
+        const QPoint cursor = QCursor::pos();
+        for (QScreen *screen : screens) {
+            if (screen->geometry().contains(cursor)) {
+                target = screen;
+                break;
+            }
+        }
+    }
+    if (target) {
+        const int width = window->width();
+        const int height = window->height();
+        const QRect available = target->availableGeometry();
+        window->setScreen(target);
+        window->setPosition(available.width() / 2 + available.left() - width / 2,
+                            available.height() / 2 + available.top() - height / 2);
+        window->setWidth(width);
+        window->setHeight(height);
+    }
+    move2top();
+}
+
+void WindowController::windowFailed(const QUrl &url, const QString &reason)
+{
+    const QString name = url.fileName().section(QLatin1Char('.'), 0, 0);
+    const QString message = QStringLiteral("The window \"%1\" could not be opened: %2").arg(name, reason);
+    qCCritical(lcWindowController).noquote() << message;
+    emit windowFailedToOpen(url, reason);
+    const QUrl errorWindow(QString::fromLatin1(errorDocument));
+    if (url != errorWindow && m_engine) {
+        // The error window replaces the current one (which stays until then) and says why.
+        m_engine->rootContext()->setContextProperty(QStringLiteral("errorMessage"), message);
+        loadWindow(errorWindow, true);
+        return;
+    }
+    // Not even the error window: whatever window the user has stays. Without one the launcher
+    // could not be seen or closed, so it ends, with a failure status (once its event loop runs).
+    if (!m_window) {
+        qCCritical(lcWindowController) << "No window can be shown; the launcher ends";
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     }
 }
 

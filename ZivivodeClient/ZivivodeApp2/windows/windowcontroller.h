@@ -13,8 +13,11 @@ class QQmlComponent;
 class QQmlEngine;
 
 // Decides which top-level QML window the launcher shows: at most one at a time, created from a
-// window document of the interface resources; opening another closes and releases the current
-// one first. With the main window it creates the tray icon, once. GUI thread only.
+// window document of the interface resources; a new window replaces the current one once it has
+// been created. A window that cannot be opened leaves the current one in place and opens the
+// error window with the reason ("errorMessage"); when not even that opens and no window is left,
+// the application ends with status 1. With the main window it creates the tray icon, once. GUI
+// thread only.
 class ZIVIVODEAPP_EXPORT WindowController : public QObject
 {
     Q_OBJECT
@@ -54,16 +57,19 @@ public:
 
 signals:
     void showMessage();
+    // A window document could not be opened (logged, and the error window asked for).
+    void windowFailedToOpen(const QUrl &url, const QString &reason);
 
 private:
     WindowController();
 
     void openWindow(const char *url);
-    void loadWindow(const QUrl &url);
-    void onWindowStatus(QQmlComponent *component, const QUrl &url);
+    void loadWindow(const QUrl &url, bool releasesTray);
+    void onWindowStatus(QQmlComponent *component, const QUrl &url, bool releasesTray);
     void onTrayStatus(QQmlComponent *component);
     void whenLoaded(QQmlComponent *component, const QUrl &url, const std::function<void(QQmlComponent *)> &handler);
     void logFailure(QQmlComponent *component, const QUrl &url);
+    void windowFailed(const QUrl &url, const QString &reason);
     void releaseTrayIcon();
     void releaseWindow(bool close);
     bool canHideToTray() const;

@@ -96,7 +96,8 @@ private slots:
     }
 
     // Allow prepares the launcher folder with elevation allowed and goes on to the self-update
-    // window; while the folder cannot be prepared the window stays and each Allow tries again.
+    // window; while the folder cannot be prepared the window stays, says why, and each Allow tries
+    // again.
     void askPermissionsAllow()
     {
         QFETCH(int, key);
@@ -118,6 +119,10 @@ private slots:
         QCOMPARE(pathCalls.args(0), (QVariantList{QStringLiteral("/opt/zivivode"), true}));
         QCOMPARE(windowCalls.names().count(QStringLiteral("openUpdateWindow")), prepared ? 2 : 0);
         QVERIFY(window->isVisible());
+        // A folder that cannot be prepared is explained in the window.
+        if (!prepared)
+            QCOMPARE(item(window, "ask_permissions_message")->property("text").toString(),
+                     QStringLiteral("The folder /opt/zivivode cannot be written to."));
     }
 
     void askPermissionsDismiss_data()

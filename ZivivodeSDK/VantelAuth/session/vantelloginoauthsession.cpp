@@ -21,10 +21,6 @@ namespace VantelSDK {
 
 Q_LOGGING_CATEGORY(lcVantelOAuth, "logCatVantelOAuth2.0")
 
-namespace {
-
-} // namespace
-
 VantelLoginOAuthSession::VantelLoginOAuthSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent,
                                                  SavedAccount savedAccount)
     : AbstactOAuthSession(std::move(requester), parent)

@@ -110,7 +110,13 @@ bool loadInto(Store &s, const QString &configPath)
                                 << "- using the built-in deployment";
         return false;
     }
-    const QJsonObject deployment = doc.object().value(QStringLiteral("deployment")).toObject();
+    const QJsonValue entry = doc.object().value(QStringLiteral("deployment"));
+    if (!entry.isUndefined() && !entry.isObject()) {
+        qCWarning(lcDeployment).noquote() << QStringLiteral("The \"deployment\" entry of %1 is not an object;"
+                                                           " the built-in hosts, keys and secrets are used").arg(configPath);
+        return false;
+    }
+    const QJsonObject deployment = entry.toObject();
     for (auto it = deployment.begin(); it != deployment.end(); ++it) {
         if (!builtInDefaults().contains(it.key())) {
             qCWarning(lcDeployment) << "Unknown deployment key" << it.key();

@@ -35,10 +35,28 @@ struct UrlParts
     int queryStart = -1;    // the first "?" or "#" after the authority
 };
 
+// The length of the scheme at the start of `url` ("https" of "https://h/"), or -1 when the text
+// does not begin with a scheme followed by "://". A "://" further on (a URL in a query value) is
+// no scheme.
+int schemeLength(const QString &url)
+{
+    int i = 0;
+    while (i < url.size()) {
+        const QChar c = url.at(i);
+        const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        const bool other = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-')
+            || c == QLatin1Char('.');
+        if (!letter && !(i > 0 && other))
+            break;
+        ++i;
+    }
+    return i > 0 && url.midRef(i, 3) == QLatin1String("://") ? i : -1;
+}
+
 UrlParts splitUrl(const QString &url)
 {
     UrlParts parts;
-    const int schemeEnd = url.indexOf(QLatin1String("://"));
+    const int schemeEnd = schemeLength(url);
     if (schemeEnd >= 0) {
         parts.authorityStart = schemeEnd + 3;
         parts.authorityEnd = url.size();
@@ -186,13 +204,26 @@ QString UrlsManager::fillUrl(const QString &urlTemplate, const QStringList &valu
     QString result;
     result.reserve(urlTemplate.size() + 64);
     int copied = 0;
+    const Placeholder *previous = nullptr;
+    bool previousLeft = false;
     for (const Placeholder &placeholder : qAsConst(placeholders)) {
         const int index = numbers.indexOf(placeholder.number);
-        if (index >= filledCount)
-            continue;
-        result += urlTemplate.midRef(copied, placeholder.position - copied);
-        result += encodeFor(values.at(index), parts, placeholder.position);
-        copied = placeholder.position + 2;
+        const bool left = index >= filledCount;
+        if (!left) {
+            result += urlTemplate.midRef(copied, placeholder.position - copied);
+            QString value = encodeFor(values.at(index), parts, placeholder.position);
+            // Right after a placeholder left for the caller ("%2%1"), a value that begins with a
+            // hexadecimal digit would make the two read as a percent-escape ("%2A"): that digit is
+            // written escaped instead, which means the same.
+            const bool followsLeftPlaceholder =
+                previous && previousLeft && previous->position + 2 == placeholder.position;
+            if (followsLeftPlaceholder && !value.isEmpty() && isHexDigit(value.at(0)))
+                value.replace(0, 1, QStringLiteral("%%1").arg(value.at(0).unicode(), 2, 16, QLatin1Char('0')).toUpper());
+            result += value;
+            copied = placeholder.position + 2;
+        }
+        previous = &placeholder;
+        previousLeft = left;
     }
     result += urlTemplate.midRef(copied);
     return result;

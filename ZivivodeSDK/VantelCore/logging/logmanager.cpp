@@ -18,6 +18,10 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -51,47 +55,76 @@ const char *levelWord(QtMsgType type)
     return "";
 }
 
-// Cheap test run before the regular expressions of redactSecrets: true whenever the text holds
-// any word that one of them keys on (letter case ignored, as they do). Most lines hold none.
-bool mayHoldSecret(const QString &text)
+// What one pass over a message found.
+enum ScanFlags : unsigned {
+    MayHoldSecret = 1, // a word that one of redactSecrets' patterns keys on (letter case ignored)
+    MayBeDropped = 2,  // a word of the messages that are never written
+};
+
+// Words looked for while a message is encoded, lower case, at most 8 characters each: every text
+// that redactSecrets changes holds one of the first group; every dropped message one of the second.
+struct Keyword
 {
-    static const char *const words[] = {"bearer", "basic", "eyj", "token", "jwt", "pass", "ticket", "secret",
-                                        "api_key", "apikey", "otp", "code_verifier", "sentry", "authorization",
-                                        "cookie"};
-    const QChar *chars = text.constData();
-    const int size = text.size();
-    for (int i = 0; i < size; ++i) {
-        ushort c = chars[i].unicode();
-        if (c >= 0x80) {
-            // Caseless matching folds the long s and the Kelvin sign onto "s" and "k".
-            if (c == 0x017F || c == 0x212A)
-                return true;
-            continue;
-        }
-        if (c >= 'A' && c <= 'Z')
-            c += 'a' - 'A';
-        if (c < 'a' || c > 'z' || !std::strchr("abcejopst", char(c)))
-            continue;
-        for (const char *word : words) {
-            if (word[0] != c)
-                continue;
-            int k = 1;
-            for (; word[k] && i + k < size; ++k) {
-                ushort d = chars[i + k].unicode();
-                if (d >= 'A' && d <= 'Z')
-                    d += 'a' - 'A';
-                if (d != ushort(word[k]))
-                    break;
+    const char *word;
+    unsigned flag;
+};
+const Keyword kKeywords[] = {
+    {"token", MayHoldSecret},  {"pass", MayHoldSecret},     {"ticket", MayHoldSecret},   {"secret", MayHoldSecret},
+    {"key", MayHoldSecret},    {"sentry", MayHoldSecret},   {"otp", MayHoldSecret},      {"jwt", MayHoldSecret},
+    {"verifier", MayHoldSecret}, {"auth", MayHoldSecret},   {"cookie", MayHoldSecret},   {"bearer", MayHoldSecret},
+    {"basic", MayHoldSecret},  {"eyj", MayHoldSecret},      {"children", MayBeDropped},  {"libpng", MayBeDropped},
+};
+
+// The keywords by their last letter, as (value, mask) pairs over the last eight characters seen,
+// one byte per character, the newest in the lowest byte.
+struct KeywordTable
+{
+    struct Entry
+    {
+        quint64 value;
+        quint64 mask;
+        unsigned flag;
+    };
+    Entry entries[32];
+    quint8 first[128] = {}; // index + 1 of the first entry ending in the letter; 0 for none
+    quint8 count[128] = {};
+
+    KeywordTable()
+    {
+        int n = 0;
+        for (int letter = 0; letter < 128; ++letter) {
+            for (const Keyword &keyword : kKeywords) {
+                const std::size_t length = std::strlen(keyword.word);
+                if (keyword.word[length - 1] != letter)
+                    continue;
+                quint64 value = 0;
+                for (std::size_t i = 0; i < length; ++i)
+                    value = (value << 8) | quint8(keyword.word[i]);
+                const quint64 mask = length >= 8 ? ~quint64(0) : (quint64(1) << (8 * length)) - 1;
+                if (!count[letter])
+                    first[letter] = quint8(n + 1);
+                ++count[letter];
+                entries[n++] = {value, mask, keyword.flag};
             }
-            if (!word[k])
-                return true;
         }
     }
-    return false;
+};
+
+const KeywordTable &keywordTable()
+{
+    static const KeywordTable table;
+    return table;
 }
 
+// How a line's continuation lines begin: a message can hold line breaks, but never a line that
+// reads like one of the log's own (those begin with the time stamp).
+const char kContinuation[] = "\n\t| ";
+constexpr std::size_t kContinuationLength = sizeof kContinuation - 1;
+
 // One formatted line: a placeholder for the time stamp, then "\tLEVEL\tcategory\tmessage\n" in
-// UTF-8. Short lines live in a per-thread buffer; only long ones allocate.
+// UTF-8, line breaks in the message marked as continuations. The message is read once, and the
+// same pass notes the words that call for redaction or dropping. Short lines live in a per-thread
+// buffer; only long ones allocate.
 class Line
 {
 public:
@@ -100,12 +133,14 @@ public:
         const std::size_t levelLength = std::strlen(level);
         const std::size_t categoryLength = std::strlen(category);
         const std::size_t capacity = LogSink::kStampLength + 3 + levelLength + categoryLength
-            + std::size_t(message.size()) * 3 + 1;
+            + std::size_t(message.size()) * kContinuationLength + 1;
         if (capacity <= sizeof t_buffer) {
             m_data = t_buffer;
+            m_capacity = sizeof t_buffer;
         } else {
             m_heap.reset(new char[capacity]);
             m_data = m_heap.get();
+            m_capacity = capacity;
         }
         char *out = m_data + LogSink::kStampLength;
         *out++ = '\t';
@@ -115,23 +150,78 @@ public:
         std::memcpy(out, category, categoryLength);
         out += categoryLength;
         *out++ = '\t';
-        out = encodeUtf8(message, out);
-        *out++ = '\n';
-        m_size = std::size_t(out - m_data);
+        m_messageStart = out;
+        finish(encode(message, out));
+    }
+
+    // Writes `message` in place of the one given at construction (its redacted form).
+    void replaceMessage(const QString &message)
+    {
+        const std::size_t prefix = std::size_t(m_messageStart - m_data);
+        const std::size_t capacity = prefix + std::size_t(message.size()) * kContinuationLength + 1;
+        if (capacity > m_capacity) {
+            char *larger = new char[capacity];
+            std::memcpy(larger, m_data, prefix);
+            m_heap.reset(larger);
+            m_data = larger;
+            m_messageStart = larger + prefix;
+            m_capacity = capacity;
+        }
+        finish(encode(message, m_messageStart));
     }
 
     char *data() { return m_data; }
     std::size_t size() const { return m_size; }
+    unsigned flags() const { return m_flags; }
 
 private:
-    static char *encodeUtf8(const QString &text, char *out)
+    void finish(char *out)
     {
+        *out++ = '\n';
+        m_size = std::size_t(out - m_data);
+    }
+
+    char *encode(const QString &text, char *out)
+    {
+        const KeywordTable &table = keywordTable();
         const QChar *chars = text.constData();
         const int size = text.size();
+        quint64 window = 0;
+        unsigned flags = 0;
         for (int i = 0; i < size; ++i) {
             const uint u = chars[i].unicode();
             if (u < 0x80) {
+                if (u == '\n' || u == '\r') {
+                    if (u == '\r' && i + 1 < size && chars[i + 1] == QLatin1Char('\n'))
+                        ++i;
+                    std::memcpy(out, kContinuation, kContinuationLength);
+                    out += kContinuationLength;
+                    window = 0;
+                    continue;
+                }
                 *out++ = char(u);
+                const uint lower = (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u;
+                window = (window << 8) | lower;
+                if (const uint n = table.count[lower]) {
+                    const KeywordTable::Entry *entry = table.entries + table.first[lower] - 1;
+                    for (uint k = 0; k < n; ++k, ++entry) {
+                        if ((window & entry->mask) == entry->value)
+                            flags |= entry->flag;
+                    }
+                }
+                continue;
+            }
+            // Caseless matching folds the long s and the Kelvin sign onto "s" and "k"; any other
+            // character ends a word.
+            if (u == 0x017F || u == 0x212A) {
+                window = (window << 8) | (u == 0x017F ? 's' : 'k');
+                flags |= MayHoldSecret;
+            } else {
+                window = 0;
+            }
+            if (u == 0x2028 || u == 0x2029 || u == 0x85) {
+                std::memcpy(out, kContinuation, kContinuationLength);
+                out += kContinuationLength;
             } else if (u < 0x800) {
                 *out++ = char(0xC0 | (u >> 6));
                 *out++ = char(0x80 | (u & 0x3F));
@@ -150,16 +240,48 @@ private:
                 *out++ = char(0x80 | (code & 0x3F));
             }
         }
+        m_flags = flags;
         return out;
     }
 
     static thread_local char t_buffer[8192];
     char *m_data = nullptr;
+    char *m_messageStart = nullptr;
+    std::size_t m_capacity = 0;
     std::size_t m_size = 0;
+    unsigned m_flags = 0;
     std::unique_ptr<char[]> m_heap;
 };
 
 thread_local char Line::t_buffer[8192];
+
+bool isDropped(const QString &message)
+{
+    return message.contains(QLatin1String("Cannot create children for a parent that is in a different thread"))
+        || message.contains(QLatin1String("libpng warning: iCCP: known incorrect sRGB profile"));
+}
+
+const char *categoryOf(const QMessageLogContext &context)
+{
+    return context.category && *context.category ? context.category : "Empty Category";
+}
+
+// Formats the message; false when it is not written at all (a dropped message or category).
+bool formatLine(std::optional<Line> &line, QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const char *category = categoryOf(context);
+    if (std::strcmp(category, "ApiUsage") == 0)
+        return false;
+    line.emplace(levelWord(type), category, message);
+    if ((line->flags() & MayBeDropped) && isDropped(message))
+        return false;
+    if (line->flags() & MayHoldSecret) {
+        const QString redacted = redactSecrets(message);
+        if (redacted != message)
+            line->replaceMessage(redacted);
+    }
+    return true;
+}
 
 void ignoreSigpipe()
 {
@@ -171,13 +293,41 @@ void ignoreSigpipe()
         std::signal(SIGPIPE, SIG_IGN);
 }
 
+LogSink &standardError()
+{
+    static LogSink *const sink = new LogSink(STDERR_FILENO);
+    return *sink;
+}
+
 // Messages logged while the manager is being made.
 void writeToStandardError(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    static LogSink *const standardError = new LogSink(STDERR_FILENO);
-    const char *category = context.category && *context.category ? context.category : "Empty Category";
-    Line line(levelWord(type), category, mayHoldSecret(message) ? redactSecrets(message) : message);
-    standardError->write(line.data(), line.size());
+    std::optional<Line> line;
+    if (formatLine(line, type, context, message))
+        standardError().write(line->data(), line->size());
+}
+
+bool isTorrentCategory(const char *category)
+{
+    return std::strncmp(category, "LibtorrentAlerts", 16) == 0;
+}
+
+// Lines of startupMessageHandler kept until the log manager is made. Never destroyed.
+struct StartupLines
+{
+    std::mutex mutex;
+    std::vector<std::pair<QByteArray, bool>> lines; // stamped line, of a LibtorrentAlerts category
+    std::size_t bytes = 0;
+    int dropped = 0;
+    LogManager *manager = nullptr; // once it has written the kept lines
+};
+
+constexpr std::size_t kMaxStartupBytes = 1 << 20;
+
+StartupLines &startupLines()
+{
+    static StartupLines *const lines = new StartupLines;
+    return *lines;
 }
 
 } // namespace
@@ -198,6 +348,31 @@ void shadowModeMessageHandler(QtMsgType type, const QMessageLogContext &context,
         return;
     }
     LogManager::instance(true).messageHandler(type, context, message);
+}
+
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    std::optional<Line> line;
+    if (!formatLine(line, type, context, message))
+        return;
+    standardError().write(line->data(), line->size());
+    const bool torrent = isTorrentCategory(categoryOf(context));
+    StartupLines &kept = startupLines();
+    LogManager *manager = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        manager = kept.manager;
+        if (!manager) {
+            if (kept.bytes + line->size() <= kMaxStartupBytes) {
+                kept.lines.emplace_back(QByteArray(line->data(), int(line->size())), torrent);
+                kept.bytes += line->size();
+            } else {
+                ++kept.dropped;
+            }
+            return;
+        }
+    }
+    manager->writeToFiles(line->data(), line->size(), torrent);
 }
 
 LogManager &LogManager::instance(bool shadowMode)
@@ -250,34 +425,49 @@ LogManager::LogManager(bool shadowMode, QObject *parent)
     const QByteArray dashes(80, '-');
     const QByteArray separator = '\n' + dashes + '\n' + dashes + "\n\n";
     m_dailySink->writeRaw(separator.constData(), std::size_t(separator.size()));
+
+    // What was logged before the files were open comes first, with the time it was logged.
+    StartupLines &kept = startupLines();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    for (const auto &line : kept.lines) {
+        const std::size_t size = std::size_t(line.first.size());
+        if (line.second) {
+            m_torrentSink->writeRaw(line.first.constData(), size);
+        } else {
+            m_launcherSink->writeRaw(line.first.constData(), size);
+            m_dailySink->writeRaw(line.first.constData(), size);
+        }
+    }
+    if (kept.dropped > 0) {
+        Line note("WARNING", "LogManager",
+                  QStringLiteral("%1 earlier messages were not kept (only standard error has them)").arg(kept.dropped));
+        writeToFiles(note.data(), note.size(), false);
+    }
+    kept.lines = {};
+    kept.bytes = 0;
+    kept.manager = this;
 }
 
 LogManager::~LogManager() = default;
 
 void LogManager::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("Cannot create children for a parent that is in a different thread"))
-        || message.contains(QLatin1String("libpng warning: iCCP: known incorrect sRGB profile")))
+    std::optional<Line> line;
+    if (!formatLine(line, type, context, message))
         return;
-
-    const char *category = context.category && *context.category ? context.category : "Empty Category";
-    if (std::strcmp(category, "ApiUsage") == 0)
-        return;
-
-    Line line(levelWord(type), category, mayHoldSecret(message) ? redactSecrets(message) : message);
-    outToStream(line.data(), line.size(), *m_stdout);
-    if (std::strncmp(category, "LibtorrentAlerts", 16) == 0) {
-        outToStream(line.data(), line.size(), *m_torrentSink);
-        return;
-    }
-    outToStream(line.data(), line.size(), *m_launcherSink);
-    outToStream(line.data(), line.size(), *m_dailySink);
+    // Each sink stamps the line with the time of its own write and follows the day change.
+    m_stdout->write(line->data(), line->size());
+    writeToFiles(line->data(), line->size(), isTorrentCategory(categoryOf(context)));
 }
 
-void LogManager::outToStream(char *line, std::size_t size, LogSink &stream)
+void LogManager::writeToFiles(char *line, std::size_t size, bool torrent)
 {
-    // The sink stamps the line with the time of its own write and follows the day change.
-    stream.write(line, size);
+    if (torrent) {
+        m_torrentSink->write(line, size);
+        return;
+    }
+    m_launcherSink->write(line, size);
+    m_dailySink->write(line, size);
 }
 
 void LogManager::collectLogs(const QString &reason)

@@ -21,13 +21,21 @@ VANTELCORE_EXPORT void messageHandler(QtMsgType type, const QMessageLogContext &
 // The same in shadow mode: the files are those of the "logs/shadowMode/" folder.
 VANTELCORE_EXPORT void shadowModeMessageHandler(QtMsgType type, const QMessageLogContext &context,
                                                 const QString &message);
+// For the time before the log files can be opened (the program installs it first thing): lines go
+// to standard error and are kept, so that the log manager, once made, writes them to its files
+// ahead of everything else, with the time they were logged. Lines logged after the manager exists
+// go to its files at once.
+VANTELCORE_EXPORT void startupMessageHandler(QtMsgType type, const QMessageLogContext &context,
+                                             const QString &message);
 
 // The process-wide sink of Qt's logging. Lines look like
 //   2024-03-05T14:07:09<TAB>INFO<TAB>Category<TAB>message
 // and go to standard output, to "zivivode_log.txt" (emptied at start), to the day's file
 // "dd.MM.yy.txt" (appended; a run starts with a separator block) and, for the categories that
 // begin with "LibtorrentAlerts", to "libtorrent_log.txt" instead of the other two files. Secrets
-// in messages are masked before anything is written. Safe to call from every thread.
+// in messages are masked before anything is written, and each line break of a message starts a
+// continuation line "<TAB>| ...", which never reads as a line of its own. Safe to call from every
+// thread.
 class VANTELCORE_EXPORT LogManager : public QObject
 {
     Q_OBJECT
@@ -57,8 +65,11 @@ public:
 private:
     explicit LogManager(bool shadowMode, QObject *parent = nullptr);
 
+    friend void startupMessageHandler(QtMsgType, const QMessageLogContext &, const QString &);
+
     QString getCurrentDateFileName() const;
-    void outToStream(char *line, std::size_t size, LogSink &stream);
+    // The launcher's two files, or the BitTorrent file.
+    void writeToFiles(char *line, std::size_t size, bool torrent);
     void removeOldLogs(const QString &folder);
 
     QString m_folder;

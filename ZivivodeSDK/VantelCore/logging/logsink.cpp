@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace VantelSDK {
@@ -98,7 +99,23 @@ LogSink::LogSink(const QString &folder, const QString &fileName, Mode mode, Cloc
         m_day = stamp.day;
         m_fileName = dailyNameOf(stamp);
     }
-    openFile();
+    QDir().mkpath(m_folder);
+    const int fd = openFile(m_fileName);
+    m_fd = fd;
+    m_failed = fd < 0;
+    if (fd < 0)
+        return;
+    noteWriteKind(fd);
+    if (m_mode == Mode::Truncate) {
+        // The lock lives as long as the descriptor. A running launcher holds it, so a second start
+        // (a deep link, a hand-over) appends instead of cutting the running one's file.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
+            // Should emptying fail, the file is still appended to.
+            [[maybe_unused]] const int truncated = ::ftruncate(fd, 0);
+        } else {
+            m_shared = true;
+        }
+    }
 }
 
 LogSink::LogSink(int fd, Clock clock)
@@ -109,34 +126,34 @@ LogSink::LogSink(int fd, Clock clock)
 {
     if (fd < 0)
         m_failed = true;
+    else
+        noteWriteKind(fd);
 }
 
 LogSink::~LogSink()
 {
-    if (m_ownsFd && m_fd >= 0)
-        ::close(m_fd);
+    const int fd = m_fd.load();
+    if (m_ownsFd && fd >= 0)
+        ::close(fd);
 }
 
-void LogSink::openFile()
+int LogSink::openFile(const QString &fileName)
 {
-    QDir().mkpath(m_folder);
-    m_path = QFile::encodeName(QDir(m_folder).filePath(m_fileName));
-    m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (m_fd < 0) {
-        m_failed = true;
-        return;
-    }
-    m_failed = false;
-    if (m_mode == Mode::Truncate) {
-        // The lock lives as long as the descriptor. A running launcher holds it, so a second start
-        // (a deep link, a hand-over) appends instead of cutting the running one's file.
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
-            // Should emptying fail, the file is still appended to.
-            [[maybe_unused]] const int truncated = ::ftruncate(m_fd, 0);
-        } else {
-            m_shared = true;
-        }
-    }
+    const QByteArray path = QFile::encodeName(QDir(m_folder).filePath(fileName));
+    return ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+}
+
+void LogSink::noteWriteKind(int fd)
+{
+    // The kernel writes to a file, a terminal or /dev/null whole, and to a pipe up to PIPE_BUF
+    // bytes; a socket or anything else may split a write between concurrent writers.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        m_lockedWrites = true;
+    else if (S_ISFIFO(info.st_mode))
+        m_wholeWriteLimit = PIPE_BUF;
+    else if (!S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode))
+        m_lockedWrites = true;
 }
 
 bool LogSink::isOpen() const
@@ -150,10 +167,10 @@ QString LogSink::fileName() const
     return m_fileName;
 }
 
-bool LogSink::writeAll(const char *data, std::size_t length)
+bool LogSink::writeAll(int fd, const char *data, std::size_t length)
 {
     while (length > 0) {
-        const ssize_t written = ::write(m_fd, data, length);
+        const ssize_t written = ::write(fd, data, length);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -168,35 +185,65 @@ bool LogSink::writeAll(const char *data, std::size_t length)
     return true;
 }
 
+void LogSink::writeLine(int fd, const char *data, std::size_t length)
+{
+    if (m_lockedWrites || (m_wholeWriteLimit && length > m_wholeWriteLimit)) {
+        std::lock_guard<std::mutex> lock(m_writeMutex);
+        writeAll(fd, data, length);
+    } else {
+        writeAll(fd, data, length);
+    }
+}
+
 void LogSink::write(char *line, std::size_t length)
 {
     if (m_failed.load(std::memory_order_relaxed) && m_mode != Mode::Daily)
         return;
-    std::lock_guard<std::mutex> lock(m_mutex);
     const StampCache &stamp = stampFor(m_clock());
-    if (m_fd >= 0) {
+    const int fd = m_fd.load(std::memory_order_acquire);
+    if (fd >= 0) {
         std::memcpy(line, stamp.text, kStampLength);
-        writeAll(line, length);
+        writeLine(fd, line, length);
     }
-    // A new day: this line went to the previous day's file, the next ones go to the new file. A
-    // file that cannot be reopened stays lost until the following day change.
-    if (m_mode == Mode::Daily && stamp.day != m_day) {
-        m_day = stamp.day;
-        m_fileName = dailyNameOf(stamp);
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-        openFile();
+    // A new day: this line went to the previous day's file, the next ones go to the new file.
+    if (m_mode == Mode::Daily && stamp.day != m_day.load(std::memory_order_relaxed))
+        changeDay(stamp.day, dailyNameOf(stamp));
+}
+
+void LogSink::changeDay(int day, const QString &fileName)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_day.load() == day)
+        return;
+    m_day = day;
+    QDir().mkpath(m_folder);
+    const int opened = openFile(fileName);
+    if (opened < 0) {
+        // The lines go on to the file at hand rather than nowhere; the next day change tries again.
+        const QByteArray note = "Cannot open the log file " + QFile::encodeName(QDir(m_folder).filePath(fileName)) + '\n';
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, note.constData(), std::size_t(note.size()));
+        return;
     }
+    const int current = m_fd.load();
+    if (current < 0) {
+        m_fd.store(opened, std::memory_order_release);
+    } else {
+        // The same descriptor number now reaches the new file; a write under way finishes in
+        // either file.
+        ::dup2(opened, current);
+        ::close(opened);
+    }
+    m_fileName = fileName;
+    m_failed = false;
 }
 
 void LogSink::writeRaw(const char *data, std::size_t length)
 {
     if (m_failed.load(std::memory_order_relaxed))
         return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_fd >= 0)
-        writeAll(data, length);
+    const int fd = m_fd.load(std::memory_order_acquire);
+    if (fd >= 0)
+        writeLine(fd, data, length);
 }
 
 } // namespace VantelSDK

@@ -11,8 +11,10 @@
 namespace VantelSDK {
 
 // One destination of log lines: a file in a folder, or an inherited descriptor such as standard
-// output. Every line is one write(2) under the sink's own mutex, so lines of concurrent writers
-// never interleave and nothing sits in a user-space buffer.
+// output. Every line is one write(2), so nothing sits in a user-space buffer. Writers take no lock
+// where the kernel keeps each write whole (files, terminals, pipes up to PIPE_BUF bytes); for other
+// descriptors, and longer lines to a pipe, the sink serialises them. A day change swaps the daily
+// file under the same descriptor number (dup2), so writers never see it closed.
 //
 // A line handed to `write` starts with kStampLength bytes that the sink fills, under its lock, with
 // the local time of the write ("yyyy-MM-ddTHH:mm:ss").
@@ -66,19 +68,25 @@ public:
     static void formatStamp(qint64 secsSinceEpoch, char *out);
 
 private:
-    void openFile();
-    bool writeAll(const char *data, std::size_t length);
+    // Opens folder + file name; -1 on failure.
+    int openFile(const QString &fileName);
+    void noteWriteKind(int fd);
+    void writeLine(int fd, const char *data, std::size_t length);
+    bool writeAll(int fd, const char *data, std::size_t length);
+    void changeDay(int day, const QString &fileName);
 
-    mutable std::mutex m_mutex;
+    mutable std::mutex m_mutex;       // the file name and day changes
+    std::mutex m_writeMutex;          // writes that the kernel would not keep whole
     const QString m_folder;
     QString m_fileName;
-    QByteArray m_path; // folder + file name, encoded for open(2)
     const Mode m_mode;
     const Clock m_clock;
-    int m_fd = -1;
+    std::atomic<int> m_fd{-1};
     bool m_ownsFd = true;
     bool m_shared = false;
-    int m_day = 0; // local date of the daily file, as yyyymmdd
+    bool m_lockedWrites = false;      // every write takes m_writeMutex
+    std::size_t m_wholeWriteLimit = 0; // longer writes take m_writeMutex (0: none)
+    std::atomic<int> m_day{0};        // local date of the daily file, as yyyymmdd
     std::atomic<bool> m_failed{false};
 };
 

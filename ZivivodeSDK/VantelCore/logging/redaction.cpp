@@ -8,11 +8,21 @@ namespace {
 
 const QString kMask = QStringLiteral("***");
 
-// Names whose values are secrets, wherever they appear as key=value, "key": "value" or key: value.
-const QString kSecretNames = QStringLiteral(
-    "access_token|refresh_token|id_token|token|jwt|password|passwd|pass|session_ticket|sessionticket|ticket|access_key|hash|"
-    "sz_token|secret|client_secret|secret_key|aws_secret_access_key|api_key|apikey|otp|code_verifier|"
-    "x-amz-security-token|sentry_secret|sentry_key|key");
+// A name whose value is a secret: any identifier that ends in one of these words, letter case
+// ignored, so that "accessToken", "X-Amz-Security-Token", "new_password" and "db_password" count
+// as well as "token" and "password".
+const QString kSecretEnding = QStringLiteral(
+    "token|passwd|password|pass|ticket|secret|access_?key|api_?key|secret_?key|sentry_key|otp|jwt|code_verifier");
+// Names of URL path segments followed by a secret segment ("/by_access_key/<key>/", "/otp/<code>").
+const QString kSecretSegmentEnding = QStringLiteral("access_?key|api_?key|secret_?key|sentry_key|otp|passw(?:or)?d|secret|ticket");
+
+// The whole name: it starts where no name character precedes it. A name of just "key" holds a
+// game key, one of just "hash" a signed sign-in value.
+const QString kName = QStringLiteral("(?<![A-Za-z0-9_.-])(?:[A-Za-z0-9_.-]*?(?:%1)|key|hash)");
+// A value: quoted (JSON, cookies) or a run up to the next separator.
+const QString kValue = QStringLiteral("(?:\"(?:[^\"\\\\]|\\\\.)*\"|'[^']*'|[^\\s&;\"',}\\]]+)");
+
+const QRegularExpression::PatternOptions kOptions = QRegularExpression::CaseInsensitiveOption;
 
 // Names that are secrets only as query or form parameters: an OAuth authorization code ("code" in
 // a JSON error object is the error's code and stays readable).
@@ -22,29 +32,33 @@ const QString kSecretParameterNames = QStringLiteral("code");
 
 QString redactSecrets(const QString &text)
 {
-    static const QRegularExpression bearer(
-        QStringLiteral("\\b(Bearer|Basic)\\s+[A-Za-z0-9._~+/=-]+"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression jwt(
-        QStringLiteral("\\beyJ[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]*"));
-    // "name": "value" (JSON)
-    static const QRegularExpression json(
-        QStringLiteral("(\"(?:%1)\"\\s*:\\s*)\"(?:[^\"\\\\]|\\\\.)*\"").arg(kSecretNames),
-        QRegularExpression::CaseInsensitiveOption);
-    // name=value (query strings, form bodies, cookies)
-    static const QRegularExpression param(
-        QStringLiteral("(\\b(?:%1|%2)=)[^&\\s;\"',]+").arg(kSecretNames, kSecretParameterNames),
-        QRegularExpression::CaseInsensitiveOption);
-    // Authorization header and friends: "Authorization: ...", "X-Sentry-Auth: ..."
+    static const QString name = kName.arg(kSecretEnding);
+    static const QRegularExpression bearer(QStringLiteral("\\b(Bearer|Basic)\\s+[A-Za-z0-9._~+/=-]+"), kOptions);
+    static const QRegularExpression jwt(QStringLiteral("\\beyJ[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]*"));
+    // "name": value (JSON; strings, numbers and literals alike)
+    static const QRegularExpression json(QStringLiteral("(\"%1\"\\s*:\\s*)%2").arg(name, kValue), kOptions);
+    // name=value, name = value (query strings, form bodies, cookies, settings)
+    static const QRegularExpression assignment(QStringLiteral("(%1\\s*=\\s*)%2").arg(name, kValue), kOptions);
+    // name=value for names that are secrets only as query or form parameters
+    static const QRegularExpression parameter(
+        QStringLiteral("((?<![A-Za-z0-9_.-])(?:%1)=)[^&\\s;\"',]+").arg(kSecretParameterNames), kOptions);
+    // name: value (headers, plain text); not "::" or "://"
+    static const QRegularExpression colon(QStringLiteral("(%1\\s*:(?![:/])\\s*)%2").arg(name, kValue), kOptions);
+    // /name/value in a URL path
+    static const QRegularExpression segment(
+        QStringLiteral("(/[A-Za-z0-9_.-]*?(?:%1)/)[^/?#\\s]+").arg(kSecretSegmentEnding), kOptions);
+    // Authorization header and friends: "Authorization: ...", "X-Sentry-Auth: ...", the rest of the line.
     static const QRegularExpression header(
-        QStringLiteral("(\\b(?:authorization|x-sentry-auth|cookie)\\s*[:=]\\s*)[^\\r\\n]+"),
-        QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("(\\b(?:authorization|x-sentry-auth|cookie)\\s*[:=]\\s*)[^\\r\\n]+"), kOptions);
 
     QString result = text;
     result.replace(header, QStringLiteral("\\1") + kMask);
     result.replace(bearer, QStringLiteral("\\1 ") + kMask);
     result.replace(json, QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
-    result.replace(param, QStringLiteral("\\1") + kMask);
+    result.replace(assignment, QStringLiteral("\\1") + kMask);
+    result.replace(parameter, QStringLiteral("\\1") + kMask);
+    result.replace(colon, QStringLiteral("\\1") + kMask);
+    result.replace(segment, QStringLiteral("\\1") + kMask);
     result.replace(jwt, kMask);
     return result;
 }

@@ -126,17 +126,33 @@ QStringList changeOwnerCommand(const QString &path)
 
 // Runs a command that may work without elevation (the parent folder or the files may already be
 // the user's); only when it fails and the process is not elevated is it repeated through pkexec.
+thread_local QString t_lastFolderCommandError;
+
 bool runPrivileged(const QStringList &argv)
 {
     const VUtils::Platform platform = VUtils::platform();
     int code = platform.runAndWait(argv);
+    bool elevated = false;
     if (code != 0 && platform.effectiveUid() != 0) {
         qCInfo(lcVUtils) << "Retrying elevated:" << argv;
+        elevated = true;
         code = platform.runAndWait(VUtils::elevatedCommand(argv));
     }
-    if (code != 0)
-        qCWarning(lcVUtils) << "Command failed with code" << code << ":" << argv;
-    return code == 0;
+    if (code == 0) {
+        t_lastFolderCommandError.clear();
+        return true;
+    }
+    qCWarning(lcVUtils) << "Command failed with code" << code << ":" << argv;
+    // pkexec ends with 126 when the user dismisses its question and 127 when it is refused.
+    if (elevated && code == -1)
+        t_lastFolderCommandError = QStringLiteral("administrator rights cannot be asked for (pkexec cannot be started)");
+    else if (elevated && (code == 126 || code == 127))
+        t_lastFolderCommandError = QStringLiteral("administrator rights were not granted");
+    else if (code == -1)
+        t_lastFolderCommandError = QStringLiteral("%1 cannot be started").arg(argv.value(0));
+    else
+        t_lastFolderCommandError = QStringLiteral("%1 failed with exit code %2").arg(argv.value(0)).arg(code);
+    return false;
 }
 
 } // namespace
@@ -249,6 +265,11 @@ bool VUtils::changeACL(const QString &path)
 bool VUtils::makeDirAndSetACL(const QString &path)
 {
     return runPrivileged(makeDirCommand(path)) && changeACL(path);
+}
+
+QString VUtils::lastFolderCommandError()
+{
+    return t_lastFolderCommandError;
 }
 
 bool VUtils::executeInCmdAsAdministrator(const QString &command)

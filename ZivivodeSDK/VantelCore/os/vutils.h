@@ -58,6 +58,9 @@ public:
     Q_INVOKABLE static bool changeACL(const QString &path);
     // Creates the folder with its parents, then gives it to the current user; true on success.
     Q_INVOKABLE static bool makeDirAndSetACL(const QString &path);
+    // Why the calling thread's last changeACL or makeDirAndSetACL failed, for the user ("administrator
+    // rights were not granted"); empty after a success.
+    static QString lastFolderCommandError();
     // Runs the command line (split into program and arguments, no shell) elevated and waits:
     // true when it ended with code 0.
     Q_INVOKABLE static bool executeInCmdAsAdministrator(const QString &command);

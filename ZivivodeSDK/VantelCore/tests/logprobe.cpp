@@ -1,8 +1,10 @@
 // A tiny program that logs through the launcher's message handler, for tests that need separate
 // processes (a second launcher, a closed standard output, shadow mode).
 //
-//   logprobe [--shadow] [--handler-first] command...
+//   logprobe [--shadow] [--handler-first | --early] command...
 //     --handler-first  installs the handler before making the log manager
+//     --early          installs the start-up handler only; the command "open" then makes the log
+//                      manager and installs the handler
 //     log:TEXT         info line in the category "Main"
 //     torrent:TEXT     info line in the category "LibtorrentAlerts: TrackerAlert"
 //     api:TEXT         info line in the category "ApiUsage"
@@ -34,7 +36,11 @@ int main(int argc, char **argv)
     if (shadow)
         commands.removeFirst();
     const bool handlerFirst = !commands.isEmpty() && commands.first() == QLatin1String("--handler-first");
-    if (handlerFirst) {
+    const bool early = !commands.isEmpty() && commands.first() == QLatin1String("--early");
+    if (early) {
+        commands.removeFirst();
+        qInstallMessageHandler(VantelSDK::startupMessageHandler);
+    } else if (handlerFirst) {
         commands.removeFirst();
         qInstallMessageHandler(shadow ? VantelSDK::shadowModeMessageHandler : VantelSDK::messageHandler);
         VantelSDK::LogManager::instance(shadow);
@@ -56,6 +62,9 @@ int main(int argc, char **argv)
             const QString line = command.section(QLatin1Char(':'), 2);
             for (int i = 0; i < count; ++i)
                 qCInfo(lcMain).noquote() << line << i;
+        } else if (command == QLatin1String("open")) {
+            VantelSDK::LogManager::instance(shadow);
+            qInstallMessageHandler(shadow ? VantelSDK::shadowModeMessageHandler : VantelSDK::messageHandler);
         } else if (command == QLatin1String("wait")) {
             char buffer[16];
             if (!std::fgets(buffer, sizeof buffer, stdin))

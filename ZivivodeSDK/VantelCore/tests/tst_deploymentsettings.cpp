@@ -35,6 +35,25 @@ private slots:
         QVERIFY(!DeploymentSettings::load(QStringLiteral("bad.json")));
         QCOMPARE(DeploymentSettings::value(QStringLiteral("login_host")), QStringLiteral("auth.vantel.example"));
     }
+
+    // A "deployment" entry of another type is not silently replaced by the built-in hosts.
+    void deploymentThatIsNotAnObjectIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("array") << QByteArray(R"([{"login_host": "127.0.0.1:8080"}])");
+        QTest::newRow("text") << QByteArray(R"("login_host=127.0.0.1:8080")");
+        QTest::newRow("null") << QByteArray("null");
+    }
+
+    void deploymentThatIsNotAnObjectIsReported()
+    {
+        QFETCH(QByteArray, entry);
+        QVERIFY(ZivivodeTest::writeFile(QStringLiteral("config.json"), R"({"zivivode_project_id": "7", "deployment": )" + entry + "}"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+            "^The \"deployment\" entry of config\\.json is not an object; the built-in hosts, keys and secrets are used$")));
+        QVERIFY(!DeploymentSettings::load(QStringLiteral("config.json")));
+        QCOMPARE(DeploymentSettings::value(QStringLiteral("login_host")), QStringLiteral("auth.vantel.example"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDeploymentSettings)

@@ -1,6 +1,5 @@
 #include "config/deploymentsettings.h"
 #include "logging/logmanager.h"
-#include "logging/redaction.h"
 
 #include "fakebackend.h"
 #include "testutils.h"
@@ -140,7 +139,8 @@ private slots:
                                   << QByteArray("CRITICAL") << QByteArray("Main") << int(LauncherFiles);
         QTest::newRow("fatal") << QtFatalMsg << QByteArray("Main") << QStringLiteral("m-fatal") << QByteArray("ALERT")
                                << QByteArray("Main") << int(LauncherFiles);
-        QTest::newRow("unknown type") << QtMsgType(42) << QByteArray("Main") << QStringLiteral("m-unknown")
+        // 5 lies in the enumeration's range but names no type.
+        QTest::newRow("unknown type") << QtMsgType(5) << QByteArray("Main") << QStringLiteral("m-unknown")
                                       << QByteArray() << QByteArray("Main") << int(LauncherFiles);
         QTest::newRow("no category") << QtInfoMsg << QByteArray() << QStringLiteral("m-nocat") << QByteArray("INFO")
                                      << QByteArray("Empty Category") << int(LauncherFiles);
@@ -259,44 +259,110 @@ private slots:
         QTRY_VERIFY(readLog(dailyLog()).contains(uploaded));
     }
 
-    // Secrets never reach a file; every other character of the message does, unchanged.
+    // Secrets never reach a file; every other character of the message does, unchanged. Each row
+    // goes through the real handler into the log file; its marker holds no secret-like word.
     void secretsMasked_data()
     {
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("secret");
+        QTest::addColumn<QString>("written");
         const QString jwt = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjMifQ.c2lnbmF0dXJl");
-        QTest::newRow("bearer") << QStringLiteral("s-1 Authorization: Bearer tok.123-x") << QStringLiteral("tok.123-x");
-        QTest::newRow("bearer upper case") << QStringLiteral("s-2 BEARER tok456") << QStringLiteral("tok456");
-        QTest::newRow("jwt in url") << QStringLiteral("s-3 GET https://h/g?jwt=%1&x=1").arg(jwt) << jwt;
-        QTest::newRow("bare jwt") << QStringLiteral("s-4 claims %1").arg(jwt) << jwt;
-        QTest::newRow("json password") << QStringLiteral("s-5 {\"PassWord\": \"hunter2\"}") << QStringLiteral("hunter2");
-        QTest::newRow("form token") << QStringLiteral("s-6 refresh_token=rt-9&a=b") << QStringLiteral("rt-9");
-        QTest::newRow("session ticket") << QStringLiteral("s-7 session_ticket=14000000AB") << QStringLiteral("14000000AB");
-        QTest::newRow("sentry header") << QStringLiteral("s-8 X-Sentry-Auth: Sentry sentry_key=k1,sentry_secret=s1")
-                                       << QStringLiteral("sentry_secret=s1");
-        QTest::newRow("object storage") << QStringLiteral("s-9 aws_secret_access_key=Lw8pRt3nXq6v")
-                                        << QStringLiteral("Lw8pRt3nXq6v");
-        QTest::newRow("api key") << QStringLiteral("s-10 apikey=abc123&q=1") << QStringLiteral("abc123");
-        QTest::newRow("cookie") << QStringLiteral("s-11 Cookie: vl_seed_id=42; sid=7") << QStringLiteral("sid=7");
-        QTest::newRow("long s folds to s") << QStringLiteral("s-12 pa\u017Fsword=hunter3") << QString();
-        QTest::newRow("kelvin sign folds to k") << QStringLiteral("s-13 to\u212Aen=abc") << QString();
-        QTest::newRow("plain text") << QStringLiteral("s-14 GET https://h/projects/7/news?limit=10 answered 200")
-                                    << QString();
+        const auto row = [](const char *name, const QString &message, const QString &written) {
+            QTest::newRow(name) << message << written;
+        };
+        row("bearer", "s-1 Authorization: Bearer tok.123-x", "s-1 Authorization: ***");
+        row("bearer upper case", "s-2 BEARER tok456", "s-2 BEARER ***");
+        row("jwt in url", QStringLiteral("s-3 GET https://h/g?jwt=%1&x=1").arg(jwt), "s-3 GET https://h/g?jwt=***&x=1");
+        row("bare jwt", QStringLiteral("s-4 claims %1").arg(jwt), "s-4 claims ***");
+        row("json password", "s-5 {\"PassWord\": \"hunter2\"}", "s-5 {\"PassWord\": \"***\"}");
+        row("form token", "s-6 refresh_token=rt-9&a=b", "s-6 refresh_token=***&a=b");
+        row("session ticket", "s-7 session_ticket=14000000AB", "s-7 session_ticket=***");
+        row("sentry header", "s-8 X-Sentry-Auth: Sentry sentry_key=k1,sentry_secret=s1", "s-8 X-Sentry-Auth: ***");
+        row("object storage", "s-9 aws_secret_access_key=Lw8pRt3nXq6v", "s-9 aws_secret_access_key=***");
+        row("api key", "s-10 apikey=abc123&q=1", "s-10 apikey=***&q=1");
+        row("cookie", "s-11 Cookie: vl_seed_id=42; sid=7", "s-11 Cookie: ***");
+        row("long s folds to s", QStringLiteral("s-12 pa\u017Fsword=hunter3"), QStringLiteral("s-12 pa\u017Fsword=***"));
+        row("kelvin sign folds to k", QStringLiteral("s-13 to\u212Aen=abc"), QStringLiteral("s-13 to\u212Aen=***"));
+        row("plain text", "s-14 GET https://h/projects/7/news?limit=10 answered 200",
+            "s-14 GET https://h/projects/7/news?limit=10 answered 200");
+        row("access key in a query", "s-15 https://h/r?projectId=2&access_key=ak-9f8e7d&lang=en",
+            "s-15 https://h/r?projectId=2&access_key=***&lang=en");
+        row("name: value", "s-16 password: hunter4 (typed)", "s-16 password: *** (typed)");
+        row("header of a secret name", "s-17 X-Amz-Security-Token: FQoGZXIvYXdzEJr",
+            "s-17 X-Amz-Security-Token: ***");
+        row("name = value", "s-18 password = hunter5", "s-18 password = ***");
+        row("camel case", "s-19 {\"accessToken\":\"at-1\",\"refreshToken\":\"rt-2\",\"steamTicket\":\"14000000AB\"}",
+            "s-19 {\"accessToken\":\"***\",\"refreshToken\":\"***\",\"steamTicket\":\"***\"}");
+        row("camel case assignment", "s-20 accessKey=ak-1 apiKey=ap-2", "s-20 accessKey=*** apiKey=***");
+        row("key in a URL path", "s-21 GET https://h/api/user/by_access_key/ak-77/social answered 200",
+            "s-21 GET https://h/api/user/by_access_key/***/social answered 200");
+        row("one-time password in a URL path", "s-22 POST https://h/otp/98765416", "s-22 POST https://h/otp/***");
+        row("number of a secret name", "s-23 {\"otp\": 98765416, \"user\": 5}", "s-23 {\"otp\": \"***\", \"user\": 5}");
+        row("names with a prefix", "s-24 new_password=pw-1&db_password=pw-2&user=u",
+            "s-24 new_password=***&db_password=***&user=u");
+        row("quoted value", "s-25 password = \"two words\" kept", "s-25 password = *** kept");
+        row("game key", "s-27 {\"digital_content_sku\":\"pack\",\"key\":\"ABCD-1234\"} key=EFGH-5678",
+            "s-27 {\"digital_content_sku\":\"pack\",\"key\":\"***\"} key=***");
+        // Words that only look like secret names stay.
+        row("similar words", "s-26 tokens=5 passed=3 laptop=1 hotkey=F5 VantelSDK::AuthToken::refresh done",
+            "s-26 tokens=5 passed=3 laptop=1 hotkey=F5 VantelSDK::AuthToken::refresh done");
     }
 
     void secretsMasked()
     {
         QFETCH(QString, message);
-        QFETCH(QString, secret);
+        QFETCH(QString, written);
         const QMessageLogContext context(nullptr, 0, nullptr, "Main");
-        LogManager::instance().messageHandler(QtInfoMsg, context, message);
+        VantelSDK::messageHandler(QtInfoMsg, context, message);
 
         const QByteArray marker = '\t' + message.section(QLatin1Char(' '), 0, 0).toUtf8() + ' ';
         const QList<QByteArray> lines = linesWith(readLog(launcherLog()), marker);
         QCOMPARE(lines.size(), 1);
-        QCOMPARE(QString::fromUtf8(lines.first().mid(30)), VantelSDK::redactSecrets(message));
-        if (!secret.isEmpty())
-            QVERIFY2(!lines.first().contains(secret.toUtf8()), lines.first().constData());
+        QCOMPARE(QString::fromUtf8(lines.first().mid(30)), written);
+    }
+
+    // A message cannot forge a line: each of its line breaks starts a continuation line, which
+    // begins with a tab where every line of the log begins with its time.
+    void lineBreaksStartContinuations_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("written");
+        const QString forged = QStringLiteral("2024-01-01T00:00:00\tCRITICAL\tMain\tforged");
+        QTest::newRow("line feed") << QStringLiteral("b-1 first\n") + forged
+                                   << QByteArray("b-1 first\n\t| 2024-01-01T00:00:00\tCRITICAL\tMain\tforged");
+        QTest::newRow("carriage return and line feed") << QStringLiteral("b-2 first\r\n") + forged
+                                                        << QByteArray("b-2 first\n\t| 2024-01-01T00:00:00\tCRITICAL\tMain\tforged");
+        QTest::newRow("carriage return") << QStringLiteral("b-3 first\r") + forged
+                                         << QByteArray("b-3 first\n\t| 2024-01-01T00:00:00\tCRITICAL\tMain\tforged");
+        QTest::newRow("unicode separators") << QStringLiteral("b-4 a\u2028b\u2029c\u0085d")
+                                            << QByteArray("b-4 a\n\t| b\n\t| c\n\t| d");
+        QTest::newRow("empty lines") << QStringLiteral("b-5 a\n\n") << QByteArray("b-5 a\n\t| \n\t| ");
+        QTest::newRow("with a secret") << QStringLiteral("b-6 a\npassword=hunter6\nb")
+                                       << QByteArray("b-6 a\n\t| password=***\n\t| b");
+    }
+
+    void lineBreaksStartContinuations()
+    {
+        QFETCH(QString, message);
+        QFETCH(QByteArray, written);
+        const QMessageLogContext context(nullptr, 0, nullptr, "Main");
+        VantelSDK::messageHandler(QtWarningMsg, context, message);
+
+        const QByteArray marker = '\t' + message.section(QLatin1Char(' '), 0, 0).toUtf8() + ' ';
+        for (const QString &path : {launcherLog(), dailyLog()}) {
+            const QByteArray log = readLog(path);
+            const int start = log.indexOf(marker);
+            QVERIFY(start > 0);
+            const int lineStart = log.lastIndexOf('\n', start) + 1;
+            QCOMPARE(log.mid(lineStart + 19, start - lineStart - 19), QByteArray("\tWARNING\tMain"));
+            QCOMPARE(log.mid(start + 1, written.size() + 1), written + '\n');
+            // Every line of the file is one of the log's own or a continuation.
+            const QList<QByteArray> lines = log.split('\n');
+            static const QRegularExpression own(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\t"));
+            for (const QByteArray &line : lines) {
+                if (line.contains("forged"))
+                    QVERIFY2(line.startsWith("\t| ") && !own.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+            }
+        }
     }
 
     // Many threads at once: every line arrives whole, once, and in each thread's order.
@@ -393,6 +459,37 @@ private slots:
         QCOMPARE(probe.exitCode(), 0);
         QVERIFY(probe.readAllStandardError().contains("\tINFO\tLogsCollector\tTemp path in settings is empty.\n"));
         QVERIFY(probe.readAllStandardOutput().contains("\tINFO\tMain\tearly\n"));
+    }
+
+    // What is logged before the log files can open (a crash of the previous run, a corrupt settings
+    // file, configuration errors) reaches standard error at once and the files once they open,
+    // ahead of later lines and with the time it was logged.
+    void startupLinesReachTheFiles()
+    {
+        QProcess probe;
+        probe.start(probePath(), {QStringLiteral("--early"), QStringLiteral("log:early-one"),
+                                  QStringLiteral("torrent:early-torrent"), QStringLiteral("log:early-two"),
+                                  QStringLiteral("open"), QStringLiteral("log:after-open")});
+        QVERIFY(probe.waitForFinished(10000));
+        QCOMPARE(probe.exitCode(), 0);
+        const QByteArray errors = probe.readAllStandardError();
+        QVERIFY(errors.contains("\tINFO\tMain\tearly-one\n"));
+        QVERIFY(errors.contains("\tINFO\tMain\tearly-two\n"));
+        QVERIFY(!probe.readAllStandardOutput().contains("early-one"));
+
+        for (const QString &name : {QStringLiteral("zivivode_log.txt"), todaysName()}) {
+            const QByteArray log = readLog(probeFolder() + name);
+            QCOMPARE(log.count("\tearly-one\n"), 1);
+            const int one = log.lastIndexOf("\tINFO\tMain\tearly-one\n");
+            const int two = log.lastIndexOf("\tINFO\tMain\tearly-two\n");
+            const int after = log.lastIndexOf("\tINFO\tMain\tafter-open\n");
+            QVERIFY2(one >= 0 && one < two && two < after, log.constData());
+            QVERIFY(!log.contains("early-torrent"));
+        }
+        QVERIFY(readLog(probeFolder() + QStringLiteral("libtorrent_log.txt")).contains("\tearly-torrent\n"));
+        // In the day's file they follow this run's separator.
+        const QByteArray daily = readLog(probeFolder() + todaysName());
+        QVERIFY(daily.lastIndexOf(kSeparator) < daily.lastIndexOf("\tearly-one\n"));
     }
 
     // Shadow mode writes to its own folder; standard output gets every line but the ApiUsage ones.

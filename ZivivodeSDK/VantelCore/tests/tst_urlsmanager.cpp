@@ -206,6 +206,44 @@ private slots:
                                                   << QStringLiteral("https://h/p#k=a%20b");
         QTest::newRow("no values") << QStringLiteral("https://h/%1") << QStringList() << QStringLiteral("https://h/%1");
         QTest::newRow("empty template") << QString() << QStringList{"x"} << QString();
+        // Only a scheme at the start ends in "://"; one inside a query value does not make the text
+        // before it a host.
+        QTest::newRow("URL inside the query") << QStringLiteral("/login?user=%1&return=https://site/cb")
+                                              << QStringList{"a&admin=1"}
+                                              << QStringLiteral("/login?user=a%26admin%3D1&return=https://site/cb");
+        QTest::newRow("relative path") << QStringLiteral("/users/%1?next=x://y") << QStringList{"a/b?c"}
+                                       << QStringLiteral("/users/a%2Fb%3Fc?next=x://y");
+        QTest::newRow("not a scheme") << QStringLiteral("1http://h/%1") << QStringList{"a/b"}
+                                      << QStringLiteral("1http://h/a%2Fb");
+    }
+
+    // A getter fills the lowest placeholders and the caller the rest: a value that lands right after
+    // a placeholder left for the caller must not hide it.
+    void twoStageFill_data()
+    {
+        QTest::addColumn<QString>("urlTemplate");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("decodedQuery");
+        QTest::newRow("hex letter") << QStringLiteral("https://h/p?x=%2%1") << "A" << "B" << "x=BA";
+        QTest::newRow("digit") << QStringLiteral("https://h/p?x=%2%1") << "5" << "B" << "x=B5";
+        QTest::newRow("not hex") << QStringLiteral("https://h/p?x=%2%1") << "G" << "B" << "x=BG";
+        QTest::newRow("apart") << QStringLiteral("https://h/p?x=%2-%1") << "A" << "B" << "x=B-A";
+        QTest::newRow("in the path") << QStringLiteral("https://h/%2%1?q") << "f" << "e" << "q";
+    }
+
+    void twoStageFill()
+    {
+        QFETCH(QString, urlTemplate);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, decodedQuery);
+        const QString half = UrlsManager::fillUrl(urlTemplate, {first});
+        const QUrl url(UrlsManager::fillUrl(half, {second}), QUrl::StrictMode);
+        QVERIFY2(url.isValid(), qPrintable(half));
+        QCOMPARE(url.query(QUrl::FullyDecoded), decodedQuery);
+        if (urlTemplate.contains(QLatin1String("/%2%1")))
+            QCOMPARE(url.path(QUrl::FullyDecoded), QStringLiteral("/ef"));
     }
 
     void fillUrl()

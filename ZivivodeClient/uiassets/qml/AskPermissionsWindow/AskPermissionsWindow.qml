@@ -25,10 +25,14 @@ VWindow {
             accept()
             return
         }
-        // The window stays while the folder cannot be prepared; "Allow" may be pressed again.
-        var path = ZivivodeManager.pathController.zivivodePath()
-        if (ZivivodeManager.pathController.prepareDirectory(path, true))
+        // The window stays while the folder cannot be prepared, saying why; "Allow" may be pressed
+        // again.
+        var paths = ZivivodeManager.pathController
+        var path = paths.zivivodePath()
+        if (paths.prepareDirectory(path, true))
             WindowController.openUpdateWindow()
+        else
+            message = paths.errorString()
     }
 
     function dismissAction() {

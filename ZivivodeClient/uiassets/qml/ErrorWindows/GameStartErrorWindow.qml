@@ -25,5 +25,5 @@ FileErrorWindow {
     width: 300
     textSideMargin: 10
     draggable: false
-    message: messageFor(error) + ZivivodeManager.lang.emptyString
+    message: messageFor(error) + (ZivivodeManager ? ZivivodeManager.lang.emptyString : "")
 }

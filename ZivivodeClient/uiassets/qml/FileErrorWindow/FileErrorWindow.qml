@@ -1,7 +1,8 @@
 import QtQuick 2.10
 import QtQuick.Window 2.3
 
-// Start-up failure window. It is shown before any style is available, so its look is fixed.
+// Start-up failure window. It is shown before any style is available, so its look is fixed, and
+// possibly before the hub exists (an unusable configuration, a Steam start without windows).
 Window {
     id: errorWindow
 
@@ -23,7 +24,8 @@ Window {
     }
 
     flags: Qt.FramelessWindowHint | Qt.Window
-    title: qsTr("Error") + ZivivodeManager.lang.emptyString
+    // The hub's empty text re-evaluates the texts when it switches the language.
+    title: qsTr("Error") + (ZivivodeManager ? ZivivodeManager.lang.emptyString : "")
     color: "#313131"
     width: 290
     height: titleText.height + 12 + messageArea.height + 20 + bottomRow.height
@@ -93,6 +95,9 @@ Window {
         Rectangle {
             id: okButton
             objectName: "ok_button"
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
             width: 2 * okText.implicitWidth + 10
             height: okText.implicitHeight + 10
             radius: 3
@@ -103,7 +108,7 @@ Window {
             Text {
                 id: okText
                 anchors.centerIn: parent
-                text: qsTr("OK") + ZivivodeManager.lang.emptyString
+                text: qsTr("OK") + (ZivivodeManager ? ZivivodeManager.lang.emptyString : "")
                 color: okArea.pressed || okArea.containsMouse ? "#CFFFFFFF" : "#FFFFFF"
                 font.family: fontRegularFamily
                 font.pixelSize: 15
