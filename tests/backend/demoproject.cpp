@@ -3,6 +3,7 @@
 #include "demoauth.h"
 #include "demoengine.h"
 #include "demogames.h"
+#include "demoplatform.h"
 #include "demoregions.h"
 #include "demosocial.h"
 #include "demostore.h"
@@ -143,6 +144,7 @@ void DemoProject::install()
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
     DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId), m_loginMode);
+    DemoPlatform::installRoutes(m_backend, QLatin1String(LoginProjectId));
     DemoStore::installRoutes(m_backend);
     DemoSocial::install(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
