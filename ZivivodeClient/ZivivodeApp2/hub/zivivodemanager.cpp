@@ -1,12 +1,15 @@
 #include "zivivodemanager.h"
 
 #include "configuration/configurationreceiver.h"
+#include "games/game.h"
+#include "games/userattributesclient.h"
 #include "metrics/metricssender.h"
 #include "language/languagemanager.h"
 #include "licenses/licensesmodel.h"
 #include "licenses/logininfo.h"
 #include "models/htmltabmodel.h"
 #include "restoredsettings/restoredsettingscontroller.h"
+#include "social/rtscontroller.h"
 #include "system/sleepinhibitor.h"
 #include "utils/zivivodeutils.h"
 
@@ -119,6 +122,10 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(&m_steamCallbackTimer, &QTimer::timeout, this, [] { SteamAPI_RunCallbacks(); });
 
     m_gamesController = new GamesController(m_requester, m_authManager, this);
+    // Every game's play time is kept in the user attributes of its publisher project.
+    m_gamesController->setUserAttributesFactory([requester = m_requester, authManager = m_authManager](Game *game) {
+        return new UserAttributesClient(requester, authManager, game);
+    });
     emit gamesControllerChanged(m_gamesController);
     m_regionsController = new RegionsController(m_requester, this);
     emit regionsControllerChanged(m_regionsController);
@@ -549,8 +556,9 @@ void ZivivodeManager::logOut()
     settings()->setRememberMe(false);
     m_gamesController->clearGamesModels();
     m_gamesController->resetCurrentGame();
-    logUnavailable("logOut: real-time channel", "RTSController");
+    RTSController::instance()->deinitConnection();
     m_authManager->logout();
+    emit loggedOut();
 }
 
 // --- session wiring ---------------------------------------------------------------------------

@@ -290,6 +290,8 @@ signals:
     void webProcessErrorOccurred();
     void forceSessionTokenRefresh();
     void gameUnexpectedlyStoped();
+    // logOut() has ended the session: the social layer forgets the user.
+    void loggedOut();
     // Declared for the QML; never emitted.
     void gameInstalledChanged(bool gameInstalled);
     void checkLocateGameFinished(bool result, QString message);
