@@ -15,8 +15,21 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QtTest>
+#include <QtWebEngine>
+
+#include <unistd.h>
 
 namespace {
+
+// The browser view of the documents needs its engine set up before the application object,
+// which every test creates in main(): this runs while the program loads. Chromium's sandbox
+// cannot start for root, under which the tests may run.
+const bool webEngineReady = [] {
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngine::initialize();
+    return true;
+}();
 
 // Root context property -> property of FixtureContext.qml holding its fixture.
 const QList<QPair<QString, const char *>> fixtureProperties = {
