@@ -184,7 +184,8 @@ VWindow {
 
         Text {
             id: pathLabel
-            x: 39
+            anchors.left: parent.left
+            anchors.leftMargin: 39
             y: logo.y + Math.max(logo.height, 0) + 32
             text: qsTr("Installation path") + ZivivodeManager.lang.emptyString
             font.family: fontRegularFamily
@@ -194,10 +195,11 @@ VWindow {
 
         Row {
             id: pathRow
-            x: 39
+            anchors.left: parent.left
+            anchors.leftMargin: 39
             anchors.top: pathLabel.bottom
             anchors.topMargin: 8
-            width: parent.width - x - 42
+            width: parent.width - 39 - 42
             spacing: 8
 
             ComboBox {
@@ -257,7 +259,8 @@ VWindow {
         VCheckBox {
             id: shortcutBox
             objectName: "install_shortcut"
-            x: 39
+            anchors.left: parent.left
+            anchors.leftMargin: 39
             anchors.top: pathRow.bottom
             anchors.topMargin: 28
             style: content.s
@@ -269,7 +272,8 @@ VWindow {
         }
 
         Row {
-            x: 39
+            anchors.left: parent.left
+            anchors.leftMargin: 39
             anchors.top: shortcutBox.visible ? shortcutBox.bottom : pathRow.bottom
             anchors.topMargin: 28
             spacing: 9

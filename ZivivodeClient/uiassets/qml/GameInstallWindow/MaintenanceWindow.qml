@@ -50,7 +50,8 @@ VWindow {
 
             Image {
                 id: icon
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 y: 12
                 width: 32
                 height: 32

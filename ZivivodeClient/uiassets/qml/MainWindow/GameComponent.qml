@@ -301,7 +301,8 @@ Item {
     Image {
         id: logo
         objectName: "game_page_logo"
-        x: 22
+        anchors.left: parent.left
+        anchors.leftMargin: 22
         y: 21
         height: Math.min(120, implicitHeight)
         width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
@@ -313,7 +314,8 @@ Item {
     // Bottom left: publisher logo, version and links.
     Image {
         objectName: "game_page_publisher_logo"
-        x: 20
+        anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.bottom: versionText.top
         anchors.bottomMargin: 14
         width: 160
@@ -327,7 +329,8 @@ Item {
     Text {
         id: versionText
         objectName: "game_page_version"
-        x: 23
+        anchors.left: parent.left
+        anchors.leftMargin: 23
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         text: "v " + ZivivodeManager.version
@@ -444,7 +447,6 @@ Item {
         anchors.bottom: mainButton.top
         anchors.bottomMargin: 16
         spacing: 10
-        layoutDirection: page.LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight
 
         TransparentButton {
             id: redeemButton
@@ -473,11 +475,13 @@ Item {
     Item {
         id: progressArea
         objectName: "game_page_progress"
-        x: 23
+        anchors.left: parent.left
+        anchors.leftMargin: 23
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 67
+        anchors.right: mainButton.left
+        anchors.rightMargin: 5
         height: 25
-        width: mainButton.x - 5 - x
         visible: page.progressVisible
 
         ProgressBar {

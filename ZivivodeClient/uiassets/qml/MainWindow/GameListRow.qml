@@ -22,7 +22,8 @@ Rectangle {
 
     Image {
         id: icon
-        x: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         width: 30
         height: 30

@@ -62,6 +62,7 @@ Item {
 
         Rectangle {
             id: dot
+            anchors.left: parent.left
             visible: menu.ownLogin
             width: 8
             height: 8
@@ -74,7 +75,8 @@ Item {
             id: nameText
             objectName: "user_menu_name"
             visible: menu.ownLogin
-            x: dot.width + 6
+            anchors.left: dot.right
+            anchors.leftMargin: 6
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 10
             text: menu.shownName + ZivivodeManager.lang.emptyString

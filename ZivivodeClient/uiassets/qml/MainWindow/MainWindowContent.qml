@@ -59,7 +59,8 @@ Item {
     Row {
         id: tabRow
         objectName: "main_window_tabs"
-        x: 20
+        anchors.left: parent.left
+        anchors.leftMargin: 20
         y: headerLine.y - 13 - height
         height: 25
         spacing: 28
@@ -148,6 +149,7 @@ Item {
     Rectangle {
         id: gamesList
         objectName: "games_list"
+        anchors.left: parent.left
         y: headerLine.y + 1
         width: 199
         height: bottomArea.y - y
@@ -196,7 +198,8 @@ Item {
 
         Image {
             id: publisherLogo
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: parent.height - 20 - height
             width: 160
             height: 48
@@ -210,8 +213,8 @@ Item {
         id: loader
         objectName: "main_window_loader"
         y: headerLine.y + 1
-        x: gamesList.visible ? gamesList.width : 0
-        width: parent.width - x
+        anchors.left: gamesList.visible ? gamesList.right : parent.left
+        anchors.right: parent.right
         height: bottomArea.y - y
         clip: true
         onLoaded: {

@@ -27,7 +27,8 @@ Item {
     Rectangle {
         id: dot
         visible: row.statusDot
-        x: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         width: 8
         height: 8
@@ -39,7 +40,8 @@ Item {
 
     Text {
         id: label
-        x: row.statusDot ? 26 : 10
+        anchors.left: parent.left
+        anchors.leftMargin: row.statusDot ? 26 : 10
         anchors.verticalCenter: parent.verticalCenter
         text: row.text
         textFormat: Text.PlainText

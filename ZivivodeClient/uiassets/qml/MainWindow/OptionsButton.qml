@@ -38,7 +38,8 @@ Rectangle {
 
     Text {
         id: label
-        x: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Options") + ZivivodeManager.lang.emptyString
         font.family: fontRegularFamily

@@ -119,6 +119,7 @@ VWindow {
 
         Item {
             id: tabColumn
+            anchors.left: parent.left
             width: 190
             height: parent.height - bottomPanel.height
 
@@ -147,7 +148,8 @@ VWindow {
                         }
 
                         Text {
-                            x: 16
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.name
                             font.family: fontRegularFamily
@@ -173,7 +175,8 @@ VWindow {
 
             Text {
                 objectName: "settings_version"
-                x: 23
+                anchors.left: parent.left
+                anchors.leftMargin: 23
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 16
                 text: "v " + ZivivodeManager.versionFull
@@ -223,7 +226,8 @@ VWindow {
 
             TransparentButton {
                 objectName: "settings_reset"
-                x: 12
+                anchors.left: parent.left
+                anchors.leftMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
                 height: 32
                 useTextWidth: true

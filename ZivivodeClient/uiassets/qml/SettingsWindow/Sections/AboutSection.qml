@@ -29,7 +29,8 @@ Item {
             height: 52
 
             Text {
-                x: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - showButton.width - 30
                 textFormat: Text.RichText

@@ -119,7 +119,8 @@ Flickable {
         VCheckBox {
             id: hideEmailBox
             objectName: "settings_hide_email"
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             style: section.s
             text: qsTr("Hide email") + ZivivodeManager.lang.emptyString
         }
@@ -132,7 +133,8 @@ Flickable {
             visible: !vApp.configManager.usePlayfabLogin()
 
             SectionHeader {
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 y: 15
                 style: section.s
                 text: qsTr("Social accounts") + ZivivodeManager.lang.emptyString
@@ -184,7 +186,8 @@ Flickable {
                 height: 61
 
                 Image {
-                    x: 12
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     width: 25
                     height: 25
@@ -192,9 +195,11 @@ Flickable {
                     source: Utils.getSocialNetworkImgByTitleOrCode(String(modelData.provider))
                 }
                 Text {
-                    x: 49
+                    anchors.left: parent.left
+                    anchors.leftMargin: 49
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - x - 120
+                    anchors.right: parent.right
+                    anchors.rightMargin: 120
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: modelData.full_name ? String(modelData.full_name)
@@ -230,7 +235,8 @@ Flickable {
         ComboBox {
             id: addBox
             objectName: "settings_add_network"
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             width: 232
             visible: !vApp.configManager.usePlayfabLogin() && section.addList.length > 0
             style: section.s

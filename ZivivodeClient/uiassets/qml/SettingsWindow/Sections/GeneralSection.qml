@@ -56,7 +56,8 @@ Flickable {
 
     Column {
         id: column
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         y: 14
         width: section.width - 24
         spacing: 0

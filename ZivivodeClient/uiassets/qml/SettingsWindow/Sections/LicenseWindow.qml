@@ -43,7 +43,8 @@ VWindow {
         }
 
         Text {
-            x: 24
+            anchors.left: parent.left
+            anchors.leftMargin: 24
             anchors.verticalCenter: parent.verticalCenter
             text: licenseWindow.title
             color: licenseWindow.windowStyle.primary_window_text_color || "#ffffff"
