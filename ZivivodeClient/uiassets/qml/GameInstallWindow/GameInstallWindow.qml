@@ -212,7 +212,12 @@ VWindow {
                 modelList: installWindow.drives
                 selectedCode: installWindow.selectedDrive
                 dropMenuHeight: Math.min(4, installWindow.drives.length) * 25 + 10
-                onSelectedCodeChanged: if (selectedCode !== installWindow.selectedDrive) installWindow.selectDrive(selectedCode)
+                onModelListChanged: updateTitleText(selectedCode)
+                onSelectedCodeChanged: {
+                    updateTitleText(selectedCode)
+                    if (selectedCode !== installWindow.selectedDrive)
+                        installWindow.selectDrive(selectedCode)
+                }
             }
 
             Rectangle {

@@ -114,7 +114,12 @@ Flickable {
         width: section.width
 
         Item { width: 1; height: 24 }
-        SectionHeader { x: 12; style: section.s; text: qsTr("Username") + ZivivodeManager.lang.emptyString }
+        SectionHeader {
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            style: section.s
+            text: qsTr("Username") + ZivivodeManager.lang.emptyString
+        }
         Item { width: 1; height: 14 }
         VCheckBox {
             id: hideEmailBox
@@ -148,24 +153,26 @@ Flickable {
                 width: 57
                 height: 16
 
-                Image {
-                    id: refreshIcon
-                    width: 14
-                    height: 14
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: {
-                        var key = refreshArea.containsMouse ? section.s.refresh_hovered_icon : section.s.refresh_icon
-                        return key ? UIStyleManager.img(key) : ""
+                Row {
+                    anchors.fill: parent
+                    spacing: 4
+
+                    Image {
+                        width: 14
+                        height: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: {
+                            var key = refreshArea.containsMouse ? section.s.refresh_hovered_icon : section.s.refresh_icon
+                            return key ? UIStyleManager.img(key) : ""
+                        }
                     }
-                }
-                Text {
-                    anchors.left: refreshIcon.right
-                    anchors.leftMargin: 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Refresh") + ZivivodeManager.lang.emptyString
-                    font.family: fontRegularFamily
-                    font.pixelSize: 13
-                    color: refreshArea.containsMouse ? "white" : (section.s.secondary_window_text_color || "#80ffffff")
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Refresh") + ZivivodeManager.lang.emptyString
+                        font.family: fontRegularFamily
+                        font.pixelSize: 13
+                        color: refreshArea.containsMouse ? "white" : (section.s.secondary_window_text_color || "#80ffffff")
+                    }
                 }
                 MouseArea {
                     id: refreshArea

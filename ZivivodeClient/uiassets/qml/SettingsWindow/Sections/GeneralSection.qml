@@ -62,9 +62,10 @@ Flickable {
         width: section.width - 24
         spacing: 0
 
-        SectionHeader { style: section.s; text: qsTr("Language") + ZivivodeManager.lang.emptyString }
+        SectionHeader { anchors.left: parent.left; style: section.s; text: qsTr("Language") + ZivivodeManager.lang.emptyString }
         Item { width: 1; height: 14 }
         ComboBox {
+            anchors.left: parent.left
             id: languageBox
             objectName: "language_combobox"
             style: section.s
@@ -73,9 +74,10 @@ Flickable {
         }
 
         Item { width: 1; height: 30; visible: !section.isMac }
-        SectionHeader { visible: !section.isMac; style: section.s; text: qsTr("System") + ZivivodeManager.lang.emptyString }
+        SectionHeader { anchors.left: parent.left; visible: !section.isMac; style: section.s; text: qsTr("System") + ZivivodeManager.lang.emptyString }
         Item { width: 1; height: 14; visible: !section.isMac }
         VCheckBox {
+            anchors.left: parent.left
             id: trayBox
             objectName: "settings_hide_in_tray"
             visible: !section.isMac
@@ -84,6 +86,7 @@ Flickable {
         }
         Item { width: 1; height: 12; visible: !section.isMac }
         VCheckBox {
+            anchors.left: parent.left
             id: hardwareBox
             objectName: "settings_hardware_acceleration"
             visible: !section.isMac
@@ -93,6 +96,7 @@ Flickable {
 
         Item { width: 1; height: 30; visible: section.ownLogin }
         SectionHeader {
+            anchors.left: parent.left
             objectName: "settings_account_header"
             visible: section.ownLogin
             style: section.s
@@ -100,6 +104,7 @@ Flickable {
         }
         Item { width: 1; height: 14; visible: section.ownLogin }
         VCheckBox {
+            anchors.left: parent.left
             id: rememberBox
             objectName: "settings_remember_me"
             visible: section.ownLogin
@@ -108,9 +113,10 @@ Flickable {
         }
 
         Item { width: 1; height: 30 }
-        SectionHeader { objectName: "settings_downloads_header"; style: section.s; text: qsTr("Downloads") + ZivivodeManager.lang.emptyString }
+        SectionHeader { anchors.left: parent.left; objectName: "settings_downloads_header"; style: section.s; text: qsTr("Downloads") + ZivivodeManager.lang.emptyString }
         Item { width: 1; height: 14 }
         VCheckBox {
+            anchors.left: parent.left
             id: p2pBox
             objectName: "settings_p2p"
             style: section.s
@@ -118,6 +124,7 @@ Flickable {
         }
         Item { width: 1; height: 12; visible: autoupdateBox.visible }
         VCheckBox {
+            anchors.left: parent.left
             id: autoupdateBox
             objectName: "settings_autoupdate"
             visible: !vApp.configManager.isSteamGameUpdatesDisabled()
