@@ -129,6 +129,23 @@ private slots:
         QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
     }
 
+    // The launcher's objects that are not there yet (social, real-time, home page, the load side)
+    // meet guarded bindings: the window opens, shows a page and logs out without a QML warning.
+    void missingObjectsRaiseNoWarning()
+    {
+        QQmlContext *context = m_harness->engine()->rootContext();
+        for (const char *name : {"socialComposer", "RTSController", "HomePageDownloader"})
+            context->setContextProperty(QLatin1String(name), QVariant::fromValue<QObject *>(nullptr));
+        for (const char *name : {"downloadController", "uninstallController", "regionsController", "webCore"})
+            hub()->setProperty(name, QVariant::fromValue<QObject *>(nullptr));
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        for (const char *state : {"installation", "deinstallation", "play"})
+            setState(state);
+        QMetaObject::invokeMethod(m_window, "logoutClicked");
+        QCOMPARE(screen(), QString());
+    }
+
     void noGamesShowsThePlaceholder()
     {
         setGames({});

@@ -225,7 +225,8 @@ VWindow {
             screenLoader.source = ""
         trackUiEvent("Push Logout")
         ZivivodeManager.logOut()
-        RTSController.deinitConnection()
+        if (RTSController)
+            RTSController.deinitConnection()
         vApp.settingsManager.setToken("")
         WindowController.openLoginWindow()
     }

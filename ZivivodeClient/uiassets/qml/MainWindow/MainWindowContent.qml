@@ -72,7 +72,7 @@ Item {
             text: qsTr("Home") + ZivivodeManager.lang.emptyString
             current: content.screenName === "homeScreen"
             onClicked: {
-                if (content.screenName !== "homeScreen" && HomePageDownloader.isError)
+                if (content.screenName !== "homeScreen" && HomePageDownloader && HomePageDownloader.isError)
                     HomePageDownloader.updateHomePage()
                 w._load("qrc:/qml/HomeWindow/HomeComponent.qml")
             }
