@@ -3,6 +3,7 @@
 #include "demoauth.h"
 #include "demoengine.h"
 #include "demogames.h"
+#include "demosocial.h"
 #include "demostore.h"
 #include "fakebackend.h"
 #include "faketracker.h"
@@ -129,7 +130,9 @@ void DemoProject::install()
     m_backend->expect("GET", projectConfigurationPath(), FakeReply::json(toJson(projectConfiguration())));
     m_backend->expect("GET", templateReleasePath(), FakeReply::json(toJson(templateRelease())));
     m_backend->expect("POST", restoredSettingsPath(), FakeReply::json(toJson(restoredSettings())));
-    DemoGames(m_backend).install();
+    DemoGames games(m_backend);
+    games.setPocketOrbitMaintenance(m_pocketOrbitMaintenance);
+    games.install();
     delayUpdateCheck(0);
     // Sinks: metrics records, analytics events, error reports, log uploads.
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
@@ -137,6 +140,7 @@ void DemoProject::install()
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
     DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId));
     DemoStore::installRoutes(m_backend);
+    DemoSocial::installRoutes(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
     DemoEngine engine(m_backend);

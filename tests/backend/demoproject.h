@@ -28,6 +28,8 @@ public:
     void install();
     // Answers the launcher's update check only after `ms` milliseconds.
     void delayUpdateCheck(int ms);
+    // Puts Pocket Orbit under maintenance (a notice with a link); set before install().
+    void setPocketOrbitMaintenance(bool on) { m_pocketOrbitMaintenance = on; }
 
     // The launcher's built-in URL table with every service moved to the backend ("http://127.0.0.1:<port>");
     // a host that holds a placeholder becomes the first path segment, so no placeholder is lost.
@@ -58,6 +60,7 @@ public:
 private:
     FakeBackend *m_backend;
     QSharedPointer<FakeTracker> m_tracker;
+    bool m_pocketOrbitMaintenance = false;
 };
 
 } // namespace ZivivodeTest

@@ -1,6 +1,6 @@
 // zivivode-demo-backend: serves the demo project on 127.0.0.1 for a launcher started against it.
 //
-//   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS]
+//   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS] [--maintenance]
 //
 // Prints "port <n>" once it listens, writes the URL-table file and the launcher's config.json, then
 // logs every request it answers (unless --quiet) until it is ended with SIGINT or SIGTERM.
@@ -62,7 +62,9 @@ int main(int argc, char **argv)
     const QCommandLineOption delayOption(QStringLiteral("update-check-delay"),
                                          QStringLiteral("Answer the launcher's update check after <ms> milliseconds."),
                                          QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({urlTableOption, configOption, quietOption, delayOption});
+    const QCommandLineOption maintenanceOption(QStringLiteral("maintenance"),
+                                               QStringLiteral("Put Pocket Orbit under maintenance."));
+    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, maintenanceOption});
     parser.process(application);
 
     QTextStream out(stdout);
@@ -74,6 +76,7 @@ int main(int argc, char **argv)
         return 1;
     }
     ZivivodeTest::DemoProject project(&backend);
+    project.setPocketOrbitMaintenance(parser.isSet(maintenanceOption));
     project.install();
     bool delayValid = false;
     const int delay = parser.value(delayOption).toInt(&delayValid);

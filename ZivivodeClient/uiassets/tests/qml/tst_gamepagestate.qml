@@ -2,6 +2,7 @@ import QtQuick 2.10
 import QtTest 1.2
 import "qrc:/qml/MainWindow/GamePageState.js" as State
 import "qrc:/qml/MainWindow/UserName.js" as UserName
+import "qrc:/qml/GameInstallWindow/InstallPath.js" as InstallPath
 
 TestCase {
     name: "GamePageState"
@@ -237,5 +238,43 @@ TestCase {
 
     function test_shownName(data) {
         compare(UserName.shownName(data.u, { mailRu: "Mail.ru ID #", userId: "User ID #", menu: "Menu" }), data.text)
+    }
+
+    // The folder dialog's address becomes an absolute local path; the game folder is joined with
+    // one "/".
+    function test_localPath_data() {
+        return [
+            { tag: "plain", url: "file:///home/demo/Games", path: "/home/demo/Games" },
+            { tag: "spaces", url: "file:///home/demo/My%20Games", path: "/home/demo/My Games" },
+            { tag: "non-ASCII", url: "file:///home/demo/Spi%C3%A8le", path: "/home/demo/Spi\u00e8le" },
+            { tag: "localhost", url: "file://localhost/mnt/data", path: "/mnt/data" },
+            { tag: "root", url: "file:///", path: "/" },
+            { tag: "not a file address", url: "https://127.0.0.1/x", path: "" },
+            { tag: "bad escape", url: "file:///home/%E0%A4%A", path: "" }
+        ]
+    }
+
+    function test_localPath(data) {
+        compare(InstallPath.localPath(data.url), data.path)
+    }
+
+    function test_join_data() {
+        return [
+            { tag: "folder", folder: "/home/demo/Games", name: "Tide Runner", path: "/home/demo/Games/Tide Runner" },
+            { tag: "trailing slash", folder: "/mnt/data/", name: "Tide Runner", path: "/mnt/data/Tide Runner" },
+            { tag: "root", folder: "/", name: "Tide Runner", path: "/Tide Runner" },
+            { tag: "drive and relative path", folder: "/home/demo", name: "Games/Zivivode/Tide Runner",
+              path: "/home/demo/Games/Zivivode/Tide Runner" },
+            { tag: "drive and absolute path", folder: "/", name: "/srv/games", path: "/srv/games" }
+        ]
+    }
+
+    function test_join(data) {
+        compare(InstallPath.join(data.folder, data.name), data.path)
+    }
+
+    function test_folderUrlRoundTrip() {
+        var path = "/home/demo/My Games #1?"
+        compare(InstallPath.localPath(InstallPath.folderUrl(path)), path)
     }
 }
