@@ -2,6 +2,7 @@
 
 #include "demoproject.h"
 #include "fakebackend.h"
+#include "testjwt.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -282,6 +283,12 @@ void DemoGames::install()
 
     auto store = std::make_shared<AttributeStore>();
     m_backend->handle("POST", QStringLiteral("/api/attributes/users/me/get"), [store](const FakeRequest &request) {
+        // A token checked by using it (the one-time password's): an empty request with that bearer.
+        if (request.body.isEmpty()) {
+            const QByteArray authorization = request.header("Authorization");
+            const bool known = authorization.startsWith("Bearer ") && isMintedJwt(QString::fromLatin1(authorization.mid(7)));
+            return known ? FakeReply::json("[]") : FakeReply::withStatus(401);
+        }
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
         const qint64 project = body.value(QLatin1String("publisher_project_id")).toVariant().toLongLong();
         if (body.value(QLatin1String("user_id")).toString().isEmpty())

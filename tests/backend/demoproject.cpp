@@ -102,7 +102,11 @@ QJsonObject DemoProject::projectConfiguration() const
          }},
     };
     const QString projectOptions = QStringLiteral("configuration_json");
-    configuration.insert(projectOptions, DemoGames(m_backend).withConfiguration(configuration.value(projectOptions).toObject()));
+    QJsonObject options = DemoGames(m_backend).withConfiguration(configuration.value(projectOptions).toObject());
+    const QJsonObject loginValues = DemoAuth::configurationValues(m_loginMode);
+    for (auto it = loginValues.begin(); it != loginValues.end(); ++it)
+        options.insert(it.key(), it.value());
+    configuration.insert(projectOptions, options);
     return configuration;
 }
 
@@ -138,7 +142,7 @@ void DemoProject::install()
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
-    DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId));
+    DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId), m_loginMode);
     DemoStore::installRoutes(m_backend);
     DemoSocial::installRoutes(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demoauth.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSharedPointer>
@@ -28,6 +30,8 @@ public:
     void install();
     // Answers the launcher's update check only after `ms` milliseconds.
     void delayUpdateCheck(int ms);
+    // How the project signs in (the login form by default); set it before install().
+    void setLoginMode(DemoAuth::Mode mode) { m_loginMode = mode; }
     // Puts Pocket Orbit under maintenance (a notice with a link); set before install().
     void setPocketOrbitMaintenance(bool on) { m_pocketOrbitMaintenance = on; }
 
@@ -60,6 +64,7 @@ public:
 private:
     FakeBackend *m_backend;
     QSharedPointer<FakeTracker> m_tracker;
+    DemoAuth::Mode m_loginMode = DemoAuth::Mode::Form;
     bool m_pocketOrbitMaintenance = false;
 };
 

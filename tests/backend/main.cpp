@@ -1,6 +1,7 @@
 // zivivode-demo-backend: serves the demo project on 127.0.0.1 for a launcher started against it.
 //
-//   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS] [--maintenance]
+//   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS]
+//                         [--login form|oauth] [--maintenance]
 //
 // Prints "port <n>" once it listens, writes the URL-table file and the launcher's config.json, then
 // logs every request it answers (unless --quiet) until it is ended with SIGINT or SIGTERM.
@@ -62,9 +63,12 @@ int main(int argc, char **argv)
     const QCommandLineOption delayOption(QStringLiteral("update-check-delay"),
                                          QStringLiteral("Answer the launcher's update check after <ms> milliseconds."),
                                          QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption loginOption(QStringLiteral("login"),
+                                         QStringLiteral("Sign in with the login form (form) or over OAuth 2.0 (oauth)."),
+                                         QStringLiteral("mode"), QStringLiteral("form"));
     const QCommandLineOption maintenanceOption(QStringLiteral("maintenance"),
                                                QStringLiteral("Put Pocket Orbit under maintenance."));
-    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, maintenanceOption});
+    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, loginOption, maintenanceOption});
     parser.process(application);
 
     QTextStream out(stdout);
@@ -75,7 +79,13 @@ int main(int argc, char **argv)
         err << "zivivode-demo-backend: cannot listen on 127.0.0.1\n";
         return 1;
     }
+    ZivivodeTest::DemoAuth::Mode loginMode;
+    if (!ZivivodeTest::DemoAuth::modeFromName(parser.value(loginOption), &loginMode)) {
+        err << "zivivode-demo-backend: --login takes form or oauth\n";
+        return 1;
+    }
     ZivivodeTest::DemoProject project(&backend);
+    project.setLoginMode(loginMode);
     project.setPocketOrbitMaintenance(parser.isSet(maintenanceOption));
     project.install();
     bool delayValid = false;

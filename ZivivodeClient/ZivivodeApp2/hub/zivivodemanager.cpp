@@ -329,6 +329,10 @@ void ZivivodeManager::setMerchantIdFromJwt(QString jwt)
 
 void ZivivodeManager::loadGamesData()
 {
+    // Without the own login no login window looks for a one-time password: its tracking payload
+    // for the games is fetched here.
+    if (!config()->useVantelLogin())
+        m_authManager->tryGetMarketingPayloadOtp();
     logUnavailable("loadGamesData", Games);
     emit loadGamesDataFailed(notAvailableText());
 }

@@ -1,5 +1,7 @@
-// End to end: the real zivivode signs in with the account remembered in the user's Secret Service.
-// Runs on a private session bus with its own keyring (label "keyring") and a private X server.
+// End to end: the real zivivode signs in with the account remembered in the user's Secret Service,
+// returns to a remembered OAuth 2.0 session without a password, and signs in once with a one-time
+// password left in the user's registry file. Runs on a private session bus with its own keyring
+// (label "keyring") and a private X server.
 
 #include "launcherrun.h"
 
@@ -19,6 +21,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -41,8 +44,12 @@ private slots:
     void init();
     void remembersTheAccountAcrossRuns();
     void withoutRememberMeNothingGoesOut();
+    void rememberedOAuthSessionReturns();
+    void oneTimePasswordSignsInOnce();
 
 private:
+    // The demo project signs in over OAuth 2.0.
+    void useOAuth();
     std::unique_ptr<LauncherRun> startLauncher();
     bool windowShown(const QString &title) const;
     void saveScreen(const QString &file) const;
@@ -156,6 +163,89 @@ void tst_LauncherSignIn::withoutRememberMeNothingGoesOut()
     QTest::qWait(1500);
     saveScreen(QStringLiteral("login-form.png"));
     QCOMPARE(m_backend->requests("POST", QStringLiteral("/api/login")).size(), 0);
+    QVERIFY(!run->hasOutput(GamesStep));
+    QVERIFY(run->terminate());
+}
+
+void tst_LauncherSignIn::useOAuth()
+{
+    DemoProject project(m_backend.get());
+    project.setLoginMode(ZivivodeTest::DemoAuth::Mode::OAuth);
+    project.install();
+}
+
+// With "remember me" the first run signs in with the saved account over OAuth 2.0 and saves the
+// session; the second run restores it with one token request, without the password.
+void tst_LauncherSignIn::rememberedOAuthSessionReturns()
+{
+    useOAuth();
+    QVERIFY(VantelSDK::writeCredential(AccountTarget, QLatin1String(ZivivodeTest::DemoAuth::Login),
+                                       QLatin1String(ZivivodeTest::DemoAuth::Password)));
+    {
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("REMEMBER_ME"), true);
+    }
+    const QString loginPath = QStringLiteral("/api/oauth2/login");
+    const QString tokenPath = QStringLiteral("/api/oauth2/token");
+    {
+        auto run = startLauncher();
+        QVERIFY(run);
+        QVERIFY2(run->waitForOutput(GamesStep, 30000), qPrintable(run->output()));
+        QCOMPARE(m_backend->requests("POST", loginPath).size(), 1);
+        QCOMPARE(m_backend->requests("POST", tokenPath).size(), 1);
+        QVERIFY(run->terminate());
+    }
+    const QJsonObject saved = QJsonDocument::fromJson(VantelSDK::readCredential(AccountTarget + QStringLiteral("Session")).secret.toUtf8()).object();
+    QCOMPARE(saved.value(QStringLiteral("type")).toString(), QStringLiteral("VantelOAuth2"));
+    const QString refreshToken = saved.value(QStringLiteral("state")).toObject().value(QStringLiteral("refresh_token")).toString();
+    QVERIFY(!refreshToken.isEmpty());
+
+    // Without the password: only the saved session can sign in now.
+    VantelSDK::deleteCredential(AccountTarget);
+    m_backend->clearRequests();
+    auto run = startLauncher();
+    QVERIFY(run);
+    QVERIFY2(run->waitForOutput(GamesStep, 30000), qPrintable(run->output()));
+    QCOMPARE(m_backend->requests("POST", loginPath).size(), 0);
+    const QList<ZivivodeTest::FakeRequest> tokenRequests = m_backend->requests("POST", tokenPath);
+    QCOMPARE(tokenRequests.size(), 1);
+    const QUrlQuery form(QString::fromLatin1(tokenRequests.constFirst().body));
+    QCOMPARE(form.queryItemValue(QStringLiteral("grant_type")), QStringLiteral("refresh_token"));
+    QCOMPARE(form.queryItemValue(QStringLiteral("refresh_token"), QUrl::FullyDecoded), refreshToken);
+    QVERIFY(!run->hasOutput(refreshToken));
+    QVERIFY(run->terminate());
+}
+
+// A one-time password in the registry file signs the user in at the next start, once.
+void tst_LauncherSignIn::oneTimePasswordSignsInOnce()
+{
+    const QString otpFile = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/VANTEL/Zivivode Demo_Zivivode.conf");
+    {
+        QSettings registry(otpFile, QSettings::IniFormat);
+        registry.setValue(QStringLiteral("otp"), QLatin1String(ZivivodeTest::DemoAuth::Otp));
+    }
+    const QString otpPath = QStringLiteral("/otp/") + QLatin1String(ZivivodeTest::DemoAuth::Otp);
+    {
+        auto run = startLauncher();
+        QVERIFY(run);
+        QVERIFY2(run->waitForOutput(GamesStep, 30000), qPrintable(run->output()));
+        QCOMPARE(m_backend->requests("GET", otpPath).size(), 1);
+        // Its token was checked by using it, and no password went out.
+        QCOMPARE(m_backend->requests("POST", QStringLiteral("/api/attributes/users/me/get")).size(), 1);
+        QCOMPARE(m_backend->requests("POST", QStringLiteral("/api/login")).size(), 0);
+        QVERIFY(!run->hasOutput(QLatin1String(ZivivodeTest::DemoAuth::Otp)));
+        QVERIFY(run->terminate());
+    }
+    QVERIFY(!QSettings(otpFile, QSettings::IniFormat).contains(QStringLiteral("otp")));
+
+    // Used up: the next start waits at the login form.
+    m_backend->clearRequests();
+    auto run = startLauncher();
+    QVERIFY(run);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), 30000);
+    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, 10000));
+    QTest::qWait(1500);
+    QCOMPARE(m_backend->requests("GET", otpPath).size(), 0);
     QVERIFY(!run->hasOutput(GamesStep));
     QVERIFY(run->terminate());
 }

@@ -34,6 +34,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -71,6 +72,8 @@ private slots:
     void merchantIdFromJwt();
     void unavailableOperationsReportFailure_data();
     void unavailableOperationsReportFailure();
+    void marketingPayloadWithoutOwnLogin_data();
+    void marketingPayloadWithoutOwnLogin();
     void steamPurchaseCallbacks();
     void socialNetworkLinks();
     void linkedSocialNetworks_data();
@@ -347,6 +350,41 @@ void tst_ZivivodeManager::unavailableOperationsReportFailure()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(hub.gamePending(), false);
     QCOMPARE(hub.actionInProgress(), false);
+}
+
+void tst_ZivivodeManager::marketingPayloadWithoutOwnLogin_data()
+{
+    QTest::addColumn<bool>("ownLogin");
+    QTest::newRow("own login off") << false;
+    QTest::newRow("own login on") << true;
+}
+
+// Without the own login there is no login window to find a one-time password: loading the games
+// data fetches its tracking payload, and nobody is signed in with it.
+void tst_ZivivodeManager::marketingPayloadWithoutOwnLogin()
+{
+    QFETCH(bool, ownLogin);
+    VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
+    core.configManager()->initConfigurationValues(QJsonObject{{QStringLiteral("use_vantel_login"), ownLogin}}, QJsonObject());
+    core.settingsManager()->setTrackingPayload(QString());
+    const QString otpFile = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/VANTEL/Zivivode Demo_Zivivode.conf");
+    QSettings(otpFile, QSettings::IniFormat).setValue(QStringLiteral("otp"), QLatin1String(ZivivodeTest::DemoAuth::Otp));
+    const QString otpPath = QStringLiteral("/otp/") + QLatin1String(ZivivodeTest::DemoAuth::Otp);
+
+    ZivivodeManager hub;
+    hub.loadGamesData();
+    if (ownLogin) {
+        QTest::qWait(300);
+        QCOMPARE(m_backend->requests("GET", otpPath).size(), 0);
+        QVERIFY(QSettings(otpFile, QSettings::IniFormat).contains(QStringLiteral("otp")));
+    } else {
+        QVERIFY(m_backend->waitForRequests("GET", otpPath, 1));
+        QTRY_COMPARE(core.settingsManager()->trackingPayload(), QLatin1String(ZivivodeTest::DemoAuth::TrackingPayload));
+        QTRY_VERIFY(!QSettings(otpFile, QSettings::IniFormat).contains(QStringLiteral("otp")));
+        QCOMPARE(hub.authManager()->CurrentSession(), nullptr);
+    }
+    QFile::remove(otpFile);
+    core.configManager()->initConfigurationValues(QJsonObject(), QJsonObject());
 }
 
 void tst_ZivivodeManager::steamPurchaseCallbacks()

@@ -361,6 +361,37 @@ private slots:
         QCOMPARE(state(), signsIn ? QStringLiteral("authorization") : QStringLiteral("ready"));
     }
 
+    // A one-time password or a restored session signs in without the form: nothing else is tried,
+    // the form stays empty and "remember me" keeps its value.
+    void signInWithoutTheForm_data()
+    {
+        QTest::addColumn<bool>("otp");
+        QTest::addColumn<bool>("rememberMe");
+        QTest::newRow("one-time password") << true << false;
+        QTest::newRow("one-time password, remembered") << true << true;
+        QTest::newRow("saved session") << false << true;
+    }
+
+    void signInWithoutTheForm()
+    {
+        QFETCH(bool, otp);
+        QFETCH(bool, rememberMe);
+        auth()->setProperty("rememberMe", rememberMe);
+        auth()->setProperty("otpFound", otp);
+        auth()->setProperty("savedSession", !otp);
+        auth()->setProperty("savedLogin", QStringLiteral("demo@example.test"));
+        auth()->setProperty("savedPassword", QStringLiteral("zivivode-demo"));
+        Calls calls(auth());
+        QVERIFY(open());
+        const QStringList expected = otp ? QStringList{QStringLiteral("tryLoginWithOtp")}
+                                         : QStringList{QStringLiteral("tryLoginWithOtp"), QStringLiteral("tryAutoLogin")};
+        QCOMPARE(calls.names().filter(QRegularExpression(QStringLiteral("^(try|login)"))), expected);
+        QCOMPARE(state(), QStringLiteral("authorization"));
+        QCOMPARE(find("login_input_text_field")->property("text").toString(), QString());
+        QCOMPARE(basePart()->property("rememberMe").toBool(), rememberMe);
+        QCOMPARE(auth()->property("rememberMe").toBool(), rememberMe);
+    }
+
     // A sign-in hands over to the games data: the game-access panel, then the main window or the
     // message of the failure.
     void signedInLoadsGames()

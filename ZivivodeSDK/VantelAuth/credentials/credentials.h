@@ -15,4 +15,7 @@ VANTELAUTH_EXPORT bool writeCredential(const CredentialRecord &record);
 // Removes the credential of `target`; false when it cannot be removed.
 VANTELAUTH_EXPORT bool deleteCredential(const QString &target);
 
+// The saved account of launchers from before the launcher project id was part of its target.
+constexpr const char *ObsoleteAccountTarget = "VantelZivivode/Account";
+
 } // namespace VantelSDK

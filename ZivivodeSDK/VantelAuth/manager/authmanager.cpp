@@ -1,12 +1,18 @@
 #include "authmanager.h"
 
-#include "credentials/credentials.h"
+#include "credentials/savedlogin.h"
+#include "session/jwtloginsession.h"
+#include "session/socialnetworkoauthsession.h"
+#include "session/socialnetworksession.h"
+#include "session/vantelloginoauthsession.h"
 #include "session/vantelloginsession.h"
+#include "validation/vantelloginjwtvalidator.h"
 
 #include "config/configmanager.h"
 #include "config/deploymentsettings.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
+#include "logging/redaction.h"
 #include "network/httpapirequest.h"
 #include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
@@ -57,6 +63,8 @@ AuthManager::AuthManager(QObject *parent)
     , m_requester(new HttpApiRequester)
 {
     LoginError::registerMetaTypes();
+    connect(&m_otpExchanger, &IOtpExchanger::exchanged, this, &AuthManager::otpExchanged);
+    connect(&m_otpExchanger, &IOtpExchanger::error, this, &AuthManager::otpExchangeError);
     loadLoginWidgetSettings();
 }
 
@@ -105,6 +113,72 @@ void AuthManager::loginViaVantelLogin(const QString &login, const QString &passw
     session->checkLoginType();
 }
 
+void AuthManager::loginViaJwt()
+{
+    auto *session = new JwtLoginSession(m_requester, this);
+    _setCurrentSession(session);
+    session->setJwtToken(settings()->getJWT());
+    session->tryLogin();
+}
+
+void AuthManager::loginViaSocialNetwork(const QString &url)
+{
+    auto *session = new SocialNetworkSession(m_requester, this);
+    _setCurrentSession(session);
+    session->setNetworkLink(url);
+    session->tryLogin();
+}
+
+void AuthManager::loginViaSocialNetworkOAuth(const QString &providerName, const QJsonObject &sessionState)
+{
+    auto *session = new SocialNetworkOAuthSession(m_requester, providerName, this);
+    _setCurrentSession(session);
+    if (sessionState.isEmpty()) {
+        session->tryLogin();
+        return;
+    }
+    session->setSessionState(sessionState);
+    session->refresh();
+}
+
+void AuthManager::loginViaVantelLoginOAuth()
+{
+    auto *session = new VantelLoginOAuthSession(m_requester, this);
+    _setCurrentSession(session);
+    session->checkLoginType();
+}
+
+void AuthManager::loginViaVantelLoginOAuth(const QString &login, const QString &password, bool rememberMe)
+{
+    // The typed account replaces any saved one: no need to read it.
+    auto *session = new VantelLoginOAuthSession(m_requester, this, VantelLoginOAuthSession::IgnoreSavedAccount);
+    _setCurrentSession(session);
+    session->setLogin(login);
+    session->setPassword(password);
+    session->setRememberMe(rememberMe);
+    session->checkLoginType();
+}
+
+void AuthManager::loginViaVantelLoginOAuth(const QJsonObject &sessionState)
+{
+    auto *session = new VantelLoginOAuthSession(m_requester, this);
+    _setCurrentSession(session);
+    session->setSessionState(sessionState);
+    session->refresh();
+}
+
+void AuthManager::loginWithOtp(const QString &jwt)
+{
+    QSharedPointer<VantelLoginJwtValidator> validator(new VantelLoginJwtValidator);
+    validator->setTestEndpoint(QUrl(VApplication::instance().urlsManager()->getUserAttributesUrl()));
+    // Only the token is used: the saved account is not read.
+    auto *session = new VantelLoginSession(m_requester, this, VantelLoginSession::IgnoreSavedAccount);
+    session->setSingleTimeAccessToken(jwt);
+    session->setJwtValidator(validator);
+    _setCurrentSession(session);
+    session->checkLoginType();
+}
+
 void AuthManager::_setCurrentSession(AbstractSession *session)
 {
     if (session == m_currentSession)
@@ -119,6 +193,7 @@ void AuthManager::_setCurrentSession(AbstractSession *session)
     }
     m_currentSession = session;
     if (session) {
+        connect(session, &AbstractSession::refreshed, this, &AuthManager::sessionRefreshed);
         connect(session, &AbstractSession::error, this, &AuthManager::sessionError);
         connect(session, &AbstractSession::loginFinished, this, &AuthManager::sessionLoginFinished);
     }
@@ -141,11 +216,23 @@ void AuthManager::sessionLoginFinished()
     qCDebug(logC()) << "User authorized successfully.";
 }
 
+void AuthManager::sessionRefreshed(QVariantMap sessionParameters)
+{
+    Q_UNUSED(sessionParameters)
+    if (m_rememberMe)
+        saveCurrentSessionState();
+}
+
 void AuthManager::sessionError(QString errorMsg, LoginError::Error errorCode)
 {
     Q_UNUSED(errorMsg)
-    Q_UNUSED(errorCode)
     setAutologin(false);
+    // A failure that says nothing about the saved grant (offline, a server error) keeps it for
+    // the next start.
+    if (errorCode == LoginError::NetworkError) {
+        qCInfo(logC()) << "The saved session is kept after a network failure";
+        return;
+    }
     removeSavedSessionState();
 }
 
@@ -171,11 +258,13 @@ void AuthManager::setRememberMe(bool rememberMe)
         return;
     m_rememberMe = rememberMe;
     emit rememberMeChanged();
-    if (rememberMe)
+    if (rememberMe) {
+        saveCurrentSessionState();
         return;
+    }
     removeSavedSessionState();
     // Nothing of the account is kept for a user who no longer wants to be remembered.
-    deleteCredential(VApplication::instance().appAccountName());
+    SavedLogin::forget();
     saveRememberMeState();
 }
 
@@ -185,6 +274,34 @@ void AuthManager::setAutologin(bool autologin)
         return;
     m_isAutologin = autologin;
     emit isAutologinChanged();
+}
+
+void AuthManager::saveCurrentSessionState()
+{
+    const auto *session = qobject_cast<AbstactOAuthSession *>(m_currentSession);
+    if (!session)
+        return;
+    saveSessionState(session->sessionState());
+    saveRememberMeState();
+}
+
+void AuthManager::saveSessionState(const QJsonObject &state)
+{
+    const QString refreshToken = state.value(AbstactOAuthSession::SessionRefreshToken).toString();
+    // Nothing to restore from yet.
+    if (refreshToken.isEmpty())
+        return;
+    QJsonObject saved;
+    if (const auto *social = qobject_cast<SocialNetworkOAuthSession *>(m_currentSession)) {
+        saved.insert(QStringLiteral("type"), sessionTypeToString(OAuth2));
+        saved.insert(QStringLiteral("provider"), social->providerName());
+    } else if (qobject_cast<VantelLoginOAuthSession *>(m_currentSession)) {
+        saved.insert(QStringLiteral("type"), sessionTypeToString(VantelOAuth2));
+    } else {
+        return;
+    }
+    saved.insert(QStringLiteral("state"), QJsonObject{{AbstactOAuthSession::SessionRefreshToken, refreshToken}});
+    m_sessionStorage->save(saved);
 }
 
 void AuthManager::saveRememberMeState()
@@ -204,18 +321,92 @@ bool AuthManager::tryAutoLogin()
     if (saved.isEmpty())
         return false;
     const QString type = saved.value(QStringLiteral("type")).toString();
-    // The saved state holds a refresh token: only its kind goes to the log.
-    qCDebug(logC()).noquote() << "Trying to restore last saved session of type" << type;
-    switch (stringToSessionType(type)) {
-    case OAuth2:
-    case VantelOAuth2:
-        qCWarning(logC()).noquote() << "Sessions of type" << type << "cannot be restored by this build";
+    // The refresh token stays out of the log.
+    qCDebug(logC()).noquote() << "Trying to restore last saved session from "
+            + redactSecrets(QString::fromUtf8(QJsonDocument(saved).toJson(QJsonDocument::Indented)));
+    const SessionType sessionType = stringToSessionType(type);
+    if (sessionType == Undefined) {
+        qCWarning(logC()).noquote() << "Unknown session type:" << type;
         return false;
-    case Undefined:
-        break;
     }
-    qCWarning(logC()).noquote() << "Unknown session type:" << type;
-    return false;
+    const QJsonObject state = saved.value(QStringLiteral("state")).toObject();
+    if (state.value(AbstactOAuthSession::SessionRefreshToken).toString().isEmpty()) {
+        qCWarning(logC()) << "The saved session holds no refresh token";
+        return false;
+    }
+    setAutologin(true);
+    if (sessionType == OAuth2)
+        loginViaSocialNetworkOAuth(saved.value(QStringLiteral("provider")).toString(), state);
+    else
+        loginViaVantelLoginOAuth(state);
+    return true;
+}
+
+// --- one-time password ------------------------------------------------------------------------
+
+bool AuthManager::startOtpExchange()
+{
+    m_otpProvider.setProjectName(config()->productName());
+    const QString otp = m_otpProvider.read();
+    if (otp.isEmpty()) {
+        qCDebug(logC()) << "No OTP is found.";
+        return false;
+    }
+    // A live credential: only that it was found goes to the log.
+    qCDebug(logC()) << "OTP is found: ***";
+    m_otpExchanger.exchange(otp);
+    return true;
+}
+
+bool AuthManager::tryLoginWithOtp()
+{
+    if (!startOtpExchange())
+        return false;
+    setAutologin(true);
+    return true;
+}
+
+bool AuthManager::tryGetMarketingPayloadOtp()
+{
+    return startOtpExchange();
+}
+
+void AuthManager::otpExchanged(IOtpExchanger::CredentialType credentialType, QJsonObject credentialValue)
+{
+    // Used once, whatever follows.
+    m_otpProvider.remove();
+    if (!config()->useVantelLogin())
+        return;
+    if (credentialType == IOtpExchanger::JwtToken) {
+        const QString jwt = credentialValue.value(QStringLiteral("jwt")).toString();
+        if (jwt.isEmpty())
+            setAutologin(false);
+        else
+            loginWithOtp(jwt);
+        return;
+    }
+    if (!isOAuth2Available()) {
+        qCWarning(logC()) << "The one-time password gave OAuth 2.0 tokens, but OAuth 2.0 is not configured";
+        setAutologin(false);
+        emit error(tr("Could not sign in with the one-time password: OAuth 2.0 sign-in is not enabled for this launcher."));
+        return;
+    }
+    const QString accessToken = credentialValue.value(AbstactOAuthSession::SessionAccessToken).toString();
+    const QString refreshToken = credentialValue.value(AbstactOAuthSession::SessionRefreshToken).toString();
+    if (accessToken.isEmpty() || refreshToken.isEmpty()) {
+        setAutologin(false);
+        return;
+    }
+    setRememberMe(true);
+    loginViaVantelLoginOAuth(QJsonObject{{AbstactOAuthSession::SessionAccessToken, accessToken},
+                                         {AbstactOAuthSession::SessionRefreshToken, refreshToken}});
+}
+
+void AuthManager::otpExchangeError()
+{
+    qCWarning(logC()) << "OTP Exchange finished with error.";
+    m_otpProvider.remove();
+    setAutologin(false);
 }
 
 // --- login widget settings --------------------------------------------------------------------

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "credentials/nativesecurejsonobjectstorage.h"
+#include "otp/iotpexchanger.h"
+#include "otp/otpexchanger.h"
+#include "otp/otpprovider.h"
 #include "session/abstractsession.h"
 #include "session/loginerror.h"
 #include "vantelauth_export.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -23,9 +27,11 @@ class IHttpApiRequester;
 
 // The one entry point of sign-in. A login slot creates the matching session, makes it the current
 // session (the previous one is logged out and released) and starts it; the results arrive as the
-// session's signals. The facade also keeps the "remember me" choice, loads the login widget
-// settings (the social providers and whether the login form shows) and logs out. Each facade is
-// independent: its own REST client, current session and saved state. GUI thread only.
+// session's signals. The facade also keeps the "remember me" choice, saves the refresh state of an
+// OAuth 2.0 session while it is on and restores it at the next start (tryAutoLogin), signs in with
+// a one-time password left in the registry, loads the login widget settings (the social providers
+// and whether the login form shows) and logs out. Each facade is independent: its own REST client,
+// current session and saved state. GUI thread only.
 class VANTELAUTH_EXPORT AuthManager : public QObject
 {
     Q_OBJECT
@@ -46,8 +52,8 @@ public:
 
     AbstractSession *CurrentSession() const { return m_currentSession; }
     bool rememberMe() const { return m_rememberMe; }
-    // Switching it off removes the saved session state and the saved login and password and
-    // stores false in the settings.
+    // Switching it on saves the state of a current OAuth 2.0 session; switching it off removes the
+    // saved session state and the saved login and password and stores false in the settings.
     void setRememberMe(bool rememberMe);
     bool isAutologin() const { return m_isAutologin; }
     // OAuth 2.0 is configured: enabled, with a client id above 0.
@@ -66,7 +72,23 @@ public:
 public slots:
     // Signs in with the saved login and password.
     void loginViaVantelLogin();
+    // Signs in with the JWT a login link left in the settings.
+    void loginViaJwt();
     void loginViaVantelLogin(const QString &login, const QString &password, bool rememberMe);
+    // The older browser sign-in with a provider link of the widget settings.
+    void loginViaSocialNetwork(const QString &url);
+    // Browser sign-in over OAuth 2.0; with a saved state the tokens are renewed instead.
+    void loginViaSocialNetworkOAuth(const QString &providerName, const QJsonObject &sessionState = QJsonObject());
+    // The own account over OAuth 2.0: saved login and password, typed ones, or a saved state.
+    void loginViaVantelLoginOAuth();
+    void loginViaVantelLoginOAuth(const QString &login, const QString &password, bool rememberMe);
+    void loginViaVantelLoginOAuth(const QJsonObject &sessionState);
+    // Signs in with a JWT that came from a one-time password, once the login API has accepted it.
+    void loginWithOtp(const QString &jwt);
+    // Exchanges the one-time password of the registry, if there is one, and signs in with it.
+    bool tryLoginWithOtp();
+    // The same exchange only for the tracking payload, when the own login is off.
+    bool tryGetMarketingPayloadOtp();
     void loadLoginWidgetSettings();
     void logout();
 
@@ -84,15 +106,22 @@ signals:
 
 private slots:
     void sessionLoginFinished();
+    void sessionRefreshed(QVariantMap sessionParameters);
     void sessionError(QString errorMsg, VantelSDK::LoginError::Error errorCode);
+    void otpExchanged(VantelSDK::IOtpExchanger::CredentialType credentialType, QJsonObject credentialValue);
+    void otpExchangeError();
 
 private:
     void _setCurrentSession(AbstractSession *session);
     // Ends the current session without a signal.
     void closeCurrentSession();
     void setAutologin(bool autologin);
+    void saveCurrentSessionState();
+    void saveSessionState(const QJsonObject &state);
     void saveRememberMeState();
     void removeSavedSessionState();
+    // Reads the one-time password and starts its exchange; false when there is none.
+    bool startOtpExchange();
 
     void emitSocialProvidersChanged();
     QUrlQuery _getQueryForOAuthSocialProviders(const QUrl &url) const;
@@ -102,6 +131,8 @@ private:
     AbstractSession *m_currentSession = nullptr;
     // The saved session state, under the account name followed by "Session".
     std::unique_ptr<ISecureJsonObjectStorage> m_sessionStorage;
+    OtpProvider m_otpProvider;
+    OtpExchanger m_otpExchanger;
     QVariantList m_socialProviders;
     bool m_socialProvidersLoaded = false;
     bool m_isAutologin = false;

@@ -99,8 +99,7 @@ void AbstractSession::checkLoginType()
                 const QString text = QStringLiteral("loading widget settings failed ")
                     + errorObject.value(QStringLiteral("description")).toString();
                 qCCritical(logC()).noquote() << redactSecrets(text);
-                qCCritical(logC()).noquote() << "Reply: "
-                                             << redactSecrets(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Indented)));
+                qCCritical(logC()).noquote() << _replyText(answer);
                 m_loginType = 0;
                 emit error(text, LoginError::QStringToLoginError(errorObject.value(QStringLiteral("code")).toString()));
                 ErrorInfo info;
@@ -120,6 +119,11 @@ void AbstractSession::checkLoginType()
         emit error(tr("Failed load Vantel Login settings"), LoginError::UnknownError);
         _logError(QStringLiteral("Failed load Vantel Login settings"), request->errorString());
     });
+}
+
+QString AbstractSession::_replyText(const QJsonObject &answer)
+{
+    return QStringLiteral("Reply: ") + redactSecrets(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Indented)));
 }
 
 void AbstractSession::_finishAuth()
@@ -146,6 +150,14 @@ QString AbstractSession::merchantIdText(const QJsonValue &publisherId)
 }
 
 bool AbstractSession::_processJWT(const QString &jwt)
+{
+    if (!_applyJWT(jwt))
+        return false;
+    emit refreshed(QVariantMap{{QStringLiteral("access_token"), jwt}});
+    return true;
+}
+
+bool AbstractSession::_applyJWT(const QString &jwt)
 {
     QJsonWebToken token;
     if (!token.parseToken(jwt)) {
@@ -178,8 +190,6 @@ bool AbstractSession::_processJWT(const QString &jwt)
             tags.insert(QLatin1String(tag.first), value);
     }
     reporter.setAdditionalTags(tags);
-
-    emit refreshed(QVariantMap{{QStringLiteral("access_token"), jwt}});
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QJsonObject;
 class QJsonValue;
 class QLoggingCategory;
 
@@ -91,8 +92,11 @@ protected:
     // An error report with the component "authorization".
     void _logError(const QString &title, const QString &details) const;
     // Checks the token (it must parse and belong to the configured login project), then keeps
-    // it and applies its claims. A refused token changes nothing and gives false.
+    // it, applies its claims and announces it with `refreshed`. A refused token changes nothing
+    // and gives false.
     bool _processJWT(const QString &jwt);
+    // _processJWT without the `refreshed` signal, for kinds that announce more than the token.
+    bool _applyJWT(const QString &jwt);
 
     void _setToken(const QString &token);
     void _setAccessKey(const QString &accessKey);
@@ -106,6 +110,19 @@ protected:
     // Calls `handler` with the request's body when it finishes, unless the session has logged
     // out by then. The request is released either way.
     void _whenFinished(HttpApiRequest *request, const std::function<void(HttpApiRequest *, const QByteArray &)> &handler);
+    // "Reply: " and the answer as indented JSON, without its secrets, for a log line.
+    static QString _replyText(const QJsonObject &answer);
+    // The facade has let the session go: late results are dropped.
+    bool _isLoggedOut() const { return m_loggedOut; }
+    // Assigns `value` to `field`; false when it held that already.
+    template <class T>
+    static bool _assign(T &field, const T &value)
+    {
+        if (field == value)
+            return false;
+        field = value;
+        return true;
+    }
 
 private:
     int m_loginType = 0;

@@ -1,6 +1,7 @@
 #include "vantelloginsession.h"
 
-#include "credentials/credentials.h"
+#include "credentials/savedlogin.h"
+#include "validation/ijwtvalidator.h"
 
 #include "analytics/eventstracker.h"
 #include "config/urlsmanager.h"
@@ -24,20 +25,9 @@ Q_LOGGING_CATEGORY(lcVantelAuth, "logCatVantelAuth")
 
 namespace {
 
-QString accountTarget()
-{
-    return VApplication::instance().appAccountName();
-}
-
 void trackEvent(const char *name)
 {
     EventsTracker::instance().trackVantelEvent(QLatin1String(name), QVariant());
-}
-
-// The reply as indented JSON for the log, without its secrets.
-QString replyText(const QJsonObject &answer)
-{
-    return QStringLiteral("Reply: ") + redactSecrets(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Indented)));
 }
 
 } // namespace
@@ -47,7 +37,7 @@ VantelLoginSession::VantelLoginSession(QSharedPointer<IHttpApiRequester> request
     : AbstractSession(std::move(requester), parent)
 {
     if (savedAccount == ReadSavedAccount) {
-        const CredentialRecord saved = readCredential(accountTarget());
+        const CredentialRecord saved = SavedLogin::read();
         setLogin(saved.userName);
         setPassword(saved.secret);
     }
@@ -57,36 +47,56 @@ VantelLoginSession::VantelLoginSession(QSharedPointer<IHttpApiRequester> request
 
 void VantelLoginSession::setLogin(const QString &login)
 {
-    if (login == m_login)
-        return;
-    m_login = login;
-    emit loginChanged(m_login);
+    if (_assign(m_login, login))
+        emit loginChanged(m_login);
 }
 
 void VantelLoginSession::setPassword(const QString &password)
 {
-    if (password == m_password)
-        return;
-    m_password = password;
-    emit passwordChanged(m_password);
+    if (_assign(m_password, password))
+        emit passwordChanged(m_password);
 }
 
 void VantelLoginSession::setRememberMe(bool rememberMe)
 {
-    if (rememberMe == m_rememberMe)
+    if (_assign(m_rememberMe, rememberMe))
+        emit rememberMeChanged(m_rememberMe);
+}
+
+void VantelLoginSession::setSingleTimeAccessToken(const QString &token)
+{
+    m_singleTimeAccessToken = token;
+    emit singleTimeAccessTokenChanged();
+}
+
+void VantelLoginSession::setJwtValidator(QSharedPointer<IJwtValidator> validator)
+{
+    if (m_validator)
+        disconnect(m_validator.data(), nullptr, this, nullptr);
+    m_validator = std::move(validator);
+    if (!m_validator)
         return;
-    m_rememberMe = rememberMe;
-    emit rememberMeChanged(m_rememberMe);
+    connect(m_validator.data(), &IJwtValidator::valid, this, &VantelLoginSession::jwtValid);
+    connect(m_validator.data(), &IJwtValidator::invalid, this, &VantelLoginSession::jwtInvalid);
 }
 
 void VantelLoginSession::logout()
 {
     AbstractSession::logout();
-    deleteCredential(accountTarget());
+    if (m_validator)
+        disconnect(m_validator.data(), nullptr, this, nullptr);
+    SavedLogin::forget();
 }
 
 void VantelLoginSession::tryLogin()
 {
+    if (!m_singleTimeAccessToken.isEmpty()) {
+        if (m_validator)
+            m_validator->validate(m_singleTimeAccessToken);
+        else
+            jwtValid();
+        return;
+    }
     if (m_login.isEmpty() || m_password.isEmpty()) {
         emit error(tr("Could not log in via the saved account.\n Please use your email andpassword or log in via a social network."),
                    LoginError::FailedAuthViaSavedAccount);
@@ -134,7 +144,7 @@ void VantelLoginSession::onLoginAnswer(HttpApiRequest *request, const QByteArray
         if (hasError) {
             const QString text = QStringLiteral("loading login_url failed ") + description;
             qCCritical(lcVantelAuth).noquote() << redactSecrets(text);
-            qCCritical(lcVantelAuth).noquote() << replyText(answer);
+            qCCritical(lcVantelAuth).noquote() << _replyText(answer);
             fail(text, failureCode(LoginError::UnknownError), QStringLiteral("VantelLogin: Login or password is incorrect"),
                  QString());
             return;
@@ -156,7 +166,7 @@ void VantelLoginSession::onLoginAnswer(HttpApiRequest *request, const QByteArray
     if (hasError) {
         const LoginError::Error code = failureCode(LoginError::UnknownError);
         qCCritical(lcVantelAuth).noquote() << "loading login_url failed " + redactSecrets(description);
-        qCCritical(lcVantelAuth).noquote() << replyText(answer);
+        qCCritical(lcVantelAuth).noquote() << _replyText(answer);
         if (code == LoginError::IncorrectCaptcha)
             fail(description, code, QStringLiteral("VantelLogin: Incorrect captcha"), QString(), false);
         else
@@ -169,17 +179,27 @@ void VantelLoginSession::onLoginAnswer(HttpApiRequest *request, const QByteArray
     fail(request->errorString(), LoginError::UnknownError, QStringLiteral("VantelLogin: Authorization failed"), text);
 }
 
+void VantelLoginSession::jwtValid()
+{
+    qCDebug(lcVantelAuth) << "Access token validation finished successfully.";
+    if (_processJWT(m_singleTimeAccessToken) && !accessKey().isEmpty()) {
+        _finishAuth();
+        return;
+    }
+    emit error(QString(), LoginError::JwtIsInvalid);
+}
+
+void VantelLoginSession::jwtInvalid()
+{
+    emit error(QString(), LoginError::JwtIsInvalid);
+}
+
 VantelLoginSession::LoginUrlOutcome VantelLoginSession::acceptLoginUrl(const QString &loginUrl)
 {
     const QUrl url(loginUrl);
     const QString token = QUrlQuery(url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
     if (_processJWT(token) && !accessKey().isEmpty()) {
-        // The password is kept only for a user who asked to be remembered.
-        if (m_rememberMe)
-            writeCredential(accountTarget(), m_login, m_password);
-        else
-            deleteCredential(accountTarget());
-        VApplication::instance().settingsManager()->setRememberMe(m_rememberMe);
+        SavedLogin::keep(m_login, m_password, m_rememberMe);
         trackEvent("LoginPassAuthSuccessed");
         _finishAuth();
         return SignedIn;

@@ -6,6 +6,7 @@
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
+#include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,6 @@ AuthTestEnvironment::AuthTestEnvironment()
     core.urlsManager()->init(QStringLiteral("api_constants.json"));
     VantelSDK::ConfigManager *config = core.configManager();
     config->setCallBackUrl(m_backend->url(QStringLiteral("/callback")).toString());
-    core.urlsManager()->setProjectId(config->loginProjectId(), config->zivivodeProjectId(), QString(), 0);
     setOAuth(false, 0);
     VantelSDK::SDKSettings *settings = core.settingsManager();
     settings->setRememberMe(false);
@@ -60,17 +60,35 @@ QString AuthTestEnvironment::token(const QJsonObject &changes)
     return ZivivodeTest::mintJwt(claims);
 }
 
-void AuthTestEnvironment::setOAuth(bool enabled, int clientId)
+void AuthTestEnvironment::setOAuth(bool enabled, int clientId, const QString &authFields)
 {
-    const QJsonObject configuration{
-        {QStringLiteral("oauth_enabled"), enabled},
-        {QStringLiteral("oauth_client_id"), clientId},
+    configure({{QStringLiteral("oauth_enabled"), enabled},
+               {QStringLiteral("oauth_client_id"), clientId},
+               {QStringLiteral("auth_fields"), authFields}});
+}
+
+void AuthTestEnvironment::configure(const QJsonObject &values)
+{
+    QJsonObject configuration{
+        {QStringLiteral("use_vantel_login"), true},
         {QStringLiteral("check_update_interval"), 3600000},
         {QStringLiteral("cdn_block_size"), 1048576},
         {QStringLiteral("cdn_network_timeout"), 5000},
         {QStringLiteral("cdn_try_load_count"), 1},
     };
-    VantelSDK::VApplication::instance().configManager()->initConfigurationValues(configuration, QJsonObject());
+    for (auto it = values.begin(); it != values.end(); ++it)
+        configuration.insert(it.key(), it.value());
+    VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
+    VantelSDK::ConfigManager *config = core.configManager();
+    config->initConfigurationValues(configuration, QJsonObject());
+    core.urlsManager()->setProjectId(config->loginProjectId(), config->zivivodeProjectId(), QString(), config->oauthClientId());
+}
+
+void AuthTestEnvironment::useOAuth()
+{
+    ZivivodeTest::DemoAuth::installRoutes(m_backend.get(), QLatin1String(DemoProject::LoginProjectId),
+                                          ZivivodeTest::DemoAuth::Mode::OAuth);
+    setOAuth(true, ZivivodeTest::DemoAuth::OAuthClientId);
 }
 
 QStringList AuthTestEnvironment::trackedEvents() const
@@ -80,4 +98,27 @@ QStringList AuthTestEnvironment::trackedEvents() const
     for (const ZivivodeTest::FakeRequest &request : requests)
         names << QJsonDocument::fromJson(request.body).object().value(QStringLiteral("type")).toString();
     return names;
+}
+
+QSharedPointer<VantelSDK::IHttpApiRequester> AuthTestEnvironment::newRequester()
+{
+    return QSharedPointer<VantelSDK::IHttpApiRequester>(new VantelSDK::HttpApiRequester);
+}
+
+VantelSDK::SDKSettings *AuthTestEnvironment::settings()
+{
+    return VantelSDK::VApplication::instance().settingsManager();
+}
+
+QByteArray AuthTestEnvironment::json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+bool AuthTestEnvironment::matchesPattern(const QString &pattern, const QString &text)
+{
+    const int star = pattern.indexOf(QLatin1Char('*'));
+    if (star < 0)
+        return text == pattern;
+    return text.startsWith(pattern.left(star)) && text.endsWith(pattern.mid(star + 1)) && text.size() >= pattern.size() - 1;
 }

@@ -2,8 +2,11 @@
 // widget settings and the saved state.
 
 #include "authtestenvironment.h"
+#include "testbrowser.h"
 
 #include "manager/authmanager.h"
+#include "session/socialnetworkoauthsession.h"
+#include "session/vantelloginoauthsession.h"
 #include "session/vantelloginsession.h"
 
 #include "demoauth.h"
@@ -92,6 +95,12 @@ private slots:
     void autoLogin_data();
     void autoLogin();
     void sessionTypeNames();
+    void rememberedSessionReturns_data();
+    void rememberedSessionReturns();
+    void restoreFailures_data();
+    void restoreFailures();
+    void rememberMeLater();
+    void loginViaJwt();
 };
 
 void TestAuthManager::signsInWithTheForm()
@@ -391,8 +400,8 @@ void TestAuthManager::autoLogin_data()
                                << QStringLiteral("Unknown session type: Undefined");
     QTest::newRow("unknown word") << QStringLiteral(R"({"type":"Magic","state":{"refresh_token":"refresh-token-XYZ"}})")
                                   << QStringLiteral("Unknown session type: Magic");
-    QTest::newRow("own OAuth") << QStringLiteral(R"({"type":"VantelOAuth2","state":{"refresh_token":"refresh-token-XYZ"}})")
-                               << QStringLiteral("cannot be restored");
+    QTest::newRow("no refresh token") << QStringLiteral(R"({"type":"VantelOAuth2","state":{"refresh_token":""}})")
+                                      << QStringLiteral("The saved session holds no refresh token");
 }
 
 void TestAuthManager::autoLogin()
@@ -421,6 +430,171 @@ void TestAuthManager::sessionTypeNames()
     QCOMPARE(AuthManager::sessionTypeToString(AuthManager::Undefined), QStringLiteral("Undefined"));
     QCOMPARE(AuthManager::stringToSessionType(QStringLiteral("VantelOAuth2")), AuthManager::VantelOAuth2);
     QCOMPARE(AuthManager::stringToSessionType(QStringLiteral("oauth2")), AuthManager::Undefined);
+}
+
+namespace {
+
+const QString TokenPath = QStringLiteral("/api/oauth2/token");
+
+// The saved session state, as the Secret Service holds it.
+QString savedState(AuthTestEnvironment &environment)
+{
+    return environment.credentials().record(sessionTarget()).secret;
+}
+
+// Waits for the end of the facade's current session: true when it signed in.
+bool waitForSignIn(AuthManager &manager)
+{
+    AbstractSession *session = manager.CurrentSession();
+    if (!session)
+        return false;
+    QSignalSpy finished(session, &AbstractSession::loginFinished);
+    QSignalSpy error(session, &AbstractSession::error);
+    QElapsedTimer clock;
+    clock.start();
+    while (finished.count() + error.count() == 0 && clock.elapsed() < 10000)
+        QTest::qWait(10);
+    return finished.count() == 1;
+}
+
+QString formField(const ZivivodeTest::FakeRequest &request, const char *name)
+{
+    return QUrlQuery(QString::fromLatin1(request.body)).queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
+}
+
+} // namespace
+
+void TestAuthManager::rememberedSessionReturns_data()
+{
+    QTest::addColumn<bool>("social");
+    QTest::newRow("own account") << false;
+    QTest::newRow("social network") << true;
+}
+
+void TestAuthManager::rememberedSessionReturns()
+{
+    QFETCH(bool, social);
+    AuthTestEnvironment environment;
+    environment.useOAuth();
+    TestBrowser browser;
+    QString refreshToken;
+    {
+        AuthManager first;
+        first.setRememberMe(true);
+        if (social)
+            first.loginViaSocialNetworkOAuth(QLatin1String(ZivivodeTest::DemoAuth::SocialProvider));
+        else
+            first.loginViaVantelLoginOAuth(DemoLogin, DemoPassword, true);
+        QVERIFY(waitForSignIn(first));
+        refreshToken = qobject_cast<VantelSDK::AbstactOAuthSession *>(first.CurrentSession())
+                           ->sessionParameters().value("refresh_token").toString();
+        QVERIFY(!refreshToken.isEmpty());
+        // Indented JSON with the refresh token only, and the provider of a social session.
+        const QString text = savedState(environment);
+        QVERIFY2(text.contains(QStringLiteral("\n    \"")), qPrintable(text));
+        QJsonObject expected{{"type", social ? "OAuth2" : "VantelOAuth2"}, {"state", QJsonObject{{"refresh_token", refreshToken}}}};
+        if (social)
+            expected.insert("provider", "google");
+        QCOMPARE(QJsonDocument::fromJson(text.toUtf8()).object(), expected);
+        QCOMPARE(settings()->rememberMe(), true);
+    }
+
+    // The next start: a new facade signs in from the saved state alone.
+    environment.backend().clearRequests();
+    ZivivodeTest::LogCapture log;
+    AuthManager second;
+    QVERIFY(second.tryAutoLogin());
+    QVERIFY(second.isAutologin());
+    if (social)
+        QCOMPARE(qobject_cast<VantelSDK::SocialNetworkOAuthSession *>(second.CurrentSession())->providerName(), QStringLiteral("google"));
+    else
+        QVERIFY(qobject_cast<VantelSDK::VantelLoginOAuthSession *>(second.CurrentSession()));
+    QVERIFY(waitForSignIn(second));
+    QCOMPARE(second.CurrentSession()->userId(), QStringLiteral("demo-user-1"));
+    QCOMPARE(browser.opened.size(), social ? 1 : 0);
+    QCOMPARE(environment.backend().requests("POST", QStringLiteral("/api/oauth2/login")).size(), 0);
+    const auto tokenRequests = environment.backend().requests("POST", TokenPath);
+    QCOMPARE(tokenRequests.size(), 1);
+    QCOMPARE(formField(tokenRequests.constFirst(), "grant_type"), QStringLiteral("refresh_token"));
+    QCOMPARE(formField(tokenRequests.constFirst(), "refresh_token"), refreshToken);
+    // The renewed token replaces the saved one; the refresh tokens stay out of the log.
+    const QString renewed = QJsonDocument::fromJson(savedState(environment).toUtf8()).object()
+                                .value("state").toObject().value("refresh_token").toString();
+    QVERIFY(!renewed.isEmpty() && renewed != refreshToken);
+    QVERIFY(log.contains(QStringLiteral("Trying to restore last saved session from")));
+    QVERIFY(!log.contains(refreshToken));
+    QVERIFY(!log.contains(renewed));
+}
+
+void TestAuthManager::restoreFailures_data()
+{
+    QTest::addColumn<FakeReply>("reply");
+    QTest::addColumn<bool>("kept");
+    // Offline or a failing server says nothing about the grant: the session returns next time.
+    QTest::newRow("server failure") << FakeReply::withStatus(503) << true;
+    QTest::newRow("no answer") << FakeReply::dropConnection() << true;
+    QTest::newRow("grant refused") << FakeReply::json(R"({"error":{"description":"invalid_grant"}})", 400) << false;
+    QTest::newRow("401") << FakeReply::withStatus(401) << false;
+}
+
+void TestAuthManager::restoreFailures()
+{
+    QFETCH(FakeReply, reply);
+    QFETCH(bool, kept);
+    AuthTestEnvironment environment;
+    environment.useOAuth();
+    environment.backend().expect("POST", TokenPath, reply);
+    const QString saved = QStringLiteral(R"({"type":"VantelOAuth2","state":{"refresh_token":"RT+/="}})");
+    environment.credentials().write({sessionTarget(), QString(), saved});
+    AuthManager manager;
+    QVERIFY(manager.tryAutoLogin());
+    QVERIFY(!waitForSignIn(manager));
+    QVERIFY(!manager.isAutologin());
+    QCOMPARE(environment.credentials().contains(sessionTarget()), kept);
+    if (kept)
+        QCOMPARE(savedState(environment), saved);
+}
+
+void TestAuthManager::rememberMeLater()
+{
+    AuthTestEnvironment environment;
+    environment.useOAuth();
+    // The first token reply holds no refresh token: there is nothing to restore from yet.
+    environment.backend().expect("POST", TokenPath,
+                                 {FakeReply::json(json({{"access_token", AuthTestEnvironment::token()}})),
+                                  FakeReply::json(json({{"access_token", AuthTestEnvironment::token()}, {"refresh_token", "RT-2"}}))});
+    AuthManager manager;
+    manager.loginViaVantelLoginOAuth(DemoLogin, DemoPassword, false);
+    QVERIFY(waitForSignIn(manager));
+    QVERIFY(!environment.credentials().contains(sessionTarget()));
+    manager.setRememberMe(true);
+    QVERIFY(!environment.credentials().contains(sessionTarget()));
+
+    // The next renewal brings one; with remember me on it is saved at once.
+    QSignalSpy refreshed(manager.CurrentSession(), &AbstractSession::refreshed);
+    manager.CurrentSession()->refresh();
+    QVERIFY(refreshed.wait(5000));
+    QCOMPARE(QJsonDocument::fromJson(savedState(environment).toUtf8()).object().value("state").toObject(),
+             (QJsonObject{{"refresh_token", "RT-2"}}));
+    QCOMPARE(settings()->rememberMe(), true);
+
+    // Switched on while such a session is current: saved there and then.
+    environment.credentials().remove(sessionTarget());
+    manager.setRememberMe(false);
+    manager.setRememberMe(true);
+    QVERIFY(environment.credentials().contains(sessionTarget()));
+}
+
+void TestAuthManager::loginViaJwt()
+{
+    AuthTestEnvironment environment;
+    // A login link left its token in the settings.
+    settings()->setJWT(AuthTestEnvironment::token());
+    AuthManager manager;
+    manager.loginViaJwt();
+    QVERIFY(waitForSignIn(manager));
+    QCOMPARE(manager.CurrentSession()->userId(), QStringLiteral("demo-user-1"));
+    QCOMPARE(environment.backend().requests("POST", QStringLiteral("/api/token/validate")).size(), 1);
 }
 
 QTEST_MAIN(TestAuthManager)

@@ -24,6 +24,10 @@ const QString kValue = QStringLiteral("(?:\"(?:[^\"\\\\]|\\\\.)*\"|'[^']*'|[^\\s
 
 const QRegularExpression::PatternOptions kOptions = QRegularExpression::CaseInsensitiveOption;
 
+// Names that are secrets only as query or form parameters: an OAuth authorization code ("code" in
+// a JSON error object is the error's code and stays readable).
+const QString kSecretParameterNames = QStringLiteral("code");
+
 } // namespace
 
 QString redactSecrets(const QString &text)
@@ -35,6 +39,9 @@ QString redactSecrets(const QString &text)
     static const QRegularExpression json(QStringLiteral("(\"%1\"\\s*:\\s*)%2").arg(name, kValue), kOptions);
     // name=value, name = value (query strings, form bodies, cookies, settings)
     static const QRegularExpression assignment(QStringLiteral("(%1\\s*=\\s*)%2").arg(name, kValue), kOptions);
+    // name=value for names that are secrets only as query or form parameters
+    static const QRegularExpression parameter(
+        QStringLiteral("((?<![A-Za-z0-9_.-])(?:%1)=)[^&\\s;\"',]+").arg(kSecretParameterNames), kOptions);
     // name: value (headers, plain text); not "::" or "://"
     static const QRegularExpression colon(QStringLiteral("(%1\\s*:(?![:/])\\s*)%2").arg(name, kValue), kOptions);
     // /name/value in a URL path
@@ -49,6 +56,7 @@ QString redactSecrets(const QString &text)
     result.replace(bearer, QStringLiteral("\\1 ") + kMask);
     result.replace(json, QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
     result.replace(assignment, QStringLiteral("\\1") + kMask);
+    result.replace(parameter, QStringLiteral("\\1") + kMask);
     result.replace(colon, QStringLiteral("\\1") + kMask);
     result.replace(segment, QStringLiteral("\\1") + kMask);
     result.replace(jwt, kMask);

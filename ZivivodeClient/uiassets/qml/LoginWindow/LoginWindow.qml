@@ -6,8 +6,8 @@ import "../UI"
 import "../Utils.js" as Utils
 import "../AuthManagerHelper.js" as AuthManagerHelper
 
-// Signs the user in with the maker's login service: a saved account, the login form or a social
-// provider in the browser. After a sign-in it loads the games data and hands over to the main
+// Signs the user in with the maker's login service: a one-time password, a saved session or
+// account, the login form or a social provider in the browser. After a sign-in it loads the games data and hands over to the main
 // window. All the work is done by the launcher's login facade (ZivivodeManager.authManager).
 VWindow {
     id: loginWindow
@@ -188,7 +188,18 @@ VWindow {
             basePart.applyProviders(authManager.socialProviders)
         else
             authManager.loadLoginWidgetSettings()
-        if (basePart.rememberMe && !authManager.tryAutoLogin()) {
+        // A one-time password signs in by itself.
+        if (authManager.tryLoginWithOtp()) {
+            isSocialProviderLogin = false
+            return
+        }
+        // A saved session is restored by itself and never fills the form.
+        var restored = basePart.rememberMe && authManager.tryAutoLogin()
+        if (restored) {
+            isSocialProviderLogin = false
+            return
+        }
+        if (basePart.rememberMe) {
             trackUiEvent("Auto Sign In")
             isSocialProviderLogin = false
             basePart.state = "authorization"

@@ -1,0 +1,224 @@
+// The loopback redirect server: where it listens, how it routes, what the browser gets and which
+// result reaches the GUI thread, for both schemes.
+
+#include "authtestenvironment.h"
+#include "testbrowser.h"
+
+#include "server/handlerfactory.h"
+#include "server/handleroauthfactory.h"
+#include "server/httpserver.h"
+
+#include "logcapture.h"
+#include "testjwt.h"
+
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QNetworkInterface>
+#include <QTcpSocket>
+#include <QtTest>
+
+using VantelSDK::HandlerFactory;
+using VantelSDK::HandlerOAuthFactory;
+using VantelSDK::HttpServer;
+using VantelSDK::IHttpServer;
+
+namespace {
+
+// Results as they arrive, with the thread they arrive on.
+struct Results : QObject
+{
+    QStringList successes; // "data|csrfToken"
+    int errors = 0;
+    bool allOnMainThread = true;
+
+    void watch(IHttpServer *server)
+    {
+        connect(server, &IHttpServer::callbackSuccess, this, [this](const QString &data, const QString &token) {
+            allOnMainThread = allOnMainThread && QThread::currentThread() == qApp->thread();
+            successes << data + QLatin1Char('|') + token;
+        });
+        connect(server, &IHttpServer::callbackError, this, [this] {
+            allOnMainThread = allOnMainThread && QThread::currentThread() == qApp->thread();
+            ++errors;
+        });
+    }
+    int count() const { return successes.size() + errors; }
+};
+
+bool canConnect(const QHostAddress &address, quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(address, port);
+    return socket.waitForConnected(2000);
+}
+
+QUrl loopback(int port, const QString &pathAndQuery)
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(pathAndQuery));
+}
+
+} // namespace
+
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listensOnLoopbackOnly();
+    void oauthRequests_data();
+    void oauthRequests();
+    void everyAcceptedRequestReports();
+    void ipv6Loopback();
+    void tokenRequests_data();
+    void tokenRequests();
+};
+
+void TestHttpServer::listensOnLoopbackOnly()
+{
+    AuthTestEnvironment environment;
+    HttpServer<HandlerOAuthFactory> server;
+    QCOMPARE(server.port(), 0);
+    server.start();
+    const int port = server.port();
+    QVERIFY(port > 0);
+    QVERIFY(canConnect(QHostAddress::LocalHost, port));
+    // Not on any other address of this machine.
+    for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            QVERIFY2(!canConnect(address, port), qPrintable(address.toString()));
+    }
+
+    ZivivodeTest::LogCapture log;
+    server.start();
+    QVERIFY(log.contains(QStringLiteral("Can't start local server. It's already started on port %1").arg(port)));
+    QCOMPARE(server.port(), port);
+
+    server.stop();
+    QVERIFY(!canConnect(QHostAddress::LocalHost, port));
+    server.stop();
+    QVERIFY(log.contains(QStringLiteral("Can't stop local server. Server does not started")));
+}
+
+void TestHttpServer::oauthRequests_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("success"); // "code|state"; empty: none
+    QTest::addColumn<int>("errors");
+    QTest::newRow("code and state") << "/?code=C&state=S" << 302 << "C|S" << 0;
+    QTest::newRow("other order") << "/?state=S&code=C" << 302 << "C|S" << 0;
+    QTest::newRow("first value counts") << "/?code=C1&state=S&code=C2" << 302 << "C1|S" << 0;
+    QTest::newRow("encoded values") << "/?code=a%2Bb%2F%3D&state=S%20T" << 302 << "a+b/=|S T" << 0;
+    QTest::newRow("other path") << "/callback?code=C&state=S" << 404 << "" << 0;
+    QTest::newRow("favicon") << "/favicon.ico" << 404 << "" << 0;
+    QTest::newRow("no query") << "/" << 400 << "" << 1;
+    QTest::newRow("no state") << "/?code=C" << 400 << "" << 1;
+    QTest::newRow("Code in another case") << "/?Code=C&state=S" << 400 << "" << 1;
+}
+
+void TestHttpServer::oauthRequests()
+{
+    QFETCH(QString, request);
+    QFETCH(int, status);
+    QFETCH(QString, success);
+    QFETCH(int, errors);
+    AuthTestEnvironment environment;
+    HttpServer<HandlerOAuthFactory> server;
+    Results results;
+    results.watch(&server);
+    server.start();
+
+    QString location;
+    QByteArray body;
+    QCOMPARE(TestBrowser::fetch(loopback(server.port(), request), &location, &body), status);
+    if (status == 302)
+        QCOMPARE(location, environment.callbackUrl());
+    else if (status == 404)
+        QCOMPARE(body, QByteArray("Not Found Url"));
+    else
+        QCOMPARE(body, QByteArray("Sign-in failed, return to the launcher"));
+
+    if (!success.isEmpty() || errors > 0)
+        QTRY_COMPARE(results.count(), 1);
+    else
+        QTest::qWait(200);
+    QCOMPARE(results.successes, success.isEmpty() ? QStringList() : QStringList{success});
+    QCOMPARE(results.errors, errors);
+    QVERIFY(results.allOnMainThread);
+}
+
+void TestHttpServer::everyAcceptedRequestReports()
+{
+    AuthTestEnvironment environment;
+    HttpServer<HandlerOAuthFactory> server;
+    Results results;
+    results.watch(&server);
+    server.start();
+    QCOMPARE(TestBrowser::fetch(loopback(server.port(), QStringLiteral("/?code=A&state=S"))), 302);
+    QCOMPARE(TestBrowser::fetch(loopback(server.port(), QStringLiteral("/?code=B&state=S"))), 302);
+    QTRY_COMPARE(results.successes, (QStringList{QStringLiteral("A|S"), QStringLiteral("B|S")}));
+}
+
+void TestHttpServer::ipv6Loopback()
+{
+    AuthTestEnvironment environment;
+    HttpServer<HandlerOAuthFactory> server;
+    Results results;
+    results.watch(&server);
+    server.start();
+    if (!canConnect(QHostAddress::LocalHostIPv6, server.port()))
+        QSKIP("no IPv6 loopback on this machine");
+    QCOMPARE(TestBrowser::fetch(QUrl(QStringLiteral("http://[::1]:%1/?code=C&state=S").arg(server.port()))), 302);
+    // "localhost", as the redirect URI names it, reaches the server whichever address it resolves to.
+    QCOMPARE(TestBrowser::fetch(QUrl(QStringLiteral("http://localhost:%1/?code=D&state=S").arg(server.port()))), 302);
+    QTRY_COMPARE(results.successes, (QStringList{QStringLiteral("C|S"), QStringLiteral("D|S")}));
+}
+
+void TestHttpServer::tokenRequests_data()
+{
+    QTest::addColumn<QString>("token"); // "valid", "refused" or "" (none)
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("successes");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("checked token") << "valid" << 302 << 1 << 0;
+    QTest::newRow("refused token") << "refused" << 400 << 0 << 1;
+    QTest::newRow("no token") << "" << 400 << 0 << 0;
+}
+
+void TestHttpServer::tokenRequests()
+{
+    QFETCH(QString, token);
+    QFETCH(int, status);
+    QFETCH(int, successes);
+    QFETCH(int, errors);
+    AuthTestEnvironment environment;
+    HttpServer<HandlerFactory> server;
+    Results results;
+    results.watch(&server);
+    server.start();
+    const QString jwt = token == QLatin1String("valid") ? AuthTestEnvironment::token()
+                                                       : ZivivodeTest::mintJwt(QJsonObject(), "not the backend's");
+    const QString query = token.isEmpty() ? QStringLiteral("/?x=1") : QStringLiteral("/?token=") + jwt;
+    QString location;
+    QCOMPARE(TestBrowser::fetch(loopback(server.port(), query), &location), status);
+    if (successes + errors > 0)
+        QTRY_COMPARE(results.count(), 1);
+    else
+        QTest::qWait(200);
+    QCOMPARE(results.successes.size(), successes);
+    QCOMPARE(results.errors, errors);
+    QVERIFY(results.allOnMainThread);
+    if (successes) {
+        QCOMPARE(location, environment.callbackUrl());
+        QCOMPARE(results.successes.constFirst(), jwt + QLatin1Char('|'));
+    }
+    // The token was checked at the login API as {"token": <JWT>}, or not at all.
+    const auto checks = environment.backend().requests("POST", QStringLiteral("/api/token/validate"));
+    QCOMPARE(checks.size(), token.isEmpty() ? 0 : 1);
+    if (!token.isEmpty())
+        QCOMPARE(QJsonDocument::fromJson(checks.constFirst().body).object(), (QJsonObject{{QStringLiteral("token"), jwt}}));
+}
+
+QTEST_MAIN(TestHttpServer)
+
+#include "tst_httpserver.moc"

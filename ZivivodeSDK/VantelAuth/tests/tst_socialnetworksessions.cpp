@@ -1,0 +1,323 @@
+// Social-network sign-in in the browser, over OAuth 2.0 and the older token scheme: the address
+// opened, the loopback redirect, the exchange, and every way the wait can end.
+
+#include "authtestenvironment.h"
+#include "testbrowser.h"
+
+#include "session/socialnetworkoauthsession.h"
+#include "session/socialnetworksession.h"
+
+#include "demoauth.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include "testjwt.h"
+
+#include <QtTest>
+
+using VantelSDK::AbstractSession;
+using VantelSDK::LoginError;
+using VantelSDK::SocialNetworkOAuthSession;
+using VantelSDK::SocialNetworkSession;
+using ZivivodeTest::FakeReply;
+using ZivivodeTest::FakeRequest;
+
+namespace {
+
+const QString TokenPath = QStringLiteral("/api/oauth2/token");
+const QString Google = QLatin1String(ZivivodeTest::DemoAuth::SocialProvider);
+
+bool serverListens(int port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    return socket.waitForConnected(2000);
+}
+
+struct Outcome
+{
+    bool finished = false;
+    QString errorText;
+    int openFailures = 0;
+};
+
+// Waits for the session's end: signed in, an error, or a browser that did not open.
+template <class Session>
+Outcome waitFor(Session &session, QSignalSpy &finished, QSignalSpy &error, QSignalSpy &openFailed, int ms = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (finished.count() + error.count() + openFailed.count() == 0 && clock.elapsed() < ms)
+        QTest::qWait(10);
+    QTest::qWait(100);
+    Outcome outcome;
+    outcome.finished = finished.count() == 1;
+    outcome.openFailures = openFailed.count();
+    if (!error.isEmpty()) {
+        outcome.errorText = error.first().at(0).toString();
+        if (error.first().at(1).value<LoginError::Error>() != LoginError::Unused)
+            outcome.errorText += QStringLiteral(" (code not Unused)");
+    }
+    Q_UNUSED(session)
+    return outcome;
+}
+
+template <class Session>
+Outcome signIn(Session &session, int ms = 10000)
+{
+    QSignalSpy finished(&session, &AbstractSession::loginFinished);
+    QSignalSpy error(&session, &AbstractSession::error);
+    QSignalSpy openFailed(&session, &Session::openUrlExternallyError);
+    session.tryLogin();
+    return waitFor(session, finished, error, openFailed, ms);
+}
+
+// Has no "open" method: QDesktopServices then reports that nothing opened the address.
+class BrokenBrowser : public QObject
+{
+public:
+    BrokenBrowser()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "noSuchMethod");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "noSuchMethod");
+    }
+    ~BrokenBrowser() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+};
+
+QString withoutItem(const QString &address, const QString &name)
+{
+    QUrl url(address);
+    QUrlQuery query(url);
+    query.removeAllQueryItems(name);
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+class TestSocialNetworkSessions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oauthSignsIn();
+    void oauthScope_data();
+    void oauthScope();
+    void oauthRedirectFailures_data();
+    void oauthRedirectFailures();
+    void oauthTimeout();
+    void oauthBrowserDoesNotOpen();
+    void tokenSchemeSignsIn_data();
+    void tokenSchemeSignsIn();
+    void tokenSchemeBrowserDoesNotOpen();
+    void noProvider();
+};
+
+void TestSocialNetworkSessions::oauthSignsIn()
+{
+    AuthTestEnvironment environment;
+    environment.useOAuth();
+    environment.credentials().write({QStringLiteral("VantelZivivode/Account"), "old", "old"});
+    TestBrowser browser;
+    SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
+    // The obsolete account goes.
+    QVERIFY(!environment.credentials().contains(QStringLiteral("VantelZivivode/Account")));
+    QSignalSpy ready(&session, &SocialNetworkOAuthSession::loginUrlIsReady);
+    const Outcome outcome = signIn(session);
+    QVERIFY2(outcome.finished, qPrintable(outcome.errorText));
+    QCOMPARE(session.userId(), QStringLiteral("demo-user-1"));
+
+    // The provider page, with this session's state and loopback server.
+    QCOMPARE(browser.opened.size(), 1);
+    const QUrl page = browser.opened.constFirst();
+    QCOMPARE(page.path(), QStringLiteral("/api/oauth2/social/google/login_redirect"));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(QUrl(ready.first().first().toString()), page);
+    const QUrlQuery query(page);
+    QCOMPARE(query.queryItemValue("client_id"), QStringLiteral("7"));
+    QCOMPARE(query.queryItemValue("response_type"), QStringLiteral("code"));
+    QVERIFY(QRegularExpression("^[A-Za-z0-9]{12}$").match(query.queryItemValue("state")).hasMatch());
+    const QString redirectUri = query.queryItemValue("redirect_uri", QUrl::FullyDecoded);
+    QVERIFY(QRegularExpression("^http://localhost:[0-9]+$").match(redirectUri).hasMatch());
+    QCOMPARE(redirectUri, session.redirectUri());
+
+    // The browser landed on the callback page; the code went back with the loopback address.
+    QCOMPARE(browser.lastStatus, 302);
+    QCOMPARE(browser.lastLocation, environment.callbackUrl());
+    const FakeRequest exchange = environment.backend().requests("POST", TokenPath).constFirst();
+    QCOMPARE(QUrlQuery(QString::fromLatin1(exchange.body)).queryItemValue("redirect_uri", QUrl::FullyDecoded), redirectUri);
+    // The server is gone with the first result.
+    QVERIFY(!serverListens(QUrl(redirectUri).port()));
+}
+
+void TestSocialNetworkSessions::oauthScope_data()
+{
+    QTest::addColumn<QString>("authFields");
+    QTest::addColumn<QString>("scope");
+    QTest::newRow("none") << QString() << "offline";
+    QTest::newRow("two") << "email,phone" << "offline email phone";
+    QTest::newRow("doubled comma") << "email,,phone" << "offline email  phone";
+}
+
+void TestSocialNetworkSessions::oauthScope()
+{
+    QFETCH(QString, authFields);
+    QFETCH(QString, scope);
+    AuthTestEnvironment environment;
+    AuthTestEnvironment::setOAuth(true, 7, authFields);
+    TestBrowser browser;
+    browser.followRedirects = false;
+    SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
+    QSignalSpy done(&browser, &TestBrowser::done);
+    session.tryLogin();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(QUrlQuery(browser.opened.constFirst()).queryItemValue("scope", QUrl::FullyDecoded), scope);
+}
+
+void TestSocialNetworkSessions::oauthRedirectFailures_data()
+{
+    QTest::addColumn<QString>("change"); // what happens to the redirect on its way back
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("status");     // what the browser gets
+    QTest::newRow("state changed") << "state" << "Login url is compromised" << 302;
+    QTest::newRow("code missing") << "code" << "Network error" << 400;
+}
+
+void TestSocialNetworkSessions::oauthRedirectFailures()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, error);
+    QFETCH(int, status);
+    AuthTestEnvironment environment;
+    environment.useOAuth();
+    TestBrowser browser;
+    browser.rewriteRedirect = [change](const QString &address) {
+        if (change == QLatin1String("code"))
+            return withoutItem(address, QStringLiteral("code"));
+        return withoutItem(address, QStringLiteral("state")) + QStringLiteral("&state=AAAAAAAAAAAA");
+    };
+    SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
+    const Outcome outcome = signIn(session);
+    QVERIFY(!outcome.finished);
+    QCOMPARE(outcome.errorText, error);
+    QCOMPARE(browser.lastStatus, status);
+    QCOMPARE(environment.backend().requests("POST", TokenPath).size(), 0);
+    QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
+}
+
+void TestSocialNetworkSessions::oauthTimeout()
+{
+    AuthTestEnvironment environment;
+    environment.useOAuth();
+    TestBrowser browser;
+    browser.followRedirects = false; // the user never finishes at the provider
+    SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
+    session.setAuthorizationTimeout(300);
+    const Outcome outcome = signIn(session);
+    QCOMPARE(outcome.errorText, QStringLiteral("Authorization timeout"));
+    // A redirect after that finds no server.
+    QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
+    QCOMPARE(TestBrowser::fetch(QUrl(browser.redirectAddress)), 0);
+}
+
+void TestSocialNetworkSessions::oauthBrowserDoesNotOpen()
+{
+    AuthTestEnvironment environment;
+    environment.useOAuth();
+    BrokenBrowser browser;
+    SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
+    session.setAuthorizationTimeout(300);
+    QSignalSpy openFailed(&session, &SocialNetworkOAuthSession::openUrlExternallyError);
+    QSignalSpy error(&session, &AbstractSession::error);
+    session.tryLogin();
+    QCOMPARE(openFailed.count(), 1);
+    QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
+    // Nothing is waited for any more: no time-out follows.
+    QTest::qWait(700);
+    QCOMPARE(error.count(), 0);
+}
+
+void TestSocialNetworkSessions::tokenSchemeSignsIn_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("error"); // empty: signed in
+    QTest::newRow("checked token") << AuthTestEnvironment::token() << QString();
+    QTest::newRow("token the login API refuses") << ZivivodeTest::mintJwt(QJsonObject(), "forged") << "Network error";
+    // Checked by the login API, but not of this login project.
+    QTest::newRow("token of another project")
+        << AuthTestEnvironment::token({{"vantel_login_project_id", "other-project"}}) << "Token is invalid";
+}
+
+void TestSocialNetworkSessions::tokenSchemeSignsIn()
+{
+    QFETCH(QString, token);
+    QFETCH(QString, error);
+    AuthTestEnvironment environment;
+    AuthTestEnvironment::setOAuth(false, 0, QStringLiteral("email,phone"));
+    // The provider sends the browser to the "login_url" it was given, with a token.
+    environment.backend().handle("GET", QStringLiteral("/provider/login"), [token](const FakeRequest &request) {
+        const QString back = request.queryItems().queryItemValue(QStringLiteral("login_url"), QUrl::FullyDecoded);
+        return FakeReply::redirect(302, (back + QStringLiteral("/?token=") + token).toUtf8());
+    });
+    TestBrowser browser;
+    SocialNetworkSession session(AuthTestEnvironment::newRequester());
+    session.setNetworkLink(environment.backend().url(QStringLiteral("/provider/login?provider=vk")).toString());
+    const Outcome outcome = signIn(session);
+    QCOMPARE(outcome.errorText, error);
+    QCOMPARE(outcome.finished, error.isEmpty());
+    QCOMPARE(session.jwt(), error.isEmpty() ? token : QString());
+
+    // The link's own query first, then the fields and the loopback address.
+    const QList<QPair<QString, QString>> items = QUrlQuery(browser.opened.constFirst()).queryItems(QUrl::FullyDecoded);
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.at(0), qMakePair(QStringLiteral("provider"), QStringLiteral("vk")));
+    QCOMPARE(items.at(1), qMakePair(QStringLiteral("fields"), QStringLiteral("email,phone")));
+    QCOMPARE(items.at(2).first, QStringLiteral("login_url"));
+    QVERIFY(QRegularExpression("^http://localhost:[0-9]+$").match(items.at(2).second).hasMatch());
+    QCOMPARE(browser.lastStatus, error == QLatin1String("Network error") ? 400 : 302);
+    QVERIFY(!serverListens(QUrl(items.at(2).second).port()));
+}
+
+void TestSocialNetworkSessions::tokenSchemeBrowserDoesNotOpen()
+{
+    AuthTestEnvironment environment;
+    BrokenBrowser browser;
+    SocialNetworkSession session(AuthTestEnvironment::newRequester());
+    session.setNetworkLink(QStringLiteral("http://provider.example/login"));
+    session.setAuthorizationTimeout(500);
+    QSignalSpy ready(&session, &SocialNetworkSession::loginUrlIsReady);
+    QSignalSpy openFailed(&session, &SocialNetworkSession::openUrlExternallyError);
+    QSignalSpy error(&session, &AbstractSession::error);
+    session.tryLogin();
+    QCOMPARE(openFailed.count(), 1);
+    // The address can still be opened by hand until the time-out.
+    const int port = QUrl(QUrlQuery(QUrl(ready.first().first().toString())).queryItemValue("login_url", QUrl::FullyDecoded)).port();
+    QVERIFY(serverListens(port));
+    QVERIFY(error.wait(5000));
+    QCOMPARE(error.first().first().toString(), QStringLiteral("Authorization timeout"));
+    QVERIFY(!serverListens(port));
+}
+
+void TestSocialNetworkSessions::noProvider()
+{
+    AuthTestEnvironment environment;
+    TestBrowser browser;
+    SocialNetworkOAuthSession oauth(AuthTestEnvironment::newRequester(), QString());
+    SocialNetworkSession older(AuthTestEnvironment::newRequester());
+    for (AbstractSession *session : std::initializer_list<AbstractSession *>{&oauth, &older}) {
+        QSignalSpy error(session, &AbstractSession::error);
+        session->tryLogin();
+        QCOMPARE(error.count(), 1);
+        QCOMPARE(error.first().first().toString(), QStringLiteral("Social provider not chosen"));
+    }
+    QCOMPARE(browser.opened.size(), 0);
+}
+
+QTEST_MAIN(TestSocialNetworkSessions)
+
+#include "tst_socialnetworksessions.moc"
