@@ -44,14 +44,7 @@ private:
 
     QObject *createQml(const QByteArray &qml)
     {
-        QQmlComponent component(m_harness->engine());
-        component.setData(qml, QUrl(QStringLiteral("qrc:/fixtures/Inline.qml")));
-        QObject *object = component.create();
-        if (!object)
-            qWarning("%s", qPrintable(component.errorString()));
-        else
-            object->setParent(m_harness);
-        return object;
+        return m_harness->createFromData(qml, QStringLiteral("qrc:/fixtures/Inline.qml"));
     }
 
     // A current game and a games list of `count` rows named as given.
@@ -506,6 +499,26 @@ private slots:
         QCOMPARE(calls.names().mid(0, 2), QStringList({QStringLiteral("setActionType"), QStringLiteral("stopLoad")}));
         QCOMPARE(calls.args(0).first().toInt(), 0);
         QVERIFY(!find("main_window_shadow")->property("visible").toBool());
+    }
+
+    // A process list holding markup shows its characters; nothing is repaired meanwhile.
+    void runningProcessesStopTheRepair()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        setState("play");
+        hub()->setProperty("runningProcesses", QStringLiteral("<b>game.bin</b>"));
+        FixtureCalls calls(hub());
+        QMetaObject::invokeMethod(find("gameScreen"), "repair");
+        auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->property("shownText").toString(),
+                 QStringLiteral("Please close the following applications and try to repair the game once again:\r\n<b>game.bin</b>"));
+        QCOMPARE(QmlTestHarness::findByName(message, QStringLiteral("error_window_text"))->property("textFormat").toInt(),
+                 int(Qt::PlainText));
+        QVERIFY(!calls.names().contains(QStringLiteral("startLoad")));
+        QCOMPARE(state(), QStringLiteral("play"));
     }
 
     void optionsMenuEntries_data()

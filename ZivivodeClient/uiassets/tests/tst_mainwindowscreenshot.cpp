@@ -25,15 +25,6 @@ private:
         return qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software") ? QStringLiteral("-software") : QString();
     }
 
-    static int colourCount(const QImage &image)
-    {
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 2) {
-            for (int x = 0; x < image.width(); x += 2)
-                colours.insert(image.pixel(x, y));
-        }
-        return colours.size();
-    }
 
     static void shoot(QQuickWindow *window, const QString &name)
     {
@@ -42,7 +33,7 @@ private:
         QmlTestHarness::waitForFrame(window);
         const QImage image = window->grabWindow();
         QVERIFY(!image.isNull());
-        QVERIFY2(colourCount(image) > 8, qPrintable(name));
+        QVERIFY2(QmlTestHarness::colourCount(image) > 8, qPrintable(name));
         QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
         QVERIFY(image.save(QStringLiteral(SCREENSHOT_DIR "/") + name + suffix() + QStringLiteral(".png")));
     }
@@ -53,14 +44,7 @@ private:
 
     QObject *createQml(const QByteArray &qml)
     {
-        QQmlComponent component(m_harness->engine());
-        component.setData(qml, QUrl(QStringLiteral("qrc:/fixtures/Inline.qml")));
-        QObject *object = component.create();
-        if (object)
-            object->setParent(m_harness);
-        else
-            qWarning("%s", qPrintable(component.errorString()));
-        return object;
+        return m_harness->createFromData(qml, QStringLiteral("qrc:/fixtures/Inline.qml"));
     }
 
     // Two demo games, the first current, with a region list and links; a download under way.

@@ -373,6 +373,7 @@ VWindow {
     ErrorWindow {
         id: errorWindow
         objectName: "install_error"
+        textFormat: Text.PlainText
         transientParent: installWindow
         modality: Qt.ApplicationModal
     }

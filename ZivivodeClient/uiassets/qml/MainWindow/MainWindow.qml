@@ -657,6 +657,7 @@ VWindow {
         objectName: "main_window_message"
         transientParent: mainWindowRoot
         modality: Qt.ApplicationModal
+        textFormat: Text.PlainText
     }
 
     ErrorWindow {

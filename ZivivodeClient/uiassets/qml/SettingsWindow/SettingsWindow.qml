@@ -285,5 +285,6 @@ VWindow {
         objectName: "settings_message"
         transientParent: settingsWindow
         modality: Qt.ApplicationModal
+        textFormat: Text.PlainText
     }
 }
