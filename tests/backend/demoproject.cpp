@@ -3,6 +3,8 @@
 #include "demoauth.h"
 #include "demoengine.h"
 #include "demogames.h"
+#include "demoplatform.h"
+#include "demoregions.h"
 #include "demosocial.h"
 #include "demostore.h"
 #include "fakebackend.h"
@@ -82,7 +84,7 @@ QJsonObject DemoProject::projectConfiguration() const
         {QStringLiteral("zivivode_template_release_id"), TemplateReleaseId},
         {QStringLiteral("cdn_urls"), QJsonArray{base + QStringLiteral("/cdn/")}},
         {QStringLiteral("default_cdn"), base + QStringLiteral("/cdn/")},
-        {QStringLiteral("chat_and_friends_enabled"), false},
+        {QStringLiteral("chat_and_friends_enabled"), true},
         {QStringLiteral("callback_url"), base + QStringLiteral("/callback")},
         {QStringLiteral("use_vantel_login_links"), false},
         {QStringLiteral("link_create_account"), base + QStringLiteral("/registration")},
@@ -137,14 +139,16 @@ void DemoProject::install()
     DemoGames games(m_backend);
     games.setPocketOrbitMaintenance(m_pocketOrbitMaintenance);
     games.install();
+    DemoRegions(m_backend).install();
     delayUpdateCheck(0);
     // Sinks: metrics records, analytics events, error reports, log uploads.
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
     DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId), m_loginMode);
+    DemoPlatform::installRoutes(m_backend, QLatin1String(LoginProjectId));
     DemoStore::installRoutes(m_backend);
-    DemoSocial::installRoutes(m_backend);
+    DemoSocial::install(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
     DemoEngine engine(m_backend);

@@ -7,6 +7,11 @@
 #include "hub/zivivodemanager.h"
 #include "licenses/logininfo.h"
 #include "metrics/metricssender.h"
+#include "social/rtscontroller.h"
+#include "social/socialcomposer.h"
+#include "social/socialgroupsmanager.h"
+#include "social/usermanager.h"
+#include "social/zivivodeuser.h"
 #include "style/uistylemanager.h"
 #include "update/zivivodeupdater.h"
 #include "utils/zivivodeutils.h"
@@ -22,6 +27,7 @@
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
 #include "logging/logmanager.h"
+#include "network/httpapirequester.h"
 #include "network/vimagecacher.h"
 #include "settings/sdksettings.h"
 
@@ -54,6 +60,7 @@ struct State
     QString crashLoginProjectId;
     QString crashMetricsUrl;
     ZivivodeManager *hub = nullptr;
+    SocialComposer *socialComposer = nullptr; // never freed
     QString requestedGameId;
     bool fontsLoaded = false;
 };
@@ -253,6 +260,7 @@ bool initApplication(QApplication *application, QQmlApplicationEngine *engine, c
         hub->setAdditionalGameArguments(launchOptions.value(QStringLiteral("additional_game_arguments")).toStringList());
     if (present("lang"))
         settings()->setLanguageCode(launchOptions.value(QStringLiteral("lang")).toString());
+    state().socialComposer = createSocialComposer(hub);
     hub->setGameArguments(launchOptions.value(QStringLiteral("game_arguments")).toMap());
     const QString fakeRegion = launchOptions.value(QStringLiteral("fakeRegion")).toString();
     if (!fakeRegion.isEmpty())
@@ -292,6 +300,15 @@ bool checkSchemeArguments(int argc, char **argv, bool noOtherInstance)
     return !(argc == 3 && scheme);
 }
 
+SocialComposer *createSocialComposer(ZivivodeManager *hub)
+{
+    auto *composer = new SocialComposer(hub->requester());
+    QObject::connect(hub, &ZivivodeManager::GameProcessIsActiveChanged, composer,
+                     &SocialComposer::gameProcessIsActiveChanged);
+    QObject::connect(hub, &ZivivodeManager::loggedOut, composer, &SocialComposer::reset);
+    return composer;
+}
+
 QString requestedGameId()
 {
     return state().requestedGameId;
@@ -302,7 +319,10 @@ void registerQmlTypes()
     qmlRegisterType<ZivivodeUpdater>("VAntel.ui", 1, 0, "ZivivodeUpdater");
     qmlRegisterType<GamePageDownloader>("Vantel.ui", 1, 0, "GamePageDownloader");
     qmlRegisterType<VantelSDK::VImageCacher>("VantelSDK", 1, 0, "VImageCacher");
+    qmlRegisterType<SocialGroupsManager>("VAntel.ui", 1, 0, "SocialGroupsManager");
     qmlRegisterUncreatableType<DeepLinkManager>("VAntel.ui", 1, 0, "DeepLink", QLatin1String(NotCreatable));
+    qmlRegisterUncreatableType<ZivivodeUser>("VAntel.ui", 1, 0, "ZivivodeUser", QLatin1String(NotCreatable));
+    qmlRegisterUncreatableType<UserManager>("VAntel.ui", 1, 0, "UserManager", QLatin1String(NotCreatable));
     qmlRegisterUncreatableType<ZivivodeManager>("VAntel.ui", 1, 0, "ZivivodeType", QLatin1String(NotCreatable));
     qmlRegisterUncreatableMetaObject(VantelSDK::LoginError::staticMetaObject, "VantelSDK", 1, 0, "LoginError",
                                      QLatin1String(NotCreatable));
@@ -321,8 +341,8 @@ void setRootContextProperties(QQmlContext *context)
     context->setContextProperty(QStringLiteral("UIStyleManager"), UIStyleManager::instance());
     context->setContextProperty(QStringLiteral("EventsTracker"), &VantelSDK::EventsTracker::instance());
     context->setContextProperty(QStringLiteral("DeepLinkManager"), DeepLinkManager::instance());
-    context->setContextProperty(QStringLiteral("RTSController"), none);
-    context->setContextProperty(QStringLiteral("socialComposer"), none);
+    context->setContextProperty(QStringLiteral("RTSController"), RTSController::instance());
+    context->setContextProperty(QStringLiteral("socialComposer"), state().socialComposer);
     context->setContextProperty(QStringLiteral("vApp"), &VantelSDK::VApplication::instance());
     context->setContextProperty(QStringLiteral("HomePageDownloader"), none);
     context->setContextProperty(QStringLiteral("MetricsSender"), MetricsSender::instance());

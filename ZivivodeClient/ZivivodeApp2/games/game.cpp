@@ -2,16 +2,18 @@
 
 #include "shadowmode/steamgamechecker.h"
 
+#include "commerce/commerce.h"
+
 Game::Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IHttpApiRequester> requester,
-           QObject *parent)
+           QSharedPointer<VantelSDK::AuthManager> authManager, QObject *parent)
     : QObject(parent)
     , m_steamAppId(steamAppId)
     , m_drmType(steamAppId.isEmpty() ? DrmType::None : DrmType::Steam)
     , m_gameType(gameType == Vantel::GameTypeWrapper::Web ? Vantel::GameTypeWrapper::Web : Vantel::GameTypeWrapper::PC)
 {
-    // The store and news companions take the requester when they join the game.
-    Q_UNUSED(requester)
     m_defaultMaintenance = new MaintenanceInfo(this);
+    m_commerce = new VantelSDK::Commerce(std::move(requester), std::move(authManager), this);
+    connect(m_commerce, &VantelSDK::Commerce::itemsListReceiveFinished, this, &Game::_onVirtualItemsListReceiveFinished);
 
     connect(this, &Game::buyOptionEnabled_changed, this, &Game::onGameDistributionPropertyChanged);
     connect(this, &Game::keyRedeemEnabled_changed, this, &Game::onGameDistributionPropertyChanged);
@@ -23,6 +25,24 @@ Game::Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IH
 }
 
 Game::~Game() = default;
+
+void Game::receiveVirtualItemsList(const VantelSDK::RequestInfo &info)
+{
+    m_commerce->receiveVirtualItemsList(info);
+}
+
+void Game::_onVirtualItemsListReceiveFinished(const VantelSDK::CommerceError &err, const QVariantList &items)
+{
+    if (err.code == VantelSDK::CommerceError::OperationInProgress)
+        return;
+    if (err.code == VantelSDK::CommerceError::NoError) {
+        m_virtualItems = items;
+        emit virtualItems_changed();
+        m_virtualItemsLoaded = true;
+        emit virtualItemsLoaded_changed();
+    }
+    emit loadingVirtualItemListFinished(err.code == VantelSDK::CommerceError::NoError, m_virtualItems);
+}
 
 void Game::setId(qint64 id)
 {

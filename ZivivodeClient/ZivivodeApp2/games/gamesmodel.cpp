@@ -32,9 +32,11 @@ QString url(const QVariantMap &entry, const char *key)
 
 } // namespace
 
-GamesModel::GamesModel(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent)
+GamesModel::GamesModel(QSharedPointer<VantelSDK::IHttpApiRequester> requester,
+                       QSharedPointer<VantelSDK::AuthManager> authManager, QObject *parent)
     : QAbstractListModel(parent)
     , m_requester(std::move(requester))
+    , m_authManager(std::move(authManager))
 {
 }
 
@@ -151,7 +153,7 @@ Game *GamesModel::addGame(QVariant v)
         return nullptr;
 
     const Vantel::GameTypeWrapper::Type type = GameEntry::parseGameType(text(entry, "type"));
-    auto *game = new Game(text(entry, "steam_app_id"), type, m_requester, this);
+    auto *game = new Game(text(entry, "steam_app_id"), type, m_requester, m_authManager, this);
     if (type == Vantel::GameTypeWrapper::PC)
         game->setCanSkipUpdate(flag(entry, "can_skip_update"));
     fillGame(game, entry, true);
@@ -329,6 +331,15 @@ Game *GamesModel::findGameById(qlonglong id) const
 {
     for (Game *game : m_games) {
         if (game->id() == id)
+            return game;
+    }
+    return nullptr;
+}
+
+Game *GamesModel::findGameByPublisherProjectId(qlonglong publisherProjectId) const
+{
+    for (Game *game : m_games) {
+        if (game->publisherProjectId() == publisherProjectId)
             return game;
     }
     return nullptr;
