@@ -460,6 +460,8 @@ VWindow {
         ZivivodeManager.stopLoad()
     }
 
+    // Shown as it is created: it replaces the login window, which closes once this one exists.
+    visible: true
     title: ""
     vWidth: 1000
     vHeight: 625
