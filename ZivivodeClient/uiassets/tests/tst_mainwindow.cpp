@@ -133,6 +133,12 @@ private slots:
             hub()->setProperty(name, QVariant::fromValue<QObject *>(nullptr));
         setGames({QStringLiteral("Tide Runner")});
         QVERIFY(open());
+        // Install opens its window while there is no download controller yet.
+        QMetaObject::invokeMethod(find("gameScreen"), "install");
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QVERIFY(install);
+        QTRY_VERIFY(install->isVisible());
+        install->close();
         for (const char *state : {"installation", "deinstallation", "play"})
             setState(state);
         QMetaObject::invokeMethod(m_window, "logoutClicked");

@@ -76,7 +76,8 @@ Item {
             return
         w.isInstall = true
         w.shadowVisible = true
-        downloadController.getInstalledSize()
+        if (downloadController)
+            downloadController.getInstalledSize()
         installWindow.openWindow(w.backgroundInstallWindowImageUrl)
     }
 
