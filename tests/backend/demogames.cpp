@@ -191,12 +191,23 @@ QByteArray DemoGames::gamesListBody() const
 
 QJsonArray DemoGames::maintenance() const
 {
-    return QJsonArray{QJsonObject{
+    QJsonArray list{QJsonObject{
         {QStringLiteral("game_id"), TideRunnerId},
         {QStringLiteral("title"), QStringLiteral("Tide Runner: harbour works")},
         {QStringLiteral("description"), QStringLiteral("The harbour level is being rebuilt. Play goes on meanwhile.")},
         {QStringLiteral("active"), false},
     }};
+    if (m_pocketOrbitMaintenance) {
+        list.append(QJsonObject{
+            {QStringLiteral("game_id"), PocketOrbitId},
+            {QStringLiteral("title"), QStringLiteral("Pocket Orbit: station upgrade")},
+            {QStringLiteral("description"),
+             QStringLiteral("The station is being upgraded. Follow the works on <a href=\"%1/status/pocket-orbit\">the status page</a>.")
+                 .arg(base())},
+            {QStringLiteral("active"), true},
+        });
+    }
+    return list;
 }
 
 QJsonObject DemoGames::withConfiguration(QJsonObject configuration) const

@@ -41,6 +41,8 @@ public:
     QByteArray gamesListBody() const;
     QJsonArray games() const;
     QJsonArray maintenance() const;
+    // Puts Pocket Orbit under maintenance, with a notice that holds a link (before install()).
+    void setPocketOrbitMaintenance(bool on) { m_pocketOrbitMaintenance = on; }
     // The project configuration's "relative_game_paths" and "game_specific_links" added to `configuration`.
     QJsonObject withConfiguration(QJsonObject configuration) const;
     // config.json's "custom_game_pages".
@@ -58,6 +60,7 @@ private:
     QString base() const;
 
     FakeBackend *m_backend;
+    bool m_pocketOrbitMaintenance = false;
 };
 
 } // namespace ZivivodeTest

@@ -12,8 +12,11 @@
 
 #include "config/deploymentsettings.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -35,6 +38,26 @@ QByteArray toJson(const QJsonObject &object)
 QByteArray toJson(const QJsonArray &array)
 {
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+// The publisher's logo: a light bar with a darker mark at its start.
+QByteArray publisherLogo()
+{
+    QImage image(160, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xe8, 0xec, 0xf4));
+    painter.drawRoundedRect(QRectF(0, 4, 160, 32), 6, 6);
+    painter.setBrush(QColor(0x2b, 0x4c, 0xc9));
+    painter.drawEllipse(QPointF(20, 20), 11, 11);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 bool writeDocument(const QJsonDocument &document, const QString &path)
@@ -136,7 +159,10 @@ void DemoProject::install()
     m_backend->expect("GET", projectConfigurationPath(), FakeReply::json(toJson(projectConfiguration())));
     m_backend->expect("GET", templateReleasePath(), FakeReply::json(toJson(templateRelease())));
     m_backend->expect("POST", restoredSettingsPath(), FakeReply::json(toJson(restoredSettings())));
-    DemoGames(m_backend).install();
+    m_backend->expect("GET", QStringLiteral("/cdn/logo.png"), FakeReply::ok(publisherLogo(), "image/png"));
+    DemoGames games(m_backend);
+    games.setPocketOrbitMaintenance(m_pocketOrbitMaintenance);
+    games.install();
     DemoRegions(m_backend).install();
     delayUpdateCheck(0);
     // Sinks: metrics records, analytics events, error reports, log uploads.

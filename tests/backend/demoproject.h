@@ -35,6 +35,8 @@ public:
     DemoEngine *engine() const { return m_engine.data(); }
     // How the project signs in (the login form by default); set it before install().
     void setLoginMode(DemoAuth::Mode mode) { m_loginMode = mode; }
+    // Puts Pocket Orbit under maintenance (a notice with a link); set before install().
+    void setPocketOrbitMaintenance(bool on) { m_pocketOrbitMaintenance = on; }
 
     // The launcher's built-in URL table with every service moved to the backend ("http://127.0.0.1:<port>");
     // a host that holds a placeholder becomes the first path segment, so no placeholder is lost.
@@ -67,6 +69,7 @@ private:
     QSharedPointer<FakeTracker> m_tracker;
     QSharedPointer<DemoEngine> m_engine;
     DemoAuth::Mode m_loginMode = DemoAuth::Mode::Form;
+    bool m_pocketOrbitMaintenance = false;
 };
 
 } // namespace ZivivodeTest

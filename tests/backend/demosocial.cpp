@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -79,6 +80,7 @@ DemoSocial *DemoSocial::install(FakeBackend *backend)
         social = new DemoSocial(backend);
     social->reset();
     social->installRoutes();
+    social->installLinkRoutes();
     return social;
 }
 
@@ -94,6 +96,11 @@ void DemoSocial::reset()
     m_relationships = {{QLatin1String(OnlineFriend), friends},
                        {QLatin1String(InGameFriend), friends},
                        {QLatin1String(LinkedFriend), none}};
+    m_linkedNetworks = QJsonArray{QJsonObject{{QStringLiteral("provider"), QLatin1String(LinkedProvider)},
+                                              {QStringLiteral("full_name"), QLatin1String(LinkedName)},
+                                              {QStringLiteral("social_id"), QStringLiteral("demo-google-1")},
+                                              {QStringLiteral("picture"), QString()},
+                                              {QStringLiteral("nickname"), QStringLiteral("demo")}}};
 }
 
 QString DemoSocial::presenceOf(const QString &userId) const
@@ -236,6 +243,30 @@ void DemoSocial::installRoutes()
                                {QStringLiteral("user"), userObject(userId)}}}});
         });
         return FakeReply::json("{}");
+    });
+}
+
+void DemoSocial::installLinkRoutes()
+{
+    // .../by_access_key/<key>/social lists the linked networks, .../social/<provider> with DELETE unlinks one.
+    static const QRegularExpression route(QStringLiteral("^/api/user/by_access_key/[^/]+/social(?:/([^/]+))?$"));
+    m_backend->handle("*", QStringLiteral("/api/user/by_access_key/*"), [this](const FakeRequest &request) {
+        const QRegularExpressionMatch match = route.match(request.path);
+        if (!match.hasMatch())
+            return FakeReply::withStatus(404);
+        const QString provider = match.captured(1);
+        if (provider.isEmpty() && request.method == "GET")
+            return FakeReply::json(json(m_linkedNetworks));
+        if (!provider.isEmpty() && request.method == "DELETE") {
+            for (int i = 0; i < m_linkedNetworks.size(); ++i) {
+                if (m_linkedNetworks.at(i).toObject().value(QStringLiteral("provider")).toString() == provider) {
+                    m_linkedNetworks.removeAt(i);
+                    return FakeReply::json("{}");
+                }
+            }
+            return FakeReply::json(R"({"error":{"code":"404","description":"This social account is not linked."}})", 404);
+        }
+        return FakeReply::withStatus(405);
     });
 }
 

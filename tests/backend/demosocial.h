@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonArray>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -24,6 +25,8 @@ class FakeRealtimeServer;
 // | relationships             | two friends (one online, one in game); every action answered by    |
 // |                           | its "relationship_changed" push                                    |
 // | social relationships      | one friend of a linked network who is not a friend yet             |
+// | linked social networks    | the login service's list of the account's linked networks (one,    |
+// |                           | "google", "Demo Player") and the unlinking of one by its provider  |
 //
 // One per backend, its child; installing again sets the data back to the start.
 class DemoSocial : public QObject
@@ -37,6 +40,8 @@ public:
     static constexpr const char *InGameFriend = "demo-friend-2";
     static constexpr const char *LinkedFriend = "demo-friend-3";
     static constexpr const char *Provider = "demo-network";
+    static constexpr const char *LinkedProvider = "google";
+    static constexpr const char *LinkedName = "Demo Player";
 
     // Routes the social endpoints of `backend` and starts its real-time server.
     static DemoSocial *install(FakeBackend *backend);
@@ -56,6 +61,7 @@ private:
     explicit DemoSocial(FakeBackend *backend);
     void reset();
     void installRoutes();
+    void installLinkRoutes();
     void push(const QVariantMap &update);
     QVariantMap userObject(const QString &userId) const;
 
@@ -66,6 +72,7 @@ private:
     QString m_nickname;
     QHash<QString, QString> m_presence;                       // user id -> presence name
     QHash<QString, QPair<QString, QString>> m_relationships; // user id -> (outgoing, incoming)
+    QJsonArray m_linkedNetworks;
 };
 
 } // namespace ZivivodeTest

@@ -1,7 +1,7 @@
 // zivivode-demo-backend: serves the demo project on 127.0.0.1 for a launcher started against it.
 //
 //   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS]
-//                         [--login form|oauth|playfab] [--cdn-rate BYTES_PER_SECOND]
+//                         [--login form|oauth|playfab] [--cdn-rate BYTES_PER_SECOND] [--maintenance]
 //   zivivode-demo-backend --print-login-link
 //
 // Prints "port <n>" once it listens, writes the URL-table file and the launcher's config.json, then
@@ -74,9 +74,12 @@ int main(int argc, char **argv)
     const QCommandLineOption cdnRateOption(QStringLiteral("cdn-rate"),
                                            QStringLiteral("Send game archives at about <bytes> per second (0: unpaced)."),
                                            QStringLiteral("bytes"), QStringLiteral("0"));
+    const QCommandLineOption maintenanceOption(QStringLiteral("maintenance"),
+                                               QStringLiteral("Put Pocket Orbit under maintenance."));
     const QCommandLineOption linkOption(QStringLiteral("print-login-link"),
                                         QStringLiteral("Print the demo account's login link and end."));
-    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, loginOption, cdnRateOption, linkOption});
+    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, loginOption, cdnRateOption,
+                       maintenanceOption, linkOption});
     parser.process(application);
 
     QTextStream out(stdout);
@@ -100,6 +103,7 @@ int main(int argc, char **argv)
     }
     ZivivodeTest::DemoProject project(&backend);
     project.setLoginMode(loginMode);
+    project.setPocketOrbitMaintenance(parser.isSet(maintenanceOption));
     project.install();
     bool delayValid = false;
     const int delay = parser.value(delayOption).toInt(&delayValid);

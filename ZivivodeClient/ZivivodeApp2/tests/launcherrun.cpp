@@ -124,8 +124,10 @@ qint64 LauncherRun::pid() const
     return m_process->processId();
 }
 
-bool LauncherRun::windowShown(const QString &display, const QString &title)
+bool LauncherRun::windowShown(const QString &display, const QString &title, const QSize &size)
 {
+    // xwininfo's tree lines end in "<width>x<height>+<x>+<y>  +<x>+<y>".
+    static const QRegularExpression geometry(QStringLiteral("\\s(\\d+)x(\\d+)[+-]-?\\d+[+-]-?\\d+\\s+[+-]-?\\d+[+-]-?\\d+$"));
     QProcess tree;
     tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
     if (!tree.waitForFinished(5000))
@@ -136,6 +138,11 @@ bool LauncherRun::windowShown(const QString &display, const QString &title)
         const QString trimmed = line.trimmed();
         if (!trimmed.startsWith(QLatin1String("0x")) || (!title.isEmpty() && !trimmed.contains(quoted + QLatin1Char(':'))))
             continue;
+        if (size.isValid()) {
+            const QRegularExpressionMatch match = geometry.match(trimmed);
+            if (!match.hasMatch() || QSize(match.captured(1).toInt(), match.captured(2).toInt()) != size)
+                continue;
+        }
         QProcess window;
         window.start(QStringLiteral("xwininfo"),
                      {QStringLiteral("-display"), display, QStringLiteral("-id"), trimmed.section(QLatin1Char(' '), 0, 0)});

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -36,9 +37,9 @@ public:
     QProcess::ExitStatus exitStatus() const;
     QString output() const { return QString::fromUtf8(m_output); }
     qint64 pid() const;
-    // A top-level window titled `title` (any window for an empty title) is mapped on the X server
-    // `display`; several windows may carry the title, any mapped one counts.
-    static bool windowShown(const QString &display, const QString &title);
+    // A top-level window titled `title` (any window for an empty title), of `size` when that is
+    // valid, is mapped on the X server `display`; several windows may match, any mapped one counts.
+    static bool windowShown(const QString &display, const QString &title, const QSize &size = QSize());
 
     // Milliseconds since start().
     qint64 elapsed() const { return m_clock.elapsed(); }

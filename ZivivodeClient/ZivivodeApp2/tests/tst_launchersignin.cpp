@@ -34,6 +34,9 @@ namespace {
 
 const QString AccountTarget = QStringLiteral("VantelZivivode_1001/Account");
 const QString GamesStep = QStringLiteral("Games list loaded:");
+// The main window's content; its window adds the shadow margins while they show.
+const QSize MainWindowSize(1000, 625);
+const QSize ShadowMargins(26, 26);
 
 } // namespace
 
@@ -54,6 +57,10 @@ private:
     void useOAuth();
     std::unique_ptr<LauncherRun> startLauncher();
     bool windowShown(const QString &title) const;
+    // The main window, by its size (its title is the program's name, as the login window's).
+    bool mainWindowShown() const;
+    // The log's warnings from QML documents.
+    static QStringList qmlWarnings(const QString &output);
     void saveScreen(const QString &file) const;
     // The launcher's settings file for the demo product.
     static QString settingsPath();
@@ -109,6 +116,24 @@ bool tst_LauncherSignIn::windowShown(const QString &title) const
     return LauncherRun::windowShown(qEnvironmentVariable("DISPLAY"), title);
 }
 
+bool tst_LauncherSignIn::mainWindowShown() const
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    return LauncherRun::windowShown(display, QString(), MainWindowSize + ShadowMargins)
+        || LauncherRun::windowShown(display, QString(), MainWindowSize);
+}
+
+QStringList tst_LauncherSignIn::qmlWarnings(const QString &output)
+{
+    QStringList warnings;
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1String("\tWARNING\t")) && line.contains(QLatin1String("qrc:/")))
+            warnings.append(line);
+    }
+    return warnings;
+}
+
 void tst_LauncherSignIn::saveScreen(const QString &file) const
 {
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -117,9 +142,8 @@ void tst_LauncherSignIn::saveScreen(const QString &file) const
 }
 
 // A first run with the account remembered in the keyring signs in by itself and loads the games
-// data (games list, then each game's regions); the window then asks for the main window (an error
-// window while the main window is not in this build), and the account stays remembered for the
-// next run, which does the same.
+// data (games list, then each game's regions); the main window then shows without a QML warning,
+// and the account stays remembered for the next run, which does the same.
 void tst_LauncherSignIn::remembersTheAccountAcrossRuns()
 {
     QVERIFY(VantelSDK::writeCredential(AccountTarget, QLatin1String(ZivivodeTest::DemoAuth::Login),
@@ -142,10 +166,12 @@ void tst_LauncherSignIn::remembersTheAccountAcrossRuns()
         QVERIFY2(run->waitForOutput(GamesStep, 15000), qPrintable(run->output()));
         for (const int project : {42, 43, 44})
             QVERIFY2(m_backend->waitForRequests("GET", DemoRegions::regionsPath(project), 1, 15000), qPrintable(run->output()));
-        QVERIFY2(run->waitForOutput(QStringLiteral("MainWindow.qml"), 15000), qPrintable(run->output()));
-        QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Error")), 10000);
-        QTest::qWait(300);
+        QTRY_VERIFY2_WITH_TIMEOUT(mainWindowShown(), qPrintable(run->output()), 20000);
+        // The main window settles (pictures, regions, friends) without a QML warning.
+        QTest::qWait(1500);
         saveScreen(QStringLiteral("signed-in-run%1.png").arg(round));
+        QVERIFY2(qmlWarnings(run->output()).isEmpty(), qPrintable(qmlWarnings(run->output()).join(QLatin1Char('\n'))));
+        QVERIFY(!windowShown(QStringLiteral("Error")));
         // Neither the password nor the token reaches the log.
         QVERIFY(!run->hasOutput(QLatin1String(ZivivodeTest::DemoAuth::Password)));
         QVERIFY(!run->hasOutput(QStringLiteral("token=ey")));

@@ -29,15 +29,6 @@ private:
         return QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)) && image.save(QStringLiteral(SCREENSHOT_DIR "/") + file);
     }
 
-    static int colourCount(const QImage &image)
-    {
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 2) {
-            for (int x = 0; x < image.width(); x += 2)
-                colours.insert(image.pixel(x, y));
-        }
-        return colours.size();
-    }
 
 private slots:
     void states()
@@ -62,7 +53,7 @@ private slots:
         QmlTestHarness::findByName(window, QStringLiteral("password_input_text_field"))->setProperty("text", QStringLiteral("zivivode-demo"));
         QTest::qWait(400); // the provider rows have settled
         QImage form = grab(window);
-        QVERIFY(colourCount(form) > 20);
+        QVERIFY(QmlTestHarness::colourCount(form) > 20);
         QVERIFY(save(form, QStringLiteral("LoginWindow-form.png")));
 
         QmlTestHarness::click(QmlTestHarness::findByName(window, QStringLiteral("login_sign_in_button")));

@@ -1,7 +1,9 @@
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -74,6 +76,25 @@ private slots:
             }
         }
         QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+    }
+
+    // A document left out of interface.qrc is found by no URL: the launcher could not load it.
+    void everySourceDocumentIsInTheResourceTree()
+    {
+        const QDir sources(qEnvironmentVariable("ZIVIVODE_SOURCE_DIR") + QStringLiteral("/ZivivodeClient/uiassets"));
+        QVERIFY(sources.exists(QStringLiteral("qml")));
+        QStringList missing;
+        QDirIterator it(sources.filePath(QStringLiteral("qml")), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        int count = 0;
+        while (it.hasNext()) {
+            const QString relative = sources.relativeFilePath(it.next());
+            ++count;
+            if (!QFile::exists(QStringLiteral(":/") + relative))
+                missing << relative;
+        }
+        QVERIFY(count > 30);
+        QCOMPARE(missing, QStringList());
     }
 
     // The window controller opens these by URL and needs a window as their root object.

@@ -11,6 +11,8 @@ VWindow {
     property string text: ""
     property string message: qsTr("Authorization error. Please log in once again.") + ZivivodeManager.lang.emptyString
     property string buttonCaption: ""
+    // Texts that come from outside (a server, a process list) are shown as plain text.
+    property int textFormat: Text.AutoText
     readonly property var windowStyle: (UIStyleManager.style || {}).error_window || ({})
     readonly property string shownText: text !== "" ? text : message
 
@@ -111,6 +113,7 @@ VWindow {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     text: errorWindow.shownText
+                    textFormat: errorWindow.textFormat
                     color: errorWindow.windowStyle.primary_window_text_color || "#ffffff"
                     font.family: fontRegularFamily
                     font.pixelSize: 13

@@ -17,6 +17,7 @@ Item {
 
     Rectangle {
         id: box
+        anchors.left: parent.left
         width: 20
         height: 20
         radius: 2

@@ -71,6 +71,12 @@ void registerFixtureTypes()
     // The real login error codes.
     qmlRegisterUncreatableMetaObject(VantelSDK::LoginError::staticMetaObject, "VantelSDK", 1, 0, "LoginError",
                                      QStringLiteral("NOT MAY CREATE"));
+    const QString notCreatable = QStringLiteral("NOT MAY CREATE");
+    qmlRegisterUncreatableType<FixtureZivivodeType>("VAntel.ui", 1, 0, "ZivivodeType", notCreatable);
+    qmlRegisterUncreatableType<FixtureDeepLink>("VAntel.ui", 1, 0, "DeepLink", notCreatable);
+    qmlRegisterUncreatableType<FixturePathControllerType>("VAntel.ui", 1, 0, "PathController", notCreatable);
+    qmlRegisterUncreatableType<FixtureGamePageDownloader>("Vantel.ui", 1, 0, "GamePageDownloader", notCreatable);
+    qmlRegisterUncreatableType<FixtureGameType>("GameType", 1, 0, "GameType", notCreatable);
     qmlRegisterType<FixtureHubBase>("ZivivodeTestFixtures", 1, 0, "FixtureHubBase");
     qmlRegisterType<FixtureAuthBase>("ZivivodeTestFixtures", 1, 0, "FixtureAuthBase");
 }

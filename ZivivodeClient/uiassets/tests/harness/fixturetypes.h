@@ -118,5 +118,50 @@ private:
     QVariantList m_providers;
 };
 
+// Enumerations of the shell's registered types with the same names and values: ZivivodeType
+// (the hub's load actions), DeepLink (link types), PathController (folder-check results),
+// GamePageDownloader (page load errors) and GameType.
+class FixtureZivivodeType : public QObject
+{
+    Q_OBJECT
+public:
+    enum ACTION_TYPE { NONE = 0, INSTALLING = 1, UPDATING = 2, REPAIRING = 3 };
+    Q_ENUM(ACTION_TYPE)
+};
+
+class FixtureDeepLink : public QObject
+{
+    Q_OBJECT
+public:
+    enum LINK_TYPE { LINK_EMPTY = 0, LINK_GAME_WINDOW = 1, LINK_NEWS_WINDOW = 2, LINK_ONE_NEWS_WINDOW = 3, LINK_CHANGE_GAME = 4 };
+    Q_ENUM(LINK_TYPE)
+};
+
+class FixturePathControllerType : public QObject
+{
+    Q_OBJECT
+public:
+    enum PathControllerError { NoError = 0, DirIsNotEmptyError = 1, AdministratorPermissionsError = 2 };
+    Q_ENUM(PathControllerError)
+};
+
+class FixtureGamePageDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    enum Error { NoError = 0, AlreadyInProgress = 1, UrlIsEmpty = 2, PubIdIsEmpty = 3, IndexHtmlNotFound = 4,
+                 NetworkError = 5, CantCreateFile = 6 };
+    Q_ENUM(Error)
+};
+
+class FixtureGameType : public QObject
+{
+    Q_OBJECT
+public:
+    enum Type { PC = 0, Web = 1 };
+    Q_ENUM(Type)
+};
+
+
 // Registers the fixture types under the module names the documents import. Safe to call again.
 void registerFixtureTypes();

@@ -15,8 +15,21 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QtTest>
+#include <QtWebEngine>
+
+#include <unistd.h>
 
 namespace {
+
+// The browser view of the documents needs its engine set up before the application object,
+// which every test creates in main(): this runs while the program loads. Chromium's sandbox
+// cannot start for root, under which the tests may run.
+const bool webEngineReady = [] {
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngine::initialize();
+    return true;
+}();
 
 // Root context property -> property of FixtureContext.qml holding its fixture.
 const QList<QPair<QString, const char *>> fixtureProperties = {
@@ -194,6 +207,16 @@ void QmlTestHarness::click(QObject *object)
     QVERIFY2(item && item->window(), "not an item in a window");
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+int QmlTestHarness::colourCount(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    return colours.size();
 }
 
 void QmlTestHarness::waitForFrame(QQuickWindow *window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -48,6 +49,10 @@ public:
 
     // Clicks the middle of an item, in its window.
     static void click(QObject *item);
+
+    // How many colours every other pixel of every other row of `image` holds: a drawn window has
+    // many more than a blank one.
+    static int colourCount(const QImage &image);
 
 private:
     QQuickWindow *hostWindow();

@@ -1,0 +1,380 @@
+import QtQuick 2.10
+import QtQuick.Window 2.13
+import QtQuick.Dialogs 1.3
+import VAntel.ui 1.0
+import "../UI"
+import "../LoginWindow"
+import "InstallPath.js" as InstallPath
+
+// Asks where to install the current game: drive (or folder), required and free space. Install
+// checks the folder through the launcher before the installation starts.
+VWindow {
+    id: installWindow
+    objectName: "game_install_window"
+
+    readonly property var windowStyle: (UIStyleManager.style || {}).game_install_window || ({})
+    readonly property var game: ZivivodeManager.gamesController ? ZivivodeManager.gamesController.currentGame : null
+    readonly property var downloadController: ZivivodeManager.downloadController
+    readonly property bool pathCustomize: vApp.configManager.enablePathCustomize()
+    property var drives: []
+    property string selectedDrive: ""
+    property string pathText: ""
+    property string imageUrl: ""
+    property bool installEnabled: false
+    property bool enoughSpace: true
+    property string availableText: ""
+    property bool _checking: false
+    property bool _shortfallReported: false
+    property bool _firstSelection: true
+
+    signal installClicked()
+    signal cancelClicked()
+
+    function installationPath() {
+        return pathCustomize ? pathText : InstallPath.join(selectedDrive, pathText)
+    }
+
+    function checkDrive() {
+        return pathCustomize ? ZivivodeManager.pathController.getDriveLabel(pathText) : selectedDrive
+    }
+
+    // Never re-entered: a check that is still running makes the next tick do nothing.
+    function diskCheck() {
+        if (_checking)
+            return
+        _checking = true
+        var drive = checkDrive()
+        var need = downloadController ? downloadController.totalSizeForInstall : 0
+        enoughSpace = ZivivodeManager.isEnoughSpace(drive, need)
+        if (!enoughSpace && !_shortfallReported) {
+            _shortfallReported = true
+            EventsTracker.trackEvent("UI Event", "", "Game install window: Not enough disk space for game install")
+        }
+        installEnabled = enoughSpace && !(downloadController && downloadController.installedSizeIsGetting)
+        availableText = ZivivodeManager.getAvailableDiskSpaceText(drive)
+        _checking = false
+    }
+
+    function selectDrive(drive) {
+        if (!_firstSelection) {
+            _shortfallReported = false
+            EventsTracker.trackEvent("UI Event", "", "Game install window: Changed the installation drive")
+        }
+        _firstSelection = false
+        selectedDrive = drive
+        vApp.settingsManager.setInstallationDrive(drive)
+        pathText = ZivivodeManager.getCurrentGameDefaultPath(drive)
+        diskCheck()
+    }
+
+    function _hasDrive(drive) {
+        for (var i = 0; i < drives.length; ++i) {
+            if (drives[i].code === drive)
+                return true
+        }
+        return false
+    }
+
+    function openWindow(image) {
+        var host = transientParent
+        if (host) {
+            screen = host.screen
+            x = host.x + (host.width - width) / 2
+            y = host.y + (host.height - height) / 2
+        }
+        imageUrl = image && vApp.configManager.useLocalConfig() ? UIStyleManager.img(image) : (image || "")
+        installEnabled = false
+        _firstSelection = true
+        _shortfallReported = false
+        var list = ZivivodeManager.pathController.getDrivesList() || []
+        var entries = []
+        for (var i = 0; i < list.length; ++i) {
+            var entry = list[i]
+            if (typeof entry === "string")
+                entries.push({ code: entry, name: entry })
+            else
+                entries.push({ code: String(entry.code), name: String(entry.name || entry.code) })
+        }
+        drives = entries
+        var drive = vApp.settingsManager.installationDrive()
+        if (pathCustomize || !_hasDrive(drive))
+            drive = ZivivodeManager.pathController.zivivodeDriveLabel()
+        _firstSelection = true
+        selectedDrive = drive
+        vApp.settingsManager.setInstallationDrive(drive)
+        _firstSelection = false
+        var defaultPath = ZivivodeManager.getCurrentGameDefaultPath(drive)
+        pathText = pathCustomize ? InstallPath.join(ZivivodeManager.pathController.zivivodeDriveLabel(), defaultPath)
+                                 : defaultPath
+        diskCheck()
+        show()
+        requestActivate()
+    }
+
+    function showError(text) {
+        errorWindow.text = text
+        errorWindow.show()
+    }
+
+    function install() {
+        ZivivodeManager.setGamePaths(installationPath())
+        var result = ZivivodeManager.pathController.checkInstallationDirectory(ZivivodeManager.gamePath())
+        switch (result) {
+        case PathController.NoError:
+            installClicked()
+            break
+        case PathController.DirIsNotEmptyError:
+            showError(qsTr("You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.")
+                      + ZivivodeManager.lang.emptyString)
+            break
+        case PathController.AdministratorPermissionsError:
+            showError(qsTr("You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.")
+                      + ZivivodeManager.lang.emptyString)
+            break
+        default:
+            showError(qsTr("Something impossible happened") + ZivivodeManager.lang.emptyString)
+        }
+    }
+
+    title: game ? String(game.name) : ""
+    modality: Qt.ApplicationModal
+    resizeEnabled: false
+    vWidth: 545
+    vHeight: 360
+    backgroundColorEnabled: true
+    backgroundColor: windowStyle.primary_window_bg_color || "#313131"
+    backgroundImage: imageUrl
+
+    onActiveChanged: if (active) EventsTracker.trackScreen("Game install window")
+
+    Timer {
+        interval: 300
+        repeat: true
+        running: installWindow.visible
+        onTriggered: installWindow.diskCheck()
+    }
+
+    Connections {
+        target: installWindow.downloadController
+        ignoreUnknownSignals: true
+        function onInstalledSizeIsGettingChanged() { installWindow.diskCheck() }
+    }
+
+    buttonsBar: WindowButtonsBar {
+        targetWindow: installWindow
+        style: installWindow.windowStyle
+        minimizeButtonVisible: false
+        maximizeButtonVisible: false
+        onCloseClicked: installWindow.cancelClicked()
+    }
+
+    vContentItem: Item {
+        id: content
+
+        readonly property var s: installWindow.windowStyle
+
+        Image {
+            id: logo
+            y: 32 - 26
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: Math.min(80, implicitHeight)
+            fillMode: Image.PreserveAspectFit
+            source: installWindow.game && installWindow.game.gameLogo ? installWindow.game.gameLogo : ""
+        }
+
+        Text {
+            id: pathLabel
+            anchors.left: parent.left
+            anchors.leftMargin: 39
+            y: logo.y + Math.max(logo.height, 0) + 32
+            text: qsTr("Installation path") + ZivivodeManager.lang.emptyString
+            font.family: fontRegularFamily
+            font.pixelSize: 13
+            color: content.s.secondary_window_text_color || "#80ffffff"
+        }
+
+        Row {
+            id: pathRow
+            anchors.left: parent.left
+            anchors.leftMargin: 39
+            anchors.top: pathLabel.bottom
+            anchors.topMargin: 8
+            width: parent.width - 39 - 42
+            spacing: 8
+
+            ComboBox {
+                id: driveBox
+                objectName: "install_drive_box"
+                visible: !installWindow.pathCustomize
+                width: 50
+                height: 28
+                style: content.s
+                modelList: installWindow.drives
+                selectedCode: installWindow.selectedDrive
+                dropMenuHeight: Math.min(4, installWindow.drives.length) * 25 + 10
+                onModelListChanged: updateTitleText(selectedCode)
+                onSelectedCodeChanged: {
+                    updateTitleText(selectedCode)
+                    if (selectedCode !== installWindow.selectedDrive)
+                        installWindow.selectDrive(selectedCode)
+                }
+            }
+
+            Rectangle {
+                width: pathRow.width - (driveBox.visible ? driveBox.width + 8 : 0) - (browse.visible ? browse.width + 8 : 0)
+                height: 28
+                color: "transparent"
+                border.width: 1
+                border.color: content.s.secondary_button_color || "#40ffffff"
+                clip: true
+
+                Text {
+                    objectName: "install_path_field"
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideMiddle
+                    text: installWindow.pathText
+                    textFormat: Text.PlainText
+                    font.family: fontRegularFamily
+                    font.pixelSize: 13
+                    color: content.s.primary_window_text_color || "#ffffff"
+                }
+            }
+
+            TransparentButton {
+                id: browse
+                objectName: "install_browse"
+                visible: installWindow.pathCustomize
+                height: 28
+                useTextWidth: true
+                textSize: 13
+                style: content.s
+                text: qsTr("Browse") + ZivivodeManager.lang.emptyString
+                onClicked: {
+                    installWindow.inactiveShadowVisible = true
+                    if (installWindow.pathText !== "")
+                        folderDialog.folder = InstallPath.folderUrl(installWindow.pathText)
+                    folderDialog.open()
+                }
+            }
+        }
+
+        VCheckBox {
+            id: shortcutBox
+            objectName: "install_shortcut"
+            anchors.left: parent.left
+            anchors.leftMargin: 39
+            anchors.top: pathRow.bottom
+            anchors.topMargin: 28
+            style: content.s
+            visible: Qt.platform.os === "windows" && !ZivivodeManager.login.steamAutoLogin()
+                     && !ZivivodeManager.login.dravoAutoLogin() && vApp.settingsManager.platform() === "default"
+            text: qsTr("Create a shortcut in the Start Menu") + ZivivodeManager.lang.emptyString
+            checked: vApp.settingsManager.needCreateShortCut()
+            onClicked: vApp.settingsManager.setCreateShortCut(checked)
+        }
+
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 39
+            anchors.top: shortcutBox.visible ? shortcutBox.bottom : pathRow.bottom
+            anchors.topMargin: 28
+            spacing: 9
+
+            Text {
+                text: qsTr("Required disk space") + ZivivodeManager.lang.emptyString
+                font.family: fontRegularFamily
+                font.pixelSize: 13
+                color: content.s.secondary_window_text_color || "#80ffffff"
+            }
+            Text {
+                objectName: "install_required_size"
+                readonly property var dc: installWindow.downloadController
+                text: (!dc ? "" : dc.installedSizeIsGetting ? qsTr("Getting data size...")
+                       : dc.installedSize < 0 ? qsTr("Data size unknown")
+                       : dc.getFormattedDataSize(dc.totalSizeForInstall)) + ZivivodeManager.lang.emptyString
+                font.family: fontRegularFamily
+                font.pixelSize: 13
+                color: installWindow.enoughSpace ? (content.s.primary_window_text_color || "#ffffff")
+                                                 : (content.s.error_color || "#ff4b4b")
+            }
+            Text {
+                objectName: "install_available"
+                text: qsTr("(available %1)").arg(installWindow.availableText) + ZivivodeManager.lang.emptyString
+                font.family: fontRegularFamily
+                font.pixelSize: 13
+                color: content.s.secondary_window_text_color || "#80ffffff"
+            }
+        }
+
+        Item {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 52
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                opacity: 0.2
+                color: content.s.secondary_button_color || "#ffffff"
+            }
+
+            OrangeButton {
+                objectName: "install_button"
+                anchors.right: cancelButton.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                height: 32
+                useTextWidth: true
+                minWidht: 80
+                style: ({ primary_button_bg_color: installWindow.transientParent && installWindow.transientParent.mainButtonBgColor
+                                                   ? installWindow.transientParent.mainButtonBgColor : content.s.primary_button_bg_color,
+                          primary_button_text_color: installWindow.transientParent && installWindow.transientParent.mainButtonTextColor
+                                                     ? installWindow.transientParent.mainButtonTextColor : content.s.primary_button_text_color })
+                isEnabled: installWindow.installEnabled
+                text: qsTr("Install") + ZivivodeManager.lang.emptyString
+                onClicked: installWindow.install()
+            }
+
+            TransparentButton {
+                id: cancelButton
+                objectName: "install_cancel"
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                height: 32
+                useTextWidth: true
+                style: content.s
+                text: qsTr("Cancel") + ZivivodeManager.lang.emptyString
+                onClicked: installWindow.cancelClicked()
+            }
+        }
+    }
+
+    FileDialog {
+        id: folderDialog
+        title: qsTr("Select installation path") + ZivivodeManager.lang.emptyString
+        selectFolder: true
+        selectExisting: true
+        onAccepted: {
+            installWindow.inactiveShadowVisible = false
+            var folder = InstallPath.localPath(folderDialog.fileUrl)
+            if (folder === "")
+                return
+            EventsTracker.trackEvent("UI Event", "", "Game install window: Changed the installation path")
+            installWindow.pathText = InstallPath.join(folder, ZivivodeManager.getCurrentGameFolderName())
+            installWindow.diskCheck()
+        }
+        onRejected: installWindow.inactiveShadowVisible = false
+    }
+
+    ErrorWindow {
+        id: errorWindow
+        objectName: "install_error"
+        textFormat: Text.PlainText
+        transientParent: installWindow
+        modality: Qt.ApplicationModal
+    }
+}

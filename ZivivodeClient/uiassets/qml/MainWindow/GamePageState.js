@@ -1,0 +1,127 @@
+.pragma library
+
+// State of the game page: which state the page enters and what it starts, as pure functions of
+// the facts the main window reads from the hub. No side effects; the window runs the action.
+
+var stoppablePhases = ["Downloading Files", "Downloading Game Data", "Unpacking"]
+var pausablePhases = ["Downloading Game Data"]
+
+function isStoppablePhase(phase) { return stoppablePhases.indexOf(phase) !== -1 }
+function isPausablePhase(phase) { return pausablePhases.indexOf(phase) !== -1 }
+
+// "maintenance" while the game's maintenance is on, else "play".
+function playOrMaintenance(maintenance) { return maintenance ? "maintenance" : "play" }
+
+// The derivation. `f` holds: isWebGame, isPlayInSteam, owned, installed, maintenance,
+// serverAnswerFile, actionInProgress, hasUpdates, autoupdate, notEnoughSpaceCanceled,
+// canSkipUpdate, dontCheckUpdates, initial (the first value: rules of Steam, ownership,
+// installed and otherwise only, never an action).
+// Returns { state, action, clearCancelMark }; action is "", "startLoad", "updateGame" or
+// "checkUpdates"; state is "" when the action sets it.
+function derive(f) {
+    var result = { state: "", action: "", clearCancelMark: false }
+    if (f.isWebGame && !f.initial) {
+        result.state = "play"
+    } else if (f.isPlayInSteam) {
+        result.state = f.owned && f.installed ? playOrMaintenance(f.maintenance) : "play_in_steam"
+    } else if (!f.owned) {
+        result.state = "buy_game"
+    } else if (!f.initial && f.serverAnswerFile) {
+        result.action = "startLoad"
+    } else if (!f.initial && f.actionInProgress) {
+        result.state = "installation"
+    } else if (!f.initial && f.installed && f.hasUpdates) {
+        result.clearCancelMark = true
+        if (f.autoupdate && !f.notEnoughSpaceCanceled)
+            result.action = "updateGame"
+        else
+            result.state = f.canSkipUpdate ? playOrMaintenance(f.maintenance) : "update"
+    } else if (f.installed) {
+        result.state = playOrMaintenance(f.maintenance)
+        if (!f.initial && !f.dontCheckUpdates)
+            result.action = "checkUpdates"
+    } else {
+        result.state = "preinstall"
+    }
+    return result
+}
+
+// Stop pressed: the state after it, or "" for the derivation (install and repair).
+function stateAfterStop(isInstall, canSkipUpdate) {
+    if (isInstall)
+        return ""
+    return canSkipUpdate ? "play" : "update"
+}
+
+// Whole kilobytes of a byte count.
+function kilobytes(bytes) { return Math.floor(Math.max(0, bytes) / 1024) }
+
+// Megabytes of a byte count as shown: two decimals below 10, whole (rounded down) from 10 on.
+function megabytesText(bytes) {
+    var mb = kilobytes(bytes) / 1024
+    return mb < 10 ? mb.toFixed(2) : String(Math.floor(mb))
+}
+
+// Speed from bytes per second: { value, unit } with unit "kbit/s" below 1000 kbit/s, else "Mbit/s".
+function speed(bytesPerSecond) {
+    var kbit = Math.floor(Math.max(0, bytesPerSecond) * 8 / 1000)
+    if (kbit < 1000)
+        return { value: String(kbit), unit: "kbit/s" }
+    var mbit = kbit / 1000
+    return { value: mbit < 10 ? mbit.toFixed(2) : String(Math.floor(mbit)), unit: "Mbit/s" }
+}
+
+// The progress line. `p` holds: phase, state, value (bar value), patchesDone, patchesTotal,
+// uninstallProgress, loadedSize, totalSize, speed (bytes per second), peers, seeds,
+// hidePeerSeedInfo, dots, and `tr`, an object of translated templates keyed as below.
+function progressText(p) {
+    var t = p.tr
+    var remaining = megabytesText(p.totalSize - p.loadedSize)
+    if (p.phase === "checking_updates")
+        return t.checking + p.dots
+    if (p.phase === "Applying patch" && p.patchesTotal <= 1)
+        return t.patch.arg(p.value) + p.dots
+    if (p.phase === "Applying patch")
+        return t.patches.arg(p.patchesDone).arg(p.patchesTotal).arg(p.value) + p.dots
+    if (p.state === "deinstallation")
+        return t.uninstalling.arg(p.uninstallProgress)
+    if (p.phase === "Unpacking")
+        return t.extracting.arg(p.value).arg(remaining)
+    if (p.phase === "Verify patch")
+        return t.verifying.arg(p.value) + p.dots
+    if (p.phase === "")
+        return p.dots
+    if (p.state === "repairing")
+        return t.repairing.arg(remaining)
+    var s = speed(p.speed)
+    var loaded = megabytesText(p.loadedSize)
+    var total = megabytesText(p.totalSize)
+    if (p.state === "installation" && p.phase === "Downloading Game Data" && !p.hidePeerSeedInfo)
+        return t.downloadingPeers.arg(loaded).arg(total).arg(s.value).arg(s.unit).arg(p.peers).arg(p.seeds)
+    return t.downloading.arg(loaded).arg(total).arg(s.value).arg(s.unit)
+}
+
+// The next text of the progress dots: one more up to five, then none.
+function nextDots(dots) { return dots.length >= 5 ? "" : dots + "." }
+
+// The name of an HTML tab as shown: up to 15 characters in full, else 12 and "...".
+function tabTitle(name) {
+    var text = String(name || "")
+    return text.length > 15 ? text.substring(0, 12) + "..." : text
+}
+
+// Value of `item` in the query of `url`; empty without a query or such an item.
+function urlQueryItem(url, item) {
+    var text = String(url || "")
+    var start = text.indexOf("?")
+    if (start === -1)
+        return ""
+    var pairs = text.substring(start + 1).split("&")
+    for (var i = 0; i < pairs.length; ++i) {
+        var eq = pairs[i].indexOf("=")
+        var key = eq === -1 ? pairs[i] : pairs[i].substring(0, eq)
+        if (key === item)
+            return eq === -1 ? "" : pairs[i].substring(eq + 1)
+    }
+    return ""
+}

@@ -1,0 +1,701 @@
+import QtQuick 2.10
+import QtQuick.Window 2.13
+import VAntel.ui 1.0
+import "../UI"
+import "../LoginWindow"
+import "../ErrorWindows"
+import "../AskPermissionsWindow"
+import "../SettingsWindow"
+import "../Utils.js" as Utils
+import "GamePageState.js" as GamePageState
+import "UserName.js" as UserName
+
+// The launcher's main window after sign-in: tabs, user menu, games list, one screen at a time in
+// the loader, the progress and optional-update strips and the dialogs the screens share. It owns
+// the game page's state (gameWindowState) and the functions that move it.
+VWindow {
+    id: mainWindowRoot
+    objectName: "main_window"
+
+    readonly property var windowStyle: (UIStyleManager.style || {}).main_window || ({})
+    readonly property var pageStyle: (UIStyleManager.style || {}).default_game_page || ({})
+    readonly property var gamesController: ZivivodeManager.gamesController
+    property var currentGame: gamesController ? gamesController.currentGame : null
+    readonly property bool currentGameOwnership: currentGame ? currentGame.ownership === true : false
+    property bool hideNews: vApp.configManager.hideNews()
+    property string gameWindowState: "preinstall"
+    readonly property bool maintenanceEnabled: currentGame && currentGame.maintenance
+                                               ? currentGame.maintenance.isEnabled === true : false
+    readonly property var zivivodeUser: socialComposer ? socialComposer.zivivodeUser : null
+    readonly property bool inGameChecking: vApp.configManager.useVantelLogin() && zivivodeUser !== null
+                                           && zivivodeUser.networkStatus === UserName.NS_IN_GAME
+    property bool allNewsSelected: false
+    property bool allNewsButtonVisible: !vApp.configManager.hideAllNewsButton()
+    readonly property bool isHasAllGameNews: gamesController && gamesController.newsModel
+                                             ? gamesController.newsModel.isHasAllGamesNews === true : false
+    property bool newsShown: false
+    readonly property bool showPublisherlogoOnGamePage: !gamesListVisible
+    property bool isInstall: false
+    property bool pauseMode: true
+    property bool isCheckUpdatesBeforeLaunch: false
+    property var actionOnNotEnoughtSpace: undefined
+    property int patchesDone: 0
+    property int patchesTotal: 0
+    property bool exitStarted: false
+    property color mainButtonBgColor: pageStyle.primary_button_bg_color || "#ff8800"
+    property color mainButtonTextColor: pageStyle.primary_button_text_color || "#ffffff"
+    property string backgroundGameImageUrl: ""
+    property string backgroundNewsImageUrl: ""
+    property string backgroundStoreImageUrl: ""
+    property string backgroundInstallWindowImageUrl: ""
+    readonly property string publisherLogoUrl: ZivivodeManager.publisherLogoUrl
+    readonly property string publisherLogoPlaceholder: UIStyleManager.img(windowStyle.publisher_logo || "")
+
+    // Set by the not-enough-space Cancel; keeps the next derivation from updating again.
+    property bool _notEnoughSpaceCanceled: false
+    // Values that settle while the window is created are not changes.
+    property bool _completed: false
+    readonly property var _content: contentItemObject
+    readonly property var screenLoader: _content ? _content.screenLoader : null
+    readonly property var loadedScreen: screenLoader ? screenLoader.item : null
+    readonly property string screenName: loadedScreen ? loadedScreen.objectName : ""
+    readonly property int gamesCount: gamesController && gamesController.gamesModel
+                                      ? gamesController.gamesModel.count : 0
+    readonly property bool gameTabVisible: gamesCount > 0
+    readonly property var htmlTabModel: ZivivodeManager.htmlTabModel
+    readonly property int htmlTabCount: _content ? _content.htmlTabCount : 0
+    readonly property bool gamesListVisible: {
+        if (screenName === "" || screenName === "homeScreen")
+            return false
+        if (screenName === "newsScreen") {
+            if (ZivivodeManager.homePageEnabled)
+                return gamesCount > 0
+            if (gamesCount === 1)
+                return allNewsButtonVisible && isHasAllGameNews
+        }
+        return gamesCount > 1
+    }
+    readonly property bool storeTabVisible: currentGame !== null && gameWindowState !== "buy_game"
+                                            && gameWindowState !== "processing" && currentGame.storeEnabled === true
+                                            && vApp.configManager.useVantelLogin()
+                                            && !(allNewsSelected && screenName === "newsScreen")
+    readonly property bool progressStripVisible: ZivivodeManager.actionInProgress && screenName !== "gameScreen"
+                                                 && screenName !== "homeScreen"
+    readonly property bool optionalUpdateVisible: showOptionalUpdate() && currentGame !== null
+                                                  && currentGame.isSkipedUpdate !== true
+
+    signal windowHiding()
+
+    function trackUiEvent(action) {
+        EventsTracker.trackEvent("UI Event", "", action)
+    }
+
+    function openUrl(url) {
+        Utils.openUrlExternally(url)
+    }
+
+    function showMessage(text) {
+        messageDialog.text = text
+        messageDialog.show()
+    }
+
+    function _load(url, properties) {
+        if (!screenLoader)
+            return
+        var props = properties || {}
+        props.mainWindow = mainWindowRoot
+        screenLoader.setSource(url, props)
+    }
+
+    function openDefaultScreen() {
+        if (ZivivodeManager.homePageEnabled) {
+            _load("qrc:/qml/HomeWindow/HomeComponent.qml")
+        } else if (!gameTabVisible && hideNews) {
+            if (htmlTabCount > 0) {
+                var tab = htmlTabModel.get(0)
+                openHtmlTab(tab.name, tab.url)
+            } else {
+                _load("qrc:/qml/MainWindow/Dummy.qml")
+            }
+        } else {
+            openGameScreen()
+        }
+    }
+
+    function openGameScreen() {
+        if (currentGame && currentGame.customGamePageDownloader && currentGame.customGamePageDownloader.isExist) {
+            _load("qrc:/qml/MainWindow/HTMLGamePage.qml")
+            if (loadedScreen && loadedScreen.refresh)
+                loadedScreen.refresh()
+        } else if (currentGame) {
+            _load("qrc:/qml/MainWindow/GameComponent.qml")
+        } else {
+            _load("qrc:/qml/MainWindow/Dummy.qml")
+        }
+    }
+
+    function openStoreScreen() {
+        _load("qrc:/qml/StoreWindow/StoreScreen.qml")
+    }
+
+    function openOneNews(id, allNews) {
+        allNewsSelected = allNews === true
+        _load("qrc:/qml/NewsWindow/NewsScreen.qml", { newsID: id })
+    }
+
+    function openHtmlTab(pageName, pageUrl) {
+        _load("qrc:/qml/MainWindow/HTMLTab.qml", { pageUrl: pageUrl, customObjectName: pageName + "htmlTab" })
+    }
+
+    function openStoreWindow(game, sku) {
+        var component = Qt.createComponent("qrc:/qml/StoreWindow/StoreWindow.qml")
+        if (component.status !== Component.Ready)
+            return
+        var storeWindow = component.createObject(mainWindowRoot)
+        storeWindow.closing.connect(function() {
+            shadow.visible = false
+            gameWindowState = "processing"
+            gamesController.requestGameOwnership(game)
+        })
+        storeWindow.openWindow(game, sku)
+    }
+
+    function openRedeemWindow(game) {
+        var component = Qt.createComponent("qrc:/qml/RedeemWindow/RedeemWindow.qml")
+        if (component.status !== Component.Ready)
+            return
+        shadow.visible = true
+        var redeemWindow = component.createObject(mainWindowRoot, { game: game })
+        redeemWindow.visibleChanged.connect(function() {
+            if (!redeemWindow.visible) {
+                shadow.visible = false
+                updateMainWindowState(false)
+            }
+        })
+        redeemWindow.show()
+    }
+
+    function newsClicked() {
+        if (hideNews || screenName === "newsScreen")
+            return
+        _load("qrc:/qml/NewsWindow/NewsScreen.qml", { newsID: "" })
+        if (!gameTabVisible) {
+            allNewsSelected = true
+            return
+        }
+        if (newsShown && !vApp.configManager.alwaysOpenDefaultNewsTab())
+            return
+        newsShown = true
+        var tab = vApp.configManager.defaultNewsTab()
+        if (tab === "all") {
+            if (allNewsButtonVisible)
+                allNewsSelected = true
+            else if (currentGame)
+                gamesController.updateCurrentGameByPublisherProjectId(currentGame.publisherProjectId)
+        } else if (tab !== "") {
+            gamesController.updateCurrentGameByPublisherProjectId(tab)
+        }
+    }
+
+    function newGameSelected(gameId) {
+        if (gameId !== undefined && gameId !== null && gameId !== "") {
+            if (allNewsSelected && currentGame && String(gameId) === String(currentGame.id)) {
+                allNewsSelected = false
+            } else {
+                gamesController.updateCurrentGameById(gameId)
+                allNewsSelected = false
+                updateMainWindowState(false)
+            }
+        } else {
+            allNewsSelected = true
+        }
+        if (loadedScreen && loadedScreen.newGameSelected)
+            loadedScreen.newGameSelected()
+    }
+
+    function zivivodeSettingsClicked() {
+        trackUiEvent("Push Settings")
+        shadow.visible = true
+        settingsWindow.showCentered(mainWindowRoot)
+    }
+
+    function logoutClicked() {
+        ZivivodeManager.stopCheckUpdateTimer()
+        if (screenLoader)
+            screenLoader.source = ""
+        trackUiEvent("Push Logout")
+        ZivivodeManager.logOut()
+        if (RTSController)
+            RTSController.deinitConnection()
+        vApp.settingsManager.setToken("")
+        WindowController.openLoginWindow()
+    }
+
+    function getUrlQueryItem(url, item) {
+        return GamePageState.urlQueryItem(url, item)
+    }
+
+    function gameFolderHasRunningProcesses(text) {
+        var list = ZivivodeManager.processesRunningInGameFolder()
+        if (list && String(list) !== "") {
+            showMessage(text + "\r\n" + list)
+            return true
+        }
+        return false
+    }
+
+    // The facts of the state derivation, read from the hub.
+    function _stateFacts(dontCheckUpdates, initial) {
+        var game = currentGame
+        return {
+            isWebGame: game !== null && game.gameType === 1,
+            isPlayInSteam: game !== null && game.isPlayInSteam === true,
+            owned: currentGameOwnership,
+            installed: gamesController ? gamesController.gameInstalled === true : false,
+            maintenance: maintenanceEnabled,
+            serverAnswerFile: !initial && ZivivodeManager.haveServerAnswerFile(),
+            actionInProgress: ZivivodeManager.actionInProgress,
+            hasUpdates: !initial && currentGameHasUpdates(),
+            autoupdate: vApp.settingsManager.autoupdateEnabled(),
+            notEnoughSpaceCanceled: _notEnoughSpaceCanceled,
+            canSkipUpdate: game !== null && game.canSkipUpdate === true,
+            dontCheckUpdates: dontCheckUpdates === true,
+            initial: initial === true
+        }
+    }
+
+    function playOrMaintenance() {
+        return GamePageState.playOrMaintenance(maintenanceEnabled)
+    }
+
+    function updateMainWindowState(dontCheckUpdates) {
+        if (!currentGame)
+            return
+        var result = GamePageState.derive(_stateFacts(dontCheckUpdates, false))
+        if (result.clearCancelMark)
+            _notEnoughSpaceCanceled = false
+        if (result.state !== "")
+            gameWindowState = result.state
+        if (result.action === "startLoad")
+            startLoad()
+        else if (result.action === "updateGame")
+            updateGame()
+        else if (result.action === "checkUpdates")
+            checkUpdates()
+    }
+
+    function checkUpdates() {
+        if (vApp.configManager.isSteamGameUpdatesDisabled())
+            return
+        gameWindowState = "checking_updates"
+        ZivivodeManager.checkUpdates()
+    }
+
+    function checkUpdatesBeforeLaunch() {
+        isCheckUpdatesBeforeLaunch = true
+        checkUpdates()
+    }
+
+    function launchGameAfterUpdatesCheck() {
+        isCheckUpdatesBeforeLaunch = false
+        if (gameWindowState === "play" && !inGameChecking) {
+            if (loadedScreen && loadedScreen.play)
+                loadedScreen.play()
+            else
+                ZivivodeManager.startGame()
+        } else if (gameWindowState === "update") {
+            updateGame()
+        } else if (gameWindowState === "maintenance") {
+            if (loadedScreen && loadedScreen.openMaintananceWindow)
+                loadedScreen.openMaintananceWindow()
+        }
+    }
+
+    function startLoad() {
+        ZivivodeManager.canStartLoad = vApp.settingsManager.autoupdateEnabled()
+        gameWindowState = "installation"
+        ZivivodeManager.startLoad(false)
+    }
+
+    function updateGame() {
+        if (gameFolderHasRunningProcesses(qsTr("Please close the following applications and try to update the game once again:")
+                                          + ZivivodeManager.lang.emptyString))
+            return
+        ZivivodeManager.canStartLoad = true
+        actionOnNotEnoughtSpace = updateGame
+        ZivivodeManager.setActionType(ZivivodeType.UPDATING)
+        ZivivodeManager.startLoad(false)
+    }
+
+    function currentGameHasUpdates() {
+        if (!currentGame || !gamesController || !gamesController.gameInstalled)
+            return false
+        var region = ZivivodeManager.regionsController ? ZivivodeManager.regionsController.currentRegion : null
+        return ZivivodeManager.hasUpdates(currentGame.id, region ? region.regionCode : "")
+    }
+
+    function showOptionalUpdate() {
+        // Depends on the state and the hub's load state so that the strip's binding follows them.
+        var dependencies = [gameWindowState, ZivivodeManager.actionInProgress, ZivivodeManager.phase]
+        return dependencies.length > 0 && currentGame !== null && currentGame.canSkipUpdate === true
+               && !inGameChecking && gameWindowState !== "installation" && currentGameHasUpdates()
+    }
+
+    // The state after a finished or failed load.
+    function _stateAfterLoad() {
+        ZivivodeManager.canStartLoad = vApp.settingsManager.autoupdateEnabled()
+        if (!currentGameOwnership)
+            gameWindowState = "buy_game"
+        else if (gamesController.gameInstalled)
+            gameWindowState = playOrMaintenance()
+        else
+            gameWindowState = "preinstall"
+    }
+
+    function openWindowByLink() {
+        switch (DeepLinkManager.getLinkType()) {
+        case DeepLink.LINK_CHANGE_GAME:
+            if (!loadedScreen)
+                openDefaultScreen()
+            else
+                _load(screenLoader.source)
+            newGameSelected(DeepLinkManager.getGameID())
+            break
+        case DeepLink.LINK_NEWS_WINDOW:
+            if (!hideNews)
+                _load("qrc:/qml/NewsWindow/NewsScreen.qml", { newsID: "" })
+            break
+        case DeepLink.LINK_ONE_NEWS_WINDOW:
+            if (!hideNews)
+                openOneNews(DeepLinkManager.getNewsID())
+            break
+        case DeepLink.LINK_GAME_WINDOW:
+            if (currentGame)
+                _load("qrc:/qml/MainWindow/GameComponent.qml")
+            else
+                openDefaultScreen()
+            WindowController.forceShowWindow()
+            break
+        default:
+            openDefaultScreen()
+        }
+        DeepLinkManager.clearData()
+    }
+
+    // Per-game images and main-button colours from the style.
+    function applyGameStyle() {
+        backgroundGameImageUrl = ""
+        backgroundNewsImageUrl = ""
+        backgroundStoreImageUrl = ""
+        backgroundInstallWindowImageUrl = ""
+        var local = vApp.configManager.useLocalConfig()
+        var entries = (UIStyleManager.style || {}).game_specific_styles || []
+        var match = null
+        if (currentGame) {
+            var key = String(local ? currentGame.publisherProjectId : currentGame.id)
+            for (var i = 0; i < entries.length && !match; ++i) {
+                if (String(entries[i].game_id) === key)
+                    match = entries[i]
+            }
+        }
+        function image(name) { return !name ? "" : local ? UIStyleManager.img(name) : name }
+        if (match) {
+            backgroundGameImageUrl = image(match.game_layout_image)
+            backgroundNewsImageUrl = image(match.news_layout_image)
+            backgroundStoreImageUrl = image(match.store_layout_image)
+            backgroundInstallWindowImageUrl = image(match.install_layout_image)
+            mainButtonBgColor = match.primary_button_bg || pageStyle.primary_button_bg_color || "#ff8800"
+            mainButtonTextColor = match.primary_button_text || pageStyle.primary_button_text_color || "#ffffff"
+        } else {
+            mainButtonBgColor = pageStyle.primary_button_bg_color || "#ff8800"
+            mainButtonTextColor = pageStyle.primary_button_text_color || "#ffffff"
+        }
+    }
+
+    function onCurrentGameOwnershipChanged_() {
+        if (!currentGame || !_completed)
+            return
+        if (currentGame.isPlayInSteam) {
+            gameWindowState = gamesController.gameInstalled && currentGameOwnership ? playOrMaintenance() : "play_in_steam"
+        } else if (!currentGameOwnership) {
+            gameWindowState = "buy_game"
+            if (screenName === "storeScreen")
+                openGameScreen()
+        } else if (ZivivodeManager.actionInProgress) {
+            gameWindowState = "installation"
+        } else if (gamesController.gameInstalled) {
+            gameWindowState = playOrMaintenance()
+            checkUpdates()
+        } else {
+            gameWindowState = "preinstall"
+        }
+    }
+
+    function notEnoughSpaceCancel() {
+        _notEnoughSpaceCanceled = true
+        shadow.visible = false
+        ZivivodeManager.setActionType(ZivivodeType.NONE)
+        ZivivodeManager.stopLoad()
+        updateMainWindowState(true)
+        actionOnNotEnoughtSpace = undefined
+    }
+
+    onCurrentGameChanged: applyGameStyle()
+    onCurrentGameOwnershipChanged: onCurrentGameOwnershipChanged_()
+    onMaintenanceEnabledChanged: if (_completed) updateMainWindowState(false)
+
+    onClosing: {
+        if (ZivivodeManager.GameProcessIsActive) {
+            close.accepted = false
+            cantCloseDialog.show()
+            return
+        }
+        if (exitStarted)
+            return
+        exitStarted = true
+        MetricsSender.sendUIEventMetrics("main_window", "push_close_app", "", false)
+        close.accepted = true
+        WindowController.exit()
+        ZivivodeManager.removeAllGameTempPaths()
+        ZivivodeManager.stopLoad()
+    }
+
+    // Shown as it is created: it replaces the login window, which closes once this one exists.
+    visible: true
+    title: ""
+    vWidth: 1000
+    vHeight: 625
+    vMinimumWidth: 1000
+    vMinimumHeight: 625
+    resizeEnabled: vApp.configManager.isMainWindowResizeEnabled()
+    color: vApp.settingsManager.isSteamAutoLogin() ? "black" : "transparent"
+
+    Component.onCompleted: {
+        applyGameStyle()
+        if (currentGame)
+            gameWindowState = GamePageState.derive(_stateFacts(true, true)).state
+        if (!gameTabVisible && !ZivivodeManager.homePageEnabled && !hideNews)
+            newsClicked()
+        _completed = true
+        updateMainWindowState(false)
+        openWindowByLink()
+    }
+
+    // The Steam overlay is drawn only when the window repaints.
+    Timer {
+        interval: 50
+        repeat: true
+        running: mainWindowRoot.visible && ZivivodeManager.login.steamAutoLogin()
+        onTriggered: mainWindowRoot.contentItem.update()
+    }
+
+    Connections {
+        target: ZivivodeManager
+        function onLoadingStarted() { gameWindowState = "installation" }
+        function onCheckUpdatesStarted() { gameWindowState = "installation" }
+        function onLoadingFinished() { _stateAfterLoad() }
+        function onLoadingFailed(errorMsg, checkInternet) {
+            showMessage(checkInternet
+                        ? qsTr("Could not install the game. Please check your internet connection and try again.")
+                          + ZivivodeManager.lang.emptyString
+                        : qsTr("Game installation failed with error\n") + errorMsg + qsTr("\nPlease, try again.")
+                          + ZivivodeManager.lang.emptyString)
+            _stateAfterLoad()
+        }
+        function onCheckUpdatesFailed() {
+            gameWindowState = gamesController.gameInstalled ? playOrMaintenance() : "preinstall"
+        }
+        function onCheckUpdatesFinished() {
+            updateMainWindowState(true)
+            if (isCheckUpdatesBeforeLaunch)
+                launchGameAfterUpdatesCheck()
+        }
+        function onAppliedPatchCountChanged(done, total) {
+            patchesDone = done
+            patchesTotal = total
+        }
+        function onFoundGameClientFileFailed(message) { showMessage(message) }
+        function onNotEnoughDiskSpaceError(message) {
+            notEnoughSpaceWindow.message = message
+            shadow.visible = true
+            notEnoughSpaceWindow.show()
+        }
+        function onWebProcessErrorOccurred() {
+            showMessage(qsTr("Game starting failed with error: Invalid game URL. Please contact support.")
+                        + ZivivodeManager.lang.emptyString)
+        }
+    }
+
+    Connections {
+        target: ZivivodeManager.uninstallController
+        ignoreUnknownSignals: true
+        // The uninstallation's last state (finished).
+        function onUninstallStateChanged() {
+            if (ZivivodeManager.uninstallController.uninstallState === 4) {
+                gameWindowState = "preinstall"
+                ZivivodeManager.actionInProgress = false
+            }
+        }
+    }
+
+    Connections {
+        target: ZivivodeManager.downloadController
+        ignoreUnknownSignals: true
+        function onInstallActionsStarted() {
+            shadow.visible = true
+            permissionWindow.show()
+        }
+    }
+
+    Connections {
+        target: ZivivodeManager.regionsController
+        ignoreUnknownSignals: true
+        function onCurrentRegionChanged() { updateMainWindowState(false) }
+        function onLoadRegionsListFailed(errorMessage) { showMessage(errorMessage) }
+    }
+
+    Connections {
+        target: gamesController
+        ignoreUnknownSignals: true
+        function onCheckGameAccessFinished() { updateMainWindowState(false) }
+        function onCurrentGameChanged() {
+            if (screenName === "storeScreen" && currentGame) {
+                openStoreScreen()
+                gamesController.receiveStoreToken(currentGame.publisherProjectId)
+            }
+        }
+    }
+
+    Connections {
+        target: ZivivodeManager.lang
+        function onRtlChanged() {
+            if (!loadedScreen || screenName === "homeScreen")
+                return
+            if (screenName === "newsScreen")
+                _load(screenLoader.source, { newsID: loadedScreen.newsID })
+            else
+                _load(screenLoader.source)
+        }
+    }
+
+    Connections {
+        target: DeepLinkManager
+        function onDeepLinkReceived() {
+            if (settingsWindow.visible)
+                settingsWindow.hide()
+            openWindowByLink()
+        }
+    }
+
+    Connections {
+        target: ZivivodeManager.webCore
+        ignoreUnknownSignals: true
+        function onOpenOneNews(id) { openOneNews(id, true) }
+        function onNeedInstallGame(gameID) {
+            gamesController.updateCurrentGameById(gameID)
+            openGameScreen()
+            if (!inGameChecking && loadedScreen && loadedScreen.install)
+                loadedScreen.install()
+        }
+        function onNeedLaunchGameByID(gameID) {
+            gamesController.updateCurrentGameById(gameID)
+            openGameScreen()
+            checkUpdatesBeforeLaunch()
+        }
+        function onNeedOpenGameByID(gameID) {
+            gamesController.updateCurrentGameById(gameID)
+            openGameScreen()
+            updateMainWindowState(false)
+        }
+        function onNeedBuyGameByID(gameID) {
+            var game = gamesController.allGamesModel.getGameById(gameID)
+            if (game && loadedScreen && loadedScreen.buy)
+                loadedScreen.buy(gameID)
+        }
+        function onNeedRedeemKeyByID(gameID) {
+            openRedeemWindow(gamesController.allGamesModel.getGameById(gameID))
+        }
+    }
+
+    buttonsBar: WindowButtonsBar {
+        targetWindow: mainWindowRoot
+        style: mainWindowRoot.windowStyle
+        titleText: ZivivodeManager.zivivodeName
+        maximizeButtonVisible: mainWindowRoot.resizeEnabled
+        needHide: true
+    }
+
+    vContentItem: MainWindowContent {
+        mainWindow: mainWindowRoot
+    }
+
+    // Dimming layer of the dialogs, over the whole content.
+    Rectangle {
+        id: shadow
+        objectName: "main_window_shadow"
+        x: mainWindowRoot._framed ? mainWindowRoot.shadowLeftWidth : 0
+        y: mainWindowRoot._framed ? mainWindowRoot.shadowTopWidth : 0
+        width: mainWindowRoot.width - (mainWindowRoot._framed ? mainWindowRoot._marginsWidth : 0)
+        height: mainWindowRoot.height - (mainWindowRoot._framed ? mainWindowRoot._marginsHeight : 0)
+        visible: false
+        color: "black"
+        opacity: 0.6
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
+    }
+    property alias shadowVisible: shadow.visible
+
+    SettingsWindow {
+        id: settingsWindow
+        transientParent: mainWindowRoot
+        onClosed: {
+            shadow.visible = false
+            if (mainWindowRoot._content)
+                mainWindowRoot._content.refreshUserName()
+        }
+    }
+
+    ErrorWindow {
+        id: messageDialog
+        objectName: "main_window_message"
+        transientParent: mainWindowRoot
+        modality: Qt.ApplicationModal
+        textFormat: Text.PlainText
+    }
+
+    ErrorWindow {
+        id: cantCloseDialog
+        objectName: "main_window_cant_close"
+        transientParent: mainWindowRoot
+        modality: Qt.ApplicationModal
+        text: qsTr("Can’t close launcher while game is running") + ZivivodeManager.lang.emptyString
+    }
+
+    NotEnoughDiskSpaceWindow {
+        id: notEnoughSpaceWindow
+        transientParent: mainWindowRoot
+        modality: Qt.ApplicationModal
+        buttonRetryEnabled: mainWindowRoot.actionOnNotEnoughtSpace !== undefined
+        onConfirmed: {
+            shadow.visible = false
+            if (mainWindowRoot.actionOnNotEnoughtSpace !== undefined)
+                mainWindowRoot.actionOnNotEnoughtSpace()
+        }
+        onCanceled: mainWindowRoot.notEnoughSpaceCancel()
+    }
+
+    AskPermissionsWindow {
+        id: permissionWindow
+        objectName: "main_window_permission"
+        visible: false
+        transientParent: mainWindowRoot
+        modality: Qt.ApplicationModal
+        dismissButtonVisible: false
+        useCustomOnAccept: true
+        useCustomOnDismiss: true
+        acceptButtonText: qsTr("Continue") + ZivivodeManager.lang.emptyString
+        message: qsTr("Additional software is required to proceed with game installation. Clicking <strong>Continue</strong> will redirect you to the User Account Control window to enable additional software installation.")
+                 + ZivivodeManager.lang.emptyString
+        onAccept: { ZivivodeManager.resumeLoad(); shadow.visible = false; permissionWindow.hide() }
+        onDismiss: { ZivivodeManager.resumeLoad(); shadow.visible = false; permissionWindow.hide() }
+    }
+}

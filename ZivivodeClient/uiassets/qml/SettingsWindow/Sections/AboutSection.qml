@@ -1,0 +1,88 @@
+import QtQuick 2.10
+import "../../UI"
+
+// The open-source licences: one row per licence with "Show license".
+Item {
+    id: section
+    objectName: "about_section"
+
+    property var style: ({})
+    property var hostWindow: null
+    readonly property var s: style || ({})
+
+    function init() {}
+    function save() {}
+    function reset() {}
+
+    ListView {
+        id: list
+        objectName: "licenses_list"
+        anchors.fill: parent
+        anchors.topMargin: 10
+        clip: true
+        spacing: 10
+        model: ZivivodeManager.licensesModel
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: Item {
+            width: list.width
+            height: 52
+
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - showButton.width - 30
+                textFormat: Text.RichText
+                wrapMode: Text.Wrap
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 16
+                text: UIStyleManager.licenseStyle + "<br>" + model.head
+                font.family: fontRegularFamily
+                font.pixelSize: 13
+                color: section.s.primary_window_text_color || "#ffffff"
+            }
+
+            TransparentButton {
+                id: showButton
+                objectName: "license_show_" + index
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                height: 32
+                textSize: 13
+                useTextWidth: true
+                style: section.s
+                text: qsTr("Show license") + ZivivodeManager.lang.emptyString
+                onClicked: {
+                    licenseWindow.text = UIStyleManager.licenseStyle + "<br>" + model.body
+                    if (section.hostWindow)
+                        section.hostWindow.inactiveShadowVisible = true
+                    licenseWindow.showCentered(section.hostWindow)
+                }
+            }
+
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: section.s.secondary_button_color || "#40ffffff"
+            }
+        }
+    }
+
+    MyScrollBar {
+        anchors.top: list.top
+        anchors.bottom: list.bottom
+        anchors.right: parent.right
+        width: 8
+        flickable: list
+        style: section.s
+        visible: list.contentHeight > list.height
+    }
+
+    LicenseWindow {
+        id: licenseWindow
+        onVisibleChanged: if (!visible && section.hostWindow) section.hostWindow.inactiveShadowVisible = false
+    }
+}

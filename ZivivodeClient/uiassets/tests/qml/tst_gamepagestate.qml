@@ -1,0 +1,280 @@
+import QtQuick 2.10
+import QtTest 1.2
+import "qrc:/qml/MainWindow/GamePageState.js" as State
+import "qrc:/qml/MainWindow/UserName.js" as UserName
+import "qrc:/qml/GameInstallWindow/InstallPath.js" as InstallPath
+
+TestCase {
+    name: "GamePageState"
+
+    function cleanup() {
+        compare(qmlWarningLog.take(), [])
+    }
+
+    function facts(changes) {
+        var f = { isWebGame: false, isPlayInSteam: false, owned: true, installed: false, maintenance: false,
+                  serverAnswerFile: false, actionInProgress: false, hasUpdates: false, autoupdate: false,
+                  notEnoughSpaceCanceled: false, canSkipUpdate: false, dontCheckUpdates: false, initial: false }
+        for (var key in changes)
+            f[key] = changes[key]
+        return f
+    }
+
+    function test_derive_data() {
+        return [
+            { tag: "1 web game", f: { isWebGame: true, owned: false }, state: "play", action: "" },
+            { tag: "1 web game with an action", f: { isWebGame: true, actionInProgress: true }, state: "play", action: "" },
+            { tag: "2 steam installed", f: { isPlayInSteam: true, installed: true }, state: "play", action: "" },
+            { tag: "2 steam maintenance", f: { isPlayInSteam: true, installed: true, maintenance: true }, state: "maintenance", action: "" },
+            { tag: "2 steam not installed", f: { isPlayInSteam: true }, state: "play_in_steam", action: "" },
+            { tag: "2 steam not owned", f: { isPlayInSteam: true, owned: false, installed: true }, state: "play_in_steam", action: "" },
+            { tag: "3 not owned", f: { owned: false, installed: true, actionInProgress: true }, state: "buy_game", action: "" },
+            { tag: "4 answer file", f: { serverAnswerFile: true, installed: true }, state: "", action: "startLoad" },
+            { tag: "5 action in progress", f: { actionInProgress: true, installed: true }, state: "installation", action: "" },
+            { tag: "6 update, auto", f: { installed: true, hasUpdates: true, autoupdate: true }, state: "", action: "updateGame" },
+            { tag: "6 update after cancel", f: { installed: true, hasUpdates: true, autoupdate: true, notEnoughSpaceCanceled: true },
+              state: "update", action: "" },
+            { tag: "6 skippable update", f: { installed: true, hasUpdates: true, canSkipUpdate: true }, state: "play", action: "" },
+            { tag: "6 skippable, maintenance", f: { installed: true, hasUpdates: true, canSkipUpdate: true, maintenance: true },
+              state: "maintenance", action: "" },
+            { tag: "6 required update", f: { installed: true, hasUpdates: true }, state: "update", action: "" },
+            { tag: "7 installed", f: { installed: true }, state: "play", action: "checkUpdates" },
+            { tag: "7 installed, no check", f: { installed: true, dontCheckUpdates: true }, state: "play", action: "" },
+            { tag: "7 maintenance", f: { installed: true, maintenance: true }, state: "maintenance", action: "checkUpdates" },
+            { tag: "8 not installed", f: {}, state: "preinstall", action: "" },
+            // The first value: rules 2, 3, 7 and 8 only, no action.
+            { tag: "first: installed", f: { initial: true, installed: true, hasUpdates: true, autoupdate: true },
+              state: "play", action: "" },
+            { tag: "first: answer file", f: { initial: true, serverAnswerFile: true }, state: "preinstall", action: "" },
+            { tag: "first: action", f: { initial: true, actionInProgress: true }, state: "preinstall", action: "" },
+            { tag: "first: steam", f: { initial: true, isPlayInSteam: true }, state: "play_in_steam", action: "" },
+            { tag: "first: not owned", f: { initial: true, owned: false }, state: "buy_game", action: "" }
+        ]
+    }
+
+    function test_derive(data) {
+        var result = State.derive(facts(data.f))
+        compare(result.state, data.state)
+        compare(result.action, data.action)
+    }
+
+    // The not-enough-space Cancel mark holds back one automatic update: the window clears the
+    // mark whenever rule 6 applies, so the derivation after that updates again.
+    function test_cancelMarkHoldsBackOneUpdate() {
+        var mark = true
+        var f = facts({ installed: true, hasUpdates: true, autoupdate: true })
+        for (var round = 0; round < 2; ++round) {
+            f.notEnoughSpaceCanceled = mark
+            var result = State.derive(f)
+            if (result.clearCancelMark)
+                mark = false
+            compare(result.action, round === 0 ? "" : "updateGame")
+        }
+        verify(!State.derive(facts({ installed: true })).clearCancelMark)
+    }
+
+    function test_stop_data() {
+        return [
+            { tag: "skippable update", isInstall: false, canSkip: true, state: "play" },
+            { tag: "required update", isInstall: false, canSkip: false, state: "update" },
+            { tag: "install or repair", isInstall: true, canSkip: true, state: "" }
+        ]
+    }
+
+    function test_stop(data) {
+        compare(State.stateAfterStop(data.isInstall, data.canSkip), data.state)
+    }
+
+    function test_phases() {
+        verify(State.isStoppablePhase("Downloading Files"))
+        verify(State.isStoppablePhase("Unpacking"))
+        verify(!State.isStoppablePhase("Applying patch"))
+        verify(State.isPausablePhase("Downloading Game Data"))
+        verify(!State.isPausablePhase("Unpacking"))
+    }
+
+    function test_megabytes_data() {
+        return [
+            { tag: "10 MiB", bytes: 10485760, text: "10" },
+            { tag: "5 MiB", bytes: 5242880, text: "5.00" },
+            { tag: "just under 10", bytes: 10485759, text: "10.00" },
+            { tag: "1023 bytes", bytes: 1023, text: "0.00" },
+            { tag: "1.5 GiB", bytes: 1610612736, text: "1536" },
+            { tag: "negative", bytes: -5, text: "0.00" }
+        ]
+    }
+
+    function test_megabytes(data) {
+        compare(State.megabytesText(data.bytes), data.text)
+    }
+
+    function test_speed_data() {
+        return [
+            { tag: "999 kbit/s", bytes: 124875, value: "999", unit: "kbit/s" },
+            { tag: "1000 kbit/s", bytes: 125000, value: "1.00", unit: "Mbit/s" },
+            { tag: "12345 kbit/s", bytes: 1543125, value: "12", unit: "Mbit/s" },
+            { tag: "rounded down", bytes: 124999, value: "999", unit: "kbit/s" },
+            { tag: "idle", bytes: 0, value: "0", unit: "kbit/s" }
+        ]
+    }
+
+    function test_speed(data) {
+        var s = State.speed(data.bytes)
+        compare(s.value, data.value)
+        compare(s.unit, data.unit)
+    }
+
+    readonly property var templates: ({
+        checking: "Checking for updates...",
+        patch: "Applying patch: %1%",
+        patches: "Applying patches, %1 of %2: %3%",
+        uninstalling: "Uninstalling: %1%",
+        extracting: "Extracting: %1% %2 Mb remaining",
+        verifying: "Verifying files: %1%",
+        repairing: "Repairing data: %1 MB remaining",
+        downloadingPeers: "Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6",
+        downloading: "Downloading: %1 of %2 MB, at %3 %4"
+    })
+
+    function test_progressText_data() {
+        return [
+            { tag: "1 checking", p: { phase: "checking_updates" }, text: "Checking for updates..." + ".." },
+            { tag: "2 one patch", p: { phase: "Applying patch", patchesTotal: 1 }, text: "Applying patch: 40%.." },
+            { tag: "3 patches", p: { phase: "Applying patch", patchesDone: 2, patchesTotal: 5 },
+              text: "Applying patches, 2 of 5: 40%.." },
+            { tag: "4 uninstalling", p: { state: "deinstallation", phase: "Unpacking" }, text: "Uninstalling: 70%" },
+            { tag: "5 extracting", p: { phase: "Unpacking" }, text: "Extracting: 40% 5.00 Mb remaining" },
+            { tag: "6 verifying", p: { phase: "Verify patch" }, text: "Verifying files: 40%.." },
+            { tag: "7 empty phase", p: { phase: "" }, text: ".." },
+            { tag: "8 repairing", p: { state: "repairing", phase: "Downloading Files" }, text: "Repairing data: 5.00 MB remaining" },
+            { tag: "8 install with peers", p: { state: "installation", phase: "Downloading Game Data" },
+              text: "Downloading: 5.00 of 10 MB at 1.00 Mbit/s, peers: 3, seeds: 1" },
+            { tag: "8 install, peers hidden", p: { state: "installation", phase: "Downloading Game Data", hidePeerSeedInfo: true },
+              text: "Downloading: 5.00 of 10 MB, at 1.00 Mbit/s" },
+            { tag: "8 update", p: { state: "update", phase: "Downloading Game Data" },
+              text: "Downloading: 5.00 of 10 MB, at 1.00 Mbit/s" }
+        ]
+    }
+
+    function test_progressText(data) {
+        var p = { phase: "", state: "installation", value: 40, patchesDone: 0, patchesTotal: 0, uninstallProgress: 70,
+                  loadedSize: 5242880, totalSize: 10485760, speed: 125000, peers: 3, seeds: 1,
+                  hidePeerSeedInfo: false, dots: "..", tr: templates }
+        for (var key in data.p)
+            p[key] = data.p[key]
+        compare(State.progressText(p), data.text)
+    }
+
+    function test_dots() {
+        var dots = ""
+        var seen = []
+        for (var i = 0; i < 7; ++i) {
+            dots = State.nextDots(dots)
+            seen.push(dots.length)
+        }
+        compare(seen, [1, 2, 3, 4, 5, 0, 1])
+    }
+
+    function test_tabTitle_data() {
+        return [
+            { tag: "15 characters", name: "abcdefghijklmno", text: "abcdefghijklmno" },
+            { tag: "16 characters", name: "abcdefghijklmnop", text: "abcdefghijkl..." },
+            { tag: "markup kept", name: "<b>x</b>", text: "<b>x</b>" }
+        ]
+    }
+
+    function test_tabTitle(data) {
+        compare(State.tabTitle(data.name), data.text)
+    }
+
+    function test_urlQueryItem_data() {
+        return [
+            { tag: "found", url: "zivivode://x?game=7&news=3", item: "news", value: "3" },
+            { tag: "first", url: "zivivode://x?game=7&news=3", item: "game", value: "7" },
+            { tag: "missing", url: "zivivode://x?game=7", item: "news", value: "" },
+            { tag: "no query", url: "zivivode://x", item: "game", value: "" },
+            { tag: "no value", url: "zivivode://x?game", item: "game", value: "" }
+        ]
+    }
+
+    function test_urlQueryItem(data) {
+        compare(State.urlQueryItem(data.url, data.item), data.value)
+    }
+
+    function test_mask_data() {
+        return [
+            { tag: "two letters", name: "ab@example.com", hide: true, text: "a*@example.com" },
+            { tag: "longer", name: "player.one@mail.example", hide: true, text: "p*********@mail.example" },
+            { tag: "not hidden", name: "ab@example.com", hide: false, text: "ab@example.com" },
+            { tag: "no at sign", name: "player", hide: true, text: "player" },
+            { tag: "no full stop after the at", name: "a@b", hide: true, text: "a@b" },
+            { tag: "space in the name", name: "a b@c d", hide: true, text: "a b@c d" }
+        ]
+    }
+
+    function test_mask(data) {
+        var user = { login: data.name }
+        compare(UserName.displayName(user, { menu: "Menu" }, data.hide), data.text)
+    }
+
+    function test_hideOption() {
+        verify(UserName.hideEmail(true, true, false))
+        verify(!UserName.hideEmail(true, false, true))
+        verify(UserName.hideEmail(false, false, true))
+    }
+
+    function test_shownName_data() {
+        return [
+            { tag: "mail.ru", u: { mailRuAutoLogin: true, mailRuUID: "42", login: "x" }, text: "Mail.ru ID #42" },
+            { tag: "playfab name", u: { playfabLogin: true, userName: "Ann", playfabId: "9" }, text: "Ann" },
+            { tag: "playfab id", u: { playfabLogin: true, playfabId: "9" }, text: "User ID #9" },
+            { tag: "steam name", u: { steamAutoLogin: true, userName: "Bob", login: "bob@x.org" }, text: "Bob" },
+            { tag: "steam login", u: { steamAutoLogin: true, login: "bob" }, text: "bob" },
+            { tag: "login first", u: { login: "carl", userName: "Carl" }, text: "carl" },
+            { tag: "user name", u: { userName: "Carl" }, text: "Carl" },
+            { tag: "nothing", u: {}, text: "Menu" }
+        ]
+    }
+
+    function test_shownName(data) {
+        compare(UserName.shownName(data.u, { mailRu: "Mail.ru ID #", userId: "User ID #", menu: "Menu" }), data.text)
+    }
+
+    // The folder dialog's address becomes an absolute local path; the game folder is joined with
+    // one "/".
+    function test_localPath_data() {
+        return [
+            { tag: "plain", url: "file:///home/demo/Games", path: "/home/demo/Games" },
+            { tag: "spaces", url: "file:///home/demo/My%20Games", path: "/home/demo/My Games" },
+            { tag: "non-ASCII", url: "file:///home/demo/Spi%C3%A8le", path: "/home/demo/Spi\u00e8le" },
+            { tag: "localhost", url: "file://localhost/mnt/data", path: "/mnt/data" },
+            { tag: "root", url: "file:///", path: "/" },
+            { tag: "not a file address", url: "https://127.0.0.1/x", path: "" },
+            { tag: "bad escape", url: "file:///home/%E0%A4%A", path: "" }
+        ]
+    }
+
+    function test_localPath(data) {
+        compare(InstallPath.localPath(data.url), data.path)
+    }
+
+    function test_join_data() {
+        return [
+            { tag: "folder", folder: "/home/demo/Games", name: "Tide Runner", path: "/home/demo/Games/Tide Runner" },
+            { tag: "trailing slash", folder: "/mnt/data/", name: "Tide Runner", path: "/mnt/data/Tide Runner" },
+            { tag: "root", folder: "/", name: "Tide Runner", path: "/Tide Runner" },
+            { tag: "drive and relative path", folder: "/home/demo", name: "Games/Zivivode/Tide Runner",
+              path: "/home/demo/Games/Zivivode/Tide Runner" },
+            { tag: "drive and absolute path", folder: "/", name: "/srv/games", path: "/srv/games" }
+        ]
+    }
+
+    function test_join(data) {
+        compare(InstallPath.join(data.folder, data.name), data.path)
+    }
+
+    function test_folderUrlRoundTrip() {
+        var path = "/home/demo/My Games #1?"
+        compare(InstallPath.localPath(InstallPath.folderUrl(path)), path)
+    }
+}

@@ -1,0 +1,749 @@
+// The main window and the game page on the fixtures of the launcher's objects: tabs, games list,
+// deep links, the user menu, the close and log-out sequences, the page states with their button,
+// progress and Options menu, and the install, uninstall and maintenance windows.
+
+#include "fixturecalls.h"
+#include "qmltestharness.h"
+#include "qmlwarninglog.h"
+
+#include <QDesktopServices>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include "urlcatcher.h"
+
+namespace {
+
+const QString mainWindowUrl = QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml");
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QmlTestHarness *m_harness = nullptr;
+    QQuickWindow *m_window = nullptr;
+    ZivivodeTest::UrlCatcher m_browser;
+
+    QObject *fixture(const char *name) const { return m_harness->fixture(QLatin1String(name)); }
+    QObject *hub() const { return fixture("ZivivodeManager"); }
+    QObject *hubChild(const char *name) const { return hub()->property(name).value<QObject *>(); }
+    QObject *games() const { return hubChild("gamesController"); }
+    QObject *settings() const { return fixture("vApp")->property("settingsManager").value<QObject *>(); }
+    QObject *config() const { return fixture("vApp")->property("configManager").value<QObject *>(); }
+    QObject *find(const char *name) const { return QmlTestHarness::findByName(m_window, QLatin1String(name)); }
+    QObject *game() const { return games()->property("currentGame").value<QObject *>(); }
+    QString state() const { return m_window->property("gameWindowState").toString(); }
+    QString screen() const { return m_window->property("screenName").toString(); }
+
+    QObject *createQml(const QByteArray &qml)
+    {
+        return m_harness->createFromData(qml, QStringLiteral("qrc:/fixtures/Inline.qml"));
+    }
+
+    // A current game and a games list of `count` rows named as given.
+    void setGames(const QStringList &names)
+    {
+        // The role "id" cannot be written as a list element; rows are appended instead.
+        QByteArray rows;
+        for (int i = 0; i < names.size(); ++i)
+            rows += "append({ id: " + QByteArray::number(1001 + i) + ", name: \"" + names.at(i).toUtf8()
+                    + "\", gameIcon: \"\" })\n";
+        QObject *model = createQml("import QtQuick 2.10\nListModel {\nComponent.onCompleted: {\n" + rows + "}\n}\n");
+        games()->setProperty("gamesModel", QVariant::fromValue(model));
+        if (!names.isEmpty()) {
+            QObject *current = createQml("import QtQml 2.2\nFixtureGame {}\n");
+            current->setProperty("name", names.first());
+            games()->setProperty("currentGame", QVariant::fromValue(current));
+        }
+    }
+
+    QQuickWindow *open()
+    {
+        m_window = qobject_cast<QQuickWindow *>(m_harness->create(mainWindowUrl));
+        if (m_window) {
+            m_window->show();
+            if (!QTest::qWaitForWindowExposed(m_window))
+                qWarning("main window not exposed");
+            QmlTestHarness::waitForFrame(m_window);
+        }
+        return m_window;
+    }
+
+    void setState(const char *value)
+    {
+        m_window->setProperty("gameWindowState", QString::fromLatin1(value));
+        QmlTestHarness::waitForFrame(m_window);
+    }
+
+    // The launcher answers the update check that the derivation started: no updates.
+    void finishUpdateCheck()
+    {
+        QMetaObject::invokeMethod(hub(), "checkUpdatesFinished", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001),
+                                  Q_ARG(bool, false));
+    }
+
+    QString mainButtonText() const { return find("game_page_main_button")->property("text").toString(); }
+    bool mainButtonEnabled() const { return find("game_page_main_button")->property("isEnabled").toBool(); }
+
+    bool visibleItem(const char *name) const
+    {
+        auto *item = qobject_cast<QQuickItem *>(find(name));
+        return item && item->isVisible();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("javascript"), &m_browser, "open");
+    }
+
+    void init()
+    {
+        QmlWarningLog::instance()->take();
+        m_browser.urls.clear();
+        m_harness = new QmlTestHarness;
+        m_window = nullptr;
+    }
+
+    void cleanup()
+    {
+        delete m_harness;
+        m_harness = nullptr;
+        QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+    }
+
+    // The launcher's objects that are not there yet (social, real-time, home page, the load side)
+    // meet guarded bindings: the window opens, shows a page and logs out without a QML warning.
+    void missingObjectsRaiseNoWarning()
+    {
+        QQmlContext *context = m_harness->engine()->rootContext();
+        for (const char *name : {"socialComposer", "RTSController", "HomePageDownloader"})
+            context->setContextProperty(QLatin1String(name), QVariant::fromValue<QObject *>(nullptr));
+        for (const char *name : {"downloadController", "uninstallController", "regionsController", "webCore"})
+            hub()->setProperty(name, QVariant::fromValue<QObject *>(nullptr));
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        // Install opens its window while there is no download controller yet.
+        QMetaObject::invokeMethod(find("gameScreen"), "install");
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QVERIFY(install);
+        QTRY_VERIFY(install->isVisible());
+        install->close();
+        for (const char *state : {"installation", "deinstallation", "play"})
+            setState(state);
+        QMetaObject::invokeMethod(m_window, "logoutClicked");
+        QCOMPARE(screen(), QString());
+    }
+
+    void noGamesShowsThePlaceholder()
+    {
+        setGames({});
+        QVERIFY(open());
+        QCOMPARE(screen(), QStringLiteral("dummy"));
+        QCOMPARE(find("dummy_text")->property("text").toString(),
+                 QStringLiteral("There are no games yet. Please come back later."));
+        QVERIFY(!visibleItem("tab_game"));
+        QVERIFY(!visibleItem("games_list"));
+    }
+
+    // The games list shows with more than one game only; names stay plain text.
+    void gamesListVisibility()
+    {
+        setGames({QStringLiteral("<b>Tide Runner</b>"), QStringLiteral("Pocket Orbit")});
+        QVERIFY(open());
+        QCOMPARE(screen(), QStringLiteral("gameScreen"));
+        QVERIFY(visibleItem("games_list"));
+        QVERIFY(visibleItem("tab_game"));
+        QCOMPARE(find("tab_game")->property("text").toString(), QStringLiteral("Game"));
+        QTRY_VERIFY(find("games_list_row_1"));
+        auto *row = QmlTestHarness::findByName(find("games_list_row_0"), QStringLiteral("game_list_row_name"));
+        QVERIFY(row);
+        QCOMPARE(row->property("text").toString(), QStringLiteral("<b>Tide Runner</b>"));
+        QCOMPARE(row->property("textFormat").toInt(), int(Qt::PlainText));
+
+        FixtureCalls calls(games());
+        QmlTestHarness::click(find("games_list_row_1"));
+        QCOMPARE(calls.names(), QStringList({QStringLiteral("updateCurrentGameById")}));
+        QCOMPARE(calls.args(0).first().toInt(), 1002);
+    }
+
+    void htmlTabNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("panel");
+        QTest::newRow("15 characters") << "Fifteen chars!!" << "Fifteen chars!!" << false;
+        QTest::newRow("16 characters") << "Sixteen chars!!!" << "Sixteen char..." << true;
+    }
+
+    void htmlTabNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(bool, panel);
+        setGames({QStringLiteral("Tide Runner")});
+        QObject *tabs = createQml("import QtQuick 2.10\nListModel { ListElement { name: \"" + name.toUtf8()
+                                  + "\"; url: \"https://127.0.0.1/tab\" } }\n");
+        hub()->setProperty("htmlTabModel", QVariant::fromValue(tabs));
+        QVERIFY(open());
+        QObject *tab = find("tab_html_0");
+        QVERIFY(tab);
+        QCOMPARE(tab->property("text").toString(), shown);
+        auto *item = qobject_cast<QQuickItem *>(tab);
+        QTest::mouseMove(m_window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTRY_VERIFY(tab->property("hovered").toBool());
+        QObject *info = QmlTestHarness::findByName(tab, QStringLiteral("tab_html_info"));
+        QVERIFY(info);
+        QTRY_COMPARE(info->property("visible").toBool(), panel);
+        if (panel)
+            QCOMPARE(info->property("textInfo").toString(), name);
+    }
+
+    // One navigation metric per screen loaded.
+    void navigationMetricPerScreen()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        FixtureCalls metrics(fixture("MetricsSender"));
+        QVERIFY(open());
+        QMetaObject::invokeMethod(m_window, "openDefaultScreen");
+        QStringList screens;
+        for (int i = 0; i < metrics.spy.size(); ++i) {
+            if (metrics.names().at(i) == QLatin1String("sendNavigationEventMetrics"))
+                screens << metrics.args(i).first().toString();
+        }
+        QCOMPARE(screens, QStringList({QStringLiteral("gameScreen"), QStringLiteral("gameScreen")}));
+        QCOMPARE(metrics.args(metrics.names().indexOf(QStringLiteral("sendNavigationEventMetrics"))),
+                 QVariantList({QStringLiteral("gameScreen"), QStringLiteral("main_window"), QStringLiteral("open_screen")}));
+    }
+
+    // A news link while news are hidden loads nothing and still clears the link.
+    void deepLinks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("news while hidden") << 2 << "gameScreen";
+        QTest::newRow("one news while hidden") << 3 << "gameScreen";
+        QTest::newRow("game window") << 1 << "gameScreen";
+        QTest::newRow("change to an unknown game") << 4 << "gameScreen";
+    }
+
+    void deepLinks()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, screen);
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        QObject *links = fixture("DeepLinkManager");
+        links->setProperty("linkType", type);
+        links->setProperty("gameId", 999999);
+        QMetaObject::invokeMethod(links, "deepLinkReceived");
+        QCOMPARE(this->screen(), screen);
+        QCOMPARE(links->property("linkType").toInt(), 0);
+    }
+
+    void closeRefusedDuringGameAcceptedOnce()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        FixtureCalls windows(fixture("WindowController"));
+        FixtureCalls calls(hub());
+        hub()->setProperty("GameProcessIsActive", true);
+        m_window->close();
+        QVERIFY(m_window->isVisible());
+        auto *refusal = qobject_cast<QQuickWindow *>(find("main_window_cant_close"));
+        QTRY_VERIFY(refusal->isVisible());
+        QCOMPARE(refusal->property("shownText").toString(), QStringLiteral("Can’t close launcher while game is running"));
+        QVERIFY(!windows.names().contains(QStringLiteral("exit")));
+        refusal->setProperty("visible", false);
+
+        hub()->setProperty("GameProcessIsActive", false);
+        m_window->close();
+        QCOMPARE(windows.names().count(QStringLiteral("exit")), 1);
+        QVERIFY(calls.names().contains(QStringLiteral("removeAllGameTempPaths")));
+        QVERIFY(calls.names().contains(QStringLiteral("stopLoad")));
+        m_window->show();
+        m_window->close();
+        QCOMPARE(windows.names().count(QStringLiteral("exit")), 1);
+    }
+
+    void logOutOrder()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        FixtureCalls hubCalls(hub());
+        FixtureCalls windows(fixture("WindowController"));
+        FixtureCalls settingsCalls(settings());
+        QmlTestHarness::click(find("user_menu_area"));
+        QObject *logout = find("user_menu_logout");
+        QTRY_VERIFY(qobject_cast<QQuickItem *>(logout)->isVisible());
+        QmlTestHarness::waitForFrame(m_window);
+        QmlTestHarness::click(logout);
+        QCOMPARE(hubCalls.names(), QStringList({QStringLiteral("stopCheckUpdateTimer"), QStringLiteral("logOut")}));
+        QCOMPARE(settingsCalls.names(), QStringList({QStringLiteral("setToken")}));
+        QCOMPARE(settingsCalls.args(0), QVariantList({QString()}));
+        QCOMPARE(windows.names(), QStringList({QStringLiteral("openLoginWindow")}));
+        QCOMPARE(screen(), QString());
+    }
+
+    void shownNameMasking_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QVariant>("storedHide");
+        QTest::addColumn<bool>("configHide");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("masked by configuration") << "ab@example.com" << QVariant() << true << "a*@example.com";
+        QTest::newRow("stored option off") << "ab@example.com" << QVariant(false) << true << "ab@example.com";
+        QTest::newRow("stored option on") << "ab@example.com" << QVariant(true) << false << "a*@example.com";
+        QTest::newRow("not an address") << "<i>player</i>" << QVariant() << true << "<i>player</i>";
+        QTest::newRow("nothing stored") << "" << QVariant() << true << "Menu";
+    }
+
+    void shownNameMasking()
+    {
+        QFETCH(QString, login);
+        QFETCH(QVariant, storedHide);
+        QFETCH(bool, configHide);
+        QFETCH(QString, shown);
+        settings()->setProperty("loginValue", login);
+        settings()->setProperty("hideEmailOption", storedHide);
+        config()->setProperty("emailHidden", configHide);
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        QObject *name = find("user_menu_name");
+        QCOMPARE(name->property("text").toString(), shown);
+        QCOMPARE(name->property("textFormat").toInt(), int(Qt::PlainText));
+    }
+
+    // Per state: the main button's text and whether it and the region box are enabled.
+    void pageStates_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("progress");
+        QTest::newRow("preinstall") << "preinstall" << "INSTALL" << true << false;
+        QTest::newRow("installation") << "installation" << "BUSY" << false << true;
+        QTest::newRow("checking_updates") << "checking_updates" << "BUSY" << false << true;
+        QTest::newRow("repairing") << "repairing" << "BUSY" << false << true;
+        QTest::newRow("play") << "play" << "PLAY" << true << false;
+        QTest::newRow("update") << "update" << "UPDATE" << true << false;
+        QTest::newRow("deinstallation") << "deinstallation" << "PLAY" << false << true;
+        QTest::newRow("buy_game") << "buy_game" << "Buy" << true << false;
+        QTest::newRow("processing") << "processing" << "Processing" << false << false;
+        QTest::newRow("maintenance") << "maintenance" << "UNDER MAINTENANCE" << true << false;
+        QTest::newRow("play_in_steam") << "play_in_steam" << "PLAY IN STEAM" << true << false;
+    }
+
+    void pageStates()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        QFETCH(bool, progress);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("isGameInstalling", true);
+        QVERIFY(open());
+        setState(state.toLatin1().constData());
+        QCOMPARE(find("gameScreen")->property("state").toString(), state);
+        QCOMPARE(mainButtonText(), text);
+        QCOMPARE(mainButtonEnabled(), enabled);
+        QCOMPARE(visibleItem("game_page_progress"), progress);
+    }
+
+    // The account playing elsewhere shows "IN GAME" in the play states and disables the button.
+    void inGameElsewhere()
+    {
+        QObject *user = createQml("import QtQml 2.2\nQtObject { property int networkStatus: 3\n"
+                                  "function updateStatus(s) { networkStatus = s } }\n");
+        fixture("socialComposer")->setProperty("zivivodeUser", QVariant::fromValue(user));
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        setState("play");
+        QCOMPARE(mainButtonText(), QStringLiteral("IN GAME"));
+        QVERIFY(!mainButtonEnabled());
+        setState("maintenance");
+        QCOMPARE(mainButtonText(), QStringLiteral("UNDER MAINTENANCE"));
+    }
+
+    void progressTextsAndPauseStop_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("textStart");
+        QTest::addColumn<bool>("pause");
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("download") << "installation" << "Downloading Game Data"
+                                  << "Downloading: 5.00 of 10 MB at 1.00 Mbit/s, peers: 2, seeds: 1" << true << true;
+        QTest::newRow("files") << "installation" << "Downloading Files" << "Downloading: 5.00 of 10 MB, at" << false << true;
+        QTest::newRow("unpacking") << "installation" << "Unpacking" << "Extracting: " << false << true;
+        QTest::newRow("patch") << "installation" << "Applying patch" << "Applying patch: " << false << false;
+        QTest::newRow("repair") << "repairing" << "Downloading Files" << "Repairing data: 5.00 MB remaining" << false << true;
+        QTest::newRow("update download") << "update" << "Downloading Game Data" << "" << false << false;
+    }
+
+    void progressTextsAndPauseStop()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, phase);
+        QFETCH(QString, textStart);
+        QFETCH(bool, pause);
+        QFETCH(bool, stop);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("isGameInstalling", true);
+        QObject *dc = hubChild("downloadController");
+        dc->setProperty("loadedSize", 5242880.0);
+        dc->setProperty("totalSize", 10485760.0);
+        dc->setProperty("loadingSpeed", 125000.0);
+        dc->setProperty("peersCount", 2);
+        dc->setProperty("seedsCount", 1);
+        QVERIFY(open());
+        hub()->setProperty("phase", phase);
+        setState(state.toLatin1().constData());
+        if (!textStart.isEmpty())
+            QVERIFY2(find("game_page_progress_bar")->property("text").toString().startsWith(textStart),
+                     qPrintable(find("game_page_progress_bar")->property("text").toString()));
+        QCOMPARE(visibleItem("game_page_pause"), pause);
+        QCOMPARE(visibleItem("game_page_stop"), stop);
+    }
+
+    // Progress reaches the bar at most ten times a second; the dots timer runs only with progress.
+    void progressIsThrottled()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("isGameInstalling", true);
+        QVERIFY(open());
+        hub()->setProperty("phase", QStringLiteral("Downloading Game Data"));
+        setState("installation");
+        QObject *page = find("gameScreen");
+        QObject *dc = hubChild("downloadController");
+        QSignalSpy shown(page, SIGNAL(barValueChanged()));
+        for (int i = 1; i <= 50; ++i)
+            dc->setProperty("progress", i);
+        QTRY_COMPARE(page->property("barValue").toInt(), 50);
+        QVERIFY2(shown.size() <= 2, qPrintable(QString::number(shown.size())));
+        QTRY_VERIFY(!page->property("dots").toString().isEmpty());
+        setState("play");
+        QCOMPARE(page->property("dots").toString(), QString());
+    }
+
+    void stopDuring_data()
+    {
+        QTest::addColumn<bool>("isInstall");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("canSkip");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("shortcutRemoved");
+        QTest::newRow("first install") << true << false << false << "preinstall" << true;
+        // A repair ends in the derivation, which checks for updates.
+        QTest::newRow("repair") << true << true << false << "checking_updates" << false;
+        QTest::newRow("required update") << false << true << false << "update" << false;
+        QTest::newRow("skippable update") << false << true << true << "play" << false;
+    }
+
+    void stopDuring()
+    {
+        QFETCH(bool, isInstall);
+        QFETCH(bool, installed);
+        QFETCH(bool, canSkip);
+        QFETCH(QString, after);
+        QFETCH(bool, shortcutRemoved);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("isGameInstalling", true);
+        games()->setProperty("gameInstalled", installed);
+        game()->setProperty("canSkipUpdate", canSkip);
+        QVERIFY(open());
+        hub()->setProperty("phase", QStringLiteral("Downloading Files"));
+        m_window->setProperty("isInstall", isInstall);
+        setState(isInstall && installed ? "repairing" : "installation");
+        FixtureCalls gamesCalls(games());
+        FixtureCalls hubCalls(hub());
+        QmlTestHarness::click(find("game_page_stop"));
+        QCOMPARE(state(), after);
+        QCOMPARE(gamesCalls.names().contains(QStringLiteral("removeGameShortCut")), shortcutRemoved);
+        QVERIFY(hubCalls.names().contains(QStringLiteral("stopLoad")));
+        QCOMPARE(game()->property("isSkipedUpdate").toBool(), canSkip && !isInstall);
+    }
+
+    void pauseAndResume()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("isGameInstalling", true);
+        QVERIFY(open());
+        hub()->setProperty("phase", QStringLiteral("Downloading Game Data"));
+        setState("installation");
+        FixtureCalls calls(hub());
+        QmlTestHarness::click(find("game_page_pause"));
+        QVERIFY(!m_window->property("pauseMode").toBool());
+        QCOMPARE(find("game_page_pause")->property("icon").toString(), QStringLiteral("play"));
+        QmlTestHarness::click(find("game_page_pause"));
+        QCOMPARE(calls.names(), QStringList({QStringLiteral("pauseLoad"), QStringLiteral("resumeLoad")}));
+        QVERIFY(m_window->property("pauseMode").toBool());
+    }
+
+    // Cancel of the not-enough-space window: no load action, stop, no automatic update next time.
+    void notEnoughSpaceCancel()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        FixtureCalls calls(hub());
+        QMetaObject::invokeMethod(hub(), "notEnoughDiskSpaceError", Q_ARG(QString, QStringLiteral("Not enough space")));
+        auto *dialog = qobject_cast<QQuickWindow *>(find("not_enough_disk_space_window"));
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(!dialog->property("buttonRetryEnabled").toBool());
+        QVERIFY(find("main_window_shadow")->property("visible").toBool());
+        QMetaObject::invokeMethod(dialog, "cancel");
+        QCOMPARE(calls.names().mid(0, 2), QStringList({QStringLiteral("setActionType"), QStringLiteral("stopLoad")}));
+        QCOMPARE(calls.args(0).first().toInt(), 0);
+        QVERIFY(!find("main_window_shadow")->property("visible").toBool());
+    }
+
+    // A process list holding markup shows its characters; nothing is repaired meanwhile.
+    void runningProcessesStopTheRepair()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        setState("play");
+        hub()->setProperty("runningProcesses", QStringLiteral("<b>game.bin</b>"));
+        FixtureCalls calls(hub());
+        QMetaObject::invokeMethod(find("gameScreen"), "repair");
+        auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->property("shownText").toString(),
+                 QStringLiteral("Please close the following applications and try to repair the game once again:\r\n<b>game.bin</b>"));
+        QCOMPARE(QmlTestHarness::findByName(message, QStringLiteral("error_window_text"))->property("textFormat").toInt(),
+                 int(Qt::PlainText));
+        QVERIFY(!calls.names().contains(QStringLiteral("startLoad")));
+        QCOMPARE(state(), QStringLiteral("play"));
+    }
+
+    void optionsMenuEntries_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<int>("gameType");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("not installed") << false << 0 << "preinstall"
+                                       << QStringList({"options_install", "options_community", "options_support"});
+        QTest::newRow("installed") << true << 0 << "play"
+                                   << QStringList({"options_community", "options_support", "options_repair", "options_uninstall"});
+        QTest::newRow("web game") << false << 1 << "play" << QStringList({"options_community", "options_support"});
+    }
+
+    void optionsMenuEntries()
+    {
+        QFETCH(bool, installed);
+        QFETCH(int, gameType);
+        QFETCH(QString, state);
+        QFETCH(QStringList, shown);
+        config()->setProperty("community", QStringLiteral("https://127.0.0.1/community"));
+        config()->setProperty("support", QStringLiteral("javascript:alert(1)"));
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", installed);
+        game()->setProperty("gameType", gameType);
+        QVERIFY(open());
+        setState(state.toLatin1().constData());
+        QmlTestHarness::click(find("options_button_area"));
+        QObject *menu = find("options_menu");
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QmlTestHarness::waitForFrame(m_window);
+        QStringList seen;
+        for (const char *name : {"options_install", "options_community", "options_support", "options_repair",
+                                 "options_update", "options_uninstall"}) {
+            if (visibleItem(name))
+                seen << QLatin1String(name);
+        }
+        QCOMPARE(seen, shown);
+
+        // Only web addresses reach the browser.
+        QmlTestHarness::click(find("options_community"));
+        QTRY_VERIFY(!menu->property("opened").toBool());
+        QmlTestHarness::click(find("options_button_area"));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QmlTestHarness::waitForFrame(m_window);
+        QmlTestHarness::click(find("options_support"));
+        QCOMPARE(m_browser.urls, QList<QUrl>({QUrl(QStringLiteral("https://127.0.0.1/community"))}));
+        QmlWarningLog::instance()->take(); // the refused address is logged
+    }
+
+    // Install: the drive, the size query, Install disabled while the size is fetched, one message
+    // per folder-check result, nothing started until the folder is fine.
+    void installWindow_data()
+    {
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fine") << 0 << QString();
+        QTest::newRow("not empty")
+            << 1 << "You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.";
+        QTest::newRow("not writable")
+            << 2 << "You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.";
+        QTest::newRow("other") << 7 << "Something impossible happened";
+    }
+
+    void installWindow()
+    {
+        QFETCH(int, check);
+        QFETCH(QString, message);
+        setGames({QStringLiteral("Tide Runner")});
+        hubChild("pathController")->setProperty("checkResult", check);
+        QVERIFY(open());
+        QObject *dc = hubChild("downloadController");
+        dc->setProperty("installedSizeIsGetting", true);
+        dc->setProperty("installedSize", 1048576.0);
+        FixtureCalls hubCalls(hub());
+        QmlTestHarness::click(find("game_page_main_button"));
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QTRY_VERIFY(install->isVisible());
+        QCOMPARE(install->property("selectedDrive").toString(), QStringLiteral("/"));
+        QCOMPARE(install->property("pathText").toString(), QStringLiteral("/Games"));
+        QVERIFY(!install->property("installEnabled").toBool());
+        QCOMPARE(QmlTestHarness::findByName(install, QStringLiteral("install_required_size"))->property("text").toString(),
+                 QStringLiteral("Getting data size..."));
+        dc->setProperty("installedSizeIsGetting", false);
+        QTRY_VERIFY(install->property("installEnabled").toBool());
+        QmlTestHarness::click(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
+        QVERIFY(hubCalls.names().contains(QStringLiteral("setGamePaths")));
+        QCOMPARE(hubCalls.args(hubCalls.names().indexOf(QStringLiteral("setGamePaths"))).first().toString(),
+                 QStringLiteral("/Games"));
+        if (message.isEmpty()) {
+            QTRY_VERIFY(!install->isVisible());
+            QCOMPARE(state(), QStringLiteral("installation"));
+            QVERIFY(hubCalls.names().contains(QStringLiteral("startLoad")));
+            QCOMPARE(hubCalls.args(hubCalls.names().indexOf(QStringLiteral("setActionType"))).first().toInt(), 1);
+        } else {
+            auto *error = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(install, QStringLiteral("install_error")));
+            QTRY_VERIFY(error->isVisible());
+            QCOMPARE(error->property("shownText").toString(), message);
+            QVERIFY(!hubCalls.names().contains(QStringLiteral("startLoad")));
+            QVERIFY(install->isVisible());
+        }
+    }
+
+    // The 300 ms check reports a shortfall once per drive choice and never runs inside itself.
+    void installWindowShortfallOncePerDrive()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        QVariantList drives;
+        for (const QString &drive : {QStringLiteral("/"), QStringLiteral("/mnt/data")})
+            drives << QVariantMap{{QStringLiteral("code"), drive}, {QStringLiteral("name"), drive}};
+        hubChild("pathController")->setProperty("drives", drives);
+        hub()->setProperty("fullDrives", QStringList({QStringLiteral("/mnt/data")}));
+        FixtureCalls events(fixture("EventsTracker"));
+        QMetaObject::invokeMethod(find("gameScreen"), "install");
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QTRY_VERIFY(install->isVisible());
+        auto shortfalls = [&] {
+            int n = 0;
+            for (int i = 0; i < events.spy.size(); ++i)
+                n += events.args(i).value(2).toString() == QLatin1String("Game install window: Not enough disk space for game install");
+            return n;
+        };
+        QMetaObject::invokeMethod(install, "selectDrive", Q_ARG(QVariant, QStringLiteral("/mnt/data")));
+        QTest::qWait(700); // two more checks
+        QCOMPARE(shortfalls(), 1);
+        QVERIFY(!install->property("installEnabled").toBool());
+        QMetaObject::invokeMethod(install, "selectDrive", Q_ARG(QVariant, QStringLiteral("/")));
+        QMetaObject::invokeMethod(install, "selectDrive", Q_ARG(QVariant, QStringLiteral("/mnt/data")));
+        QCOMPARE(shortfalls(), 2);
+        QCOMPARE(settings()->property("installationDriveValue").toString(), QStringLiteral("/mnt/data"));
+    }
+
+    void uninstallWindowNamesTheFolder()
+    {
+        setGames({QStringLiteral("<b>Tide</b> Runner")});
+        games()->setProperty("gameInstalled", true);
+        settings()->setProperty("gamePaths", QVariantMap{{QStringLiteral("77/eu"), QStringLiteral("/games/Tide Runner")}});
+        QObject *regions = hubChild("regionsController");
+        regions->setProperty("currentRegion", QVariantMap{{QStringLiteral("regionCode"), QStringLiteral("eu")},
+                                                          {QStringLiteral("regionName"), QStringLiteral("Europe")}});
+        QVERIFY(open());
+        setState("play");
+        QMetaObject::invokeMethod(find("gameScreen"), "openUninstall");
+        auto *window = qobject_cast<QQuickWindow *>(find("uninstall_window"));
+        QTRY_VERIFY(window->isVisible());
+        QObject *text = QmlTestHarness::findByName(window, QStringLiteral("uninstall_text"));
+        QCOMPARE(text->property("text").toString(),
+                 QStringLiteral("Are you sure you want to uninstall <b>Tide</b> Runner? \n\n Uninstalling the game will clear "
+                                "the content in the folder: \n /games/Tide Runner"));
+        QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+        FixtureCalls hubCalls(hub());
+        QmlTestHarness::click(QmlTestHarness::findByName(window, QStringLiteral("uninstall_button")));
+        QCOMPARE(state(), QStringLiteral("deinstallation"));
+        QVERIFY(hubCalls.names().contains(QStringLiteral("stopLoad")));
+        QTRY_VERIFY(!find("main_window_shadow")->property("visible").toBool());
+        // The launcher reports the end: the page offers the installation again.
+        hubChild("uninstallController")->setProperty("uninstallState", 4);
+        QCOMPARE(state(), QStringLiteral("preinstall"));
+    }
+
+    void maintenanceWindow_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("placeholder");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("with a link") << "Back soon, see <a href=\"https://127.0.0.1/status\">status</a>" << false;
+    }
+
+    void maintenanceWindow()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, placeholder);
+        setGames({QStringLiteral("Pocket Orbit")});
+        games()->setProperty("gameInstalled", true);
+        QObject *maintenance = game()->property("maintenance").value<QObject *>();
+        maintenance->setProperty("title", QStringLiteral("<b>Works</b>"));
+        maintenance->setProperty("message", message);
+        maintenance->setProperty("isEnabled", true);
+        QVERIFY(open());
+        finishUpdateCheck();
+        QCOMPARE(state(), QStringLiteral("maintenance"));
+        QmlTestHarness::click(find("game_page_main_button"));
+        auto *window = qobject_cast<QQuickWindow *>(find("maintenance_window"));
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(QmlTestHarness::findByName(window, QStringLiteral("maintenance_title"))->property("textFormat").toInt(),
+                 int(Qt::PlainText));
+        auto *placeholderItem = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(window, QStringLiteral("maintenance_placeholder")));
+        QCOMPARE(placeholderItem->isVisible(), placeholder);
+        QCOMPARE(placeholderItem->property("text").toString(),
+                 QStringLiteral("You will be able to play the game after maintenance is finished."));
+        if (!placeholder) {
+            QObject *text = QmlTestHarness::findByName(window, QStringLiteral("maintenance_message"));
+            QMetaObject::invokeMethod(text, "linkActivated", Q_ARG(QString, QStringLiteral("file:///etc/passwd")));
+            QMetaObject::invokeMethod(text, "linkActivated", Q_ARG(QString, QStringLiteral("https://127.0.0.1/status")));
+            QCOMPARE(m_browser.urls, QList<QUrl>({QUrl(QStringLiteral("https://127.0.0.1/status"))}));
+            QmlWarningLog::instance()->take();
+        }
+        QVERIFY(find("main_window_shadow")->property("visible").toBool());
+        QmlTestHarness::click(QmlTestHarness::findByName(window, QStringLiteral("maintenance_ok")));
+        QTRY_VERIFY(!window->isVisible());
+        QTRY_VERIFY(!find("main_window_shadow")->property("visible").toBool());
+    }
+
+    // The first value follows the installed state without side effects; completing then derives.
+    void completionDerivesOnce()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        FixtureCalls calls(hub());
+        QVERIFY(open());
+        QCOMPARE(calls.names().count(QStringLiteral("checkUpdates")), 1);
+        QCOMPARE(state(), QStringLiteral("checking_updates"));
+        finishUpdateCheck();
+        QCOMPARE(state(), QStringLiteral("play"));
+        QCOMPARE(calls.names().count(QStringLiteral("checkUpdates")), 1);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,277 @@
+// The settings window on the fixtures of the launcher's objects: Done against the restart dialog,
+// Reset and Cancel, the tabs without the own login, linked social accounts, the licences and a
+// language switch while the window is open.
+
+#include "fixturecalls.h"
+#include "qmltestharness.h"
+#include "qmlwarninglog.h"
+
+#include <QDesktopServices>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTranslator>
+#include <QtTest>
+
+#include "urlcatcher.h"
+
+namespace {
+
+const QString settingsUrl = QStringLiteral("qrc:/qml/SettingsWindow/SettingsWindow.qml");
+
+// Translates every text of the documents into capitals while switched on.
+class CapitalsTranslator : public QTranslator
+{
+public:
+    bool on = false;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return on ? QString::fromUtf8(sourceText).toUpper() : QString();
+    }
+};
+
+QVariantList entries(const QStringList &codes, const char *key)
+{
+    QVariantList list;
+    for (const QString &code : codes)
+        list << QVariantMap{{QLatin1String(key), code}, {QStringLiteral("full_name"), code + QStringLiteral(" <b>user</b>")}};
+    return list;
+}
+
+} // namespace
+
+class TestSettingsWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QmlTestHarness *m_harness = nullptr;
+    QQuickWindow *m_window = nullptr;
+    ZivivodeTest::UrlCatcher m_browser;
+
+    QObject *fixture(const char *name) const { return m_harness->fixture(QLatin1String(name)); }
+    QObject *hub() const { return fixture("ZivivodeManager"); }
+    QObject *settings() const { return fixture("vApp")->property("settingsManager").value<QObject *>(); }
+    QObject *config() const { return fixture("vApp")->property("configManager").value<QObject *>(); }
+    QObject *find(const char *name) const { return QmlTestHarness::findByName(m_window, QLatin1String(name)); }
+    QQuickItem *item(const char *name) const { return qobject_cast<QQuickItem *>(find(name)); }
+    QQuickWindow *window(const char *name) const { return qobject_cast<QQuickWindow *>(find(name)); }
+
+    // The calls of `calls` but the list refresh that every activation of the window asks for.
+    static QStringList changes(const FixtureCalls &calls)
+    {
+        QStringList names = calls.names();
+        names.removeAll(QStringLiteral("loadLinkedSocialNetworks"));
+        return names;
+    }
+
+    QQuickWindow *open()
+    {
+        m_window = qobject_cast<QQuickWindow *>(m_harness->create(settingsUrl));
+        if (m_window) {
+            m_window->show();
+            if (!QTest::qWaitForWindowExposed(m_window))
+                qWarning("settings window not exposed");
+            QmlTestHarness::waitForFrame(m_window);
+        }
+        return m_window;
+    }
+
+    void clickIn(QQuickWindow *host, const char *name)
+    {
+        QObject *target = QmlTestHarness::findByName(host, QLatin1String(name));
+        QVERIFY2(target, name);
+        QmlTestHarness::waitForFrame(host);
+        QmlTestHarness::click(target);
+    }
+
+    void showTab(int index)
+    {
+        m_window->setProperty("selectedTabIndex", index);
+        QmlTestHarness::waitForFrame(m_window);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
+    }
+
+    void init()
+    {
+        QmlWarningLog::instance()->take();
+        m_browser.urls.clear();
+        m_harness = new QmlTestHarness;
+    }
+
+    void cleanup()
+    {
+        delete m_harness;
+        m_harness = nullptr;
+        QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+    }
+
+    void doneSavesEverySection()
+    {
+        QVERIFY(open());
+        QSignalSpy closed(m_window, SIGNAL(closed()));
+        FixtureCalls hubCalls(hub());
+        FixtureCalls settingsCalls(settings());
+        clickIn(m_window, "settings_p2p");
+        clickIn(m_window, "settings_done");
+        QCOMPARE(changes(hubCalls), QStringList({QStringLiteral("setAppLanguage"), QStringLiteral("setP2pEnabled")}));
+        QCOMPARE(hubCalls.args(hubCalls.names().indexOf(QStringLiteral("setAppLanguage"))),
+                 QVariantList({QStringLiteral("en")}));
+        // P2P was the configuration's default (on); the click turned it off.
+        QCOMPARE(hubCalls.args(hubCalls.names().indexOf(QStringLiteral("setP2pEnabled"))), QVariantList({false}));
+        QVERIFY(settingsCalls.names().contains(QStringLiteral("setAutoupdateEnabled")));
+        QVERIFY(settingsCalls.names().contains(QStringLiteral("setHideEmail")));
+        QCOMPARE(closed.size(), 1);
+        QTRY_VERIFY(!m_window->isVisible());
+    }
+
+    // Changing the hardware acceleration asks for a restart; its Cancel keeps the window with the
+    // change unsaved, Restart now saves and restarts.
+    void hardwareAccelerationAsksForRestart()
+    {
+        QVERIFY(open());
+        FixtureCalls hubCalls(hub());
+        clickIn(m_window, "settings_hardware_acceleration");
+        clickIn(m_window, "settings_done");
+        QQuickWindow *restart = window("request_restart_window");
+        QTRY_VERIFY(restart->isVisible());
+        QVERIFY(m_window->property("inactiveShadowVisible").toBool());
+        clickIn(restart, "restart_cancel");
+        QTRY_VERIFY(!restart->isVisible());
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!m_window->property("inactiveShadowVisible").toBool());
+        QVERIFY(settings()->property("hardwareAcceleration").toBool());
+        QVERIFY(changes(hubCalls).isEmpty());
+
+        clickIn(m_window, "settings_done");
+        QTRY_VERIFY(restart->isVisible());
+        clickIn(restart, "restart_now");
+        QVERIFY(!settings()->property("hardwareAcceleration").toBool());
+        QCOMPARE(hubCalls.names().last(), QStringLiteral("restartlauncher"));
+        QTRY_VERIFY(!m_window->isVisible());
+    }
+
+    void resetThenCancelStoresNothing()
+    {
+        settings()->setProperty("language", QStringLiteral("de"));
+        settings()->setProperty("hideInTray", true);
+        QVERIFY(open());
+        FixtureCalls hubCalls(hub());
+        FixtureCalls settingsCalls(settings());
+        clickIn(m_window, "settings_reset");
+        QCOMPARE(find("language_combobox")->property("selectedCode").toString(), QStringLiteral("en"));
+        QVERIFY(!find("settings_hide_in_tray")->property("checked").toBool());
+        clickIn(m_window, "settings_cancel");
+        QTRY_VERIFY(!m_window->isVisible());
+        QVERIFY(changes(hubCalls).isEmpty());
+        QVERIFY(settingsCalls.names().isEmpty());
+        QVERIFY(settings()->property("hideInTray").toBool());
+        // The next showing starts again from the stored values.
+        m_window->show();
+        QmlTestHarness::waitForFrame(m_window);
+        QCOMPARE(find("language_combobox")->property("selectedCode").toString(), QStringLiteral("de"));
+        QVERIFY(find("settings_hide_in_tray")->property("checked").toBool());
+    }
+
+    void withoutOwnLogin()
+    {
+        config()->setProperty("vantelLogin", false);
+        QVERIFY(open());
+        QVERIFY(!item("settings_tab_3")->isVisible());
+        QVERIFY(item("settings_tab_4")->isVisible());
+        QVERIFY(!item("settings_remember_me")->isVisible());
+        QQuickItem *downloads = item("settings_downloads_header");
+        QQuickItem *lastSystemRow = item("settings_hardware_acceleration");
+        QCOMPARE(downloads->y(), lastSystemRow->y() + lastSystemRow->height() + 30);
+        FixtureCalls hubCalls(hub());
+        m_window->requestActivate();
+        QTRY_VERIFY(m_window->isActive());
+        QVERIFY(!hubCalls.names().contains(QStringLiteral("loadLinkedSocialNetworks")));
+    }
+
+    // Unlinking the second of three linked networks returns it to the add list at its place in
+    // provider order; the provider the user signed in with cannot be disconnected.
+    void unlinkReturnsTheNetworkInProviderOrder()
+    {
+        QObject *auth = hub()->property("authManager").value<QObject *>();
+        QVariantList providers;
+        for (const char *code : {"google", "facebook", "vk", "twitch", "steam"})
+            providers << QVariantMap{{QStringLiteral("title"), QLatin1String(code)}};
+        QMetaObject::invokeMethod(auth, "deliverProviders", Q_ARG(QVariant, providers));
+        settings()->setProperty("socialNetworkValue", QStringLiteral("google"));
+        QVERIFY(open());
+        showTab(3);
+        QObject *section = find("account_section");
+        auto addCodes = [&] {
+            QStringList codes;
+            const QVariantList list = section->property("addList").toList();
+            for (const QVariant &entry : list)
+                codes << entry.toMap().value(QStringLiteral("code")).toString();
+            return codes;
+        };
+        QCOMPARE(addCodes(), QStringList({"google", "facebook", "vk", "twitch", "steam"}));
+        QMetaObject::invokeMethod(hub(), "linkedSocialNetworksLoadingSucceeded",
+                                  Q_ARG(QVariant, entries({"google", "vk", "twitch"}, "provider")));
+        QmlTestHarness::waitForFrame(m_window);
+        QCOMPARE(addCodes(), QStringList({"facebook", "steam"}));
+        QVERIFY(!find("settings_disconnect_google")->property("isEnabled").toBool());
+
+        FixtureCalls hubCalls(hub());
+        clickIn(m_window, "settings_disconnect_vk");
+        QQuickWindow *confirm = window("disconnect_account_window");
+        QTRY_VERIFY(confirm->isVisible());
+        QCOMPARE(QmlTestHarness::findByName(confirm, QStringLiteral("disconnect_question"))->property("text").toString(),
+                 QStringLiteral("Are you sure you want to disconnect your VK account from Zivivode?"));
+        clickIn(confirm, "disconnect_confirm");
+        QCOMPARE(changes(hubCalls), QStringList({QStringLiteral("unlinkSocialNetwork")}));
+        QCOMPARE(hubCalls.args(hubCalls.names().indexOf(QStringLiteral("unlinkSocialNetwork"))),
+                 QVariantList({QStringLiteral("vk")}));
+        QTRY_VERIFY(!m_window->property("inactiveShadowVisible").toBool());
+        QMetaObject::invokeMethod(hub(), "socialNetworkUnlinkingSucceeded");
+        QCOMPARE(addCodes(), QStringList({"facebook", "vk", "steam"}));
+        QVERIFY(!find("settings_linked_vk"));
+
+        // A failed unlink shows the launcher's message.
+        QMetaObject::invokeMethod(hub(), "socialNetworkUnlinkingFailed", Q_ARG(QString, QStringLiteral("<b>No</b>")));
+        QQuickWindow *message = window("settings_message");
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->property("shownText").toString(), QStringLiteral("<b>No</b>"));
+    }
+
+    void licenceLinksReachOnlyTheBrowser()
+    {
+        QVERIFY(open());
+        showTab(4);
+        QObject *about = find("about_section");
+        QVERIFY(about);
+        QQuickWindow *licence = window("license_window");
+        licence->setProperty("text", QStringLiteral("<a href=\"https://127.0.0.1/l\">l</a>"));
+        QObject *text = QmlTestHarness::findByName(licence, QStringLiteral("license_text"));
+        QMetaObject::invokeMethod(text, "linkActivated", Q_ARG(QString, QStringLiteral("file:///etc/passwd")));
+        QMetaObject::invokeMethod(text, "linkActivated", Q_ARG(QString, QStringLiteral("https://127.0.0.1/l")));
+        QCOMPARE(m_browser.urls, QList<QUrl>({QUrl(QStringLiteral("https://127.0.0.1/l"))}));
+        QmlWarningLog::instance()->take();
+    }
+
+    void languageSwitchRelabelsTheOpenWindow()
+    {
+        CapitalsTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QVERIFY(open());
+        QCOMPARE(m_window->title(), QStringLiteral("Settings"));
+        translator.on = true;
+        QMetaObject::invokeMethod(hub()->property("lang").value<QObject *>(), "announceLanguageChange");
+        QCOMPARE(m_window->title(), QStringLiteral("SETTINGS"));
+        QCOMPARE(find("settings_done")->property("text").toString(), QStringLiteral("DONE"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+};
+
+QTEST_MAIN(TestSettingsWindow)
+#include "tst_settingswindow.moc"
