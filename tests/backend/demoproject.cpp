@@ -3,6 +3,7 @@
 #include "demoauth.h"
 #include "demoengine.h"
 #include "demogames.h"
+#include "demonews.h"
 #include "demostore.h"
 #include "fakebackend.h"
 #include "faketracker.h"
@@ -141,6 +142,7 @@ void DemoProject::install()
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
     DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId), m_loginMode);
     DemoStore::installRoutes(m_backend);
+    DemoNews::installRoutes(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
     DemoEngine engine(m_backend);

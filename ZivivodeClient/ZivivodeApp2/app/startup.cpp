@@ -7,9 +7,11 @@
 #include "hub/zivivodemanager.h"
 #include "licenses/logininfo.h"
 #include "metrics/metricssender.h"
+#include "news/newspicker.h"
 #include "style/uistylemanager.h"
 #include "update/zivivodeupdater.h"
 #include "utils/zivivodeutils.h"
+#include "web/homepagedownloader.h"
 #include "windows/windowcontroller.h"
 
 #include "manager/authmanager.h"
@@ -56,6 +58,7 @@ struct State
     ZivivodeManager *hub = nullptr;
     QString requestedGameId;
     bool fontsLoaded = false;
+    HomePageDownloader *homePageDownloader = nullptr; // never freed: lives as long as the process
 };
 
 State &state()
@@ -301,6 +304,7 @@ void registerQmlTypes()
 {
     qmlRegisterType<ZivivodeUpdater>("VAntel.ui", 1, 0, "ZivivodeUpdater");
     qmlRegisterType<GamePageDownloader>("Vantel.ui", 1, 0, "GamePageDownloader");
+    qmlRegisterType<NewsPicker>("VAntel.ui", 1, 0, "NewsPicker");
     qmlRegisterType<VantelSDK::VImageCacher>("VantelSDK", 1, 0, "VImageCacher");
     qmlRegisterUncreatableType<DeepLinkManager>("VAntel.ui", 1, 0, "DeepLink", QLatin1String(NotCreatable));
     qmlRegisterUncreatableType<ZivivodeManager>("VAntel.ui", 1, 0, "ZivivodeType", QLatin1String(NotCreatable));
@@ -324,8 +328,19 @@ void setRootContextProperties(QQmlContext *context)
     context->setContextProperty(QStringLiteral("RTSController"), none);
     context->setContextProperty(QStringLiteral("socialComposer"), none);
     context->setContextProperty(QStringLiteral("vApp"), &VantelSDK::VApplication::instance());
-    context->setContextProperty(QStringLiteral("HomePageDownloader"), none);
+    context->setContextProperty(QStringLiteral("HomePageDownloader"), homePageDownloader());
     context->setContextProperty(QStringLiteral("MetricsSender"), MetricsSender::instance());
+}
+
+HomePageDownloader *homePageDownloader()
+{
+    if (!state().homePageDownloader) {
+        state().homePageDownloader = new HomePageDownloader;
+        if (state().hub)
+            QObject::connect(state().homePageDownloader, &HomePageDownloader::isErrorChanged, state().hub,
+                             &ZivivodeManager::setHomePageIsError);
+    }
+    return state().homePageDownloader;
 }
 
 void loadFontsOnce(QQmlContext *context)

@@ -1,5 +1,11 @@
 #include "games/game.h"
 
+#include "news/bannersnewsmodel.h"
+#include "news/newsmodel.h"
+#include "news/newsreceiver.h"
+
+#include "core/vapplication.h"
+
 #include "shadowmode/steamgamechecker.h"
 
 Game::Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IHttpApiRequester> requester,
@@ -9,8 +15,14 @@ Game::Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IH
     , m_drmType(steamAppId.isEmpty() ? DrmType::None : DrmType::Steam)
     , m_gameType(gameType == Vantel::GameTypeWrapper::Web ? Vantel::GameTypeWrapper::Web : Vantel::GameTypeWrapper::PC)
 {
-    // The store and news companions take the requester when they join the game.
-    Q_UNUSED(requester)
+    m_newsModel = new NewsModel(this);
+    m_bannersNewsModel = new BannersNewsModel(this);
+    m_newsReceiver = new NewsReceiver(requester, m_newsModel, m_bannersNewsModel, this);
+    VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
+    m_newsReceiver->setSettingsManager(core.settingsManager());
+    m_newsReceiver->setUrlsManager(core.urlsManager());
+    m_newsReceiver->setConfigManager(core.configManager());
+    connect(this, &Game::id_changed, m_newsReceiver, [this] { m_newsReceiver->setGameId(static_cast<qulonglong>(m_id)); });
     m_defaultMaintenance = new MaintenanceInfo(this);
 
     connect(this, &Game::buyOptionEnabled_changed, this, &Game::onGameDistributionPropertyChanged);
@@ -23,6 +35,26 @@ Game::Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IH
 }
 
 Game::~Game() = default;
+
+QObject *Game::newsModel() const
+{
+    return m_newsModel;
+}
+
+QObject *Game::bannersNewsModel() const
+{
+    return m_bannersNewsModel;
+}
+
+QObject *Game::newsReceiver() const
+{
+    return m_newsReceiver;
+}
+
+void Game::onLocaleChanged(QString code)
+{
+    m_newsReceiver->onLocaleChanged(code);
+}
 
 void Game::setId(qint64 id)
 {

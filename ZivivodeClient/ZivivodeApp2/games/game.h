@@ -15,6 +15,10 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class BannersNewsModel;
+class NewsModel;
+class NewsReceiver;
+
 namespace VantelSDK {
 class IHttpApiRequester;
 }
@@ -176,9 +180,10 @@ public:
     void setLinkSupport(const QString & linkSupport);
     QString linkCommunity() const { return m_linkCommunity; }
     void setLinkCommunity(const QString & linkCommunity);
-    QObject *newsModel() const { return nullptr; }
-    QObject *bannersNewsModel() const { return nullptr; }
-    QObject *newsReceiver() const { return nullptr; }
+    QObject *newsModel() const;
+    QObject *bannersNewsModel() const;
+    QObject *newsReceiver() const;
+    NewsReceiver *gameNewsReceiver() const { return m_newsReceiver; }
     InGameTimeTracker *inGameTimeTracker() const { return m_inGameTimeTracker; }
     void setInGameTimeTracker(InGameTimeTracker *tracker);
     GamePageDownloader *customGamePageDownloader() const { return m_customGamePageDownloader; }
@@ -200,6 +205,8 @@ public:
     Q_INVOKABLE void skipUpdate();
 
 public slots:
+    // Reloads the game's news for the user's language.
+    void onLocaleChanged(QString code);
     void onGameDistributionPropertyChanged();
     void onGameInfoPropertyChanged();
 
@@ -309,6 +316,9 @@ private:
     QString m_linkCommunity;
     InGameTimeTracker *m_inGameTimeTracker = nullptr;
     GamePageDownloader *m_customGamePageDownloader = nullptr;
+    NewsModel *m_newsModel = nullptr;
+    BannersNewsModel *m_bannersNewsModel = nullptr;
+    NewsReceiver *m_newsReceiver = nullptr;
     QString m_steamAppId;
     DrmType m_drmType = DrmType::None;
     bool m_canSkipUpdate = false;

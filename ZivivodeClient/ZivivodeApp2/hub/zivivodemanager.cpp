@@ -7,6 +7,9 @@
 #include "models/htmltabmodel.h"
 #include "restoredsettings/restoredsettingscontroller.h"
 #include "utils/zivivodeutils.h"
+#include "web/webengineprocess.h"
+#include "web/webgame.h"
+#include "web/webserver.h"
 
 #include "jwt/qjsonwebtoken.h"
 #include "redeem/keyredeemer.h"
@@ -99,8 +102,26 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_maintenanceController = new MaintenanceController(m_requester, this);
     emit maintenanceControllerChanged(m_maintenanceController);
     m_loginInfo = new LoginInfo(this);
-    qCInfo(lcZivivodeManager) << "Not in this build yet: the banners, regions, download, uninstall and"
-                                 " system-region controllers, the home page's web object and the web-game window";
+    qCInfo(lcZivivodeManager) << "Not in this build yet: the regions, download, uninstall and system-region controllers";
+
+    m_bannersReceiver = new BannersReceiver(m_requester, this);
+    emit bannersReceiverChanged(m_bannersReceiver);
+    connect(m_gamesController, &GamesController::currentGameIdChanged, this, [this](qlonglong gameId) {
+        Game *game = m_gamesController->gameByID(static_cast<qulonglong>(gameId));
+        m_bannersReceiver->onGameIdChanged(static_cast<qulonglong>(gameId), game ? game->packages() : QVariantList());
+    });
+    connect(m_languageManager, &LanguageManager::codeChanged, m_bannersReceiver, &BannersReceiver::onLocaleChanged);
+
+    m_webCore = new WebCore(m_requester, this);
+    emit webCoreChanged(m_webCore);
+    connect(m_languageManager, &LanguageManager::codeChanged, m_webCore, &WebCore::init);
+    connect(this, &ZivivodeManager::publisherLogoUrlChanged, m_webCore, &WebCore::setPublisherLogo);
+    connect(this, &ZivivodeManager::loadGamesDataFinished, this, &ZivivodeManager::updateWebCoreGames);
+    connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::updateWebCoreGames);
+
+    m_webEngineProcess.reset(new Vantel::WebEngineProcess(this));
+    connect(m_webEngineProcess.data(), &Vantel::WebEngineProcess::errorOccurred, this,
+            &ZivivodeManager::webProcessErrorOccurred);
 
     connect(m_maintenanceController, &MaintenanceController::maintenanceInfoGetted, m_gamesController,
             &GamesController::setMaintenanceInfo);
@@ -264,9 +285,18 @@ void ZivivodeManager::onConfigurationFailed()
 
 void ZivivodeManager::onLoadZivivodeConfigurationFinished()
 {
-    if (!m_homePageEnabled)
+    if (!m_homePageEnabled || m_webServer)
         return;
-    logUnavailable("Home page", "WebServer with WebCore");
+    m_webServer = new WebServer(this);
+    connect(m_webServer, &WebServer::serverPortChanged, m_webCore, &WebCore::setPort);
+    m_webServer->start();
+    m_webServer->registerObject(QStringLiteral("core"), m_webCore);
+}
+
+void ZivivodeManager::updateWebCoreGames()
+{
+    // Installed packages join when the games controller reports them per game.
+    m_webCore->setGamesModel(m_gamesController->allGamesModel()->getGameList().toList(), {});
 }
 
 void ZivivodeManager::loadRestoredSettings()
@@ -632,6 +662,16 @@ void ZivivodeManager::startGame()
 {
     if (m_gameProcessIsActive || m_gamePending)
         return;
+    Game *game = m_gamesController->currentGame();
+    if (game && game->gameType() == Vantel::GameTypeWrapper::Web) {
+        auto *webGame = qobject_cast<WebGame *>(game);
+        if (!webGame) {
+            qCCritical(lcZivivodeManager) << "Fail cast from Game to WebGame";
+            return;
+        }
+        m_webEngineProcess->start(webGame->config(), webGame->name());
+        return;
+    }
     logUnavailable("startGame", Games);
     emit foundGameClientFileFailed(notAvailableText());
 }

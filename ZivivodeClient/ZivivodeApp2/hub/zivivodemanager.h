@@ -10,8 +10,10 @@
 #include "licenses/logininfo.h"
 #include "maintenance/maintenancecontroller.h"
 #include "models/htmltabmodel.h"
+#include "news/bannersreceiver.h"
 #include "paths/pathcontroller.h"
 #include "steam_api/steamcallbacks.h"
+#include "web/webcore.h"
 
 #include "manager/authmanager.h"
 #include "redeem/keyredeemerror.h"
@@ -32,6 +34,11 @@
 
 class ConfigurationReceiver;
 class RestoredSettingsController;
+class WebServer;
+
+namespace Vantel {
+class WebEngineProcess;
+}
 
 namespace VantelSDK {
 class HttpApiRequester;
@@ -43,8 +50,8 @@ class KeyRedeemer;
 // "ZivivodeManager", QML type "ZivivodeType"). One per process, made by the start-up after the
 // configuration has been validated and never freed. GUI thread only.
 //
-// The controllers of the downloads, uninstalling, regions, paths, banners and the home page's web
-// object belong to subsystems that are not part of this build: their properties read null, and an
+// The controllers of the downloads, uninstalling and regions belong to subsystems that are not part
+// of this build: their properties read null, and an
 // operation that needs one logs a warning and reports its failure signal (where it has one) instead
 // of acting.
 class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
@@ -63,13 +70,13 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(bool gamePending READ gamePending NOTIFY gamePendingChanged)
     Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
-    Q_PROPERTY(QObject *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
+    Q_PROPERTY(BannersReceiver *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
     Q_PROPERTY(QObject *regionsController READ regionsController NOTIFY regionsControllerChanged)
     Q_PROPERTY(QObject *downloadController READ downloadController NOTIFY downloadControllerChanged)
     Q_PROPERTY(QObject *uninstallController READ uninstallController NOTIFY uninstallControllerChanged)
     Q_PROPERTY(QObject *systemRegionsController READ systemRegionsController NOTIFY systemRegionsControllerChanged)
     Q_PROPERTY(LicensesModel *licensesModel READ licensesModel NOTIFY licensesModelChanged)
-    Q_PROPERTY(QObject *webCore READ webCore NOTIFY webCoreChanged)
+    Q_PROPERTY(WebCore *webCore READ webCore NOTIFY webCoreChanged)
     Q_PROPERTY(LanguageManager *lang READ lang CONSTANT)
     Q_PROPERTY(LoginInfo *login READ login CONSTANT)
     Q_PROPERTY(PathController *pathController READ pathController NOTIFY pathControllerChanged)
@@ -106,13 +113,16 @@ public:
     bool gamePending() const { return m_gamePending; }
     VantelSDK::AuthManager *authManager() const { return m_authManager.data(); }
     GamesController *gamesController() const { return m_gamesController; }
-    QObject *bannersReceiver() const { return nullptr; }
+    BannersReceiver *bannersReceiver() const { return m_bannersReceiver; }
     QObject *regionsController() const { return nullptr; }
     QObject *downloadController() const { return nullptr; }
     QObject *uninstallController() const { return nullptr; }
     QObject *systemRegionsController() const { return nullptr; }
     LicensesModel *licensesModel() const { return m_licensesModel; }
-    QObject *webCore() const { return nullptr; }
+    WebCore *webCore() const { return m_webCore; }
+    Vantel::WebEngineProcess *webEngineProcess() const { return m_webEngineProcess.data(); }
+    // The home page's channel server; null until the configuration enabled the home page.
+    WebServer *webServer() const { return m_webServer; }
     LanguageManager *lang() const { return m_languageManager; }
     LoginInfo *login() const { return m_loginInfo; }
     PathController *pathController() const { return m_pathController; }
@@ -224,13 +234,13 @@ signals:
     void gameUpdatesChecked(bool needUpdates);
     void gamePendingChanged(bool pending);
     void gamesControllerChanged(GamesController *gamesController);
-    void bannersReceiverChanged(QObject *bannersReceiver);
+    void bannersReceiverChanged(BannersReceiver *bannersReceiver);
     void regionsControllerChanged(QObject *regionsController);
     void downloadControllerChanged(QObject *downloadController);
     void uninstallControllerChanged(QObject *uninstallController);
     void systemRegionsControllerChanged(QObject *systemRegionsControlller);
     void licensesModelChanged(LicensesModel *licensesModel);
-    void webCoreChanged(QObject *webCore);
+    void webCoreChanged(WebCore *webCore);
     void pathControllerChanged(PathController *pathController);
     void maintenanceControllerChanged(MaintenanceController *maintenanceController);
     void homePageEnabledChanged();
@@ -278,6 +288,8 @@ signals:
 private slots:
     void processStarted();
     void onLoadZivivodeConfigurationFinished();
+    // The home page's games list from the games data and the installed flags.
+    void updateWebCoreGames();
 
 private:
     void onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizationResponse_t *response);
@@ -317,6 +329,10 @@ private:
     PathController *m_pathController = nullptr;
     ConfigurationReceiver *m_configurationReceiver = nullptr;
     MaintenanceController *m_maintenanceController = nullptr;
+    BannersReceiver *m_bannersReceiver = nullptr;
+    WebCore *m_webCore = nullptr;
+    WebServer *m_webServer = nullptr;
+    QSharedPointer<Vantel::WebEngineProcess> m_webEngineProcess;
     LoginInfo *m_loginInfo = nullptr;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;
