@@ -16,6 +16,7 @@
 #include "utils/ssldefaults.h"
 #include "utils/urlschemeregistrar.h"
 #include "utils/zivivodeutils.h"
+#include "web/homepagedownloader.h"
 #include "windows/windowcontroller.h"
 
 #include "config/configmanager.h"

@@ -9,7 +9,7 @@
 #include <QSharedPointer>
 #include <QVariantMap>
 
-class NewsModel;
+#include "news/newsmodel.h"
 
 namespace VantelSDK {
 class HttpApiRequest;

@@ -1,6 +1,7 @@
 // The home page archive and its web channel: download and unpack, the object "core" over a
 // WebSocket speaking the web channel protocol, and the Origin check.
 
+#include "metrics/metricssender.h"
 #include "web/homepagedownloader.h"
 #include "web/webcore.h"
 #include "web/webserver.h"
@@ -11,6 +12,7 @@
 #include "gamesfixture.h"
 
 #include "core/vapplication.h"
+#include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 
 #include <QDir>
@@ -115,6 +117,8 @@ void tst_HomePage::initTestCase()
 void tst_HomePage::init()
 {
     m_demo.start();
+    MetricsSender::instance()->init(QLatin1String(ZivivodeTest::DemoProject::ProjectId), QString(),
+                                    m_demo.backend->url(ZivivodeTest::DemoProject::metricsPath()).toString());
 }
 
 void tst_HomePage::archives_data()

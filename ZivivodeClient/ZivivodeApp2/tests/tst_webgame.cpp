@@ -13,6 +13,7 @@
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
+#include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 
 #include <QGuiApplication>
