@@ -42,12 +42,13 @@ bool EntryMover::move(const std::filesystem::path &from, const std::filesystem::
     int attempts = 0;
     for (;;) {
         ++attempts;
-        if (std::rename(from.c_str(), to.c_str()) == 0) {
+        const int injected = m_fault ? m_fault(from) : 0;
+        if (injected == 0 && std::rename(from.c_str(), to.c_str()) == 0) {
             if (attempts > 1)
                 m_log.line("   Moved after " + std::to_string(attempts) + " attempts.");
             return true;
         }
-        const int code = errno;
+        const int code = injected != 0 ? injected : errno;
         if (code == EXDEV)
             return copyThenRemove(from, to, error);
         *error = std::strerror(code);

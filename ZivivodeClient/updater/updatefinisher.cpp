@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +61,12 @@ UpdateFinisher::Options UpdateFinisher::Options::fromEnvironment()
     options.startDelay = ::fromEnvironment("ZIVIVODE_UPDATER_START_DELAY_MS", options.startDelay);
     options.stopTimeout = ::fromEnvironment("ZIVIVODE_UPDATER_STOP_TIMEOUT_MS", options.stopTimeout);
     options.moveTimeout = ::fromEnvironment("ZIVIVODE_UPDATER_MOVE_TIMEOUT_MS", options.moveTimeout);
+    const char *busyEntry = std::getenv("ZIVIVODE_UPDATER_BUSY_ENTRY");
+    const char *busyWhile = std::getenv("ZIVIVODE_UPDATER_BUSY_WHILE");
+    if (busyEntry && busyWhile && fs::path(busyEntry).is_absolute() && fs::path(busyWhile).is_absolute()) {
+        options.busyEntry = fs::path(busyEntry).lexically_normal();
+        options.busyWhile = busyWhile;
+    }
     return options;
 }
 
@@ -67,6 +74,12 @@ UpdateFinisher::UpdateFinisher(const Options &options)
     : m_options(options)
     , m_mover(m_log)
 {
+    if (!options.busyEntry.empty()) {
+        m_mover.setFault([entry = options.busyEntry, flag = options.busyWhile](const fs::path &from) {
+            std::error_code code;
+            return from.lexically_normal() == entry && fs::exists(flag, code) ? EBUSY : 0;
+        });
+    }
 }
 
 int UpdateFinisher::run(const std::vector<std::string> &arguments)

@@ -22,9 +22,13 @@ public:
         std::chrono::milliseconds stopTimeout{10000}; // after SIGTERM, before SIGKILL
         std::chrono::milliseconds killTimeout{5000};  // after SIGKILL
         std::chrono::milliseconds moveTimeout{60000}; // for all moves, and again for a roll-back
+        // Test seam: moving `busyEntry` fails as an entry in use would while `busyWhile` exists.
+        std::filesystem::path busyEntry;
+        std::filesystem::path busyWhile;
 
         // The defaults, with ZIVIVODE_UPDATER_START_DELAY_MS, ZIVIVODE_UPDATER_STOP_TIMEOUT_MS and
-        // ZIVIVODE_UPDATER_MOVE_TIMEOUT_MS (0 to 600000) applied.
+        // ZIVIVODE_UPDATER_MOVE_TIMEOUT_MS (0 to 600000) applied, and the test seam's
+        // ZIVIVODE_UPDATER_BUSY_ENTRY and ZIVIVODE_UPDATER_BUSY_WHILE (both absolute paths).
         static Options fromEnvironment();
     };
 

@@ -1,7 +1,9 @@
 // Extraction speed of the archive controller's two stages against the 7-Zip console program on
-// the same data: an LZMA2 7z archive and a zip of a few hundred MB in many files.
+// the same data: an LZMA2 7z archive and a zip of a few hundred MB in many files. The four ways
+// take turns within each round, the order rotating from round to round; the report gives the
+// median and range of each time and of the ratios over the rounds.
 //
-//   bench_archives [work folder] [megabytes]
+//   bench_archives [work folder] [megabytes] [rounds]
 //
 // The work folder (default /tmp/zivivode-bench-archives) keeps the generated data and archives
 // between runs; every extraction goes to a fresh folder that is removed afterwards.
@@ -14,9 +16,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTextStream>
+#include <QVector>
 
 #include <algorithm>
 #include <functional>
@@ -84,26 +88,33 @@ void warm(const QString &path)
     }
 }
 
-// Best of three runs, each into an empty folder after the previous output has been written back,
-// so that one run's disk writes do not slow the next.
+// One run into an empty folder, after the previous output has been written back so that one
+// run's disk writes do not slow the next.
 double timed(const QString &target, const std::function<bool()> &job)
 {
-    double best = 0;
-    for (int round = 0; round < 3; ++round) {
-        QDir(target).removeRecursively();
-        ::sync();
-        QElapsedTimer timer;
-        timer.start();
-        const bool ok = job();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        if (!ok) {
-            out << "FAILED" << Qt::endl;
-            ::exit(1);
-        }
-        best = round == 0 ? seconds : std::min(best, seconds);
+    QDir(target).removeRecursively();
+    ::sync();
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = job();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!ok) {
+        out << "FAILED" << Qt::endl;
+        ::exit(1);
     }
     QDir(target).removeRecursively();
-    return best;
+    return seconds;
+}
+
+QString summary(QVector<double> values, int precision)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return QStringLiteral("median %1, range %2-%3")
+        .arg(median, 0, 'f', precision)
+        .arg(values.first(), 0, 'f', precision)
+        .arg(values.last(), 0, 'f', precision);
 }
 
 } // namespace
@@ -111,9 +122,11 @@ double timed(const QString &target, const std::function<bool()> &job)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     const QStringList args = app.arguments();
     const QString work = args.value(1, QStringLiteral("/tmp/zivivode-bench-archives"));
     const qint64 megabytes = args.value(2, QStringLiteral("400")).toLongLong();
+    const int rounds = std::max(1, args.value(3, QStringLiteral("7")).toInt());
     const QString program = QFileInfo::exists(QStringLiteral("/usr/bin/7z")) ? QStringLiteral("/usr/bin/7z")
                                                                               : Vantel::SevenZipProgram::path();
     if (program.isEmpty()) {
@@ -164,23 +177,41 @@ int main(int argc, char **argv)
         warm(archive);
         out << Qt::endl << QFileInfo(archive).fileName() << " (" << QFileInfo(archive).size() / (1024 * 1024) << " MiB)" << Qt::endl;
         Vantel::ArchiveController controller;
-        const double inProcess = timed(target, [&] { return controller.extractArchive(archive, target, QStringLiteral("wrapper")); });
-        const double console = timed(target, [&] { return controller.extractArchive(archive, target, QStringLiteral("process")); });
-        const double plain = timed(target, [&] {
-            return run(program, {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + target, QStringLiteral("--"), archive}, work);
-        });
-        const double single = timed(target, [&] {
-            return run(program, {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-mmt1"), QStringLiteral("-o") + target,
-                                 QStringLiteral("--"), archive},
-                       work);
-        });
-        out << QStringLiteral("  in-process stage      %1 s\n").arg(inProcess, 7, 'f', 2)
-            << QStringLiteral("  console stage         %1 s\n").arg(console, 7, 'f', 2)
-            << QStringLiteral("  7z x                  %1 s\n").arg(plain, 7, 'f', 2)
-            << QStringLiteral("  7z x -mmt1            %1 s\n").arg(single, 7, 'f', 2)
-            << QStringLiteral("  console / 7z x        %1\n").arg(console / plain, 0, 'f', 2)
-            << QStringLiteral("  in-process / 7z x -mmt1  %1\n").arg(inProcess / single, 0, 'f', 2)
-            << QStringLiteral("  in-process / 7z x     %1\n").arg(inProcess / plain, 0, 'f', 2);
+        const QList<QPair<QString, std::function<bool()>>> ways = {
+            {QStringLiteral("in-process stage"),
+             [&] { return controller.extractArchive(archive, target, QStringLiteral("wrapper")); }},
+            {QStringLiteral("console stage"),
+             [&] { return controller.extractArchive(archive, target, QStringLiteral("process")); }},
+            {QStringLiteral("7z x"),
+             [&] {
+                 return run(program, {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + target,
+                                      QStringLiteral("--"), archive},
+                            work);
+             }},
+            {QStringLiteral("7z x -mmt1"),
+             [&] {
+                 return run(program, {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-mmt1"),
+                                      QStringLiteral("-o") + target, QStringLiteral("--"), archive},
+                            work);
+             }},
+        };
+        QVector<QVector<double>> times(ways.size());
+        QVector<double> consoleToPlain, inProcessToSingle, inProcessToPlain;
+        for (int round = 0; round < rounds; ++round) {
+            for (int turn = 0; turn < ways.size(); ++turn) {
+                const int way = (turn + round) % ways.size();
+                times[way] << timed(target, ways.at(way).second);
+            }
+            consoleToPlain << times[1].last() / times[2].last();
+            inProcessToSingle << times[0].last() / times[3].last();
+            inProcessToPlain << times[0].last() / times[2].last();
+        }
+        for (int way = 0; way < ways.size(); ++way)
+            out << QStringLiteral("  %1 %2 s\n").arg(ways.at(way).first, -18).arg(summary(times[way], 2));
+        out << QStringLiteral("  console / 7z x            %1\n").arg(summary(consoleToPlain, 2))
+            << QStringLiteral("  in-process / 7z x -mmt1   %1\n").arg(summary(inProcessToSingle, 2))
+            << QStringLiteral("  in-process / 7z x         %1\n").arg(summary(inProcessToPlain, 2))
+            << QStringLiteral("  (%1 rounds)\n").arg(rounds);
         out.flush();
     }
     return 0;

@@ -10,8 +10,6 @@ inline namespace Facade {
 
 namespace {
 
-constexpr int MaxLinkDepth = 32;
-
 QString entryText(const char *utf8, const char *local)
 {
     if (utf8)
@@ -50,6 +48,11 @@ bool ExtractPlan::cleanRelativePath(const QString &path, QStringList *parts)
     return !parts->contains(QStringLiteral(".."));
 }
 
+ExtractPlan::ExtractPlan(const QString &root)
+    : m_check(root)
+{
+}
+
 bool ExtractPlan::refuse(const QString &path, const QString &reason)
 {
     m_error = QStringLiteral("Refused archive entry \"%1\": %2").arg(path, reason);
@@ -59,56 +62,34 @@ bool ExtractPlan::refuse(const QString &path, const QString &reason)
 bool ExtractPlan::add(struct archive_entry *header)
 {
     const QString rawPath = entryPath(header);
-    QStringList parts;
-    if (rawPath.isEmpty() || !cleanRelativePath(rawPath, &parts))
-        return refuse(rawPath, QStringLiteral("it would be written outside the target folder"));
-
+    ::Lib7z::ArchiveItem item;
+    item.path = rawPath;
     Entry entry;
-    entry.path = parts.join(QLatin1Char('/'));
-
     const char *hardlink = archive_entry_hardlink(header);
     const mode_t type = archive_entry_filetype(header);
     if (hardlink) {
-        QStringList linkParts;
-        const QString target = entryText(archive_entry_hardlink_utf8(header), hardlink);
-        if (!cleanRelativePath(target, &linkParts) || linkParts.isEmpty())
-            return refuse(rawPath, QStringLiteral("its link \"%1\" leads outside the target folder").arg(target));
-        entry.hardlink = linkParts.join(QLatin1Char('/'));
+        item.kind = ::Lib7z::ArchiveItem::Kind::HardLink;
+        item.linkTarget = entryText(archive_entry_hardlink_utf8(header), hardlink);
+        entry.hardlink = splitParts(item.linkTarget).join(QLatin1Char('/'));
     } else if (type == AE_IFDIR) {
+        item.kind = ::Lib7z::ArchiveItem::Kind::Directory;
         entry.isDirectory = true;
     } else if (type == AE_IFLNK) {
-        const QString target = entryText(archive_entry_symlink_utf8(header), archive_entry_symlink(header));
-        if (isAbsolute(target) || splitParts(target).isEmpty())
-            return refuse(rawPath, QStringLiteral("its link \"%1\" leads outside the target folder").arg(target));
+        item.kind = ::Lib7z::ArchiveItem::Kind::SymbolicLink;
+        item.linkTarget = entryText(archive_entry_symlink_utf8(header), archive_entry_symlink(header));
         entry.isSymlink = true;
-        entry.linkTarget = splitParts(target).join(QLatin1Char('/'));
+        entry.linkTarget = splitParts(item.linkTarget).join(QLatin1Char('/'));
     } else if (type != AE_IFREG) {
         return refuse(rawPath, QStringLiteral("entries of this type are not extracted"));
     }
+    if (!m_check.add(item))
+        return refuse(rawPath, m_check.problem());
 
-    if (entry.path.isEmpty()) {
-        if (!entry.isDirectory)
-            return refuse(rawPath, QStringLiteral("it has no file name"));
+    QStringList parts;
+    cleanRelativePath(rawPath, &parts);
+    entry.path = parts.join(QLatin1Char('/'));
+    if (entry.path.isEmpty())
         return true; // the target folder itself
-    }
-
-    // Nothing may be written through a link of the archive, nor may a link replace a folder
-    // that holds other entries.
-    QStringList prefix;
-    for (int i = 0; i + 1 < parts.size(); ++i) {
-        prefix.append(parts.at(i));
-        const QString folder = prefix.join(QLatin1Char('/'));
-        if (m_links.contains(folder))
-            return refuse(rawPath, QStringLiteral("it would be written through the link \"%1\"").arg(folder));
-        m_parentFolders.insert(folder);
-    }
-    if (entry.isSymlink) {
-        if (m_parentFolders.contains(entry.path))
-            return refuse(rawPath, QStringLiteral("a link would replace a folder of the archive"));
-        m_links.insert(entry.path, entry.linkTarget);
-    } else {
-        m_links.remove(entry.path);
-    }
 
     if (!entry.isDirectory && !entry.isSymlink && entry.hardlink.isEmpty() && archive_entry_size_is_set(header))
         entry.size = qMax<qint64>(0, archive_entry_size(header));
@@ -117,42 +98,12 @@ bool ExtractPlan::add(struct archive_entry *header)
     return true;
 }
 
-bool ExtractPlan::resolveInside(QStringList *directory, const QStringList &target, int depth) const
-{
-    if (depth > MaxLinkDepth)
-        return false;
-    for (const QString &part : target) {
-        if (part == QLatin1String("..")) {
-            if (directory->isEmpty())
-                return false;
-            directory->removeLast();
-            continue;
-        }
-        directory->append(part);
-        const auto link = m_links.constFind(directory->join(QLatin1Char('/')));
-        if (link != m_links.cend()) {
-            directory->removeLast();
-            if (!resolveInside(directory, splitParts(*link), depth + 1))
-                return false;
-        }
-    }
-    return true;
-}
-
 bool ExtractPlan::finish()
 {
-    for (auto it = m_links.cbegin(); it != m_links.cend(); ++it) {
-        QStringList directory = it.key().split(QLatin1Char('/'));
-        directory.removeLast();
-        if (!resolveInside(&directory, splitParts(it.value()), 0))
-            return refuse(it.key(), QStringLiteral("its link \"%1\" leads outside the target folder").arg(it.value()));
-    }
-    for (const Entry &entry : qAsConst(m_entries)) {
-        QStringList directory;
-        if (!entry.hardlink.isEmpty() && !resolveInside(&directory, splitParts(entry.hardlink), 0))
-            return refuse(entry.path, QStringLiteral("its link \"%1\" leads outside the target folder").arg(entry.hardlink));
-    }
-    return true;
+    if (m_check.finish())
+        return true;
+    m_error = QStringLiteral("Refused archive entry: ") + m_check.problem();
+    return false;
 }
 
 } // namespace Facade

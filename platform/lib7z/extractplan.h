@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QHash>
-#include <QSet>
+#include "archive/lib7z/extractioncheck.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -11,9 +11,9 @@ struct archive_entry;
 namespace Lib7z {
 inline namespace Facade {
 
-// The entries of one archive as read from its headers, checked before anything is written:
-// every path stays below the target folder, links lead nowhere outside it and nothing is
-// written through a link of the archive.
+// The entries of one archive as read from its headers, checked before anything is written by
+// the shared archive check: every path stays below the target folder, links lead nowhere outside
+// it and nothing is written through a link.
 class ExtractPlan
 {
 public:
@@ -27,9 +27,13 @@ public:
         qint64 size = 0;
     };
 
+    // `root`: the folder the archive is unpacked into.
+    explicit ExtractPlan(const QString &root);
+
     // Reads one header; false (with error()) when the entry must refuse the archive.
     bool add(struct archive_entry *entry);
-    // Checks what needs the whole archive (link targets); false with error() on refusal.
+    // Checks what needs the whole archive (links as they stand at the end); false with error()
+    // on refusal.
     bool finish();
 
     const QVector<Entry> &entries() const { return m_entries; }
@@ -44,13 +48,9 @@ public:
 
 private:
     bool refuse(const QString &path, const QString &reason);
-    // Walks `target` from `directory` as the file system would, following the archive's links;
-    // false when a step leaves the target folder or links nest too deep.
-    bool resolveInside(QStringList *directory, const QStringList &target, int depth) const;
 
+    ::Lib7z::ExtractionCheck m_check;
     QVector<Entry> m_entries;
-    QHash<QString, QString> m_links;    // link path -> target
-    QSet<QString> m_parentFolders;      // every folder that holds an entry
     qint64 m_totalBytes = 0;
     QString m_error;
 };

@@ -58,11 +58,11 @@ struct archive_entry *nextHeader(const ArchiveReader &reader)
 }
 
 // Reads every header once: the checks need the whole archive before anything is written.
-ExtractPlan planExtraction(QIODevice *device, qint64 start)
+ExtractPlan planExtraction(QIODevice *device, qint64 start, const QString &target)
 {
     ArchiveReader reader(device);
     openArchive(reader);
-    ExtractPlan plan;
+    ExtractPlan plan(target);
     while (struct archive_entry *header = nextHeader(reader)) {
         if (!plan.add(header))
             throw SevenZipException(plan.error());
@@ -235,7 +235,7 @@ void extractArchive(QIODevice *device, const QString &outDir, ExtractCallback *c
     }
 
     const qint64 start = device->pos();
-    const ExtractPlan plan = planExtraction(device, start);
+    const ExtractPlan plan = planExtraction(device, start, target);
     const QStorageInfo storage(target);
     if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < plan.totalBytes()) {
         throw SevenZipException(QStringLiteral("Not enough disk space in %1: %2 bytes needed, %3 available")

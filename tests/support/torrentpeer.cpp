@@ -1,12 +1,19 @@
 // A second BitTorrent peer for the tests and benchmarks, on 127.0.0.1 only (no DHT, local
 // discovery or port mapping):
 //
-//   torrentpeer seed <file.torrent> <data folder> [<file.torrent> <data folder> …]
+//   torrentpeer seed [--tuned] [--tcp-only] <file.torrent> <data folder> [<file.torrent> <data folder> …]
 //                                                    seeds the data found in the folders
-//   torrentpeer leech <file.torrent> <save folder>   downloads with libtorrent's default settings
+//   torrentpeer leech [--tcp-only] <file.torrent> <save folder>
+//                                                    downloads with libtorrent's default settings
+//                                                    (disk back end included); data already
+//                                                    there is checked first
 //
-// It prints "port <n>" once it listens, then "uploaded <bytes>" (seed) or "progress <bytes>"
-// (leech) every 200 ms, and a leech ends with "done <seconds>". SIGTERM ends it.
+// --tuned seeds with libtorrent's high-performance seed settings; --tcp-only turns uTP off both
+// ways (a leecher that tries uTP first falls back to TCP once its attempt times out).
+//
+// It prints "port <n>" once it listens, then "uploaded <bytes>" (seed, every 200 ms) or
+// "progress <bytes>" (leech, at least every 200 ms), and a leech ends with "done <seconds>" (from
+// its start until the torrent is complete). SIGTERM ends it.
 
 #include <libtorrent/alert_types.hpp>
 #include <libtorrent/session.hpp>
@@ -36,27 +43,46 @@ void onSignal(int)
 
 int main(int argc, char **argv)
 {
-    if (argc < 4 || argc % 2 != 0 || (std::strcmp(argv[1], "seed") != 0 && std::strcmp(argv[1], "leech") != 0)) {
-        std::fprintf(stderr, "usage: %s seed|leech <file.torrent> <folder>\n", argv[0]);
+    const bool seed = argc > 1 && std::strcmp(argv[1], "seed") == 0;
+    bool tuned = false;
+    bool tcpOnly = false;
+    int first = 2;
+    for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+        if (seed && std::strcmp(argv[first], "--tuned") == 0)
+            tuned = true;
+        else if (std::strcmp(argv[first], "--tcp-only") == 0)
+            tcpOnly = true;
+        else
+            break;
+    }
+    if (argc < 2 || (!seed && std::strcmp(argv[1], "leech") != 0) || argc - first < 2 || (argc - first) % 2 != 0
+        || (!seed && argc - first != 2)) {
+        std::fprintf(stderr, "usage: %s seed [--tuned] [--tcp-only] <file.torrent> <folder>...\n"
+                             "       %s leech [--tcp-only] <file.torrent> <folder>\n", argv[0], argv[0]);
         return 2;
     }
-    const bool seed = std::strcmp(argv[1], "seed") == 0;
     std::signal(SIGTERM, onSignal);
     std::signal(SIGINT, onSignal);
 
-    lt::settings_pack pack;
+    lt::settings_pack pack = tuned ? lt::high_performance_seed() : lt::settings_pack();
     pack.set_str(lt::settings_pack::listen_interfaces, "127.0.0.1:0");
     pack.set_bool(lt::settings_pack::enable_dht, false);
     pack.set_bool(lt::settings_pack::enable_lsd, false);
     pack.set_bool(lt::settings_pack::enable_upnp, false);
     pack.set_bool(lt::settings_pack::enable_natpmp, false);
-    pack.set_bool(lt::settings_pack::allow_multiple_connections_per_ip, true);
+    // Leechers all come from 127.0.0.1; a leecher keeps libtorrent's defaults beyond the above.
+    if (seed)
+        pack.set_bool(lt::settings_pack::allow_multiple_connections_per_ip, true);
+    if (tcpOnly) {
+        pack.set_bool(lt::settings_pack::enable_outgoing_utp, false);
+        pack.set_bool(lt::settings_pack::enable_incoming_utp, false);
+    }
     pack.set_int(lt::settings_pack::alert_mask, static_cast<int>(lt::alert_category::status | lt::alert_category::error));
     lt::session session(lt::session_params{pack});
 
     const auto started = std::chrono::steady_clock::now();
     std::vector<lt::torrent_handle> handles;
-    for (int i = 2; i + 1 < argc; i += 2) {
+    for (int i = first; i + 1 < argc; i += 2) {
         lt::error_code ec;
         auto info = std::make_shared<lt::torrent_info>(std::string(argv[i]), ec);
         if (ec) {

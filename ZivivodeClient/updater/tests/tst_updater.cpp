@@ -15,37 +15,44 @@ struct Record
     QString args;
 };
 
-// Makes a folder immovable for a while: immutable when running as root, read-only otherwise.
-class FolderLock
+// Keeps an entry of the install from being moved, as an entry in use would be, through the
+// finisher's test seam: its moves fail while a flag file exists.
+class EntryLock
 {
 public:
-    ~FolderLock() { unlock(); }
+    ~EntryLock() { unlock(); }
 
-    bool lock(const QString &path)
+    void lock(const QString &entry, const QString &flag)
     {
-        m_path = path;
-        if (::geteuid() == 0) {
-            m_locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
-        } else {
-            m_locked = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
-        }
-        return m_locked;
+        m_entry = entry;
+        m_flag = flag;
+        ZivivodeTest::writeFile(flag, "busy");
     }
 
     void unlock()
     {
-        if (!m_locked)
+        if (!m_flag.isEmpty())
+            QFile::remove(m_flag);
+    }
+
+    void reset()
+    {
+        unlock();
+        m_entry.clear();
+        m_flag.clear();
+    }
+
+    void addTo(QProcessEnvironment &environment) const
+    {
+        if (m_entry.isEmpty())
             return;
-        if (::geteuid() == 0)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-        else
-            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_locked = false;
+        environment.insert(QStringLiteral("ZIVIVODE_UPDATER_BUSY_ENTRY"), m_entry);
+        environment.insert(QStringLiteral("ZIVIVODE_UPDATER_BUSY_WHILE"), m_flag);
     }
 
 private:
-    QString m_path;
-    bool m_locked = false;
+    QString m_entry;
+    QString m_flag;
 };
 
 bool writeTree(const QString &root, const QMap<QString, QByteArray> &files)
@@ -90,7 +97,7 @@ private:
     QString m_other;
     QString m_record;
     QList<QProcess *> m_launchers;
-    FolderLock m_lock;
+    EntryLock m_lock;
 
     QString path(const QString &relative) const { return m_root->filePath(relative); }
 
@@ -167,6 +174,7 @@ private:
         environment.insert(QStringLiteral("ZIVIVODE_UPDATER_START_DELAY_MS"), QStringLiteral("300"));
         environment.insert(QStringLiteral("ZIVIVODE_UPDATER_STOP_TIMEOUT_MS"), QStringLiteral("700"));
         environment.insert(QStringLiteral("ZIVIVODE_UPDATER_MOVE_TIMEOUT_MS"), QString::number(moveTimeoutMs));
+        m_lock.addTo(environment);
         updater.setProcessEnvironment(environment);
         updater.setWorkingDirectory(folder);
         updater.setProcessChannelMode(QProcess::MergedChannels);
@@ -226,7 +234,7 @@ private slots:
 
     void cleanup()
     {
-        m_lock.unlock();
+        m_lock.reset();
         for (QProcess *process : qAsConst(m_launchers)) {
             process->kill();
             process->waitForFinished(5000);
@@ -306,9 +314,7 @@ private slots:
 
     void retriesEntryInUse()
     {
-        QVERIFY(QDir(m_install).mkpath(QStringLiteral("lib")));
-        if (!m_lock.lock(m_install + QStringLiteral("/lib")))
-            QSKIP("a folder cannot be made immovable here");
+        m_lock.lock(m_install + QStringLiteral("/lib"), path(QStringLiteral("lib.busy")));
         const int code = runUpdater(m_update, {}, 20000, [this] { QTimer::singleShot(800, [this] { m_lock.unlock(); }); });
         QCOMPARE(code, 0);
         QCOMPARE(ZivivodeTest::readFile(m_install + QStringLiteral("/lib/new.so")), QByteArray("new lib"));
@@ -320,8 +326,7 @@ private slots:
         const QMap<QString, QByteArray> before = snapshot(m_install);
         const QMap<QString, QByteArray> update = snapshot(m_update);
         QProcess *old = startLauncher(m_install + QStringLiteral("/zivivode"));
-        if (!m_lock.lock(m_install + QStringLiteral("/lib")))
-            QSKIP("a folder cannot be made immovable here");
+        m_lock.lock(m_install + QStringLiteral("/lib"), path(QStringLiteral("lib.busy")));
         const int known = records().size();
 
         QElapsedTimer timer;

@@ -10,6 +10,8 @@
 #include "sysinfo/systemprobes.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -20,6 +22,10 @@
 #include <QNetworkRequest>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 namespace VantelSDK {
 
@@ -29,6 +35,10 @@ namespace {
 
 constexpr int kTrackerSendIntervalMs = 5000;
 constexpr int kTransferTimeoutMs = 30000;
+// How long quitting waits for the trackers to send the session's end, and then at most for the
+// sending thread to stop.
+constexpr int kSessionEndWaitMs = 2000;
+constexpr int kPosterEndMs = 2000;
 constexpr int kDlcNameSize = 128;
 
 SDKSettings *settings()
@@ -86,14 +96,70 @@ EventsTracker::EventsTracker(QObject *parent)
         m_partnerTracker->setPlatform(platform);
         m_zivivodeTracker->setPlatform(platform);
     });
+    // The process-wide tracker is never destroyed: the session ends when the application quits.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { endSessions(kSessionEndWaitMs); });
 }
 
 EventsTracker::~EventsTracker()
 {
+    if (m_sessionsEnded)
+        return;
     for (GAnalytics *tracker : {m_partnerTracker, m_zivivodeTracker}) {
         if (!tracker->trackingID().isEmpty())
             tracker->endSession();
     }
+}
+
+void EventsTracker::endSessions(int waitMs)
+{
+    if (m_sessionsEnded)
+        return;
+    m_sessionsEnded = true;
+    QList<GAnalytics::Hit> hits;
+    for (GAnalytics *tracker : {m_partnerTracker, m_zivivodeTracker}) {
+        if (tracker->trackingID().isEmpty())
+            continue;
+        tracker->endSession();
+        hits << tracker->takeQueued();
+    }
+    if (hits.isEmpty())
+        return;
+
+    // The application is quitting: the hits go out from a thread of their own while this one
+    // dispatches nothing, since a further quit request handled now would end every later wait of
+    // the application's clean-up at once.
+    QElapsedTimer timer;
+    timer.start();
+    // Shared with the thread, which may outlive this call when it does not stop in time.
+    const auto sent = std::make_shared<std::atomic<int>>(0);
+    QThread *poster = QThread::create([hits, waitMs, sent] {
+        QNetworkAccessManager manager;
+        QEventLoop loop;
+        int left = hits.size();
+        for (const GAnalytics::Hit &hit : hits) {
+            QNetworkReply *reply = manager.post(hit.request, hit.body);
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [&loop, &left, sent, reply] {
+                if (reply->error() == QNetworkReply::NoError)
+                    ++*sent;
+                if (--left == 0)
+                    loop.quit();
+            });
+        }
+        QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+    poster->start();
+    // The thread ends at the deadline; its posts still running are aborted with its manager.
+    if (!poster->wait(static_cast<unsigned long>(waitMs) + kPosterEndMs)) {
+        qCWarning(lcEventsTracker) << "The session's end is still being sent; not waiting longer";
+        return; // left running: the process is ending
+    }
+    delete poster;
+    if (sent->load() < hits.size())
+        qCWarning(lcEventsTracker) << "The session's end was not sent within" << waitMs << "ms";
+    else
+        qCDebug(lcEventsTracker) << "Session ended in" << timer.elapsed() << "ms";
 }
 
 EventsTracker &EventsTracker::instance()

@@ -29,8 +29,10 @@ class VANTELCORE_EXPORT EventsTracker : public QObject
     Q_OBJECT
 
 public:
+    // When the application quits, the configured trackers end their sessions and the quit waits
+    // (at most two seconds) until they have sent it.
     explicit EventsTracker(QObject *parent = nullptr);
-    // Closes the sessions of the configured trackers.
+    // Closes the sessions of the configured trackers, unless the application's quit did.
     ~EventsTracker() override;
 
     // The process-wide tracker, made on the first call and kept until the process ends.
@@ -68,6 +70,9 @@ private slots:
 private:
     Event _collectSteamInfo() const;
     void _sendEvent();
+    // Queues the session's end on each configured tracker and posts what the trackers hold from
+    // a thread of its own, waiting up to `waitMs` without dispatching this thread's events; once.
+    void endSessions(int waitMs);
     // Runs `call` on the tracker's thread later and returns true when the caller is on another one.
     template <typename Call>
     bool handOver(Call call);
@@ -88,6 +93,7 @@ private:
     GAnalytics *m_zivivodeTracker;
     CustomAnalytics *m_customAnalytics;
     QString m_lastScreen;
+    bool m_sessionsEnded = false;
 };
 
 } // namespace VantelSDK

@@ -44,6 +44,9 @@ public:
 
     explicit Private(GAnalytics *owner);
 
+    // The hit of a queued message, its age added; false when it is too old to send.
+    bool hitOf(const QueuedMessage &message, const QByteArray &connection, GAnalytics::Hit *hit) const;
+
     // Standard hit parameters, in the order the protocol peer expects them.
     QUrlQuery standardQuery(const QString &hitType) const;
     void enqueue(const QUrlQuery &query);
@@ -175,32 +178,37 @@ void GAnalytics::Private::postMessage()
         setIsSending(true);
 
         const QByteArray connection = queue.size() > 1 ? QByteArrayLiteral("keep-alive") : QByteArrayLiteral("close");
-        const QueuedMessage &message = queue.head();
-        const qint64 age = message.time.msecsTo(clock());
-        if (age > kMaxQueueTimeMs) {
+        GAnalytics::Hit hit;
+        if (!hitOf(queue.head(), connection, &hit)) {
             // Too old to be of use: drop it and go on with the next one.
             queue.dequeue();
             continue;
         }
-
-        QUrlQuery query = message.query;
-        addItem(query, QStringLiteral("qt"), QString::number(age));
-        const QByteArray body = query.toString(QUrl::FullyEncoded).toUtf8();
-
-        QNetworkRequest request(QUrl(VantelSDK::DeploymentSettings::value(QStringLiteral("ga_collect_url"))));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        request.setHeader(QNetworkRequest::UserAgentHeader, userAgent(appName, appVersion));
-        request.setRawHeader(QByteArrayLiteral("Connection"), connection);
-        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-        // A stalled peer must not stop the queue for good.
-        request.setTransferTimeout(transferTimeoutMs);
-
         if (!networkManager)
             networkManager = new QNetworkAccessManager(this);
-        QNetworkReply *reply = networkManager->post(request, body);
+        QNetworkReply *reply = networkManager->post(hit.request, hit.body);
         connect(reply, &QNetworkReply::finished, this, &Private::postMessageFinished);
         return;
     }
+}
+
+bool GAnalytics::Private::hitOf(const QueuedMessage &message, const QByteArray &connection, GAnalytics::Hit *hit) const
+{
+    const qint64 age = message.time.msecsTo(clock());
+    if (age > kMaxQueueTimeMs)
+        return false;
+    QUrlQuery query = message.query;
+    addItem(query, QStringLiteral("qt"), QString::number(age));
+    hit->body = query.toString(QUrl::FullyEncoded).toUtf8();
+
+    hit->request = QNetworkRequest(QUrl(VantelSDK::DeploymentSettings::value(QStringLiteral("ga_collect_url"))));
+    hit->request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    hit->request.setHeader(QNetworkRequest::UserAgentHeader, userAgent(appName, appVersion));
+    hit->request.setRawHeader(QByteArrayLiteral("Connection"), connection);
+    hit->request.setHeader(QNetworkRequest::ContentLengthHeader, hit->body.size());
+    // A stalled peer must not stop the queue for good.
+    hit->request.setTransferTimeout(transferTimeoutMs);
+    return true;
 }
 
 void GAnalytics::Private::postMessageFinished()
@@ -344,6 +352,20 @@ void GAnalytics::startSending()
 {
     if (!d->isSending)
         emit d->postNextMessage();
+}
+
+QList<GAnalytics::Hit> GAnalytics::takeQueued()
+{
+    // The head is in flight while a post runs: it stays for that post to finish.
+    QList<Hit> hits;
+    const int first = d->isSending ? 1 : 0;
+    while (d->queue.size() > first) {
+        const Private::QueuedMessage message = d->queue.takeAt(first);
+        Hit hit;
+        if (d->hitOf(message, QByteArrayLiteral("close"), &hit))
+            hits << hit;
+    }
+    return hits;
 }
 
 void GAnalytics::setTransferTimeout(int milliseconds)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -63,6 +65,16 @@ public:
 
     // Posts the oldest queued hit now, unless a post is in flight.
     void startSending();
+
+    // One queued hit made ready to post, on any thread.
+    struct Hit
+    {
+        QNetworkRequest request;
+        QByteArray body;
+    };
+    // Takes every queued hit that is not too old out of the queue, ready to post; a post in
+    // flight is left to finish.
+    QList<Hit> takeQueued();
 
     // How long a post may stall before it counts as failed (30000 ms by default).
     void setTransferTimeout(int milliseconds);

@@ -8,7 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <openssl/crypto.h>
@@ -88,6 +90,29 @@ bool cipher(bool encrypt, const QByteArray &in, QByteArray *out)
     return true;
 }
 
+// Files that were set aside as unreadable and not saved since. QSettings reads a file once for
+// all the stores open on it, so only the first store sees the read fail.
+QMutex setAsideMutex;
+QSet<QString> setAsideFiles;
+
+QString deviceFile(const QIODevice &device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return file ? QFileInfo(file->fileName()).absoluteFilePath() : QString();
+}
+
+void markSetAside(const QIODevice &device, bool setAside)
+{
+    const QString path = deviceFile(device);
+    if (path.isEmpty())
+        return;
+    QMutexLocker lock(&setAsideMutex);
+    if (setAside)
+        setAsideFiles.insert(path);
+    else
+        setAsideFiles.remove(path);
+}
+
 bool sameContent(const QString &path, const QByteArray &data)
 {
     QFile file(path);
@@ -121,6 +146,7 @@ void keepBackup(const QIODevice &device, const QByteArray &data)
 bool readCryptoFile(QIODevice &device, QSettings::SettingsMap &map)
 {
     const QByteArray data = device.readAll();
+    markSetAside(device, false);
     if (data.isEmpty())
         return true;
     QByteArray plain;
@@ -132,10 +158,13 @@ bool readCryptoFile(QIODevice &device, QSettings::SettingsMap &map)
             map = doc.object().toVariantMap();
         OPENSSL_cleanse(plain.data(), static_cast<size_t>(plain.size()));
     }
-    if (!readable)
-        keepBackup(device, data);
-    // The store then starts empty; QSettings gets no format error, as with an empty file.
-    return true;
+    if (readable)
+        return true;
+    // The store starts empty and its next save replaces the file; status() tells the caller
+    // (QSettings::FormatError) that what it held was set aside.
+    keepBackup(device, data);
+    markSetAside(device, true);
+    return false;
 }
 
 bool writeCryptoFile(QIODevice &device, const QSettings::SettingsMap &map)
@@ -145,7 +174,10 @@ bool writeCryptoFile(QIODevice &device, const QSettings::SettingsMap &map)
     const bool ok = cipher(true, plain, &enciphered);
     OPENSSL_cleanse(plain.data(), static_cast<size_t>(plain.size()));
     // On failure QSettings discards the new file and keeps the old one.
-    return ok && device.write(enciphered) == enciphered.size();
+    if (!ok || device.write(enciphered) != enciphered.size())
+        return false;
+    markSetAside(device, false);
+    return true;
 }
 
 } // namespace
@@ -160,6 +192,14 @@ QSettings::Format CryptoSettings::format()
 CryptoSettings::CryptoSettings(const QString &fileName, QObject *parent)
     : QSettings(rootPath() + fileName, format(), parent)
 {
+    QMutexLocker lock(&setAsideMutex);
+    m_setAside = setAsideFiles.contains(QFileInfo(QSettings::fileName()).absoluteFilePath());
+}
+
+QSettings::Status CryptoSettings::status() const
+{
+    const QSettings::Status status = QSettings::status();
+    return status == NoError && m_setAside ? FormatError : status;
 }
 
 CryptoSettings::~CryptoSettings() = default;

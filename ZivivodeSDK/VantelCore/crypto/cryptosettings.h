@@ -15,7 +15,8 @@ namespace VantelSDK {
 //
 // The file is rootPath() + the given name, no extension. A write that cannot encipher fails and
 // leaves the old file in place (status() becomes AccessError); a file that cannot be read back is
-// copied to "<name>.bad" before anything replaces it.
+// copied to "<name>.bad" before anything replaces it, and status() becomes FormatError (the store
+// starts empty and still saves).
 class VANTELCORE_EXPORT CryptoSettings : public QSettings
 {
     Q_OBJECT
@@ -27,8 +28,15 @@ public:
     // The custom format "myFormat", registered once per process (QSettings allows only 16).
     static QSettings::Format format();
 
+    // QSettings' status, and FormatError for every store opened on a file that was set aside
+    // before it was saved again (QSettings reads a file once for all its stores, so it tells only
+    // the first one).
+    QSettings::Status status() const;
+
 private:
     static QString rootPath();
+
+    bool m_setAside = false;
 };
 
 } // namespace VantelSDK

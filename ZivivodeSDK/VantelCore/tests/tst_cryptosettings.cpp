@@ -112,17 +112,21 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             CryptoSettings store(name);
             QVERIFY(store.allKeys().isEmpty());
-            QCOMPARE(store.status(), QSettings::NoError);
+            // The caller learns that the stored values were set aside.
+            QCOMPARE(store.status(), QSettings::FormatError);
         }
         {
             CryptoSettings store(name);
             store.setValue("fresh", 1);
+            store.sync();
+            QCOMPARE(store.status(), QSettings::FormatError);
         }
         // The store starts over, and the old bytes are kept once beside it.
         QCOMPARE(ZivivodeTest::readFile(path + ".bad"), content);
         QVERIFY(!QFile::exists(path + ".bad.1"));
         CryptoSettings reopened(name);
         QCOMPARE(reopened.value("fresh").toInt(), 1);
+        QCOMPARE(reopened.status(), QSettings::NoError);
     }
 };
 

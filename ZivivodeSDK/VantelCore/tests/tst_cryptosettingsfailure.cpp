@@ -19,10 +19,12 @@ private slots:
         const QByteArray original("enciphered bytes of an earlier run");
         QVERIFY(ZivivodeTest::writeFile(existing, original));
         {
+            // The file cannot be read (set aside), then not written: the first error stands.
             CryptoSettings store("UserSettings");
+            QCOMPARE(store.status(), QSettings::FormatError);
             store.setValue("play_time", 10);
             store.sync();
-            QCOMPARE(store.status(), QSettings::AccessError);
+            QCOMPARE(store.status(), QSettings::FormatError);
         }
         QCOMPARE(ZivivodeTest::readFile(existing), original);
 

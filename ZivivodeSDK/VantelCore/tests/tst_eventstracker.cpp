@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 #include <QtTest>
@@ -389,6 +390,74 @@ private slots:
         QCOMPARE(event.queryItemValue("ea", QUrl::FullyDecoded), QStringLiteral("Unpacking error"));
         QCOMPARE(event.queryItemValue("el"), QStringLiteral("ExtractAction"));
         QCOMPARE(tracker.thread(), QThread::currentThread());
+    }
+
+    void quitSendsTheSessionsEnd_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("endpoint answers") << true;
+        QTest::newRow("endpoint never answers") << false;
+    }
+
+    // The process-wide tracker is never destroyed, so the session ends when the application
+    // quits; the quit waits for it, but not for ever. The quitting thread dispatches nothing while
+    // it waits (a further quit request would cut the rest of the clean-up short), so the collect
+    // endpoint runs on a thread of its own here, as a remote one would.
+    void quitSendsTheSessionsEnd()
+    {
+        QFETCH(bool, answered);
+        // The collect endpoint on a thread of its own, for the test's whole scope.
+        struct ThreadedBackend
+        {
+            QThread thread;
+            QObject context;
+            FakeBackend *backend = nullptr;
+            explicit ThreadedBackend(const FakeReply &reply)
+            {
+                thread.start();
+                context.moveToThread(&thread);
+                QMetaObject::invokeMethod(&context, [this, reply] {
+                    backend = new FakeBackend;
+                    backend->expect("POST", kCollect, reply);
+                }, Qt::BlockingQueuedConnection);
+            }
+            ~ThreadedBackend()
+            {
+                QMetaObject::invokeMethod(&context, [this] { delete backend; }, Qt::BlockingQueuedConnection);
+                thread.quit();
+                thread.wait();
+            }
+        } collect(answered ? FakeReply::ok() : FakeReply::noAnswer());
+        DeploymentSettings::setValue(QStringLiteral("ga_collect_url"), collect.backend->url(kCollect).toString());
+        const auto restore = qScopeGuard([this] {
+            DeploymentSettings::setValue(QStringLiteral("ga_collect_url"), m_backend->url(kCollect).toString());
+        });
+
+        EventsTracker tracker;
+        tracker.initGTracking(QStringLiteral("UA-L"), QStringLiteral("UA-P"), QStringLiteral("false"), QStringLiteral("7"));
+        QElapsedTimer timer;
+        timer.start();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        const qint64 elapsed = timer.elapsed();
+
+        // The session starts went out at configuration; each tracker's end follows, even while a
+        // start still waits for its answer.
+        QStringList ended;
+        const QList<FakeRequest> hits = collect.backend->requests("POST", kCollect);
+        for (const FakeRequest &hit : hits) {
+            const QUrlQuery query(QString::fromUtf8(hit.body));
+            if (query.queryItemValue("ea") == QStringLiteral("End")) {
+                QCOMPARE(query.queryItemValue("sc"), QStringLiteral("end"));
+                ended << query.queryItemValue("tid");
+            }
+        }
+        ended.sort();
+        QCOMPARE(ended, (QStringList{"UA-L", "UA-P"}));
+        if (answered)
+            QVERIFY2(elapsed < 1900, qPrintable(QString::number(elapsed)));
+        else
+            QVERIFY2(elapsed >= 1900 && elapsed < 6000, qPrintable(QString::number(elapsed)));
     }
 
     // Runs last: nothing the clients logged above carries the token or the user's login.

@@ -272,7 +272,8 @@ private slots:
     {
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("length");
-        for (int length : {1, 7, 15, 16, 17, 63, 64, 65, 127, 128, 129, 255, 1000, 4096, 65537, 1 << 20})
+        for (int length : {1, 7, 15, 16, 17, 63, 64, 65, 127, 128, 129, 255, 256, 257, 319, 560, 1000, 4096, 65537,
+                           1 << 20})
             for (int offset : {0, 1, 5})
                 QTest::addRow("len %d at +%d", length, offset) << offset << length;
     }
@@ -288,8 +289,11 @@ private slots:
         const quint32 start = 0xDEADBEEFu;
         const quint32 expected = static_cast<quint32>(crc32_z(start, p, static_cast<size_t>(length)));
         QCOMPARE(VUtils::crc32_1byte(p, length, start), expected);
-        if (VantelSDK::Crc32::foldingAvailable())
-            QCOMPARE(VantelSDK::Crc32::computeFolding(start, p, static_cast<size_t>(length)), expected);
+        using VantelSDK::Crc32::Engine;
+        for (Engine engine : {Engine::Zlib, Engine::Folding, Engine::WideFolding}) {
+            if (VantelSDK::Crc32::available(engine))
+                QCOMPARE(VantelSDK::Crc32::computeWith(engine, start, p, static_cast<size_t>(length)), expected);
+        }
     }
 
     void verifyUrl_data()

@@ -34,12 +34,21 @@ void ConsoleRun::setInactivityTimeout(int milliseconds)
     m_watchdog.setInterval(milliseconds);
 }
 
-void ConsoleRun::start(const QString &program, const QStringList &arguments, const QString &workingFolder)
+void ConsoleRun::start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                       bool dataOnStandardOutput)
 {
     stop();
     auto *process = new QProcess(this);
     m_process = process;
-    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setProcessChannelMode(dataOnStandardOutput ? QProcess::SeparateChannels : QProcess::MergedChannels);
+    if (dataOnStandardOutput) {
+        connect(process, &QProcess::readyReadStandardError, this, [this, process] {
+            m_watchdog.start();
+            const QByteArray text = process->readAllStandardError().trimmed();
+            if (!text.isEmpty())
+                qCDebug(lcConsoleRun).noquote() << QString::fromUtf8(text);
+        });
+    }
     if (!workingFolder.isEmpty())
         process->setWorkingDirectory(workingFolder);
     connect(process, &QProcess::started, this, [this, process] {

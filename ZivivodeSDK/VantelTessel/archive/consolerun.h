@@ -7,7 +7,8 @@
 
 namespace Vantel {
 
-// One run of the 7-Zip console program: standard output and error merged, nothing ever typed in
+// One run of the 7-Zip console program: standard output and error merged (unless asked
+// otherwise), nothing ever typed in
 // (a question such as a password prompt reads end of input instead of waiting), and stopped when
 // it writes nothing for too long. After `start` exactly one of `ended`, `failedToStart` and
 // `stalled` follows, unless `stop` came first.
@@ -20,7 +21,10 @@ public:
     ~ConsoleRun() override;
 
     void setInactivityTimeout(int milliseconds);
-    void start(const QString &program, const QStringList &arguments, const QString &workingFolder);
+    // With `dataOnStandardOutput` only standard output is reported (the program writes data
+    // there) and what it writes on standard error is logged.
+    void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+               bool dataOnStandardOutput = false);
     // Kills a program that is still running; no signal follows.
     void stop();
 

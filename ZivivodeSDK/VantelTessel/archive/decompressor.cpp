@@ -2,6 +2,7 @@
 
 #include "archive/archivevolumes.h"
 #include "archive/lib7z/entrypath.h"
+#include "archive/lib7z/extractioncheck.h"
 #include "archive/lib7z/lib7z.h"
 #include "archive/progressimpdecompress.h"
 #include "archive/sevenzipprogram.h"
@@ -20,6 +21,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcDecompressor, "Decompressor")
 
 const char kFailedToStart[] = "Failed to start. Check is 7z exist";
+
+// The link targets are read in one run; more data than this is no list of link targets.
+constexpr quint64 kMaxLinkData = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -159,12 +163,13 @@ void Decompressor::startProcessStage()
                  ConsolePhase::Listing);
 }
 
-void Decompressor::startConsole(const QStringList &arguments, ConsolePhase phase)
+void Decompressor::startConsole(const QStringList &arguments, ConsolePhase phase, bool dataOnStandardOutput)
 {
     m_phase = phase;
     m_parser = ConsoleOutputParser();
     m_consoleSuccess = false;
-    m_process.start(m_consoleProgram, arguments, m_outputFolder.isEmpty() ? QString() : m_destination);
+    m_process.start(m_consoleProgram, arguments, m_outputFolder.isEmpty() ? QString() : m_destination,
+                    dataOnStandardOutput);
 }
 
 void Decompressor::onConsoleOutput(const QByteArray &bytes)
@@ -172,14 +177,28 @@ void Decompressor::onConsoleOutput(const QByteArray &bytes)
     if (m_ended)
         return;
     if (m_phase == ConsolePhase::Listing) {
-        m_listCheck.feed(bytes);
+        m_listing.feed(bytes);
         m_parser.feed(bytes);
+        return;
+    }
+    if (m_phase == ConsolePhase::LinkTargets) {
+        m_linkData += bytes;
+        if (quint64(m_linkData.size()) > kMaxLinkData)
+            consoleFailed(QStringLiteral("Could not read the link targets of the archive"));
         return;
     }
     const ConsoleOutputParser::Chunk chunk = m_parser.feed(bytes);
     if (chunk.success)
         m_consoleSuccess = true;
+    if (m_linkSwitchRefused)
+        return;
     if (!chunk.errorText.isEmpty()) {
+        const QString linkSwitch = m_linkSwitches.constFirst().toUpper();
+        if (m_linkSwitches.size() > 1 && chunk.errorText.startsWith(QLatin1String("COMMAND LINE ERROR"))
+            && chunk.errorText.contains(linkSwitch)) {
+            m_linkSwitchRefused = true; // tried again without it once the program has ended
+            return;
+        }
         consoleFailed(chunk.errorText);
         return;
     }
@@ -195,26 +214,30 @@ void Decompressor::onConsoleEnded(int exitCode, bool crashed)
         return;
     const ConsoleOutputParser::Chunk last = m_parser.finish();
 
-    if (m_phase == ConsolePhase::Listing) {
-        m_listCheck.finish();
+    if (m_phase == ConsolePhase::Listing || m_phase == ConsolePhase::LinkTargets) {
         if (crashed || exitCode != 0) {
             consoleFailed(last.errorText.isEmpty() ? ConsoleOutputParser::endingProblem(true, crashed, exitCode)
                                                    : last.errorText);
             return;
         }
-        if (!m_listCheck.problem().isEmpty()) {
-            qCWarning(lcDecompressor) << m_listCheck.problem();
-            consoleFailed(m_listCheck.problem());
+        if (m_phase == ConsolePhase::Listing) {
+            onListingEnded();
             return;
         }
-        QStringList arguments = m_consoleArguments;
-        if (!m_outputFolder.isEmpty())
-            arguments << QStringLiteral("-o") + m_destination;
-        arguments << QStringLiteral("--") << QFileInfo(m_archive).absoluteFilePath();
-        startConsole(arguments, ConsolePhase::Extracting);
+        QString problem;
+        if (!m_listing.assignTargets(m_linkNames, m_linkData, &problem)) {
+            consoleFailed(problem);
+            return;
+        }
+        checkAndExtract();
         return;
     }
 
+    if (m_linkSwitchRefused) {
+        m_linkSwitches.removeFirst();
+        startExtraction();
+        return;
+    }
     m_consoleSuccess = m_consoleSuccess || last.success;
     if (!last.errorText.isEmpty()) {
         consoleFailed(last.errorText);
@@ -236,19 +259,88 @@ void Decompressor::onConsoleEnded(int exitCode, bool crashed)
     succeed();
 }
 
+void Decompressor::onListingEnded()
+{
+    m_listing.finish();
+    for (const ConsoleListing::Entry &entry : m_listing.entries()) {
+        if (entry.reparsePoint) {
+            consoleFailed(QStringLiteral("Unsupported link in archive: ") + entry.item.path);
+            return;
+        }
+    }
+    m_linkNames = m_listing.unlistedTargets();
+    if (m_linkNames.isEmpty()) {
+        checkAndExtract();
+        return;
+    }
+    if (m_listing.dataSize(m_linkNames) > kMaxLinkData) {
+        consoleFailed(QStringLiteral("Could not read the link targets of the archive"));
+        return;
+    }
+    // "--" also ends "@listfile" parsing, so no name is taken for a switch or a list file.
+    QStringList arguments{QStringLiteral("x"), QStringLiteral("-so"), QStringLiteral("-spd"), QStringLiteral("--"),
+                          QFileInfo(m_archive).absoluteFilePath()};
+    arguments << m_linkNames;
+    m_linkData.clear();
+    startConsole(arguments, ConsolePhase::LinkTargets, true);
+}
+
+void Decompressor::checkAndExtract()
+{
+    Lib7z::ExtractionCheck check(m_destination);
+    for (const ConsoleListing::Entry &entry : m_listing.entries()) {
+        if (!check.add(entry.item))
+            break;
+    }
+    if (!check.finish()) {
+        qCWarning(lcDecompressor).noquote() << check.problem();
+        consoleFailed(check.problem());
+        return;
+    }
+    m_plannedLinks = check.links();
+    // Our check has passed every link; 7-Zip's own rules would drop safe ones (a target that
+    // climbs with "..", or passes through another link). "-snld20" turns them off in 7-Zip 25
+    // and later, "-snld" in 21 to 24; older programs have no such rules and know neither.
+    m_linkSwitches = m_plannedLinks.isEmpty() ? QStringList{QString()}
+                                              : QStringList{QStringLiteral("-snld20"), QStringLiteral("-snld"), QString()};
+    for (const QString &path : check.replacedLinks()) {
+        // Links already in the folder where the archive puts its own items go first, so that no
+        // program can write through them.
+        ::unlink(QFile::encodeName(m_destination + QLatin1Char('/') + path).constData());
+    }
+    startExtraction();
+}
+
+void Decompressor::startExtraction()
+{
+    m_linkSwitchRefused = false;
+    QStringList arguments = m_consoleArguments;
+    if (!m_outputFolder.isEmpty())
+        arguments << QStringLiteral("-o") + m_destination;
+    if (!m_linkSwitches.constFirst().isEmpty())
+        arguments << m_linkSwitches.constFirst();
+    arguments << QStringLiteral("--") << QFileInfo(m_archive).absoluteFilePath();
+    startConsole(arguments, ConsolePhase::Extracting);
+}
+
 bool Decompressor::verifyLinks(QString *message) const
 {
+    // Every link on disk must be one the check planned, with its target: anything else the
+    // program made of an item is taken away.
     bool ok = true;
-    for (const QString &relative : m_listCheck.linksToVerify()) {
-        const QString path = m_destination + QLatin1Char('/') + relative;
-        const QByteArray encoded = QFile::encodeName(path);
+    for (const ConsoleListing::Entry &entry : m_listing.entries()) {
+        QString relative;
+        if (!Lib7z::EntryPath::relative(entry.item.path, &relative) || relative.isEmpty())
+            continue;
+        const QByteArray encoded = QFile::encodeName(m_destination + QLatin1Char('/') + relative);
         struct stat st;
         if (::lstat(encoded.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             continue;
-        char buffer[4096];
-        const ssize_t size = ::readlink(encoded.constData(), buffer, sizeof buffer);
-        const QString target = size > 0 ? QFile::decodeName(QByteArray(buffer, int(size))) : QString();
-        if (!Lib7z::EntryPath::linkStaysInside(relative, target, m_destination)) {
+        QByteArray buffer(4097, '\0');
+        const ssize_t size = ::readlink(encoded.constData(), buffer.data(), size_t(buffer.size()));
+        const QString target = size > 0 ? QFile::decodeName(buffer.left(int(size))) : QString();
+        const auto planned = m_plannedLinks.constFind(relative);
+        if (planned == m_plannedLinks.cend() || *planned != target) {
             ::unlink(encoded.constData());
             if (ok)
                 *message = QStringLiteral("Unsafe link in archive: ") + relative + QStringLiteral(" -> ") + target;

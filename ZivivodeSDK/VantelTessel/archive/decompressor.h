@@ -1,10 +1,11 @@
 #pragma once
 
 #include "vanteltessel_export.h"
-#include "archive/consolelistcheck.h"
+#include "archive/consolelisting.h"
 #include "archive/consoleoutputparser.h"
 #include "archive/consolerun.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -39,12 +40,18 @@ signals:
     void progress(double percents);
 
 private:
-    enum class ConsolePhase { None, Listing, Extracting };
+    // The console stage: the listing, the link targets the listing does not show (only when
+    // there are such links), then the extraction, which starts only once every item has passed
+    // our own check.
+    enum class ConsolePhase { None, Listing, LinkTargets, Extracting };
 
     void startWrapperStage();
-    void startConsole(const QStringList &arguments, ConsolePhase phase);
+    void startConsole(const QStringList &arguments, ConsolePhase phase, bool dataOnStandardOutput = false);
     void onConsoleOutput(const QByteArray &bytes);
     void onConsoleEnded(int exitCode, bool crashed);
+    void onListingEnded();
+    void checkAndExtract();
+    void startExtraction();
     void consoleFailed(const QString &message);
     bool verifyLinks(QString *message) const;
     void succeed();
@@ -63,7 +70,12 @@ private:
 
     ConsolePhase m_phase = ConsolePhase::None;
     ConsoleOutputParser m_parser;
-    ConsoleListCheck m_listCheck;
+    ConsoleListing m_listing;
+    QStringList m_linkNames;
+    QByteArray m_linkData;
+    QHash<QString, QString> m_plannedLinks;
+    QStringList m_linkSwitches; // to try in turn, for programs that lack the newer ones
+    bool m_linkSwitchRefused = false;
     int m_lastProgress = -1;
     bool m_ended = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vanteltessel_export.h"
 #include "archive/lib7z/progresscb.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@ namespace Vantel {
 // The in-process stage of an extraction: unpacks the volumes on its own thread and decides,
 // for the archive layer, how long to wait for locked files. One extraction gets four waits of
 // three seconds in all, shared by all its files.
-class ProgressImpDecompress : public QThread, public ProgressCB
+class VANTELTESSEL_EXPORT ProgressImpDecompress : public QThread, public ProgressCB
 {
     Q_OBJECT
 
@@ -29,7 +30,10 @@ public:
     bool onNoDiskSpace(const QString &path) override;
 
 signals:
-    // The stage's own outcome, distinct from the thread's start and end notifications.
+    // The stage's own signals, distinct from the thread's start and end notifications. `started`
+    // is declared for callers that connect it and never emitted: the extraction's start is the
+    // Decompressor's.
+    void started();
     void finished();
     void error(QStringList error);
     void progressSig(double percents, QString file);

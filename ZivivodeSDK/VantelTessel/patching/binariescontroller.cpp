@@ -18,6 +18,8 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <sys/stat.h>
+
 Q_LOGGING_CATEGORY(lcBinariesController, "BinariesController")
 
 namespace Vantel {
@@ -335,8 +337,9 @@ bool BinariesController::verifyPatchedFile(const QString &filePath,
         return false;
     }
 
-    const QByteArray computed =
-        SignaturesController::calculateCheckSum(tempPath, QCryptographicHash::Sha512).toHex();
+    QByteArray computed = writtenDigest(tempPath);
+    if (computed.isEmpty())
+        computed = SignaturesController::calculateCheckSum(tempPath, QCryptographicHash::Sha512).toHex();
     if (computed.isEmpty() || computed != expectedSha512) {
         QFile::remove(tempPath);
         const QString message = QStringLiteral("Can't verify file: \nChecksum's are not matched\n%1\n%2")
@@ -373,9 +376,11 @@ bool BinariesController::patchFile(const QString &binFilePath, const QString &pa
     if (existsOrIsLink(output))
         QFile::remove(output);
 
-    if (rsyncPatchFile(binaries, delta, output, fileSize, progress)) {
+    QByteArray sha512;
+    if (rsyncPatchFile(binaries, delta, output, fileSize, progress, &sha512)) {
         // The rebuilt file keeps the access rights of the file it replaces.
         QFile::setPermissions(output, QFile::permissions(binaries));
+        rememberWritten(output, sha512);
         return true;
     }
 
@@ -421,6 +426,42 @@ bool BinariesController::copyRecursively(const QString &source, const QString &t
         return true;
     qCWarning(lcBinariesController).noquote() << "Can't copy file:" << error;
     return false;
+}
+
+QByteArray BinariesController::fileIdentity(const QString &path)
+{
+    // The change time moves with every change of the content or the inode, and no one can set it
+    // back: with the file's device, inode, size and modification time it tells the same file.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    const qint64 fields[] = {qint64(st.st_dev),        qint64(st.st_ino),         qint64(st.st_size),
+                             qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec),
+                             qint64(st.st_ctim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char *>(fields), int(sizeof fields));
+}
+
+void BinariesController::rememberWritten(const QString &path, const QByteArray &sha512)
+{
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const QByteArray identity = fileIdentity(path);
+    QMutexLocker locker(&m_writtenMutex);
+    if (sha512.isEmpty() || identity.isEmpty())
+        m_written.remove(key);
+    else
+        m_written.insert(key, {sha512.toHex(), identity});
+}
+
+QByteArray BinariesController::writtenDigest(const QString &path)
+{
+    WrittenFile written;
+    {
+        QMutexLocker locker(&m_writtenMutex);
+        written = m_written.take(QFileInfo(path).absoluteFilePath());
+    }
+    if (written.sha512Hex.isEmpty() || fileIdentity(path) != written.identity)
+        return QByteArray();
+    return written.sha512Hex;
 }
 
 QPair<qint64, qint64> BinariesController::_getProgress()

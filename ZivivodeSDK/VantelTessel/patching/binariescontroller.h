@@ -5,6 +5,7 @@
 #include "patching/rsyncfilelayer.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -75,6 +76,19 @@ private:
     void reportProgress(RunState &run, bool force);
     void onRunFinished(RunKind kind);
 
+    // Digests of the ".temp" files this controller wrote, taken as the bytes were written, with
+    // what identifies that very file; verifying a file that is still the same needs no reading.
+    struct WrittenFile
+    {
+        QByteArray sha512Hex;
+        QByteArray identity;
+    };
+    void rememberWritten(const QString &path, const QByteArray &sha512);
+    QByteArray writtenDigest(const QString &path);
+    static QByteArray fileIdentity(const QString &path);
+
+    QMutex m_writtenMutex;
+    QHash<QString, WrittenFile> m_written;
     QMutex m_progressMutex;
     QMap<QString, QPair<qint64, qint64>> m_progress;
     qint64 m_doneSum = 0;

@@ -1,5 +1,7 @@
 #include "patching/rsyncfilelayer.h"
 
+#include "patching/digest.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -8,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcBinariesController)
@@ -19,6 +22,8 @@ namespace {
 constexpr size_t kSignatureBlockLength = 2048;
 constexpr size_t kStrongSumLength = 0; // the largest the signature kind allows
 constexpr size_t kPatchBufferSize = 64 * 1024;
+// New files from this size on are hashed on a thread of their own.
+constexpr qint64 kBackgroundDigestSize = 8 * 1024 * 1024;
 
 // Page of the operating system's documentation on the maximum path length.
 const char kLongPathDocsPage[] = "/en-us/windows/win32/fileio/maximum-file-path-limitation?tabs=cmd";
@@ -131,7 +136,7 @@ bool rsyncDeltaFile(const QString &signature, const QString &newFile, const QStr
 }
 
 bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &newFile,
-                    qint64 expected, const RsyncProgress *progress)
+                    qint64 expected, const RsyncProgress *progress, QByteArray *newFileSha512)
 {
     FILE *basisFile = openWideFile(toLongPath(basis), "rb");
     FILE *deltaFile = openWideFile(toLongPath(delta), "rb");
@@ -151,6 +156,10 @@ bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &n
     buffers.next_out = output.data();
     buffers.avail_out = output.size();
     qint64 written = 0;
+    // A large file is hashed on another thread while the job goes on.
+    const bool large = expected >= kBackgroundDigestSize;
+    std::unique_ptr<Digest> digest(newFileSha512 && !large ? new Digest("SHA512") : nullptr);
+    std::unique_ptr<BackgroundDigest> backgroundDigest(newFileSha512 && large ? new BackgroundDigest("SHA512") : nullptr);
 
     // The library's own whole-file drive, with a report after every pass.
     rs_result result = RS_BLOCKED;
@@ -181,6 +190,10 @@ bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &n
                 result = RS_IO_ERROR;
                 break;
             }
+            if (digest)
+                digest->update(output.data(), present);
+            else if (backgroundDigest)
+                backgroundDigest->update(output.data(), present);
             written += qint64(present);
             buffers.next_out = output.data();
             buffers.avail_out = output.size();
@@ -200,6 +213,8 @@ bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &n
         reportError(QByteArray("error writing new file: ") + QByteArray(std::strerror(errno)));
         return false;
     }
+    if (result == RS_DONE && newFileSha512)
+        *newFileSha512 = digest ? digest->result() : backgroundDigest->result();
     return result == RS_DONE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "vanteltessel_export.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -38,10 +39,12 @@ VANTELTESSEL_EXPORT bool rsyncSignatureFile(const QString &basis, const QString 
 VANTELTESSEL_EXPORT bool rsyncDeltaFile(const QString &signature, const QString &newFile,
                                         const QString &delta);
 // Rebuilds `newFile` from `basis` and `delta`; `progress` (may be null) gets (written, expected)
-// after every pass of the job.
+// after every pass of the job. `newFileSha512`, when given, gets the SHA-512 of the bytes written,
+// computed as they are written.
 VANTELTESSEL_EXPORT bool rsyncPatchFile(const QString &basis, const QString &delta,
                                         const QString &newFile, qint64 expected,
-                                        const RsyncProgress *progress);
+                                        const RsyncProgress *progress,
+                                        QByteArray *newFileSha512 = nullptr);
 
 // Installs `sink` as librsync's process-wide log callback (the last installation wins).
 VANTELTESSEL_EXPORT void setRsyncTraceSink(RsyncTraceSink sink);

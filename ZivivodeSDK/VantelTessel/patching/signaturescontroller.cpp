@@ -1,5 +1,6 @@
 #include "patching/signaturescontroller.h"
 
+#include "patching/digest.h"
 #include "patching/rsyncfilelayer.h"
 #include "patching/fileops.h"
 #include "patching/patchrulekeys.h"
@@ -13,9 +14,6 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
-#include <openssl/evp.h>
-
-#include <memory>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcSignaturesController, "SignaturesController")
@@ -43,26 +41,11 @@ const char *opensslName(QCryptographicHash::Algorithm algorithm)
     }
 }
 
-struct MdContextDeleter
-{
-    void operator()(EVP_MD_CTX *context) const { EVP_MD_CTX_free(context); }
-};
-
 QByteArray opensslDigest(QFile &file, const char *name)
 {
-    // One fetch per process and algorithm: fetching is far slower than hashing a small file.
-    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> sha512(
-        EVP_MD_fetch(nullptr, "SHA512", nullptr), &EVP_MD_free);
-    std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> other(nullptr, &EVP_MD_free);
-    const EVP_MD *md = sha512.get();
-    if (qstrcmp(name, "SHA512") != 0 || !md) {
-        other.reset(EVP_MD_fetch(nullptr, name, nullptr));
-        md = other.get();
-    }
-    std::unique_ptr<EVP_MD_CTX, MdContextDeleter> context(EVP_MD_CTX_new());
-    if (!md || !context || EVP_DigestInit_ex(context.get(), md, nullptr) != 1)
+    Digest digest(name);
+    if (!digest.isValid())
         return QByteArray();
-
     std::vector<char> buffer(static_cast<size_t>(kHashChunk));
     for (;;) {
         const qint64 got = file.read(buffer.data(), kHashChunk);
@@ -70,17 +53,9 @@ QByteArray opensslDigest(QFile &file, const char *name)
             return QByteArray();
         if (got == 0)
             break;
-        if (EVP_DigestUpdate(context.get(), buffer.data(), size_t(got)) != 1)
-            return QByteArray();
+        digest.update(buffer.data(), size_t(got));
     }
-    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char *>(digest.data()),
-                           &length) != 1) {
-        return QByteArray();
-    }
-    digest.resize(int(length));
-    return digest;
+    return digest.result();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "archive/archivecontroller.h"
 #include "archive/lib7z/lockholder.h"
 #include "archive/lib7z/qiodeviceoutstream.h"
+#include "archive/progressimpdecompress.h"
 #include "archive/sevenzipprogram.h"
 
 #include "archivetestutils.h"
@@ -214,6 +215,21 @@ private slots:
             {"zip link out", {QStringLiteral("zip"), {{QStringLiteral("link"), Item::SymbolicLink, {}, QStringLiteral("%OUTSIDE%")},
                                                       {QStringLiteral("link/escaped.txt"), Item::File, "evil", {}}}}},
             {"hard link out", {QStringLiteral("tar"), {{QStringLiteral("hard"), Item::HardLink, {}, QStringLiteral("../outside/keep.txt")}}}},
+            {"link to the folder, then a link through it",
+             {QStringLiteral("tar"), {{QStringLiteral("ok.txt"), Item::File, "ok", {}},
+                                      {QStringLiteral("a"), Item::SymbolicLink, {}, QStringLiteral(".")},
+                                      {QStringLiteral("a/b"), Item::SymbolicLink, {}, QStringLiteral("..")},
+                                      {QStringLiteral("a/b/outside/escaped.txt"), Item::File, "evil", {}}}}},
+            {"link named like the folder",
+             {QStringLiteral("tar"), {{QStringLiteral("ok.txt"), Item::File, "ok", {}},
+                                      {QStringLiteral("."), Item::SymbolicLink, {}, QStringLiteral("..")}}}},
+            {"hard link to a link",
+             {QStringLiteral("tar"), {{QStringLiteral("sub/ok.txt"), Item::File, "ok", {}},
+                                      {QStringLiteral("sub/up"), Item::SymbolicLink, {}, QStringLiteral("..")},
+                                      {QStringLiteral("up"), Item::HardLink, {}, QStringLiteral("sub/up")}}}},
+            {"file written where a link leads out",
+             {QStringLiteral("tar"), {{QStringLiteral("f"), Item::SymbolicLink, {}, QStringLiteral("../outside/keep.txt")},
+                                      {QStringLiteral("f"), Item::File, "evil", {}}}}},
         };
         for (const auto &c : cases) {
             for (const char *stage : {"wrapper", "process", ""})
@@ -221,9 +237,12 @@ private slots:
         }
         const QList<Item> inside = {{QStringLiteral("dir/ok.txt"), Item::File, "ok", {}},
                                     {QStringLiteral("dir/alias"), Item::SymbolicLink, {}, QStringLiteral("ok.txt")},
-                                    {QStringLiteral("top"), Item::SymbolicLink, {}, QStringLiteral("dir/ok.txt")}};
-        for (const char *stage : {"wrapper", "process"})
-            QTest::addRow("links inside are kept by %s", stage) << QStringLiteral("tar") << inside << QString::fromLatin1(stage) << true;
+                                    {QStringLiteral("top"), Item::SymbolicLink, {}, QStringLiteral("dir/ok.txt")},
+                                    {QStringLiteral("lib/up"), Item::SymbolicLink, {}, QStringLiteral("../dir/ok.txt")},
+                                    {QStringLiteral("here"), Item::SymbolicLink, {}, QStringLiteral("lib/../dir")},
+                                    {QStringLiteral("copy"), Item::HardLink, {}, QStringLiteral("dir/ok.txt")}};
+        for (const char *stage : {"wrapper", "process", ""})
+            QTest::addRow("links inside are kept by '%s'", stage) << QStringLiteral("tar") << inside << QString::fromLatin1(stage) << true;
     }
 
     void hostileArchivesStayInside()
@@ -248,13 +267,33 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(outside + QStringLiteral("/keep.txt")), QByteArray("keep"));
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("escaped.txt"))));
         verifyNoEscapingLinks(out);
-        QCOMPARE(outcome.result, safe);
+        QVERIFY2(outcome.result == safe, qPrintable(outcome.errors.join(QLatin1Char('|'))));
         if (safe) {
-            QCOMPARE(ZivivodeTest::readFile(out + QStringLiteral("/dir/alias")), QByteArray("ok"));
-            QCOMPARE(ZivivodeTest::readFile(out + QStringLiteral("/top")), QByteArray("ok"));
-        } else if (stages == QLatin1String("process")) {
-            QVERIFY2(!outcome.errors.isEmpty(), "the console stage says why");
+            for (const char *path : {"/dir/alias", "/top", "/lib/up", "/here/ok.txt", "/copy"})
+                QCOMPARE(ZivivodeTest::readFile(out + QLatin1String(path)), QByteArray("ok"));
+        } else {
+            // Every item is checked before the first one is written.
+            QCOMPARE(ArchiveTest::treeOf(out), (QMap<QString, QByteArray>()));
+            if (stages == QLatin1String("process"))
+                QVERIFY2(!outcome.errors.isEmpty(), "the console stage says why");
         }
+    }
+
+    void workerSignalsAreItsOwn()
+    {
+        // The in-process stage's own started() is declared apart from the thread's start
+        // notification and never emitted; its finished() is the stage's outcome.
+        QTemporaryDir work;
+        Vantel::ProgressImpDecompress worker({archivePath(QStringLiteral("zip"))}, work.path());
+        QSignalSpy own(&worker, &Vantel::ProgressImpDecompress::started);
+        QSignalSpy threadStarted(&worker, &QThread::started);
+        QSignalSpy done(&worker, &Vantel::ProgressImpDecompress::finished);
+        worker.start();
+        QVERIFY(worker.wait(30000));
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(threadStarted.count(), 1);
+        QCOMPARE(own.count(), 0);
+        QCOMPARE(ArchiveTest::treeOf(work.path()), ArchiveTest::treeOf(m_source));
     }
 
     void corruptItemFails_data()
@@ -353,18 +392,71 @@ private slots:
         QCOMPARE(QString::fromUtf8(ZivivodeTest::readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     }
 
-    void linkLeftByTheConsoleIsChecked()
+    void linksOfPackedArchives_data()
     {
-        // The listing of 7z and zip archives does not show link targets: the links are checked
-        // on disk once the program is done.
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("stages");
+        for (const char *type : {"7z", "zip"}) {
+            for (const char *stage : {"wrapper", "process"})
+                QTest::addRow("%s by %s", type, stage) << QString::fromLatin1(type) << QString::fromLatin1(stage);
+        }
+    }
+
+    // 7z and zip keep a link's target as its data, which the console listing does not show: it
+    // is read before anything is unpacked.
+    void linksOfPackedArchives()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, stages);
+        QTemporaryDir work;
+        const QString safe = work.filePath(QStringLiteral("safe"));
+        QVERIFY(ZivivodeTest::writeFile(safe + QStringLiteral("/lib/libx.so.1"), "x"));
+        QVERIFY(QFile::link(QStringLiteral("../lib/libx.so.1"), safe + QStringLiteral("/lib/up")));
+        QVERIFY(QFile::link(QStringLiteral("lib/up"), safe + QStringLiteral("/top")));
+        const QString hostile = work.filePath(QStringLiteral("hostile"));
+        QVERIFY(ZivivodeTest::writeFile(hostile + QStringLiteral("/a.txt"), "a"));
+        QVERIFY(QFile::link(QStringLiteral("../outside"), hostile + QStringLiteral("/up")));
+        QVERIFY(ZivivodeTest::writeFile(work.filePath(QStringLiteral("outside/keep.txt")), "keep"));
+        for (const QString &tree : {safe, hostile}) {
+            QVERIFY(ArchiveTest::run7z({QStringLiteral("a"), QStringLiteral("-bd"), QStringLiteral("-snl"),
+                                        QStringLiteral("-t") + type, QStringLiteral("--"), tree + QLatin1Char('.') + type,
+                                        tree + QStringLiteral("/*")},
+                                       work.path()));
+        }
+
+        const QString out = work.filePath(QStringLiteral("out"));
+        const Outcome good = extract(safe + QLatin1Char('.') + type, out, stages);
+        QVERIFY2(good.result, qPrintable(good.errors.join(QLatin1Char('|'))));
+        QCOMPARE(QFileInfo(out + QStringLiteral("/lib/up")).symLinkTarget(), out + QStringLiteral("/lib/libx.so.1"));
+        QCOMPARE(ZivivodeTest::readFile(out + QStringLiteral("/top")), QByteArray("x"));
+
+        const QString refused = work.filePath(QStringLiteral("refused"));
+        const Outcome bad = extract(hostile + QLatin1Char('.') + type, refused, stages);
+        QVERIFY(!bad.result);
+        QCOMPARE(ArchiveTest::treeOf(refused), (QMap<QString, QByteArray>()));
+        QCOMPARE(ArchiveTest::treeOf(work.filePath(QStringLiteral("outside"))).keys(), QStringList{QStringLiteral("keep.txt")});
+        if (stages == QLatin1String("process"))
+            QCOMPARE(bad.errors, QStringList{QStringLiteral("Unsafe link in archive: up -> ../outside")});
+    }
+
+    void linkTheConsoleMadeOtherwiseIsRemoved()
+    {
+        // The program is trusted to unpack what the check passed; a link it leaves that the
+        // check did not plan is taken away and fails the stage.
         QTemporaryDir work;
         const QString outside = work.filePath(QStringLiteral("outside"));
         QDir().mkpath(outside);
-        const QString body = QStringLiteral("ln -s '%1' link; ln -s data inside; printf 'Everything is Ok\\n'; exit 0").arg(outside);
+        // It knows "-snld" but not "-snld20", as 7-Zip before 25 does.
+        const QString body = QStringLiteral("if [ \"$2\" = -so ]; then printf datadata; exit 0; fi\n"
+                                            "case \" $* \" in *\" -snld20 \"*) printf 'Command Line Error:\\n"
+                                            "Incorrect switch postfix:\\n-snld20\\n'; exit 7;; esac\n"
+                                            "ln -s '%1' link; ln -s data inside; printf 'Everything is Ok\\n'; exit 0")
+                                 .arg(outside);
+        const QString log = work.filePath(QStringLiteral("arguments.log"));
         Vantel::SevenZipProgram::setPath(ArchiveTest::writeFakeConsole(
-            work.path(), body, work.filePath(QStringLiteral("arguments.log")),
-            "Path = data\nAttributes = D drwxr-xr-x\n\nPath = inside\nAttributes = A lrwxrwxrwx\n\n"
-            "Path = link\nAttributes = A lrwxrwxrwx\n\n"));
+            work.path(), body, log,
+            "Path = data\nAttributes = D drwxr-xr-x\n\nPath = inside\nSize = 4\nAttributes = A lrwxrwxrwx\n\n"
+            "Path = link\nSize = 4\nAttributes = A lrwxrwxrwx\n\n"));
         const QString out = work.filePath(QStringLiteral("out"));
 
         const Outcome outcome = extract(QStringLiteral("links.7z"), out, QStringLiteral("process"));
@@ -372,6 +464,16 @@ private slots:
         QCOMPARE(outcome.errors, QStringList{QStringLiteral("Unsafe link in archive: link -> ") + outside});
         QVERIFY(!QFileInfo(out + QStringLiteral("/link")).isSymLink());
         QVERIFY(QFileInfo(out + QStringLiteral("/inside")).isSymLink());
+        // The targets were read in one run over the link names, and 7-Zip was told to keep links
+        // that its own rules would drop, with the switch this program knows.
+        const QString archive = QDir::current().absoluteFilePath(QStringLiteral("links.7z"));
+        const QStringList runs = QString::fromUtf8(ZivivodeTest::readFile(log)).split(QStringLiteral("---\n"), Qt::SkipEmptyParts);
+        QCOMPARE(runs.size(), 4);
+        QCOMPARE(runs.at(1).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList{QStringLiteral("x"), QStringLiteral("-so"), QStringLiteral("-spd"), QStringLiteral("--"),
+                              archive, QStringLiteral("inside"), QStringLiteral("link")}));
+        QVERIFY(runs.at(2).split(QLatin1Char('\n')).contains(QStringLiteral("-snld20")));
+        QVERIFY(runs.at(3).split(QLatin1Char('\n')).contains(QStringLiteral("-snld")));
     }
 
     void missingConsoleProgram()

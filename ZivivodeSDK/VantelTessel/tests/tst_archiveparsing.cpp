@@ -1,7 +1,12 @@
 #include "archive/compressor.h"
-#include "archive/consolelistcheck.h"
+#include "archive/consolelisting.h"
 #include "archive/consoleoutputparser.h"
 #include "archive/lib7z/entrypath.h"
+#include "archive/lib7z/extractioncheck.h"
+
+#include "testutils.h"
+
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -92,42 +97,145 @@ private slots:
         QCOMPARE(ConsoleOutputParser::endingProblem(successSeen, crashed, exitCode), problem);
     }
 
-    void listCheck_data()
+    void listing_data()
     {
         QTest::addColumn<QByteArray>("listing");
-        QTest::addColumn<QString>("problem");
-        QTest::addColumn<QStringList>("linksToVerify");
+        QTest::addColumn<QStringList>("items"); // kind:path[=>target], "?" for a target still to read
 
-        QTest::newRow("plain items") << QByteArray("Path = a.txt\nSize = 1\n\nPath = dir/b.txt\nAttributes = A -rw-r--r--\n\n")
-                                     << QString() << QStringList();
-        QTest::newRow("traversal") << QByteArray("Path = ok\n\nPath = ../evil.txt\nMode = -rw-r--r--\n\n")
-                                   << QStringLiteral("Unsafe path in archive: ../evil.txt") << QStringList();
-        QTest::newRow("absolute") << QByteArray("Path = /etc/cron.d/x\n") << QStringLiteral("Unsafe path in archive: /etc/cron.d/x")
-                                  << QStringList();
-        QTest::newRow("tar link out") << QByteArray("Path = link\nMode = lrw-r--r--\nSymbolic Link = /tmp\nHard Link = \n\n")
-                                      << QStringLiteral("Unsafe link in archive: link -> /tmp") << QStringList();
-        QTest::newRow("tar link inside") << QByteArray("Path = d/link\nMode = lrwxrwxrwx\nSymbolic Link = ../a.txt\n\n")
-                                         << QString() << QStringList();
-        QTest::newRow("hard link out") << QByteArray("Path = h\nSymbolic Link = \nHard Link = ../../x\n")
-                                       << QStringLiteral("Unsafe link in archive: h -> ../../x") << QStringList();
-        QTest::newRow("7z and zip links are checked on disk")
-            << QByteArray("Path = l1\nAttributes = A lrwxrwxrwx\n\nPath = sub/l2\nAttributes =  lrwxrwxrwx\n\n"
-                          "Path = f\nAttributes = A -rw-r--r--\n")
-            << QString() << QStringList{QStringLiteral("l1"), QStringLiteral("sub/l2")};
+        QTest::newRow("7z: folder, file, link whose target is its data")
+            << QByteArray("Path = lib\nSize = 0\nAttributes = D drwxr-xr-x\n\n"
+                          "Path = lib/libx.so.1\nSize = 2\nAttributes = A -rw-r--r--\n\n"
+                          "Path = lib/up\nSize = 16\nAttributes = A lrwxrwxrwx\n\n")
+            << QStringList{"d:lib", "f:lib/libx.so.1", "l:lib/up=>?"};
+        QTest::newRow("zip: folder flag, no letters")
+            << QByteArray("Path = a\nFolder = +\nAttributes = D drwxr-xr-x\n\nPath = a/l\nFolder = -\n"
+                          "Attributes =  lrwxrwxrwx\n\nPath = b\nAttributes = A\n")
+            << QStringList{"d:a", "l:a/l=>?", "f:b"};
+        QTest::newRow("tar: targets listed, hard link, fifo")
+            << QByteArray("Path = up\nMode = lrwxrwxrwx\nSymbolic Link = ../x\nHard Link = \n\n"
+                          "Path = h\nMode = -rw-r--r--\nSymbolic Link = \nHard Link = a/b\n\n"
+                          "Path = pipe\nMode = prw-r--r--\n\nPath = s\nMode = -rwsr-xr-x\n")
+            << QStringList{"l:up=>../x", "h:h=>a/b", "p:pipe", "f:s"};
+        QTest::newRow("reparse point") << QByteArray("Path = j\nAttributes = DL\n") << QStringList{"r:j"};
     }
 
-    void listCheck()
+    void listing()
     {
         QFETCH(QByteArray, listing);
-        QFETCH(QString, problem);
-        QFETCH(QStringList, linksToVerify);
+        QFETCH(QStringList, items);
         // Cut the listing at awkward places.
-        Vantel::ConsoleListCheck check;
+        Vantel::ConsoleListing parsed;
         for (int i = 0; i < listing.size(); i += 7)
-            check.feed(listing.mid(i, 7));
-        check.finish();
+            parsed.feed(listing.mid(i, 7));
+        parsed.finish();
+        QStringList seen;
+        for (const Vantel::ConsoleListing::Entry &entry : parsed.entries()) {
+            const char *kinds = "fdlhp";
+            QString text = entry.reparsePoint ? QStringLiteral("r") : QString(QLatin1Char(kinds[int(entry.item.kind)]));
+            text += QLatin1Char(':') + entry.item.path;
+            if (!entry.item.linkTarget.isEmpty() || !entry.targetListed)
+                text += QStringLiteral("=>") + (entry.targetListed ? entry.item.linkTarget : QStringLiteral("?"));
+            seen << text;
+        }
+        QCOMPARE(seen, items);
+    }
+
+    void linkTargetsFromData()
+    {
+        Vantel::ConsoleListing parsed;
+        // "x -so" writes the data of every item named or below a named folder, in archive order.
+        parsed.feed("Path = d\nSize = 4\nAttributes = A lrwxrwxrwx\n\nPath = d/f\nSize = 3\nAttributes = A -rw-r--r--\n\n"
+                    "Path = e\nSize = 0\nAttributes = D drwxr-xr-x\n\nPath = l\nSize = 2\nAttributes = A lrwxrwxrwx\n");
+        parsed.finish();
+        const QStringList names = parsed.unlistedTargets();
+        QCOMPARE(names, (QStringList{"d", "l"}));
+        QCOMPARE(parsed.dataSize(names), quint64(9));
+        QString problem;
+        Vantel::ConsoleListing copy = parsed;
+        QVERIFY(!parsed.assignTargets(names, "sub/xyz.", &problem));
+        QCOMPARE(problem, QStringLiteral("Could not read the link targets of the archive"));
+        QVERIFY(copy.assignTargets(names, "sub/xyz..", &problem));
+        QCOMPARE(copy.entries().at(0).item.linkTarget, QStringLiteral("sub/"));
+        QCOMPARE(copy.entries().at(3).item.linkTarget, QStringLiteral(".."));
+    }
+
+    void extractionCheck_data()
+    {
+        QTest::addColumn<QStringList>("items"); // f:file d:folder l:link=>target h:hard=>target p:fifo
+        QTest::addColumn<QString>("problem");
+
+        QTest::newRow("plain tree") << QStringList{"f:a.txt", "d:dir", "f:dir/b", "d:.", "f:./c"} << QString();
+        QTest::newRow("link climbing to a sibling folder")
+            << QStringList{"f:lib/libx.so.1", "l:lib/up=>../lib/libx.so.1"} << QString();
+        QTest::newRow("link to an item that comes later")
+            << QStringList{"l:docs/latest=>../readme.txt", "f:readme.txt"} << QString();
+        QTest::newRow("climbing after a folder name that stays inside")
+            << QStringList{"d:sub", "l:l=>sub/../a", "l:m=>sub//./x\\..\\y"} << QString();
+        QTest::newRow("file replacing a link inside") << QStringList{"f:g", "l:f=>g", "f:f"} << QString();
+        QTest::newRow("hard link to a file") << QStringList{"f:a", "h:b=>a", "h:c=>./a"} << QString();
+
+        QTest::newRow("link to the folder, then through it")
+            << QStringList{"l:a=>.", "l:a/b=>.."} << QStringLiteral("Unsafe path in archive: a/b (through the link a)");
+        QTest::newRow("link named like the folder") << QStringList{"l:.=>.."} << QStringLiteral("Unsafe path in archive: .");
+        QTest::newRow("file named like the folder") << QStringList{"f:./"} << QStringLiteral("Unsafe path in archive: ./");
+        QTest::newRow("chain of links") << QStringList{"l:a=>b", "l:b=>.."} << QStringLiteral("Unsafe link in archive: a -> b");
+        QTest::newRow("target that a later link turns outside")
+            << QStringList{"l:x=>sub/y", "d:sub", "l:sub/y=>../.."} << QStringLiteral("Unsafe link in archive: x -> sub/y");
+        QTest::newRow("climbing past the folder after a name")
+            << QStringList{"d:sub", "l:l=>sub/../../x"} << QStringLiteral("Unsafe link in archive: l -> sub/../../x");
+        QTest::newRow("climbing with backslashes") << QStringList{"l:l=>..\\x"} << QStringLiteral("Unsafe link in archive: l -> ..\\x");
+        QTest::newRow("absolute target") << QStringList{"l:l=>/etc"} << QStringLiteral("Unsafe link in archive: l -> /etc");
+        QTest::newRow("drive target") << QStringList{"l:l=>C:/x"} << QStringLiteral("Unsafe link in archive: l -> C:/x");
+        QTest::newRow("loop") << QStringList{"l:a=>b", "l:b=>a"} << QStringLiteral("Unsafe link in archive: a -> b");
+        QTest::newRow("hard link to a link")
+            << QStringList{"d:sub", "l:sub/up=>..", "h:h=>sub/up"} << QStringLiteral("Unsafe link in archive: h -> sub/up");
+        QTest::newRow("hard link through a link")
+            << QStringList{"f:d/a", "l:e=>d", "h:h=>e/a"} << QStringLiteral("Unsafe link in archive: h -> e/a");
+        QTest::newRow("hard link up") << QStringList{"h:h=>../x"} << QStringLiteral("Unsafe link in archive: h -> ../x");
+        QTest::newRow("link in place of a folder")
+            << QStringList{"f:dir/a", "l:dir=>."} << QStringLiteral("Unsafe link in archive: dir -> . (in place of a folder)");
+        QTest::newRow("folder in place of a link")
+            << QStringList{"l:l=>sub", "d:l"} << QStringLiteral("Unsafe path in archive: l (a folder in place of a link)");
+        QTest::newRow("file over a link that leads out")
+            << QStringList{"l:f=>..", "f:f"} << QStringLiteral("Unsafe link in archive: f -> ..");
+        QTest::newRow("through a link already on disk")
+            << QStringList{"f:old/x"} << QStringLiteral("Unsafe path in archive: old/x (through the link old)");
+        QTest::newRow("link through a link already on disk")
+            << QStringList{"l:l=>old/x"} << QStringLiteral("Unsafe link in archive: l -> old/x");
+        QTest::newRow("link through a folder already on disk") << QStringList{"l:l=>kept/../kept/f"} << QString();
+    }
+
+    void extractionCheck()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, problem);
+        // The folder already holds a folder and a link that leads out.
+        QTemporaryDir root;
+        QVERIFY(ZivivodeTest::writeFile(root.filePath(QStringLiteral("kept/f")), "f"));
+        QVERIFY(QFile::link(QStringLiteral("../.."), root.filePath(QStringLiteral("old"))));
+
+        Lib7z::ExtractionCheck check(root.path());
+        bool accepted = true;
+        for (const QString &spec : items) {
+            Lib7z::ArchiveItem item;
+            const QString rest = spec.mid(2);
+            item.path = rest.section(QStringLiteral("=>"), 0, 0);
+            item.linkTarget = rest.section(QStringLiteral("=>"), 1);
+            switch (spec.at(0).toLatin1()) {
+            case 'd': item.kind = Lib7z::ArchiveItem::Kind::Directory; break;
+            case 'l': item.kind = Lib7z::ArchiveItem::Kind::SymbolicLink; break;
+            case 'h': item.kind = Lib7z::ArchiveItem::Kind::HardLink; break;
+            case 'p': item.kind = Lib7z::ArchiveItem::Kind::Special; break;
+            default: item.kind = Lib7z::ArchiveItem::Kind::File; break;
+            }
+            if (!check.add(item)) {
+                accepted = false;
+                break;
+            }
+        }
+        accepted = check.finish() && accepted;
         QCOMPARE(check.problem(), problem);
-        QCOMPARE(check.linksToVerify(), linksToVerify);
+        QCOMPARE(accepted, problem.isEmpty());
     }
 
     void entryPath_data()
@@ -158,32 +266,6 @@ private slots:
         QCOMPARE(Lib7z::EntryPath::relative(item, &result), accepted);
         if (accepted)
             QCOMPARE(result, relative);
-    }
-
-    void linkTarget_data()
-    {
-        QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("root");
-        QTest::addColumn<bool>("inside");
-        QTest::newRow("sibling") << QStringLiteral("a/l") << QStringLiteral("b.txt") << QString() << true;
-        QTest::newRow("up to the root") << QStringLiteral("a/b/l") << QStringLiteral("../../c/d") << QString() << true;
-        QTest::newRow("up past the root") << QStringLiteral("a/l") << QStringLiteral("../../x") << QString() << false;
-        QTest::newRow("parent after a name") << QStringLiteral("a/l") << QStringLiteral("b/../c") << QString() << false;
-        QTest::newRow("absolute") << QStringLiteral("l") << QStringLiteral("/etc") << QString() << false;
-        QTest::newRow("absolute below the root") << QStringLiteral("l") << QStringLiteral("/games/x/data") << QStringLiteral("/games/x") << true;
-        QTest::newRow("absolute beside the root") << QStringLiteral("l") << QStringLiteral("/games/x2") << QStringLiteral("/games/x") << false;
-        QTest::newRow("absolute climbing") << QStringLiteral("l") << QStringLiteral("/games/x/../y") << QStringLiteral("/games/x") << false;
-        QTest::newRow("empty") << QStringLiteral("l") << QString() << QString() << false;
-    }
-
-    void linkTarget()
-    {
-        QFETCH(QString, link);
-        QFETCH(QString, target);
-        QFETCH(QString, root);
-        QFETCH(bool, inside);
-        QCOMPARE(Lib7z::EntryPath::linkStaysInside(link, target, root), inside);
     }
 
     void volumeSwitch_data()

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace Vantel;
 using namespace PatchingFixture;
 using ZivivodeTest::readFile;
@@ -83,6 +86,8 @@ private slots:
     void brokenPatch_data();
     void brokenPatch();
     void destroyedDuringRun();
+    void digestTakenWhileWriting_data();
+    void digestTakenWhileWriting();
 
 private:
     QString dir(const QString &name) const { return m_dir->filePath(name); }
@@ -440,3 +445,56 @@ void BinariesControllerTest::destroyedDuringRun()
 
 QTEST_GUILESS_MAIN(BinariesControllerTest)
 #include "tst_binariescontroller.moc"
+
+void BinariesControllerTest::digestTakenWhileWriting_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("sameController");
+    QTest::addColumn<bool>("tamper");
+    // Large files are hashed on a thread of their own.
+    for (int size : {300000, 9 << 20}) {
+        const char *kind = size > (8 << 20) ? "large" : "small";
+        QTest::addRow("%s, verified by the controller that wrote it", kind) << size << true << false;
+        QTest::addRow("%s, verified by another controller", kind) << size << false << false;
+        QTest::addRow("%s, changed after writing, size and time kept", kind) << size << true << true;
+    }
+}
+
+// Verifying uses the digest taken while the ".temp" file was written only while the file is
+// still the one written; any other file is read and hashed.
+void BinariesControllerTest::digestTakenWhileWriting()
+{
+    QFETCH(int, size);
+    QFETCH(bool, sameController);
+    QFETCH(bool, tamper);
+    const QByteArray old = randomBytes(size, 11);
+    const QByteArray fresh = edited(old, 5, 12);
+    QVERIFY(makePatch({{"/a.bin", old}}, {{"/a.bin", fresh}}));
+
+    BinariesController writer;
+    Recorder applied(&writer, this);
+    QVERIFY(apply(writer, applied));
+    QCOMPARE(applied.finished.last().at(0).toBool(), true);
+    const QByteArray temp = QFile::encodeName(dir("game/a.bin.temp"));
+    if (tamper) {
+        struct stat before;
+        QCOMPARE(::stat(temp.constData(), &before), 0);
+        // In place: same file, same size.
+        QFile file(dir("game/a.bin.temp"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(1000));
+        QVERIFY(file.putChar(char(fresh[1000] ^ 1)));
+        file.close();
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, temp.constData(), times, 0), 0);
+    }
+
+    BinariesController other;
+    BinariesController &verifier = sameController ? writer : other;
+    Recorder verified(&verifier, this);
+    QVERIFY(verify(verifier, verified));
+    QCOMPARE(verified.verifyFinished.last().at(0).toBool(), !tamper);
+    QCOMPARE(readFile(dir("game/a.bin")), tamper ? old : fresh);
+    if (tamper)
+        QVERIFY(verified.verifyErrors.last().at(0).toString().contains("Checksum's are not matched"));
+}

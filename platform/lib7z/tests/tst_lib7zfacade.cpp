@@ -311,6 +311,13 @@ private slots:
         QTest::newRow("link replaces folder") << QStringLiteral("tar") << QStringList{first, QStringLiteral("f:dir/a"), QStringLiteral("l:dir=>.")};
         QTest::newRow("hard link up") << QStringLiteral("tar") << QStringList{first, QStringLiteral("h:hard=>../victim/evil.txt")};
         QTest::newRow("fifo") << QStringLiteral("tar") << QStringList{first, QStringLiteral("p:pipe")};
+        QTest::newRow("link named like the folder") << QStringLiteral("tar") << QStringList{first, QStringLiteral("l:.=>..")};
+        QTest::newRow("hard link to a link")
+            << QStringLiteral("tar") << QStringList{first, QStringLiteral("d:sub"), QStringLiteral("l:sub/up=>.."),
+                                                    QStringLiteral("h:up=>sub/up")};
+        QTest::newRow("link that a later link turns outside")
+            << QStringLiteral("tar") << QStringList{first, QStringLiteral("l:x=>sub/y"), QStringLiteral("d:sub"),
+                                                    QStringLiteral("l:sub/y=>../..")};
     }
 
     void refusesHostileArchives()

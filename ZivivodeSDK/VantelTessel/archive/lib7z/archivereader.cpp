@@ -2,6 +2,7 @@
 
 #include "archive/lib7z/archiveopencallback.h"
 #include "archive/lib7z/extractcallback.h"
+#include "archive/lib7z/extractioncheck.h"
 #include "archive/lib7z/instream.h"
 #include "archive/lib7z/lib7z.h"
 #include "archive/lib7z/lib7zlog.h"
@@ -85,6 +86,7 @@ HRESULT ArchiveReader::Open(const std::shared_ptr<InStream> &stream, ArchiveOpen
         return E_FAIL;
     m_stream = stream;
     m_passwordCallback = openCallback;
+    m_openCallback = openCallback;
     m_buffer.resize(kReadBufferSize);
     m_archive = archive_read_new();
 
@@ -223,6 +225,34 @@ HRESULT ArchiveReader::List(QVector<ArchiveEntry> *entries)
     return result;
 }
 
+HRESULT ArchiveReader::Check(ExtractionCheck *check)
+{
+    if (!m_archive)
+        return E_FAIL;
+    if (m_kind == Kind::GZip || m_kind == Kind::BZip2 || m_kind == Kind::Lzma) {
+        ArchiveItem item;
+        item.path = m_rawItemName;
+        return check->add(item) && check->finish() ? S_OK : E_ABORT;
+    }
+    HRESULT result = S_OK;
+    while (nextHeader(&result)) {
+        m_entryPending = false;
+        if (!check->add(currentItem()))
+            return E_ABORT;
+    }
+    if (result != S_OK)
+        return result;
+    if (!check->finish())
+        return E_ABORT;
+
+    const std::shared_ptr<InStream> stream = m_stream;
+    ArchiveOpenCallback *openCallback = m_openCallback;
+    quint64 position = 0;
+    if (stream->Seek(0, SeekSet, &position) != S_OK)
+        return E_FAIL;
+    return Open(stream, openCallback);
+}
+
 HRESULT ArchiveReader::reportProgress(ExtractCallback *callback)
 {
     const quint64 total = m_stream->length();
@@ -344,6 +374,7 @@ void ArchiveReader::Close()
     m_atEnd = false;
     m_stream.reset();
     m_passwordCallback = nullptr;
+    m_openCallback = nullptr;
 }
 
 } // namespace Lib7z

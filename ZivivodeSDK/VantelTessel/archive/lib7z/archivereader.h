@@ -16,6 +16,7 @@ namespace Lib7z {
 
 class ArchiveOpenCallback;
 class ExtractCallback;
+class ExtractionCheck;
 class PasswordCallback;
 class InStream;
 class QIODeviceOutStream;
@@ -39,6 +40,10 @@ public:
     HRESULT Open(const std::shared_ptr<InStream> &stream, ArchiveOpenCallback *openCallback);
     // Every item, in archive order.
     HRESULT List(QVector<ArchiveEntry> *entries);
+    // Feeds every item to `check` (then finishes it) and opens the archive again at its first
+    // item; E_ABORT when the check refuses the archive. Single-stream formats hold one item named
+    // by the reader and are not read for it.
+    HRESULT Check(ExtractionCheck *check);
     // Extracts every item through the callback. A damaged item (checksum or data error) stops
     // the extraction with E_FAIL after its result has been reported.
     HRESULT Extract(ExtractCallback *callback);
@@ -67,6 +72,7 @@ private:
     std::shared_ptr<InStream> m_stream;
     QByteArray m_buffer;
     PasswordCallback *m_passwordCallback = nullptr; // the open, then the extraction callback
+    ArchiveOpenCallback *m_openCallback = nullptr;
     quint64 m_completed = 0;
     int m_lastPermille = -1;
 };

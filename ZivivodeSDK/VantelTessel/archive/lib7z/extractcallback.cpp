@@ -113,14 +113,11 @@ HRESULT ExtractCallback::createFolders(const QString &relativeFolder)
     return E_ABORT;
 }
 
-HRESULT ExtractCallback::createLink(const ArchiveItem &item, const QString &relativePath)
+HRESULT ExtractCallback::createLink(const ArchiveItem &item)
 {
     const QByteArray where = encoded(m_diskPath);
     if (item.kind == ArchiveItem::Kind::SymbolicLink) {
-        if (!EntryPath::linkStaysInside(relativePath, item.linkTarget)) {
-            qCWarning(lcLib7z) << "Unsafe link in archive: " << m_itemPath << " -> " << item.linkTarget;
-            return E_ABORT;
-        }
+        // The archive's links were checked, in order, before anything was written.
         ::unlink(where.constData()); // a link replaces any file or link at its place
         if (::symlink(encoded(item.linkTarget).constData(), where.constData()) != 0) {
             qCWarning(lcLib7z) << "Can not create link" << m_diskPath << std::strerror(errno);
@@ -197,7 +194,7 @@ HRESULT ExtractCallback::GetStream(quint32 index, const ArchiveItem &item,
     case ArchiveItem::Kind::SymbolicLink:
     case ArchiveItem::Kind::HardLink:
         m_isLink = true;
-        return createLink(item, relativePath);
+        return createLink(item);
     case ArchiveItem::Kind::Special:
         m_isLink = true; // nothing is created, so no permissions either
         qCWarning(lcLib7z) << "Skip special file" << item.path;

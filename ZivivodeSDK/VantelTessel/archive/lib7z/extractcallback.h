@@ -16,9 +16,9 @@ namespace Lib7z {
 class QIODeviceOutStream;
 
 // Receives the items of an extraction from the reader: creates their folders, files and links
-// below the output folder, applies times and permissions, and passes progress on. Items whose
-// path or link target would reach outside the output folder are refused, and nothing is ever
-// written through a symbolic link.
+// below the output folder, applies times and permissions, and passes progress on. The items have
+// passed an ExtractionCheck before the first one arrives; still, a path that would reach outside
+// the output folder is refused, and nothing is ever written through a symbolic link.
 class ExtractCallback : public PasswordCallback
 {
 public:
@@ -56,7 +56,7 @@ public:
 
 private:
     HRESULT createFolders(const QString &relativeFolder);
-    HRESULT createLink(const ArchiveItem &item, const QString &relativePath);
+    HRESULT createLink(const ArchiveItem &item);
 
     ProgressCB *m_progress = nullptr;
     QString m_outDir;      // with a trailing separator

@@ -3,6 +3,7 @@
 #include "archive/lib7z/archiveopencallback.h"
 #include "archive/lib7z/archivereader.h"
 #include "archive/lib7z/extractcallback.h"
+#include "archive/lib7z/extractioncheck.h"
 #include "archive/lib7z/inmultivolstream.h"
 #include "archive/lib7z/lib7zlog.h"
 #include "archive/lib7z/qiodeviceinstream.h"
@@ -163,6 +164,13 @@ bool extractOrList(ProgressCB *progress, QIODevice *device, const QStringList *v
     if (list) {
         result = reader.List(entries) == S_OK;
     } else {
+        // Every item is checked before anything is written.
+        ExtractionCheck check(QDir(outDir).absolutePath());
+        const HRESULT checked = reader.Check(&check);
+        if (checked != S_OK) {
+            qCWarning(lcLib7z).noquote() << (checked == E_ABORT ? check.problem() : QStringLiteral("Headers Error"));
+            return false;
+        }
         // The callback applies the folder times when it goes, after every file is written.
         ExtractCallback callback(progress);
         callback.setOutputFolder(QDir(outDir).absolutePath());

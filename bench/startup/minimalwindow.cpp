@@ -1,0 +1,18 @@
+// The reference of the start-up benchmark: the smallest Qt Quick program that shows a window,
+// made the way the launcher makes its windows (QML engine, Window item).
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick 2.12\nimport QtQuick.Window 2.12\n"
+                    "Window { visible: true; width: 800; height: 600; title: \"reference\"\n"
+                    "    Rectangle { anchors.fill: parent; color: \"#202830\"\n"
+                    "        Text { anchors.centerIn: parent; color: \"white\"; text: \"Reference window\" } } }\n");
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    return QGuiApplication::exec();
+}
