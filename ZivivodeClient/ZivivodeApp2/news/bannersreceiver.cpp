@@ -1,5 +1,6 @@
 #include "news/bannersreceiver.h"
 
+#include "news/news.h"
 #include "utils/zivivodeutils.h"
 
 #include "config/configmanager.h"
@@ -23,12 +24,6 @@
 Q_LOGGING_CATEGORY(lcBannersReceiver, "BannersReceiver")
 
 namespace {
-
-// "http:" in front of an image address that does not contain "http".
-QString imageUrl(const QString &image)
-{
-    return image.contains(QLatin1String("http")) ? image : QStringLiteral("http:") + image;
-}
 
 QVariant documentVariant(const QJsonDocument &document)
 {
@@ -300,7 +295,7 @@ void BannersReceiver::parseBanners(const QVariant &document)
             {QStringLiteral("id"), banner.value(QStringLiteral("id")).toUInt()},
             {QStringLiteral("locale"), content.value(QStringLiteral("locale")).toString()},
             {QStringLiteral("title"), content.value(QStringLiteral("title")).toString()},
-            {QStringLiteral("image"), imageUrl(content.value(QStringLiteral("image")).toString())},
+            {QStringLiteral("image"), newsImageUrl(content.value(QStringLiteral("image")).toString())},
             {QStringLiteral("action"), banner.value(QStringLiteral("action")).toString()},
             {QStringLiteral("description"), content.value(QStringLiteral("description")).toString()},
             {QStringLiteral("type"), type},

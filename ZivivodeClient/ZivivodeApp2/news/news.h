@@ -31,3 +31,6 @@ public:
     QVariantMap toVariantMap() const;
 };
 Q_DECLARE_METATYPE(News)
+
+// An image address of the launcher API: "http:" in front when it does not contain "http".
+ZIVIVODEAPP_EXPORT QString newsImageUrl(const QString &image);

@@ -1,5 +1,10 @@
 #include "news/newsmodel.h"
 
+QString newsImageUrl(const QString &image)
+{
+    return image.contains(QLatin1String("http")) ? image : QStringLiteral("http:") + image;
+}
+
 QVariantMap News::toVariantMap() const
 {
     return {{QStringLiteral("id"), id},

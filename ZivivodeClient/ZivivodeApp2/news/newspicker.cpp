@@ -153,8 +153,7 @@ QVariantMap NewsPicker::parseOneNews(const QByteArray &body, bool *isObject)
             const bool whole = value.isDouble() && seconds == static_cast<qint32>(seconds);
             news.insert(name, QDateTime::fromSecsSinceEpoch(whole ? static_cast<qint32>(seconds) : 0, Qt::UTC).toLocalTime());
         } else if (name == QLatin1String("image")) {
-            const QString image = value.toString();
-            news.insert(name, image.contains(QLatin1String("http")) ? image : QStringLiteral("http:") + image);
+            news.insert(name, newsImageUrl(value.toString()));
         } else {
             news.insert(name, value.toVariant());
         }

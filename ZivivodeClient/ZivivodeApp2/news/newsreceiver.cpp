@@ -25,11 +25,6 @@ namespace {
 const QString NewsCachePattern = QStringLiteral("/%1_%2_news.tmp");
 const QString BannersCachePattern = QStringLiteral("/%1_%2_newsBanners.tmp");
 
-QString imageUrl(const QString &image)
-{
-    return image.contains(QLatin1String("http")) ? image : QStringLiteral("http:") + image;
-}
-
 QDateTime fromSeconds(const QJsonValue &value)
 {
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(value.toVariant().toULongLong()), Qt::UTC).toLocalTime();
@@ -51,6 +46,17 @@ QJsonArray sortedByDate(const QJsonArray &items)
     for (const QJsonValue &value : sorted)
         result.append(value);
     return result;
+}
+
+// After a time-out: the timer goes, and the request with it, so that a late reply is never read.
+void abandon(QTimer *timer, VantelSDK::HttpApiRequest *request, QObject *receiver)
+{
+    timer->disconnect();
+    timer->deleteLater();
+    if (request) {
+        request->disconnect(receiver);
+        request->deleteLater();
+    }
 }
 
 bool sameOrigin(const QUrl &a, const QUrl &b)
@@ -234,6 +240,14 @@ void NewsReceiver::loadNews(const QUrl &url, PageFlags flags, int redirects)
     QPointer<VantelSDK::HttpApiRequest> request = requesterFor(url)->get(url);
     const quint64 generation = m_generation;
 
+    // The first page falls back to its cache file; `error` stands when there is none.
+    auto fallBack = [this, flags](const QString &error) {
+        const QJsonDocument cache = flags.fallBackToCache ? readCache(NewsCachePattern) : QJsonDocument();
+        if (cache.isObject())
+            parseNews(cache);
+        else
+            m_errorMessage = error;
+    };
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [=] {
         request->deleteLater();
         if (timer)
@@ -266,29 +280,16 @@ void NewsReceiver::loadNews(const QUrl &url, PageFlags flags, int redirects)
             // A later page that fails leaves the pages read so far.
             if (flags.clearModel)
                 m_newsModel->clear();
-            const QJsonDocument cache = flags.fallBackToCache ? readCache(NewsCachePattern) : QJsonDocument();
-            if (cache.isObject())
-                parseNews(cache);
-            else
-                m_errorMessage = errorMessageFromReply(request->data());
+            fallBack(errorMessageFromReply(request->data()));
         }
         setNewsIsLoading(false);
     });
     connect(timer, &QTimer::timeout, this, [=] {
         qCWarning(lcNewsReceiver) << "Couldn't get news list, timeout error";
-        timer->disconnect();
-        timer->deleteLater();
-        if (request) {
-            request->disconnect(this);
-            request->deleteLater();
-        }
+        abandon(timer, request, this);
         if (generation != m_generation)
             return;
-        const QJsonDocument cache = flags.fallBackToCache ? readCache(NewsCachePattern) : QJsonDocument();
-        if (cache.isObject())
-            parseNews(cache);
-        else
-            m_errorMessage = QStringLiteral("Couldn't get news list, timeout error");
+        fallBack(QStringLiteral("Couldn't get news list, timeout error"));
         setNewsIsLoading(false);
         emit newsListLoaded();
     });
@@ -344,12 +345,7 @@ void NewsReceiver::loadBannerNews(const QUrl &url, bool saveToCache)
     });
     connect(timer, &QTimer::timeout, this, [=] {
         qCWarning(lcNewsReceiver) << "Couldn't get news banners list, timeout error";
-        timer->disconnect();
-        timer->deleteLater();
-        if (request) {
-            request->disconnect(this);
-            request->deleteLater();
-        }
+        abandon(timer, request, this);
         if (generation != m_generation)
             return;
         fallBack(QStringLiteral("Couldn't get news banners list, timeout error"));
@@ -371,7 +367,7 @@ void NewsReceiver::parseNews(const QJsonDocument &document)
         news.text_short = item.value(QLatin1String("text_short")).toString();
         news.text_long = item.value(QLatin1String("text_long")).toString();
         news.title = item.value(QLatin1String("title")).toString();
-        news.image = imageUrl(item.value(QLatin1String("image")).toString());
+        news.image = newsImageUrl(item.value(QLatin1String("image")).toString());
         m_newsModel->Add(news);
     }
     m_nextUrl = page.value(QLatin1String("next_url")).toString();
@@ -387,7 +383,7 @@ void NewsReceiver::parseBannerNews(const QJsonDocument &document)
         banner.date = fromSeconds(item.value(QLatin1String("date")));
         banner.action = item.value(QLatin1String("action")).toString();
         banner.title = item.value(QLatin1String("title")).toString();
-        banner.image = imageUrl(item.value(QLatin1String("image")).toString());
+        banner.image = newsImageUrl(item.value(QLatin1String("image")).toString());
         m_bannersNewsModel->addBanner(banner);
     }
 }
