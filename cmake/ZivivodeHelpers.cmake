@@ -11,6 +11,12 @@ add_compile_definitions(QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 
 include(GenerateExportHeader)
 
+# $<LINK_LIBRARY:NO_AS_NEEDED,lib> keeps a library in DT_NEEDED even when no symbol of it is used
+# (the toolchain links --as-needed by default). Defined here because a target that links a library
+# PUBLIC with a feature hands the feature to every consumer, in whatever folder it is declared.
+set(CMAKE_LINK_LIBRARY_USING_NO_AS_NEEDED "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_NO_AS_NEEDED_SUPPORTED TRUE)
+
 # zivivode_library(<name> [SHARED|STATIC]) creates a library target with an export header
 # "<name lower case>_export.h" and the macro <NAME>_EXPORT.
 function(zivivode_library name kind)

@@ -138,6 +138,8 @@ bool modeFromName(const QString &name, Mode *mode)
         *mode = Mode::Form;
     else if (name == QLatin1String("oauth"))
         *mode = Mode::OAuth;
+    else if (name == QLatin1String("playfab"))
+        *mode = Mode::Playfab;
     else
         return false;
     return true;
@@ -159,6 +161,8 @@ QJsonObject configurationValues(Mode mode)
 {
     if (mode == Mode::Form)
         return QJsonObject();
+    if (mode == Mode::Playfab)
+        return QJsonObject{{QStringLiteral("use_playfab_login"), true}, {QStringLiteral("playfab_project_id"), QLatin1String(PlayfabTitle)}};
     return QJsonObject{{QStringLiteral("oauth_enabled"), true}, {QStringLiteral("oauth_client_id"), OAuthClientId}};
 }
 
@@ -222,6 +226,16 @@ void installRoutes(FakeBackend *backend, const QString &loginProjectId, Mode mod
                                                                          {QStringLiteral("state"), query(request, "state")}});
                         return FakeReply::redirect(302, location.toUtf8());
                     });
+    backend->handle("GET", QStringLiteral("/api/oauth2/social/steam/cross_auth"), [state](const FakeRequest &request) {
+        const QString redirectUri = query(request, "redirect_uri");
+        if (query(request, "session_ticket") != QString::fromLatin1(QByteArray(SteamTicket).toHex()))
+            return errorReply(401, "003-001", "Unknown Steam session ticket");
+        if (redirectUri.isEmpty() || query(request, "state").isEmpty())
+            return errorReply(400, "invalid_request", "redirect_uri or state is missing");
+        const QString location = withQuery(redirectUri, {{QStringLiteral("code"), state->newCode(redirectUri)},
+                                                         {QStringLiteral("state"), query(request, "state")}});
+        return FakeReply::redirect(302, location.toUtf8());
+    });
     backend->handle("POST", QStringLiteral("/api/oauth2/token"), [state, token](const FakeRequest &request) {
         const QHash<QString, QString> form = formValues(request.body);
         if (form.value(QStringLiteral("client_id")) != QString::number(OAuthClientId))

@@ -19,10 +19,15 @@ constexpr const char *Otp = "demo-otp";
 constexpr const char *TrackingPayload = "demo-campaign";
 constexpr int OAuthClientId = 7;
 constexpr const char *SocialProvider = "google";
+// The bytes of the session ticket the Steam cross-authentications accept.
+constexpr const char *SteamTicket = "demo-steam-ticket";
+// The PlayFab title of the PlayFab mode.
+constexpr const char *PlayfabTitle = "DEMOTITLE";
 
-// How the demo project signs in: the login form alone, or OAuth 2.0 (client id 7, provider "google").
-enum class Mode { Form, OAuth };
-// "form" or "oauth"; false for anything else.
+// How the demo project signs in: the login form alone, OAuth 2.0 (client id 7, provider "google"),
+// or PlayFab (title DEMOTITLE).
+enum class Mode { Form, OAuth, Playfab };
+// "form", "oauth" or "playfab"; false for anything else.
 bool modeFromName(const QString &name, Mode *mode);
 
 // The claims of the demo account's token, for `loginProjectId`.
@@ -39,6 +44,8 @@ QJsonObject configurationValues(Mode mode);
 // OAuth login, POST /api/oauth2/login: the same accounts; the demo one gets {"login_url":
 // "<redirect_uri>?code=C&state=<the request's state>"}.
 // GET /api/oauth2/social/google/login_redirect: 302 to "<redirect_uri>?code=C&state=<state>".
+// GET /api/oauth2/social/steam/cross_auth with the session ticket SteamTicket in hexadecimal: the
+// same 302; another ticket gets HTTP 401.
 // POST /api/oauth2/token: a code once, with the redirect_uri it was issued for, or a refresh
 // token once (a new one replaces it; refresh tokens hold "+", "/" and "="): {"access_token",
 // "refresh_token"}. Anything else: HTTP 400 with an error object.

@@ -4,6 +4,9 @@
 #include "demoengine.h"
 #include "demogames.h"
 #include "demonews.h"
+#include "demoplatform.h"
+#include "demoregions.h"
+#include "demosocial.h"
 #include "demostore.h"
 #include "fakebackend.h"
 #include "faketracker.h"
@@ -82,7 +85,7 @@ QJsonObject DemoProject::projectConfiguration() const
         {QStringLiteral("zivivode_template_release_id"), TemplateReleaseId},
         {QStringLiteral("cdn_urls"), QJsonArray{base + QStringLiteral("/cdn/")}},
         {QStringLiteral("default_cdn"), base + QStringLiteral("/cdn/")},
-        {QStringLiteral("chat_and_friends_enabled"), false},
+        {QStringLiteral("chat_and_friends_enabled"), true},
         {QStringLiteral("callback_url"), base + QStringLiteral("/callback")},
         {QStringLiteral("use_vantel_login_links"), false},
         {QStringLiteral("link_create_account"), base + QStringLiteral("/registration")},
@@ -135,13 +138,16 @@ void DemoProject::install()
     m_backend->expect("GET", templateReleasePath(), FakeReply::json(toJson(templateRelease())));
     m_backend->expect("POST", restoredSettingsPath(), FakeReply::json(toJson(restoredSettings())));
     DemoGames(m_backend).install();
+    DemoRegions(m_backend).install();
     delayUpdateCheck(0);
     // Sinks: metrics records, analytics events, error reports, log uploads.
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
     DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId), m_loginMode);
+    DemoPlatform::installRoutes(m_backend, QLatin1String(LoginProjectId));
     DemoStore::installRoutes(m_backend);
+    DemoSocial::install(m_backend);
     DemoNews::installRoutes(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());

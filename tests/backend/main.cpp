@@ -1,12 +1,16 @@
 // zivivode-demo-backend: serves the demo project on 127.0.0.1 for a launcher started against it.
 //
 //   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS]
-//                         [--login form|oauth]
+//                         [--login form|oauth|playfab]
+//   zivivode-demo-backend --print-login-link
 //
 // Prints "port <n>" once it listens, writes the URL-table file and the launcher's config.json, then
 // logs every request it answers (unless --quiet) until it is ended with SIGINT or SIGTERM.
+// --print-login-link prints the demo account's login link for the launcher's --scheme and ends.
 
+#include "demoplatform.h"
 #include "demoproject.h"
+#include "demosocial.h"
 #include "fakebackend.h"
 
 #include <QCommandLineParser>
@@ -64,13 +68,21 @@ int main(int argc, char **argv)
                                          QStringLiteral("Answer the launcher's update check after <ms> milliseconds."),
                                          QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption loginOption(QStringLiteral("login"),
-                                         QStringLiteral("Sign in with the login form (form) or over OAuth 2.0 (oauth)."),
+                                         QStringLiteral("Sign in with the login form (form), over OAuth 2.0 (oauth) or through PlayFab (playfab)."),
                                          QStringLiteral("mode"), QStringLiteral("form"));
-    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, loginOption});
+    const QCommandLineOption linkOption(QStringLiteral("print-login-link"),
+                                        QStringLiteral("Print the demo account's login link and end."));
+    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, loginOption, linkOption});
     parser.process(application);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (parser.isSet(linkOption)) {
+        out << ZivivodeTest::DemoPlatform::loginLink(QLatin1String(ZivivodeTest::DemoProject::ProjectId),
+                                                     QLatin1String(ZivivodeTest::DemoProject::LoginProjectId))
+            << '\n';
+        return 0;
+    }
 
     ZivivodeTest::FakeBackend backend;
     if (!backend.isListening()) {
@@ -79,7 +91,7 @@ int main(int argc, char **argv)
     }
     ZivivodeTest::DemoAuth::Mode loginMode;
     if (!ZivivodeTest::DemoAuth::modeFromName(parser.value(loginOption), &loginMode)) {
-        err << "zivivode-demo-backend: --login takes form or oauth\n";
+        err << "zivivode-demo-backend: --login takes form, oauth or playfab\n";
         return 1;
     }
     ZivivodeTest::DemoProject project(&backend);
@@ -111,6 +123,11 @@ int main(int argc, char **argv)
                          [&out](const ZivivodeTest::FakeRequest &request) {
                              out << "request " << request.method << ' ' << request.path
                                  << (request.query.isEmpty() ? QString() : QLatin1Char('?') + request.query) << '\n';
+                             out.flush();
+                         });
+        QObject::connect(ZivivodeTest::DemoSocial::of(&backend), &ZivivodeTest::DemoSocial::realtimeEvent, &application,
+                         [&out](const QString &line) {
+                             out << "realtime " << line << '\n';
                              out.flush();
                          });
     }

@@ -29,4 +29,15 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool writeSteamLibrary(const QString &home, const QString &appId, const QString &installDir, const QString &executable)
+{
+    const QString steam = home + QStringLiteral("/.steam/steam");
+    return writeFile(steam + QStringLiteral("/steamapps/libraryfolders.vdf"),
+                     "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + QFile::encodeName(steam) + "\"\n\t}\n}\n")
+        && writeFile(steam + QStringLiteral("/steamapps/appmanifest_%1.acf").arg(appId),
+                     "\"AppState\"\n{\n\t\"appid\"\t\t\"" + appId.toUtf8() + "\"\n\t\"StateFlags\"\t\t\"4\"\n\t\"installdir\"\t\t\""
+                         + installDir.toUtf8() + "\"\n}\n")
+        && writeFile(steam + QStringLiteral("/steamapps/common/") + installDir + QLatin1Char('/') + executable, "#!/bin/sh\n");
+}
+
 } // namespace ZivivodeTest

@@ -16,4 +16,9 @@ bool writeFile(const QString &path, const QByteArray &data);
 // The whole file, or an empty array when it cannot be read.
 QByteArray readFile(const QString &path);
 
+// A Steam client's library under `home` as the client leaves it, with application `appId`
+// installed in steamapps/common/<installDir> and `executable` there (relative to it); false when a
+// file cannot be written.
+bool writeSteamLibrary(const QString &home, const QString &appId, const QString &installDir, const QString &executable);
+
 } // namespace ZivivodeTest

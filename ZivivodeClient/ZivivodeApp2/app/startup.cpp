@@ -8,6 +8,11 @@
 #include "licenses/logininfo.h"
 #include "metrics/metricssender.h"
 #include "news/newspicker.h"
+#include "social/rtscontroller.h"
+#include "social/socialcomposer.h"
+#include "social/socialgroupsmanager.h"
+#include "social/usermanager.h"
+#include "social/zivivodeuser.h"
 #include "style/uistylemanager.h"
 #include "update/zivivodeupdater.h"
 #include "utils/zivivodeutils.h"
@@ -24,6 +29,7 @@
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
 #include "logging/logmanager.h"
+#include "network/httpapirequester.h"
 #include "network/vimagecacher.h"
 #include "settings/sdksettings.h"
 
@@ -56,6 +62,7 @@ struct State
     QString crashLoginProjectId;
     QString crashMetricsUrl;
     ZivivodeManager *hub = nullptr;
+    SocialComposer *socialComposer = nullptr; // never freed
     QString requestedGameId;
     bool fontsLoaded = false;
     HomePageDownloader *homePageDownloader = nullptr; // never freed: lives as long as the process
@@ -256,6 +263,7 @@ bool initApplication(QApplication *application, QQmlApplicationEngine *engine, c
         hub->setAdditionalGameArguments(launchOptions.value(QStringLiteral("additional_game_arguments")).toStringList());
     if (present("lang"))
         settings()->setLanguageCode(launchOptions.value(QStringLiteral("lang")).toString());
+    state().socialComposer = createSocialComposer(hub);
     hub->setGameArguments(launchOptions.value(QStringLiteral("game_arguments")).toMap());
     const QString fakeRegion = launchOptions.value(QStringLiteral("fakeRegion")).toString();
     if (!fakeRegion.isEmpty())
@@ -295,6 +303,15 @@ bool checkSchemeArguments(int argc, char **argv, bool noOtherInstance)
     return !(argc == 3 && scheme);
 }
 
+SocialComposer *createSocialComposer(ZivivodeManager *hub)
+{
+    auto *composer = new SocialComposer(hub->requester());
+    QObject::connect(hub, &ZivivodeManager::GameProcessIsActiveChanged, composer,
+                     &SocialComposer::gameProcessIsActiveChanged);
+    QObject::connect(hub, &ZivivodeManager::loggedOut, composer, &SocialComposer::reset);
+    return composer;
+}
+
 QString requestedGameId()
 {
     return state().requestedGameId;
@@ -306,7 +323,10 @@ void registerQmlTypes()
     qmlRegisterType<GamePageDownloader>("Vantel.ui", 1, 0, "GamePageDownloader");
     qmlRegisterType<NewsPicker>("VAntel.ui", 1, 0, "NewsPicker");
     qmlRegisterType<VantelSDK::VImageCacher>("VantelSDK", 1, 0, "VImageCacher");
+    qmlRegisterType<SocialGroupsManager>("VAntel.ui", 1, 0, "SocialGroupsManager");
     qmlRegisterUncreatableType<DeepLinkManager>("VAntel.ui", 1, 0, "DeepLink", QLatin1String(NotCreatable));
+    qmlRegisterUncreatableType<ZivivodeUser>("VAntel.ui", 1, 0, "ZivivodeUser", QLatin1String(NotCreatable));
+    qmlRegisterUncreatableType<UserManager>("VAntel.ui", 1, 0, "UserManager", QLatin1String(NotCreatable));
     qmlRegisterUncreatableType<ZivivodeManager>("VAntel.ui", 1, 0, "ZivivodeType", QLatin1String(NotCreatable));
     qmlRegisterUncreatableMetaObject(VantelSDK::LoginError::staticMetaObject, "VantelSDK", 1, 0, "LoginError",
                                      QLatin1String(NotCreatable));
@@ -317,16 +337,13 @@ void registerQmlTypes()
 
 void setRootContextProperties(QQmlContext *context)
 {
-    // Objects of subsystems that are not part of this build are null, so that the documents that
-    // name them bind without reference errors.
-    QObject *const none = nullptr;
     context->setContextProperty(QStringLiteral("ZivivodeManager"), state().hub);
     context->setContextProperty(QStringLiteral("WindowController"), WindowController::instance());
     context->setContextProperty(QStringLiteral("UIStyleManager"), UIStyleManager::instance());
     context->setContextProperty(QStringLiteral("EventsTracker"), &VantelSDK::EventsTracker::instance());
     context->setContextProperty(QStringLiteral("DeepLinkManager"), DeepLinkManager::instance());
-    context->setContextProperty(QStringLiteral("RTSController"), none);
-    context->setContextProperty(QStringLiteral("socialComposer"), none);
+    context->setContextProperty(QStringLiteral("RTSController"), RTSController::instance());
+    context->setContextProperty(QStringLiteral("socialComposer"), state().socialComposer);
     context->setContextProperty(QStringLiteral("vApp"), &VantelSDK::VApplication::instance());
     context->setContextProperty(QStringLiteral("HomePageDownloader"), homePageDownloader());
     context->setContextProperty(QStringLiteral("MetricsSender"), MetricsSender::instance());

@@ -13,6 +13,7 @@ class QApplication;
 class QQmlApplicationEngine;
 class HomePageDownloader;
 class QQmlContext;
+class SocialComposer;
 class ZivivodeManager;
 namespace VantelSDK {
 class ConfigManager;
@@ -71,6 +72,10 @@ ZIVIVODEAPP_EXPORT bool initApplication(QApplication *application, QQmlApplicati
 // login link's JWT is kept when it passes the login-link checks. False when the run is to end at
 // once (a scheme start with any other link and nothing after it).
 ZIVIVODEAPP_EXPORT bool checkSchemeArguments(int argc, char **argv, bool noOtherInstance);
+
+// The social composer of the launcher: made with the hub's shared requester, fed the hub's
+// game-process flag and reset by its log-out. initApplication makes the one of the process.
+ZIVIVODEAPP_EXPORT SocialComposer *createSocialComposer(ZivivodeManager *hub);
 
 // The game id of a game-window link given to checkSchemeArguments; empty otherwise.
 ZIVIVODEAPP_EXPORT QString requestedGameId();

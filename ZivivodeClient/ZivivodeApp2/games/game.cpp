@@ -8,8 +8,10 @@
 
 #include "shadowmode/steamgamechecker.h"
 
+#include "commerce/commerce.h"
+
 Game::Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IHttpApiRequester> requester,
-           QObject *parent)
+           QSharedPointer<VantelSDK::AuthManager> authManager, QObject *parent)
     : QObject(parent)
     , m_steamAppId(steamAppId)
     , m_drmType(steamAppId.isEmpty() ? DrmType::None : DrmType::Steam)
@@ -24,6 +26,8 @@ Game::Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IH
     m_newsReceiver->setConfigManager(core.configManager());
     connect(this, &Game::id_changed, m_newsReceiver, [this] { m_newsReceiver->setGameId(static_cast<qulonglong>(m_id)); });
     m_defaultMaintenance = new MaintenanceInfo(this);
+    m_commerce = new VantelSDK::Commerce(std::move(requester), std::move(authManager), this);
+    connect(m_commerce, &VantelSDK::Commerce::itemsListReceiveFinished, this, &Game::_onVirtualItemsListReceiveFinished);
 
     connect(this, &Game::buyOptionEnabled_changed, this, &Game::onGameDistributionPropertyChanged);
     connect(this, &Game::keyRedeemEnabled_changed, this, &Game::onGameDistributionPropertyChanged);
@@ -54,6 +58,24 @@ QObject *Game::newsReceiver() const
 void Game::onLocaleChanged(QString code)
 {
     m_newsReceiver->onLocaleChanged(code);
+}
+
+void Game::receiveVirtualItemsList(const VantelSDK::RequestInfo &info)
+{
+    m_commerce->receiveVirtualItemsList(info);
+}
+
+void Game::_onVirtualItemsListReceiveFinished(const VantelSDK::CommerceError &err, const QVariantList &items)
+{
+    if (err.code == VantelSDK::CommerceError::OperationInProgress)
+        return;
+    if (err.code == VantelSDK::CommerceError::NoError) {
+        m_virtualItems = items;
+        emit virtualItems_changed();
+        m_virtualItemsLoaded = true;
+        emit virtualItemsLoaded_changed();
+    }
+    emit loadingVirtualItemListFinished(err.code == VantelSDK::CommerceError::NoError, m_virtualItems);
 }
 
 void Game::setId(qint64 id)

@@ -15,11 +15,16 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "commerce/commerceerror.h"
+#include "commerce/requestinfo.h"
+
 class BannersNewsModel;
 class NewsModel;
 class NewsReceiver;
 
 namespace VantelSDK {
+class AuthManager;
+class Commerce;
 class IHttpApiRequester;
 }
 
@@ -28,8 +33,9 @@ enum class DrmType { None = 0, Steam = 1 };
 
 // One game of the publisher's games list, as the QML reads it. The games-list parser fills the
 // listed values (GamesModel::addGame); the games controller attaches the play-time tracker, the
-// maintenance notice and the ownership. A game owns its page downloader and a default maintenance
-// notice; the news, banner-news and store companions are not part of this build and read null.
+// maintenance notice and the ownership. A game owns its page downloader, a default maintenance
+// notice and a store client for its virtual items; the news and banner-news companions are not
+// part of this build and read null.
 // Writes of an equal value change nothing and emit nothing. GUI thread only.
 class ZIVIVODEAPP_EXPORT Game : public QObject
 {
@@ -86,9 +92,9 @@ class ZIVIVODEAPP_EXPORT Game : public QObject
     Q_PROPERTY(QString linkCommunity READ linkCommunity WRITE setLinkCommunity NOTIFY linkCommunity_changed)
 
 public:
-    // `requester` is for the game's store and news companions.
+    // `requester` and `authManager` are for the game's store and news companions.
     Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IHttpApiRequester> requester,
-         QObject *parent = nullptr);
+         QSharedPointer<VantelSDK::AuthManager> authManager = {}, QObject *parent = nullptr);
     ~Game() override;
 
     qint64 id() const { return m_id; }
@@ -201,6 +207,10 @@ public:
 
     // The plain-map form the home page and the shell receive.
     QVariantMap toVariantMap() const;
+    // Asks the game's own store client for the game's virtual items; the answer comes as
+    // loadingVirtualItemListFinished.
+    void receiveVirtualItemsList(const VantelSDK::RequestInfo &info);
+    VantelSDK::Commerce *storeClient() const { return m_commerce; }
 
     Q_INVOKABLE void skipUpdate();
 
@@ -261,6 +271,9 @@ signals:
     void freeAccessEnabledChanged(bool freeAccessEnabled);
     void isPlayInSteamChanged(bool isPlayInSteam);
 
+private slots:
+    void _onVirtualItemsListReceiveFinished(const VantelSDK::CommerceError &err, const QVariantList &items);
+
 private:
     template <typename T>
     void assign(T &member, const T &value, void (Game::*changed)())
@@ -319,6 +332,7 @@ private:
     NewsModel *m_newsModel = nullptr;
     BannersNewsModel *m_bannersNewsModel = nullptr;
     NewsReceiver *m_newsReceiver = nullptr;
+    VantelSDK::Commerce *m_commerce = nullptr;
     QString m_steamAppId;
     DrmType m_drmType = DrmType::None;
     bool m_canSkipUpdate = false;

@@ -9,6 +9,8 @@
 #include "maintenance/maintenanceinfo.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -17,7 +19,12 @@
 #include <functional>
 #include <memory>
 
+#include "commerce/commerce.h"
+#include "redeem/keyredeemerror.h"
+#include "redeem/keyredeemer.h"
+
 namespace VantelSDK {
+class AuthManager;
 class IHttpApiRequester;
 }
 
@@ -30,6 +37,9 @@ class IHttpApiRequester;
 // in place (so their play-time trackers, pages and maintenance notices stay), new ones are added,
 // games no longer listed are removed, and the current game is chosen again. An answer without a
 // "games" array lists nothing and removes nothing.
+//
+// It also owns the store clients: ownership of packages, store, game-key and purchase tokens (the
+// payment page address), the current game's virtual items and game-key redemption.
 class ZIVIVODEAPP_EXPORT GamesController : public QObject
 {
     Q_OBJECT
@@ -39,8 +49,9 @@ class ZIVIVODEAPP_EXPORT GamesController : public QObject
     Q_PROPERTY(Game *currentGame READ currentGame NOTIFY currentGameChanged)
     Q_PROPERTY(qlonglong currentGameId READ currentGameId NOTIFY currentGameIdChanged)
     Q_PROPERTY(qlonglong currentPublisherProjectId READ currentPublisherProjectId NOTIFY currentPublisherProjectIdChanged)
-    Q_PROPERTY(bool gameInstalled READ gameInstalled NOTIFY gameInstalledChanged)
+    Q_PROPERTY(bool gameInstalled READ gameInstalled WRITE setGameInstalled NOTIFY gameInstalledChanged)
     Q_PROPERTY(bool isGameInstalling READ isGameInstalling NOTIFY isGameInstallingChanged)
+    Q_PROPERTY(QString storeUrl READ storeUrl WRITE setStoreUrl NOTIFY storeUrlChanged)
     Q_PROPERTY(QObject *newsModel READ newsModel NOTIFY newsModel_changed)
     Q_PROPERTY(QObject *bannersNewsModel READ bannersNewsModel NOTIFY bannersNewsModel_changed)
     Q_PROPERTY(QObject *newsReceiver READ newsReceiver NOTIFY newsReceiver_changed)
@@ -49,7 +60,8 @@ public:
     // Makes the user-attributes client of a game (a child of the game); null makes none.
     using UserAttributesFactory = std::function<IUserAttributes *(Game *game)>;
 
-    explicit GamesController(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent = nullptr);
+    explicit GamesController(QSharedPointer<VantelSDK::IHttpApiRequester> requester,
+                             QSharedPointer<VantelSDK::AuthManager> authManager = {}, QObject *parent = nullptr);
     ~GamesController() override;
 
     GamesModel *gamesModel() const;
@@ -62,10 +74,17 @@ public:
     bool gameInstalled() const;
     // An installation started by this launcher runs for the current game in the current region.
     bool isGameInstalling() const;
-    QObject *newsModel() const { return nullptr; }
-    QObject *bannersNewsModel() const { return nullptr; }
-    QObject *newsReceiver() const { return nullptr; }
+    // The news of all games (game id 0).
+    QObject *newsModel() const;
+    QObject *bannersNewsModel() const;
+    QObject *newsReceiver() const;
     bool showOwnedGamesOnly() const { return m_showOwnedGamesOnly; }
+    QString storeUrl() const { return m_storeUrl; }
+    // A non-empty address is stored and announced; an empty one is ignored.
+    void setStoreUrl(const QString &storeUrl);
+    // The store clients the controller owns.
+    VantelSDK::Commerce *storeClient() const { return m_commerce; }
+    VantelSDK::KeyRedeemer *keyRedeemer() const { return m_keyRedeemer; }
     std::shared_ptr<UserSettings> userSettings() const { return m_userSettings; }
 
     // Log-out: empties both models (their games are deleted later).
@@ -79,10 +98,69 @@ public:
     void setUserSettings(std::shared_ptr<UserSettings> userSettings);
     // Each game added from now on gets a play-time tracker over a client this makes.
     void setUserAttributesFactory(UserAttributesFactory factory);
+    // An installation ended without result: forgets the installing game and region.
+    void resetGameInstalling();
+    // The region code the current game's folders are kept under.
+    QString regionCode() const { return m_regionCode; }
+    // The game being installed (null when none or deleted since) and its publisher project.
+    Game *installingGame() const { return m_installingGame; }
+    qlonglong installingPublisherProjectId() const { return m_installingPublisherProjectId; }
+
+    // One package of a game and whether the player owns it.
+    struct OwnershipRecord
+    {
+        QString sku;
+        qint64 publisherProjectId;
+        bool owned;
+    };
+
+    // Asks the store which packages of the games the player owns (without the maker's login: none,
+    // at once, without a request) and applies the answer: checkGameAccessFinished, or
+    // checkGameAccessFailed.
+    void requestGamesOwnership(const QList<Game *> &games);
+    // Redeems a game key for the packages; redeemKeyFinished or redeemKeyFailed follows.
+    void redeemKey(const QString &key, const QVariantList &packs, qlonglong publisherProjectId);
+    // The store record of a request for the project and package, in the current game's store
+    // style (game-specific styles of the UI style override the defaults, and stay in force).
+    VantelSDK::RequestInfo makeRequestInfo(qlonglong publisherProjectId, const QString &sku, bool noCache = false);
+    // The current game's virtual items from the game's own store client, when the store is on;
+    // else an empty successful list at once.
+    void requestVirtualItems(Game *game);
+    // Applies an ownership answer: a game in it becomes owned when it is free or one of its packages
+    // is owned; records of projects that are not listed mark no game; games not in the answer keep
+    // their ownership. Then the owned games, checkGameAccessFinished and getPackagesListFinished.
+    void applyOwnership(QList<OwnershipRecord> records);
+
+    // Puts a menu entry for the current game that opens its page in the launcher: with the
+    // prepared icon beside the program, else the game's icon picture downloaded, else the default
+    // icon. The entry is written when the icon is known, for the game current then.
+    void createGameShortCut();
+    // Removes the current game's menu entry; its folder stays.
+    Q_INVOKABLE void removeGameShortCut();
+    // The folder whose img/GamesIcons holds the prepared icons; the program's own by default.
+    void setProgramFolder(const QString &folder);
 
 public slots:
     void loadGamesList();
+    Q_INVOKABLE void requestGameOwnership(Game *game);
+    Q_INVOKABLE void receiveStoreToken(qlonglong publisherProjectId, bool forced = false);
+    Q_INVOKABLE void receivePurschaseToken(QString sku, qlonglong publisherProjectId);
+    Q_INVOKABLE void receiveGameKeyToken(QString sku, qlonglong publisherProjectId);
+    void updateCurrentGameByIndex(int index);
+    // Loads the games list again; the current game is chosen anew from the answer.
+    void updateCurrentGameById();
+    void updateCurrentGameById(int gameId);
     Game *gameByID(qlonglong gameId);
+    void updateCurrentGameByPublisherProjectId(QString publisherProjectId);
+    void onRegionCodeChanged(QString regionCode);
+    // Stores the installed flag: for the game and region being installed when an installation
+    // runs, else for the current game and region (whose stored game folder goes with false).
+    void setGameInstalled(bool gameInstalled);
+    void setGameHasUpdates(bool gameHasUpdates);
+    void setIsGameInstalling(Game *game, QString regionCode, bool isGameInstalling);
+    // The launcher-wide news, the store token and the current game's virtual items follow the
+    // language; every listed game's news follows it through localeChanged.
+    void onLocaleChanged(QString code);
     // Adds the owned games of the all-games model to the owned-games model and chooses the
     // current game again.
     void updateBoughtGamesList();
@@ -101,12 +179,27 @@ signals:
     void gameInstalledChanged(bool gameInstalled);
     void isGameInstallingChanged(bool isGameInstalling);
     void storeEnabledChanged();
+    void localeChanged(QString code);
+    void checkGameAccessFinished();
+    void checkGameAccessFailed();
+    void getPackagesListFinished(QMap<qint64, QVariantList> _gamesPackages);
+    void redeemKeyFinished();
+    void redeemKeyFailed(VantelSDK::KeyRedeemError::Error error);
+    void getStoreTokenFinished();
+    void getStoreTokenFailed();
+    void storeUrlChanged();
+    void loadingVirtualItemsListFinished(bool success, QVariantList storeData);
 
 private slots:
     void _setCurrentGame(Game *game);
     void _setCurrentGameId(qlonglong gameId);
     void _setCurrentPublisherProjectId(qlonglong publisherProjectId);
     void _setStoreEnabled(bool storeEnabled);
+    void _onRequestGameOwnershipFinished(VantelSDK::CommerceError error, VantelSDK::accessInfoMap accessInfo);
+    void _onRedeemKeyFinished(VantelSDK::KeyRedeemError error);
+    void _onTokenReceivedFinish(VantelSDK::CommerceError err, QString token);
+    void _onGameKeyTokenReceiveFinished(VantelSDK::CommerceError err, QString token);
+    void _onPurchaseTokenReceiveFinished(VantelSDK::CommerceError err, QString storeToken, QString purchaseToken);
 
 private:
     void onGamesListReceived(const QByteArray &data);
@@ -115,8 +208,14 @@ private:
     // The stored current game, found in `lookup` (which falls back to its first game), or else the
     // first game of gamesModel.
     void chooseCurrentGame(GamesModel *lookup);
+    void writeGameShortCut(const QString &iconPath);
+    void applyGameSpecificStoreStyle();
+    // A token answer: the payment page of a token, or the failure when `failureCode` came.
+    void onStoreToken(const VantelSDK::CommerceError &err, int failureCode, const QString &token);
+    void onCurrentGameChangedForStore(Game *game);
 
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
+    QSharedPointer<VantelSDK::AuthManager> m_authManager;
     GamesModel *m_allGamesModel = nullptr;
     GamesModel *m_ownedGamesModel = nullptr;
     QPointer<Game> m_currentGame;
@@ -125,9 +224,21 @@ private:
     QString m_regionCode;
     bool m_isGameInstalling = false;
     QPointer<Game> m_installingGame;
+    // Kept apart from the game, which a log-out may delete while it installs.
+    qlonglong m_installingPublisherProjectId = -1;
     QString m_installingRegion;
     bool m_storeEnabled = false;
     bool m_showOwnedGamesOnly = false;
     std::shared_ptr<UserSettings> m_userSettings;
     UserAttributesFactory m_userAttributesFactory;
+    QString m_programFolder;
+    VantelSDK::Commerce *m_commerce = nullptr;
+    VantelSDK::KeyRedeemer *m_keyRedeemer = nullptr;
+    NewsModel *m_newsModel = nullptr;
+    BannersNewsModel *m_bannersNewsModel = nullptr;
+    NewsReceiver *m_newsReceiver = nullptr;
+    QString m_storeUrl;
+    QString m_storeSize = QStringLiteral("large");
+    QString m_storeTheme = QStringLiteral("dark");
+    QString m_storeView = QStringLiteral("horizontal_navigation");
 };

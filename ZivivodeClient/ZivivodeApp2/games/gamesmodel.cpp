@@ -34,9 +34,11 @@ QString url(const QVariantMap &entry, const char *key)
 
 } // namespace
 
-GamesModel::GamesModel(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent)
+GamesModel::GamesModel(QSharedPointer<VantelSDK::IHttpApiRequester> requester,
+                       QSharedPointer<VantelSDK::AuthManager> authManager, QObject *parent)
     : QAbstractListModel(parent)
     , m_requester(std::move(requester))
+    , m_authManager(std::move(authManager))
 {
 }
 
@@ -155,8 +157,8 @@ Game *GamesModel::addGame(QVariant v)
     const Vantel::GameTypeWrapper::Type type = GameEntry::parseGameType(text(entry, "type"));
     Game *game = type == Vantel::GameTypeWrapper::Web
         ? new WebGame(Vantel::GameWebConfigParser().parse(entry.value(QStringLiteral("web_config"))),
-                      text(entry, "steam_app_id"), type, m_requester, this)
-        : new Game(text(entry, "steam_app_id"), type, m_requester, this);
+                      text(entry, "steam_app_id"), type, m_requester, m_authManager, this)
+        : new Game(text(entry, "steam_app_id"), type, m_requester, m_authManager, this);
     if (type == Vantel::GameTypeWrapper::PC)
         game->setCanSkipUpdate(flag(entry, "can_skip_update"));
     fillGame(game, entry, true);
@@ -334,6 +336,15 @@ Game *GamesModel::findGameById(qlonglong id) const
 {
     for (Game *game : m_games) {
         if (game->id() == id)
+            return game;
+    }
+    return nullptr;
+}
+
+Game *GamesModel::findGameByPublisherProjectId(qlonglong publisherProjectId) const
+{
+    for (Game *game : m_games) {
+        if (game->publisherProjectId() == publisherProjectId)
             return game;
     }
     return nullptr;

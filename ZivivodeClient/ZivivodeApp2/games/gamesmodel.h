@@ -12,6 +12,7 @@
 #include <QVariant>
 
 namespace VantelSDK {
+class AuthManager;
 class IHttpApiRequester;
 }
 
@@ -64,7 +65,8 @@ public:
         FreeAccessEnabledRole,
     };
 
-    explicit GamesModel(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent = nullptr);
+    explicit GamesModel(QSharedPointer<VantelSDK::IHttpApiRequester> requester,
+                        QSharedPointer<VantelSDK::AuthManager> authManager = {}, QObject *parent = nullptr);
     ~GamesModel() override;
 
     int count() const { return m_count; }
@@ -75,6 +77,8 @@ public:
 
     // The listed game with that id; null when none.
     Game *findGameById(qlonglong id) const;
+    // The first listed game of that publisher project; null when none.
+    Game *findGameByPublisherProjectId(qlonglong publisherProjectId) const;
     // Applies a newer games-list entry to a listed game of the same kind: the listed values, the
     // links and the bundled paths; the ownership turns true when the game became free and stays
     // as the store answered otherwise; a page address that did not change keeps its unpacked page.
@@ -114,6 +118,7 @@ private:
     QString programFolder() const;
 
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
+    QSharedPointer<VantelSDK::AuthManager> m_authManager;
     QList<Game *> m_games;
     int m_count = 0;
     QMap<QString, bool> m_hasUpdates;

@@ -1,23 +1,28 @@
 #include "zivivodemanager.h"
 
 #include "configuration/configurationreceiver.h"
+#include "games/game.h"
+#include "games/userattributesclient.h"
+#include "metrics/metricssender.h"
 #include "language/languagemanager.h"
 #include "licenses/licensesmodel.h"
 #include "licenses/logininfo.h"
 #include "models/htmltabmodel.h"
 #include "restoredsettings/restoredsettingscontroller.h"
+#include "social/rtscontroller.h"
 #include "utils/zivivodeutils.h"
 #include "web/webengineprocess.h"
 #include "web/webgame.h"
 #include "web/webserver.h"
 
 #include "jwt/qjsonwebtoken.h"
-#include "redeem/keyredeemer.h"
 #include "session/abstractsession.h"
 
 #include "analytics/eventstracker.h"
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
+#include "analytics/eventstracker.h"
+#include "client/vantelsteam.h"
 #include "core/vapplication.h"
 #include "logging/errorlogger.h"
 #include "logging/logmanager.h"
@@ -31,11 +36,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcZivivodeManager, "ZivivodeManager")
 
@@ -64,9 +72,9 @@ QString notAvailableText()
 }
 
 // Components of later subsystems that the hub's operations call.
-const char *const Games = "GamesController";
 const char *const Downloads = "DownloadController";
-const char *const Uninstalling = "UninstallController";
+
+const char *const UninstallEvent = "Game Uninstallation Event";
 
 } // namespace
 
@@ -76,8 +84,6 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
 {
     m_authManager = QSharedPointer<VantelSDK::AuthManager>(new VantelSDK::AuthManager);
     m_requester = QSharedPointer<VantelSDK::HttpApiRequester>(new VantelSDK::HttpApiRequester);
-    m_keyRedeemer = new VantelSDK::KeyRedeemer(m_requester, m_authManager, this);
-    connect(m_keyRedeemer, &VantelSDK::KeyRedeemer::redeemKeyFinished, this, &ZivivodeManager::onRedeemKeyFinished);
     m_userSettings = std::make_shared<UserSettings>(UserSettings::DefaultName);
 
     m_htmlTabModel = new HtmlTabModel(config(), this);
@@ -92,17 +98,30 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_steamCallbackTimer.setInterval(SteamCallbackIntervalMs);
     connect(&m_steamCallbackTimer, &QTimer::timeout, this, [] { SteamAPI_RunCallbacks(); });
 
-    m_gamesController = new GamesController(m_requester, this);
+    m_gamesController = new GamesController(m_requester, m_authManager, this);
+    // Every game's play time is kept in the user attributes of its publisher project.
+    m_gamesController->setUserAttributesFactory([requester = m_requester, authManager = m_authManager](Game *game) {
+        return new UserAttributesClient(requester, authManager, game);
+    });
     emit gamesControllerChanged(m_gamesController);
+    m_regionsController = new RegionsController(m_requester, this);
+    emit regionsControllerChanged(m_regionsController);
+    qCDebug(lcZivivodeManager) << "SET REGIONS CONTROLLER";
+    m_pathController = new PathController(this);
+    emit pathControllerChanged(m_pathController);
+    m_uninstallController = new UninstallController(this);
+    emit uninstallControllerChanged(m_uninstallController);
+    m_systemRegionsController = new SystemRegionsController(this);
+    emit systemRegionsControllerChanged(m_systemRegionsController);
+    qCDebug(lcZivivodeManager) << "SET SYSTEM REGIONS CONTROLLER";
     m_licensesModel = new LicensesModel(this);
     emit licensesModelChanged(m_licensesModel);
     m_languageManager = new LanguageManager(this);
-    m_pathController = new PathController(this);
     m_configurationReceiver = new ConfigurationReceiver(this);
     m_maintenanceController = new MaintenanceController(m_requester, this);
     emit maintenanceControllerChanged(m_maintenanceController);
     m_loginInfo = new LoginInfo(this);
-    qCInfo(lcZivivodeManager) << "Not in this build yet: the regions, download, uninstall and system-region controllers";
+    qCInfo(lcZivivodeManager) << "Not in this build yet: the download controller";
 
     m_bannersReceiver = new BannersReceiver(m_requester, this);
     emit bannersReceiverChanged(m_bannersReceiver);
@@ -110,6 +129,10 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
         Game *game = m_gamesController->gameByID(static_cast<qulonglong>(gameId));
         m_bannersReceiver->onGameIdChanged(static_cast<qulonglong>(gameId), game ? game->packages() : QVariantList());
     });
+    connect(m_gamesController, &GamesController::loadingVirtualItemsListFinished, m_bannersReceiver,
+            &BannersReceiver::onStoreInfoloaded);
+    connect(m_gamesController, &GamesController::getPackagesListFinished, m_bannersReceiver,
+            &BannersReceiver::onPackagesListCreated);
     connect(m_languageManager, &LanguageManager::codeChanged, m_bannersReceiver, &BannersReceiver::onLocaleChanged);
 
     m_webCore = new WebCore(m_requester, this);
@@ -118,13 +141,25 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(this, &ZivivodeManager::publisherLogoUrlChanged, m_webCore, &WebCore::setPublisherLogo);
     connect(this, &ZivivodeManager::loadGamesDataFinished, this, &ZivivodeManager::updateWebCoreGames);
     connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::updateWebCoreGames);
+    connect(m_gamesController, &GamesController::checkGameAccessFinished, this, &ZivivodeManager::updateWebCoreGames);
+    connect(m_uninstallController, &UninstallController::uninstallStarted, this, [this] {
+        disconnect(m_webCoreProgressConnection);
+        m_webCoreProgressConnection = connect(m_uninstallController, &UninstallController::progressChanged, m_webCore,
+                                              &WebCore::setProgress);
+        m_webCore->setCurrentGameId(m_gamesController->currentGameId());
+        m_webCore->setCurrentGameStatus(QStringLiteral("UNINSTALLING"));
+    });
+    connect(m_uninstallController, &UninstallController::uninstallFinished, this, [this] {
+        disconnect(m_webCoreProgressConnection);
+        m_webCore->setCurrentGameId(-1);
+        m_webCore->setCurrentGameStatus(QStringLiteral("NONE"));
+    });
 
     m_webEngineProcess.reset(new Vantel::WebEngineProcess(this));
     connect(m_webEngineProcess.data(), &Vantel::WebEngineProcess::errorOccurred, this,
             &ZivivodeManager::webProcessErrorOccurred);
 
-    connect(m_maintenanceController, &MaintenanceController::maintenanceInfoGetted, m_gamesController,
-            &GamesController::setMaintenanceInfo);
+    connectControllerSignals();
 
     connect(this, &ZivivodeManager::loadZivivodeConfigurationFinished, this,
             &ZivivodeManager::onLoadZivivodeConfigurationFinished);
@@ -153,9 +188,48 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
 
 ZivivodeManager::~ZivivodeManager() = default;
 
+void ZivivodeManager::connectControllerSignals()
+{
+    connect(m_gamesController, &GamesController::currentGameIdChanged, m_regionsController,
+            &RegionsController::onGameIdChanged);
+    connect(m_gamesController, &GamesController::currentPublisherProjectIdChanged, m_uninstallController,
+            &UninstallController::onPublisherIdChanged);
+    connect(m_languageManager, &LanguageManager::codeChanged, m_gamesController, &GamesController::localeChanged);
+    connect(m_regionsController, &RegionsController::currentRegionChanged, this, [this](const Region &region) {
+        m_gamesController->onRegionCodeChanged(region.regionCode());
+        m_uninstallController->onRegionCodeChanged(region.regionCode());
+    });
+    connect(m_uninstallController, &UninstallController::uninstallFinishedFor, this,
+            &ZivivodeManager::onUninstallFinished);
+    connect(m_maintenanceController, &MaintenanceController::maintenanceInfoGetted, m_gamesController,
+            &GamesController::setMaintenanceInfo);
+    connect(m_uninstallController, &UninstallController::uninstallStarted, this, [] {
+        VantelSDK::EventsTracker::instance().trackEvent(QLatin1String(UninstallEvent), QString(),
+                                                        QStringLiteral("Game uninstall start"));
+    });
+    connect(m_uninstallController, &UninstallController::uninstallFinished, this, [] {
+        VantelSDK::EventsTracker::instance().trackEvent(QLatin1String(UninstallEvent), QString(),
+                                                        QStringLiteral("Game uninstall finished"));
+    });
+}
+
 void ZivivodeManager::logUnavailable(const char *operation, const char *component)
 {
     qCWarning(lcZivivodeManager).nospace() << operation << ": " << component << " is not available yet";
+}
+
+void ZivivodeManager::onUninstallFinished(qlonglong publisherProjectId, const QString &regionCode)
+{
+    if (publisherProjectId == m_gamesController->currentPublisherProjectId()
+        && regionCode == m_gamesController->regionCode()) {
+        m_gamesController->setGameInstalled(false);
+        m_gamesController->setGameHasUpdates(false);
+        m_gamesController->removeGameShortCut();
+        return;
+    }
+    // The player chose another game while this one was uninstalled: its own keys are cleared.
+    settings()->setGameInstalled(publisherProjectId, regionCode, false);
+    settings()->removeGamePath(publisherProjectId, regionCode);
 }
 
 QString ZivivodeManager::version() const
@@ -295,8 +369,8 @@ void ZivivodeManager::onLoadZivivodeConfigurationFinished()
 
 void ZivivodeManager::updateWebCoreGames()
 {
-    // Installed packages join when the games controller reports them per game.
-    m_webCore->setGamesModel(m_gamesController->allGamesModel()->getGameList().toList(), {});
+    m_webCore->setGamesModel(m_gamesController->allGamesModel()->getGameList().toList(),
+                             m_regionsController->regionsByGame());
 }
 
 void ZivivodeManager::loadRestoredSettings()
@@ -363,8 +437,62 @@ void ZivivodeManager::loadGamesData()
     // for the games is fetched here.
     if (!config()->useVantelLogin())
         m_authManager->tryGetMarketingPayloadOtp();
-    logUnavailable("loadGamesData", Games);
-    emit loadGamesDataFailed(notAvailableText());
+    // Games list, then regions, then game access; a new load replaces one under way.
+    clearGamesDataConnections();
+    m_gamesDataConnections
+        << connect(
+               m_gamesController, &GamesController::loadGamesListFinished, this,
+               [this] {
+                   clearGamesDataConnections();
+                   m_gamesDataConnections
+                       << connect(m_regionsController, &RegionsController::loadRegionsListFinished, this,
+                                  [this] { requestGamesAccess(); }, Qt::DirectConnection)
+                       << connect(m_regionsController, &RegionsController::loadRegionsListFailed, this,
+                                  [this](const QString &message) {
+                                      onGamesDataStepFailed(QStringLiteral("Failed get regions list"), message);
+                                  },
+                                  Qt::DirectConnection);
+                   m_regionsController->loadRegionsList(m_gamesController->allGamesModel()->rawList());
+               },
+               Qt::DirectConnection)
+        << connect(m_gamesController, &GamesController::loadGamesListFailed, this,
+                   [this](const QString &message) { onGamesDataStepFailed(QStringLiteral("Failed get games list"), message); },
+                   Qt::DirectConnection);
+    m_gamesController->loadGamesList();
+}
+
+void ZivivodeManager::requestGamesAccess()
+{
+    clearGamesDataConnections();
+    m_gamesDataConnections
+        << connect(m_gamesController, &GamesController::checkGameAccessFinished, this,
+                   [this] {
+                       clearGamesDataConnections();
+                       setAppLanguage(QString());
+                       emit loadGamesDataFinished();
+                   },
+                   Qt::DirectConnection)
+        << connect(m_gamesController, &GamesController::checkGameAccessFailed, this,
+                   [this] {
+                       onGamesDataStepFailed(QStringLiteral("Failed get game access data"),
+                                             tr("Could not get your game access details. Please try again."));
+                   },
+                   Qt::DirectConnection);
+    m_gamesController->requestGamesOwnership(m_gamesController->allGamesModel()->rawList());
+}
+
+void ZivivodeManager::clearGamesDataConnections()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_gamesDataConnections))
+        disconnect(connection);
+    m_gamesDataConnections.clear();
+}
+
+void ZivivodeManager::onGamesDataStepFailed(const QString &logReason, const QString &message)
+{
+    clearGamesDataConnections();
+    VantelSDK::LogManager::instance(false).collectLogs(logReason);
+    emit loadGamesDataFailed(message);
 }
 
 void ZivivodeManager::updateGamesData()
@@ -413,8 +541,9 @@ void ZivivodeManager::logOut()
     settings()->setRememberMe(false);
     m_gamesController->clearGamesModels();
     m_gamesController->resetCurrentGame();
-    logUnavailable("logOut: real-time channel", "RTSController");
+    RTSController::instance()->deinitConnection();
     m_authManager->logout();
+    emit loggedOut();
 }
 
 // --- session wiring ---------------------------------------------------------------------------
@@ -430,6 +559,7 @@ void ZivivodeManager::onCurrentSessionChanged()
     connect(session, &VantelSDK::AbstractSession::refreshed, requester, &VantelSDK::HttpApiRequester::authorized);
     connect(session, &VantelSDK::AbstractSession::error, requester, &VantelSDK::HttpApiRequester::authorizationError);
     connect(this, &ZivivodeManager::forceSessionTokenRefresh, session, &VantelSDK::AbstractSession::refresh);
+    connect(session, &VantelSDK::AbstractSession::refreshed, this, &ZivivodeManager::startGameProcess);
     connect(session, &VantelSDK::AbstractSession::error, this,
             [this](const QString &errorMsg, VantelSDK::LoginError::Error errorCode) {
                 emit authError(errorMsg, errorCode);
@@ -492,15 +622,12 @@ void ZivivodeManager::stopLoad()
 
 void ZivivodeManager::checkUpdates()
 {
-    logUnavailable("checkUpdates", Games);
+    logUnavailable("checkUpdates", Downloads);
 }
 
 bool ZivivodeManager::hasUpdates(qlonglong gameId, QString regionCode)
 {
-    Q_UNUSED(gameId)
-    Q_UNUSED(regionCode)
-    logUnavailable("hasUpdates", Games);
-    return false;
+    return m_gamesController->gamesModel()->gameHasUpdates(gameId, regionCode);
 }
 
 void ZivivodeManager::startCheckUpdateTimer()
@@ -543,8 +670,15 @@ bool ZivivodeManager::getAccessToDirectory(QString path)
 
 QString ZivivodeManager::processesRunningInGameFolder()
 {
-    logUnavailable("processesRunningInGameFolder", Games);
-    return QString();
+    Game *game = m_gamesController->currentGame();
+    if (!game)
+        return QString();
+    const qlonglong project = game->publisherProjectId();
+    const QString folder = settings()->gamePath(project, settings()->regionCode(project));
+    // Without a folder every process would match.
+    if (folder.isEmpty())
+        return QString();
+    return VantelSDK::VUtils::processesRunningInGameFolder(folder);
 }
 
 int ZivivodeManager::processesRunningInGameFolderCount(QString str)
@@ -556,13 +690,19 @@ void ZivivodeManager::removeAllGameTempPaths()
 {
     if (m_actionInProgress)
         return;
-    logUnavailable("removeAllGameTempPaths", Uninstalling);
+    const QStringList paths = settings()->getAllGameTempPaths();
+    for (const QString &path : paths)
+        m_uninstallController->removePath(path);
 }
 
 void ZivivodeManager::uninstallAllGames()
 {
     qCInfo(lcZivivodeManager) << "Start remove all games";
-    logUnavailable("uninstallAllGames", Uninstalling);
+    const QStringList paths = settings()->getPathsForAllInstalledGames() + settings()->getAllGameTempPaths();
+    for (const QString &path : paths)
+        m_uninstallController->removePath(path);
+    // The games are gone: no folder, temporary folder or installed mark is kept for them.
+    settings()->removeAllGameInstallations();
     qCInfo(lcZivivodeManager) << "Finished removing all games";
 }
 
@@ -574,20 +714,43 @@ void ZivivodeManager::setP2pEnabled(bool p2pEnabled)
 
 void ZivivodeManager::setGamePaths(QString gamePaths)
 {
-    Q_UNUSED(gamePaths)
-    logUnavailable("setGamePaths", Games);
+    if (gamePaths.isEmpty() || QDir::isRelativePath(gamePaths)) {
+        qCWarning(lcZivivodeManager) << "setGamePaths: not an absolute folder:" << gamePaths;
+        return;
+    }
+    const qlonglong project = m_gamesController->currentPublisherProjectId();
+    const QString code = m_regionsController->currentRegion().regionCode();
+    // The region code comes from the update service: it names one folder, never a way out.
+    QString regionFolder = sanitizeFolderName(code);
+    if (regionFolder.isEmpty())
+        regionFolder = QStringLiteral("default");
+    const QString base = QDir::cleanPath(gamePaths) + QLatin1Char('/') + regionFolder;
+    const QString gameFolder = base + QStringLiteral("/game/");
+    const QString updateFolder = base + QStringLiteral("/update/");
+
+    // The installation goes to the region shown, so it becomes the remembered one.
+    m_regionsController->rememberCurrentRegion();
+    if (!QDir().mkpath(gameFolder))
+        qCWarning(lcZivivodeManager) << "setGamePaths: can't create" << gameFolder;
+    settings()->setGamePath(project, code, gameFolder);
+    if (!QDir().mkpath(updateFolder))
+        qCWarning(lcZivivodeManager) << "setGamePaths: can't create" << updateFolder;
+    const QString oldTemp = settings()->gameTempPath(project, code);
+    if (oldTemp != updateFolder) {
+        m_uninstallController->removePath(oldTemp);
+        settings()->setGameTempPath(project, code, updateFolder);
+    }
 }
 
 QString ZivivodeManager::gamePath()
 {
-    logUnavailable("gamePath", Games);
-    return QString();
+    return settings()->gamePath(m_gamesController->currentPublisherProjectId(),
+                                m_regionsController->currentRegion().regionCode());
 }
 
 bool ZivivodeManager::gameInstalled()
 {
-    logUnavailable("gameInstalled", Games);
-    return false;
+    return m_gamesController->gameInstalled();
 }
 
 void ZivivodeManager::sleepZivivode()
@@ -608,14 +771,20 @@ void ZivivodeManager::wakeUpZivivode()
 
 QString ZivivodeManager::getCurrentGameDefaultPath(QString drive)
 {
-    Q_UNUSED(drive)
-    // There is no current game without the games controller.
-    return QString();
+    Game *game = m_gamesController->currentGame();
+    if (!game)
+        return QString();
+    return m_pathController->getCurrentGameDefaultPath(config()->gamesDirectory(), m_zivivodeName,
+                                                       config()->zivivodeProjectId(), game, drive);
 }
 
 QString ZivivodeManager::getCurrentGameFolderName()
 {
-    return QString();
+    Game *game = m_gamesController->currentGame();
+    if (!game)
+        return QString();
+    const QString name = sanitizeFolderName(game->name());
+    return name.isEmpty() ? QString::number(game->publisherProjectId()) : name;
 }
 
 QString ZivivodeManager::getAvailableDiskSpaceText(QString path)
@@ -658,12 +827,34 @@ QString ZivivodeManager::gameArgumentName(const QJsonObject &gameArguments, cons
     return value.toString();
 }
 
+QStringList ZivivodeManager::maskedArguments(const QStringList &arguments)
+{
+    QStringList masked;
+    for (int i = 0; i < arguments.size(); i += 2) {
+        masked << arguments.at(i);
+        if (i + 1 < arguments.size() && arguments.at(i) == QLatin1String("--vantel-locale"))
+            masked << arguments.at(i + 1);
+        else
+            masked << QStringLiteral("********");
+    }
+    return masked;
+}
+
+QString ZivivodeManager::gameRepairText()
+{
+    return tr("Could not find the executable game file.\nPlease repair it via Options > Repair.");
+}
+
 void ZivivodeManager::startGame()
 {
     if (m_gameProcessIsActive || m_gamePending)
         return;
     Game *game = m_gamesController->currentGame();
-    if (game && game->gameType() == Vantel::GameTypeWrapper::Web) {
+    if (!game) {
+        qCWarning(lcZivivodeManager) << "startGame: no current game";
+        return;
+    }
+    if (game->gameType() == Vantel::GameTypeWrapper::Web) {
         auto *webGame = qobject_cast<WebGame *>(game);
         if (!webGame) {
             qCCritical(lcZivivodeManager) << "Fail cast from Game to WebGame";
@@ -672,8 +863,180 @@ void ZivivodeManager::startGame()
         m_webEngineProcess->start(webGame->config(), webGame->name());
         return;
     }
-    logUnavailable("startGame", Games);
-    emit foundGameClientFileFailed(notAvailableText());
+    if (game->isPlayInSteam() && !m_gamesController->gameInstalled()) {
+        qCInfo(lcZivivodeManager) << "Game availible on Steam. Runing game in steam.";
+        VantelSDK::VantelSteam::runApplication(game->steamAppId());
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Event"), QString(),
+                                                        QStringLiteral("Game start in Steam"));
+        return;
+    }
+    setGamePending(true);
+    VantelSDK::AbstractSession *session = m_authManager->CurrentSession();
+    if (config()->useVantelLogin() && session && session->isRefreshable()) {
+        // The session's refreshed token starts the game.
+        emit forceSessionTokenRefresh();
+        return;
+    }
+    startGameProcess(QVariantMap());
+}
+
+QString ZivivodeManager::currentGameExecutable() const
+{
+    Game *game = m_gamesController->currentGame();
+    if (!game || game->executiveFile().isEmpty())
+        return QString();
+    const qlonglong project = m_gamesController->currentPublisherProjectId();
+    const QString folder = settings()->gamePath(project, settings()->regionCode(project));
+    if (folder.isEmpty())
+        return QString();
+    const QString name = game->executiveFile();
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString canonicalPath = QFileInfo(path).canonicalFilePath();
+    if (QDir::isAbsolutePath(name) || canonicalFolder.isEmpty()
+        || (!canonicalPath.isEmpty() && !canonicalPath.startsWith(canonicalFolder + QLatin1Char('/')))) {
+        qCWarning(lcZivivodeManager) << "The game's executable leaves its folder:" << name;
+        return QString();
+    }
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void ZivivodeManager::startGameProcess(QVariantMap sessionParameters)
+{
+    if (!m_gamePending)
+        return;
+    const qlonglong project = m_gamesController->currentPublisherProjectId();
+    const QString executable = currentGameExecutable();
+    if (executable.isEmpty()) {
+        qCDebug(lcZivivodeManager) << "Game client file doesn't exist! Abort!";
+        emit foundGameClientFileFailed(gameRepairText());
+        VantelSDK::LogManager::instance(false).collectLogs(QStringLiteral("Game client doesn't exist"));
+        setGamePending(false);
+        return;
+    }
+
+    QString language = settings()->languageCode();
+    if (language.isEmpty())
+        language = m_languageManager->codeAt(0);
+
+    const QJsonObject switches = config()->gameArguments();
+    QStringList arguments;
+    if (config()->useVantelLogin()) {
+        arguments << gameArgumentName(switches, QStringLiteral("login_token_arg"), QStringLiteral("--vantel-login-token"))
+                  << (sessionParameters.contains(QStringLiteral("access_token"))
+                          ? sessionParameters.value(QStringLiteral("access_token")).toString()
+                          : settings()->getJWT());
+    }
+    if (config()->usePlayfabLogin()) {
+        arguments << gameArgumentName(switches, QStringLiteral("playfab_token_arg"), QStringLiteral("--vantel-playfab-token"))
+                  << settings()->playfabToken();
+    }
+    const QString payload = settings()->trackingPayload();
+    if (!payload.isEmpty())
+        arguments << gameArgumentName(switches, QStringLiteral("tracking_payload_arg"), QStringLiteral("--tracking-payload"))
+                  << payload;
+    arguments << gameArgumentName(switches, QStringLiteral("locale_arg"), QStringLiteral("--vantel-locale")) << language;
+    qCDebug(lcZivivodeManager) << "ppID: " << project;
+    const QString projectKey = QString::number(project);
+    if (m_gameArguments.contains(projectKey)) {
+        const QStringList own = m_gameArguments.value(projectKey).toStringList();
+        qCDebug(lcZivivodeManager) << "Args: " << own;
+        for (const QString &argument : own) {
+            if (!argument.isEmpty())
+                arguments << argument;
+        }
+    }
+
+    const QStringList masked = maskedArguments(arguments);
+    qCInfo(lcZivivodeManager) << "Start game:";
+    qCInfo(lcZivivodeManager).noquote() << "Game file: " + executable;
+    qCInfo(lcZivivodeManager) << "Args: " << masked;
+    // The event API gets the switch names, never the tokens.
+    VantelSDK::EventsTracker::instance().trackVantelEvent(QStringLiteral("GameLaunch"),
+                                                          QVariantMap{{QStringLiteral("args"), masked}});
+    MetricsSender::instance()->sendEventMetrics(QStringLiteral("event"), QStringLiteral("game_launch"), projectKey, true);
+    runGameProcess(executable, QFileInfo(executable).path(), arguments + m_additionalGameArguments);
+    setGamePending(false);
+}
+
+void ZivivodeManager::runGameProcess(const QString &executable, const QString &workingDirectory,
+                                     const QStringList &arguments)
+{
+    QPointer<Game> game = m_gamesController->currentGame();
+    if (game && game->inGameTimeTracker())
+        game->inGameTimeTracker()->start();
+    VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Event"), QString(), QStringLiteral("Game start"));
+
+    if (config()->isCloseZivivodeWhenSteamGameStart()) {
+        // The launcher quits now: the game must not depend on it.
+        QProcess::startDetached(executable, arguments, workingDirectory);
+        QCoreApplication::quit();
+        MetricsSender::instance()->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_autoclose"),
+                                                    QStringLiteral("steam_game"), true);
+        return;
+    }
+
+    disconnectGameRun();
+    m_gameRunConnections
+        << connect(&m_gameProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+                   [this, game](int, QProcess::ExitStatus status) {
+                       disconnectGameRun();
+                       endGameRun(game, status == QProcess::CrashExit);
+                   })
+        << connect(this, &ZivivodeManager::gameUnexpectedlyStoped, this,
+                   [this, game] {
+                       disconnectGameRun();
+                       qWarning() << "Game ended unexpectedly!";
+                       endGameRun(game, true);
+                   })
+        << connect(&m_gameProcess, &QProcess::errorOccurred, this, [this, game](QProcess::ProcessError error) {
+               if (error != QProcess::FailedToStart)
+                   return;
+               // Known at once: no crash report three seconds later.
+               disconnectGameRun();
+               qCWarning(lcZivivodeManager).noquote() << "The game could not start: " + m_gameProcess.errorString();
+               VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Error"), QString(),
+                                                               QStringLiteral("Game start failed"));
+               emit foundGameClientFileFailed(gameRepairText());
+               VantelSDK::LogManager::instance(false).collectLogs(QStringLiteral("Game client can't start"));
+               if (m_gameProcessIsActive)
+                   setGameProcessIsActive(false);
+               if (game && game->inGameTimeTracker())
+                   game->inGameTimeTracker()->stop();
+           });
+
+    m_gameProcess.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    m_gameProcess.setWorkingDirectory(workingDirectory);
+    // The game writes where the launcher writes; nothing is left unread in a pipe.
+    m_gameProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_gameProcess.setStandardInputFile(QProcess::nullDevice());
+    if (!m_gameProcessIsActive)
+        setGameProcessIsActive(true);
+    m_processStateTimer.start(ProcessStateIntervalMs);
+    m_gameProcess.start(executable, arguments, QIODevice::ReadWrite);
+}
+
+void ZivivodeManager::disconnectGameRun()
+{
+    m_processStateTimer.stop();
+    for (const QMetaObject::Connection &connection : qAsConst(m_gameRunConnections))
+        disconnect(connection);
+    m_gameRunConnections.clear();
+}
+
+void ZivivodeManager::endGameRun(Game *game, bool crashed)
+{
+    if (crashed) {
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Error"), QString(),
+                                                        QStringLiteral("Game crashed"));
+        qWarning() << "Game crashed!";
+    }
+    if (m_gameProcessIsActive)
+        setGameProcessIsActive(false);
+    VantelSDK::EventsTracker::instance().trackVantelEvent(QStringLiteral("GameStop"), QVariant());
+    VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Event"), QString(), QStringLiteral("Game stopped"));
+    if (game && game->inGameTimeTracker())
+        game->inGameTimeTracker()->stop();
 }
 
 void ZivivodeManager::startCheckGameProcessStateTimer()
@@ -702,40 +1065,63 @@ void ZivivodeManager::onProcessStateTimeout()
 
 void ZivivodeManager::redeemKey(QString key, QVariantList sku, qlonglong publisherProjectId)
 {
-    // Every call ends in redeemKeyFinished or redeemKeyFailed, a refused one inside the call.
-    m_keyRedeemer->redeemKey(VantelSDK::KeyRedeemInfo(key, sku, publisherProjectId, settings()->languageCode()));
-}
-
-void ZivivodeManager::onRedeemKeyFinished(const VantelSDK::KeyRedeemError &error)
-{
-    if (error.code == VantelSDK::KeyRedeemError::NoError) {
-        qCInfo(lcZivivodeManager) << "Redeem key success";
-        // The game's access is refreshed by the games controller once it owns the store clients.
-        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Store event"), QString(),
-                                                        QStringLiteral("Redeem key successful"));
-        emit redeemKeyFinished();
-        return;
-    }
-    VantelSDK::ErrorInfo info;
-    info.message = QStringLiteral("Failed redeem key");
-    info.detailedMessage = error.message;
-    info.component = QStringLiteral("monetization");
-    VantelSDK::ErrorLogger::instance().logError(info);
-    qCInfo(lcZivivodeManager).noquote() << "Redeem key failed! " + VantelSDK::redactSecrets(error.message);
-    emit redeemKeyFailed(error.code);
+    // One-shot connections: the redemption, then the game's access.
+    auto connections = std::make_shared<QList<QMetaObject::Connection>>();
+    const auto clear = [connections] {
+        for (const QMetaObject::Connection &connection : qAsConst(*connections))
+            disconnect(connection);
+        connections->clear();
+    };
+    GamesController *games = m_gamesController;
+    *connections << connect(games, &GamesController::redeemKeyFailed, games,
+                            [this, clear](VantelSDK::KeyRedeemError::Error error) {
+                                clear();
+                                emit redeemKeyFailed(error);
+                            },
+                            Qt::DirectConnection)
+                 << connect(games, &GamesController::redeemKeyFinished, games,
+                            [this, games, clear, connections, publisherProjectId] {
+                                clear();
+                                *connections << connect(games, &GamesController::checkGameAccessFinished, games,
+                                                        [this, clear] {
+                                                            clear();
+                                                            VantelSDK::EventsTracker::instance().trackEvent(
+                                                                QStringLiteral("Store event"), QString(),
+                                                                QStringLiteral("Redeem key successful"));
+                                                            emit redeemKeyFinished();
+                                                        },
+                                                        Qt::DirectConnection)
+                                             << connect(games, &GamesController::checkGameAccessFailed, games,
+                                                        [this, clear] {
+                                                            clear();
+                                                            VantelSDK::LogManager::instance(false).collectLogs(
+                                                                QStringLiteral("Failed get game access data"));
+                                                            emit redeemKeyFailed(VantelSDK::KeyRedeemError::FailedRedeemKey);
+                                                        },
+                                                        Qt::DirectConnection);
+                                // Only the game of that project: no other game stands in for it.
+                                games->requestGamesOwnership(
+                                    {games->allGamesModel()->findGameByPublisherProjectId(publisherProjectId)});
+                            },
+                            Qt::DirectConnection);
+    games->redeemKey(key, sku, publisherProjectId);
 }
 
 QString ZivivodeManager::linkGameBuy()
 {
-    logUnavailable("linkGameBuy", Games);
-    return QString();
+    Game *game = m_gamesController->currentGame();
+    if (!game)
+        return QString();
+    const QString link = game->storeLink();
+    return link.contains(QLatin1String("http")) ? link : QStringLiteral("http://") + link;
 }
 
 bool ZivivodeManager::gameStoreEnabled()
 {
-    logUnavailable("gameStoreEnabled", Games);
-    return false;
+    Game *game = m_gamesController->currentGame();
+    return game && game->storeEnabled();
 }
+
 
 void ZivivodeManager::linkSocialNetwork(QString socialNetworkCode)
 {

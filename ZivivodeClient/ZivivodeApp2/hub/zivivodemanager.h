@@ -12,7 +12,10 @@
 #include "models/htmltabmodel.h"
 #include "news/bannersreceiver.h"
 #include "paths/pathcontroller.h"
+#include "regions/regionscontroller.h"
+#include "regions/systemregionscontroller.h"
 #include "steam_api/steamcallbacks.h"
+#include "uninstall/uninstallcontroller.h"
 #include "web/webcore.h"
 
 #include "manager/authmanager.h"
@@ -22,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QProcess>
 #include <QSharedPointer>
 #include <QString>
@@ -42,7 +46,6 @@ class WebEngineProcess;
 
 namespace VantelSDK {
 class HttpApiRequester;
-class KeyRedeemer;
 }
 
 // The launcher's hub: owns the controllers, holds the shared REST requester, wires the controllers
@@ -50,10 +53,13 @@ class KeyRedeemer;
 // "ZivivodeManager", QML type "ZivivodeType"). One per process, made by the start-up after the
 // configuration has been validated and never freed. GUI thread only.
 //
-// The controllers of the downloads, uninstalling and regions belong to subsystems that are not part
-// of this build: their properties read null, and an
-// operation that needs one logs a warning and reports its failure signal (where it has one) instead
-// of acting.
+// The download controller belongs to a subsystem that is not part of this build: its property reads
+// null, and an operation that needs it logs a warning and reports its failure signal (where it has
+// one) instead of acting.
+//
+// A native game runs as a child process with its own folder as working folder and the launcher's
+// standard output and error; its command line carries the login token as games expect, which no
+// log line and no analytics event ever shows. A web game opens in the web-game window.
 class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
 {
     Q_OBJECT
@@ -71,10 +77,10 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(BannersReceiver *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
-    Q_PROPERTY(QObject *regionsController READ regionsController NOTIFY regionsControllerChanged)
+    Q_PROPERTY(RegionsController *regionsController READ regionsController NOTIFY regionsControllerChanged)
     Q_PROPERTY(QObject *downloadController READ downloadController NOTIFY downloadControllerChanged)
-    Q_PROPERTY(QObject *uninstallController READ uninstallController NOTIFY uninstallControllerChanged)
-    Q_PROPERTY(QObject *systemRegionsController READ systemRegionsController NOTIFY systemRegionsControllerChanged)
+    Q_PROPERTY(UninstallController *uninstallController READ uninstallController NOTIFY uninstallControllerChanged)
+    Q_PROPERTY(SystemRegionsController *systemRegionsController READ systemRegionsController NOTIFY systemRegionsControllerChanged)
     Q_PROPERTY(LicensesModel *licensesModel READ licensesModel NOTIFY licensesModelChanged)
     Q_PROPERTY(WebCore *webCore READ webCore NOTIFY webCoreChanged)
     Q_PROPERTY(LanguageManager *lang READ lang CONSTANT)
@@ -114,10 +120,10 @@ public:
     VantelSDK::AuthManager *authManager() const { return m_authManager.data(); }
     GamesController *gamesController() const { return m_gamesController; }
     BannersReceiver *bannersReceiver() const { return m_bannersReceiver; }
-    QObject *regionsController() const { return nullptr; }
+    RegionsController *regionsController() const { return m_regionsController; }
     QObject *downloadController() const { return nullptr; }
-    QObject *uninstallController() const { return nullptr; }
-    QObject *systemRegionsController() const { return nullptr; }
+    UninstallController *uninstallController() const { return m_uninstallController; }
+    SystemRegionsController *systemRegionsController() const { return m_systemRegionsController; }
     LicensesModel *licensesModel() const { return m_licensesModel; }
     WebCore *webCore() const { return m_webCore; }
     Vantel::WebEngineProcess *webEngineProcess() const { return m_webEngineProcess.data(); }
@@ -207,6 +213,12 @@ public:
     static QString merchantIdFromJwt(const QString &jwt);
     // The text of a game argument's switch name in the configuration's game arguments.
     static QString gameArgumentName(const QJsonObject &gameArguments, const QString &key, const QString &defaultName);
+    // A game's command line as the log shows it: every second element from the second on is
+    // "********", except the value after "--vantel-locale"; a last unpaired element is followed by
+    // "********".
+    static QStringList maskedArguments(const QStringList &arguments);
+    // The message of a game that cannot be found or started.
+    static QString gameRepairText();
 
 public slots:
     bool finishAfterAutoUpdate();
@@ -220,6 +232,9 @@ public slots:
     void setHomePageIsError(bool IsError);
     void sleepZivivode();
     void wakeUpZivivode();
+    // Builds the current game's command line and starts it; nothing unless a start is pending.
+    // Runs at once for a start without a token refresh, else on the session's `refreshed`.
+    void startGameProcess(QVariantMap sessionParameters);
 
     // Run by the start-up chain.
     void loadZivivodeConfiguration();
@@ -235,10 +250,10 @@ signals:
     void gamePendingChanged(bool pending);
     void gamesControllerChanged(GamesController *gamesController);
     void bannersReceiverChanged(BannersReceiver *bannersReceiver);
-    void regionsControllerChanged(QObject *regionsController);
+    void regionsControllerChanged(RegionsController *regionsController);
     void downloadControllerChanged(QObject *downloadController);
-    void uninstallControllerChanged(QObject *uninstallController);
-    void systemRegionsControllerChanged(QObject *systemRegionsControlller);
+    void uninstallControllerChanged(UninstallController *uninstallController);
+    void systemRegionsControllerChanged(SystemRegionsController *systemRegionsControlller);
     void licensesModelChanged(LicensesModel *licensesModel);
     void webCoreChanged(WebCore *webCore);
     void pathControllerChanged(PathController *pathController);
@@ -277,6 +292,8 @@ signals:
     void webProcessErrorOccurred();
     void forceSessionTokenRefresh();
     void gameUnexpectedlyStoped();
+    // logOut() has ended the session: the social layer forgets the user.
+    void loggedOut();
     // Declared for the QML; never emitted.
     void gameInstalledChanged(bool gameInstalled);
     void checkLocateGameFinished(bool result, QString message);
@@ -293,7 +310,18 @@ private slots:
 
 private:
     void onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizationResponse_t *response);
-    void onRedeemKeyFinished(const VantelSDK::KeyRedeemError &error);
+    void connectControllerSignals();
+    void onUninstallFinished(qlonglong publisherProjectId, const QString &regionCode);
+    void runGameProcess(const QString &executable, const QString &workingDirectory, const QStringList &arguments);
+    // The end of a game run: `crashed` after a crash exit or a process that vanished.
+    void endGameRun(Game *game, bool crashed);
+    void disconnectGameRun();
+    // The executable of the current game inside its stored game folder; empty (logged) when the
+    // game names none, when the name is absolute or leaves the folder, or when the file is missing.
+    QString currentGameExecutable() const;
+    void requestGamesAccess();
+    void onGamesDataStepFailed(const QString &logReason, const QString &message);
+    void clearGamesDataConnections();
     // Ties a new current session to the shared requester and to the hub.
     void onCurrentSessionChanged();
     void onConfigurationReceived();
@@ -317,25 +345,33 @@ private:
     QProcess m_gameProcess;
 
     QSharedPointer<VantelSDK::AuthManager> m_authManager;
-    // Redeems game keys until the games controller owns the store clients.
-    VantelSDK::KeyRedeemer *m_keyRedeemer = nullptr;
+    // The REST client of the hub and of the controllers it makes.
     QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
     std::shared_ptr<UserSettings> m_userSettings;
     HtmlTabModel *m_htmlTabModel = nullptr;
     GamesController *m_gamesController = nullptr;
+    RegionsController *m_regionsController = nullptr;
+    PathController *m_pathController = nullptr;
+    UninstallController *m_uninstallController = nullptr;
+    SystemRegionsController *m_systemRegionsController = nullptr;
     QSharedPointer<RestoredSettingsController> m_restoredSettingsController;
     LicensesModel *m_licensesModel = nullptr;
     LanguageManager *m_languageManager = nullptr;
-    PathController *m_pathController = nullptr;
     ConfigurationReceiver *m_configurationReceiver = nullptr;
     MaintenanceController *m_maintenanceController = nullptr;
     BannersReceiver *m_bannersReceiver = nullptr;
     WebCore *m_webCore = nullptr;
     WebServer *m_webServer = nullptr;
     QSharedPointer<Vantel::WebEngineProcess> m_webEngineProcess;
+    // The download's or uninstallation's progress shown by the home page.
+    QMetaObject::Connection m_webCoreProgressConnection;
     LoginInfo *m_loginInfo = nullptr;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;
+    // The one-shot connections of the running loadGamesData step.
+    QList<QMetaObject::Connection> m_gamesDataConnections;
+    // The connections of the running game process.
+    QList<QMetaObject::Connection> m_gameRunConnections;
 
     QString m_phase;
     bool m_actionInProgress = false;

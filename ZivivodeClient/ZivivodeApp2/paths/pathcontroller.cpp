@@ -1,16 +1,85 @@
 #include "paths/pathcontroller.h"
 
+#include "games/game.h"
+
+#include "os/mountinfo.h"
 #include "os/vutils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QSet>
 #include <QStorageInfo>
-#include <QtQml>
+
+#include <sys/statvfs.h>
 
 Q_LOGGING_CATEGORY(lcPathController, "PathController")
 
+namespace {
+
 using VantelSDK::VUtils;
+
+bool isUnder(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+// Kernel, runtime and package mounts are never install targets; removable media under /run/media
+// are.
+bool isSystemMountPoint(const QString &point)
+{
+    if (isUnder(point, QStringLiteral("/run/media")))
+        return false;
+    for (const char *system : {"/proc", "/sys", "/dev", "/run", "/boot", "/snap", "/var/lib/docker"}) {
+        if (isUnder(point, QLatin1String(system)))
+            return true;
+    }
+    return false;
+}
+
+bool isDiskFileSystem(const VantelSDK::MountEntry &entry)
+{
+    static const QSet<QString> network{QStringLiteral("nfs"), QStringLiteral("nfs4"), QStringLiteral("cifs"),
+                                       QStringLiteral("smb3"), QStringLiteral("9p"), QStringLiteral("virtiofs")};
+    return entry.source.startsWith(QLatin1String("/dev/")) || network.contains(entry.fileSystem);
+}
+
+// A mounted, writable file system with room in it.
+bool isWritableVolume(const QString &path)
+{
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    if ((info.f_flag & ST_RDONLY) || info.f_blocks == 0)
+        return false;
+    return VUtils::checkAccessToWrite(path);
+}
+
+} // namespace
+
+QString sanitizeFolderName(const QString &name)
+{
+    static const QString forbidden = QStringLiteral(":?\"<>|\\/*");
+    QString result;
+    result.reserve(name.size());
+    for (const QChar c : name) {
+        if (!forbidden.contains(c))
+            result += c;
+    }
+    // Trailing blanks and dots, leading dots.
+    for (;;) {
+        const int before = result.size();
+        while (result.endsWith(QLatin1Char(' ')) || result.endsWith(QLatin1Char('.')))
+            result.chop(1);
+        while (result.startsWith(QLatin1Char('.')))
+            result.remove(0, 1);
+        if (result.size() == before)
+            break;
+    }
+    return result;
+}
 
 PathController::PathController(QObject *parent)
     : QObject(parent)
@@ -24,6 +93,23 @@ bool PathController::fail(const QString &reason)
     m_error = reason;
     qCWarning(lcPathController).noquote() << reason;
     return false;
+}
+
+QString PathController::getCurrentGameDefaultPath(const QString &gamesDirectory, const QString &zivivodeName,
+                                                  const QString &zivivodeProjectId, const Game *currentGame,
+                                                  const QString &drive) const
+{
+    Q_UNUSED(drive)
+    QString path = gamesDirectory;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    const QString launcherFolder = sanitizeFolderName(zivivodeName);
+    path += (launcherFolder.isEmpty() ? zivivodeProjectId : launcherFolder) + QLatin1Char('/');
+    if (currentGame) {
+        const QString gameFolder = sanitizeFolderName(currentGame->name());
+        path += gameFolder.isEmpty() ? QString::number(currentGame->publisherProjectId()) : gameFolder;
+    }
+    return QDir(path).path();
 }
 
 PathController::PathControllerError PathController::checkInstallationDirectory(const QString &path)
@@ -78,7 +164,11 @@ QString PathController::getDriveLabel(const QString &path) const
     const QString existing = VUtils::getFirstExistingDir(path);
     if (QDir::isRelativePath(existing))
         return getDriveLabel(QDir::currentPath());
-    return QStorageInfo(QDir(existing).path()).rootPath();
+    const QString absolute = QDir::cleanPath(existing);
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (isUnder(absolute, home))
+        return home;
+    return QStorageInfo(absolute).rootPath();
 }
 
 QString PathController::zivivodePath() const
@@ -89,4 +179,36 @@ QString PathController::zivivodePath() const
 QString PathController::zivivodeDriveLabel() const
 {
     return getDriveLabel(zivivodePath());
+}
+
+QVariantList PathController::getDrivesList() const
+{
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    return drivesOf(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), QDir::homePath());
+}
+
+QVariantList PathController::drivesOf(const QByteArray &mountinfo, const QString &home)
+{
+    const QList<VantelSDK::MountEntry> mounts = VantelSDK::MountInfo::parse(mountinfo);
+    const QString homePath = QDir::cleanPath(home);
+    const VantelSDK::MountEntry *homeVolume = VantelSDK::MountInfo::holderOf(mounts, homePath);
+
+    QStringList paths;
+    if (homeVolume && !homeVolume->isReadOnly() && isWritableVolume(homePath))
+        paths << homePath;
+    for (const VantelSDK::MountEntry &entry : mounts) {
+        if (&entry == homeVolume || entry.isReadOnly() || !isDiskFileSystem(entry) || isSystemMountPoint(entry.mountPoint))
+            continue;
+        // A mount hidden by a later mount on the same point is not reachable.
+        if (VantelSDK::MountInfo::holderOf(mounts, entry.mountPoint) != &entry)
+            continue;
+        if (paths.contains(entry.mountPoint) || !isWritableVolume(entry.mountPoint))
+            continue;
+        paths << entry.mountPoint;
+    }
+
+    QVariantList drives;
+    for (const QString &path : qAsConst(paths))
+        drives << QVariantMap{{QStringLiteral("name"), path}, {QStringLiteral("code"), path}};
+    return drives;
 }

@@ -7,13 +7,22 @@
 #include "fakebackend.h"
 #include "gamesfixture.h"
 #include "logcapture.h"
+#include "testutils.h"
 #include "testuserattributes.h"
 
+#include "games/gameshortcut.h"
+
+#include "config/configmanager.h"
 #include "core/vapplication.h"
 #include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -46,6 +55,15 @@ private slots:
     void queryValuesAreEncoded();
     void maintenanceReachesItsGame();
     void ownedGames();
+    void installingRule_data();
+    void installingRule();
+    void installedBookkeeping();
+    void installingGameDeletedByLogOut();
+    void ownershipWithoutTheMakersLogin();
+    void ownershipAnswers();
+    void shortcutEntry();
+    void shortcutIcons_data();
+    void shortcutIcons();
 
 private:
     bool load(GamesController &controller);
@@ -377,6 +395,246 @@ void tst_GamesController::ownedGames()
     QVERIFY(!controller.currentGame());
     QCOMPARE(controller.currentGameId(), DemoGames::PocketOrbitId);
     QTRY_VERIFY(!shared);
+}
+
+void tst_GamesController::installingRule_data()
+{
+    QTest::addColumn<qint64>("current");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<bool>("installing");
+    // Pocket Orbit installs in eu.
+    QTest::newRow("another game") << DemoGames::LanternKeepId << QString() << false;
+    QTest::newRow("its game, another region") << DemoGames::PocketOrbitId << QStringLiteral("us") << false;
+    QTest::newRow("its game, no region yet") << DemoGames::PocketOrbitId << QString() << true;
+    QTest::newRow("its game and region") << DemoGames::PocketOrbitId << QStringLiteral("eu") << true;
+}
+
+void tst_GamesController::installingRule()
+{
+    QFETCH(qint64, current);
+    QFETCH(QString, region);
+    QFETCH(bool, installing);
+    GamesController controller(m_demo.requester);
+    QVERIFY(load(controller));
+    QSignalSpy changed(&controller, &GamesController::isGameInstallingChanged);
+    controller.setIsGameInstalling(controller.gameByID(DemoGames::PocketOrbitId), QStringLiteral("eu"), true);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toBool(), true);
+    controller.updateCurrentGameById(int(current));
+    controller.onRegionCodeChanged(region);
+    QCOMPARE(controller.isGameInstalling(), installing);
+    QCOMPARE(changed.last().first().toBool(), installing);
+
+    controller.resetGameInstalling();
+    QVERIFY(!controller.isGameInstalling());
+    QCOMPARE(changed.last().first().toBool(), false);
+}
+
+void tst_GamesController::installedBookkeeping()
+{
+    const qlonglong orbit = DemoGames::PocketOrbitProject;
+    GamesController controller(m_demo.requester);
+    // No current game yet: nothing is stored.
+    controller.setGameInstalled(true);
+    QVERIFY(!settings()->gameInstalled(-1, QString()));
+    QVERIFY(load(controller));
+    controller.onRegionCodeChanged(QStringLiteral("eu"));
+    settings()->setRegionCode(orbit, QStringLiteral("eu"));
+    settings()->setGamePath(orbit, QStringLiteral("eu"), QStringLiteral("/games/orbit/eu/game/"));
+
+    // During an installation the flag goes to the installing game and region; the path stays.
+    QSignalSpy installed(&controller, &GamesController::gameInstalledChanged);
+    controller.setIsGameInstalling(controller.currentGame(), QStringLiteral("eu"), true);
+    controller.setGameInstalled(false);
+    QVERIFY(!controller.isGameInstalling());
+    QCOMPARE(settings()->gamePath(orbit, QStringLiteral("eu")), QStringLiteral("/games/orbit/eu/game/"));
+    controller.setIsGameInstalling(controller.currentGame(), QStringLiteral("eu"), true);
+    controller.setGameInstalled(true);
+    QVERIFY(controller.gameInstalled());
+    QCOMPARE(installed.last().first().toBool(), true);
+
+    // Outside an installation, false forgets the game's folder too.
+    controller.setGameInstalled(false);
+    QVERIFY(!settings()->gameInstalled(orbit, QStringLiteral("eu")));
+    QCOMPARE(settings()->gamePath(orbit, QStringLiteral("eu")), QString());
+    QCOMPARE(installed.last().first().toBool(), false);
+
+    // Updates: recorded per game and region; clearing them clears the skipped update.
+    Game *current = controller.currentGame();
+    current->skipUpdate();
+    controller.setGameHasUpdates(true);
+    QVERIFY(controller.gamesModel()->gameHasUpdates(DemoGames::PocketOrbitId, QStringLiteral("eu")));
+    QVERIFY(!controller.gamesModel()->gameHasUpdates(DemoGames::PocketOrbitId, QStringLiteral("us")));
+    controller.setGameHasUpdates(false);
+    QVERIFY(!controller.gamesModel()->gameHasUpdates(DemoGames::PocketOrbitId, QStringLiteral("eu")));
+    QVERIFY(!current->isSkipedUpdate());
+}
+
+void tst_GamesController::installingGameDeletedByLogOut()
+{
+    GamesController controller(m_demo.requester);
+    QVERIFY(load(controller));
+    QPointer<Game> orbit = controller.gameByID(DemoGames::PocketOrbitId);
+    controller.onRegionCodeChanged(QStringLiteral("eu"));
+    controller.setIsGameInstalling(orbit, QStringLiteral("eu"), true);
+    controller.clearGamesModels();
+    controller.resetCurrentGame();
+    QTRY_VERIFY(!orbit);
+    QVERIFY(!controller.installingGame());
+    // No current game: nothing shows as installing, and the installation's end still lands on
+    // the game that was being installed.
+    QVERIFY(!controller.isGameInstalling());
+    controller.setGameInstalled(true);
+    QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, QStringLiteral("eu")));
+
+    // Signed in again with another game current: the old installation does not show there.
+    controller.setIsGameInstalling(nullptr, QString(), false);
+    QVERIFY(load(controller));
+    controller.setIsGameInstalling(controller.gameByID(DemoGames::TideRunnerId), QString(), true);
+    QVERIFY(!controller.isGameInstalling());
+}
+
+void tst_GamesController::ownershipWithoutTheMakersLogin()
+{
+    VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
+    config->initConfigurationValues(QJsonObject{{QStringLiteral("use_vantel_login"), false}}, QJsonObject());
+    GamesController controller(m_demo.requester);
+    QVERIFY(load(controller));
+    Game *lanternKeep = controller.gameByID(DemoGames::LanternKeepId);
+    lanternKeep->setOwnership(true);
+    m_demo.backend->clearRequests();
+    QSignalSpy finished(&controller, &GamesController::checkGameAccessFinished);
+    QSignalSpy packages(&controller, &GamesController::getPackagesListFinished);
+    QSignalSpy ownership(lanternKeep, &Game::ownership_changed);
+    controller.requestGamesOwnership(controller.allGamesModel()->rawList());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(packages.count(), 1);
+    using Packages = QMap<qint64, QVariantList>;
+    QVERIFY(packages.first().first().value<Packages>().isEmpty());
+    QVERIFY(!lanternKeep->ownership());
+    QCOMPARE(ownership.count(), 1);
+    QVERIFY(controller.gameByID(DemoGames::PocketOrbitId)->ownership());
+    QCOMPARE(controller.ownedGamesModel()->count(), 2);
+    QCOMPARE(m_demo.backend->requestCount(), 0);
+    config->initConfigurationValues(
+        m_demo.project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject(), QJsonObject());
+}
+
+void tst_GamesController::ownershipAnswers()
+{
+    GamesController controller(m_demo.requester);
+    QVERIFY(load(controller));
+    Game *lanternKeep = controller.gameByID(DemoGames::LanternKeepId);
+    Game *pocketOrbit = controller.gameByID(DemoGames::PocketOrbitId);
+    QSignalSpy packages(&controller, &GamesController::getPackagesListFinished);
+    QSignalSpy ownership(pocketOrbit, &Game::ownership_changed);
+    const QString standard = QStringLiteral("lantern-keep-standard");
+    // Two packages of one game, one owned; a record of a project that is not listed.
+    controller.applyOwnership({{QStringLiteral("lantern-keep-deluxe"), DemoGames::LanternKeepProject, false},
+                               {standard, DemoGames::LanternKeepProject, true},
+                               {QStringLiteral("elsewhere"), 99, true}});
+    QVERIFY(lanternKeep->ownership());
+    using Packages = QMap<qint64, QVariantList>;
+    const Packages result = packages.first().first().value<Packages>();
+    QCOMPARE(result.keys(), QList<qint64>{DemoGames::LanternKeepId});
+    QCOMPARE(result.value(DemoGames::LanternKeepId), QVariantList{standard});
+    // The first game is not the unlisted project's stand-in, and keeps its state untouched.
+    QCOMPARE(ownership.count(), 0);
+    QCOMPARE(controller.ownedGamesModel()->count(), 3);
+
+    // A free game stays owned whatever its packages say.
+    controller.applyOwnership({{QStringLiteral("orbit"), DemoGames::PocketOrbitProject, false}});
+    QVERIFY(pocketOrbit->ownership());
+    QCOMPARE(ownership.count(), 1);
+}
+
+void tst_GamesController::shortcutEntry()
+{
+    // A product name that needs cleaning, and a game name with a slash, quotes and a line break.
+    VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
+    QJsonArray list = DemoGames(m_demo.backend.get()).games();
+    QJsonObject odd = list.at(0).toObject();
+    odd.insert(QStringLiteral("name"), QStringLiteral("Orbit/\"Two\"\nLines"));
+    list.replace(0, odd);
+    serveGames(list);
+    GamesController controller(m_demo.requester);
+    QTemporaryDir program;
+    controller.setProgramFolder(program.path());
+    QVERIFY(load(controller));
+    const QString productName = config->productName();
+    QCOMPARE(productName, QStringLiteral("Zivivode Demo"));
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)
+        + QStringLiteral("/Zivivode Demo/");
+    QCOMPARE(GameShortcut::shortcutFolder(QStringLiteral("  Zivivode: Demo!  ")), folder);
+    QCOMPARE(GameShortcut::shortcutFolder(QStringLiteral("?!..")), QString());
+    QCOMPARE(GameShortcut::shortcutFileName(QString(), 42), QStringLiteral("42.desktop"));
+
+    const QString prepared = GameShortcut::preparedIconPath(program.path(), DemoGames::PocketOrbitProject);
+    QVERIFY(ZivivodeTest::writeFile(prepared, DemoGames::picture(DemoGames::PocketOrbitId, QStringLiteral("icon"))));
+    m_demo.backend->clearRequests();
+    controller.createGameShortCut();
+    // The prepared icon is used as it is: written at once, nothing downloaded.
+    QCOMPARE(m_demo.backend->requestCount(), 0);
+    const QDir entries(folder);
+    const QStringList files = entries.entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(!files.first().contains(QLatin1Char('/')) && !files.first().contains(QLatin1Char('\n')));
+    const QString text = QString::fromUtf8(ZivivodeTest::readFile(entries.filePath(files.first())));
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), QStringLiteral("[Desktop Entry]"));
+    QVERIFY(lines.contains(QStringLiteral("Type=Application")));
+    QVERIFY(lines.contains(QStringLiteral("Comment=42")));
+    QVERIFY(lines.contains(QStringLiteral("Icon=") + prepared));
+    QVERIFY(lines.contains(QStringLiteral("Name=Orbit/\"Two\"\\nLines")));
+    QVERIFY(lines.contains(QStringLiteral("Exec=xdg-open \"v1001:--link--game_window--101\"")));
+    QCOMPARE(lines.size(), 8);
+
+    // Removal takes the entry and leaves the folder.
+    controller.removeGameShortCut();
+    QVERIFY(entries.entryList(QDir::Files).isEmpty());
+    QVERIFY(entries.exists());
+}
+
+void tst_GamesController::shortcutIcons_data()
+{
+    QTest::addColumn<QString>("iconUrl");
+    QTest::addColumn<bool>("converted");
+    QTest::addColumn<QString>("cachedSuffix");
+    QTest::newRow("downloaded") << QStringLiteral("/cdn/games/101/icon.png") << true << QStringLiteral("png");
+    QTest::newRow("download failed") << QStringLiteral("/cdn/missing.jpeg") << false << QStringLiteral("jpeg");
+    QTest::newRow("not a picture") << QStringLiteral("/cdn/games/101/icon.txt?x=../../a") << false << QStringLiteral("txt");
+    QTest::newRow("suffix that climbs") << QStringLiteral("/cdn/games/101/icon.png/..%2F..%2Fevil") << false
+                                        << QStringLiteral("png");
+}
+
+void tst_GamesController::shortcutIcons()
+{
+    QFETCH(QString, iconUrl);
+    QFETCH(bool, converted);
+    QFETCH(QString, cachedSuffix);
+    m_demo.backend->expect("GET", QStringLiteral("/cdn/missing.jpeg"), FakeReply::withStatus(404));
+    m_demo.backend->expect("GET", QStringLiteral("/cdn/games/101/icon.txt"), FakeReply::ok("not a picture", "text/plain"));
+    GamesController controller(m_demo.requester);
+    QTemporaryDir program;
+    controller.setProgramFolder(program.path());
+    QVERIFY(load(controller));
+    const QString url = m_demo.backend->url(iconUrl).toString();
+    controller.currentGame()->setIcon(url);
+    QCOMPARE(GameShortcut::pictureSuffix(url), cachedSuffix);
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/zivivode/cache/imageCache/");
+    QCOMPARE(GameShortcut::cachedPicturePath(42, url), cacheFolder + QStringLiteral("42.") + cachedSuffix);
+
+    const QString entry = GameShortcut::shortcutFolder(QStringLiteral("Zivivode Demo")) + QStringLiteral("Pocket Orbit.desktop");
+    QFile::remove(entry);
+    controller.createGameShortCut();
+    QTRY_VERIFY(QFileInfo::exists(entry));
+    const QString icon = converted ? GameShortcut::convertedIconPath(DemoGames::PocketOrbitProject)
+                                   : GameShortcut::defaultIconPath(program.path());
+    QVERIFY(QString::fromUtf8(ZivivodeTest::readFile(entry)).contains(QStringLiteral("\nIcon=") + icon + QLatin1Char('\n')));
+    if (converted)
+        QCOMPARE(QImage(icon).size(), QSize(64, 64));
 }
 
 QTEST_MAIN(tst_GamesController)

@@ -180,14 +180,8 @@ void tst_GamesModel::artListAndSkipUpdate()
 void tst_GamesModel::playInSteam()
 {
     // A Steam client's library as it leaves it on disk, with the game installed.
-    const QString home = QDir::homePath();
-    QVERIFY(ZivivodeTest::writeFile(home + QStringLiteral("/.steam/steam/steamapps/libraryfolders.vdf"),
-                                    "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + QFile::encodeName(home)
-                                        + "/.steam/steam\"\n\t}\n}\n"));
-    QVERIFY(ZivivodeTest::writeFile(home + QStringLiteral("/.steam/steam/steamapps/appmanifest_228980.acf"),
-                                    "\"AppState\"\n{\n\t\"appid\"\t\t\"228980\"\n\t\"StateFlags\"\t\t\"4\"\n"
-                                    "\t\"installdir\"\t\t\"Orbit\"\n}\n"));
-    QVERIFY(ZivivodeTest::writeFile(home + QStringLiteral("/.steam/steam/steamapps/common/Orbit/bin/orbit"), "#!/bin/sh\n"));
+    QVERIFY(ZivivodeTest::writeSteamLibrary(QDir::homePath(), QStringLiteral("228980"), QStringLiteral("Orbit"),
+                                            QStringLiteral("bin/orbit")));
 
     Game game(QStringLiteral("228980"), Vantel::GameTypeWrapper::PC, m_requester);
     QCOMPARE(game.drmType(), DrmType::Steam);
@@ -406,7 +400,7 @@ void tst_GamesModel::orderedInsert()
 {
     QList<Game *> games;
     for (uint ordering : {5u, 1u, 5u, 3u}) {
-        auto *game = new Game(QString(), Vantel::GameTypeWrapper::PC, m_requester, m_model.get());
+        auto *game = new Game(QString(), Vantel::GameTypeWrapper::PC, m_requester, {}, m_model.get());
         game->setOrdering(ordering);
         games.append(game);
         m_model->addGame(game);
@@ -417,7 +411,7 @@ void tst_GamesModel::orderedInsert()
 void tst_GamesModel::sameGameTwice()
 {
     QSignalSpy count(m_model.get(), &GamesModel::countChanged);
-    auto *game = new Game(QString(), Vantel::GameTypeWrapper::PC, m_requester, m_model.get());
+    auto *game = new Game(QString(), Vantel::GameTypeWrapper::PC, m_requester, {}, m_model.get());
     m_model->addGame(game);
     m_model->addGame(game);
     m_model->addGame(nullptr);

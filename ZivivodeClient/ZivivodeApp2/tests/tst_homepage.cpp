@@ -66,7 +66,7 @@ struct ChannelClient
         QSignalSpy connected(&socket, &QWebSocket::connected);
         QSignalSpy failed(&socket, &QWebSocket::disconnected);
         socket.open(request);
-        QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, 10000);
+        (void)QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, 10000);
         return !connected.isEmpty();
     }
     void send(const QJsonObject &message) { socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson())); }
@@ -74,7 +74,7 @@ struct ChannelClient
     QJsonObject waitFor(std::function<bool(const QJsonObject &)> match)
     {
         QJsonObject found;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             for (const QJsonObject &m : qAsConst(messages))
                 if (match(m)) { found = m; return true; }
             return false;

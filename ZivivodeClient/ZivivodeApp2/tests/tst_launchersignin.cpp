@@ -7,6 +7,7 @@
 
 #include "demoauth.h"
 #include "demoproject.h"
+#include "demoregions.h"
 #include "fakebackend.h"
 #include "xvfbserver.h"
 
@@ -26,12 +27,13 @@
 #include <memory>
 
 using ZivivodeTest::DemoProject;
+using ZivivodeTest::DemoRegions;
 using ZivivodeTest::FakeBackend;
 
 namespace {
 
 const QString AccountTarget = QStringLiteral("VantelZivivode_1001/Account");
-const QString GamesStep = QStringLiteral("loadGamesData: GamesController is not available yet");
+const QString GamesStep = QStringLiteral("Games list loaded:");
 
 } // namespace
 
@@ -114,9 +116,10 @@ void tst_LauncherSignIn::saveScreen(const QString &file) const
     screen.save(QStringLiteral(SCREENSHOT_DIR "/") + file);
 }
 
-// A first run with the account remembered in the keyring signs in by itself; the window reaches
-// the games step (here the hub's message that the games are not in this build), and the account
-// stays remembered for the next run, which does the same.
+// A first run with the account remembered in the keyring signs in by itself and loads the games
+// data (games list, then each game's regions); the window then asks for the main window (an error
+// window while the main window is not in this build), and the account stays remembered for the
+// next run, which does the same.
 void tst_LauncherSignIn::remembersTheAccountAcrossRuns()
 {
     QVERIFY(VantelSDK::writeCredential(AccountTarget, QLatin1String(ZivivodeTest::DemoAuth::Login),
@@ -137,6 +140,9 @@ void tst_LauncherSignIn::remembersTheAccountAcrossRuns()
         QCOMPARE(body.value(QStringLiteral("remember_me")), QJsonValue(true));
 
         QVERIFY2(run->waitForOutput(GamesStep, 15000), qPrintable(run->output()));
+        for (const int project : {42, 43, 44})
+            QVERIFY2(m_backend->waitForRequests("GET", DemoRegions::regionsPath(project), 1, 15000), qPrintable(run->output()));
+        QVERIFY2(run->waitForOutput(QStringLiteral("MainWindow.qml"), 15000), qPrintable(run->output()));
         QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Error")), 10000);
         QTest::qWait(300);
         saveScreen(QStringLiteral("signed-in-run%1.png").arg(round));

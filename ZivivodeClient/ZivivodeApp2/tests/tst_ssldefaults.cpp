@@ -1,6 +1,7 @@
 #include "config/deploymentsettings.h"
 #include "logcapture.h"
 #include "testutils.h"
+#include "tlsidentity.h"
 #include "utils/ssldefaults.h"
 
 #include <QtTest>
@@ -39,27 +40,6 @@ private:
     QSslKey m_key;
 };
 
-struct Identity
-{
-    QSslCertificate certificate;
-    QSslKey key;
-    QByteArray pem;
-};
-
-Identity makeIdentity(const QString &name)
-{
-    const int rc = QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-                                                 "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
-                                                 "-keyout", name + ".key", "-out", name + ".pem"});
-    Identity identity;
-    if (rc != 0)
-        return identity;
-    identity.pem = ZivivodeTest::readFile(name + ".pem");
-    identity.certificate = QSslCertificate(identity.pem, QSsl::Pem);
-    identity.key = QSslKey(ZivivodeTest::readFile(name + ".key"), QSsl::Rsa, QSsl::Pem);
-    return identity;
-}
-
 // True when a client with the process's default configuration completes the handshake and reads.
 // The server lives on this thread, so the client waits by running the event loop.
 bool connects(quint16 port)
@@ -86,16 +66,16 @@ class TestSslDefaults : public QObject
     Q_OBJECT
 
 private:
-    Identity m_trusted;
-    Identity m_stranger;
+    ZivivodeTest::TlsIdentity m_trusted;
+    ZivivodeTest::TlsIdentity m_stranger;
 
 private slots:
     void initTestCase()
     {
         if (!QSslSocket::supportsSsl())
             QFAIL("no TLS support");
-        m_trusted = makeIdentity("trusted");
-        m_stranger = makeIdentity("stranger");
+        m_trusted = ZivivodeTest::makeTlsIdentity("trusted");
+        m_stranger = ZivivodeTest::makeTlsIdentity("stranger");
         QVERIFY(!m_trusted.certificate.isNull() && !m_trusted.key.isNull());
         QVERIFY(!m_stranger.certificate.isNull());
     }

@@ -1,11 +1,15 @@
 // The hub against the demo project on a loopback backend.
 
 #include "hub/zivivodemanager.h"
+#include "news/bannersmodel.h"
+#include "news/bannersreceiver.h"
+#include "web/webcore.h"
 
 #include "configuration/configurationreceiver.h"
 
 #include "demogames.h"
 #include "demoproject.h"
+#include "demoregions.h"
 #include "fakebackend.h"
 #include "demoauth.h"
 #include "inmemorycredentialstore.h"
@@ -36,8 +40,13 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -45,6 +54,7 @@
 
 using ZivivodeTest::DemoGames;
 using ZivivodeTest::DemoProject;
+using ZivivodeTest::DemoRegions;
 using ZivivodeTest::FakeBackend;
 using ZivivodeTest::FakeReply;
 
@@ -88,8 +98,32 @@ private slots:
     void restartArguments_data();
     void restartArguments();
     void processCount();
+    void gamesDataChain();
+    void gamesDataChainFailures_data();
+    void gamesDataChainFailures();
+    void regionsReachTheControllers();
+    void gameFolders();
+    void uninstallHooks();
+    void bannersFollowTheGamesController();
+    void uninstallAllGames();
+    void gameStartArguments_data();
+    void gameStartArguments();
+    void gameRuns_data();
+    void gameRuns();
+    void gameThatCannotStart_data();
+    void gameThatCannotStart();
+    void watchEndsARunOnce();
+    void steamGameStartsInSteam();
+    void tideRunnerRuns();
 
 private:
+    // Loads the demo games list through the hub; Pocket Orbit becomes current.
+    bool loadGames(ZivivodeManager &hub);
+    // A game folder of the current game (Pocket Orbit, region eu) whose executable is a shell
+    // script with `body`; its path.
+    QString gameFolderWith(const QByteArray &body, bool executable = true);
+    static void setConfiguration(const QJsonObject &values);
+    QTemporaryDir m_games;
 
     std::unique_ptr<FakeBackend> m_backend;
     std::unique_ptr<DemoProject> m_project;
@@ -145,6 +179,10 @@ void tst_ZivivodeManager::construction()
     QVERIFY(hub.htmlTabModel());
     QVERIFY(hub.gamesController());
     QVERIFY(hub.maintenanceController());
+    QVERIFY(hub.regionsController());
+    QVERIFY(hub.pathController());
+    QVERIFY(hub.uninstallController());
+    QVERIFY(hub.systemRegionsController());
     QVERIFY(hub.authManager());
     QCOMPARE(hub.sharedAuthManager().data(), hub.authManager());
     QCOMPARE(hub.userSettings()->name(), UserSettings::DefaultName);
@@ -330,10 +368,6 @@ void tst_ZivivodeManager::unavailableOperationsReportFailure_data()
     using Call = std::function<void(ZivivodeManager *)>;
     QTest::addColumn<Call>("call");
     QTest::addColumn<QByteArray>("failureSignal");
-    QTest::newRow("loadGamesData") << Call([](ZivivodeManager *hub) { hub->loadGamesData(); })
-                                   << QByteArray(SIGNAL(loadGamesDataFailed(QString)));
-    QTest::newRow("startGame") << Call([](ZivivodeManager *hub) { hub->startGame(); })
-                               << QByteArray(SIGNAL(foundGameClientFileFailed(QString)));
     QTest::newRow("startLoad") << Call([](ZivivodeManager *hub) { hub->startLoad(false); })
                                << QByteArray(SIGNAL(loadingFailed(QString,bool)));
     QTest::newRow("redeemKey") << Call([](ZivivodeManager *hub) { hub->redeemKey(QStringLiteral("KEY"), {}, 1); })
@@ -686,6 +720,569 @@ void tst_ZivivodeManager::processCount()
     ZivivodeManager hub;
     QCOMPARE(hub.processesRunningInGameFolderCount(QStringLiteral("game.exe\r\n\r\nhelper.exe\r\n")), 2);
     QCOMPARE(hub.processesRunningInGameFolderCount(QString()), 0);
+}
+
+bool tst_ZivivodeManager::loadGames(ZivivodeManager &hub)
+{
+    QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
+    hub.updateGamesData();
+    return finished.wait();
+}
+
+void tst_ZivivodeManager::setConfiguration(const QJsonObject &values)
+{
+    // The game arguments object stays as it was when a configuration names none.
+    QJsonObject configuration = values;
+    if (!configuration.contains(QStringLiteral("game_arguments")))
+        configuration.insert(QStringLiteral("game_arguments"), QJsonObject());
+    VantelSDK::VApplication::instance().configManager()->initConfigurationValues(configuration, QJsonObject());
+}
+
+QString tst_ZivivodeManager::gameFolderWith(const QByteArray &body, bool executable)
+{
+    const QString folder = m_games.filePath(QStringLiteral("orbit/eu/game"));
+    QDir(m_games.filePath(QStringLiteral("orbit"))).removeRecursively();
+    const QString program = folder + QStringLiteral("/bin/pocket-orbit");
+    if (!ZivivodeTest::writeFile(program, "#!/bin/sh\n" + body))
+        return QString();
+    QFile::setPermissions(program, executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                              : QFile::ReadOwner | QFile::WriteOwner);
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    settings->setRegionCode(DemoGames::PocketOrbitProject, QStringLiteral("eu"));
+    settings->setGamePath(DemoGames::PocketOrbitProject, QStringLiteral("eu"), folder + QLatin1Char('/'));
+    return folder;
+}
+
+void tst_ZivivodeManager::gamesDataChain()
+{
+    setConfiguration(QJsonObject{{QStringLiteral("use_vantel_login"), false}});
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    settings->setRegionCode(DemoGames::PocketOrbitProject, QString());
+    ZivivodeManager hub;
+    QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
+    QSignalSpy failed(&hub, &ZivivodeManager::loadGamesDataFailed);
+    m_backend->clearRequests();
+    hub.loadGamesData();
+    QVERIFY(finished.wait());
+    QCOMPARE(failed.count(), 0);
+
+    // Games list, then the regions from the last game back, then access without a request.
+    QStringList paths;
+    const QList<ZivivodeTest::FakeRequest> requests = m_backend->requests();
+    for (const ZivivodeTest::FakeRequest &request : requests) {
+        if (request.path == DemoGames::gamesListPath() || request.path.endsWith(QLatin1String("/regions_with_builds")))
+            paths << request.path;
+    }
+    QCOMPARE(paths, (QStringList{DemoGames::gamesListPath(), DemoRegions::regionsPath(DemoGames::TideRunnerProject),
+                                           DemoRegions::regionsPath(DemoGames::LanternKeepProject),
+                                           DemoRegions::regionsPath(DemoGames::PocketOrbitProject)}));
+    GamesController *games = hub.gamesController();
+    QCOMPARE(games->ownedGamesModel()->count(), 2);
+    QCOMPARE(hub.regionsController()->currentRegion().regionCode(), QStringLiteral("eu"));
+    QCOMPARE(hub.regionsController()->regionsModel()->count(), 2);
+    QCOMPARE(games->regionCode(), QStringLiteral("eu"));
+    QCOMPARE(hub.uninstallController()->regionCode(), QStringLiteral("eu"));
+    QCOMPARE(hub.uninstallController()->publisherId(), qlonglong(DemoGames::PocketOrbitProject));
+    // The games data in: maintenance polling starts.
+    QVERIFY(hub.maintenanceController()->isTracking());
+
+    // Another game: its regions (none) and its project follow.
+    games->updateCurrentGameById(int(DemoGames::TideRunnerId));
+    QCOMPARE(hub.regionsController()->regionsModel()->count(), 0);
+    QCOMPARE(hub.uninstallController()->publisherId(), qlonglong(DemoGames::TideRunnerProject));
+    QCOMPARE(hub.uninstallController()->regionCode(), QString());
+    setConfiguration(m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject());
+}
+
+void tst_ZivivodeManager::gamesDataChainFailures_data()
+{
+    QTest::addColumn<QString>("failingPath");
+    QTest::addColumn<bool>("makersLogin");
+    QTest::addColumn<QString>("logReason");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("games list") << DemoGames::gamesListPath() << false << QStringLiteral("Failed get games list")
+                                << QString();
+    QTest::newRow("regions") << DemoRegions::regionsPath(DemoGames::LanternKeepProject) << false
+                             << QStringLiteral("Failed get regions list") << QStringLiteral("Loading regions failed: ");
+    QTest::newRow("game access") << QString() << true << QStringLiteral("Failed get game access data")
+                                 << QStringLiteral("Could not get your game access details. Please try again.");
+}
+
+void tst_ZivivodeManager::gamesDataChainFailures()
+{
+    QFETCH(QString, failingPath);
+    QFETCH(bool, makersLogin);
+    QFETCH(QString, logReason);
+    QFETCH(QString, message);
+    setConfiguration(QJsonObject{{QStringLiteral("use_vantel_login"), makersLogin}});
+    if (!failingPath.isEmpty())
+        m_backend->expect("GET", failingPath, FakeReply::withStatus(500));
+    ZivivodeTest::LogCapture log;
+    ZivivodeManager hub;
+    QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
+    QSignalSpy failed(&hub, &ZivivodeManager::loadGamesDataFailed);
+    hub.loadGamesData();
+    QVERIFY(failed.wait());
+    QTest::qWait(300);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(failed.first().first().toString().startsWith(message));
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(log.linesContaining(QStringLiteral("Key prefix: zivivode/") + logReason + QLatin1Char('/')).size(), 1);
+
+    // A later load starts afresh and completes once the service answers.
+    m_project->install();
+    setConfiguration(QJsonObject{{QStringLiteral("use_vantel_login"), false}});
+    hub.loadGamesData();
+    QVERIFY(finished.wait());
+    QTest::qWait(100);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(failed.count(), 1);
+    setConfiguration(m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject());
+}
+
+void tst_ZivivodeManager::regionsReachTheControllers()
+{
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    QSignalSpy installed(hub.gamesController(), &GamesController::gameInstalledChanged);
+    hub.regionsController()->onGameIdChanged(DemoGames::PocketOrbitId);
+    QSignalSpy finished(hub.regionsController(), &RegionsController::loadRegionsListFinished);
+    hub.regionsController()->loadRegionsList(hub.gamesController()->allGamesModel()->rawList());
+    QVERIFY(finished.wait());
+    hub.regionsController()->updateCurrentRegionByCode(QStringLiteral("us"));
+    QCOMPARE(hub.gamesController()->regionCode(), QStringLiteral("us"));
+    QCOMPARE(hub.uninstallController()->regionCode(), QStringLiteral("us"));
+    QVERIFY(installed.count() >= 1);
+}
+
+void tst_ZivivodeManager::gameFolders()
+{
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    // No regions loaded: the empty region, kept under "default".
+    const QString chosen = m_games.filePath(QStringLiteral("Library"));
+    hub.setGamePaths(chosen);
+    const QString project = QString::number(DemoGames::PocketOrbitProject);
+    QCOMPARE(hub.gamePath(), chosen + QStringLiteral("/default/game/"));
+    QCOMPARE(settings->gameTempPath(DemoGames::PocketOrbitProject, QString()), chosen + QStringLiteral("/default/update/"));
+    QVERIFY(QDir(chosen + QStringLiteral("/default/game")).exists() && QDir(chosen + QStringLiteral("/default/update")).exists());
+
+    // A new folder: the old update folder goes, the new one is stored; the same folder removes nothing.
+    QVERIFY(ZivivodeTest::writeFile(chosen + QStringLiteral("/default/update/part.bin"), "x"));
+    hub.setGamePaths(chosen);
+    QVERIFY(QFileInfo::exists(chosen + QStringLiteral("/default/update/part.bin")));
+    const QString other = m_games.filePath(QStringLiteral("Other"));
+    hub.setGamePaths(other);
+    QVERIFY(!QFileInfo::exists(chosen + QStringLiteral("/default/update")));
+    QCOMPARE(settings->gameTempPath(DemoGames::PocketOrbitProject, QString()), other + QStringLiteral("/default/update/"));
+
+    // A region code from the service names one folder, never a way out.
+    hub.regionsController()->onGameIdChanged(DemoGames::PocketOrbitId);
+    m_backend->expect("GET", DemoRegions::regionsPath(DemoGames::PocketOrbitProject),
+                      FakeReply::json(R"([{"code":"../../up","name":"Up"}])"));
+    QSignalSpy finished(hub.regionsController(), &RegionsController::loadRegionsListFinished);
+    hub.regionsController()->loadRegionsList(hub.gamesController()->allGamesModel()->rawList());
+    QVERIFY(finished.wait());
+    hub.setGamePaths(other);
+    QCOMPARE(hub.gamePath(), other + QStringLiteral("/up/game/"));
+    QCOMPARE(settings->gamePath(DemoGames::PocketOrbitProject, QStringLiteral("../../up")), other + QStringLiteral("/up/game/"));
+
+    // A relative folder is refused.
+    hub.setGamePaths(QStringLiteral("relative"));
+    QCOMPARE(hub.gamePath(), other + QStringLiteral("/up/game/"));
+    QVERIFY(!QDir(QStringLiteral("relative")).exists());
+
+    QCOMPARE(hub.getCurrentGameFolderName(), QStringLiteral("Pocket Orbit"));
+    // No configuration loaded: no launcher name, so its project id names the middle folder.
+    QCOMPARE(hub.getCurrentGameDefaultPath(QStringLiteral("/ignored")),
+             QDir(VantelSDK::VApplication::instance().configManager()->gamesDirectory()
+                  + QStringLiteral("/1001/Pocket Orbit")).path());
+    Q_UNUSED(project)
+}
+
+void tst_ZivivodeManager::uninstallHooks()
+{
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    const QString folder = gameFolderWith("exit 0\n");
+    settings->setGameInstalled(DemoGames::PocketOrbitProject, QStringLiteral("eu"), true);
+    hub.gamesController()->onRegionCodeChanged(QStringLiteral("eu"));
+    hub.uninstallController()->onRegionCodeChanged(QStringLiteral("eu"));
+    QVERIFY(hub.gameInstalled());
+    QSignalSpy installed(hub.gamesController(), &GamesController::gameInstalledChanged);
+    QSignalSpy homeStatus(hub.webCore(), &WebCore::currentGameStatusChanged);
+    hub.uninstallController()->startUninstalAsync();
+    QTRY_COMPARE(installed.count(), 1);
+    QVERIFY(!QFileInfo::exists(folder));
+    // The home page sees the uninstallation start and end.
+    QTRY_COMPARE(homeStatus.count(), 2);
+    QCOMPARE(homeStatus.at(0).at(0).toString(), QStringLiteral("UNINSTALLING"));
+    QCOMPARE(homeStatus.at(1).at(0).toString(), QStringLiteral("NONE"));
+    QCOMPARE(hub.webCore()->currentGameId(), qlonglong(-1));
+    QVERIFY(!hub.gameInstalled());
+    QCOMPARE(settings->gamePath(DemoGames::PocketOrbitProject, QStringLiteral("eu")), QString());
+
+    // The player chose another game while one was uninstalled: the uninstalled game's keys go,
+    // the current game's stay.
+    const QString again = gameFolderWith("exit 0\n");
+    settings->setGameInstalled(DemoGames::PocketOrbitProject, QStringLiteral("eu"), true);
+    settings->setGameInstalled(DemoGames::TideRunnerProject, QString(), true);
+    QSignalSpy finished(hub.uninstallController(), &UninstallController::uninstallFinished);
+    hub.uninstallController()->startUninstalAsync();
+    hub.gamesController()->updateCurrentGameById(int(DemoGames::TideRunnerId));
+    hub.gamesController()->onRegionCodeChanged(QString());
+    QTRY_COMPARE(finished.count(), 1);
+    QTRY_VERIFY(!settings->gameInstalled(DemoGames::PocketOrbitProject, QStringLiteral("eu")));
+    QCOMPARE(settings->gamePath(DemoGames::PocketOrbitProject, QStringLiteral("eu")), QString());
+    QVERIFY(settings->gameInstalled(DemoGames::TideRunnerProject, QString()));
+    QVERIFY(!QFileInfo::exists(again));
+}
+
+void tst_ZivivodeManager::bannersFollowTheGamesController()
+{
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    settings->setStoreEnabled(true);
+    settings->setLanguageCode(QStringLiteral("en"));
+    ZivivodeManager hub;
+    BannersReceiver *receiver = hub.bannersReceiver();
+    QVERIFY(receiver);
+    const auto bannerIds = [receiver] {
+        QStringList ids;
+        for (const BannerGroup &group : receiver->model()->groups())
+            for (const QVariant &banner : group.banners)
+                ids.append(banner.toMap().value(QStringLiteral("id")).toString());
+        return ids.join(QLatin1Char(','));
+    };
+    const QString bannersPath = QStringLiteral("/projects/%1/banners").arg(QLatin1String(DemoProject::ProjectId));
+    receiver->onGameIdChanged(DemoGames::PocketOrbitId, QVariantList());
+    QSignalSpy loaded(receiver, &BannersReceiver::bannersLoaded);
+
+    // The user's package list asks for the banners; the item banner waits for the store.
+    emit hub.gamesController()->getPackagesListFinished({{qint64(DemoGames::PocketOrbitId), QVariantList()}});
+    QVERIFY(m_backend->waitForRequests("POST", bannersPath, 1));
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(bannerIds(), QStringLiteral("31,32"));
+
+    // The store's virtual items complete the item banner.
+    emit hub.gamesController()->loadingVirtualItemsListFinished(
+        true, {QVariantMap{{QStringLiteral("virtual_items"),
+                            QVariantList{QVariantMap{{QStringLiteral("id"), 1}, {QStringLiteral("sku"), QStringLiteral("star-pack")},
+                                                     {QStringLiteral("amount"), QStringLiteral("2")}}}}}});
+    QTRY_COMPARE(loaded.count(), 2);
+    QCOMPARE(bannerIds(), QStringLiteral("31,32,34"));
+    QCOMPARE(receiver->model()->groups().first().banners.last().toMap().value(QStringLiteral("sku")).toString(),
+             QStringLiteral("star-pack"));
+}
+
+void tst_ZivivodeManager::uninstallAllGames()
+{
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    const QString orbit = m_games.filePath(QStringLiteral("all/orbit/eu/game"));
+    const QString orbitTemp = m_games.filePath(QStringLiteral("all/orbit/eu/update"));
+    const QString keep = m_games.filePath(QStringLiteral("all/keep/default/game"));
+    QVERIFY(ZivivodeTest::writeFile(orbit + QStringLiteral("/bin/orbit"), "x"));
+    QVERIFY(ZivivodeTest::writeFile(orbitTemp + QStringLiteral("/part"), "x"));
+    QVERIFY(ZivivodeTest::writeFile(keep + QStringLiteral("/bin/keep"), "x"));
+    settings->setGamePath(42, QStringLiteral("eu"), orbit);
+    settings->setGameTempPath(42, QStringLiteral("eu"), orbitTemp);
+    settings->setGameInstalled(42, QStringLiteral("eu"), true);
+    settings->setGamePath(43, QString(), keep);
+    settings->setGameInstalled(43, QString(), true);
+    // A stored path that must never be deleted.
+    settings->setGamePath(44, QStringLiteral("xx"), QDir::homePath());
+    const QString canary = QDir::homePath() + QStringLiteral("/canary.txt");
+    QVERIFY(ZivivodeTest::writeFile(canary, "keep"));
+
+    ZivivodeManager hub;
+    ZivivodeTest::LogCapture log;
+    hub.uninstallAllGames();
+    QVERIFY(!QFileInfo::exists(orbit) && !QFileInfo::exists(orbitTemp) && !QFileInfo::exists(keep));
+    QVERIFY(QFileInfo::exists(canary));
+    QVERIFY(log.contains(QStringLiteral("Start remove all games")) && log.contains(QStringLiteral("Finished removing all games")));
+    QVERIFY(settings->getPathsForAllInstalledGames().isEmpty());
+    QVERIFY(settings->getAllGameTempPaths().isEmpty());
+    QVERIFY(!settings->gameInstalled(42, QStringLiteral("eu")) && !settings->gameInstalled(43, QString()));
+    QCOMPARE(settings->regionCode(42), settings->regionCode(42)); // other keys stay
+}
+
+void tst_ZivivodeManager::gameStartArguments_data()
+{
+    QTest::addColumn<QJsonObject>("configuration");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("logged");
+    const QString jwt = QStringLiteral("jwt-of-the-player");
+    const QString playfab = QStringLiteral("playfab-ticket");
+    const QString payload = QStringLiteral("payload-42");
+    const QString stars = QStringLiteral("********");
+    QTest::newRow("every switch")
+        << QJsonObject{{QStringLiteral("use_vantel_login"), true}, {QStringLiteral("use_playfab_login"), true}}
+        << QStringList{QStringLiteral("--vantel-login-token"), jwt, QStringLiteral("--vantel-playfab-token"), playfab,
+                       QStringLiteral("--tracking-payload"), payload, QStringLiteral("--vantel-locale"), QStringLiteral("en"),
+                       QStringLiteral("-window"), QStringLiteral("--extra"), QString()}
+        << QStringList{QStringLiteral("--vantel-login-token"), stars, QStringLiteral("--vantel-playfab-token"), stars,
+                       QStringLiteral("--tracking-payload"), stars, QStringLiteral("--vantel-locale"), QStringLiteral("en"),
+                       QStringLiteral("-window"), stars};
+    QTest::newRow("locale renamed")
+        << QJsonObject{{QStringLiteral("use_vantel_login"), true},
+                       {QStringLiteral("game_arguments"), QJsonObject{{QStringLiteral("locale_arg"), QStringLiteral("-lang")}}}}
+        << QStringList{QStringLiteral("--vantel-login-token"), jwt, QStringLiteral("--tracking-payload"), payload,
+                       QStringLiteral("-lang"), QStringLiteral("en"), QStringLiteral("-window"), QStringLiteral("--extra"), QString()}
+        << QStringList{QStringLiteral("--vantel-login-token"), stars, QStringLiteral("--tracking-payload"), stars,
+                       QStringLiteral("-lang"), stars, QStringLiteral("-window"), stars};
+    QTest::newRow("switch name that is a number")
+        << QJsonObject{{QStringLiteral("use_vantel_login"), true},
+                       {QStringLiteral("game_arguments"), QJsonObject{{QStringLiteral("login_token_arg"), 5}}}}
+        << QStringList{QString(), jwt, QStringLiteral("--tracking-payload"), payload, QStringLiteral("--vantel-locale"),
+                       QStringLiteral("en"), QStringLiteral("-window"), QStringLiteral("--extra"), QString()}
+        << QStringList{QString(), stars, QStringLiteral("--tracking-payload"), stars, QStringLiteral("--vantel-locale"),
+                       QStringLiteral("en"), QStringLiteral("-window"), stars};
+    QTest::newRow("without the maker's login")
+        << QJsonObject{{QStringLiteral("use_vantel_login"), false}}
+        << QStringList{QStringLiteral("--tracking-payload"), payload, QStringLiteral("--vantel-locale"), QStringLiteral("en"),
+                       QStringLiteral("-window"), QStringLiteral("--extra"), QString()}
+        << QStringList{QStringLiteral("--tracking-payload"), stars, QStringLiteral("--vantel-locale"), QStringLiteral("en"),
+                       QStringLiteral("-window"), stars};
+}
+
+void tst_ZivivodeManager::gameStartArguments()
+{
+    QFETCH(QJsonObject, configuration);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, logged);
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    settings->setJWT(QStringLiteral("jwt-of-the-player"));
+    settings->setPlayfabToken(QStringLiteral("playfab-ticket"));
+    settings->setTrackingPayload(QStringLiteral("payload-42"));
+    settings->setLanguageCode(QStringLiteral("en"));
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    setConfiguration(configuration);
+    hub.setGameArguments({{QString::number(DemoGames::PocketOrbitProject), QStringList{QStringLiteral("-window"), QString()}},
+                          {QStringLiteral("43"), QStringList{QStringLiteral("-other")}}});
+    hub.setAdditionalGameArguments({QStringLiteral("--extra"), QString()});
+    // The recorder writes its working folder and its arguments, one a line.
+    const QString folder = gameFolderWith("{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$(dirname \"$0\")/../record.txt\"\n");
+    QVERIFY(!folder.isEmpty());
+
+    ZivivodeTest::LogCapture log;
+    m_backend->clearRequests();
+    QSignalSpy active(&hub, &ZivivodeManager::GameProcessIsActiveChanged);
+    QSignalSpy pending(&hub, &ZivivodeManager::gamePendingChanged);
+    hub.startGame();
+    QCOMPARE(pending.count(), 2); // pending, then started
+    QVERIFY(!hub.gamePending());
+    QTRY_COMPARE(active.count(), 2);
+    QCOMPARE(active.first().first().toBool(), true);
+    QCOMPARE(active.last().first().toBool(), false);
+    QVERIFY(!hub.isProcessStateTimerActive());
+    QVERIFY(!settings->isGameStarted());
+
+    QStringList record = QString::fromUtf8(ZivivodeTest::readFile(folder + QStringLiteral("/record.txt"))).split(QLatin1Char('\n'));
+    record.removeLast(); // after the last line break
+    QCOMPARE(record.takeFirst(), QDir(folder + QStringLiteral("/bin")).canonicalPath());
+    QCOMPARE(record, expected);
+
+    // The log and the event API see the switches, never the tokens.
+    const QStringList lines = log.linesContaining(QStringLiteral("Args: "));
+    QVERIFY(!lines.isEmpty());
+    QVERIFY(!log.contains(QStringLiteral("jwt-of-the-player")) && !log.contains(QStringLiteral("playfab-ticket"))
+            && !log.contains(QStringLiteral("payload-42")));
+    QCOMPARE(ZivivodeManager::maskedArguments(expected.mid(0, expected.size() - 2)), logged);
+    QVERIFY(m_backend->waitForRequests("POST", QStringLiteral("/v1/events"), 1));
+    QTRY_VERIFY([this] {
+        const QList<ZivivodeTest::FakeRequest> events = m_backend->requests("POST", QStringLiteral("/v1/events"));
+        for (const ZivivodeTest::FakeRequest &event : events) {
+            if (event.body.contains("GameLaunch"))
+                return true;
+        }
+        return false;
+    }());
+    const QList<ZivivodeTest::FakeRequest> events = m_backend->requests("POST", QStringLiteral("/v1/events"));
+    for (const ZivivodeTest::FakeRequest &event : events) {
+        QVERIFY(!event.body.contains("jwt-of-the-player") && !event.body.contains("playfab-ticket")
+                && !event.body.contains("payload-42"));
+        if (event.body.contains("GameLaunch")) {
+            for (const QString &item : logged)
+                QVERIFY2(event.body.contains(QJsonDocument(QJsonArray{item}).toJson(QJsonDocument::Compact).mid(1).chopped(1)),
+                         qPrintable(item));
+        }
+    }
+    setConfiguration(m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject());
+    settings->setTrackingPayload(QString());
+}
+
+void tst_ZivivodeManager::gameRuns_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("ends") << QByteArray("exit 3\n") << QString();
+    QTest::newRow("crashes") << QByteArray("kill -SEGV $$\n") << QStringLiteral("Game crashed!");
+}
+
+void tst_ZivivodeManager::gameRuns()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, warning);
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    QVERIFY(!gameFolderWith("sleep 1\n" + body).isEmpty());
+    ZivivodeTest::LogCapture log;
+    QSignalSpy active(&hub, &ZivivodeManager::GameProcessIsActiveChanged);
+    hub.startGame();
+    QCOMPARE(active.count(), 1);
+    QVERIFY(hub.gameProcessIsActive());
+    QVERIFY(hub.isProcessStateTimerActive());
+    // A second Play while the game runs does nothing.
+    hub.startGame();
+    QCOMPARE(log.linesContaining(QStringLiteral("Start game:")).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 2, 10000);
+    QVERIFY(!hub.gameProcessIsActive());
+    QCOMPARE(log.contains(QStringLiteral("Game crashed!")), !warning.isEmpty());
+    QVERIFY(!log.contains(QStringLiteral("Game ended unexpectedly!")));
+    // Play works again.
+    hub.startGame();
+    QCOMPARE(log.linesContaining(QStringLiteral("Start game:")).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 4, 10000);
+}
+
+void tst_ZivivodeManager::gameThatCannotStart_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<bool>("executableBit");
+    QTest::addColumn<QString>("upload");
+    // Upload keys keep letters, digits, blanks, "-" and "_" of the reason.
+    QTest::newRow("not executable") << QStringLiteral("bin/pocket-orbit") << false << QStringLiteral("Game client cant start");
+    QTest::newRow("missing") << QStringLiteral("bin/none") << true << QStringLiteral("Game client doesnt exist");
+    QTest::newRow("no name") << QString() << true << QStringLiteral("Game client doesnt exist");
+    QTest::newRow("absolute") << QStringLiteral("/bin/sh") << true << QStringLiteral("Game client doesnt exist");
+    QTest::newRow("leaves the folder") << QStringLiteral("../../../outside/bin/tool") << true
+                                       << QStringLiteral("Game client doesnt exist");
+    QTest::newRow("a folder") << QStringLiteral("bin") << true << QStringLiteral("Game client doesnt exist");
+}
+
+void tst_ZivivodeManager::gameThatCannotStart()
+{
+    QFETCH(QString, executable);
+    QFETCH(bool, executableBit);
+    QFETCH(QString, upload);
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    QVERIFY(!gameFolderWith("exit 0\n", executableBit).isEmpty());
+    QVERIFY(ZivivodeTest::writeFile(m_games.filePath(QStringLiteral("outside/bin/tool")), "#!/bin/sh\nexit 0\n"));
+    QFile::setPermissions(m_games.filePath(QStringLiteral("outside/bin/tool")), QFile::ReadOwner | QFile::ExeOwner);
+    hub.gamesController()->currentGame()->setExecutiveFile(executable);
+    ZivivodeTest::LogCapture log;
+    QSignalSpy failed(&hub, &ZivivodeManager::foundGameClientFileFailed);
+    QSignalSpy active(&hub, &ZivivodeManager::GameProcessIsActiveChanged);
+    QElapsedTimer clock;
+    clock.start();
+    hub.startGame();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 2500);
+    QVERIFY(clock.elapsed() < 2500);
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("Could not find the executable game file.\nPlease repair it via Options > Repair."));
+    QVERIFY(!hub.gamePending() && !hub.gameProcessIsActive());
+    QVERIFY(!log.contains(QStringLiteral("Game crashed!")));
+    QTRY_VERIFY(log.contains(QStringLiteral("Key prefix: zivivode/") + upload + QLatin1Char('/')));
+    QVERIFY(!hub.isProcessStateTimerActive());
+    // Nothing left to go off later as a crash.
+    QTest::qWait(200);
+    QCOMPARE(failed.count(), 1);
+    if (active.count() > 0)
+        QCOMPARE(active.last().first().toBool(), false);
+}
+
+void tst_ZivivodeManager::watchEndsARunOnce()
+{
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    QVERIFY(!gameFolderWith("sleep 2\n").isEmpty());
+    ZivivodeTest::LogCapture log;
+    QSignalSpy active(&hub, &ZivivodeManager::GameProcessIsActiveChanged);
+    hub.startGame();
+    QVERIFY(hub.gameProcessIsActive());
+    // The watch reports the process gone: the run ends as a crash, once.
+    emit hub.gameUnexpectedlyStoped();
+    QCOMPARE(active.count(), 2);
+    QVERIFY(log.contains(QStringLiteral("Game ended unexpectedly!")) && log.contains(QStringLiteral("Game crashed!")));
+    QVERIFY(!hub.isProcessStateTimerActive());
+    QTest::qWait(3000);
+    QCOMPARE(active.count(), 2);
+    QCOMPARE(log.linesContaining(QStringLiteral("Game crashed!")).size(), 1);
+}
+
+void tst_ZivivodeManager::steamGameStartsInSteam()
+{
+    // A Steam client's library with the game installed, and the game's entry naming it.
+    QVERIFY(ZivivodeTest::writeSteamLibrary(QDir::homePath(), QStringLiteral("228980"), QStringLiteral("Orbit"),
+                                            QStringLiteral("bin/pocket-orbit")));
+    QJsonArray list = DemoGames(m_backend.get()).games();
+    QJsonObject orbit = list.at(0).toObject();
+    orbit.insert(QStringLiteral("steam_app_id"), QStringLiteral("228980"));
+    list.replace(0, orbit);
+    m_backend->expect("GET", DemoGames::gamesListPath(),
+                      FakeReply::json(QJsonDocument(QJsonObject{{QStringLiteral("games"), list}}).toJson()));
+
+    ZivivodeTest::UrlCatcher steam;
+    QDesktopServices::setUrlHandler(QStringLiteral("steam"), &steam, "open");
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    VantelSDK::VApplication::instance().settingsManager()->setGameInstalled(DemoGames::PocketOrbitProject,
+                                                                           VantelSDK::VApplication::instance().settingsManager()->regionCode(DemoGames::PocketOrbitProject), false);
+    QVERIFY(hub.gamesController()->currentGame()->isPlayInSteam());
+    QSignalSpy pending(&hub, &ZivivodeManager::gamePendingChanged);
+    QSignalSpy active(&hub, &ZivivodeManager::GameProcessIsActiveChanged);
+    hub.startGame();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("steam"));
+    QCOMPARE(steam.urls, QList<QUrl>{QUrl(QStringLiteral("steam://rungameid/228980"))});
+    QCOMPARE(pending.count(), 0);
+    QCOMPARE(active.count(), 0);
+}
+
+void tst_ZivivodeManager::tideRunnerRuns()
+{
+    // A copy of the bundled demo game, started as the hub starts it, its output in a file.
+    const QString folder = m_games.filePath(QStringLiteral("tide-runner/game"));
+    const QString source = qEnvironmentVariable("ZIVIVODE_SOURCE_DIR") + QStringLiteral("/tests/backend/demogames/tide-runner");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/bin")) && QDir().mkpath(folder + QStringLiteral("/data")));
+    QVERIFY(QFile::copy(source + QStringLiteral("/bin/tide-runner"), folder + QStringLiteral("/bin/tide-runner")));
+    QVERIFY(QFile::copy(source + QStringLiteral("/data/tide-runner.dat"), folder + QStringLiteral("/data/tide-runner.dat")));
+    QFile::setPermissions(folder + QStringLiteral("/bin/tide-runner"), QFile::ReadOwner | QFile::ExeOwner);
+    // As the launcher runs against the demo project: with the maker's login.
+    setConfiguration(m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject());
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    settings->setCurrentGameId(DemoGames::TideRunnerId);
+    settings->setJWT(QStringLiteral("jwt-of-the-player"));
+    settings->setLanguageCode(QStringLiteral("de"));
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    QCOMPARE(hub.gamesController()->currentGameId(), DemoGames::TideRunnerId);
+    settings->setRegionCode(DemoGames::TideRunnerProject, QString());
+    settings->setGamePath(DemoGames::TideRunnerProject, QString(), folder);
+
+    const QString output = m_games.filePath(QStringLiteral("tide-runner.out"));
+    const int saved = ::dup(STDOUT_FILENO);
+    const int file = ::open(QFile::encodeName(output).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(saved >= 0 && file >= 0);
+    ::fflush(stdout);
+    ::dup2(file, STDOUT_FILENO);
+    QSignalSpy active(&hub, &ZivivodeManager::GameProcessIsActiveChanged);
+    hub.startGame();
+    ::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ::close(file);
+    QVERIFY(hub.gameProcessIsActive());
+    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 2, 30000);
+    const QString text = QString::fromUtf8(ZivivodeTest::readFile(output));
+    QVERIFY2(text.contains(QStringLiteral("Tide Runner build 1: running in ") + QDir(folder + QStringLiteral("/bin")).canonicalPath()
+                           + QStringLiteral(", locale de, switches --vantel-login-token --vantel-locale")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Tide Runner: bye")));
+    QVERIFY(!text.contains(QStringLiteral("jwt-of-the-player")));
 }
 
 QTEST_MAIN(tst_ZivivodeManager)

@@ -1,7 +1,13 @@
 #include "authmanager.h"
 
 #include "credentials/savedlogin.h"
+#include "session/dravosession.h"
 #include "session/jwtloginsession.h"
+#include "session/mailrusession.h"
+#include "session/playfabloginsession.h"
+#include "session/steamoauthsession.h"
+#include "session/steamplayfabsession.h"
+#include "session/steamsession.h"
 #include "session/socialnetworkoauthsession.h"
 #include "session/socialnetworksession.h"
 #include "session/vantelloginoauthsession.h"
@@ -165,6 +171,62 @@ void AuthManager::loginViaVantelLoginOAuth(const QJsonObject &sessionState)
     _setCurrentSession(session);
     session->setSessionState(sessionState);
     session->refresh();
+}
+
+void AuthManager::loginViaPlayfab()
+{
+    auto *session = new PlayfabLoginSession(m_requester, this);
+    _setCurrentSession(session);
+    session->tryLogin();
+}
+
+void AuthManager::loginViaPlayfab(const QString &login, const QString &password, bool rememberMe)
+{
+    auto *session = new PlayfabLoginSession(m_requester, this, PlayfabLoginSession::IgnoreSavedAccount);
+    _setCurrentSession(session);
+    session->setLogin(login);
+    session->setPassword(password);
+    session->setRememberMe(rememberMe);
+    session->tryLogin();
+}
+
+void AuthManager::loginViaSteam(const QString &steamAppId)
+{
+    auto *session = new SteamSession(m_requester, this);
+    _setCurrentSession(session);
+    session->setSteamAppId(steamAppId);
+    session->tryLogin();
+}
+
+void AuthManager::loginViaSteamOAuth(const QString &steamAppId)
+{
+    auto *session = new SteamOAuthSession(m_requester, this);
+    _setCurrentSession(session);
+    session->setSteamAppId(steamAppId);
+    session->tryLogin();
+}
+
+void AuthManager::loginViaSteamToPlayfab()
+{
+    auto *session = new SteamPlayfabSession(m_requester, this);
+    _setCurrentSession(session);
+    session->tryLogin();
+}
+
+void AuthManager::loginViaDravo(const QString &dravoAppId)
+{
+    auto *session = new DravoSession(m_requester, this, dravoAppId);
+    _setCurrentSession(session);
+    session->tryLogin();
+}
+
+void AuthManager::loginViaMail(const QString &uid, const QString &ticket)
+{
+    auto *session = new MailRuSession(m_requester, this);
+    _setCurrentSession(session);
+    session->setUid(uid);
+    session->setTicked(ticket);
+    session->tryLogin();
 }
 
 void AuthManager::loginWithOtp(const QString &jwt)

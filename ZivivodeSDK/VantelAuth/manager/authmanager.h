@@ -83,6 +83,18 @@ public slots:
     void loginViaVantelLoginOAuth();
     void loginViaVantelLoginOAuth(const QString &login, const QString &password, bool rememberMe);
     void loginViaVantelLoginOAuth(const QJsonObject &sessionState);
+    // PlayFab with the saved e-mail and password, or typed ones.
+    void loginViaPlayfab();
+    void loginViaPlayfab(const QString &login, const QString &password, bool rememberMe);
+    // The running Steam client's account, plain or over OAuth 2.0, with the Steam application id.
+    void loginViaSteam(const QString &steamAppId);
+    void loginViaSteamOAuth(const QString &steamAppId);
+    // PlayFab with the running Steam client's ticket.
+    void loginViaSteamToPlayfab();
+    // The partner platform's client, with the partner application id.
+    void loginViaDravo(const QString &dravoAppId);
+    // Mail.Ru's person id and token from the command line.
+    void loginViaMail(const QString &uid, const QString &ticket);
     // Signs in with a JWT that came from a one-time password, once the login API has accepted it.
     void loginWithOtp(const QString &jwt);
     // Exchanges the one-time password of the registry, if there is one, and signs in with it.

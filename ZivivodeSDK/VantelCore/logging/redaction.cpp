@@ -17,8 +17,8 @@ const QString kSecretEnding = QStringLiteral(
 const QString kSecretSegmentEnding = QStringLiteral("access_?key|api_?key|secret_?key|sentry_key|otp|passw(?:or)?d|secret|ticket");
 
 // The whole name: it starts where no name character precedes it. A name of just "key" holds a
-// game key.
-const QString kName = QStringLiteral("(?<![A-Za-z0-9_.-])(?:[A-Za-z0-9_.-]*?(?:%1)|key)");
+// game key, one of just "hash" a signed sign-in value.
+const QString kName = QStringLiteral("(?<![A-Za-z0-9_.-])(?:[A-Za-z0-9_.-]*?(?:%1)|key|hash)");
 // A value: quoted (JSON, cookies) or a run up to the next separator.
 const QString kValue = QStringLiteral("(?:\"(?:[^\"\\\\]|\\\\.)*\"|'[^']*'|[^\\s&;\"',}\\]]+)");
 

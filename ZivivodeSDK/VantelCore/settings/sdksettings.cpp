@@ -621,6 +621,18 @@ QStringList SDKSettings::getPathsForAllInstalledGames() const
     return valuesOfKeysEndingWith(QStringLiteral("GAME_PATH"));
 }
 
+void SDKSettings::removeAllGameInstallations()
+{
+    QMutexLocker locker(&m_mutex);
+    const QStringList keys = m_settings->allKeys();
+    for (const QString &key : keys) {
+        if (key.endsWith(QLatin1String("GAME_PATH")) || key.endsWith(QLatin1String("GAME_TEMP_PATH"))
+            || key.endsWith(QLatin1String("GAME_INSTALLED")))
+            m_settings->remove(key);
+    }
+    _sync();
+}
+
 void SDKSettings::setPlayerStatus(int status)
 {
     writeValue(PLAYER_STATUS, status);

@@ -44,6 +44,9 @@ public:
 
     QStringList getAllGameTempPaths() const;
     QStringList getPathsForAllInstalledGames() const;
+    // Forgets every game's folder, temporary folder and installed mark ("%1.%2.GAME_PATH",
+    // "%1.%2.GAME_TEMP_PATH", "%1.%2.GAME_INSTALLED"), flushed at once.
+    void removeAllGameInstallations();
     QDateTime getUserManagedSettingsChangeDateTime() const;
     bool hideZivivodeIsEmpty() const;
     bool hasHardwareAccelerationOption() const;

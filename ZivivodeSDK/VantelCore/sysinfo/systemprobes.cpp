@@ -1,5 +1,6 @@
 #include "systemprobes.h"
 
+#include "os/mountinfo.h"
 #include "sysinfo/pciids.h"
 
 #include <QCameraInfo>
@@ -98,47 +99,7 @@ QList<CpuBlock> parseCpuinfo(const QByteArray &data)
     return blocks;
 }
 
-struct Mount
-{
-    QString device;  // "major:minor"
-    QString root;
-    QString mountPoint;
-    QString source;
-};
-
-// mountinfo escapes blanks and backslashes as \ooo.
-QString unescapeMountField(const QString &field)
-{
-    QString out;
-    for (int i = 0; i < field.size(); ++i) {
-        if (field.at(i) == QLatin1Char('\\') && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out += QChar(code);
-                i += 3;
-                continue;
-            }
-        }
-        out += field.at(i);
-    }
-    return out;
-}
-
-QList<Mount> parseMountinfo(const QByteArray &data)
-{
-    QList<Mount> mounts;
-    const QList<QByteArray> lines = data.split('\n');
-    for (const QByteArray &raw : lines) {
-        const QStringList fields = QString::fromUtf8(raw).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const int dash = fields.indexOf(QStringLiteral("-"));
-        if (fields.size() < 5 || dash < 0 || dash + 2 >= fields.size())
-            continue;
-        mounts << Mount{fields.at(2), unescapeMountField(fields.at(3)), unescapeMountField(fields.at(4)),
-                        unescapeMountField(fields.at(dash + 2))};
-    }
-    return mounts;
-}
+using VantelSDK::MountEntry;
 
 struct BlockDevice
 {
@@ -146,10 +107,10 @@ struct BlockDevice
     QString sysPath;  // its folder below sys/block
 };
 
-QString mountPointOf(const QList<Mount> &mounts, const QString &devNumber, const QStringList &sources)
+QString mountPointOf(const QList<MountEntry> &mounts, const QString &devNumber, const QStringList &sources)
 {
-    const Mount *byNumber = nullptr;
-    for (const Mount &m : mounts) {
+    const MountEntry *byNumber = nullptr;
+    for (const MountEntry &m : mounts) {
         if (!devNumber.isEmpty() && m.device == devNumber) {
             if (m.root == QLatin1String("/"))
                 return m.mountPoint;
@@ -160,7 +121,7 @@ QString mountPointOf(const QList<Mount> &mounts, const QString &devNumber, const
     if (byNumber)
         return byNumber->mountPoint;
     // File systems such as btrfs show an anonymous device number; their source names the device.
-    for (const Mount &m : mounts) {
+    for (const MountEntry &m : mounts) {
         if (sources.contains(m.source))
             return m.mountPoint;
     }
@@ -335,7 +296,7 @@ quint64 SystemProbes::getRamMb() const
 
 QList<HddInfo> SystemProbes::getHddInfo() const
 {
-    const QList<Mount> mounts = parseMountinfo(readFile(path(QStringLiteral("proc/self/mountinfo"))));
+    const QList<MountEntry> mounts = MountInfo::parse(readFile(path(QStringLiteral("proc/self/mountinfo"))));
     const QString blockRoot = path(QStringLiteral("sys/block"));
     static const QRegularExpression notDisk(QStringLiteral("^(sr|fd)\\d+$"));
     QList<HddInfo> disks;

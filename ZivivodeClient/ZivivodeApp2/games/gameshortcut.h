@@ -1,0 +1,37 @@
+#pragma once
+
+#include "zivivodeapp_export.h"
+
+#include <QString>
+
+// The menu entry that opens the launcher on a game's page: a desktop entry
+// $XDG_DATA_HOME/applications/<product>/<name>.desktop whose command hands the launcher's deep link
+// to the desktop's URL opener, with the game's icon as a PNG picture.
+namespace GameShortcut {
+
+// The entry's folder for a product name: empty when the name, cleaned as a folder name, is empty.
+ZIVIVODEAPP_EXPORT QString shortcutFolder(const QString &productName);
+// The entry's file name: the game's validated name made safe as a file name, or the publisher
+// project id when nothing is left of it.
+ZIVIVODEAPP_EXPORT QString shortcutFileName(const QString &validateName, qint64 publisherProjectId);
+// The entry's text: Type=Application, Name, Comment (the publisher project id), Icon and an Exec
+// line "xdg-open <deep link>" quoted and escaped by the Desktop Entry rules.
+ZIVIVODEAPP_EXPORT QString desktopEntry(const QString &name, const QString &deepLink, const QString &iconPath,
+                                         qint64 publisherProjectId);
+// "v<launcher project id>:--link--game_window--<game id>".
+ZIVIVODEAPP_EXPORT QString deepLink(const QString &launcherProjectId, qint64 gameId);
+
+// Prepared icons beside the program: img/GamesIcons/<publisher project id>.png and defaultIcon.png.
+ZIVIVODEAPP_EXPORT QString preparedIconPath(const QString &programFolder, qint64 publisherProjectId);
+ZIVIVODEAPP_EXPORT QString defaultIconPath(const QString &programFolder);
+// A downloaded picture and the PNG icon made of it, under the per-user data folder.
+ZIVIVODEAPP_EXPORT QString cachedPicturePath(qint64 publisherProjectId, const QString &pictureUrl);
+ZIVIVODEAPP_EXPORT QString convertedIconPath(qint64 publisherProjectId);
+// The picture's suffix: that of the URL path's file name when it is 1 to 5 letters or digits,
+// else "png".
+ZIVIVODEAPP_EXPORT QString pictureSuffix(const QString &pictureUrl);
+
+// Writes the entry atomically, creating its folder; false on failure.
+ZIVIVODEAPP_EXPORT bool writeFile(const QString &path, const QString &text);
+
+} // namespace GameShortcut

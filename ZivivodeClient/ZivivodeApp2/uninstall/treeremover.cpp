@@ -1,0 +1,138 @@
+#include "uninstall/treeremover.h"
+
+#include "os/mountinfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace TreeRemover {
+
+namespace {
+
+QString canonicalOrClean(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+// The path with the links of its parent folders resolved; the last name stays as it is.
+QString resolvedParents(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    const QFileInfo info(clean);
+    if (clean == QLatin1String("/"))
+        return clean;
+    const QString parent = canonicalOrClean(info.path());
+    return parent == QLatin1String("/") ? parent + info.fileName() : parent + QLatin1Char('/') + info.fileName();
+}
+
+bool isSameOrAncestor(const QString &path, const QString &folder)
+{
+    return folder == path || path == QLatin1String("/") || folder.startsWith(path + QLatin1Char('/'));
+}
+
+// Empties the folder open at `dirFd` (closed here) without following links.
+bool emptyFolder(int dirFd)
+{
+    DIR *dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return false;
+    }
+    bool ok = true;
+    while (dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        bool isDir = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            isDir = ::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (isDir) {
+            const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0 || !emptyFolder(child)) {
+                ok = false;
+                continue;
+            }
+            if (::unlinkat(::dirfd(dir), name, AT_REMOVEDIR) != 0)
+                ok = false;
+        } else if (::unlinkat(::dirfd(dir), name, 0) != 0 && errno != ENOENT) {
+            ok = false;
+        }
+    }
+    ::closedir(dir);
+    return ok;
+}
+
+} // namespace
+
+QStringList protectedFolders()
+{
+    QStringList folders{QDir::homePath(), QCoreApplication::applicationDirPath()};
+    for (QStandardPaths::StandardLocation location :
+         {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation, QStandardPaths::MusicLocation,
+          QStandardPaths::MoviesLocation, QStandardPaths::PicturesLocation, QStandardPaths::DownloadLocation,
+          QStandardPaths::GenericDataLocation, QStandardPaths::GenericConfigLocation,
+          QStandardPaths::GenericCacheLocation, QStandardPaths::RuntimeLocation}) {
+        folders << QStandardPaths::standardLocations(location);
+    }
+    QStringList canonical;
+    for (const QString &folder : qAsConst(folders)) {
+        if (folder.isEmpty())
+            continue;
+        const QString path = canonicalOrClean(folder);
+        if (!canonical.contains(path))
+            canonical << path;
+    }
+    return canonical;
+}
+
+QString refusalReason(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return QStringLiteral("the path is empty");
+    if (QDir::isRelativePath(path))
+        return QStringLiteral("the path is relative");
+    const QString target = resolvedParents(path);
+    if (target == QLatin1String("/"))
+        return QStringLiteral("it is the root folder");
+    const QList<VantelSDK::MountEntry> mounts = VantelSDK::MountInfo::read();
+    for (const VantelSDK::MountEntry &mount : mounts) {
+        if (isSameOrAncestor(target, mount.mountPoint))
+            return QStringLiteral("it is or holds the mount point %1").arg(mount.mountPoint);
+    }
+    const QStringList folders = protectedFolders();
+    for (const QString &folder : folders) {
+        if (isSameOrAncestor(target, folder))
+            return QStringLiteral("it is or holds %1").arg(folder);
+    }
+    return QString();
+}
+
+bool removeTree(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(path));
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode))
+        return ::unlink(name.constData()) == 0;
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool emptied = emptyFolder(fd);
+    return ::rmdir(name.constData()) == 0 && emptied;
+}
+
+} // namespace TreeRemover

@@ -1,0 +1,211 @@
+#include "uninstall/uninstallcontroller.h"
+
+#include "uninstall/treeremover.h"
+
+#include "core/vapplication.h"
+#include "settings/sdksettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QtConcurrent/QtConcurrentRun>
+
+Q_LOGGING_CATEGORY(lcUninstallController, "UninstallController")
+
+UninstallController::UninstallController(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<const char *>("const char*");
+    connect(this, &UninstallController::setPropertyAsync, this, &UninstallController::onSetPropertyAsync,
+            Qt::QueuedConnection);
+}
+
+UninstallController::~UninstallController()
+{
+    m_job.waitForFinished();
+}
+
+void UninstallController::setProgress(int progress)
+{
+    if (m_progress == progress)
+        return;
+    m_progress = progress;
+    emit progressChanged(progress);
+}
+
+void UninstallController::setUninstallState(UninstallController::States state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit uninstallStateChanged(state);
+}
+
+void UninstallController::onSetPropertyAsync(const char *name, QVariant value)
+{
+    setProperty(name, value);
+}
+
+void UninstallController::publishState(States state)
+{
+    emit setPropertyAsync("uninstallState", QVariant::fromValue(state));
+}
+
+void UninstallController::publishProgress(int progress, int &published)
+{
+    // Only changes cross threads.
+    if (progress == published)
+        return;
+    published = progress;
+    emit setPropertyAsync("progress", progress);
+}
+
+void UninstallController::onPublisherIdChanged(qlonglong id)
+{
+    m_publisherId = id;
+}
+
+void UninstallController::onRegionCodeChanged(QString regionCode)
+{
+    m_regionCode = regionCode;
+}
+
+UninstallController::Folders UninstallController::currentFolders() const
+{
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    return {m_publisherId, m_regionCode, settings->gamePath(m_publisherId, m_regionCode),
+            settings->gameTempPath(m_publisherId, m_regionCode)};
+}
+
+bool UninstallController::claim()
+{
+    if (m_busy.testAndSetAcquire(0, 1))
+        return true;
+    qCWarning(lcUninstallController) << "Refused: another folder operation is running";
+    return false;
+}
+
+void UninstallController::release()
+{
+    m_busy.storeRelease(0);
+}
+
+void UninstallController::startUninstalAsync(bool withTemp)
+{
+    if (!claim())
+        return;
+    const Folders folders = currentFolders();
+    emit uninstallStarted();
+    m_job = QtConcurrent::run([this, folders, withTemp] { runUninstall(folders, withTemp); });
+}
+
+void UninstallController::removeTempPathAsync()
+{
+    if (!claim())
+        return;
+    const Folders folders = currentFolders();
+    emit removeTempPathStarted();
+    m_job = QtConcurrent::run([this, folders] { runRemoveTempPath(folders); });
+}
+
+void UninstallController::startUninstal(bool withTemp)
+{
+    if (!claim())
+        return;
+    runUninstall(currentFolders(), withTemp);
+}
+
+void UninstallController::removeTempPath()
+{
+    if (!claim())
+        return;
+    runRemoveTempPath(currentFolders());
+}
+
+void UninstallController::runUninstall(const Folders &folders, bool withTemp)
+{
+    int published = -1;
+    publishProgress(0, published);
+    QList<QFileInfo> entries;
+    collect(entries, folders.gamePath);
+    if (withTemp) {
+        entries += collectEntries(folders.tempPath);
+        deleteEntries(entries, published);
+    } else {
+        deleteEntries(entries, published);
+        publishState(STATES_READY);
+    }
+    publishState(STATES_FINISHED);
+    emit uninstallFinishedFor(folders.publisherId, folders.regionCode);
+    emit uninstallFinished();
+    publishState(STATES_READY);
+    release();
+}
+
+void UninstallController::runRemoveTempPath(const Folders &folders)
+{
+    int published = -1;
+    QList<QFileInfo> entries;
+    collect(entries, folders.tempPath);
+    deleteEntries(entries, published);
+    publishState(STATES_READY);
+    release();
+}
+
+void UninstallController::removePath(QString path)
+{
+    int published = -1;
+    QList<QFileInfo> entries;
+    collect(entries, path);
+    deleteEntries(entries, published);
+    publishState(STATES_READY);
+}
+
+void UninstallController::collect(QList<QFileInfo> &entries, const QString &path)
+{
+    publishState(STATES_GET_INFO);
+    entries = collectEntries(path);
+}
+
+QList<QFileInfo> UninstallController::collectEntries(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QString reason = TreeRemover::refusalReason(path);
+    if (!reason.isEmpty()) {
+        qCWarning(lcUninstallController).noquote() << QStringLiteral("Refused to delete \"%1\": %2").arg(path, reason);
+        return {};
+    }
+    const QFileInfo folder(QDir::cleanPath(path));
+    if (folder.isSymLink())
+        return {folder};
+    if (!folder.isDir())
+        return {};
+    QList<QFileInfo> entries = QDir(folder.filePath())
+                                   .entryInfoList(QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                  QDir::Name | QDir::DirsFirst);
+    entries.append(folder);
+    return entries;
+}
+
+void UninstallController::deleteEntries(QList<QFileInfo> entries, int &published)
+{
+    publishState(STATES_START_DELETE);
+    const int total = entries.size();
+    int count = 0;
+    while (!entries.isEmpty()) {
+        const QFileInfo entry = entries.takeFirst();
+        if (entry.isDir() || entries.isEmpty()) {
+            TreeRemover::removeTree(entry.filePath());
+            continue;
+        }
+        if (QFile::remove(entry.filePath())) {
+            publishProgress(qRound(count * 100.0 / (total - 1)), published);
+        } else {
+            qCWarning(lcUninstallController) << "Error. Cant remove file: ";
+            qCWarning(lcUninstallController) << entry.filePath();
+        }
+        ++count;
+    }
+    publishState(STATES_END_DELETE);
+}

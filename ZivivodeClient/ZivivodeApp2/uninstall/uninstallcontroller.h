@@ -1,0 +1,100 @@
+#pragma once
+
+#include "zivivodeapp_export.h"
+
+#include <QAtomicInt>
+#include <QFuture>
+#include <QFileInfo>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// Deletes game folders: the current game's folder in the current region (optionally with its
+// temporary download folder) and the temporary folder alone on a thread of Qt's global pool, or
+// any folder on the caller's thread. The state and the progress are QML properties, always written
+// on the thread the controller lives in, through queued updates in the order they were made.
+//
+// Safety: a folder that refusalReason (TreeRemover) names is never touched (logged, and the run
+// goes on with nothing to delete); nothing is deleted through a symbolic link, and a game folder
+// that is a link is unlinked. One asynchronous operation runs at a time: a start while one runs is
+// refused on the calling thread. The folders are chosen when an operation starts.
+class ZIVIVODEAPP_EXPORT UninstallController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(States uninstallState READ uninstallState WRITE setUninstallState NOTIFY uninstallStateChanged)
+    Q_PROPERTY(int progress READ progress WRITE setProgress NOTIFY progressChanged)
+
+public:
+    enum States { STATES_READY = 0, STATES_GET_INFO, STATES_START_DELETE, STATES_END_DELETE, STATES_FINISHED };
+    Q_ENUM(States)
+
+    explicit UninstallController(QObject *parent = nullptr);
+    ~UninstallController() override;
+
+    States uninstallState() const { return m_state; }
+    int progress() const { return m_progress; }
+    qint64 publisherId() const { return m_publisherId; }
+    QString regionCode() const { return m_regionCode; }
+    // An asynchronous operation is running (claimed and not yet over).
+    bool isBusy() const { return m_busy.loadAcquire() != 0; }
+
+    // The entries of a folder in deletion order: its entries (directories first, then by name,
+    // hidden ones included, sockets and pipes not), then the folder itself; only the folder, as a
+    // link, when it is a symbolic link; none when it does not exist or is refused.
+    static QList<QFileInfo> collectEntries(const QString &path);
+
+public slots:
+    void startUninstalAsync(bool withTemp = false);
+    void removeTempPathAsync();
+    void onPublisherIdChanged(qlonglong id);
+    void onRegionCodeChanged(QString regionCode);
+    void startUninstal(bool withTemp = false);
+    void removeTempPath();
+    void removePath(QString path);
+
+signals:
+    void uninstallStarted();
+    void removeTempPathStarted();
+    void uninstallStateChanged(UninstallController::States state);
+    void progressChanged(int progress);
+    void setPropertyAsync(const char *name, QVariant value);
+    void uninstallFinished();
+    // Emitted just before uninstallFinished: whose folders the uninstallation took.
+    void uninstallFinishedFor(qlonglong publisherProjectId, QString regionCode);
+
+private slots:
+    void setProgress(int progress);
+    void setUninstallState(UninstallController::States state);
+    void onSetPropertyAsync(const char *name, QVariant value);
+
+private:
+    struct Folders
+    {
+        qlonglong publisherId;
+        QString regionCode;
+        QString gamePath;
+        QString tempPath;
+    };
+
+    Folders currentFolders() const;
+    bool claim();
+    void release();
+    void runUninstall(const Folders &folders, bool withTemp);
+    void runRemoveTempPath(const Folders &folders);
+    // Collects into `entries`, publishing STATES_GET_INFO.
+    void collect(QList<QFileInfo> &entries, const QString &path);
+    // `published` is the progress the operation published last.
+    void deleteEntries(QList<QFileInfo> entries, int &published);
+    void publishState(States state);
+    void publishProgress(int progress, int &published);
+
+    States m_state = STATES_READY;
+    int m_progress = 0;
+    qint64 m_publisherId = -1;
+    QString m_regionCode;
+    QAtomicInt m_busy;
+    QFuture<void> m_job;
+};
+
+Q_DECLARE_METATYPE(const char *)
