@@ -3,6 +3,7 @@
 #include "demoauth.h"
 #include "demoengine.h"
 #include "demogames.h"
+#include "demonews.h"
 #include "demoplatform.h"
 #include "demoregions.h"
 #include "demosocial.h"
@@ -173,6 +174,7 @@ void DemoProject::install()
     DemoPlatform::installRoutes(m_backend, QLatin1String(LoginProjectId));
     DemoStore::installRoutes(m_backend);
     DemoSocial::install(m_backend);
+    DemoNews::installRoutes(m_backend);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
     m_engine = QSharedPointer<DemoEngine>::create(m_backend);

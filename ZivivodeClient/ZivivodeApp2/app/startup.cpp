@@ -7,6 +7,7 @@
 #include "hub/zivivodemanager.h"
 #include "licenses/logininfo.h"
 #include "metrics/metricssender.h"
+#include "news/newspicker.h"
 #include "social/rtscontroller.h"
 #include "social/socialcomposer.h"
 #include "social/socialgroupsmanager.h"
@@ -15,6 +16,7 @@
 #include "style/uistylemanager.h"
 #include "update/zivivodeupdater.h"
 #include "utils/zivivodeutils.h"
+#include "web/homepagedownloader.h"
 #include "windows/windowcontroller.h"
 
 #include "manager/authmanager.h"
@@ -63,6 +65,7 @@ struct State
     SocialComposer *socialComposer = nullptr; // never freed
     QString requestedGameId;
     bool fontsLoaded = false;
+    HomePageDownloader *homePageDownloader = nullptr; // never freed: lives as long as the process
 };
 
 State &state()
@@ -318,6 +321,7 @@ void registerQmlTypes()
 {
     qmlRegisterType<ZivivodeUpdater>("VAntel.ui", 1, 0, "ZivivodeUpdater");
     qmlRegisterType<GamePageDownloader>("Vantel.ui", 1, 0, "GamePageDownloader");
+    qmlRegisterType<NewsPicker>("VAntel.ui", 1, 0, "NewsPicker");
     qmlRegisterType<VantelSDK::VImageCacher>("VantelSDK", 1, 0, "VImageCacher");
     qmlRegisterType<SocialGroupsManager>("VAntel.ui", 1, 0, "SocialGroupsManager");
     qmlRegisterUncreatableType<DeepLinkManager>("VAntel.ui", 1, 0, "DeepLink", QLatin1String(NotCreatable));
@@ -333,9 +337,6 @@ void registerQmlTypes()
 
 void setRootContextProperties(QQmlContext *context)
 {
-    // Objects of subsystems that are not part of this build are null, so that the documents that
-    // name them bind without reference errors.
-    QObject *const none = nullptr;
     context->setContextProperty(QStringLiteral("ZivivodeManager"), state().hub);
     context->setContextProperty(QStringLiteral("WindowController"), WindowController::instance());
     context->setContextProperty(QStringLiteral("UIStyleManager"), UIStyleManager::instance());
@@ -344,8 +345,19 @@ void setRootContextProperties(QQmlContext *context)
     context->setContextProperty(QStringLiteral("RTSController"), RTSController::instance());
     context->setContextProperty(QStringLiteral("socialComposer"), state().socialComposer);
     context->setContextProperty(QStringLiteral("vApp"), &VantelSDK::VApplication::instance());
-    context->setContextProperty(QStringLiteral("HomePageDownloader"), none);
+    context->setContextProperty(QStringLiteral("HomePageDownloader"), homePageDownloader());
     context->setContextProperty(QStringLiteral("MetricsSender"), MetricsSender::instance());
+}
+
+HomePageDownloader *homePageDownloader()
+{
+    if (!state().homePageDownloader) {
+        state().homePageDownloader = new HomePageDownloader;
+        if (state().hub)
+            QObject::connect(state().homePageDownloader, &HomePageDownloader::isErrorChanged, state().hub,
+                             &ZivivodeManager::setHomePageIsError);
+    }
+    return state().homePageDownloader;
 }
 
 void loadFontsOnce(QQmlContext *context)

@@ -11,6 +11,7 @@
 
 class QApplication;
 class QQmlApplicationEngine;
+class HomePageDownloader;
 class QQmlContext;
 class SocialComposer;
 class ZivivodeManager;
@@ -84,6 +85,10 @@ ZIVIVODEAPP_EXPORT void setRootContextProperties(QQmlContext *context);
 
 // Loads the style and opens the first window; on a style error opens the error window instead.
 ZIVIVODEAPP_EXPORT void onStarterSuccess(QQmlApplicationEngine *engine, QApplication *application);
+
+// The process's home-page downloader, made on first use; its isErrorChanged drives the hub's
+// home-page error flag.
+ZIVIVODEAPP_EXPORT HomePageDownloader *homePageDownloader();
 
 // The launcher's fonts as root context properties (loadFonts), the first time only.
 ZIVIVODEAPP_EXPORT void loadFontsOnce(QQmlContext *context);

@@ -16,6 +16,7 @@
 #include "utils/ssldefaults.h"
 #include "utils/urlschemeregistrar.h"
 #include "utils/zivivodeutils.h"
+#include "web/homepagedownloader.h"
 #include "windows/windowcontroller.h"
 
 #include "config/configmanager.h"
@@ -327,10 +328,9 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     Startup::registerQmlTypes();
     metrics->sendSessionStartMetrics(startTime);
 
-    // 34: the start-up chain; its outcome opens the first window or the error window. The
-    // home-page downloader belongs to the news and web-content subsystem, not in this build.
+    // 34: the start-up chain; its outcome opens the first window or the error window.
     auto systemInfoManager = QSharedPointer<VantelSDK::ISystemInfoManager>(new VantelSDK::SystemInfoManager);
-    auto *starter = new Vantel::Zivivode::Starter(hub, nullptr, systemInfoManager);
+    auto *starter = new Vantel::Zivivode::Starter(hub, Startup::homePageDownloader(), systemInfoManager);
     QObject::connect(starter, &Vantel::Zivivode::Starter::success, engine,
                      [engine, &application] { Startup::onStarterSuccess(engine, &application); });
     QObject::connect(starter, &Vantel::Zivivode::Starter::error, engine,

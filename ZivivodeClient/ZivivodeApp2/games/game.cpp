@@ -1,5 +1,11 @@
 #include "games/game.h"
 
+#include "news/bannersnewsmodel.h"
+#include "news/newsmodel.h"
+#include "news/newsreceiver.h"
+
+#include "core/vapplication.h"
+
 #include "shadowmode/steamgamechecker.h"
 
 #include "commerce/commerce.h"
@@ -11,6 +17,14 @@ Game::Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IH
     , m_drmType(steamAppId.isEmpty() ? DrmType::None : DrmType::Steam)
     , m_gameType(gameType == Vantel::GameTypeWrapper::Web ? Vantel::GameTypeWrapper::Web : Vantel::GameTypeWrapper::PC)
 {
+    m_newsModel = new NewsModel(this);
+    m_bannersNewsModel = new BannersNewsModel(this);
+    m_newsReceiver = new NewsReceiver(requester, m_newsModel, m_bannersNewsModel, this);
+    VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
+    m_newsReceiver->setSettingsManager(core.settingsManager());
+    m_newsReceiver->setUrlsManager(core.urlsManager());
+    m_newsReceiver->setConfigManager(core.configManager());
+    connect(this, &Game::id_changed, m_newsReceiver, [this] { m_newsReceiver->setGameId(static_cast<qulonglong>(m_id)); });
     m_defaultMaintenance = new MaintenanceInfo(this);
     m_commerce = new VantelSDK::Commerce(std::move(requester), std::move(authManager), this);
     connect(m_commerce, &VantelSDK::Commerce::itemsListReceiveFinished, this, &Game::_onVirtualItemsListReceiveFinished);
@@ -25,6 +39,26 @@ Game::Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IH
 }
 
 Game::~Game() = default;
+
+QObject *Game::newsModel() const
+{
+    return m_newsModel;
+}
+
+QObject *Game::bannersNewsModel() const
+{
+    return m_bannersNewsModel;
+}
+
+QObject *Game::newsReceiver() const
+{
+    return m_newsReceiver;
+}
+
+void Game::onLocaleChanged(QString code)
+{
+    m_newsReceiver->onLocaleChanged(code);
+}
 
 void Game::receiveVirtualItemsList(const VantelSDK::RequestInfo &info)
 {

@@ -18,6 +18,10 @@
 #include "commerce/commerceerror.h"
 #include "commerce/requestinfo.h"
 
+class BannersNewsModel;
+class NewsModel;
+class NewsReceiver;
+
 namespace VantelSDK {
 class AuthManager;
 class Commerce;
@@ -182,9 +186,10 @@ public:
     void setLinkSupport(const QString & linkSupport);
     QString linkCommunity() const { return m_linkCommunity; }
     void setLinkCommunity(const QString & linkCommunity);
-    QObject *newsModel() const { return nullptr; }
-    QObject *bannersNewsModel() const { return nullptr; }
-    QObject *newsReceiver() const { return nullptr; }
+    QObject *newsModel() const;
+    QObject *bannersNewsModel() const;
+    QObject *newsReceiver() const;
+    NewsReceiver *gameNewsReceiver() const { return m_newsReceiver; }
     InGameTimeTracker *inGameTimeTracker() const { return m_inGameTimeTracker; }
     void setInGameTimeTracker(InGameTimeTracker *tracker);
     GamePageDownloader *customGamePageDownloader() const { return m_customGamePageDownloader; }
@@ -210,6 +215,8 @@ public:
     Q_INVOKABLE void skipUpdate();
 
 public slots:
+    // Reloads the game's news for the user's language.
+    void onLocaleChanged(QString code);
     void onGameDistributionPropertyChanged();
     void onGameInfoPropertyChanged();
 
@@ -322,6 +329,9 @@ private:
     QString m_linkCommunity;
     InGameTimeTracker *m_inGameTimeTracker = nullptr;
     GamePageDownloader *m_customGamePageDownloader = nullptr;
+    NewsModel *m_newsModel = nullptr;
+    BannersNewsModel *m_bannersNewsModel = nullptr;
+    NewsReceiver *m_newsReceiver = nullptr;
     VantelSDK::Commerce *m_commerce = nullptr;
     QString m_steamAppId;
     DrmType m_drmType = DrmType::None;

@@ -2,6 +2,9 @@
 
 #include "games/gameshortcut.h"
 #include "games/ingametimetracker.h"
+#include "news/bannersnewsmodel.h"
+#include "news/newsmodel.h"
+#include "news/newsreceiver.h"
 #include "utils/zivivodeutils.h"
 
 #include "style/uistylemanager.h"
@@ -65,6 +68,18 @@ GamesController::GamesController(QSharedPointer<VantelSDK::IHttpApiRequester> re
     m_commerce = new VantelSDK::Commerce(m_requester, m_authManager, this);
     m_keyRedeemer = new VantelSDK::KeyRedeemer(m_requester, m_authManager, this);
     m_commerce->setCacheDuration(qint64(VantelSDK::VApplication::instance().configManager()->storeTokenLifeTime()) * 3600);
+
+    // The news of all games.
+    m_newsModel = new NewsModel(this);
+    emit newsModel_changed();
+    m_bannersNewsModel = new BannersNewsModel(this);
+    emit bannersNewsModel_changed();
+    m_newsReceiver = new NewsReceiver(m_requester, m_newsModel, m_bannersNewsModel, this);
+    VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
+    m_newsReceiver->setSettingsManager(core.settingsManager());
+    m_newsReceiver->setUrlsManager(core.urlsManager());
+    m_newsReceiver->setConfigManager(core.configManager());
+    m_newsReceiver->setGameId(0);
 
     connect(this, &GamesController::localeChanged, this, &GamesController::onLocaleChanged);
     connect(m_commerce, &VantelSDK::Commerce::accessInfoReceiveFinished, this,
@@ -353,10 +368,24 @@ void GamesController::onCurrentGameChangedForStore(Game *game)
     receiveStoreToken(m_currentPublisherProjectId, false);
 }
 
+QObject *GamesController::newsModel() const
+{
+    return m_newsModel;
+}
+
+QObject *GamesController::bannersNewsModel() const
+{
+    return m_bannersNewsModel;
+}
+
+QObject *GamesController::newsReceiver() const
+{
+    return m_newsReceiver;
+}
+
 void GamesController::onLocaleChanged(QString code)
 {
-    // The launcher-wide news receiver joins with the news classes.
-    Q_UNUSED(code)
+    m_newsReceiver->onLocaleChanged(code);
     receiveStoreToken(m_currentPublisherProjectId, false);
     requestVirtualItems(m_currentGame);
 }
@@ -588,6 +617,7 @@ void GamesController::onGamesListReceived(const QByteArray &data)
 
 void GamesController::attachCompanions(Game *game)
 {
+    connect(this, &GamesController::localeChanged, game, &Game::onLocaleChanged, Qt::UniqueConnection);
     if (!m_userAttributesFactory)
         return;
     IUserAttributes *attributes = m_userAttributesFactory(game);

@@ -74,9 +74,10 @@ public:
     bool gameInstalled() const;
     // An installation started by this launcher runs for the current game in the current region.
     bool isGameInstalling() const;
-    QObject *newsModel() const { return nullptr; }
-    QObject *bannersNewsModel() const { return nullptr; }
-    QObject *newsReceiver() const { return nullptr; }
+    // The news of all games (game id 0).
+    QObject *newsModel() const;
+    QObject *bannersNewsModel() const;
+    QObject *newsReceiver() const;
     bool showOwnedGamesOnly() const { return m_showOwnedGamesOnly; }
     QString storeUrl() const { return m_storeUrl; }
     // A non-empty address is stored and announced; an empty one is ignored.
@@ -157,8 +158,8 @@ public slots:
     void setGameInstalled(bool gameInstalled);
     void setGameHasUpdates(bool gameHasUpdates);
     void setIsGameInstalling(Game *game, QString regionCode, bool isGameInstalling);
-    // The launcher-wide news (not part of this build), the store token and the current game's
-    // virtual items follow the language.
+    // The launcher-wide news, the store token and the current game's virtual items follow the
+    // language; every listed game's news follows it through localeChanged.
     void onLocaleChanged(QString code);
     // Adds the owned games of the all-games model to the owned-games model and chooses the
     // current game again.
@@ -233,6 +234,9 @@ private:
     QString m_programFolder;
     VantelSDK::Commerce *m_commerce = nullptr;
     VantelSDK::KeyRedeemer *m_keyRedeemer = nullptr;
+    NewsModel *m_newsModel = nullptr;
+    BannersNewsModel *m_bannersNewsModel = nullptr;
+    NewsReceiver *m_newsReceiver = nullptr;
     QString m_storeUrl;
     QString m_storeSize = QStringLiteral("large");
     QString m_storeTheme = QStringLiteral("dark");

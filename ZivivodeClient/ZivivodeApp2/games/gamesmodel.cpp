@@ -1,5 +1,7 @@
 #include "games/gamesmodel.h"
 
+#include "web/webgame.h"
+
 #include "games/gameentry.h"
 #include "utils/zivivodeutils.h"
 
@@ -153,7 +155,10 @@ Game *GamesModel::addGame(QVariant v)
         return nullptr;
 
     const Vantel::GameTypeWrapper::Type type = GameEntry::parseGameType(text(entry, "type"));
-    auto *game = new Game(text(entry, "steam_app_id"), type, m_requester, m_authManager, this);
+    Game *game = type == Vantel::GameTypeWrapper::Web
+        ? new WebGame(Vantel::GameWebConfigParser().parse(entry.value(QStringLiteral("web_config"))),
+                      text(entry, "steam_app_id"), type, m_requester, m_authManager, this)
+        : new Game(text(entry, "steam_app_id"), type, m_requester, m_authManager, this);
     if (type == Vantel::GameTypeWrapper::PC)
         game->setCanSkipUpdate(flag(entry, "can_skip_update"));
     fillGame(game, entry, true);

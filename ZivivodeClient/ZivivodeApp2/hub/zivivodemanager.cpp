@@ -12,6 +12,9 @@
 #include "social/rtscontroller.h"
 #include "system/sleepinhibitor.h"
 #include "utils/zivivodeutils.h"
+#include "web/webengineprocess.h"
+#include "web/webgame.h"
+#include "web/webserver.h"
 
 #include "jwt/qjsonwebtoken.h"
 #include "session/abstractsession.h"
@@ -144,9 +147,6 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_maintenanceController = new MaintenanceController(m_requester, this);
     emit maintenanceControllerChanged(m_maintenanceController);
     m_loginInfo = new LoginInfo(this);
-    qCInfo(lcZivivodeManager) << "Not in this build yet: the banners controller, the home page's web object and"
-                                 " the web-game window";
-
     m_downloadController = new DownloadController(m_requester, this);
     emit downloadControllerChanged(m_downloadController);
     m_sleepInhibitor = new SleepInhibitor(this);
@@ -173,6 +173,42 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     });
     connect(m_downloadController, &DC::checkUpdatesFinished, this, &ZivivodeManager::onCheckUpdatesFinished);
     connect(m_downloadController, &DC::checkUpdatesFailed, this, &ZivivodeManager::onCheckUpdatesFailed);
+
+    m_bannersReceiver = new BannersReceiver(m_requester, this);
+    emit bannersReceiverChanged(m_bannersReceiver);
+    connect(m_gamesController, &GamesController::currentGameIdChanged, this, [this](qlonglong gameId) {
+        Game *game = m_gamesController->gameByID(static_cast<qulonglong>(gameId));
+        m_bannersReceiver->onGameIdChanged(static_cast<qulonglong>(gameId), game ? game->packages() : QVariantList());
+    });
+    connect(m_gamesController, &GamesController::loadingVirtualItemsListFinished, m_bannersReceiver,
+            &BannersReceiver::onStoreInfoloaded);
+    connect(m_gamesController, &GamesController::getPackagesListFinished, m_bannersReceiver,
+            &BannersReceiver::onPackagesListCreated);
+    connect(m_languageManager, &LanguageManager::codeChanged, m_bannersReceiver, &BannersReceiver::onLocaleChanged);
+
+    m_webCore = new WebCore(m_requester, this);
+    emit webCoreChanged(m_webCore);
+    connect(m_languageManager, &LanguageManager::codeChanged, m_webCore, &WebCore::init);
+    connect(this, &ZivivodeManager::publisherLogoUrlChanged, m_webCore, &WebCore::setPublisherLogo);
+    connect(this, &ZivivodeManager::loadGamesDataFinished, this, &ZivivodeManager::updateWebCoreGames);
+    connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::updateWebCoreGames);
+    connect(m_gamesController, &GamesController::checkGameAccessFinished, this, &ZivivodeManager::updateWebCoreGames);
+    connect(m_uninstallController, &UninstallController::uninstallStarted, this, [this] {
+        disconnect(m_webCoreProgressConnection);
+        m_webCoreProgressConnection = connect(m_uninstallController, &UninstallController::progressChanged, m_webCore,
+                                              &WebCore::setProgress);
+        m_webCore->setCurrentGameId(m_gamesController->currentGameId());
+        m_webCore->setCurrentGameStatus(QStringLiteral("UNINSTALLING"));
+    });
+    connect(m_uninstallController, &UninstallController::uninstallFinished, this, [this] {
+        disconnect(m_webCoreProgressConnection);
+        m_webCore->setCurrentGameId(-1);
+        m_webCore->setCurrentGameStatus(QStringLiteral("NONE"));
+    });
+
+    m_webEngineProcess.reset(new Vantel::WebEngineProcess(this));
+    connect(m_webEngineProcess.data(), &Vantel::WebEngineProcess::errorOccurred, this,
+            &ZivivodeManager::webProcessErrorOccurred);
 
     connectControllerSignals();
 
@@ -383,9 +419,18 @@ void ZivivodeManager::onConfigurationFailed()
 
 void ZivivodeManager::onLoadZivivodeConfigurationFinished()
 {
-    if (!m_homePageEnabled)
+    if (!m_homePageEnabled || m_webServer)
         return;
-    logUnavailable("Home page", "WebServer with WebCore");
+    m_webServer = new WebServer(this);
+    connect(m_webServer, &WebServer::serverPortChanged, m_webCore, &WebCore::setPort);
+    m_webServer->start();
+    m_webServer->registerObject(QStringLiteral("core"), m_webCore);
+}
+
+void ZivivodeManager::updateWebCoreGames()
+{
+    m_webCore->setGamesModel(m_gamesController->allGamesModel()->getGameList().toList(),
+                             m_regionsController->regionsByGame());
 }
 
 void ZivivodeManager::loadRestoredSettings()
@@ -1067,8 +1112,12 @@ void ZivivodeManager::startGame()
         return;
     }
     if (game->gameType() == Vantel::GameTypeWrapper::Web) {
-        // Web games open in the web-game window, which is not part of this build.
-        qCCritical(lcZivivodeManager) << "Fail cast from Game to WebGame";
+        auto *webGame = qobject_cast<WebGame *>(game);
+        if (!webGame) {
+            qCCritical(lcZivivodeManager) << "Fail cast from Game to WebGame";
+            return;
+        }
+        m_webEngineProcess->start(webGame->config(), webGame->name());
         return;
     }
     if (game->isPlayInSteam() && !m_gamesController->gameInstalled()) {

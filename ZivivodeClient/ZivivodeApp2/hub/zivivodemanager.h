@@ -11,11 +11,13 @@
 #include "licenses/logininfo.h"
 #include "maintenance/maintenancecontroller.h"
 #include "models/htmltabmodel.h"
+#include "news/bannersreceiver.h"
 #include "paths/pathcontroller.h"
 #include "regions/regionscontroller.h"
 #include "regions/systemregionscontroller.h"
 #include "steam_api/steamcallbacks.h"
 #include "uninstall/uninstallcontroller.h"
+#include "web/webcore.h"
 
 #include "manager/authmanager.h"
 #include "redeem/keyredeemerror.h"
@@ -38,6 +40,11 @@
 class ConfigurationReceiver;
 class RestoredSettingsController;
 class SleepInhibitor;
+class WebServer;
+
+namespace Vantel {
+class WebEngineProcess;
+}
 
 namespace VantelSDK {
 class HttpApiRequester;
@@ -48,13 +55,9 @@ class HttpApiRequester;
 // "ZivivodeManager", QML type "ZivivodeType"). One per process, made by the start-up after the
 // configuration has been validated and never freed. GUI thread only.
 //
-// The controllers of the banners and the home page's web object belong to subsystems that are
-// not part of this build: their properties read null, and an operation that needs one logs a
-// warning and reports its failure signal (where it has one) instead of acting.
-//
 // A native game runs as a child process with its own folder as working folder and the launcher's
 // standard output and error; its command line carries the login token as games expect, which no
-// log line and no analytics event ever shows.
+// log line and no analytics event ever shows. A web game opens in the web-game window.
 class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
 {
     Q_OBJECT
@@ -71,13 +74,13 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(bool gamePending READ gamePending NOTIFY gamePendingChanged)
     Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
-    Q_PROPERTY(QObject *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
+    Q_PROPERTY(BannersReceiver *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
     Q_PROPERTY(RegionsController *regionsController READ regionsController NOTIFY regionsControllerChanged)
     Q_PROPERTY(DownloadController *downloadController READ downloadController NOTIFY downloadControllerChanged)
     Q_PROPERTY(UninstallController *uninstallController READ uninstallController NOTIFY uninstallControllerChanged)
     Q_PROPERTY(SystemRegionsController *systemRegionsController READ systemRegionsController NOTIFY systemRegionsControllerChanged)
     Q_PROPERTY(LicensesModel *licensesModel READ licensesModel NOTIFY licensesModelChanged)
-    Q_PROPERTY(QObject *webCore READ webCore NOTIFY webCoreChanged)
+    Q_PROPERTY(WebCore *webCore READ webCore NOTIFY webCoreChanged)
     Q_PROPERTY(LanguageManager *lang READ lang CONSTANT)
     Q_PROPERTY(LoginInfo *login READ login CONSTANT)
     Q_PROPERTY(PathController *pathController READ pathController NOTIFY pathControllerChanged)
@@ -114,13 +117,16 @@ public:
     bool gamePending() const { return m_gamePending; }
     VantelSDK::AuthManager *authManager() const { return m_authManager.data(); }
     GamesController *gamesController() const { return m_gamesController; }
-    QObject *bannersReceiver() const { return nullptr; }
+    BannersReceiver *bannersReceiver() const { return m_bannersReceiver; }
     RegionsController *regionsController() const { return m_regionsController; }
     DownloadController *downloadController() const { return m_downloadController; }
     UninstallController *uninstallController() const { return m_uninstallController; }
     SystemRegionsController *systemRegionsController() const { return m_systemRegionsController; }
     LicensesModel *licensesModel() const { return m_licensesModel; }
-    QObject *webCore() const { return nullptr; }
+    WebCore *webCore() const { return m_webCore; }
+    Vantel::WebEngineProcess *webEngineProcess() const { return m_webEngineProcess.data(); }
+    // The home page's channel server; null until the configuration enabled the home page.
+    WebServer *webServer() const { return m_webServer; }
     LanguageManager *lang() const { return m_languageManager; }
     LoginInfo *login() const { return m_loginInfo; }
     PathController *pathController() const { return m_pathController; }
@@ -247,13 +253,13 @@ signals:
     void gameUpdatesChecked(bool needUpdates);
     void gamePendingChanged(bool pending);
     void gamesControllerChanged(GamesController *gamesController);
-    void bannersReceiverChanged(QObject *bannersReceiver);
+    void bannersReceiverChanged(BannersReceiver *bannersReceiver);
     void regionsControllerChanged(RegionsController *regionsController);
     void downloadControllerChanged(DownloadController *downloadController);
     void uninstallControllerChanged(UninstallController *uninstallController);
     void systemRegionsControllerChanged(SystemRegionsController *systemRegionsControlller);
     void licensesModelChanged(LicensesModel *licensesModel);
-    void webCoreChanged(QObject *webCore);
+    void webCoreChanged(WebCore *webCore);
     void pathControllerChanged(PathController *pathController);
     void maintenanceControllerChanged(MaintenanceController *maintenanceController);
     void homePageEnabledChanged();
@@ -305,6 +311,8 @@ private slots:
     // The periodic update check.
     void onCheckUpdateTimeout();
     void onLoadZivivodeConfigurationFinished();
+    // The home page's games list from the games data and the installed flags.
+    void updateWebCoreGames();
 
 private:
     void onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizationResponse_t *response);
@@ -376,6 +384,12 @@ private:
     LanguageManager *m_languageManager = nullptr;
     ConfigurationReceiver *m_configurationReceiver = nullptr;
     MaintenanceController *m_maintenanceController = nullptr;
+    BannersReceiver *m_bannersReceiver = nullptr;
+    WebCore *m_webCore = nullptr;
+    WebServer *m_webServer = nullptr;
+    QSharedPointer<Vantel::WebEngineProcess> m_webEngineProcess;
+    // The download's or uninstallation's progress shown by the home page.
+    QMetaObject::Connection m_webCoreProgressConnection;
     LoginInfo *m_loginInfo = nullptr;
     DownloadController *m_downloadController = nullptr;
     SleepInhibitor *m_sleepInhibitor = nullptr;

@@ -45,6 +45,7 @@ private slots:
     void init();
 
     void loadsTheDemoGames();
+    void languageReachesEveryNewsReceiver();
     void listWithoutGames();
     void storedGameNotListed();
     void storedGameListed();
@@ -94,6 +95,26 @@ void tst_GamesController::serveGames(const QJsonArray &games)
 {
     m_demo.backend->expect("GET", DemoGames::gamesListPath(),
                       FakeReply::json(QJsonDocument(QJsonObject{{QStringLiteral("games"), games}}).toJson()));
+}
+
+void tst_GamesController::languageReachesEveryNewsReceiver()
+{
+    GamesController controller(m_demo.requester);
+    QVERIFY(controller.newsModel() && controller.bannersNewsModel() && controller.newsReceiver());
+    QVERIFY(load(controller));
+    const QString newsPath = QStringLiteral("/projects/1001/news");
+    const int before = m_demo.backend->requests("GET", newsPath).size();
+
+    // The launcher-wide news and each listed game's news reload in the new language.
+    emit controller.localeChanged(QStringLiteral("en"));
+    QVERIFY(m_demo.backend->waitForRequests("GET", newsPath, before + 4, 10000));
+    QStringList queries;
+    const auto requests = m_demo.backend->requests("GET", newsPath);
+    for (int i = before; i < requests.size(); ++i)
+        queries.append(requests.at(i).query);
+    for (const qint64 id : {qint64(DemoGames::PocketOrbitId), qint64(DemoGames::LanternKeepId), qint64(DemoGames::TideRunnerId)})
+        QVERIFY2(queries.filter(QStringLiteral("game_id=%1").arg(id)).size() == 1, qPrintable(queries.join(QLatin1Char(' '))));
+    QCOMPARE(queries.filter(QStringLiteral("game_id=")).size(), queries.size() - 1);
 }
 
 void tst_GamesController::loadsTheDemoGames()

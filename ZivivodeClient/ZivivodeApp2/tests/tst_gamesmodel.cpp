@@ -2,6 +2,7 @@
 
 #include "games/gameentry.h"
 #include "games/gamesmodel.h"
+#include "news/newsreceiver.h"
 
 #include "logcapture.h"
 #include "testutils.h"
@@ -115,7 +116,13 @@ void tst_GamesModel::freshGame()
     QVERIFY(!game.customGamePageDownloader()->isExist());
     QVERIFY(game.maintenance());
     QVERIFY(!game.inGameTimeTracker());
-    QVERIFY(!game.newsModel());
+    // The game's own news list, banner news and receiver; the receiver follows the game's id.
+    QVERIFY(game.newsModel());
+    QVERIFY(game.bannersNewsModel());
+    QVERIFY(game.gameNewsReceiver());
+    Game other(QString(), Vantel::GameTypeWrapper::PC, m_requester);
+    other.setId(7);
+    QCOMPARE(other.gameNewsReceiver()->gameId(), qint64(7));
 
     const QVariantMap map = game.toVariantMap();
     QCOMPARE(map.size(), 36);

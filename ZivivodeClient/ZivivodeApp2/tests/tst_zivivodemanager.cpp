@@ -1,6 +1,9 @@
 // The hub against the demo project on a loopback backend.
 
 #include "hub/zivivodemanager.h"
+#include "news/bannersmodel.h"
+#include "news/bannersreceiver.h"
+#include "web/webcore.h"
 
 #include "configuration/configurationreceiver.h"
 
@@ -101,6 +104,7 @@ private slots:
     void regionsReachTheControllers();
     void gameFolders();
     void uninstallHooks();
+    void bannersFollowTheGamesController();
     void uninstallAllGames();
     void gameStartArguments_data();
     void gameStartArguments();
@@ -909,9 +913,15 @@ void tst_ZivivodeManager::uninstallHooks()
     hub.uninstallController()->onRegionCodeChanged(QStringLiteral("eu"));
     QVERIFY(hub.gameInstalled());
     QSignalSpy installed(hub.gamesController(), &GamesController::gameInstalledChanged);
+    QSignalSpy homeStatus(hub.webCore(), &WebCore::currentGameStatusChanged);
     hub.uninstallController()->startUninstalAsync();
     QTRY_COMPARE(installed.count(), 1);
     QVERIFY(!QFileInfo::exists(folder));
+    // The home page sees the uninstallation start and end.
+    QTRY_COMPARE(homeStatus.count(), 2);
+    QCOMPARE(homeStatus.at(0).at(0).toString(), QStringLiteral("UNINSTALLING"));
+    QCOMPARE(homeStatus.at(1).at(0).toString(), QStringLiteral("NONE"));
+    QCOMPARE(hub.webCore()->currentGameId(), qlonglong(-1));
     QVERIFY(!hub.gameInstalled());
     QCOMPARE(settings->gamePath(DemoGames::PocketOrbitProject, QStringLiteral("eu")), QString());
 
@@ -929,6 +939,42 @@ void tst_ZivivodeManager::uninstallHooks()
     QCOMPARE(settings->gamePath(DemoGames::PocketOrbitProject, QStringLiteral("eu")), QString());
     QVERIFY(settings->gameInstalled(DemoGames::TideRunnerProject, QString()));
     QVERIFY(!QFileInfo::exists(again));
+}
+
+void tst_ZivivodeManager::bannersFollowTheGamesController()
+{
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    settings->setStoreEnabled(true);
+    settings->setLanguageCode(QStringLiteral("en"));
+    ZivivodeManager hub;
+    BannersReceiver *receiver = hub.bannersReceiver();
+    QVERIFY(receiver);
+    const auto bannerIds = [receiver] {
+        QStringList ids;
+        for (const BannerGroup &group : receiver->model()->groups())
+            for (const QVariant &banner : group.banners)
+                ids.append(banner.toMap().value(QStringLiteral("id")).toString());
+        return ids.join(QLatin1Char(','));
+    };
+    const QString bannersPath = QStringLiteral("/projects/%1/banners").arg(QLatin1String(DemoProject::ProjectId));
+    receiver->onGameIdChanged(DemoGames::PocketOrbitId, QVariantList());
+    QSignalSpy loaded(receiver, &BannersReceiver::bannersLoaded);
+
+    // The user's package list asks for the banners; the item banner waits for the store.
+    emit hub.gamesController()->getPackagesListFinished({{qint64(DemoGames::PocketOrbitId), QVariantList()}});
+    QVERIFY(m_backend->waitForRequests("POST", bannersPath, 1));
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(bannerIds(), QStringLiteral("31,32"));
+
+    // The store's virtual items complete the item banner.
+    emit hub.gamesController()->loadingVirtualItemsListFinished(
+        true, {QVariantMap{{QStringLiteral("virtual_items"),
+                            QVariantList{QVariantMap{{QStringLiteral("id"), 1}, {QStringLiteral("sku"), QStringLiteral("star-pack")},
+                                                     {QStringLiteral("amount"), QStringLiteral("2")}}}}}});
+    QTRY_COMPARE(loaded.count(), 2);
+    QCOMPARE(bannerIds(), QStringLiteral("31,32,34"));
+    QCOMPARE(receiver->model()->groups().first().banners.last().toMap().value(QStringLiteral("sku")).toString(),
+             QStringLiteral("star-pack"));
 }
 
 void tst_ZivivodeManager::uninstallAllGames()

@@ -1,0 +1,284 @@
+// The home page archive and its web channel: download and unpack, the object "core" over a
+// WebSocket speaking the web channel protocol, and the Origin check.
+
+#include "metrics/metricssender.h"
+#include "web/homepagedownloader.h"
+#include "web/webcore.h"
+#include "web/webserver.h"
+
+#include "archivetestutils.h"
+#include "demoproject.h"
+#include "fakebackend.h"
+#include "gamesfixture.h"
+
+#include "core/vapplication.h"
+#include "network/httpapirequester.h"
+#include "settings/sdksettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkRequest>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+
+using ArchiveTest::Item;
+using ZivivodeTest::FakeReply;
+
+namespace {
+
+const QString ArchivePath = QStringLiteral("/home/page.7z");
+
+// A 7z archive of `items` written with 7-Zip from a folder tree.
+QByteArray sevenZip(const QList<Item> &items)
+{
+    QTemporaryDir dir;
+    const QString tree = dir.filePath(QStringLiteral("tree"));
+    for (const Item &item : items) {
+        const QString path = tree + QLatin1Char('/') + item.name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(item.data);
+    }
+    QDir().mkpath(tree);
+    if (!ArchiveTest::run7z({QStringLiteral("a"), dir.filePath(QStringLiteral("a.7z")), QStringLiteral(".")}, tree))
+        return QByteArray();
+    QFile archive(dir.filePath(QStringLiteral("a.7z")));
+    archive.open(QIODevice::ReadOnly);
+    return archive.readAll();
+}
+
+// A web channel client over a WebSocket with a chosen Origin.
+struct ChannelClient
+{
+    bool open(int port, const QString &origin)
+    {
+        QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+        request.setRawHeader("Origin", origin.toUtf8());
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &text) {
+            messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
+        });
+        QSignalSpy connected(&socket, &QWebSocket::connected);
+        QSignalSpy failed(&socket, &QWebSocket::disconnected);
+        socket.open(request);
+        (void)QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, 10000);
+        return !connected.isEmpty();
+    }
+    void send(const QJsonObject &message) { socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson())); }
+    // The first message with this "id" (a reply) or, for id < 0, with this "type" and "signal".
+    QJsonObject waitFor(std::function<bool(const QJsonObject &)> match)
+    {
+        QJsonObject found;
+        (void)QTest::qWaitFor([&] {
+            for (const QJsonObject &m : qAsConst(messages))
+                if (match(m)) { found = m; return true; }
+            return false;
+        }, 10000);
+        return found;
+    }
+    QWebSocket socket;
+    QList<QJsonObject> messages;
+};
+
+// Web channel protocol message types.
+enum { Signal = 1, PropertyUpdate = 2, Init = 3, Idle = 4, Debug = 5, InvokeMethod = 6, ConnectToSignal = 7, Response = 10 };
+
+} // namespace
+
+class tst_HomePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void archives_data();
+    void archives();
+    void newUpdateAbortsRunning();
+    void channelOrigin_data();
+    void channelOrigin();
+    void coreOverChannel();
+    void initNotReentered();
+
+private:
+    GamesFixture::DemoBackend m_demo;
+};
+
+void tst_HomePage::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("HomePageTest"));
+}
+
+void tst_HomePage::init()
+{
+    m_demo.start();
+    MetricsSender::instance()->init(QLatin1String(ZivivodeTest::DemoProject::ProjectId), QString(),
+                                    m_demo.backend->url(ZivivodeTest::DemoProject::metricsPath()).toString());
+}
+
+void tst_HomePage::archives_data()
+{
+    QTest::addColumn<QList<FakeReply>>("replies");
+    QTest::addColumn<bool>("ready");
+    const Item index{QStringLiteral("index.html"), Item::File, "<html>home</html>", {}, 0};
+    const Item script{QStringLiteral("js/app.js"), Item::File, "var a = 1;", {}, 0};
+    const QByteArray good = sevenZip({index, script});
+    QTest::newRow("good archive") << QList<FakeReply>{FakeReply::ok(good)} << true;
+    QTest::newRow("no index.html") << QList<FakeReply>{FakeReply::ok(sevenZip({script}))} << false;
+    QTest::newRow("not an archive") << QList<FakeReply>{FakeReply::ok("<html>")} << false;
+    QTest::newRow("404") << QList<FakeReply>{FakeReply::withStatus(404)} << false;
+    QTest::newRow("reset mid-body") << QList<FakeReply>{FakeReply::ok(good).dropAfter(good.size() / 2)} << false;
+
+    QTemporaryDir dir;
+    const QString zipPath = dir.filePath(QStringLiteral("hostile.zip"));
+    QVERIFY(ArchiveTest::writeArchive(zipPath, QStringLiteral("zip"),
+                                      {index, {QStringLiteral("../escaped.txt"), Item::File, "evil", {}, 0}}));
+    QFile zip(zipPath);
+    zip.open(QIODevice::ReadOnly);
+    QTest::newRow("entry escaping the folder") << QList<FakeReply>{FakeReply::ok(zip.readAll())} << false;
+}
+
+void tst_HomePage::archives()
+{
+    QFETCH(QList<FakeReply>, replies);
+    QFETCH(bool, ready);
+    m_demo.backend->expect("GET", ArchivePath, replies);
+    HomePageDownloader downloader;
+    const QString outside = QFileInfo(downloader.workingFolder()).absolutePath() + QStringLiteral("/escaped.txt");
+    QFile::remove(outside);
+    downloader.setHomePageResLink(m_demo.backend->url(ArchivePath).toString());
+    QSignalSpy readyChanged(&downloader, &HomePageDownloader::readyChanged);
+    downloader.updateHomePage();
+    QVERIFY(QTest::qWaitFor([&] { return downloader.ready() || downloader.isError(); }, 30000));
+    QCOMPARE(downloader.ready(), ready);
+    QCOMPARE(downloader.isError(), !ready);
+    QVERIFY(!QFile::exists(outside));
+    QVERIFY(!QFile::exists(downloader.workingFolder() + QStringLiteral("/home_page_temp.7z")));
+    if (ready) {
+        QCOMPARE(downloader.homePagePath(), QFileInfo(downloader.workingFolder() + QStringLiteral("/index.html")).absoluteFilePath());
+        QVERIFY(QFile::exists(downloader.workingFolder() + QStringLiteral("/js/app.js")));
+        // Every update starts not ready.
+        downloader.updateHomePage();
+        QCOMPARE(downloader.ready(), false);
+        QCOMPARE(readyChanged.size(), 2);
+        QVERIFY(QTest::qWaitFor([&] { return downloader.ready(); }, 30000));
+    }
+}
+
+void tst_HomePage::newUpdateAbortsRunning()
+{
+    const QByteArray good = sevenZip({{QStringLiteral("index.html"), Item::File, "<html>home</html>", {}, 0}});
+    m_demo.backend->expect("GET", ArchivePath, {FakeReply::ok(good).stallAfter(10), FakeReply::ok(good)});
+    HomePageDownloader downloader;
+    downloader.setHomePageResLink(m_demo.backend->url(ArchivePath).toString());
+    downloader.updateHomePage();
+    QVERIFY(m_demo.backend->waitForRequests("GET", ArchivePath, 1));
+    downloader.updateHomePage();
+    QVERIFY(QTest::qWaitFor([&] { return downloader.ready() || downloader.isError(); }, 30000));
+    QVERIFY(downloader.ready());
+    QTRY_COMPARE(m_demo.backend->openConnectionCount() <= 1, true);
+}
+
+void tst_HomePage::channelOrigin_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("unpacked page") << "file://" << true;
+    QTest::newRow("web site") << "https://evil.example" << false;
+    QTest::newRow("sandboxed or data page") << "null" << false;
+    QTest::newRow("loopback site") << "http://127.0.0.1:8080" << false;
+}
+
+void tst_HomePage::channelOrigin()
+{
+    QFETCH(QString, origin);
+    QFETCH(bool, allowed);
+    WebServer server;
+    QSignalSpy port(&server, &WebServer::serverPortChanged);
+    server.start();
+    QCOMPARE(port.size(), 1);
+    QVERIFY(port.first().first().toInt() > 0);
+    ChannelClient client;
+    QCOMPARE(client.open(port.first().first().toInt(), origin), allowed);
+}
+
+void tst_HomePage::coreOverChannel()
+{
+    WebServer server;
+    WebCore core(m_demo.requester);
+    QSignalSpy port(&server, &WebServer::serverPortChanged);
+    connect(&server, &WebServer::serverPortChanged, &core, &WebCore::setPort);
+    server.start();
+    server.registerObject(QStringLiteral("core"), &core);
+    QCOMPARE(core.port(), port.first().first().toInt());
+
+    ChannelClient first;
+    ChannelClient second;
+    QVERIFY(first.open(core.port(), QStringLiteral("file://")));
+    QVERIFY(second.open(core.port(), QStringLiteral("file://")));
+    first.send({{QStringLiteral("type"), Init}, {QStringLiteral("id"), 1}});
+    const QJsonObject init = first.waitFor([](const QJsonObject &m) { return m.value(QStringLiteral("id")).toInt() == 1; });
+    QVERIFY(init.value(QStringLiteral("data")).toObject().contains(QStringLiteral("core")));
+    second.send({{QStringLiteral("type"), Init}, {QStringLiteral("id"), 1}});
+    QVERIFY(!second.waitFor([](const QJsonObject &m) { return m.value(QStringLiteral("id")).toInt() == 1; }).isEmpty());
+
+    // A frame that is not an object is dropped; the connection stays.
+    first.socket.sendTextMessage(QStringLiteral("[1,2]"));
+    first.socket.sendTextMessage(QStringLiteral("not json"));
+
+    // Calling installGameByID(7): the metric, then the signal.
+    const QJsonArray methods = init.value(QStringLiteral("data")).toObject().value(QStringLiteral("core")).toObject()
+                                   .value(QStringLiteral("methods")).toArray();
+    int install = -1;
+    for (const QJsonValue &m : methods)
+        if (m.toArray().at(0).toString() == QLatin1String("installGameByID"))
+            install = m.toArray().at(1).toInt();
+    QVERIFY(install >= 0);
+    QSignalSpy needInstall(&core, &WebCore::needInstallGame);
+    const int metricsBefore = m_demo.backend->requests("POST", ZivivodeTest::DemoProject::metricsPath()).size();
+    first.send({{QStringLiteral("type"), InvokeMethod}, {QStringLiteral("object"), QStringLiteral("core")},
+                {QStringLiteral("method"), install}, {QStringLiteral("args"), QJsonArray{7}}, {QStringLiteral("id"), 2}});
+    QVERIFY(needInstall.wait(10000));
+    QCOMPARE(needInstall.first().first().toInt(), 7);
+    QVERIFY(m_demo.backend->waitForRequests("POST", ZivivodeTest::DemoProject::metricsPath(), metricsBefore + 1));
+    QVERIFY(m_demo.backend->requests("POST", ZivivodeTest::DemoProject::metricsPath()).last().body.contains("push_install"));
+
+    // Both pages see property updates; closing one leaves the other working.
+    first.send({{QStringLiteral("type"), Idle}});
+    second.send({{QStringLiteral("type"), Idle}});
+    core.setCurrentGameStatus(QStringLiteral("INSTALLING"));
+    core.setProgress(40);
+    auto update = [](const QJsonObject &m) { return m.value(QStringLiteral("type")).toInt() == PropertyUpdate; };
+    QVERIFY(!first.waitFor(update).isEmpty());
+    QVERIFY(!second.waitFor(update).isEmpty());
+    first.socket.close();
+    QTest::qWait(200);
+    second.messages.clear();
+    second.send({{QStringLiteral("type"), Idle}});
+    core.setProgress(60);
+    QVERIFY(!second.waitFor(update).isEmpty());
+}
+
+void tst_HomePage::initNotReentered()
+{
+    m_demo.backend->expect("GET", QStringLiteral("/projects/1001/news"), {FakeReply::withStatus(500).delayed(300),
+        FakeReply::json(R"({"news":[{"id":3,"title":"x"}]})")});
+    m_demo.backend->expect("GET", QStringLiteral("/projects/1001/banner_news"), FakeReply::json("{}"));
+    WebCore core(m_demo.requester);
+    QSignalSpy news(&core, &WebCore::newsModelChanged);
+    core.init();
+    core.init();
+    QVERIFY(news.wait(10000));
+    QCOMPARE(m_demo.backend->requests("GET", QStringLiteral("/projects/1001/news")).size(), 1);
+    // The failed page did not block the next init().
+    core.init();
+    QVERIFY(QTest::qWaitFor([&] { return core.newsModel().toList().size() == 1; }, 10000));
+}
+
+QTEST_MAIN(tst_HomePage)
+#include "tst_homepage.moc"

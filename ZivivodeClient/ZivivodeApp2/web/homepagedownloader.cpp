@@ -1,0 +1,185 @@
+#include "web/homepagedownloader.h"
+
+#include "network/vnetworkaccessmanager.h"
+
+#include "archive/archivecontroller.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMetaEnum>
+#include <QNetworkReply>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+Q_LOGGING_CATEGORY(lcHomePageDownloader, "HomePageDownloader")
+
+namespace {
+const QString ArchiveName = QStringLiteral("home_page_temp.7z");
+const QString PartSuffix = QStringLiteral("_temp");
+} // namespace
+
+HomePageDownloader::HomePageDownloader(QObject *parent)
+    : QObject(parent)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty())
+        m_workingFolder = cache + QStringLiteral("/WebData");
+    connect(this, &HomePageDownloader::homePageResDownloaded, this, &HomePageDownloader::_onHomePageDownloaded);
+}
+
+HomePageDownloader::~HomePageDownloader()
+{
+    dropDownload();
+}
+
+void HomePageDownloader::setHomePageResLink(const QString &link)
+{
+    m_link = link;
+}
+
+void HomePageDownloader::setReady(bool ready)
+{
+    if (m_ready == ready)
+        return;
+    m_ready = ready;
+    emit readyChanged(ready);
+}
+
+void HomePageDownloader::setIsError(bool isError)
+{
+    if (m_isError == isError)
+        return;
+    m_isError = isError;
+    emit isErrorChanged(isError);
+}
+
+void HomePageDownloader::setHomePagePath(const QString &path)
+{
+    if (m_homePagePath == path)
+        return;
+    m_homePagePath = path;
+    emit homePagePathChanged(path);
+}
+
+void HomePageDownloader::dropDownload()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+    m_reply = nullptr;
+    m_file.close();
+}
+
+void HomePageDownloader::updateHomePage()
+{
+    qCInfo(lcHomePageDownloader) << "Start update home page";
+    ++m_generation;
+    dropDownload();
+    setReady(false);
+    if (m_workingFolder.isEmpty()) {
+        qCCritical(lcHomePageDownloader) << "Can't update home page: the cache location is unknown";
+        setIsError(true);
+        return;
+    }
+    QDir folder(m_workingFolder);
+    if (folder.exists())
+        folder.removeRecursively();
+    QDir().mkpath(m_workingFolder);
+
+    if (m_link.isEmpty()) {
+        qCCritical(lcHomePageDownloader) << "Can't upload home page. home_page_res_link is empty";
+        setIsError(true);
+        return;
+    }
+    m_file.setFileName(m_workingFolder + QLatin1Char('/') + ArchiveName + PartSuffix);
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        qCCritical(lcHomePageDownloader) << "Can't write" << m_file.fileName() << m_file.errorString();
+        setIsError(true);
+        return;
+    }
+    QNetworkRequest request{QUrl(m_link)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = VantelSDK::VNetworkAccessManager::getManager()->get(request);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+        if (m_file.write(reply->readAll()) < 0) {
+            qCCritical(lcHomePageDownloader) << "Can't write" << m_file.fileName() << m_file.errorString();
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError error) {
+        qCCritical(lcHomePageDownloader) << "Error on download step"
+                                         << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+        setIsError(true);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        m_reply = nullptr;
+        if (reply->error() == QNetworkReply::NoError && m_file.isOpen())
+            m_file.write(reply->readAll());
+        const bool written = m_file.error() == QFileDevice::NoError;
+        m_file.close();
+        if (reply->error() != QNetworkReply::NoError || !written) {
+            qCCritical(lcHomePageDownloader) << "Failed download homepage from " << m_link;
+            setIsError(true);
+            m_file.remove();
+            return;
+        }
+        qCInfo(lcHomePageDownloader) << "Home page res downloaded" << m_file.fileName();
+        const QString archive = m_workingFolder + QLatin1Char('/') + ArchiveName;
+        QFile::remove(archive);
+        if (!m_file.rename(archive)) {
+            qCCritical(lcHomePageDownloader) << "Can't rename" << m_file.fileName() << m_file.errorString();
+            setIsError(true);
+            return;
+        }
+        emit homePageResDownloaded();
+    });
+}
+
+void HomePageDownloader::_onHomePageDownloaded()
+{
+    const quint64 generation = m_generation;
+    const QString folder = m_workingFolder;
+    QPointer<HomePageDownloader> self(this);
+    QThreadPool::globalInstance()->start([self, generation, folder] {
+        const QString archive = folder + QLatin1Char('/') + ArchiveName;
+        bool extracted = false;
+        {
+            Vantel::ArchiveController controller;
+            extracted = controller.extractArchive(archive, folder, QString());
+        }
+        QFile::remove(archive);
+        const QString script = QCoreApplication::applicationDirPath() + QStringLiteral("/qwebchannel.js");
+        QFile::copy(script, folder + QStringLiteral("/qwebchannel.js"));
+        const QFileInfo index(folder + QStringLiteral("/index.html"));
+        const QString indexPath = index.isFile() ? index.absoluteFilePath() : QString();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, generation, extracted, indexPath] {
+            if (self)
+                self->applyUnpack(generation, extracted, indexPath);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void HomePageDownloader::applyUnpack(quint64 generation, bool extracted, const QString &indexPath)
+{
+    if (generation != m_generation)
+        return;
+    if (!extracted) {
+        qCCritical(lcHomePageDownloader) << "The home page archive could not be extracted";
+        setIsError(true);
+        return;
+    }
+    if (indexPath.isEmpty()) {
+        qCCritical(lcHomePageDownloader) << "index.html not founded. Check dir" << QDir(m_workingFolder).absolutePath();
+        setIsError(true);
+        return;
+    }
+    setHomePagePath(indexPath);
+    setReady(true);
+    setIsError(false);
+}

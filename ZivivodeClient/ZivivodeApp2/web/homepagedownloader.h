@@ -1,0 +1,67 @@
+#pragma once
+
+#include "zivivodeapp_export.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QNetworkReply;
+
+ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcHomePageDownloader)
+
+// Downloads the home page's 7z archive into "<cache>/WebData", unpacks it there on the global
+// thread pool (the archive controller refuses entries that would land outside the folder), puts
+// "qwebchannel.js" from the program's folder beside it and reports `ready` with the path of
+// "index.html", or `isError`. A new update aborts the one under way; a failed extraction, a temp
+// file that cannot be written or a missing "index.html" are errors. Nothing is removed when the
+// cache location is unknown. The object lives on the GUI thread.
+class ZIVIVODEAPP_EXPORT HomePageDownloader : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(bool isError READ isError NOTIFY isErrorChanged)
+    Q_PROPERTY(QString homePagePath READ homePagePath NOTIFY homePagePathChanged)
+
+public:
+    explicit HomePageDownloader(QObject *parent = nullptr);
+    ~HomePageDownloader() override;
+
+    bool ready() const { return m_ready; }
+    bool isError() const { return m_isError; }
+    QString homePagePath() const { return m_homePagePath; }
+    QString workingFolder() const { return m_workingFolder; }
+
+    Q_INVOKABLE void setHomePageResLink(const QString &link);
+
+public slots:
+    void updateHomePage();
+
+signals:
+    void readyChanged(bool ready);
+    void isErrorChanged(bool isError);
+    void homePagePathChanged(QString homePagePath);
+    void homePageResDownloaded();
+
+private slots:
+    void _onHomePageDownloaded();
+
+private:
+    void setReady(bool ready);
+    void setIsError(bool isError);
+    void setHomePagePath(const QString &path);
+    void dropDownload();
+    void applyUnpack(quint64 generation, bool extracted, const QString &indexPath);
+
+    QString m_workingFolder;
+    QString m_link;
+    bool m_ready = false;
+    bool m_isError = false;
+    QString m_homePagePath;
+    QPointer<QNetworkReply> m_reply;
+    QFile m_file;
+    // Bumped by every update: results of an older update are not applied.
+    quint64 m_generation = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "zivivodeapp_export.h"
+
+#include "web/gamewebconfig.h"
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QUrl>
+
+class QQmlApplicationEngine;
+class QQuickWebEngineProfile;
+
+ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcWebEngineProcess)
+
+namespace Vantel {
+
+class WebGameRequestInterceptor;
+
+// Hosts the web-game windows: one QML engine per start, loading "qrc:/webprocess/WebProcess.qml",
+// on the browser engine's default profile with the request interceptor that signs the game's page.
+// A window's engine goes when that window reports finished() or errorOccurred(); other windows stay.
+class ZIVIVODEAPP_EXPORT WebEngineProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const QString UserAgent;
+
+    WebEngineProcess(QObject *hub, QObject *parent = nullptr);
+    ~WebEngineProcess() override;
+
+    void start(QSharedPointer<const GameWebConfig> config, const QString &gameName);
+
+    Q_INVOKABLE QString getGameName() const { return m_gameName; }
+    Q_INVOKABLE QUrl getGameUrl() const { return m_config->address; }
+    Q_INVOKABLE bool getCanResize() const { return m_config->canResize; }
+    Q_INVOKABLE bool getCanFullscreen() const { return m_config->fullscreen; }
+    Q_INVOKABLE qulonglong getMinWidth() const { return m_config->minWidth; }
+    Q_INVOKABLE qulonglong getMaxWidth() const { return qMax(m_config->maxWidth, m_config->minWidth); }
+    Q_INVOKABLE qulonglong getMinHeight() const { return m_config->minHeight; }
+    Q_INVOKABLE qulonglong getMaxHeight() const { return qMax(m_config->maxHeight, m_config->minHeight); }
+    Q_INVOKABLE QQuickWebEngineProfile *getProfile() const { return m_profile; }
+    // The page's start-up script when the configuration asks for the JWT in JavaScript: sets
+    // window.zivivodeParams (values JSON-encoded) only on a page of the game's own origin.
+    Q_INVOKABLE QString getUserScriptsForGlobalObject() const;
+    // Whether `url` is a payment page of the store (the host of the "coinloft_url" address).
+    Q_INVOKABLE bool isPaymentUrl(const QUrl &url) const;
+    // "ru-RU, ru;q=0.9, en;q=0.8, *;q=0.5" for "ru".
+    static QString acceptLanguage(const QString &languageCode);
+
+    WebGameRequestInterceptor *interceptor() const { return m_interceptor; }
+    // The engines of the open windows (tests).
+    QList<QQmlApplicationEngine *> engines() const;
+
+signals:
+    void started();
+    void finished();
+    void errorOccurred();
+
+private:
+    QObject *m_hub;
+    QSharedPointer<const GameWebConfig> m_config;
+    QString m_gameName;
+    QQuickWebEngineProfile *m_profile = nullptr;
+    WebGameRequestInterceptor *m_interceptor = nullptr;
+};
+
+} // namespace Vantel

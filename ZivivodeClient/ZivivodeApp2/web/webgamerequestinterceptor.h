@@ -1,0 +1,42 @@
+#pragma once
+
+#include "zivivodeapp_export.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QUrl>
+#include <QWebEngineUrlRequestInterceptor>
+
+namespace VantelSDK {
+class SDKSettings;
+}
+
+namespace Vantel {
+
+// Signs the web game's own page request with the user's JWT: "Authorization: Bearer <JWT>" goes
+// only to a request whose URL equals the game URL exactly, and only when that URL is https or on
+// the loopback host. The browser engine calls interceptRequest on its own thread, so the URL and
+// the token are a snapshot under a lock, taken on the GUI thread by setGameUrl and refreshJwt.
+class ZIVIVODEAPP_EXPORT WebGameRequestInterceptor : public QWebEngineUrlRequestInterceptor
+{
+    Q_OBJECT
+
+public:
+    explicit WebGameRequestInterceptor(VantelSDK::SDKSettings *settings, QObject *parent = nullptr);
+
+    // Sets the game URL and takes a new copy of the stored JWT.
+    void setGameUrl(const QUrl &url);
+    void refreshJwt();
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override;
+
+    // Whether `url` may receive the user's token: https, or http on the loopback host.
+    static bool isTrustedOrigin(const QUrl &url);
+
+private:
+    VantelSDK::SDKSettings *m_settings;
+    mutable QMutex m_mutex;
+    QUrl m_gameUrl;
+    QByteArray m_jwt;
+};
+
+} // namespace Vantel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "zivivodeapp_export.h"
+
+#include <QLoggingCategory>
+#include <QObject>
+
+class QWebChannel;
+class QWebSocketServer;
+
+ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcWebServer)
+
+// The home page's web channel on a WebSocket server at 127.0.0.1. Only pages whose Origin is
+// "file://" (the unpacked home page) may connect; every other origin is refused with HTTP 403, so
+// no web site can drive the launcher through it.
+class ZIVIVODEAPP_EXPORT WebServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const QString AllowedOrigin;
+
+    explicit WebServer(QObject *parent = nullptr);
+
+    // Listens on ConfigManager::startPageDebugPort() (0: a free port); emits serverPortChanged with
+    // the port, 0 when listening failed.
+    void start();
+    void registerObject(const QString &name, QObject *object);
+    int port() const;
+
+signals:
+    void serverPortChanged(int port);
+
+private:
+    QWebSocketServer *m_server;
+    QWebChannel *m_channel;
+};
