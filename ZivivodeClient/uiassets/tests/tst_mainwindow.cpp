@@ -659,6 +659,23 @@ private slots:
         QCOMPARE(settings()->property("installationDriveValue").toString(), QStringLiteral("/mnt/data"));
     }
 
+    // A launcher on a volume that is not listed (the system's root) offers the first listed one.
+    void installWindowStartsOnAListedDrive()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        const QVariantList drives{QVariantMap{{QStringLiteral("code"), QStringLiteral("/home/player")},
+                                              {QStringLiteral("name"), QStringLiteral("/home/player")}}};
+        hubChild("pathController")->setProperty("drives", drives);
+        QMetaObject::invokeMethod(find("gameScreen"), "install");
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QTRY_VERIFY(install->isVisible());
+        QCOMPARE(install->property("selectedDrive").toString(), QStringLiteral("/home/player"));
+        QVariant path;
+        QMetaObject::invokeMethod(install, "installationPath", Q_RETURN_ARG(QVariant, path));
+        QVERIFY2(path.toString().startsWith(QLatin1String("/home/player/")), qPrintable(path.toString()));
+    }
+
     void uninstallWindowNamesTheFolder()
     {
         setGames({QStringLiteral("<b>Tide</b> Runner")});

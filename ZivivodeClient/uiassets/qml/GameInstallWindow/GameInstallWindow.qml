@@ -99,6 +99,10 @@ VWindow {
         var drive = vApp.settingsManager.installationDrive()
         if (pathCustomize || !_hasDrive(drive))
             drive = ZivivodeManager.pathController.zivivodeDriveLabel()
+        // The launcher's own volume may not be one the user can install to (the system's root):
+        // the first listed one, the home folder's, is.
+        if (!pathCustomize && !_hasDrive(drive) && drives.length > 0)
+            drive = drives[0].code
         _firstSelection = true
         selectedDrive = drive
         vApp.settingsManager.setInstallationDrive(drive)
