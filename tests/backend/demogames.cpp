@@ -256,7 +256,11 @@ QByteArray DemoGames::picture(qint64 gameId, const QString &kind)
     painter.setBrush(QColor(255, 255, 255, 150));
     painter.drawEllipse(QPointF(size.width() * 0.5 + unit * 0.35, size.height() * 0.35), unit * 0.08, unit * 0.08);
     painter.end();
+    return toPng(image);
+}
 
+QByteArray DemoGames::toPng(const QImage &image)
+{
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

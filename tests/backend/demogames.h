@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+class QImage;
+
 namespace ZivivodeTest {
 
 class FakeBackend;
@@ -55,6 +57,8 @@ public:
     static QByteArray pageArchive();
     // A picture drawn for the game: "icon", "logo", "small", "big" or "art".
     static QByteArray picture(qint64 gameId, const QString &kind);
+    // `image` as a PNG file.
+    static QByteArray toPng(const QImage &image);
 
 private:
     QString base() const;

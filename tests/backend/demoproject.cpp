@@ -13,7 +13,6 @@
 
 #include "config/deploymentsettings.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -54,11 +53,7 @@ QByteArray publisherLogo()
     painter.setBrush(QColor(0x2b, 0x4c, 0xc9));
     painter.drawEllipse(QPointF(20, 20), 11, 11);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return DemoGames::toPng(image);
 }
 
 bool writeDocument(const QJsonDocument &document, const QString &path)
