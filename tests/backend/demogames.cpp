@@ -179,7 +179,12 @@ QJsonArray DemoGames::games() const
 
 QByteArray DemoGames::gamesListBody() const
 {
-    QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("games"), games()}}).toJson(QJsonDocument::Compact);
+    return gamesListBody(games());
+}
+
+QByteArray DemoGames::gamesListBody(const QJsonArray &games) const
+{
+    QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("games"), games}}).toJson(QJsonDocument::Compact);
     // JSON writers that escape "/" send the protocol-relative logo like this.
     const QByteArray logo = "\"//127.0.0.1:" + QByteArray::number(m_backend->port())
         + picturePath(LanternKeepId, QStringLiteral("logo")).toUtf8() + '"';

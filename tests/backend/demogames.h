@@ -41,6 +41,7 @@ public:
 
     // The games list as sent (JSON text with the escaped address).
     QByteArray gamesListBody() const;
+    QByteArray gamesListBody(const QJsonArray &games) const;
     QJsonArray games() const;
     QJsonArray maintenance() const;
     // Puts Pocket Orbit under maintenance, with a notice that holds a link (before install()).

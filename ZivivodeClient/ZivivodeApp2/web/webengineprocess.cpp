@@ -74,6 +74,8 @@ void WebEngineProcess::start(QSharedPointer<const GameWebConfig> config, const Q
     context->setContextProperty(QStringLiteral("EventsTracker"), &VantelSDK::EventsTracker::instance());
     context->setContextProperty(QStringLiteral("ZivivodeManager"), m_hub);
     context->setContextProperty(QStringLiteral("vApp"), &core);
+    // The window documents read it as the main window's do.
+    context->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
     loadFonts(context);
     // Each window ends its own engine when it closes; the other web-game windows stay open.
     connect(engine, &QQmlApplicationEngine::objectCreated, engine, [engine](QObject *root) {
