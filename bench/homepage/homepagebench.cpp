@@ -28,6 +28,7 @@
 #include "settings/sdksettings.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -38,10 +39,13 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QtWebEngine/qtwebengineglobal.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 using ZivivodeTest::DemoGames;
 using ZivivodeTest::DemoProject;
@@ -187,8 +191,9 @@ int language(int count)
         out << "the games did not load\n";
         return 1;
     }
-    // What the loads started settles.
+    // What the loads started settles; then the same watch with nothing to do, for comparison.
     longestStall(3000);
+    out << "idle: the longest stall " << longestStall(3000) / 1000.0 << " ms\n";
 
     qint64 worstCall = 0;
     qint64 worstStall = 0;
@@ -288,7 +293,13 @@ int banners(int count, int itemCount)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    // The hub owns the web-game host, which needs the browser engine set up and a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngine::initialize();
+    QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("homepagebench"));
     const QStringList arguments = application.arguments();
     const QString mode = arguments.value(1);
