@@ -2,7 +2,8 @@
 //
 //   homepagebench page <archive url>
 //       Downloads and unpacks the archive through HomePageDownloader into the cache location
-//       ($XDG_CACHE_HOME) and prints "ms <n>": from updateHomePage() to `ready`.
+//       ($XDG_CACHE_HOME) and prints "ms <n>": from updateHomePage() to `ready`, after one request
+//       to the same server (the launcher has made several by the time the home page loads).
 //   homepagebench language <games>
 //       The hub against the demo project (on the fake backend, on a thread of its own) with that
 //       many games: three language changes, each timed as the call that makes it and as the
@@ -25,6 +26,7 @@
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
 #include "network/httpapirequester.h"
+#include "network/vnetworkaccessmanager.h"
 #include "settings/sdksettings.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -147,16 +151,27 @@ private:
 
 int page(const QString &link)
 {
+    // In the launcher the home page loads after the configuration: the thread's network access
+    // manager has been set up by then. One request to the server first does the same here.
+    QNetworkReply *warmUp = VantelSDK::VNetworkAccessManager::getManager()->get(
+        QNetworkRequest(QUrl(link).resolved(QUrl(QStringLiteral("/warm-up")))));
+    waitFor([warmUp] { return warmUp->isFinished(); });
+    warmUp->deleteLater();
+
     HomePageDownloader downloader;
     downloader.setHomePageResLink(link);
     QElapsedTimer clock;
+    double downloaded = 0;
+    QObject::connect(&downloader, &HomePageDownloader::homePageResDownloaded,
+                     [&clock, &downloaded] { downloaded = clock.nsecsElapsed() / 1e6; });
     clock.start();
     downloader.updateHomePage();
     if (!waitFor([&] { return downloader.ready() || downloader.isError(); }, 300000) || !downloader.ready()) {
         out << "failed\n";
         return 1;
     }
-    out << "ms " << clock.nsecsElapsed() / 1e6 << '\n';
+    const double total = clock.nsecsElapsed() / 1e6;
+    out << "ms " << total << " (download " << downloaded << ", unpack " << total - downloaded << ")\n";
     return 0;
 }
 
