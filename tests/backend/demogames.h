@@ -60,6 +60,8 @@ public:
     static QByteArray picture(qint64 gameId, const QString &kind);
     // `image` as a PNG file.
     static QByteArray toPng(const QImage &image);
+    // A games-list entry of a PC game without packages, pictures or options.
+    static QJsonObject gameEntry(qint64 id, int project, uint ordering, const QString &name, const QString &executable);
 
 private:
     QString base() const;

@@ -74,28 +74,13 @@ QJsonObject DemoWeb::withHomePage(QJsonObject configuration) const
 QJsonObject DemoWeb::starDrift() const
 {
     const QString cdn = base();
-    return QJsonObject{
-        {QStringLiteral("id"), StarDriftId},
-        {QStringLiteral("publisher_project_id"), StarDriftProject},
-        {QStringLiteral("ordering"), 4},
+    QJsonObject game = DemoGames::gameEntry(StarDriftId, StarDriftProject, 4, QStringLiteral("Star Drift"), QString());
+    const QJsonObject values{
         {QStringLiteral("type"), QStringLiteral("web")},
-        {QStringLiteral("game_page_enabled"), true},
-        {QStringLiteral("store_enabled"), false},
-        {QStringLiteral("buy_option_enabled"), false},
-        {QStringLiteral("notifications_enabled"), true},
-        {QStringLiteral("key_redeem_enabled"), false},
-        {QStringLiteral("multiple_key_redeem_enabled"), false},
-        {QStringLiteral("locale"), QStringLiteral("en")},
-        {QStringLiteral("name"), QStringLiteral("Star Drift")},
-        {QStringLiteral("title"), QStringLiteral("Star Drift")},
         {QStringLiteral("genre"), QStringLiteral("Casual")},
         {QStringLiteral("description"), QStringLiteral("Catch the stars that drift across the night sky. Plays in its own window.")},
-        {QStringLiteral("executive_file"), QString()},
         {QStringLiteral("installation_directory"), QString()},
-        {QStringLiteral("steam_app_id"), QString()},
         {QStringLiteral("is_new"), true},
-        {QStringLiteral("is_feature"), false},
-        {QStringLiteral("packages"), QJsonArray()},
         {QStringLiteral("game_icon"), cdn + DemoGames::picturePath(StarDriftId, QStringLiteral("icon"))},
         {QStringLiteral("game_logo"), cdn + DemoGames::picturePath(StarDriftId, QStringLiteral("logo"))},
         {QStringLiteral("small_feature_image"), cdn + DemoGames::picturePath(StarDriftId, QStringLiteral("small"))},
@@ -113,6 +98,9 @@ QJsonObject DemoWeb::starDrift() const
              {QStringLiteral("max_height"), 800},
          }},
     };
+    for (auto it = values.begin(); it != values.end(); ++it)
+        game.insert(it.key(), it.value());
+    return game;
 }
 
 QJsonArray DemoWeb::games() const
