@@ -54,6 +54,19 @@ QString newsPath(const QString &tail = QString())
     return QStringLiteral("/projects/%1/").arg(QLatin1String(ZivivodeTest::DemoProject::ProjectId)) + tail;
 }
 
+QByteArray newsPage(const QList<int> &ids, const QString &nextUrl = QString())
+{
+    QJsonArray items;
+    for (int id : ids)
+        items.append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("game_id"), 0}, {QStringLiteral("date"), 1765000000 + id},
+                                 {QStringLiteral("title"), QStringLiteral("News %1").arg(id)},
+                                 {QStringLiteral("text_short"), QStringLiteral("<i>Short</i> %1").arg(id)}});
+    QJsonObject page{{QStringLiteral("news"), items}};
+    if (!nextUrl.isEmpty())
+        page.insert(QStringLiteral("next_url"), nextUrl);
+    return QJsonDocument(page).toJson();
+}
+
 } // namespace
 
 class TestNewsScreens : public QObject
@@ -191,9 +204,9 @@ private slots:
         BannersReceiver *receiver = m_fixture->loadBanners(QJsonArray{
             NewsScreensFixture::banner(1, 3, 1, QString(), QStringLiteral("openurl:https://127.0.0.1/a"), QStringLiteral("Alone"), 0,
                                        QStringLiteral("rectangular"), picture),
-            NewsScreensFixture::banner(2, 4, 3, QString(), QString(), QStringLiteral("First"), 0, QStringLiteral("medium"), picture),
+            NewsScreensFixture::banner(2, 4, 1, QString(), QString(), QStringLiteral("First"), 0, QStringLiteral("medium"), picture),
             NewsScreensFixture::banner(3, 4, 2, QString(), QString(), QStringLiteral("Second")),
-            NewsScreensFixture::banner(4, 4, 1, QString(), QString(), QStringLiteral("Third")),
+            NewsScreensFixture::banner(4, 4, 3, QString(), QString(), QStringLiteral("Third")),
             NewsScreensFixture::banner(5, 5, 1, QStringLiteral("item"), QString(), QStringLiteral("Gold"), 40),
         }, {NewsScreensFixture::virtualItem(40, QStringLiteral("gold"), QStringLiteral("4"), QStringLiteral("4"), 0)});
         QCOMPARE(receiver->model()->rowCount(), 3);
@@ -217,7 +230,7 @@ private slots:
         QObject *timer = QmlTestHarness::findByName(three, QStringLiteral("advertising_banner_timer"));
         QTRY_VERIFY(timer->property("running").toBool());
         QVERIFY(timer->property("interval").toInt() >= 4000 && timer->property("interval").toInt() < 6000);
-        // Groups keep the banners' order: highest order first.
+        // Groups keep the banners' order.
         QCOMPARE(text(currentBanner(three), QStringLiteral("advertising_banner_title")), QStringLiteral("First"));
         hover(currentBanner(three));
         QTRY_VERIFY(shown(three, QStringLiteral("advertising_banner_right")));
@@ -242,9 +255,9 @@ private slots:
     {
         const QDateTime soon = QDateTime::currentDateTimeUtc().addSecs(3);
         BannersReceiver *receiver = m_fixture->loadBanners(QJsonArray{
-            NewsScreensFixture::banner(1, 3, 3, QStringLiteral("item"), QString(), QStringLiteral("Star pack"), 40),
+            NewsScreensFixture::banner(1, 3, 1, QStringLiteral("item"), QString(), QStringLiteral("Star pack"), 40),
             NewsScreensFixture::banner(2, 3, 2, QStringLiteral("item"), QString(), QStringLiteral("Moon pack"), 41),
-            NewsScreensFixture::banner(3, 3, 1, QStringLiteral("game"), QString(), QStringLiteral("Deluxe"), 9),
+            NewsScreensFixture::banner(3, 3, 3, QStringLiteral("game"), QString(), QStringLiteral("Deluxe"), 9),
         }, {NewsScreensFixture::virtualItem(40, QStringLiteral("star"), QStringLiteral("3.99"), QStringLiteral("4.99"), 20, soon),
             NewsScreensFixture::virtualItem(41, QStringLiteral("moon"), QStringLiteral("1.50"), QStringLiteral("2.00"), 25)});
         QQuickItem *row = bannerRow(receiver);
@@ -358,9 +371,9 @@ private slots:
     {
         fixture("ZivivodeManager")->property("lang").value<QObject *>()->setProperty("rtl", true);
         BannersReceiver *receiver = m_fixture->loadBanners(QJsonArray{
-            NewsScreensFixture::banner(1, 3, 3, QString(), QString(), QStringLiteral("A")),
+            NewsScreensFixture::banner(1, 3, 1, QString(), QString(), QStringLiteral("A")),
             NewsScreensFixture::banner(2, 3, 2, QString(), QString(), QStringLiteral("B")),
-            NewsScreensFixture::banner(3, 3, 1, QString(), QString(), QStringLiteral("C"))}, {});
+            NewsScreensFixture::banner(3, 3, 3, QString(), QString(), QStringLiteral("C"))}, {});
         QQuickItem *row = bannerRow(receiver);
         QQuickItem *group = item(row, QStringLiteral("advertising_banner_3"));
         hover(currentBanner(group));
@@ -403,6 +416,14 @@ private slots:
     // page once, with the strip at the bottom while it loads.
     void newsListAndPaging()
     {
+        const QString next = m_fixture->demo().backend->url(newsPath(QStringLiteral("news?page=2"))).toString();
+        m_fixture->demo().backend->handle("GET", newsPath(QStringLiteral("news")), [next](const ZivivodeTest::FakeRequest &request) {
+            if (!request.queryItems().hasQueryItem(QStringLiteral("page")))
+                return FakeReply::json(newsPage({1, 2, 3}, next));
+            FakeReply reply = FakeReply::json(newsPage({4, 5}));
+            reply.delayMs = 1500;
+            return reply;
+        });
         QQuickItem *screen = newsScreen();
         QVERIFY(screen);
         QCOMPARE(m_fixture->newsModel()->rowCount(), 3);
@@ -410,9 +431,10 @@ private slots:
         QCOMPARE(QmlTestHarness::findByName(screen, QStringLiteral("banner_news_view"))->property("count").toInt(), 2);
         QVERIFY(shown(screen, QStringLiteral("banner_news_dots")));
         QVERIFY(!shown(screen, QStringLiteral("news_error")));
-        QCOMPARE(text(item(screen, QStringLiteral("news_item_0")), QStringLiteral("news_item_title")), QStringLiteral("Winter season"));
-        QCOMPARE(text(item(screen, QStringLiteral("news_item_0")), QStringLiteral("news_item_text")),
-                 QStringLiteral("What changed in Winter season."));
+        QCOMPARE(text(item(screen, QStringLiteral("news_item_0")), QStringLiteral("news_item_title")), QStringLiteral("News 1"));
+        QCOMPARE(text(item(screen, QStringLiteral("news_item_0")), QStringLiteral("news_item_text")), QStringLiteral("<i>Short</i> 1"));
+        QCOMPARE(QmlTestHarness::findByName(item(screen, QStringLiteral("news_item_0")), QStringLiteral("news_item_text"))
+                     ->property("textFormat").toInt(), int(Qt::PlainText));
         QVERIFY(!text(item(screen, QStringLiteral("news_item_0")), QStringLiteral("news_item_date")).isEmpty());
 
         m_fixture->demo().backend->clearRequests();
@@ -421,6 +443,7 @@ private slots:
         QVERIFY(end > 0);
         scroll->setProperty("contentY", end);
         QTRY_VERIFY(shown(screen, QStringLiteral("news_loading_strip")));
+        // Scrolling to the end again while the page loads asks for nothing more.
         scroll->setProperty("contentY", end - 5);
         scroll->setProperty("contentY", end);
         QVERIFY(m_fixture->waitNewsIdle());
@@ -527,8 +550,8 @@ private slots:
         QQuickItem *screen = newsScreen({{QStringLiteral("newsID"), QStringLiteral("11")}});
         const QString script = QStringLiteral(
             "<a id='out' target='_blank' href='https://127.0.0.1/more'>more</a>"
-            "<script>var r = 'read'; try { var x = new XMLHttpRequest(); x.open('GET', 'file:///etc/hostname', false); x.send(); }"
-            " catch (e) { r = 'blocked' } document.title = r;</script>");
+            "<script>var x = new XMLHttpRequest(); x.onload = function() { document.title = 'read' };"
+            " x.onerror = function() { document.title = 'blocked' }; x.open('GET', 'file:///etc/hostname'); x.send();</script>");
         FixtureNewsPicker::instances.last()->deliver({{QStringLiteral("id"), 11}, {QStringLiteral("title"), QStringLiteral("T")},
                                                       {QStringLiteral("text_long"), script}});
         QObject *view = QmlTestHarness::findByName(screen, QStringLiteral("one_news_view"));
@@ -543,6 +566,10 @@ private slots:
         QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, QStringLiteral("window.location = 'file:///etc/hostname'")));
         QTest::qWait(500);
         QCOMPARE(view->property("url").toUrl(), before);
+        // The page's own console reports the refused file access; nothing else is said.
+        const QStringList messages = QmlWarningLog::instance()->take();
+        for (const QString &message : messages)
+            QVERIFY2(message.contains(QLatin1String("file:///etc/hostname")), qPrintable(message));
     }
 };
 

@@ -58,18 +58,16 @@ private:
         return m_harness->createFromData(qml, QStringLiteral("qrc:/fixtures/Inline.qml"));
     }
 
-    // Two games, the first current and owned; the main window on the game page.
+    // Two games, the first current; the main window on the game page.
     QQuickWindow *mainWindow(bool rtl)
     {
         fixture("ZivivodeManager")->property("lang").value<QObject *>()->setProperty("rtl", rtl);
         m_harness->engine()->rootContext()->setContextProperty(QStringLiteral("softwareRenderEnabled"), software());
+        fixture("vApp")->property("configManager").value<QObject *>()->setProperty("newsHidden", false);
         games()->setProperty("gamesModel", QVariant::fromValue(createQml(
             "import QtQuick 2.10\nListModel { Component.onCompleted: {\n"
             "append({ id: 12, name: 'Tide Runner', gameIcon: '' })\n"
             "append({ id: 13, name: 'Pocket Orbit', gameIcon: '' }) } }\n")));
-        QObject *game = createQml("import QtQml 2.2\nFixtureGame {}\n");
-        game->setProperty("id", NewsScreensFixture::GameId);
-        games()->setProperty("currentGame", QVariant::fromValue(game));
         auto *window = qobject_cast<QQuickWindow *>(m_harness->create(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")));
         if (window) {
             window->show();
@@ -96,6 +94,9 @@ private slots:
         const QStringList colours{QStringLiteral("#2f6f9f"), QStringLiteral("#8f4f2f"), QStringLiteral("#3f7f4f"), QStringLiteral("#6f3f8f")};
         for (int i = 0; i < colours.size(); ++i)
             m_fixture->servePicture(QStringLiteral("/img/%1.png").arg(i), colours.at(i));
+        QObject *game = createQml("import QtQml 2.2\nFixtureGame {}\n");
+        game->setProperty("id", NewsScreensFixture::GameId);
+        games()->setProperty("currentGame", QVariant::fromValue(game));
     }
 
     void cleanup()
@@ -122,9 +123,9 @@ private slots:
 
         // The banner row: an item on sale for a day, the game's package, a video and an article.
         BannersReceiver *banners = m_fixture->loadBanners(QJsonArray{
-            NewsScreensFixture::banner(1, 3, 4, QStringLiteral("item"), QString(), QStringLiteral("Star pack"), 40,
+            NewsScreensFixture::banner(1, 3, 1, QStringLiteral("item"), QString(), QStringLiteral("Star pack"), 40,
                                        QStringLiteral("medium"), m_fixture->pictureUrl(QStringLiteral("/img/0.png"))),
-            NewsScreensFixture::banner(2, 3, 3, QStringLiteral("game"), QString(), QStringLiteral("Deluxe edition"), 9,
+            NewsScreensFixture::banner(2, 3, 2, QStringLiteral("game"), QString(), QStringLiteral("Deluxe edition"), 9,
                                        QStringLiteral("medium"), m_fixture->pictureUrl(QStringLiteral("/img/1.png"))),
             NewsScreensFixture::banner(3, 4, 2, QStringLiteral("video"), QStringLiteral("openurl:https://youtu.be/Ab3_x-Y"),
                                        QStringLiteral("Season trailer"), 0, QStringLiteral("rectangular"),
@@ -157,7 +158,8 @@ private slots:
         QTest::qWait(500); // pictures
         shoot(window, QStringLiteral("GamePage-banners") + direction);
 
-        QMetaObject::invokeMethod(window, "newsClicked");
+        QVERIFY(QMetaObject::invokeMethod(window, "newsClicked"));
+        QTRY_COMPARE(window->property("screenName").toString(), QStringLiteral("newsScreen"));
         QObject *screen = QmlTestHarness::findByName(window, QStringLiteral("newsScreen"));
         QVERIFY(screen);
         QTest::qWait(500);

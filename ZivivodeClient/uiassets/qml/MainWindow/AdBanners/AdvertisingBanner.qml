@@ -79,6 +79,7 @@ Item {
         player.terminated.connect(function() {
             if (group.videoPlayer === player)
                 group.videoPlayer = null
+            player.destroy()
         })
     }
 
@@ -264,6 +265,9 @@ Item {
                             id: saleBadge
                             objectName: "advertising_banner_sale"
                             property string timeLeft: ""
+                            // Top left in both directions, clear of the page dots.
+                            LayoutMirroring.enabled: false
+                            LayoutMirroring.childrenInherit: true
                             anchors.left: parent.left
                             anchors.top: parent.top
                             anchors.leftMargin: 12

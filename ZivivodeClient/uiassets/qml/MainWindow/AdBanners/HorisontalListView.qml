@@ -108,9 +108,9 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: row.rtl ? 0 : 26
             orientation: ListView.Horizontal
+            // Mirroring turns the list's left-to-right layout around and the groups with it.
             LayoutMirroring.enabled: row.rtl
             LayoutMirroring.childrenInherit: true
-            layoutDirection: row.rtl ? Qt.RightToLeft : Qt.LeftToRight
             boundsBehavior: Flickable.StopAtBounds
             clip: false
             // Until the pointer first enters the row, it stays at its start.

@@ -5,8 +5,8 @@ import "../../Utils.js" as Utils
 import "BannerActions.js" as BannerActions
 
 // Plays one video of the video service in the browser view: its embed page for `videoId`, a
-// close button while hovered, full screen over the main window. Closing emits terminated() and
-// destroys the player; an id that is not a video id closes it at once.
+// close button while hovered, full screen over the main window. Closing emits terminated(), on
+// which its owner destroys it; an id that is not a video id closes it at once.
 FocusScope {
     id: player
     objectName: "banner_video_player"
@@ -16,8 +16,6 @@ FocusScope {
     property string customParameters: ""
     // The window shown full screen with the video in it.
     property var mainWindow: null
-    // Off for a player that its owner keeps (one not created with createObject).
-    property bool destroyOnClose: true
     readonly property string url: BannerActions.embedUrl(videoId, customParameters)
     readonly property bool hovered: hover.hovered
     readonly property bool fullScreen: _fullScreen
@@ -37,8 +35,6 @@ FocusScope {
         if (_fullScreen)
             _leaveFullScreen()
         terminated()
-        if (destroyOnClose)
-            player.destroy()
     }
 
     function _enterFullScreen() {

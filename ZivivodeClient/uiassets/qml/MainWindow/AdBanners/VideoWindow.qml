@@ -19,7 +19,6 @@ Window {
         sourceComponent: VideoComponent {
             videoId: videoWindow.videoId
             mainWindow: videoWindow
-            destroyOnClose: false
             onTerminated: videoWindow.close()
         }
     }

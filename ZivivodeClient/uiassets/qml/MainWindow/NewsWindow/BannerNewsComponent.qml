@@ -166,6 +166,7 @@ Item {
 
                         Text {
                             objectName: "banner_news_title"
+                            horizontalAlignment: Text.AlignLeft
                             anchors.left: parent.left
                             anchors.right: parent.right
                             anchors.leftMargin: 9

@@ -76,6 +76,7 @@ Column {
             Text {
                 id: dateText
                 objectName: "news_item_date"
+                horizontalAlignment: Text.AlignLeft
                 anchors.left: imageFrame.right
                 anchors.leftMargin: 21
                 anchors.right: parent.right
@@ -91,6 +92,7 @@ Column {
             Text {
                 id: titleText
                 objectName: "news_item_title"
+                horizontalAlignment: Text.AlignLeft
                 anchors.left: dateText.left
                 anchors.right: parent.right
                 anchors.top: dateText.bottom
@@ -116,6 +118,7 @@ Column {
 
             Text {
                 objectName: "news_item_text"
+                horizontalAlignment: Text.AlignLeft
                 anchors.left: dateText.left
                 anchors.right: parent.right
                 anchors.top: titleText.bottom

@@ -136,6 +136,7 @@ Item {
             Text {
                 id: dateText
                 objectName: "one_news_date"
+                horizontalAlignment: Text.AlignLeft
                 anchors.left: parent.left
                 anchors.right: parent.right
                 y: firstBack.y + firstBack.height + 14
@@ -152,6 +153,7 @@ Item {
             Text {
                 id: titleText
                 objectName: "one_news_title"
+                horizontalAlignment: Text.AlignLeft
                 anchors.left: parent.left
                 anchors.right: parent.right
                 y: dateText.y + dateText.height + (screen.rtl ? 16 : 7)
