@@ -386,6 +386,51 @@ private slots:
         QTRY_COMPARE(carousel->property("currentIndex").toInt(), 2);
     }
 
+    void rowMoves_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("ltr") << false;
+        QTest::newRow("rtl") << true;
+    }
+
+    // Five groups in a row that shows about two: the page's next and previous move group by group
+    // to the end and back, never past it; the arrows' conditions follow.
+    void rowMoves()
+    {
+        QFETCH(bool, rtl);
+        fixture("ZivivodeManager")->property("lang").value<QObject *>()->setProperty("rtl", rtl);
+        QJsonArray banners;
+        for (int group = 1; group <= 5; ++group)
+            banners.append(NewsScreensFixture::banner(group, group, 1, QString(), QString(), QStringLiteral("G%1").arg(group)));
+        QQuickItem *row = bannerRow(m_fixture->loadBanners(banners, {}));
+        QVERIFY(row);
+        QObject *list = QmlTestHarness::findByName(row, QStringLiteral("feature_banners_list"));
+        const char *forward = rtl ? "canMoveLeft" : "canMoveRight";
+        const char *back = rtl ? "canMoveRight" : "canMoveLeft";
+        QVERIFY(row->property(forward).toBool());
+        QVERIFY(!row->property(back).toBool());
+        QObject *move = QmlTestHarness::findByName(row, QStringLiteral("horizontal_list_move"));
+        auto step = [&](const char *method) {
+            QMetaObject::invokeMethod(row, method);
+            QTRY_VERIFY_WITH_TIMEOUT(!move->property("running").toBool(), 10000);
+        };
+        const qreal start = list->property("contentX").toReal();
+        int steps = 0;
+        while (row->property(forward).toBool() && steps < 10) {
+            const qreal before = list->property("contentX").toReal();
+            step("incrementItem");
+            QVERIFY(list->property("contentX").toReal() != before);
+            ++steps;
+        }
+        QVERIFY2(steps >= 2 && steps <= 4, qPrintable(QString::number(steps)));
+        const qreal end = list->property("contentX").toReal();
+        step("incrementItem");
+        QCOMPARE(list->property("contentX").toReal(), end);
+        for (int i = 0; i < 10 && row->property(back).toBool(); ++i)
+            step("decrementItem");
+        QCOMPARE(list->property("contentX").toReal(), start);
+    }
+
     // The game page's banner area: the row with the receiver's groups, a busy indicator while
     // it loads, nothing when the configuration hides banners.
     void gamePageBannerArea()

@@ -38,9 +38,16 @@ Item {
         return list.indexAt(x, list.contentY + list.height / 2)
     }
 
+    // The left edge of a group, also of one that is not instantiated while out of view.
     function _itemX(index) {
         var item = list.itemAtIndex(index)
-        return item ? item.x : list.contentX
+        if (item)
+            return item.x
+        var saved = list.contentX
+        list.positionViewAtIndex(index, ListView.Beginning)
+        var x = list.contentX
+        list.contentX = saved
+        return x
     }
 
     function incrementItem() {
@@ -131,6 +138,7 @@ Item {
 
     NumberAnimation {
         id: move
+        objectName: "horizontal_list_move"
         target: list
         property: "contentX"
         duration: 750
