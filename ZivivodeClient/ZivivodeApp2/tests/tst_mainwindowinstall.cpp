@@ -1,8 +1,9 @@
 // End to end through the main window: the launcher's own hub, download controller and engine, set
 // up by its start-up routines, against the demo project on a loopback backend; QtTest clicks on the
 // window's items found by object name. Pocket Orbit is installed from its page through the install
-// window, played and uninstalled through the uninstall window; a paced install is paused, resumed
-// and stopped from the page. Any QML warning fails the test.
+// window, played and uninstalled through the uninstall window; a paced install is stopped from the
+// page. Any QML warning fails the test. It runs on a private X server, where
+// the pictures it keeps of the windows are drawn.
 
 #include "app/startup.h"
 #include "hub/zivivodemanager.h"
@@ -18,6 +19,7 @@
 
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
+#include "xvfbserver.h"
 
 #include "config/configmanager.h"
 #include "config/deploymentsettings.h"
@@ -87,6 +89,13 @@ private:
     QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, Eu); }
     qint64 partialSize() const { return QFileInfo(tempPath() + QStringLiteral("game.7z_download")).size(); }
     static QStringList filesBelow(const QString &folder);
+    // Saves what the window shows as <name>.png in the screenshots folder.
+    static void shoot(QQuickWindow *window, const char *name)
+    {
+        QTRY_VERIFY2(window->isExposed(), name);
+        QVERIFY2(QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR "/") + QLatin1String(name) + QStringLiteral(".png")),
+                 name);
+    }
 
     std::unique_ptr<ZivivodeTest::FakeBackend> m_backend;
     std::unique_ptr<ZivivodeTest::DemoProject> m_project;
@@ -214,6 +223,7 @@ void tst_MainWindowInstall::installFromThePage()
     DownloadController *download = m_hub->downloadController();
     QVERIFY(download->totalSizeForInstall() >= ZivivodeTest::DemoEngine::extractedSize());
     QCOMPARE(required->property("text").toString(), download->getFormattedDataSize(download->totalSizeForInstall()));
+    shoot(install, "e2e-GameInstallWindow");
     clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
     QTRY_VERIFY(!install->isVisible());
     QVERIFY(!m_window->property("shadowVisible").toBool());
@@ -239,6 +249,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     // The download's progress shows in figures while it runs.
     QTRY_VERIFY_WITH_TIMEOUT(bar->property("text").toString().startsWith(QLatin1String("Downloading: ")), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(bar->property("progress").toInt() > 0, 20000);
+    shoot(m_window, "e2e-MainWindow-downloading");
     const QString downloading = bar->property("text").toString();
     QVERIFY2(downloading.contains(QLatin1String(" of 24 MB")) || downloading.contains(QLatin1String(" of 25 MB")),
              qPrintable(downloading));
@@ -252,6 +263,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY(!visibleItem("game_page_progress"));
     QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
     QVERIFY(mainButtonEnabled());
+    shoot(m_window, "e2e-MainWindow-play");
     const QMap<QString, QByteArray> files = ZivivodeTest::DemoEngine::files();
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         QVERIFY2(QFileInfo::exists(gamePath() + it.key()), qPrintable(it.key()));
@@ -262,6 +274,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QTRY_VERIFY_WITH_TIMEOUT(m_hub->gameProcessIsActive(), 20000);
     QCOMPARE(mainButtonText(), QStringLiteral("IN GAME"));
     QVERIFY(!mainButtonEnabled());
+    shoot(m_window, "e2e-MainWindow-in-game");
     m_window->close();
     QVERIFY(m_window->isVisible());
     QQuickWindow *refusal = findWindow("main_window_cant_close");
@@ -279,6 +292,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QQuickWindow *uninstall = findWindow("uninstall_window");
     QTRY_VERIFY(uninstall->isVisible());
     QVERIFY(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_text"))->property("text").toString().endsWith(gamePath()));
+    shoot(uninstall, "e2e-UninstallWindow");
     const QString folder = gamePath();
     clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 20000);
@@ -321,5 +335,9 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
 }
 
-QTEST_MAIN(tst_MainWindowInstall)
+int main(int argc, char **argv)
+{
+    return execTestOnXvfb<tst_MainWindowInstall>(argc, argv);
+}
+
 #include "tst_mainwindowinstall.moc"

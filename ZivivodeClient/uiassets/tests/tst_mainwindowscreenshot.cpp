@@ -30,12 +30,8 @@ private:
     {
         QVERIFY(window);
         QTRY_VERIFY2(window->isExposed(), qPrintable(name));
-        QmlTestHarness::waitForFrame(window);
-        const QImage image = window->grabWindow();
-        QVERIFY(!image.isNull());
-        QVERIFY2(QmlTestHarness::colourCount(image) > 8, qPrintable(name));
-        QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
-        QVERIFY(image.save(QStringLiteral(SCREENSHOT_DIR "/") + name + suffix() + QStringLiteral(".png")));
+        QVERIFY2(QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR "/") + name + suffix() + QStringLiteral(".png")),
+                 qPrintable(name));
     }
 
     QObject *fixture(const char *name) const { return m_harness->fixture(QLatin1String(name)); }
@@ -175,7 +171,8 @@ private slots:
         for (const char *code : {"google", "vk"})
             linked << QVariantMap{{QStringLiteral("provider"), QLatin1String(code)}, {QStringLiteral("full_name"), QStringLiteral("Demo Player")}};
         QMetaObject::invokeMethod(hub(), "linkedSocialNetworksLoadingSucceeded", Q_ARG(QVariant, linked));
-        for (int tab : {0, 3, 4}) {
+        // Tabs 1 and 2 (sound, chat) are hidden placeholders; they are shot as the window would show them.
+        for (int tab : {0, 1, 2, 3, 4}) {
             window->setProperty("selectedTabIndex", tab);
             QTest::qWait(200); // the tab fill fades in
             shoot(window, QStringLiteral("SettingsWindow-tab%1").arg(tab) + direction);

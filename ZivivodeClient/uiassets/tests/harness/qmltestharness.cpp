@@ -5,7 +5,9 @@
 
 #include "library/uiassets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -207,6 +209,16 @@ void QmlTestHarness::click(QObject *object)
     QVERIFY2(item && item->window(), "not an item in a window");
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+bool QmlTestHarness::saveScreenshot(QQuickWindow *window, const QString &path)
+{
+    waitForFrame(window);
+    const QImage image = window->grabWindow();
+    const int colours = colourCount(image);
+    if (colours <= 8)
+        qWarning("%s: a blank picture of %dx%d (%d colours)", qPrintable(path), image.width(), image.height(), colours);
+    return colours > 8 && QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path);
 }
 
 int QmlTestHarness::colourCount(const QImage &image)

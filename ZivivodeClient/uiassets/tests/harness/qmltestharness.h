@@ -50,6 +50,10 @@ public:
     // Clicks the middle of an item, in its window.
     static void click(QObject *item);
 
+    // Draws a new frame of `window` and saves it as the picture `path` (its folder made as needed);
+    // false when the picture is blank (8 colours or fewer) or cannot be written.
+    static bool saveScreenshot(QQuickWindow *window, const QString &path);
+
     // How many colours every other pixel of every other row of `image` holds: a drawn window has
     // many more than a blank one.
     static int colourCount(const QImage &image);
