@@ -44,17 +44,6 @@
 
 using ZivivodeTest::DemoGames;
 
-namespace {
-
-VantelSDK::SDKSettings *settings()
-{
-    return VantelSDK::VApplication::instance().settingsManager();
-}
-
-const QString Eu = QStringLiteral("eu");
-
-} // namespace
-
 class tst_MainWindowInstall : public QObject
 {
     Q_OBJECT
@@ -71,6 +60,9 @@ public slots:
     void recordText() { m_texts << sender()->property("text").toString(); }
 
 private:
+    static VantelSDK::SDKSettings *settings() { return VantelSDK::VApplication::instance().settingsManager(); }
+    // Pocket Orbit's region in the demo (its first).
+    static QString eu() { return QStringLiteral("eu"); }
     QObject *find(const char *name) const { return QmlTestHarness::findByName(m_window, QLatin1String(name)); }
     QQuickWindow *findWindow(const char *name) const { return qobject_cast<QQuickWindow *>(find(name)); }
     QString state() const { return m_window->property("gameWindowState").toString(); }
@@ -85,8 +77,8 @@ private:
     void clickWhenShown(QObject *item);
     // INSTALL on the page, then Install in the install window, which starts the first install.
     void installFromThePage();
-    QString gamePath() const { return settings()->gamePath(DemoGames::PocketOrbitProject, Eu); }
-    QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, Eu); }
+    QString gamePath() const { return settings()->gamePath(DemoGames::PocketOrbitProject, eu()); }
+    QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, eu()); }
     qint64 partialSize() const { return QFileInfo(tempPath() + QStringLiteral("game.7z_download")).size(); }
     static QStringList filesBelow(const QString &folder);
     // Saves what the window shows as <name>.png in the screenshots folder.
@@ -300,7 +292,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
     QVERIFY(mainButtonEnabled());
     QVERIFY(!m_window->property("shadowVisible").toBool());
-    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
 }
 
 // Stop on the page while the archive arrives slowly. The archive comes over HTTP ("Downloading
@@ -332,7 +324,7 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     QVERIFY(kept >= before);
     QTest::qWait(1500);
     QCOMPARE(partialSize(), kept);
-    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
 }
 
 int main(int argc, char **argv)
