@@ -81,12 +81,10 @@ private:
     QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, eu()); }
     qint64 partialSize() const { return QFileInfo(tempPath() + QStringLiteral("game.7z_download")).size(); }
     static QStringList filesBelow(const QString &folder);
-    // Saves what the window shows as <name>.png in the screenshots folder.
+    // Saves what the window shows as <name>-software.png in the screenshots folder.
     static void shoot(QQuickWindow *window, const char *name)
     {
-        QTRY_VERIFY2(window->isExposed(), name);
-        QVERIFY2(QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR "/") + QLatin1String(name) + QStringLiteral(".png")),
-                 name);
+        QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), QLatin1String(name));
     }
 
     std::unique_ptr<ZivivodeTest::FakeBackend> m_backend;

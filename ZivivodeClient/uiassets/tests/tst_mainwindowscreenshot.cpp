@@ -20,18 +20,9 @@ class TestMainWindowScreenshot : public QObject
 private:
     QmlTestHarness *m_harness = nullptr;
 
-    static QString suffix()
-    {
-        return qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software") ? QStringLiteral("-software") : QString();
-    }
-
-
     static void shoot(QQuickWindow *window, const QString &name)
     {
-        QVERIFY(window);
-        QTRY_VERIFY2(window->isExposed(), qPrintable(name));
-        QVERIFY2(QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR "/") + name + suffix() + QStringLiteral(".png")),
-                 qPrintable(name));
+        QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), name);
     }
 
     QObject *fixture(const char *name) const { return m_harness->fixture(QLatin1String(name)); }

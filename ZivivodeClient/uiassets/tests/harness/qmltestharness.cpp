@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -211,14 +210,18 @@ void QmlTestHarness::click(QObject *object)
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
-bool QmlTestHarness::saveScreenshot(QQuickWindow *window, const QString &path)
+void QmlTestHarness::saveScreenshot(QQuickWindow *window, const QString &directory, const QString &name)
 {
+    QVERIFY(window);
+    QTRY_VERIFY2(window->isExposed(), qPrintable(name));
     waitForFrame(window);
     const QImage image = window->grabWindow();
-    const int colours = colourCount(image);
-    if (colours <= 8)
-        qWarning("%s: a blank picture of %dx%d (%d colours)", qPrintable(path), image.width(), image.height(), colours);
-    return colours > 8 && QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path);
+    QVERIFY(!image.isNull());
+    QVERIFY2(colourCount(image) > 8, qPrintable(name));
+    QVERIFY(QDir().mkpath(directory));
+    const bool software = qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
+    QVERIFY(image.save(directory + QLatin1Char('/') + name + (software ? QStringLiteral("-software") : QString())
+                       + QStringLiteral(".png")));
 }
 
 int QmlTestHarness::colourCount(const QImage &image)

@@ -50,9 +50,9 @@ public:
     // Clicks the middle of an item, in its window.
     static void click(QObject *item);
 
-    // Draws a new frame of `window` and saves it as the picture `path` (its folder made as needed);
-    // false when the picture is blank (8 colours or fewer) or cannot be written.
-    static bool saveScreenshot(QQuickWindow *window, const QString &path);
+    // Draws the window and saves it as `directory`/`name`.png ("-software" added under the software
+    // scene graph); fails the test when the picture is blank.
+    static void saveScreenshot(QQuickWindow *window, const QString &directory, const QString &name);
 
     // How many colours every other pixel of every other row of `image` holds: a drawn window has
     // many more than a blank one.
