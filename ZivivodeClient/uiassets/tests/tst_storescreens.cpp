@@ -466,9 +466,9 @@ private slots:
     void htmlTabWithoutUrl()
     {
         QObject *tab = m_harness->create(QStringLiteral("qrc:/qml/MainWindow/HTMLTab.qml"),
-                                         {{QStringLiteral("customObjectName"), QStringLiteral("Forumhtmltab")}});
+                                         {{QStringLiteral("customObjectName"), QStringLiteral("ForumhtmlTab")}});
         QVERIFY(tab);
-        QCOMPARE(tab->objectName(), QStringLiteral("Forumhtmltab"));
+        QCOMPARE(tab->objectName(), QStringLiteral("ForumhtmlTab"));
         QmlTestHarness::waitForFrame(m_harness->windowOf(tab));
         QVERIFY(visible(find(tab, "html_tab_error")));
         QVERIFY(visible(find(tab, "html_tab_retry")));

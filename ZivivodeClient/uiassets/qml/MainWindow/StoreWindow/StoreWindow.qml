@@ -122,8 +122,8 @@ VWindow {
         targetWindow: storeWindow
         style: storeWindow.storeStyle
         minimizeButtonVisible: !storeWindow.byUrl
-        maximizeButtonVisible: !storeWindow.byUrl
-        maximizeButtonEnabled: false
+        // The window keeps its size.
+        maximizeButtonVisible: false
     }
 
     vContentItem: StorePage {
