@@ -232,6 +232,17 @@ private slots:
         QObject *view = find(window, "store_view");
         runJavaScript(view, QStringLiteral("window.open('smb://share/x'); window.open('https://help.example/faq')"));
         QTRY_COMPARE(m_browser.urls, QList<QUrl>({QUrl(QStringLiteral("https://help.example/faq"))}));
+
+        // A navigation that another one replaces is no failure of the page.
+        m_backend->expect("GET", QStringLiteral("/store/slow"), FakeReply::ok(page("Slow"), "text/html").delayed(3000));
+        QSignalSpy states(window, SIGNAL(storeStateChanged()));
+        runJavaScript(view, QStringLiteral("location.href = '/store/slow'"));
+        QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/store/slow"), 1));
+        runJavaScript(view, QStringLiteral("location.href = '/store/next'"));
+        QTRY_COMPARE(title(view), QStringLiteral("Store page"));
+        QTest::qWait(300);
+        QCOMPARE(window->property("storeState").toString(), QStringLiteral("ready"));
+        QCOMPARE(states.size(), 0);
     }
 
     void storeScreen()

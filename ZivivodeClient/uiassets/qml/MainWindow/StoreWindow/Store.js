@@ -27,9 +27,3 @@ function menuPosition(x, y, menuWidth, menuHeight, viewWidth, viewHeight) {
         y: y + menuHeight > viewHeight ? Math.max(0, y - menuHeight) : y
     }
 }
-
-// Whether a failed load is a real failure: a load that another navigation replaced, or that the
-// page itself stopped, is reported as aborted (net error -3).
-function loadFailed(errorCode) {
-    return errorCode !== -3
-}

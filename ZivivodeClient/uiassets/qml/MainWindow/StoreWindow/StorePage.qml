@@ -52,7 +52,7 @@ Item {
         onLoadingChanged: {
             if (loadRequest.status === WebEngineView.LoadSucceededStatus)
                 page.loadEnded(true)
-            else if (loadRequest.status === WebEngineView.LoadFailedStatus && Store.loadFailed(loadRequest.errorCode))
+            else if (loadRequest.status === WebEngineView.LoadFailedStatus)
                 page.loadEnded(false)
         }
         onNavigationRequested: page.navigation(request)
