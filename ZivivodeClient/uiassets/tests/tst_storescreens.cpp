@@ -8,6 +8,8 @@
 #include "qmlwarninglog.h"
 #include "urlcatcher.h"
 
+#include "redeem/keyredeemerror.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,14 @@ QByteArray page(const QByteArray &title, const QByteArray &body = QByteArray())
 }
 
 } // namespace
+
+// Emits a redemption failure with the hub's own argument type.
+class RedeemFailures : public QObject
+{
+    Q_OBJECT
+signals:
+    void redeemKeyFailed(VantelSDK::KeyRedeemError::Error error);
+};
 
 class TestStoreScreens : public QObject
 {
@@ -421,6 +431,21 @@ private slots:
         QmlTestHarness::click(find(window, "redeem_cancel"));
         QVERIFY(!window->isVisible());
         QVERIFY(!main->property("shadowVisible").toBool());
+    }
+
+    // The hub's failure reaches the documents as the value they compare with KeyRedeemError.
+    void redeemErrorFromTheHub()
+    {
+        VantelSDK::KeyRedeemError::registerMetaTypes();
+        RedeemFailures hub;
+        m_harness->engine()->rootContext()->setContextProperty(QStringLiteral("redeemFailures"), &hub);
+        QObject *probe = createQml("import QtQml 2.2\nimport VantelSDK 1.0\nQtObject {\n"
+                                   "property bool matched: false\n"
+                                   "property Connections c: Connections { target: redeemFailures\n"
+                                   "function onRedeemKeyFailed(error) { matched = error === KeyRedeemError.KeyAlreadyActivated } }\n}\n");
+        QVERIFY(probe);
+        emit hub.redeemKeyFailed(VantelSDK::KeyRedeemError::KeyAlreadyActivated);
+        QVERIFY(probe->property("matched").toBool());
     }
 
     // The page contract: openConnection once loaded and changeLang on a language change, the
