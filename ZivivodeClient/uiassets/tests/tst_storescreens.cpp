@@ -243,6 +243,17 @@ private slots:
         runJavaScript(view, QStringLiteral("window.open('smb://share/x'); window.open('https://help.example/faq')"));
         QTRY_COMPARE(m_browser.urls, QList<QUrl>({QUrl(QStringLiteral("https://help.example/faq"))}));
 
+        // A click on a link of a scheme the browser does not know reaches no desktop handler.
+        m_backend->expect("GET", QStringLiteral("/store/links"), FakeReply::ok(page("Links",
+            "<a href='smb://share/clicked' style='display:block;position:fixed;left:0;top:0;right:0;bottom:0'>x</a>"), "text/html"));
+        runJavaScript(view, QStringLiteral("location.href = '/store/links'"));
+        QTRY_COMPARE(title(view), QStringLiteral("Links"));
+        QTest::qWait(300);
+        m_browser.urls.clear();
+        QmlTestHarness::click(view);
+        QTest::qWait(1000);
+        QCOMPARE(m_browser.urls, QList<QUrl>());
+
         // A navigation that another one replaces is no failure of the page.
         m_backend->expect("GET", QStringLiteral("/store/slow"), FakeReply::ok(page("Slow"), "text/html").delayed(3000));
         QSignalSpy states(window, SIGNAL(storeStateChanged()));

@@ -85,6 +85,7 @@ VWindow {
         settings.showScrollBars: true
         settings.pluginsEnabled: true
         settings.fullScreenSupportEnabled: true
+        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
         userScripts: [
             WebEngineScript {
                 name: "ZivivodeWebGameParams"

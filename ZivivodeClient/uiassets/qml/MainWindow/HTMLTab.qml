@@ -28,6 +28,7 @@ Item {
         visible: !tab.error && !loading
         backgroundColor: "transparent"
         settings.showScrollBars: false
+        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
         onContextMenuRequested: request.accepted = true
         onNewViewRequested: Utils.openUrlExternally(request.requestedUrl)

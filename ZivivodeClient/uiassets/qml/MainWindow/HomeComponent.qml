@@ -47,6 +47,7 @@ Item {
         visible: home.pageReady
         backgroundColor: "transparent"
         settings.showScrollBars: false
+        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
         onContextMenuRequested: request.accepted = true
         onLoadingChanged: {

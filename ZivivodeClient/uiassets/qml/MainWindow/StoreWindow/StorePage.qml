@@ -48,6 +48,8 @@ Item {
         visible: page.storeState === "ready"
         backgroundColor: "transparent"
         settings.accelerated2dCanvasEnabled: true
+        // Links of schemes the browser does not know never reach the desktop's handlers.
+        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
         onLoadingChanged: {
             if (loadRequest.status === WebEngineView.LoadSucceededStatus)
