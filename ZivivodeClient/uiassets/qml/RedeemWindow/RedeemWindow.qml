@@ -195,8 +195,10 @@ VWindow {
                 onTextChanged: redeemWindow.hasError = false
                 onKeyPressed: if (key === Qt.Key_Return || key === Qt.Key_Enter) redeemWindow.redeem()
 
+                // Keys are Latin text, written from the left: the indicator stays at the right end.
                 VBusyIndicator {
                     objectName: "redeem_busy"
+                    LayoutMirroring.enabled: false
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
