@@ -84,9 +84,9 @@ void installRoutes(FakeBackend *backend)
     backend->expect("GET", ProjectPath + QStringLiteral("/banner_news"), FakeReply::json(json(QJsonObject{
         {QStringLiteral("banner_news"), QJsonArray{
             QJsonObject{{QStringLiteral("id"), 21}, {QStringLiteral("date"), 1765000000}, {QStringLiteral("title"), QStringLiteral("Winter season")},
-                        {QStringLiteral("action"), QStringLiteral("news:11")}, {QStringLiteral("image"), QString()}},
+                        {QStringLiteral("action"), QStringLiteral("opennews:11")}, {QStringLiteral("image"), QString()}},
             QJsonObject{{QStringLiteral("id"), 22}, {QStringLiteral("date"), 1765003600}, {QStringLiteral("title"), QStringLiteral("Pocket Orbit 1.2")},
-                        {QStringLiteral("action"), QStringLiteral("news:12")}, {QStringLiteral("image"), QString()}}}}})));
+                        {QStringLiteral("action"), QStringLiteral("opennews:12")}, {QStringLiteral("image"), QString()}}}}})));
     backend->handle("GET", ProjectPath + QStringLiteral("/news/*"), [](const FakeRequest &request) {
         const int id = request.path.section(QLatin1Char('/'), -1).toInt();
         for (const QJsonObject &item : allNews())
@@ -97,8 +97,8 @@ void installRoutes(FakeBackend *backend)
     backend->handle("POST", ProjectPath + QStringLiteral("/banners"), [](const FakeRequest &) {
         QJsonObject item = banner(34, 4, QStringLiteral("item"), QString(), QStringLiteral("Star pack on sale"), 1);
         return FakeReply::json(json(QJsonObject{{QStringLiteral("banners"), QJsonArray{
-            banner(31, 1, QStringLiteral("article"), QStringLiteral("news:12"), QStringLiteral("What's new")),
-            banner(32, 2, QString(), QStringLiteral("https://example.org/pocket-orbit"), QStringLiteral("Community site")),
+            banner(31, 1, QStringLiteral("article"), QStringLiteral("opennews:12"), QStringLiteral("What's new")),
+            banner(32, 2, QString(), QStringLiteral("openurl:https://example.org/pocket-orbit"), QStringLiteral("Community site")),
             banner(33, 3, QStringLiteral("game"), QString(), QStringLiteral("Pocket Orbit Deluxe"), 1),
             item}}}));
     });

@@ -20,22 +20,9 @@ class TestMainWindowScreenshot : public QObject
 private:
     QmlTestHarness *m_harness = nullptr;
 
-    static QString suffix()
-    {
-        return qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software") ? QStringLiteral("-software") : QString();
-    }
-
-
     static void shoot(QQuickWindow *window, const QString &name)
     {
-        QVERIFY(window);
-        QTRY_VERIFY2(window->isExposed(), qPrintable(name));
-        QmlTestHarness::waitForFrame(window);
-        const QImage image = window->grabWindow();
-        QVERIFY(!image.isNull());
-        QVERIFY2(QmlTestHarness::colourCount(image) > 8, qPrintable(name));
-        QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
-        QVERIFY(image.save(QStringLiteral(SCREENSHOT_DIR "/") + name + suffix() + QStringLiteral(".png")));
+        QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), name);
     }
 
     QObject *fixture(const char *name) const { return m_harness->fixture(QLatin1String(name)); }

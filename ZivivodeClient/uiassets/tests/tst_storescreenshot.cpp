@@ -3,7 +3,6 @@
 #include "qmlwarninglog.h"
 #include "xvfbserver.h"
 
-#include <QDir>
 #include <QFile>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -41,14 +40,8 @@ private:
     static void shoot(QQuickWindow *window, const QString &name)
     {
         QVERIFY(window);
-        QTRY_VERIFY2(window->isExposed(), qPrintable(name));
         QTest::qWait(300); // the browser view's first frames
-        QmlTestHarness::waitForFrame(window);
-        const QImage image = window->grabWindow();
-        QVERIFY(!image.isNull());
-        QVERIFY2(QmlTestHarness::colourCount(image) > 8, qPrintable(name));
-        QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
-        QVERIFY(image.save(QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
+        QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), name);
     }
 
     QObject *fixture(const char *name) const { return m_harness->fixture(QLatin1String(name)); }

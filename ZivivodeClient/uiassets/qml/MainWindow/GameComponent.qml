@@ -5,6 +5,7 @@ import GameType 1.0
 import "../UI"
 import "../LoginWindow"
 import "../GameInstallWindow"
+import "AdBanners"
 import "../Utils.js" as Utils
 import "GamePageState.js" as GamePageState
 
@@ -18,6 +19,9 @@ Item {
     property var mainWindow: null
     readonly property var w: mainWindow
     readonly property var _style: (UIStyleManager.style || {}).default_game_page || ({})
+    readonly property var bannersReceiver: ZivivodeManager.bannersReceiver
+    readonly property var bannersModel: bannersReceiver ? bannersReceiver.modelbanner : null
+    readonly property bool bannersHidden: vApp.configManager.hideGameBanners()
     readonly property var gamesController: ZivivodeManager.gamesController
     readonly property var currentGame: gamesController ? gamesController.currentGame : null
     readonly property var downloadController: ZivivodeManager.downloadController
@@ -299,6 +303,69 @@ Item {
         fillMode: Image.PreserveAspectFit
         source: currentGame && currentGame.gameLogo ? currentGame.gameLogo
                 : (_style.logo_image ? UIStyleManager.img(_style.logo_image) : "")
+    }
+
+    // Banner row between the logo and the bottom rows; the row mirrors itself, the area does not.
+    Item {
+        id: bannerArea
+        objectName: "game_page_banners"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: 150
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 171
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+        readonly property bool busy: page.bannersReceiver !== null && page.bannersReceiver.loadingInProgress === true
+                                     && !page.bannersHidden
+
+        HorisontalListView {
+            id: bannerList
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height >= 336 ? 336 : parent.height >= 269 ? 269 : parent.height >= 226 ? 226 : Math.max(0, parent.height)
+            visible: !page.bannersHidden && page.bannersModel !== null && page.bannersModel.groupscount > 0
+            model: page.bannersModel
+            mainWindow: page.w
+            style: page._style.banner_component || ({})
+        }
+
+        BannerSwitchButton {
+            id: bannersLeft
+            objectName: "game_page_banners_left"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 33
+            height: 71
+            rotation: 180
+            style: page._style.banner_component || ({})
+            visible: bannerList.visible && !bannerArea.busy && bannerList.canMoveLeft
+                     && (bannerList.showArrow || containsMouse)
+            onClicked: ZivivodeManager.lang.rtl ? bannerList.incrementItem() : bannerList.decrementItem()
+        }
+
+        BannerSwitchButton {
+            id: bannersRight
+            objectName: "game_page_banners_right"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 33
+            height: 71
+            style: page._style.banner_component || ({})
+            visible: bannerList.visible && !bannerArea.busy && bannerList.canMoveRight
+                     && (bannerList.showArrow || containsMouse)
+            onClicked: ZivivodeManager.lang.rtl ? bannerList.decrementItem() : bannerList.incrementItem()
+        }
+
+        VBusyIndicator {
+            objectName: "game_page_banners_busy"
+            anchors.centerIn: parent
+            width: 50
+            height: 50
+            running: bannerArea.busy
+        }
     }
 
     // Bottom left: publisher logo, version and links.

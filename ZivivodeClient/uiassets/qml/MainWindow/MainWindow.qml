@@ -140,7 +140,7 @@ VWindow {
 
     function openOneNews(id, allNews) {
         allNewsSelected = allNews === true
-        _load("qrc:/qml/NewsWindow/NewsScreen.qml", { newsID: id })
+        _load("qrc:/qml/MainWindow/NewsWindow/NewsScreen.qml", { newsID: id })
     }
 
     function openHtmlTab(pageName, pageUrl) {
@@ -204,7 +204,7 @@ VWindow {
     function newsClicked() {
         if (hideNews || screenName === "newsScreen")
             return
-        _load("qrc:/qml/NewsWindow/NewsScreen.qml", { newsID: "" })
+        _load("qrc:/qml/MainWindow/NewsWindow/NewsScreen.qml", { newsID: "" })
         if (!gameTabVisible) {
             allNewsSelected = true
             return
@@ -389,7 +389,7 @@ VWindow {
             break
         case DeepLink.LINK_NEWS_WINDOW:
             if (!hideNews)
-                _load("qrc:/qml/NewsWindow/NewsScreen.qml", { newsID: "" })
+                _load("qrc:/qml/MainWindow/NewsWindow/NewsScreen.qml", { newsID: "" })
             break
         case DeepLink.LINK_ONE_NEWS_WINDOW:
             if (!hideNews)

@@ -37,6 +37,47 @@ void FixtureImageCacher::getSource(const QString &url, bool force)
     }, Qt::QueuedConnection);
 }
 
+QStringList FixtureNewsPicker::log;
+QList<FixtureNewsPicker *> FixtureNewsPicker::instances;
+
+FixtureNewsPicker::FixtureNewsPicker(QObject *parent) : QObject(parent)
+{
+    instances << this;
+}
+
+FixtureNewsPicker::~FixtureNewsPicker()
+{
+    instances.removeAll(this);
+}
+
+void FixtureNewsPicker::loadOneNews()
+{
+    log << QStringLiteral("loadOneNews %1 %2 %3").arg(m_newsId, m_locale, m_newsModel ? QStringLiteral("model") : QStringLiteral("no model"));
+}
+
+void FixtureNewsPicker::setUrlsManager(QObject *urlsManager)
+{
+    log << (urlsManager ? QStringLiteral("setUrlsManager") : QStringLiteral("setUrlsManager null"));
+}
+
+void FixtureNewsPicker::abort()
+{
+    log << QStringLiteral("abort");
+}
+
+void FixtureNewsPicker::deliver(const QVariantMap &news)
+{
+    m_news = news;
+    emit news_changed();
+    emit loaded();
+}
+
+void FixtureNewsPicker::fail(const QString &message)
+{
+    m_error = message;
+    emit failed(message);
+}
+
 void FixtureHubBase::setGameProcessIsActive(bool active)
 {
     if (active == m_gameProcessIsActive)
@@ -69,6 +110,7 @@ void registerFixtureTypes()
                                                   QStringLiteral("NOT MAY CREATE"));
     qmlRegisterType<FixtureImageCacher>("VantelSDK", 1, 0, "VImageCacher");
     qmlRegisterType<FixtureZivivodeUpdater>("VAntel.ui", 1, 0, "ZivivodeUpdater");
+    qmlRegisterType<FixtureNewsPicker>("VAntel.ui", 1, 0, "NewsPicker");
     // The real login error codes.
     qmlRegisterUncreatableMetaObject(VantelSDK::LoginError::staticMetaObject, "VantelSDK", 1, 0, "LoginError",
                                      QStringLiteral("NOT MAY CREATE"));

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 // Test fixtures for the registered QML types that the documents under test use and whose real
 // classes are not built yet. Never compiled into the product.
@@ -74,6 +75,47 @@ signals:
     void phaseChanged(const QString &phase);
     void error(const QString &errorStr);
     void aboutClose();
+};
+
+// Stands in for NewsPicker of module "VAntel.ui": records its set-up and calls in `log` (one
+// line a call, across instances); tests answer through deliver() and fail().
+class FixtureNewsPicker : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString newsId MEMBER m_newsId NOTIFY newsId_changed)
+    Q_PROPERTY(QString locale MEMBER m_locale NOTIFY locale_changed)
+    Q_PROPERTY(QObject *newsModel MEMBER m_newsModel NOTIFY newsModel_changed)
+    Q_PROPERTY(QVariantMap news MEMBER m_news NOTIFY news_changed)
+public:
+    explicit FixtureNewsPicker(QObject *parent = nullptr);
+    ~FixtureNewsPicker() override;
+
+    Q_INVOKABLE void loadOneNews();
+    Q_INVOKABLE QString errorMessage() const { return m_error; }
+    Q_INVOKABLE void setUrlsManager(QObject *urlsManager);
+    Q_INVOKABLE void abort();
+
+    void deliver(const QVariantMap &news);
+    void fail(const QString &message);
+    QObject *newsModel() const { return m_newsModel; }
+
+    static QStringList log;
+    static QList<FixtureNewsPicker *> instances;
+
+signals:
+    void newsId_changed();
+    void locale_changed();
+    void newsModel_changed();
+    void news_changed();
+    void loaded();
+    void failed(QString errorMessage);
+
+private:
+    QString m_newsId;
+    QString m_locale = QStringLiteral("en");
+    QObject *m_newsModel = nullptr;
+    QVariantMap m_news;
+    QString m_error;
 };
 
 // Bases of the QML fixtures for the members whose names begin with a capital letter, which

@@ -5,6 +5,7 @@
 
 #include "library/uiassets.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -208,6 +209,20 @@ void QmlTestHarness::click(QObject *object)
     QVERIFY2(item && item->window(), "not an item in a window");
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void QmlTestHarness::saveScreenshot(QQuickWindow *window, const QString &directory, const QString &name)
+{
+    QVERIFY(window);
+    QTRY_VERIFY2(window->isExposed(), qPrintable(name));
+    waitForFrame(window);
+    const QImage image = window->grabWindow();
+    QVERIFY(!image.isNull());
+    QVERIFY2(colourCount(image) > 8, qPrintable(name));
+    QVERIFY(QDir().mkpath(directory));
+    const bool software = qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
+    QVERIFY(image.save(directory + QLatin1Char('/') + name + (software ? QStringLiteral("-software") : QString())
+                       + QStringLiteral(".png")));
 }
 
 int QmlTestHarness::colourCount(const QImage &image)

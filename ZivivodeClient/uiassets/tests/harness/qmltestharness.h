@@ -50,6 +50,10 @@ public:
     // Clicks the middle of an item, in its window.
     static void click(QObject *item);
 
+    // Draws the window and saves it as `directory`/`name`.png ("-software" added under the software
+    // scene graph); fails the test when the picture is blank.
+    static void saveScreenshot(QQuickWindow *window, const QString &directory, const QString &name);
+
     // How many colours every other pixel of every other row of `image` holds: a drawn window has
     // many more than a blank one.
     static int colourCount(const QImage &image);
