@@ -162,7 +162,8 @@ private slots:
         for (const char *code : {"google", "vk"})
             linked << QVariantMap{{QStringLiteral("provider"), QLatin1String(code)}, {QStringLiteral("full_name"), QStringLiteral("Demo Player")}};
         QMetaObject::invokeMethod(hub(), "linkedSocialNetworksLoadingSucceeded", Q_ARG(QVariant, linked));
-        for (int tab : {0, 3, 4}) {
+        // Tabs 1 and 2 (sound, chat) are hidden placeholders; they are shot as the window would show them.
+        for (int tab : {0, 1, 2, 3, 4}) {
             window->setProperty("selectedTabIndex", tab);
             QTest::qWait(200); // the tab fill fades in
             shoot(window, QStringLiteral("SettingsWindow-tab%1").arg(tab) + direction);

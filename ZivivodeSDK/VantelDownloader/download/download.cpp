@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -77,6 +78,22 @@ QFile *openReadWrite(const QString &path, QObject *parent)
         return nullptr;
     }
     return file;
+}
+
+// A block reaches the file in writes of at most this size: larger single writes are much slower
+// on some kernels (page cache folios of higher order), and this is the size cp writes in.
+constexpr qint64 kWriteSlice = 256 * 1024;
+
+// Writes all of `size` bytes; false on a failed or short write.
+bool writeAll(QFile *file, const char *data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const qint64 slice = std::min(kWriteSlice, size - done);
+        if (file->write(data + done, slice) != slice)
+            return false;
+        done += slice;
+    }
+    return true;
 }
 
 int configuredBlockSize()
@@ -375,7 +392,7 @@ Download::WriteResult Download::_writeBlock()
             failed = "140";
     }
     quint32 value = 0;
-    if (!failed && m_data->write(m_block.constData(), n) != n)
+    if (!failed && !writeAll(m_data, m_block.constData(), n))
         failed = "132";
     if (!failed) {
         value = VantelSDK::VUtils::crc32_1byte(m_block.constData(), n, m_checksum);

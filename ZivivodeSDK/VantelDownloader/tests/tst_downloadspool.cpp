@@ -222,14 +222,28 @@ private slots:
         }
     }
 
+    void fullDiskKeepsVerifiedBlocks_data()
+    {
+        QTest::addColumn<int>("blockSize");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("keptBlocks");
+        QTest::newRow("small blocks") << kBlock << 200 * 1024 << 3;
+        // A block larger than one write: the second block's first write passes, its last fails.
+        QTest::newRow("a block in several writes") << 5 * kBlock << 600 * 1024 << 1;
+    }
+
     void fullDiskKeepsVerifiedBlocks()
     {
-        // The file-size limit makes writes past 200 KiB fail as on a full disk.
+        QFETCH(int, blockSize);
+        QFETCH(int, limit);
+        QFETCH(int, keptBlocks);
+        EngineTest::configure(blockSize, 1000, 3);
+        // The file-size limit makes writes past `limit` fail as on a full disk.
         signal(SIGXFSZ, SIG_IGN);
         rlimit old{};
         getrlimit(RLIMIT_FSIZE, &old);
         rlimit limited = old;
-        limited.rlim_cur = 200 * 1024;
+        limited.rlim_cur = rlim_t(limit);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
         DownloadsPool pool;
         QSignalSpy failed(&pool, &DownloadsPool::replyError);
@@ -237,14 +251,15 @@ private slots:
         const bool ended = failed.wait(10000);
         setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY(ended);
-        QCOMPARE(QFileInfo(m_target + QStringLiteral("_download")).size(), qint64(3 * kBlock));
-        QCOMPARE(QFileInfo(m_target + QStringLiteral("_download.cs")).size(), qint64(12 + 3 * 4));
+        QCOMPARE(QFileInfo(m_target + QStringLiteral("_download")).size(), qint64(keptBlocks) * blockSize);
+        QCOMPARE(QFileInfo(m_target + QStringLiteral("_download.cs")).size(), qint64(12 + keptBlocks * 4));
         QVERIFY(!QFile::exists(m_target));
 
         // With room again, only the rest is fetched.
         QVERIFY(load(m_target, m_backend->url(QStringLiteral("/file")).toString()).finished);
         QCOMPARE(ZivivodeTest::readFile(m_target), content());
-        QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).last().header("Range"), range(3 * kBlock));
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).last().header("Range"),
+                 range(qint64(keptBlocks) * blockSize));
     }
 
     void targetReplacedWhole()

@@ -206,11 +206,28 @@ VWindow {
             width: parent.width - 39 - 42
             spacing: 8
 
+            // Drives are mount points here, paths rather than letters: the box fits the longest,
+            // up to half the row.
+            TextMetrics {
+                id: driveMetrics
+                font.family: fontRegularFamily
+                font.pixelSize: 13
+                text: {
+                    var longest = ""
+                    for (var i = 0; i < installWindow.drives.length; ++i) {
+                        if (installWindow.drives[i].name.length > longest.length)
+                            longest = installWindow.drives[i].name
+                    }
+                    return longest
+                }
+            }
+
             ComboBox {
                 id: driveBox
                 objectName: "install_drive_box"
                 visible: !installWindow.pathCustomize
-                width: 50
+                // The title's margins (10 and 8) and the arrow with its margin (about 20).
+                width: Math.max(50, Math.min(Math.ceil(driveMetrics.advanceWidth) + 40, Math.floor(pathRow.width / 2)))
                 height: 28
                 style: content.s
                 modelList: installWindow.drives

@@ -1,0 +1,333 @@
+// End to end through the main window: the launcher's own hub, download controller and engine, set
+// up by its start-up routines, against the demo project on a loopback backend; QtTest clicks on the
+// window's items found by object name. Pocket Orbit is installed from its page through the install
+// window, played and uninstalled through the uninstall window; a paced install is stopped from the
+// page. Any QML warning fails the test. It runs on a private X server, where
+// the pictures it keeps of the windows are drawn.
+
+#include "app/startup.h"
+#include "hub/zivivodemanager.h"
+#include "style/uistylemanager.h"
+#include "windows/windowcontroller.h"
+#include "app/gametypewrapper.h"
+
+#include "demoauth.h"
+#include "demoengine.h"
+#include "demogames.h"
+#include "demoproject.h"
+#include "fakebackend.h"
+
+#include "qmltestharness.h"
+#include "qmlwarninglog.h"
+#include "xvfbserver.h"
+
+#include "config/configmanager.h"
+#include "config/deploymentsettings.h"
+#include "core/vapplication.h"
+#include "settings/sdksettings.h"
+
+#include "library/uiassets.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml>
+#include <QtTest>
+
+#include <memory>
+
+using ZivivodeTest::DemoGames;
+
+class tst_MainWindowInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void installPlayUninstall();
+    void stopDuringTheDownload();
+
+public slots:
+    // The progress bar's texts as they change.
+    void recordText() { m_texts << sender()->property("text").toString(); }
+
+private:
+    static VantelSDK::SDKSettings *settings() { return VantelSDK::VApplication::instance().settingsManager(); }
+    // Pocket Orbit's region in the demo (its first).
+    static QString eu() { return QStringLiteral("eu"); }
+    QObject *find(const char *name) const { return QmlTestHarness::findByName(m_window, QLatin1String(name)); }
+    QQuickWindow *findWindow(const char *name) const { return qobject_cast<QQuickWindow *>(find(name)); }
+    QString state() const { return m_window->property("gameWindowState").toString(); }
+    QString mainButtonText() const { return find("game_page_main_button")->property("text").toString(); }
+    bool mainButtonEnabled() const { return find("game_page_main_button")->property("isEnabled").toBool(); }
+    bool visibleItem(const char *name) const
+    {
+        auto *item = qobject_cast<QQuickItem *>(find(name));
+        return item && item->isVisible();
+    }
+    // Clicks an item once it shows and its window has drawn it.
+    void clickWhenShown(QObject *item);
+    // INSTALL on the page, then Install in the install window, which starts the first install.
+    void installFromThePage();
+    QString gamePath() const { return settings()->gamePath(DemoGames::PocketOrbitProject, eu()); }
+    QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, eu()); }
+    qint64 partialSize() const { return QFileInfo(tempPath() + QStringLiteral("game.7z_download")).size(); }
+    static QStringList filesBelow(const QString &folder);
+    // Saves what the window shows as <name>-software.png in the screenshots folder.
+    static void shoot(QQuickWindow *window, const char *name)
+    {
+        QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), QLatin1String(name));
+    }
+
+    std::unique_ptr<ZivivodeTest::FakeBackend> m_backend;
+    std::unique_ptr<ZivivodeTest::DemoProject> m_project;
+    QQmlApplicationEngine *m_engine = nullptr;
+    ZivivodeManager *m_hub = nullptr;
+    QQuickWindow *m_window = nullptr;
+    QStringList m_texts;
+};
+
+void tst_MainWindowInstall::initTestCase()
+{
+    // The working folder is the program folder: the style, its images, the fonts and the
+    // configuration are read from there.
+    const QString bin = qEnvironmentVariable("ZIVIVODE_BINARY_DIR") + QStringLiteral("/bin/");
+    for (const char *entry : {"UIStyle.json", "images", "img", "data", "fonts"})
+        QVERIFY2(QFile::link(bin + QLatin1String(entry), QLatin1String(entry)), entry);
+    m_backend = std::make_unique<ZivivodeTest::FakeBackend>();
+    m_project = std::make_unique<ZivivodeTest::DemoProject>(m_backend.get());
+    m_project->install();
+    QVERIFY(m_project->writeLauncherConfig(QStringLiteral("config.json")));
+    QVERIFY(m_project->writeUrlTable(QStringLiteral("api_constants.json")));
+
+    // The start-up's own routines make the hub and the root context, as in the program.
+    InitGui();
+    m_engine = new QQmlApplicationEngine;
+    QmlWarningLog::instance()->watch(m_engine);
+    QVERIFY(Startup::initApplication(qApp, m_engine, {{QStringLiteral("apiConstantsPath"), QStringLiteral("api_constants.json")}}));
+    m_hub = Startup::hub();
+    VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
+    config->initConfigurationValues(
+        m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject(), QJsonObject());
+    VantelSDK::DeploymentSettings::setValue(QStringLiteral("content_cdn_host"), QStringLiteral("127.0.0.1:%1").arg(m_backend->port()));
+    settings()->setLanguageCode(QStringLiteral("en"));
+    settings()->setP2pEnabled(false);
+    settings()->setCurrentGameId(DemoGames::PocketOrbitId);
+    settings()->setUserId(QStringLiteral("demo-user-1"));
+    settings()->setLogin(QStringLiteral("demo@example.test"));
+
+    qmlRegisterUncreatableType<Vantel::GameTypeWrapper>("GameType", 1, 0, "GameType", QStringLiteral("enum type"));
+    m_engine->rootContext()->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
+    Startup::loadFontsOnce(m_engine->rootContext());
+    Startup::setRootContextProperties(m_engine->rootContext());
+    Startup::registerQmlTypes();
+    UIStyleManager::instance()->loadStyle(QDir::currentPath() + QStringLiteral("/UIStyle.json"), m_hub->uiTheme());
+    QVERIFY(!UIStyleManager::instance()->isError());
+    WindowController::instance()->setEngine(m_engine);
+
+    // Signing in through the login window with the demo account; the main window follows once the
+    // games data is in.
+    WindowController *windows = WindowController::instance();
+    windows->openLoginWindow();
+    QTRY_VERIFY(windows->currentWindow() && windows->currentWindow()->objectName() == QLatin1String("login_window"));
+    QQuickWindow *login = windows->currentWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(login));
+    const auto type = [login](const char *field, const char *text) {
+        QObject *item = QmlTestHarness::findByName(login, QLatin1String(field));
+        QTRY_VERIFY(item && qobject_cast<QQuickItem *>(item)->isVisible());
+        QmlTestHarness::waitForFrame(login);
+        QmlTestHarness::click(item);
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(login, *c);
+    };
+    type("login_input_text_field", ZivivodeTest::DemoAuth::Login);
+    type("password_input_text_field", ZivivodeTest::DemoAuth::Password);
+    QObject *signIn = QmlTestHarness::findByName(login, QStringLiteral("login_sign_in_button"));
+    QTRY_VERIFY(signIn->property("isEnabled").toBool());
+    QmlTestHarness::click(signIn);
+    QTRY_VERIFY_WITH_TIMEOUT(windows->currentWindow() && windows->currentWindow()->objectName() == QLatin1String("main_window"),
+                             30000);
+    m_window = windows->currentWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTRY_COMPARE(m_window->property("screenName").toString(), QStringLiteral("gameScreen"));
+    QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+}
+
+void tst_MainWindowInstall::cleanup()
+{
+    QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+}
+
+void tst_MainWindowInstall::cleanupTestCase()
+{
+    if (m_hub && m_hub->isLoadRunning()) {
+        QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
+        m_hub->stopLoad();
+        stopped.wait(15000);
+    }
+    // The windows go before the engine, the engine before the core objects the documents read.
+    WindowController::instance()->exit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete m_engine;
+    QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+}
+
+void tst_MainWindowInstall::clickWhenShown(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    QVERIFY(item);
+    QTRY_VERIFY(item->isVisible() && item->window() && item->window()->isExposed());
+    QmlTestHarness::waitForFrame(item->window());
+    QmlTestHarness::click(item);
+}
+
+QStringList tst_MainWindowInstall::filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    return files;
+}
+
+void tst_MainWindowInstall::installFromThePage()
+{
+    QTRY_COMPARE(state(), QStringLiteral("preinstall"));
+    QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
+    clickWhenShown(find("game_page_main_button"));
+    QQuickWindow *install = findWindow("game_install_window");
+    QVERIFY(install);
+    QTRY_VERIFY(install->isVisible());
+    QVERIFY(m_window->property("shadowVisible").toBool());
+    // The size of the build is asked for; Install waits for it.
+    QObject *required = QmlTestHarness::findByName(install, QStringLiteral("install_required_size"));
+    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), 20000);
+    DownloadController *download = m_hub->downloadController();
+    QVERIFY(download->totalSizeForInstall() >= ZivivodeTest::DemoEngine::extractedSize());
+    QCOMPARE(required->property("text").toString(), download->getFormattedDataSize(download->totalSizeForInstall()));
+    shoot(install, "e2e-GameInstallWindow");
+    clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
+    QTRY_VERIFY(!install->isVisible());
+    QVERIFY(!m_window->property("shadowVisible").toBool());
+    QCOMPARE(state(), QStringLiteral("installation"));
+    QVERIFY(gamePath().startsWith(QDir::homePath() + QLatin1Char('/')));
+}
+
+// Installs, plays and uninstalls the game the way a user does, reading the page as it goes.
+void tst_MainWindowInstall::installPlayUninstall()
+{
+    QObject *bar = find("game_page_progress_bar");
+    QVERIFY(bar);
+    m_texts.clear();
+    QVERIFY(connect(bar, SIGNAL(textChanged()), this, SLOT(recordText())));
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    m_project->engine()->setCdnRate(8 * 1024 * 1024);
+    installFromThePage();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(visibleItem("game_page_progress"));
+    QCOMPARE(mainButtonText(), QStringLiteral("BUSY"));
+    QVERIFY(!mainButtonEnabled());
+    // The download's progress shows in figures while it runs.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("text").toString().startsWith(QLatin1String("Downloading: ")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("progress").toInt() > 0, 20000);
+    shoot(m_window, "e2e-MainWindow-downloading");
+    const QString downloading = bar->property("text").toString();
+    QVERIFY2(downloading.contains(QLatin1String(" of 24 MB")) || downloading.contains(QLatin1String(" of 25 MB")),
+             qPrintable(downloading));
+    QVERIFY(finished.wait(60000));
+    disconnect(bar, SIGNAL(textChanged()), this, SLOT(recordText()));
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    bool extracting = false;
+    for (const QString &text : qAsConst(m_texts))
+        extracting = extracting || text.startsWith(QLatin1String("Extracting: "));
+    QVERIFY2(extracting, qPrintable(m_texts.join(QLatin1Char('|'))));
+    QVERIFY(!visibleItem("game_page_progress"));
+    QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+    QVERIFY(mainButtonEnabled());
+    shoot(m_window, "e2e-MainWindow-play");
+    const QMap<QString, QByteArray> files = ZivivodeTest::DemoEngine::files();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY2(QFileInfo::exists(gamePath() + it.key()), qPrintable(it.key()));
+
+    // Playing: the page says so and the window does not close while the game runs.
+    QSignalSpy active(m_hub, &ZivivodeManager::GameProcessIsActiveChanged);
+    clickWhenShown(find("game_page_main_button"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_hub->gameProcessIsActive(), 20000);
+    QCOMPARE(mainButtonText(), QStringLiteral("IN GAME"));
+    QVERIFY(!mainButtonEnabled());
+    shoot(m_window, "e2e-MainWindow-in-game");
+    m_window->close();
+    QVERIFY(m_window->isVisible());
+    QQuickWindow *refusal = findWindow("main_window_cant_close");
+    QTRY_VERIFY(refusal->isVisible());
+    clickWhenShown(QmlTestHarness::findByName(refusal, QStringLiteral("error_window_button")));
+    QTRY_VERIFY(!refusal->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameProcessIsActive(), 30000);
+    QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+    QVERIFY(m_window->isVisible());
+
+    // Uninstalling through the Options menu and the uninstall window.
+    clickWhenShown(find("options_button_area"));
+    QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+    clickWhenShown(find("options_uninstall"));
+    QQuickWindow *uninstall = findWindow("uninstall_window");
+    QTRY_VERIFY(uninstall->isVisible());
+    QVERIFY(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_text"))->property("text").toString().endsWith(gamePath()));
+    shoot(uninstall, "e2e-UninstallWindow");
+    const QString folder = gamePath();
+    clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 20000);
+    QTRY_COMPARE(state(), QStringLiteral("preinstall"));
+    QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
+    QVERIFY(mainButtonEnabled());
+    QVERIFY(!m_window->property("shadowVisible").toBool());
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
+}
+
+// Stop on the page while the archive arrives slowly. The archive comes over HTTP ("Downloading
+// Files"): a phase the page may stop but offers no pause in.
+void tst_MainWindowInstall::stopDuringTheDownload()
+{
+    m_project->engine()->setCdnRate(1024 * 1024);
+    installFromThePage();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, 20000);
+    QCOMPARE(m_hub->phase(), QStringLiteral("Downloading Files"));
+    QTRY_VERIFY(visibleItem("game_page_stop"));
+    QVERIFY(!visibleItem("game_page_pause"));
+    QVERIFY(find("game_page_progress_bar")->property("text").toString().startsWith(QLatin1String("Downloading: ")));
+
+    QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
+    const QString game = gamePath();
+    const qint64 before = partialSize();
+    clickWhenShown(find("game_page_stop"));
+    QVERIFY(stopped.wait(15000));
+    QTRY_COMPARE(state(), QStringLiteral("preinstall"));
+    QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
+    QVERIFY(mainButtonEnabled());
+    QVERIFY(!visibleItem("game_page_progress"));
+    // Nothing more arrives, and a stopped first install leaves no game files.
+    QTRY_VERIFY_WITH_TIMEOUT(filesBelow(game).isEmpty(), 10000);
+    const qint64 kept = partialSize();
+    QVERIFY(kept >= before);
+    QTest::qWait(1500);
+    QCOMPARE(partialSize(), kept);
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
+}
+
+int main(int argc, char **argv)
+{
+    return execTestOnXvfb<tst_MainWindowInstall>(argc, argv);
+}
+
+#include "tst_mainwindowinstall.moc"
