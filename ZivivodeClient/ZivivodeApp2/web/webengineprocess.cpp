@@ -74,6 +74,8 @@ void WebEngineProcess::start(QSharedPointer<const GameWebConfig> config, const Q
     context->setContextProperty(QStringLiteral("EventsTracker"), &VantelSDK::EventsTracker::instance());
     context->setContextProperty(QStringLiteral("ZivivodeManager"), m_hub);
     context->setContextProperty(QStringLiteral("vApp"), &core);
+    // The window kit reads it; the launcher's own engine always renders through its scene graph.
+    context->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
     loadFonts(context);
     // Each window ends its own engine when it closes; the other web-game windows stay open.
     connect(engine, &QQmlApplicationEngine::objectCreated, engine, [engine](QObject *root) {
