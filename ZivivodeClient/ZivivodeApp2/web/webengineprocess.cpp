@@ -74,7 +74,7 @@ void WebEngineProcess::start(QSharedPointer<const GameWebConfig> config, const Q
     context->setContextProperty(QStringLiteral("EventsTracker"), &VantelSDK::EventsTracker::instance());
     context->setContextProperty(QStringLiteral("ZivivodeManager"), m_hub);
     context->setContextProperty(QStringLiteral("vApp"), &core);
-    // The window documents read it as the main window's do.
+    // The window kit reads it; the launcher's own engine always renders through its scene graph.
     context->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
     loadFonts(context);
     // Each window ends its own engine when it closes; the other web-game windows stay open.

@@ -2,11 +2,15 @@ import QtQuick 2.10
 import QtQuick.Window 2.13
 import QtWebEngine 1.10
 import "qrc:/qml/UI"
+import "qrc:/qml/Utils.js" as Utils
 import "webprocess.js" as WebProcessJs
 
 // The web-game window: the game's page in the embedded browser, signed by the host's profile.
+// Payment pages of the store (as the host recognises them) open in the store window over it;
+// other new windows go to the system browser.
 VWindow {
     id: webWindow
+    objectName: "web_game_window"
 
     property bool started: false
     readonly property var mainStyle: UIStyleManager.style ? UIStyleManager.style["main_window"] || ({}) : ({})
@@ -42,14 +46,18 @@ VWindow {
         if (component.status !== Component.Ready)
             return
         var store = component.createObject(webWindow, {
+            "transientParent": webWindow,
             "y": webWindow.y + 32,
-            "height": webWindow.height
+            "vHeight": webWindow.height
         })
         if (!store)
             return
         store.x = webWindow.x + (webWindow.width - store.width) / 2
         storeWindow = store
-        store.closing.connect(function() { storeWindow = null })
+        store.closing.connect(function() {
+            storeWindow = null
+            store.destroy()
+        })
         store.openWindowByUrl(url, WebEngineProcess.getGameUrl())
     }
 
@@ -65,20 +73,19 @@ VWindow {
         minimizeButtonVisible: true
         maximizeButtonEnabled: WebEngineProcess.getCanFullscreen()
         onMinimizeClicked: webWindow.leavePageFullScreen()
-        onMaximizeClicked: {
-            if (webWindow.visibility === Window.Maximized)
-                webWindow.leavePageFullScreen()
-        }
-        onCloseClicked: webWindow.close()
+        // Leaving the maximised (or the page's full-screen) state through the bar.
+        onMinimizeToWindowClicked: webWindow.leavePageFullScreen()
     }
 
     vContentItem: WebEngineView {
         id: view
+        objectName: "web_game_view"
         url: WebEngineProcess.getGameUrl()
         profile: WebEngineProcess.getProfile()
         settings.showScrollBars: true
         settings.pluginsEnabled: true
         settings.fullScreenSupportEnabled: true
+        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
         userScripts: [
             WebEngineScript {
                 name: "ZivivodeWebGameParams"
@@ -112,13 +119,10 @@ VWindow {
 
         onNewViewRequested: {
             console.log("New view requested", request.requestedUrl)
-            if (WebEngineProcess.isPaymentUrl(request.requestedUrl)) {
+            if (WebEngineProcess.isPaymentUrl(request.requestedUrl))
                 webWindow.openStoreWindow(request.requestedUrl)
-            } else {
-                var url = request.requestedUrl.toString()
-                if (url.indexOf("http://") === 0 || url.indexOf("https://") === 0)
-                    Qt.openUrlExternally(request.requestedUrl)
-            }
+            else
+                Utils.openUrlExternally(request.requestedUrl)
         }
 
         onFullScreenRequested: {

@@ -98,18 +98,7 @@ Item {
     }
 
     function buy(gameId) {
-        var game = gameId !== undefined ? gamesController.allGamesModel.getGameById(gameId) : currentGame
-        if (!game)
-            return
-        if (ZivivodeManager.login.mailRuAutoLogin()) {
-            Utils.openUrlExternally(vApp.urlsManager.mailruBuy())
-        } else if (game.autoKeyRedeemBuy) {
-            w.openStoreWindow(game, game.storeLink)
-            return
-        } else {
-            Utils.openUrlExternally(ZivivodeManager.linkGameBuy())
-        }
-        WindowController.exit()
+        w.buyGame(gameId !== undefined ? gamesController.allGamesModel.getGameById(gameId) : currentGame)
     }
 
     function openMaintananceWindow() {

@@ -42,6 +42,7 @@ Item {
         sourceComponent: WebEngineView {
             url: page.pageUrl
             settings.showScrollBars: false
+            settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
             onContextMenuRequested: request.accepted = true
             onNewViewRequested: {
                 console.info("onNewViewRequested " + request.requestedUrl)

@@ -109,7 +109,7 @@ VWindow {
 
     function openDefaultScreen() {
         if (ZivivodeManager.homePageEnabled) {
-            _load("qrc:/qml/HomeWindow/HomeComponent.qml")
+            _load("qrc:/qml/MainWindow/HomeComponent.qml")
         } else if (!gameTabVisible && hideNews) {
             if (htmlTabCount > 0) {
                 var tab = htmlTabModel.get(0)
@@ -135,7 +135,7 @@ VWindow {
     }
 
     function openStoreScreen() {
-        _load("qrc:/qml/StoreWindow/StoreScreen.qml")
+        _load("qrc:/qml/MainWindow/StoreWindow/StoreScreen.qml")
     }
 
     function openOneNews(id, allNews) {
@@ -147,32 +147,58 @@ VWindow {
         _load("qrc:/qml/MainWindow/HTMLTab.qml", { pageUrl: pageUrl, customObjectName: pageName + "htmlTab" })
     }
 
+    function _createWindow(url) {
+        var component = Qt.createComponent(url)
+        if (component.status === Component.Error)
+            console.log("Error:", component.errorString())
+        return component.status === Component.Ready
+               ? component.createObject(mainWindowRoot, { mainWindow: mainWindowRoot, transientParent: mainWindowRoot })
+               : null
+    }
+
     function openStoreWindow(game, sku) {
-        var component = Qt.createComponent("qrc:/qml/StoreWindow/StoreWindow.qml")
-        if (component.status !== Component.Ready)
+        var storeWindow = _createWindow("qrc:/qml/MainWindow/StoreWindow/StoreWindow.qml")
+        if (!storeWindow)
             return
-        var storeWindow = component.createObject(mainWindowRoot)
         storeWindow.closing.connect(function() {
             shadow.visible = false
             gameWindowState = "processing"
             gamesController.requestGameOwnership(game)
+            storeWindow.destroy()
         })
         storeWindow.openWindow(game, sku)
     }
 
     function openRedeemWindow(game) {
-        var component = Qt.createComponent("qrc:/qml/RedeemWindow/RedeemWindow.qml")
-        if (component.status !== Component.Ready)
+        var redeemWindow = _createWindow("qrc:/qml/RedeemWindow/RedeemWindow.qml")
+        if (!redeemWindow)
             return
         shadow.visible = true
-        var redeemWindow = component.createObject(mainWindowRoot, { game: game })
+        redeemWindow.x = x + (width - redeemWindow.width) / 2
+        redeemWindow.y = y + (height - redeemWindow.height) / 2
         redeemWindow.visibleChanged.connect(function() {
             if (!redeemWindow.visible) {
                 shadow.visible = false
-                updateMainWindowState(false)
+                redeemWindow.destroy()
             }
         })
-        redeemWindow.show()
+        redeemWindow.show(game)
+    }
+
+    // Buys a game: in the store window when its key is bought there, else on the web site (the
+    // launcher then exits).
+    function buyGame(game) {
+        if (!game)
+            return
+        if (ZivivodeManager.login.mailRuAutoLogin()) {
+            openUrl(vApp.urlsManager.mailruBuy())
+        } else if (game.autoKeyRedeemBuy) {
+            openStoreWindow(game, game.storeLink)
+            return
+        } else {
+            openUrl(ZivivodeManager.linkGameBuy())
+        }
+        WindowController.exit()
     }
 
     function newsClicked() {
@@ -608,9 +634,12 @@ VWindow {
             updateMainWindowState(false)
         }
         function onNeedBuyGameByID(gameID) {
-            var game = gamesController.allGamesModel.getGameById(gameID)
-            if (game && loadedScreen && loadedScreen.buy)
-                loadedScreen.buy(gameID)
+            var game = gamesController.allGamesModel ? gamesController.allGamesModel.getGameById(gameID) : null
+            if (!game)
+                return
+            if (!ZivivodeManager.login.mailRuAutoLogin())
+                MetricsSender.sendPurchaseEventMetrics("homeScreen", "buy_package", game.sku)
+            buyGame(game)
         }
         function onNeedRedeemKeyByID(gameID) {
             openRedeemWindow(gamesController.allGamesModel.getGameById(gameID))

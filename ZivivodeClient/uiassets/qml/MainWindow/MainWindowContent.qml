@@ -74,7 +74,7 @@ Item {
             onClicked: {
                 if (content.screenName !== "homeScreen" && HomePageDownloader && HomePageDownloader.isError)
                     HomePageDownloader.updateHomePage()
-                w._load("qrc:/qml/HomeWindow/HomeComponent.qml")
+                w._load("qrc:/qml/MainWindow/HomeComponent.qml")
             }
         }
 

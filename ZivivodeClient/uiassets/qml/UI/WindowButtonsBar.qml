@@ -79,6 +79,7 @@ Item {
         anchors.right: bar.isMac ? parent.right : undefined
         anchors.rightMargin: 22
         text: bar.titleText
+        textFormat: Text.PlainText
         opacity: 0.6
         color: bar._style.secondary_window_text_color || "#ffffff"
         font.family: fontRegularFamily

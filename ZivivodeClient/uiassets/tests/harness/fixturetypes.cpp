@@ -1,5 +1,6 @@
 #include "fixturetypes.h"
 
+#include "redeem/keyredeemerror.h"
 #include "session/loginerror.h"
 
 #include <QFileInfo>
@@ -114,6 +115,8 @@ void registerFixtureTypes()
     qmlRegisterUncreatableMetaObject(VantelSDK::LoginError::staticMetaObject, "VantelSDK", 1, 0, "LoginError",
                                      QStringLiteral("NOT MAY CREATE"));
     const QString notCreatable = QStringLiteral("NOT MAY CREATE");
+    qmlRegisterUncreatableMetaObject(VantelSDK::KeyRedeemError::staticMetaObject, "VantelSDK", 1, 0, "KeyRedeemError",
+                                     notCreatable);
     qmlRegisterUncreatableType<FixtureZivivodeType>("VAntel.ui", 1, 0, "ZivivodeType", notCreatable);
     qmlRegisterUncreatableType<FixtureDeepLink>("VAntel.ui", 1, 0, "DeepLink", notCreatable);
     qmlRegisterUncreatableType<FixturePathControllerType>("VAntel.ui", 1, 0, "PathController", notCreatable);

@@ -44,6 +44,7 @@ const QList<QPair<QString, const char *>> fixtureProperties = {
     {QStringLiteral("RTSController"), "rtsController"},
     {QStringLiteral("socialComposer"), "socialComposer"},
     {QStringLiteral("HomePageDownloader"), "homePageDownloader"},
+    {QStringLiteral("WebEngineProcess"), "webEngineProcess"},
 };
 
 QVariantMap fixtureStyle()

@@ -93,6 +93,7 @@ FocusScope {
             backgroundColor: "black"
             settings.accelerated2dCanvasEnabled: true
             settings.localContentCanAccessFileUrls: false
+            settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
             onContextMenuRequested: request.accepted = true
             onNewViewRequested: Utils.openUrlExternally(request.requestedUrl)
             onFullScreenRequested: {

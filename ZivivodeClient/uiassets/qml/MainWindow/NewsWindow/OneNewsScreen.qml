@@ -174,6 +174,7 @@ Item {
                 height: 10
                 backgroundColor: "transparent"
                 settings.localContentCanAccessFileUrls: false
+                settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
                 settings.showScrollBars: false
 
                 function fitContent() {

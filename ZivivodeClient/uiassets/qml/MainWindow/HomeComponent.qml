@@ -1,0 +1,80 @@
+import QtQuick 2.10
+import QtWebEngine 1.10
+import "../UI"
+import "../Utils.js" as Utils
+import "HomePage.js" as HomePage
+
+// The home screen: the publisher's home page, unpacked by the home-page downloader, connected to
+// the launcher's object "core" over the web channel at ZivivodeManager.webCore.port.
+Item {
+    id: home
+    objectName: "homeScreen"
+
+    property var mainWindow: null
+    readonly property var homeStyle: (UIStyleManager.style || {}).home_screen || ({})
+    readonly property var downloader: HomePageDownloader
+    readonly property bool pageReady: downloader !== null && downloader.ready === true
+    readonly property bool pageError: downloader !== null && downloader.isError === true
+    readonly property string pageUrl: pageReady ? HomePage.fileUrl(downloader.homePagePath) : ""
+    readonly property var webCore: ZivivodeManager.webCore
+
+    function newGameSelected() {}
+
+    function openConnection() {
+        view.runJavaScript(HomePage.openConnectionScript(webCore ? webCore.port : 0,
+                                                         vApp.settingsManager.languageCode(),
+                                                         ZivivodeManager.lang.rtl))
+    }
+
+    Component.onCompleted: {
+        EventsTracker.trackScreen("Home screen")
+        if (webCore)
+            webCore.init()
+    }
+
+    Connections {
+        target: ZivivodeManager.lang
+        function onCodeChanged() {
+            view.runJavaScript(HomePage.changeLangScript(ZivivodeManager.lang.code, ZivivodeManager.lang.rtl))
+        }
+    }
+
+    WebEngineView {
+        id: view
+        objectName: "home_view"
+        anchors.fill: parent
+        url: home.pageUrl
+        visible: home.pageReady
+        backgroundColor: "transparent"
+        settings.showScrollBars: false
+        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+
+        onContextMenuRequested: request.accepted = true
+        onLoadingChanged: {
+            if (loadRequest.status === WebEngineView.LoadSucceededStatus)
+                home.openConnection()
+        }
+        onNewViewRequested: Utils.openUrlExternally(request.requestedUrl)
+    }
+
+    VBusyIndicator {
+        objectName: "home_busy"
+        anchors.centerIn: parent
+        width: 30
+        height: 30
+        running: !home.pageError && (view.loading || !home.pageReady)
+    }
+
+    Text {
+        objectName: "home_error"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        visible: home.pageError
+        text: qsTr("Could not load the page content.\nPlease try again later.") + ZivivodeManager.lang.emptyString
+        font.family: fontRegularFamily
+        font.pixelSize: 13
+        color: home.homeStyle.primary_window_text_color || "#ffffff"
+    }
+}
