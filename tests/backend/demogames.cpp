@@ -59,7 +59,14 @@ struct AttributeStore
     }
 };
 
-QJsonObject game(qint64 id, int project, uint ordering, const QString &name, const QString &executable)
+} // namespace
+
+DemoGames::DemoGames(FakeBackend *backend)
+    : m_backend(backend)
+{
+}
+
+QJsonObject DemoGames::gameEntry(qint64 id, int project, uint ordering, const QString &name, const QString &executable)
 {
     return QJsonObject{
         {QStringLiteral("id"), id},
@@ -82,13 +89,6 @@ QJsonObject game(qint64 id, int project, uint ordering, const QString &name, con
         {QStringLiteral("is_feature"), false},
         {QStringLiteral("packages"), QJsonArray()},
     };
-}
-
-} // namespace
-
-DemoGames::DemoGames(FakeBackend *backend)
-    : m_backend(backend)
-{
 }
 
 QString DemoGames::base() const
@@ -134,13 +134,13 @@ QJsonArray DemoGames::games() const
         return entry;
     };
 
-    QJsonObject pocketOrbit = pictures(game(PocketOrbitId, PocketOrbitProject, 1, QStringLiteral("Pocket Orbit"),
+    QJsonObject pocketOrbit = pictures(gameEntry(PocketOrbitId, PocketOrbitProject, 1, QStringLiteral("Pocket Orbit"),
                                             QStringLiteral("bin/pocket-orbit")),
                                        PocketOrbitId);
     pocketOrbit.insert(QStringLiteral("genre"), QStringLiteral("Arcade"));
     pocketOrbit.insert(QStringLiteral("description"), QStringLiteral("Keep a handful of moons in orbit around a tiny planet."));
 
-    QJsonObject lanternKeep = pictures(game(LanternKeepId, LanternKeepProject, 2, QStringLiteral("Lantern Keep"),
+    QJsonObject lanternKeep = pictures(gameEntry(LanternKeepId, LanternKeepProject, 2, QStringLiteral("Lantern Keep"),
                                             QStringLiteral("bin/lantern-keep")),
                                        LanternKeepId);
     lanternKeep.insert(QStringLiteral("genre"), QStringLiteral("Strategy"));
@@ -164,7 +164,7 @@ QJsonArray DemoGames::games() const
                             }}},
                        }});
 
-    QJsonObject tideRunner = pictures(game(TideRunnerId, TideRunnerProject, 3, QStringLiteral("Tide Runner"),
+    QJsonObject tideRunner = pictures(gameEntry(TideRunnerId, TideRunnerProject, 3, QStringLiteral("Tide Runner"),
                                            QStringLiteral("bin/tide-runner")),
                                       TideRunnerId);
     tideRunner.insert(QStringLiteral("genre"), QStringLiteral("Runner"));
@@ -179,7 +179,12 @@ QJsonArray DemoGames::games() const
 
 QByteArray DemoGames::gamesListBody() const
 {
-    QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("games"), games()}}).toJson(QJsonDocument::Compact);
+    return gamesListBody(games());
+}
+
+QByteArray DemoGames::gamesListBody(const QJsonArray &games) const
+{
+    QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("games"), games}}).toJson(QJsonDocument::Compact);
     // JSON writers that escape "/" send the protocol-relative logo like this.
     const QByteArray logo = "\"//127.0.0.1:" + QByteArray::number(m_backend->port())
         + picturePath(LanternKeepId, QStringLiteral("logo")).toUtf8() + '"';

@@ -41,6 +41,7 @@ public:
 
     // The games list as sent (JSON text with the escaped address).
     QByteArray gamesListBody() const;
+    QByteArray gamesListBody(const QJsonArray &games) const;
     QJsonArray games() const;
     QJsonArray maintenance() const;
     // Puts Pocket Orbit under maintenance, with a notice that holds a link (before install()).
@@ -59,6 +60,8 @@ public:
     static QByteArray picture(qint64 gameId, const QString &kind);
     // `image` as a PNG file.
     static QByteArray toPng(const QImage &image);
+    // A games-list entry of a PC game without packages, pictures or options.
+    static QJsonObject gameEntry(qint64 id, int project, uint ordering, const QString &name, const QString &executable);
 
 private:
     QString base() const;

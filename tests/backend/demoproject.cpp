@@ -8,6 +8,7 @@
 #include "demoregions.h"
 #include "demosocial.h"
 #include "demostore.h"
+#include "demoweb.h"
 #include "fakebackend.h"
 #include "faketracker.h"
 
@@ -128,7 +129,7 @@ QJsonObject DemoProject::projectConfiguration() const
     for (auto it = loginValues.begin(); it != loginValues.end(); ++it)
         options.insert(it.key(), it.value());
     configuration.insert(projectOptions, options);
-    return configuration;
+    return m_homePage ? DemoWeb(m_backend).withHomePage(configuration) : configuration;
 }
 
 QJsonObject DemoProject::templateRelease() const
@@ -170,6 +171,7 @@ void DemoProject::install()
     DemoStore::installRoutes(m_backend);
     DemoSocial::install(m_backend);
     DemoNews::installRoutes(m_backend);
+    DemoWeb(m_backend).install(m_homePage);
     m_backend->expect("POST", QStringLiteral("/api/*"), FakeReply::json("{}"));
     m_backend->expect("PUT", QStringLiteral("/logs/*"), FakeReply::ok());
     m_engine = QSharedPointer<DemoEngine>::create(m_backend);

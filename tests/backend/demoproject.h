@@ -37,6 +37,9 @@ public:
     void setLoginMode(DemoAuth::Mode mode) { m_loginMode = mode; }
     // Puts Pocket Orbit under maintenance (a notice with a link); set before install().
     void setPocketOrbitMaintenance(bool on) { m_pocketOrbitMaintenance = on; }
+    // Turns the home page on, with the web game Star Drift and Pocket Orbit's store (DemoWeb); set
+    // before install().
+    void setHomePage(bool on) { m_homePage = on; }
 
     // The launcher's built-in URL table with every service moved to the backend ("http://127.0.0.1:<port>");
     // a host that holds a placeholder becomes the first path segment, so no placeholder is lost.
@@ -70,6 +73,7 @@ private:
     QSharedPointer<DemoEngine> m_engine;
     DemoAuth::Mode m_loginMode = DemoAuth::Mode::Form;
     bool m_pocketOrbitMaintenance = false;
+    bool m_homePage = false;
 };
 
 } // namespace ZivivodeTest

@@ -2,11 +2,13 @@
 //
 //   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS]
 //                         [--login form|oauth|playfab] [--cdn-rate BYTES_PER_SECOND] [--maintenance]
+//                         [--no-home-page]
 //   zivivode-demo-backend --print-login-link
 //
 // Prints "port <n>" once it listens, writes the URL-table file and the launcher's config.json, then
 // logs every request it answers (unless --quiet) until it is ended with SIGINT or SIGTERM.
 // --print-login-link prints the demo account's login link for the launcher's --scheme and ends.
+// The project has its home page, the web game and Pocket Orbit's store unless --no-home-page.
 
 #include "demoengine.h"
 #include "demoplatform.h"
@@ -76,10 +78,12 @@ int main(int argc, char **argv)
                                            QStringLiteral("bytes"), QStringLiteral("0"));
     const QCommandLineOption maintenanceOption(QStringLiteral("maintenance"),
                                                QStringLiteral("Put Pocket Orbit under maintenance."));
+    const QCommandLineOption noHomePageOption(QStringLiteral("no-home-page"),
+                                              QStringLiteral("Serve the project without its home page, web game and store."));
     const QCommandLineOption linkOption(QStringLiteral("print-login-link"),
                                         QStringLiteral("Print the demo account's login link and end."));
     parser.addOptions({urlTableOption, configOption, quietOption, delayOption, loginOption, cdnRateOption,
-                       maintenanceOption, linkOption});
+                       maintenanceOption, noHomePageOption, linkOption});
     parser.process(application);
 
     QTextStream out(stdout);
@@ -104,6 +108,7 @@ int main(int argc, char **argv)
     ZivivodeTest::DemoProject project(&backend);
     project.setLoginMode(loginMode);
     project.setPocketOrbitMaintenance(parser.isSet(maintenanceOption));
+    project.setHomePage(!parser.isSet(noHomePageOption));
     project.install();
     bool delayValid = false;
     const int delay = parser.value(delayOption).toInt(&delayValid);

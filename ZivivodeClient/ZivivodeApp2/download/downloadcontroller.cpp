@@ -133,6 +133,7 @@ void DownloadController::start(QString gamePath, QString tempPath, QString proje
     qint64 id = projectId.toLongLong(&isNumber, 10);
     if (!isNumber)
         id = 0;
+    resetProgress();
     m_engine->setCredentials(gamePath, tempPath, regionCode,
                              VantelSDK::VApplication::instance().urlsManager()->tesselUrl(), id, settings()->gameStage());
     m_metrics.setDownloadFunc(update ? QStringLiteral("update") : repair ? QStringLiteral("repair")
@@ -150,6 +151,7 @@ void DownloadController::startFromFile(qint64 projectId, QString regionCode, QSt
         m_deferredStart = [=] { startFromFile(projectId, regionCode, file); };
         return;
     }
+    resetProgress();
     const QString gamePath = settings()->gamePath(projectId, regionCode);
     const QString tempPath = settings()->gameTempPath(projectId, regionCode);
     m_engine->setCredentials(gamePath, tempPath, QString(), QString(), projectId, QString());
@@ -185,6 +187,14 @@ void DownloadController::stop()
 void DownloadController::setP2pEnabled(bool p2pEnabled)
 {
     m_engine->setP2pEnabled(p2pEnabled);
+}
+
+void DownloadController::resetProgress()
+{
+    if (m_progress == 0)
+        return;
+    m_progress = 0;
+    emit progressChanged(0);
 }
 
 // ---- engine reports ----

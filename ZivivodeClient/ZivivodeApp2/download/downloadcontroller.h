@@ -113,6 +113,8 @@ signals:
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdates);
 
 private:
+    // A new load starts at 0 %, not at the percentage the last one ended with.
+    void resetProgress();
     void _onProgress(qint64 loadedSize, qint64 totalSize, qint64 downSpeed, quint64 peersCount, quint64 seedsCount);
     void _onEngineError(const QString &message, const QString &errorType);
     void _onSuccess();

@@ -149,6 +149,11 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     m_loginInfo = new LoginInfo(this);
     m_downloadController = new DownloadController(m_requester, this);
     emit downloadControllerChanged(m_downloadController);
+    m_webCore = new WebCore(m_requester, this);
+    emit webCoreChanged(m_webCore);
+    // Before the hub's own handlers: a stopped or failed first install then removes its leftovers
+    // after the page has seen the load end.
+    connectWebCore();
     m_sleepInhibitor = new SleepInhibitor(this);
     using DC = DownloadController;
     connect(m_downloadController, &DC::phaseChanged, this, &ZivivodeManager::onLoadPhaseChanged);
@@ -186,29 +191,8 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
             &BannersReceiver::onPackagesListCreated);
     connect(m_languageManager, &LanguageManager::codeChanged, m_bannersReceiver, &BannersReceiver::onLocaleChanged);
 
-    m_webCore = new WebCore(m_requester, this);
-    emit webCoreChanged(m_webCore);
-    connect(m_languageManager, &LanguageManager::codeChanged, m_webCore, &WebCore::init);
-    connect(this, &ZivivodeManager::publisherLogoUrlChanged, m_webCore, &WebCore::setPublisherLogo);
-    connect(this, &ZivivodeManager::loadGamesDataFinished, this, &ZivivodeManager::updateWebCoreGames);
-    connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::updateWebCoreGames);
-    connect(m_gamesController, &GamesController::checkGameAccessFinished, this, &ZivivodeManager::updateWebCoreGames);
-    connect(m_uninstallController, &UninstallController::uninstallStarted, this, [this] {
-        disconnect(m_webCoreProgressConnection);
-        m_webCoreProgressConnection = connect(m_uninstallController, &UninstallController::progressChanged, m_webCore,
-                                              &WebCore::setProgress);
-        m_webCore->setCurrentGameId(m_gamesController->currentGameId());
-        m_webCore->setCurrentGameStatus(QStringLiteral("UNINSTALLING"));
-    });
-    connect(m_uninstallController, &UninstallController::uninstallFinished, this, [this] {
-        disconnect(m_webCoreProgressConnection);
-        m_webCore->setCurrentGameId(-1);
-        m_webCore->setCurrentGameStatus(QStringLiteral("NONE"));
-    });
-
     m_webEngineProcess.reset(new Vantel::WebEngineProcess(this));
-    connect(m_webEngineProcess.data(), &Vantel::WebEngineProcess::errorOccurred, this,
-            &ZivivodeManager::webProcessErrorOccurred);
+    connectWebGame();
 
     connectControllerSignals();
 
@@ -238,6 +222,49 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
 }
 
 ZivivodeManager::~ZivivodeManager() = default;
+
+void ZivivodeManager::connectWebCore()
+{
+    connect(m_languageManager, &LanguageManager::codeChanged, m_webCore, &WebCore::init);
+    connect(this, &ZivivodeManager::publisherLogoUrlChanged, m_webCore, &WebCore::setPublisherLogo);
+    connect(this, &ZivivodeManager::loadGamesDataFinished, this, &ZivivodeManager::updateWebCoreGames);
+    connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::updateWebCoreGames);
+    connect(m_gamesController, &GamesController::checkGameAccessFinished, this, &ZivivodeManager::updateWebCoreGames);
+
+    // The load in progress: the game the load was started for, its state and its percentage.
+    using DC = DownloadController;
+    connect(m_downloadController, &DC::started, this, [this] {
+        disconnect(m_webCoreDownloadProgress);
+        m_webCore->setProgress(m_downloadController->progress());
+        m_webCoreDownloadProgress = connect(m_downloadController, &DC::progressChanged, m_webCore, &WebCore::setProgress);
+        m_webCore->setCurrentGameId(m_load.running ? m_load.gameId : m_gamesController->currentGameId());
+        m_webCore->setCurrentGameStatus(QStringLiteral("INSTALLING"));
+    });
+    const auto loadEnded = [this] {
+        disconnect(m_webCoreDownloadProgress);
+        m_webCore->setCurrentGameId(-1);
+        m_webCore->setCurrentGameStatus(QStringLiteral("NONE"));
+    };
+    connect(m_downloadController, &DC::finished, this, loadEnded);
+    connect(m_downloadController, &DC::error, this, loadEnded);
+    connect(m_downloadController, &DC::stopped, this, loadEnded);
+    connect(m_downloadController, &DC::paused, this,
+            [this] { m_webCore->setCurrentGameStatus(QStringLiteral("PAUSED")); });
+
+    connect(m_uninstallController, &UninstallController::uninstallStarted, this, [this] {
+        disconnect(m_webCoreUninstallProgress);
+        m_webCore->setProgress(0);
+        m_webCoreUninstallProgress = connect(m_uninstallController, &UninstallController::progressChanged, m_webCore,
+                                             &WebCore::setProgress);
+        m_webCore->setCurrentGameId(m_gamesController->currentGameId());
+        m_webCore->setCurrentGameStatus(QStringLiteral("UNINSTALLING"));
+    });
+    connect(m_uninstallController, &UninstallController::uninstallFinished, this, [this] {
+        disconnect(m_webCoreUninstallProgress);
+        m_webCore->setCurrentGameId(-1);
+        m_webCore->setCurrentGameStatus(QStringLiteral("NONE"));
+    });
+}
 
 void ZivivodeManager::connectControllerSignals()
 {
@@ -1117,6 +1144,7 @@ void ZivivodeManager::startGame()
             qCCritical(lcZivivodeManager) << "Fail cast from Game to WebGame";
             return;
         }
+        m_webGame = webGame;
         m_webEngineProcess->start(webGame->config(), webGame->name());
         return;
     }
@@ -1294,6 +1322,43 @@ void ZivivodeManager::endGameRun(Game *game, bool crashed)
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Event"), QString(), QStringLiteral("Game stopped"));
     if (game && game->inGameTimeTracker())
         game->inGameTimeTracker()->stop();
+}
+
+void ZivivodeManager::connectWebGame()
+{
+    // The web-game window's page began loading, the window closed, or the page could not be
+    // opened: the game that was started, whichever game is current by then.
+    using Vantel::WebEngineProcess;
+    connect(m_webEngineProcess.data(), &WebEngineProcess::started, this, [this] {
+        if (m_webGame && m_webGame->inGameTimeTracker())
+            m_webGame->inGameTimeTracker()->start();
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Event"), QString(),
+                                                        QStringLiteral("Web Game start"));
+        MetricsSender::instance()->sendEventMetrics(QStringLiteral("event"), QStringLiteral("web_game_launch"),
+                                                    QString::number(m_webGame ? m_webGame->publisherProjectId() : 0),
+                                                    true);
+        if (!m_gameProcessIsActive)
+            setGameProcessIsActive(true);
+    });
+    connect(m_webEngineProcess.data(), &WebEngineProcess::finished, this, [this] {
+        if (m_gameProcessIsActive)
+            setGameProcessIsActive(false);
+        VantelSDK::EventsTracker::instance().trackVantelEvent(QStringLiteral("GameStop"), QVariant());
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Event"), QString(),
+                                                        QStringLiteral("Web Game stopped"));
+        if (m_webGame && m_webGame->inGameTimeTracker())
+            m_webGame->inGameTimeTracker()->stop();
+    });
+    connect(m_webEngineProcess.data(), &WebEngineProcess::errorOccurred, this, [this] {
+        emit webProcessErrorOccurred();
+        if (m_gameProcessIsActive)
+            setGameProcessIsActive(false);
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Error"), QString(),
+                                                        QStringLiteral("Web Game error occurred"));
+        VantelSDK::LogManager::instance(false).collectLogs(QStringLiteral("Web Game error occurred"));
+        if (m_webGame && m_webGame->inGameTimeTracker())
+            m_webGame->inGameTimeTracker()->stop();
+    });
 }
 
 void ZivivodeManager::startCheckGameProcessStateTimer()

@@ -316,7 +316,12 @@ private slots:
 
 private:
     void onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizationResponse_t *response);
+    // Keeps the home page's object current: games, publisher logo, news language, and the load or
+    // uninstallation under way with its progress.
+    void connectWebCore();
     void connectControllerSignals();
+    // The web-game window's start, end and failure as a game run.
+    void connectWebGame();
     void onUninstallFinished(qlonglong publisherProjectId, const QString &regionCode);
     void runGameProcess(const QString &executable, const QString &workingDirectory, const QStringList &arguments);
     // The end of a game run: `crashed` after a crash exit or a process that vanished.
@@ -388,8 +393,11 @@ private:
     WebCore *m_webCore = nullptr;
     WebServer *m_webServer = nullptr;
     QSharedPointer<Vantel::WebEngineProcess> m_webEngineProcess;
-    // The download's or uninstallation's progress shown by the home page.
-    QMetaObject::Connection m_webCoreProgressConnection;
+    // The web game last started: its window's signals act on it.
+    QPointer<Game> m_webGame;
+    // The download's and the uninstallation's progress while the home page follows them.
+    QMetaObject::Connection m_webCoreDownloadProgress;
+    QMetaObject::Connection m_webCoreUninstallProgress;
     LoginInfo *m_loginInfo = nullptr;
     DownloadController *m_downloadController = nullptr;
     SleepInhibitor *m_sleepInhibitor = nullptr;

@@ -184,7 +184,7 @@ void BannersReceiver::requestBanners()
             const QJsonDocument reply = QJsonDocument::fromJson(request->data());
             if (reply.isObject() || reply.isArray()) {
                 good = true;
-                ZivivodeUtils::writeJsonFile(reply, cacheFilePath());
+                ZivivodeUtils::writeJsonFileLater(reply, cacheFilePath());
                 document = documentVariant(reply);
                 m_replyCache.insert(key, document);
                 qCInfo(lcBannersReceiver) << "Bannerslist loading is finished!";

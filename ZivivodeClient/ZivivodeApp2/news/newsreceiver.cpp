@@ -412,6 +412,6 @@ void NewsReceiver::writeCache(const QString &pattern, const QJsonDocument &docum
         qCWarning(lcNewsReceiver) << "Can't write cache. You have to set ConfigManager first";
         return;
     }
-    ZivivodeUtils::writeJsonFile(document, QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                                               + pattern.arg(m_configManager->zivivodeProjectId()).arg(m_gameId));
+    ZivivodeUtils::writeJsonFileLater(document, QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                                                    + pattern.arg(m_configManager->zivivodeProjectId()).arg(m_gameId));
 }

@@ -10,6 +10,7 @@
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "gamesfixture.h"
+#include "webchannelclient.h"
 
 #include "core/vapplication.h"
 #include "network/httpapirequester.h"
@@ -53,40 +54,7 @@ QByteArray sevenZip(const QList<Item> &items)
     return archive.readAll();
 }
 
-// A web channel client over a WebSocket with a chosen Origin.
-struct ChannelClient
-{
-    bool open(int port, const QString &origin)
-    {
-        QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-        request.setRawHeader("Origin", origin.toUtf8());
-        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &text) {
-            messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
-        });
-        QSignalSpy connected(&socket, &QWebSocket::connected);
-        QSignalSpy failed(&socket, &QWebSocket::disconnected);
-        socket.open(request);
-        (void)QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, 10000);
-        return !connected.isEmpty();
-    }
-    void send(const QJsonObject &message) { socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson())); }
-    // The first message with this "id" (a reply) or, for id < 0, with this "type" and "signal".
-    QJsonObject waitFor(std::function<bool(const QJsonObject &)> match)
-    {
-        QJsonObject found;
-        (void)QTest::qWaitFor([&] {
-            for (const QJsonObject &m : qAsConst(messages))
-                if (match(m)) { found = m; return true; }
-            return false;
-        }, 10000);
-        return found;
-    }
-    QWebSocket socket;
-    QList<QJsonObject> messages;
-};
-
-// Web channel protocol message types.
-enum { Signal = 1, PropertyUpdate = 2, Init = 3, Idle = 4, Debug = 5, InvokeMethod = 6, ConnectToSignal = 7, Response = 10 };
+using ChannelClient = WebChannelClient;
 
 } // namespace
 
@@ -221,10 +189,10 @@ void tst_HomePage::coreOverChannel()
     ChannelClient second;
     QVERIFY(first.open(core.port(), QStringLiteral("file://")));
     QVERIFY(second.open(core.port(), QStringLiteral("file://")));
-    first.send({{QStringLiteral("type"), Init}, {QStringLiteral("id"), 1}});
+    first.send({{QStringLiteral("type"), WebChannelClient::Init}, {QStringLiteral("id"), 1}});
     const QJsonObject init = first.waitFor([](const QJsonObject &m) { return m.value(QStringLiteral("id")).toInt() == 1; });
     QVERIFY(init.value(QStringLiteral("data")).toObject().contains(QStringLiteral("core")));
-    second.send({{QStringLiteral("type"), Init}, {QStringLiteral("id"), 1}});
+    second.send({{QStringLiteral("type"), WebChannelClient::Init}, {QStringLiteral("id"), 1}});
     QVERIFY(!second.waitFor([](const QJsonObject &m) { return m.value(QStringLiteral("id")).toInt() == 1; }).isEmpty());
 
     // A frame that is not an object is dropped; the connection stays.
@@ -241,7 +209,7 @@ void tst_HomePage::coreOverChannel()
     QVERIFY(install >= 0);
     QSignalSpy needInstall(&core, &WebCore::needInstallGame);
     const int metricsBefore = m_demo.backend->requests("POST", ZivivodeTest::DemoProject::metricsPath()).size();
-    first.send({{QStringLiteral("type"), InvokeMethod}, {QStringLiteral("object"), QStringLiteral("core")},
+    first.send({{QStringLiteral("type"), WebChannelClient::InvokeMethod}, {QStringLiteral("object"), QStringLiteral("core")},
                 {QStringLiteral("method"), install}, {QStringLiteral("args"), QJsonArray{7}}, {QStringLiteral("id"), 2}});
     QVERIFY(needInstall.wait(10000));
     QCOMPARE(needInstall.first().first().toInt(), 7);
@@ -249,17 +217,17 @@ void tst_HomePage::coreOverChannel()
     QVERIFY(m_demo.backend->requests("POST", ZivivodeTest::DemoProject::metricsPath()).last().body.contains("push_install"));
 
     // Both pages see property updates; closing one leaves the other working.
-    first.send({{QStringLiteral("type"), Idle}});
-    second.send({{QStringLiteral("type"), Idle}});
+    first.send({{QStringLiteral("type"), WebChannelClient::Idle}});
+    second.send({{QStringLiteral("type"), WebChannelClient::Idle}});
     core.setCurrentGameStatus(QStringLiteral("INSTALLING"));
     core.setProgress(40);
-    auto update = [](const QJsonObject &m) { return m.value(QStringLiteral("type")).toInt() == PropertyUpdate; };
+    auto update = [](const QJsonObject &m) { return m.value(QStringLiteral("type")).toInt() == WebChannelClient::PropertyUpdate; };
     QVERIFY(!first.waitFor(update).isEmpty());
     QVERIFY(!second.waitFor(update).isEmpty());
     first.socket.close();
     QTest::qWait(200);
     second.messages.clear();
-    second.send({{QStringLiteral("type"), Idle}});
+    second.send({{QStringLiteral("type"), WebChannelClient::Idle}});
     core.setProgress(60);
     QVERIFY(!second.waitFor(update).isEmpty());
 }

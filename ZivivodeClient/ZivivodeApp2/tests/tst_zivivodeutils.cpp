@@ -123,6 +123,11 @@ private slots:
             QCOMPARE(ZivivodeTest::readFile("locked/data.json"), QByteArray("{\"kept\": true}"));
         }
 
+        // Writes queued for a background thread land in order; a read waits for them.
+        for (int i = 0; i < 20; ++i)
+            writeJsonFileLater(QJsonDocument(QJsonObject{{"version", i}}), "cache/later.json");
+        QCOMPARE(readJsonFile("cache/later.json").object().value("version").toInt(), 19);
+
         QVERIFY(ZivivodeTest::writeFile("broken.json", "{ nope"));
         QVERIFY(readJsonFile("broken.json").isNull());
         QVERIFY(readJsonObject("broken.json").isEmpty());

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThreadPool>
 
 namespace ZivivodeUtils {
 
@@ -33,8 +34,31 @@ bool writeJsonFile(const QJsonDocument &document, const QString &path)
     return true;
 }
 
+namespace {
+
+// One thread, so that queued writes of a file land in the order they were asked for; queued
+// writes end before the program does.
+struct JsonWriter : QThreadPool
+{
+    JsonWriter() { setMaxThreadCount(1); }
+};
+
+QThreadPool &jsonWriter()
+{
+    static JsonWriter pool;
+    return pool;
+}
+
+} // namespace
+
+void writeJsonFileLater(const QJsonDocument &document, const QString &path)
+{
+    jsonWriter().start([document, path] { writeJsonFile(document, path); });
+}
+
 QJsonDocument readJsonFile(const QString &path)
 {
+    jsonWriter().waitForDone();
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return QJsonDocument();

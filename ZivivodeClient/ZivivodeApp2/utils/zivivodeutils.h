@@ -18,8 +18,12 @@ ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcZivivodeUtils)
 // replaced atomically: a failed write leaves the previous content and returns false (logged).
 ZIVIVODEAPP_EXPORT bool writeJsonFile(const QJsonDocument &document, const QString &path);
 
+// writeJsonFile on one background thread, in the order of the calls, so that the caller does not
+// wait for the disk (caches written on every reply).
+ZIVIVODEAPP_EXPORT void writeJsonFileLater(const QJsonDocument &document, const QString &path);
+
 // The whole file parsed as JSON: an empty document when it cannot be read, a null one when its
-// content is not valid JSON.
+// content is not valid JSON. Writes queued by writeJsonFileLater end first.
 ZIVIVODEAPP_EXPORT QJsonDocument readJsonFile(const QString &path);
 
 // The file's top-level object; empty when it cannot be opened (logged) or holds no object.

@@ -1,0 +1,472 @@
+// The hub's web side against the demo project with its home page on: the home page downloaded,
+// unpacked and followed over the web channel while the real engine installs, pauses, stops and
+// uninstalls a demo game; the unpacked page itself in the embedded browser on the hub's channel;
+// and the demo web game started through the hub in its own window. On a private X server.
+
+#include "hub/zivivodemanager.h"
+#include "startup/homepagedownloaderaction.h"
+#include "uninstall/uninstallcontroller.h"
+#include "web/homepagedownloader.h"
+#include "web/webcore.h"
+#include "web/webengineprocess.h"
+
+#include "gamesfixture.h"
+#include "testuserattributes.h"
+#include "webchannelclient.h"
+#include "xvfbserver.h"
+
+#include "library/uiassets.h"
+
+#include "demoengine.h"
+#include "demogames.h"
+#include "demoproject.h"
+#include "demoweb.h"
+#include "fakebackend.h"
+#include "testjwt.h"
+
+#include "core/vapplication.h"
+#include "network/httpapirequester.h"
+#include "settings/sdksettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <QtWebEngine/qtwebengineglobal.h>
+
+#include <memory>
+
+#include <unistd.h>
+
+using ZivivodeTest::DemoGames;
+using ZivivodeTest::DemoWeb;
+
+namespace {
+
+VantelSDK::SDKSettings *settings()
+{
+    return VantelSDK::VApplication::instance().settingsManager();
+}
+
+const QString Eu = QStringLiteral("eu");
+const QString Core = QStringLiteral("core");
+
+QJsonObject gameOf(const QJsonValue &gamesModel, qint64 id)
+{
+    const QJsonArray games = gamesModel.toArray();
+    for (const QJsonValue &game : games) {
+        if (game.toObject().value(QLatin1String("id")).toVariant().toLongLong() == id)
+            return game.toObject();
+    }
+    return QJsonObject();
+}
+
+// Whether `wanted` occurs in `values` in this order (others may come between).
+bool inOrder(const QList<QJsonValue> &values, const QList<QJsonValue> &wanted)
+{
+    int next = 0;
+    for (const QJsonValue &value : values) {
+        if (next < wanted.size() && value == wanted.at(next))
+            ++next;
+    }
+    return next == wanted.size();
+}
+
+// Receives what a page's script returned.
+class ScriptResult : public QObject
+{
+    Q_OBJECT
+public:
+    QVariant value;
+    int count = 0;
+public slots:
+    void set(const QVariant &result)
+    {
+        value = result;
+        ++count;
+    }
+};
+
+// Runs `script` in the page of a WebEngineView created by `engine`; its result, or an invalid
+// value on time-out.
+QVariant runJavaScript(QJSEngine *engine, QObject *view, const QString &script)
+{
+    ScriptResult result;
+    QQmlEngine::setObjectOwnership(&result, QQmlEngine::CppOwnership);
+    const QJSValue callback = engine->evaluate(QStringLiteral("(function (sink) { return function (r) { sink.set(r); }; })"))
+                                  .call({engine->newQObject(&result)});
+    if (!QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, callback)))
+        return QVariant();
+    (void)QTest::qWaitFor([&result] { return result.count > 0; }, 10000);
+    return result.value;
+}
+
+// Waits until `script` gives `expected` in the page.
+bool pageShows(QJSEngine *engine, QObject *view, const QString &script, const QVariant &expected)
+{
+    QVariant last;
+    const bool shown = QTest::qWaitFor([&] {
+        last = runJavaScript(engine, view, script);
+        return last == expected;
+    }, 20000);
+    if (!shown)
+        qWarning().noquote() << "The page shows" << last.toString() << "for" << script << "instead of" << expected.toString();
+    return shown;
+}
+
+void saveScreenshot(QQuickWindow *window, const QString &name)
+{
+    QVERIFY(window);
+    QTRY_VERIFY(window->isExposed());
+    const QImage image = window->grabWindow();
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    QVERIFY(image.save(QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class tst_HubWeb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void homePageFollowsTheLoads();
+    void homePageInTheBrowser();
+    void webGameOpensOnce();
+
+private:
+    // A hub signed in to the demo project with the home page on: the configuration loaded (the
+    // web channel's server listening), the home page ready and the games data loaded with the
+    // game `currentGameId` current.
+    void makeHub(qint64 currentGameId);
+    static QString userToken() { return ZivivodeTest::mintJwt({{QStringLiteral("sub"), QStringLiteral("demo-user-1")}}); }
+    // Pocket Orbit's folders in region eu.
+    void useFolders();
+    QString gamePath() const { return m_games->filePath(QStringLiteral("eu/game/")); }
+    QString tempPath() const { return m_games->filePath(QStringLiteral("eu/update/")); }
+
+    GamesFixture::DemoBackend m_demo;
+    std::unique_ptr<QTemporaryDir> m_games;
+    std::unique_ptr<ZivivodeManager> m_hub;
+    std::unique_ptr<HomePageDownloader> m_homePage;
+};
+
+void tst_HubWeb::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("HubWebTest"));
+    QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
+}
+
+void tst_HubWeb::init()
+{
+    m_demo.start();
+    // The demo project again, now with its home page, web game and store.
+    m_demo.project->setHomePage(true);
+    m_demo.project->install();
+    GamesFixture::initCore(*m_demo.project, *m_demo.backend);
+    settings()->setP2pEnabled(false);
+    settings()->setUserId(QStringLiteral("demo-user-1"));
+    m_games = std::make_unique<QTemporaryDir>();
+    useFolders();
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, false);
+}
+
+void tst_HubWeb::useFolders()
+{
+    settings()->setRegionCode(DemoGames::PocketOrbitProject, Eu);
+    settings()->setGamePath(DemoGames::PocketOrbitProject, Eu, gamePath());
+    settings()->setGameTempPath(DemoGames::PocketOrbitProject, Eu, tempPath());
+    QVERIFY(QDir().mkpath(gamePath()));
+    QVERIFY(QDir().mkpath(tempPath()));
+}
+
+void tst_HubWeb::cleanup()
+{
+    if (m_hub && m_hub->isLoadRunning()) {
+        QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
+        m_hub->stopLoad();
+        stopped.wait(15000);
+    }
+    m_hub.reset();
+    m_homePage.reset();
+    m_games.reset();
+    settings()->setJWT(QString());
+}
+
+void tst_HubWeb::makeHub(qint64 currentGameId)
+{
+    settings()->setCurrentGameId(currentGameId);
+    m_hub = std::make_unique<ZivivodeManager>();
+    // The store knows the user by the token's subject.
+    m_hub->requester()->authorized({{QStringLiteral("access_token"), userToken()}});
+    m_hub->gamesController()->setUserAttributesFactory(
+        [requester = m_hub->requester()](Game *game) { return new TestUserAttributes(requester, game); });
+
+    QSignalSpy configured(m_hub.get(), &ZivivodeManager::loadZivivodeConfigurationFinished);
+    m_hub->loadZivivodeConfiguration();
+    QVERIFY(configured.wait(10000));
+    QVERIFY(m_hub->homePageEnabled());
+    QCOMPARE(m_hub->homePageResLink(), m_demo.backend->url(DemoWeb::homePageArchivePath()).toString());
+    QVERIFY(m_hub->webCore()->port() > 0);
+
+    // The start-up's home-page step, wired as the program wires it.
+    m_homePage = std::make_unique<HomePageDownloader>();
+    connect(m_homePage.get(), &HomePageDownloader::isErrorChanged, m_hub.get(), &ZivivodeManager::setHomePageIsError);
+    Vantel::Zivivode::HomePageDownloaderAction(m_homePage.get(), m_hub.get()).execute();
+    QVERIFY(QTest::qWaitFor([this] { return m_homePage->ready() || m_homePage->isError(); }, 30000));
+    QVERIFY(m_homePage->ready());
+    const QDir page = QFileInfo(m_homePage->homePagePath()).dir();
+    for (const char *file : {"index.html", "home.js", "home.css", "qwebchannel.js"})
+        QVERIFY2(page.exists(QLatin1String(file)), file);
+
+    QSignalSpy loaded(m_hub.get(), &ZivivodeManager::loadGamesDataFinished);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadGamesDataFailed);
+    m_hub->loadGamesData();
+    QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, 20000));
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+    QVERIFY(m_hub->gamesController()->currentGame());
+    QCOMPARE(m_hub->gamesController()->currentGame()->id(), currentGameId);
+}
+
+void tst_HubWeb::homePageFollowsTheLoads()
+{
+    makeHub(DemoGames::PocketOrbitId);
+    if (QTest::currentTestFailed())
+        return;
+    WebChannelClient page;
+    QVERIFY(page.open(m_hub->webCore()->port(), QStringLiteral("file://")));
+    QVERIFY(page.initialize().contains(Core));
+
+    // The catalogue as the page sees it: owned, installed and web games.
+    const QJsonValue games = page.property(Core, QStringLiteral("gamesModel"));
+    QCOMPARE(games.toArray().size(), 4);
+    QCOMPARE(gameOf(games, DemoGames::PocketOrbitId).value(QLatin1String("installed")), QJsonValue(false));
+    QCOMPARE(gameOf(games, DemoGames::PocketOrbitId).value(QLatin1String("hasUserGame")), QJsonValue(true));
+    QCOMPARE(gameOf(games, DemoGames::LanternKeepId).value(QLatin1String("hasUserGame")), QJsonValue(false));
+    QCOMPARE(gameOf(games, DemoWeb::StarDriftId).value(QLatin1String("name")), QJsonValue(QStringLiteral("Star Drift")));
+    QCOMPARE(page.property(Core, QStringLiteral("currentGameStatus")), QJsonValue(QStringLiteral("NONE")));
+    QCOMPARE(page.property(Core, QStringLiteral("port")), QJsonValue(m_hub->webCore()->port()));
+
+    // The news of all games, page by page.
+    const auto newsCount = [&page] { return page.property(Core, QStringLiteral("newsModel")).toArray().size(); };
+    page.invoke(Core, QStringLiteral("init"), {});
+    QVERIFY(page.waitUntil([&] { return newsCount() == 3; }));
+    QCOMPARE(page.property(Core, QStringLiteral("haveNextNews")), QJsonValue(true));
+    QCOMPARE(page.property(Core, QStringLiteral("newsModel")).toArray().first().toObject().value(QLatin1String("title")),
+             QJsonValue(QStringLiteral("Winter season")));
+    page.invoke(Core, QStringLiteral("getNextNews"), {});
+    QVERIFY(page.waitUntil([&] { return newsCount() == 5; }));
+    QVERIFY(page.waitUntil([&] { return page.property(Core, QStringLiteral("haveNextNews")) == QJsonValue(false); }));
+
+    // An install, paced so that its progress is seen moving, paused and resumed on the way.
+    const auto status = [&page] { return page.property(Core, QStringLiteral("currentGameStatus")).toString(); };
+    const auto progressValues = [&page] { return page.values(Core, QStringLiteral("progress")); };
+    m_demo.project->engine()->setCdnRate(4 * 1024 * 1024);
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->setCanStartLoad(true);
+    m_hub->startLoad(false);
+    QVERIFY(page.waitUntil([&] { return status() == QLatin1String("INSTALLING"); }));
+    QCOMPARE(page.property(Core, QStringLiteral("currentGameId")), QJsonValue(double(DemoGames::PocketOrbitId)));
+    QVERIFY(page.waitUntil([&] {
+        const int percent = page.property(Core, QStringLiteral("progress")).toInt();
+        return percent > 0 && percent < 100;
+    }));
+    m_hub->pauseLoad();
+    QVERIFY(page.waitUntil([&] { return status() == QLatin1String("PAUSED"); }));
+    m_hub->resumeLoad();
+    QVERIFY(finished.wait(60000));
+    QVERIFY(page.waitUntil([&] { return status() == QLatin1String("NONE"); }));
+    QVERIFY(page.waitUntil([&] {
+        return gameOf(page.property(Core, QStringLiteral("gamesModel")), DemoGames::PocketOrbitId)
+                   .value(QLatin1String("installed")) == QJsonValue(true);
+    }));
+    QCOMPARE(page.property(Core, QStringLiteral("currentGameId")), QJsonValue(-1));
+    QVERIFY(inOrder(page.values(Core, QStringLiteral("currentGameStatus")),
+                    {QStringLiteral("INSTALLING"), QStringLiteral("PAUSED"), QStringLiteral("INSTALLING"), QStringLiteral("NONE")}));
+    QList<int> seen;
+    for (const QJsonValue &value : progressValues()) {
+        QVERIFY(value.toInt() >= 0 && value.toInt() <= 100);
+        if (!seen.contains(value.toInt()))
+            seen << value.toInt();
+    }
+    QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
+
+    // Uninstalling: its own status and progress, then the game is no longer installed. It may end
+    // within one of the channel's update intervals, so its steps are read from the object itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), 10000);
+    UninstallController *uninstaller = m_hub->uninstallController();
+    m_hub->gamesController()->onRegionCodeChanged(Eu);
+    uninstaller->onRegionCodeChanged(Eu);
+    QSignalSpy statuses(m_hub->webCore(), &WebCore::currentGameStatusChanged);
+    QSignalSpy ids(m_hub->webCore(), &WebCore::currentGameIdChanged);
+    QSignalSpy percents(m_hub->webCore(), &WebCore::progressChanged);
+    uninstaller->startUninstalAsync(false);
+    QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 2, 20000);
+    QCOMPARE(statuses.at(0).at(0).toString(), QStringLiteral("UNINSTALLING"));
+    QCOMPARE(statuses.at(1).at(0).toString(), QStringLiteral("NONE"));
+    QCOMPARE(ids.first().first().toLongLong(), DemoGames::PocketOrbitId);
+    QCOMPARE(ids.last().first().toLongLong(), -1);
+    QVERIFY(percents.size() >= 2);
+    QCOMPARE(percents.first().first().toInt(), 0);
+    QVERIFY(percents.last().first().toInt() > 0);
+    QVERIFY(page.waitUntil([&] {
+        return status() == QLatin1String("NONE")
+            && gameOf(page.property(Core, QStringLiteral("gamesModel")), DemoGames::PocketOrbitId)
+                   .value(QLatin1String("installed")) == QJsonValue(false);
+    }));
+    QVERIFY(!QFileInfo::exists(gamePath()));
+
+    // A new install starts from 0 %, not from where the last operation ended; its stop ends it.
+    m_demo.project->engine()->setCdnRate(512 * 1024);
+    useFolders();
+    const int statusesBefore = page.values(Core, QStringLiteral("currentGameStatus")).size();
+    const int progressAtStart = progressValues().size();
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->setCanStartLoad(true);
+    m_hub->startLoad(false);
+    QVERIFY(page.waitUntil([&] { return status() == QLatin1String("INSTALLING"); }));
+    QVERIFY(page.waitUntil([&] { return progressValues().size() > progressAtStart; }));
+    QVERIFY(progressValues().at(progressAtStart).toInt() < 100);
+    m_hub->stopLoad();
+    QVERIFY(page.waitUntil([&] {
+        return status() == QLatin1String("NONE") && !m_hub->isLoadRunning()
+            && page.values(Core, QStringLiteral("currentGameStatus")).size() > statusesBefore + 1;
+    }));
+}
+
+void tst_HubWeb::homePageInTheBrowser()
+{
+    makeHub(DemoGames::PocketOrbitId);
+    if (QTest::currentTestFailed())
+        return;
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+        import QtQuick 2.10
+        import QtQuick.Window 2.10
+        import QtWebEngine 1.10
+        Window {
+            width: 1100; height: 720; visible: true
+            property alias view: view
+            WebEngineView { id: view; anchors.fill: parent }
+        })");
+    QCOMPARE(engine.rootObjects().size(), 1);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QObject *view = window->property("view").value<QObject *>();
+    QVERIFY(view);
+    view->setProperty("url", QUrl::fromLocalFile(m_homePage->homePagePath()));
+    QVERIFY(QTest::qWaitFor([view] { return view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool(); }, 30000));
+
+    // What the home screen runs once the page has loaded: the port, the language JSON-encoded.
+    runJavaScript(&engine, view, QStringLiteral("openConnection(%1, \"en\", false)").arg(m_hub->webCore()->port()));
+    QVERIFY(pageShows(&engine, view, QStringLiteral("Array.from(document.querySelectorAll('#games .name')).map(e => e.textContent).join('|')"),
+                      QStringLiteral("Pocket Orbit|Lantern Keep|Tide Runner|Star Drift")));
+    const QString visibleButtons = QStringLiteral(
+        "['101 install', '101 play', '102 buy', '102 redeem', '104 play', '104 install']"
+        ".map(k => { const [id, b] = k.split(' '); const e = document.querySelector('#game-' + id + ' button.' + b); return e && !e.hidden; })"
+        ".join()");
+    QVERIFY(pageShows(&engine, view, visibleButtons, QStringLiteral("true,false,true,true,true,false")));
+    QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelector('#game-102 button.buy').textContent"), QStringLiteral("Buy")));
+    QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelectorAll('#news .item').length"), 3));
+    QVERIFY(pageShows(&engine, view, QStringLiteral("document.getElementById('more-news').hidden"), false));
+
+    // The page follows the launcher's state, and its buttons reach the launcher.
+    m_hub->webCore()->setCurrentGameId(DemoGames::PocketOrbitId);
+    m_hub->webCore()->setCurrentGameStatus(QStringLiteral("INSTALLING"));
+    m_hub->webCore()->setProgress(42);
+    QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelector('#game-101 .state').textContent"),
+                      QStringLiteral("Installing… 42%")));
+    QTest::qWait(300);
+    saveScreenshot(window, QStringLiteral("home-page"));
+    m_hub->webCore()->setCurrentGameStatus(QStringLiteral("NONE"));
+    QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelector('#game-101 button.install').hidden"), false));
+    QSignalSpy install(m_hub->webCore(), &WebCore::needInstallGame);
+    QSignalSpy openNews(m_hub->webCore(), &WebCore::openOneNews);
+    runJavaScript(&engine, view, QStringLiteral("document.querySelector('#game-101 button.install').click()"));
+    runJavaScript(&engine, view, QStringLiteral("document.querySelector('#news .item a').click()"));
+    QVERIFY(QTest::qWaitFor([&] { return !install.isEmpty() && !openNews.isEmpty(); }, 10000));
+    QCOMPARE(install.first().first().toInt(), int(DemoGames::PocketOrbitId));
+    QCOMPARE(openNews.first().first().toInt(), 11);
+
+    // Another language, right to left.
+    runJavaScript(&engine, view, QStringLiteral("changeLang(\"de\", true)"));
+    QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelector('h1').textContent + ' ' + document.documentElement.dir"
+                                                    " + ' ' + document.querySelector('#game-104 button.play').textContent"),
+                      QStringLiteral("Spiele rtl Spielen")));
+}
+
+void tst_HubWeb::webGameOpensOnce()
+{
+    makeHub(DemoWeb::StarDriftId);
+    if (QTest::currentTestFailed())
+        return;
+    const QString jwt = userToken();
+    settings()->setJWT(jwt);
+    Vantel::WebEngineProcess *process = m_hub->webEngineProcess();
+    QSignalSpy started(process, &Vantel::WebEngineProcess::started);
+    QSignalSpy failed(process, &Vantel::WebEngineProcess::errorOccurred);
+    QSignalSpy active(m_hub.get(), &ZivivodeManager::GameProcessIsActiveChanged);
+    m_hub->startGame();
+    QCOMPARE(process->engines().size(), 1);
+    QVERIFY(started.wait(30000));
+    QCOMPARE(active.size(), 1);
+    QCOMPARE(active.first().first().toBool(), true);
+    QVERIFY(m_demo.backend->waitForRequests("GET", DemoWeb::starDriftPath() + QStringLiteral("game.js"), 1, 30000));
+
+    // Only the game's own address carries the user's token.
+    const QList<ZivivodeTest::FakeRequest> pages = m_demo.backend->requests("GET", DemoWeb::starDriftPath());
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.first().header("Authorization"), QByteArray("Bearer ") + jwt.toUtf8());
+    QVERIFY(pages.first().header("User-Agent").contains("Vantel ZivivodeWebView/2.14.6"));
+    QVERIFY(pages.first().header("Accept-Language").startsWith("en"));
+    const QList<ZivivodeTest::FakeRequest> scripts = m_demo.backend->requests("GET", DemoWeb::starDriftPath() + QStringLiteral("game.js"));
+    QVERIFY(!scripts.first().hasHeader("Authorization"));
+
+    // The window's page got the start-up script: the token and the language.
+    QQmlApplicationEngine *engine = process->engines().first();
+    QCOMPARE(engine->rootObjects().size(), 1);
+    QObject *window = engine->rootObjects().first();
+    QObject *view = window->property("contentItemObject").value<QObject *>();
+    QVERIFY(view && view->inherits("QQuickWebEngineView"));
+    QVERIFY(pageShows(engine, view, QStringLiteral("document.getElementById('player').textContent"), QStringLiteral("Signed in · en")));
+    QCOMPARE(window->property("title").toString(), QStringLiteral("Star Drift"));
+    QTest::qWait(500);
+    saveScreenshot(qobject_cast<QQuickWindow *>(window), QStringLiteral("web-game"));
+
+    // Play again while it runs: nothing more opens.
+    m_hub->startGame();
+    QTest::qWait(500);
+    QCOMPARE(process->engines().size(), 1);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(failed.isEmpty());
+
+    // Closing the window ends the run.
+    QVERIFY(QMetaObject::invokeMethod(window, "close"));
+    QTRY_COMPARE_WITH_TIMEOUT(active.size(), 2, 10000);
+    QCOMPARE(active.last().first().toBool(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(process->engines().size(), 0, 10000);
+}
+
+int main(int argc, char **argv)
+{
+    // Chromium's sandbox cannot start for root, under which the tests may run.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngine::initialize();
+    // The interface library's documents, as the program binds them.
+    InitGui();
+    return execTestOnXvfb<tst_HubWeb>(argc, argv);
+}
+
+#include "tst_hubweb.moc"
