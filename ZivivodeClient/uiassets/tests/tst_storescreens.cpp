@@ -704,6 +704,15 @@ private slots:
         QCOMPARE(main->property("screenName").toString(), QStringLiteral("storeScreen"));
         QmlTestHarness::click(find(main, "tab_home"));
         QCOMPARE(main->property("screenName").toString(), QStringLiteral("homeScreen"));
+
+        // A web game has no installed build to check: Play on the home page starts it at once.
+        game->setProperty("gameType", 1);
+        games()->setProperty("gameInstalled", false);
+        FixtureCalls hubCalls(hub());
+        QMetaObject::invokeMethod(core, "needLaunchGameByID", Q_ARG(int, 1001));
+        QTRY_VERIFY(hubCalls.names().contains(QStringLiteral("startGame")));
+        QVERIFY(!hubCalls.names().contains(QStringLiteral("checkUpdates")));
+        QCOMPARE(main->property("gameWindowState").toString(), QStringLiteral("play"));
     }
 };
 

@@ -318,6 +318,12 @@ VWindow {
     }
 
     function checkUpdatesBeforeLaunch() {
+        // Without an installed build (a web game) no check runs and no answer would come.
+        if (!(gamesController && gamesController.gameInstalled === true)) {
+            updateMainWindowState(true)
+            launchGameAfterUpdatesCheck()
+            return
+        }
         isCheckUpdatesBeforeLaunch = true
         checkUpdates()
     }
