@@ -171,7 +171,8 @@ void tst_MainWindowInstall::cleanupTestCase()
     if (m_hub && m_hub->isLoadRunning()) {
         QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
         m_hub->stopLoad();
-        stopped.wait(15000);
+        if (stopped.isEmpty())
+            stopped.wait(15000);
     }
     // The windows go before the engine, the engine before the core objects the documents read.
     WindowController::instance()->exit();
@@ -243,7 +244,8 @@ void tst_MainWindowInstall::installPlayUninstall()
     const QString downloading = bar->property("text").toString();
     QVERIFY2(downloading.contains(QLatin1String(" of 24 MB")) || downloading.contains(QLatin1String(" of 25 MB")),
              qPrintable(downloading));
-    QVERIFY(finished.wait(60000));
+    // The signal may come while an earlier check spins the event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
     disconnect(bar, SIGNAL(textChanged()), this, SLOT(recordText()));
     QTRY_COMPARE(state(), QStringLiteral("play"));
     bool extracting = false;
@@ -311,7 +313,7 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     const QString game = gamePath();
     const qint64 before = partialSize();
     clickWhenShown(find("game_page_stop"));
-    QVERIFY(stopped.wait(15000));
+    QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, 15000);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
     QVERIFY(mainButtonEnabled());
