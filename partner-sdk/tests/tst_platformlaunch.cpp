@@ -299,7 +299,7 @@ private slots:
             QVERIFY(client.start());
             Launch launch;
             QCOMPARE(launch.LaunchOfficialExA("Game", 7, nullptr, &recordStatus), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(countStatus(2) >= 1, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(countStatus(2) >= 1, ZivivodeTest::EventTimeout);
             launch.Release();
         }
         clearStatuses();

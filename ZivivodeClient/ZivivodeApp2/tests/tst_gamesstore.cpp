@@ -71,14 +71,14 @@ bool tst_GamesStore::signIn(ZivivodeManager &hub)
     VantelSDK::AuthManager *auth = hub.authManager();
     auth->loginViaVantelLogin(QLatin1String(ZivivodeTest::DemoAuth::Login), QLatin1String(ZivivodeTest::DemoAuth::Password), false);
     QSignalSpy finished(auth->CurrentSession(), &VantelSDK::AbstractSession::loginFinished);
-    return finished.wait(10000);
+    return finished.wait(ZivivodeTest::EventTimeout);
 }
 
 bool tst_GamesStore::loadGamesData(ZivivodeManager &hub)
 {
     QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
     hub.loadGamesData();
-    return finished.wait(10000);
+    return finished.wait(ZivivodeTest::EventTimeout);
 }
 
 void tst_GamesStore::serveGamesWithStore()
@@ -113,7 +113,7 @@ void tst_GamesStore::ownershipAndRedemption()
     QSignalSpy finished(&hub, &ZivivodeManager::redeemKeyFinished);
     QSignalSpy ownership(lanternKeep, &Game::ownership_changed);
     hub.redeemKey(QLatin1String(DemoStore::DemoKey), lanternKeep->packages(), DemoGames::LanternKeepProject);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(lanternKeep->ownership());
     QCOMPARE(ownership.count(), 1);
     QCOMPARE(games->ownedGamesModel()->count(), 3);
@@ -134,7 +134,7 @@ void tst_GamesStore::refusedRedemption()
     QSignalSpy hubFailed(&hub, &ZivivodeManager::redeemKeyFailed);
     QSignalSpy hubFinished(&hub, &ZivivodeManager::redeemKeyFinished);
     hub.redeemKey(QLatin1String(DemoStore::DemoKey), lanternKeep->packages(), DemoGames::LanternKeepProject);
-    QVERIFY(hubFailed.wait(10000));
+    QVERIFY(hubFailed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(hubFailed.first().first().value<KeyRedeemError::Error>(), KeyRedeemError::FailedRedeemKey);
     QCOMPARE(hubFinished.count(), 0);
     QVERIFY(!lanternKeep->ownership());
@@ -142,7 +142,7 @@ void tst_GamesStore::refusedRedemption()
     // Spent: "already activated" is told apart, with its code.
     QSignalSpy failed(games, &GamesController::redeemKeyFailed);
     games->redeemKey(QLatin1String(DemoStore::DemoKey), lanternKeep->packages(), DemoGames::LanternKeepProject);
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(int(failed.first().first().value<KeyRedeemError::Error>()), 8);
     QTest::qWait(100);
     QCOMPARE(hubFailed.count(), 1);
@@ -159,7 +159,7 @@ void tst_GamesStore::storeTokenAndVirtualItems()
     QSignalSpy tokenFinished(games, &GamesController::getStoreTokenFinished);
     QVERIFY(loadGamesData(hub));
     // Pocket Orbit became current with its store on: its items and a store token were asked for.
-    QTRY_VERIFY_WITH_TIMEOUT(items.count() >= 1 && tokenFinished.count() >= 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(items.count() >= 1 && tokenFinished.count() >= 1, ZivivodeTest::EventTimeout);
     QVERIFY(items.last().at(0).toBool());
     QVERIFY(!items.last().at(1).toList().isEmpty());
     Game *orbit = games->currentGame();
@@ -184,7 +184,7 @@ void tst_GamesStore::storeTokenAndVirtualItems()
     tokenFinished.clear();
     games->receivePurschaseToken(orbit->virtualItems().first().toMap().value(QStringLiteral("sku")).toString(),
                                  DemoGames::PocketOrbitProject);
-    QVERIFY(tokenFinished.wait(10000));
+    QVERIFY(tokenFinished.wait(ZivivodeTest::EventTimeout));
 }
 
 void tst_GamesStore::storeTokenFailure()
@@ -201,7 +201,7 @@ void tst_GamesStore::storeTokenFailure()
     QSignalSpy items(games, &GamesController::loadingVirtualItemsListFinished);
     QSignalSpy url(games, &GamesController::storeUrlChanged);
     games->receiveStoreToken(DemoGames::PocketOrbitProject, true);
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(items.count(), 1);
     QCOMPARE(items.first().at(0).toBool(), false);
     QVERIFY(items.first().at(1).toList().isEmpty());

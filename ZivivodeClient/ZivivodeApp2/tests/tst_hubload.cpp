@@ -121,7 +121,7 @@ void tst_HubLoad::cleanup()
     if (m_hub && m_hub->isLoadRunning()) {
         QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
         m_hub->stopLoad();
-        stopped.wait(15000);
+        stopped.wait(ZivivodeTest::EventTimeout);
     }
     m_hub.reset();
     m_games.reset();
@@ -146,7 +146,7 @@ void tst_HubLoad::makeHub()
         [requester = m_hub->requester()](Game *game) { return new TestUserAttributes(requester, game); });
     QSignalSpy loaded(m_hub.get(), &ZivivodeManager::loadGamesDataFinished);
     m_hub->updateGamesData();
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
     QVERIFY(currentGame());
     QCOMPARE(currentGame()->publisherProjectId(), DemoGames::PocketOrbitProject);
 }
@@ -157,7 +157,7 @@ void tst_HubLoad::startPacedLoad(ZivivodeManager::ACTION_TYPE type)
     m_hub->setCanStartLoad(true);
     m_hub->setActionType(type);
     m_hub->startLoad(false);
-    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, ZivivodeTest::EventTimeout);
 }
 
 QStringList tst_HubLoad::filesBelow(const QString &folder)
@@ -213,13 +213,13 @@ void tst_HubLoad::installsPocketOrbit()
     QVERIFY(ZivivodeTest::readFile(gamePath() + QStringLiteral(".version")).contains("&game=57"));
     QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
     QVERIFY(m_hub->gamesController()->gameInstalled());
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), ZivivodeTest::EventTimeout);
 
     // Build 58 is published: the installed build 57 has an update.
     QSignalSpy checked(m_hub.get(), &ZivivodeManager::checkUpdatesFinished);
     m_hub->checkUpdates();
     QCOMPARE(m_hub->phase(), QStringLiteral("checking_updates"));
-    QVERIFY(checked.wait(20000));
+    QVERIFY(checked.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(checked.at(0).at(0).toString(), Eu);
     QCOMPARE(checked.at(0).at(1).toLongLong(), DemoGames::PocketOrbitId);
     QCOMPARE(checked.at(0).at(2).toBool(), true);
@@ -236,7 +236,7 @@ void tst_HubLoad::playsAndUninstalls()
     m_hub->startLoad(false);
     QVERIFY(finished.wait(60000));
     QVERIFY(m_hub->gameInstalled());
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), ZivivodeTest::EventTimeout);
 
     // The game runs with its folder as working folder and writes to the launcher's standard output.
     QTemporaryDir outputFolder;
@@ -249,7 +249,7 @@ void tst_HubLoad::playsAndUninstalls()
     ::close(output);
     QSignalSpy active(m_hub.get(), &ZivivodeManager::GameProcessIsActiveChanged);
     m_hub->startGame();
-    const bool ended = QTest::qWaitFor([&active] { return active.size() >= 2; }, 30000);
+    const bool ended = QTest::qWaitFor([&active] { return active.size() >= 2; }, ZivivodeTest::EventTimeout);
     fflush(stdout);
     dup2(savedStdout, STDOUT_FILENO);
     ::close(savedStdout);
@@ -294,7 +294,7 @@ void tst_HubLoad::playsAndUninstalls()
     QSignalSpy installed(m_hub->gamesController(), &GamesController::gameInstalledChanged);
     uninstaller->startUninstalAsync(false);
     QCOMPARE(uninstallStarted.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(uninstalled.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(uninstalled.size(), 1, ZivivodeTest::EventTimeout);
     QTRY_VERIFY(!installed.isEmpty());
     QCOMPARE(installed.last().at(0).toBool(), false);
     QVERIFY(!QFileInfo::exists(gamePath()));
@@ -331,9 +331,9 @@ void tst_HubLoad::stopOfAFirstInstallLeavesNothing()
     m_hub->stopLoad();
     QVERIFY(!m_hub->actionInProgress());
     QVERIFY(m_hub->phase().isEmpty());
-    QVERIFY(stopped.wait(15000));
+    QVERIFY(stopped.wait(ZivivodeTest::EventTimeout));
     // The game folder goes; the partial download stays in the update folder for a later start.
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()), ZivivodeTest::EventTimeout);
     QVERIFY(failed.isEmpty());
     QVERIFY(!m_hub->isLoadRunning());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
@@ -347,7 +347,7 @@ void tst_HubLoad::stopOfAnUpdateKeepsTheGame()
     QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
     startPacedLoad(ZivivodeManager::UPDATING);
     m_hub->stopLoad();
-    QVERIFY(stopped.wait(15000));
+    QVERIFY(stopped.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(500);
     QCOMPARE(ZivivodeTest::readFile(gamePath() + QStringLiteral("bin/pocket-orbit")), QByteArray("old build"));
     QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
@@ -371,14 +371,14 @@ void tst_HubLoad::failureRemovesOnlyTheLoadedGame()
     settings()->setCurrentGameId(DemoGames::LanternKeepId);
     QSignalSpy loaded(m_hub.get(), &ZivivodeManager::loadGamesDataFinished);
     m_hub->updateGamesData();
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(currentGame()->publisherProjectId(), DemoGames::LanternKeepProject);
 
-    QVERIFY(failed.wait(20000));
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Build not found"));
     QVERIFY(!m_hub->actionInProgress());
     QCOMPARE(m_hub->actionType(), int(ZivivodeManager::NONE));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()), ZivivodeTest::EventTimeout);
     QCOMPARE(ZivivodeTest::readFile(keep), QByteArray("installed"));
     QVERIFY(settings()->gameInstalled(DemoGames::LanternKeepProject, QString()));
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
@@ -413,8 +413,8 @@ void tst_HubLoad::notEnoughSpace()
     m_hub->setActionType(ZivivodeManager::INSTALLING);
     m_hub->startLoad(false);
     QVERIFY(m_hub->gamesController()->isGameInstalling());
-    QTRY_COMPARE_WITH_TIMEOUT(message.size(), 2, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isLoadRunning(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(message.size(), 2, ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isLoadRunning(), ZivivodeTest::EventTimeout);
     QVERIFY(!m_hub->gamesController()->isGameInstalling());
     QVERIFY(!m_hub->sleepInhibitor()->isHeld());
     QVERIFY(finished.isEmpty());
@@ -452,7 +452,7 @@ void tst_HubLoad::periodicCheck()
     QVERIFY(m_hub->isCheckUpdateTimerActive());
     QCOMPARE(started.size(), checks ? 1 : 0);
     if (checks) {
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(finished.at(0).at(2).toBool(), true);
     } else {
         QTest::qWait(300);
@@ -485,7 +485,7 @@ void tst_HubLoad::sleepAndWake()
     QSignalSpy paused(m_hub->downloadController(), &DownloadController::paused);
     QSignalSpy resumed(m_hub->downloadController(), &DownloadController::started);
     startPacedLoad(ZivivodeManager::INSTALLING);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->phase().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->phase().isEmpty(), ZivivodeTest::EventTimeout);
     const int startedBefore = resumed.size();
 
     m_hub->sleepZivivode();
@@ -498,9 +498,9 @@ void tst_HubLoad::sleepAndWake()
         QCOMPARE(partialSize(), kept);
         m_hub->wakeUpZivivode();
         QCOMPARE(resumed.size(), startedBefore + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(partialSize() > kept, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(partialSize() > kept, ZivivodeTest::EventTimeout);
     } else {
-        QVERIFY(stopped.wait(15000));
+        QVERIFY(stopped.wait(ZivivodeTest::EventTimeout));
         QVERIFY(!m_hub->isLoadRunning());
         m_hub->wakeUpZivivode();
         QCOMPARE(resumed.size(), startedBefore);
@@ -518,7 +518,7 @@ void tst_HubLoad::sleepLockOnlyDuringALoad()
     m_hub->setCanStartLoad(true);
     m_hub->setActionType(ZivivodeManager::INSTALLING);
     m_hub->startLoad(false);
-    QTRY_VERIFY_WITH_TIMEOUT(inhibitor->isHeld(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(inhibitor->isHeld(), ZivivodeTest::EventTimeout);
     QCOMPARE(bus.manager()->calls.size(), 1);
     QVERIFY(bus.manager()->calls.at(0).startsWith(QLatin1String("sleep|")));
     QVERIFY(bus.manager()->calls.at(0).endsWith(QLatin1String("|block")));
@@ -550,7 +550,7 @@ void tst_HubLoad::storeLinks()
     settings()->setCurrentGameId(DemoGames::LanternKeepId);
     QSignalSpy loaded(m_hub.get(), &ZivivodeManager::loadGamesDataFinished);
     m_hub->updateGamesData();
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(currentGame()->id(), DemoGames::LanternKeepId);
     QVERIFY(!m_hub->gameStoreEnabled());
 }

@@ -104,7 +104,7 @@ QVariant runJavaScript(QJSEngine *engine, QObject *view, const QString &script)
                                   .call({engine->newQObject(&result)});
     if (!QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, callback)))
         return QVariant();
-    (void)QTest::qWaitFor([&result] { return result.count > 0; }, 10000);
+    (void)QTest::qWaitFor([&result] { return result.count > 0; }, ZivivodeTest::EventTimeout);
     return result.value;
 }
 
@@ -196,7 +196,7 @@ void tst_HubWeb::cleanup()
     if (m_hub && m_hub->isLoadRunning()) {
         QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
         m_hub->stopLoad();
-        stopped.wait(15000);
+        stopped.wait(ZivivodeTest::EventTimeout);
     }
     m_hub.reset();
     m_homePage.reset();
@@ -215,7 +215,7 @@ void tst_HubWeb::makeHub(qint64 currentGameId)
 
     QSignalSpy configured(m_hub.get(), &ZivivodeManager::loadZivivodeConfigurationFinished);
     m_hub->loadZivivodeConfiguration();
-    QVERIFY(configured.wait(10000));
+    QVERIFY(configured.wait(ZivivodeTest::EventTimeout));
     QVERIFY(m_hub->homePageEnabled());
     QCOMPARE(m_hub->homePageResLink(), m_demo.backend->url(DemoWeb::homePageArchivePath()).toString());
     QVERIFY(m_hub->webCore()->port() > 0);
@@ -224,7 +224,7 @@ void tst_HubWeb::makeHub(qint64 currentGameId)
     m_homePage = std::make_unique<HomePageDownloader>();
     connect(m_homePage.get(), &HomePageDownloader::isErrorChanged, m_hub.get(), &ZivivodeManager::setHomePageIsError);
     Vantel::Zivivode::HomePageDownloaderAction(m_homePage.get(), m_hub.get()).execute();
-    QVERIFY(QTest::qWaitFor([this] { return m_homePage->ready() || m_homePage->isError(); }, 30000));
+    QVERIFY(QTest::qWaitFor([this] { return m_homePage->ready() || m_homePage->isError(); }, ZivivodeTest::EventTimeout));
     QVERIFY(m_homePage->ready());
     const QDir page = QFileInfo(m_homePage->homePagePath()).dir();
     for (const char *file : {"index.html", "home.js", "home.css", "qwebchannel.js"})
@@ -233,7 +233,7 @@ void tst_HubWeb::makeHub(qint64 currentGameId)
     QSignalSpy loaded(m_hub.get(), &ZivivodeManager::loadGamesDataFinished);
     QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadGamesDataFailed);
     m_hub->loadGamesData();
-    QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, ZivivodeTest::EventTimeout));
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
     QVERIFY(m_hub->gamesController()->currentGame());
     QCOMPARE(m_hub->gamesController()->currentGame()->id(), currentGameId);
@@ -305,7 +305,7 @@ void tst_HubWeb::homePageFollowsTheLoads()
 
     // Uninstalling: its own status and progress, then the game is no longer installed. It may end
     // within one of the channel's update intervals, so its steps are read from the object itself.
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), ZivivodeTest::EventTimeout);
     UninstallController *uninstaller = m_hub->uninstallController();
     m_hub->gamesController()->onRegionCodeChanged(Eu);
     uninstaller->onRegionCodeChanged(Eu);
@@ -313,7 +313,7 @@ void tst_HubWeb::homePageFollowsTheLoads()
     QSignalSpy ids(m_hub->webCore(), &WebCore::currentGameIdChanged);
     QSignalSpy percents(m_hub->webCore(), &WebCore::progressChanged);
     uninstaller->startUninstalAsync(false);
-    QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 2, ZivivodeTest::EventTimeout);
     QCOMPARE(statuses.at(0).at(0).toString(), QStringLiteral("UNINSTALLING"));
     QCOMPARE(statuses.at(1).at(0).toString(), QStringLiteral("NONE"));
     QCOMPARE(ids.first().first().toLongLong(), DemoGames::PocketOrbitId);
@@ -366,7 +366,7 @@ void tst_HubWeb::homePageInTheBrowser()
     QObject *view = window->property("view").value<QObject *>();
     QVERIFY(view);
     view->setProperty("url", QUrl::fromLocalFile(m_homePage->homePagePath()));
-    QVERIFY(QTest::qWaitFor([view] { return view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool(); }, 30000));
+    QVERIFY(QTest::qWaitFor([view] { return view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool(); }, ZivivodeTest::EventTimeout));
 
     // What the home screen runs once the page has loaded: the port, the language JSON-encoded.
     runJavaScript(&engine, view, QStringLiteral("openConnection(%1, \"en\", false)").arg(m_hub->webCore()->port()));
@@ -395,7 +395,7 @@ void tst_HubWeb::homePageInTheBrowser()
     QSignalSpy openNews(m_hub->webCore(), &WebCore::openOneNews);
     runJavaScript(&engine, view, QStringLiteral("document.querySelector('#game-101 button.install').click()"));
     runJavaScript(&engine, view, QStringLiteral("document.querySelector('#news .item a').click()"));
-    QVERIFY(QTest::qWaitFor([&] { return !install.isEmpty() && !openNews.isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !install.isEmpty() && !openNews.isEmpty(); }, ZivivodeTest::EventTimeout));
     QCOMPARE(install.first().first().toInt(), int(DemoGames::PocketOrbitId));
     QCOMPARE(openNews.first().first().toInt(), 11);
 
@@ -419,7 +419,7 @@ void tst_HubWeb::webGameOpensOnce()
     QSignalSpy active(m_hub.get(), &ZivivodeManager::GameProcessIsActiveChanged);
     m_hub->startGame();
     QCOMPARE(process->engines().size(), 1);
-    QVERIFY(started.wait(30000));
+    QVERIFY(started.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(active.size(), 1);
     QCOMPARE(active.first().first().toBool(), true);
     QVERIFY(m_demo.backend->waitForRequests("GET", DemoWeb::starDriftPath() + QStringLiteral("game.js"), 1, 30000));
@@ -453,9 +453,9 @@ void tst_HubWeb::webGameOpensOnce()
 
     // Closing the window ends the run.
     QVERIFY(QMetaObject::invokeMethod(window, "close"));
-    QTRY_COMPARE_WITH_TIMEOUT(active.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(active.size(), 2, ZivivodeTest::EventTimeout);
     QCOMPARE(active.last().first().toBool(), false);
-    QTRY_COMPARE_WITH_TIMEOUT(process->engines().size(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(process->engines().size(), 0, ZivivodeTest::EventTimeout);
 }
 
 int main(int argc, char **argv)

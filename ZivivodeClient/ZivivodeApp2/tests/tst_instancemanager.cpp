@@ -41,7 +41,7 @@ public:
     }
 
     // Waits for a line matching `pattern`; the match, or an empty text on time-out.
-    QString waitForLine(const QString &pattern, int timeoutMs = 10000)
+    QString waitForLine(const QString &pattern, int timeoutMs = ZivivodeTest::EventTimeout)
     {
         const QRegularExpression expression(pattern);
         QElapsedTimer timer;
@@ -207,10 +207,10 @@ private slots:
         connect(&socket, &QWebSocket::connected, &socket, [&socket, message] { socket.sendTextMessage(message); });
         socket.open(url);
         if (reply.isEmpty()) {
-            QVERIFY(closed.wait(5000));
+            QVERIFY(closed.wait(ZivivodeTest::EventTimeout));
             QVERIFY(replies.isEmpty());
         } else {
-            QVERIFY(replies.wait(5000));
+            QVERIFY(replies.wait(ZivivodeTest::EventTimeout));
             QCOMPARE(replies.first().first().toString(), reply);
         }
 
@@ -290,7 +290,7 @@ private slots:
         channel.insert(QStringLiteral("pid"), QCoreApplication::applicationPid());
         QVERIFY(ZivivodeTest::writeFile(channelFile(), QJsonDocument(channel).toJson()));
 
-        QTRY_VERIFY_WITH_TIMEOUT(second.process.state() == QProcess::NotRunning, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(second.process.state() == QProcess::NotRunning, ZivivodeTest::EventTimeout);
         QCOMPARE(second.process.exitCode(), 0);
         QVERIFY(!second.waitForLine(QStringLiteral("^handed over$")).isEmpty());
         QCOMPARE(received, QStringList{QStringLiteral("showOnTop:3")});

@@ -166,7 +166,7 @@ void tst_LauncherSignIn::remembersTheAccountAcrossRuns()
         QVERIFY2(run->waitForOutput(GamesStep, 15000), qPrintable(run->output()));
         for (const int project : {42, 43, 44})
             QVERIFY2(m_backend->waitForRequests("GET", DemoRegions::regionsPath(project), 1, 15000), qPrintable(run->output()));
-        QTRY_VERIFY2_WITH_TIMEOUT(mainWindowShown(), qPrintable(run->output()), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(mainWindowShown(), qPrintable(run->output()), ZivivodeTest::EventTimeout);
         // The main window settles (pictures, regions, friends) without a QML warning.
         QTest::qWait(1500);
         saveScreen(QStringLiteral("signed-in-run%1.png").arg(round));
@@ -190,7 +190,7 @@ void tst_LauncherSignIn::withoutRememberMeNothingGoesOut()
                                        QLatin1String(ZivivodeTest::DemoAuth::Password)));
     auto run = startLauncher();
     QVERIFY(run);
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), ZivivodeTest::EventTimeout);
     QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, 10000));
     QTest::qWait(1500);
     saveScreen(QStringLiteral("login-form.png"));
@@ -274,7 +274,7 @@ void tst_LauncherSignIn::oneTimePasswordSignsInOnce()
     m_backend->clearRequests();
     auto run = startLauncher();
     QVERIFY(run);
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), ZivivodeTest::EventTimeout);
     QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, 10000));
     QTest::qWait(1500);
     QCOMPARE(m_backend->requests("GET", otpPath).size(), 0);

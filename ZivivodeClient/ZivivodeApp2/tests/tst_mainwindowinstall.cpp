@@ -172,7 +172,7 @@ void tst_MainWindowInstall::cleanupTestCase()
         QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
         m_hub->stopLoad();
         if (stopped.isEmpty())
-            stopped.wait(15000);
+            stopped.wait(ZivivodeTest::EventTimeout);
     }
     // The windows go before the engine, the engine before the core objects the documents read.
     WindowController::instance()->exit();
@@ -210,7 +210,7 @@ void tst_MainWindowInstall::installFromThePage()
     QVERIFY(m_window->property("shadowVisible").toBool());
     // The size of the build is asked for; Install waits for it.
     QObject *required = QmlTestHarness::findByName(install, QStringLiteral("install_required_size"));
-    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), ZivivodeTest::EventTimeout);
     DownloadController *download = m_hub->downloadController();
     QVERIFY(download->totalSizeForInstall() >= ZivivodeTest::DemoEngine::extractedSize());
     QCOMPARE(required->property("text").toString(), download->getFormattedDataSize(download->totalSizeForInstall()));
@@ -238,8 +238,8 @@ void tst_MainWindowInstall::installPlayUninstall()
     QCOMPARE(mainButtonText(), QStringLiteral("BUSY"));
     QVERIFY(!mainButtonEnabled());
     // The download's progress shows in figures while it runs.
-    QTRY_VERIFY_WITH_TIMEOUT(bar->property("text").toString().startsWith(QLatin1String("Downloading: ")), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(bar->property("progress").toInt() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("text").toString().startsWith(QLatin1String("Downloading: ")), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("progress").toInt() > 0, ZivivodeTest::EventTimeout);
     shoot(m_window, "e2e-MainWindow-downloading");
     const QString downloading = bar->property("text").toString();
     QVERIFY2(downloading.contains(QLatin1String(" of 24 MB")) || downloading.contains(QLatin1String(" of 25 MB")),
@@ -263,7 +263,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     // Playing: the page says so and the window does not close while the game runs.
     QSignalSpy active(m_hub, &ZivivodeManager::GameProcessIsActiveChanged);
     clickWhenShown(find("game_page_main_button"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_hub->gameProcessIsActive(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_hub->gameProcessIsActive(), ZivivodeTest::EventTimeout);
     QCOMPARE(mainButtonText(), QStringLiteral("IN GAME"));
     QVERIFY(!mainButtonEnabled());
     shoot(m_window, "e2e-MainWindow-in-game");
@@ -273,7 +273,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QTRY_VERIFY(refusal->isVisible());
     clickWhenShown(QmlTestHarness::findByName(refusal, QStringLiteral("error_window_button")));
     QTRY_VERIFY(!refusal->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameProcessIsActive(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameProcessIsActive(), ZivivodeTest::EventTimeout);
     QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
     QVERIFY(m_window->isVisible());
 
@@ -287,7 +287,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     shoot(uninstall, "e2e-UninstallWindow");
     const QString folder = gamePath();
     clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), ZivivodeTest::EventTimeout);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
     QVERIFY(mainButtonEnabled());
@@ -303,7 +303,7 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     installFromThePage();
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, ZivivodeTest::EventTimeout);
     QCOMPARE(m_hub->phase(), QStringLiteral("Downloading Files"));
     QTRY_VERIFY(visibleItem("game_page_stop"));
     QVERIFY(!visibleItem("game_page_pause"));
@@ -313,13 +313,13 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     const QString game = gamePath();
     const qint64 before = partialSize();
     clickWhenShown(find("game_page_stop"));
-    QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, ZivivodeTest::EventTimeout);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
     QVERIFY(mainButtonEnabled());
     QVERIFY(!visibleItem("game_page_progress"));
     // Nothing more arrives, and a stopped first install leaves no game files.
-    QTRY_VERIFY_WITH_TIMEOUT(filesBelow(game).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(filesBelow(game).isEmpty(), ZivivodeTest::EventTimeout);
     const qint64 kept = partialSize();
     QVERIFY(kept >= before);
     QTest::qWait(1500);

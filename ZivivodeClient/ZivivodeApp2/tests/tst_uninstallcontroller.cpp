@@ -369,7 +369,7 @@ void tst_UninstallController::folderWithoutAPath()
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstalAsync();
     QTRY_VERIFY(done.count() >= 1);
-    QTRY_COMPARE(state.last().first().value<States>(), UninstallController::STATES_READY);
+    QTRY_VERIFY(!state.isEmpty() && state.last().first().value<States>() == UninstallController::STATES_READY);
     QVERIFY(states(state).contains(UninstallController::STATES_FINISHED));
     QVERIFY(QFileInfo::exists(m_game));
 }

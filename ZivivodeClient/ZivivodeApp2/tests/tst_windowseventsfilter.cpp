@@ -87,7 +87,7 @@ private slots:
         QDBusConnection manager(QStringLiteral("manager"));
         QVERIFY(manager.send(prepareForSleep(!start)));
         QSignalSpy &marker = start ? wakeUp : sleep;
-        QVERIFY(marker.wait(5000));
+        QVERIFY(marker.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(sleep.size(), sleeps + (start ? 0 : 1));
         QCOMPARE(wakeUp.size(), wakeUps + (start ? 1 : 0));
     }

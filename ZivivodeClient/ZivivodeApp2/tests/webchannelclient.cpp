@@ -17,7 +17,7 @@ bool WebChannelClient::open(int port, const QString &origin)
     QSignalSpy connected(&socket, &QWebSocket::connected);
     QSignalSpy failed(&socket, &QWebSocket::disconnected);
     socket.open(request);
-    (void)QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, 10000);
+    (void)QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, ZivivodeTest::EventTimeout);
     return !connected.isEmpty();
 }
 

@@ -119,7 +119,7 @@ NewsReceiver *NewsScreensFixture::newsReceiver()
         m_newsReceiver->setSettingsManager(core.settingsManager());
         m_newsReceiver->setUrlsManager(core.urlsManager());
         m_newsReceiver->setConfigManager(core.configManager());
-        m_newsReceiver->setRequestTimeout(3000);
+        m_newsReceiver->setRequestTimeout(ZivivodeTest::EventTimeout);
         m_newsReceiver->setGameId(0);
     }
     return m_newsReceiver.get();

@@ -167,7 +167,7 @@ private slots:
                 "known issues</a></li></ul><p>See you in orbit.</p>")}});
         QObject *view = QmlTestHarness::findByName(window, QStringLiteral("one_news_view"));
         QVERIFY(view);
-        QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool() && view->property("height").toReal() > 10, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool() && view->property("height").toReal() > 10, ZivivodeTest::EventTimeout);
         QTest::qWait(300);
         shoot(window, QStringLiteral("OneNewsScreen") + direction);
     }

@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(itemText(window, "zivivode_update_progress_bar"), QString());
         QTRY_VERIFY(window->property("progress").toReal() > 0);
         QVERIFY(window->property("progress").toReal() < 10);
-        QTRY_COMPARE_WITH_TIMEOUT(window->property("progress").toReal(), 10.0, 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->property("progress").toReal(), 10.0, ZivivodeTest::EventTimeout);
         QTRY_VERIFY(events.names().contains(QStringLiteral("trackScreen")));
         QCOMPARE(events.args(events.names().indexOf(QStringLiteral("trackScreen"))),
                  QVariantList{QStringLiteral("Zivivode update window")});

@@ -67,7 +67,7 @@ bool waitForProviders(AuthManager &manager)
 {
     QSignalSpy providers(&manager, &AuthManager::socialProvidersChanged);
     QSignalSpy error(&manager, &AuthManager::error);
-    return providers.wait(5000) || error.count() > 0;
+    return providers.wait(ZivivodeTest::EventTimeout) || error.count() > 0;
 }
 
 } // namespace
@@ -117,7 +117,7 @@ void TestAuthManager::signsInWithTheForm()
     QCOMPARE(session->parent(), &manager);
     QCOMPARE(session->login(), DemoLogin);
     QSignalSpy finished(session, &AbstractSession::loginFinished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(session->userId(), QStringLiteral("demo-user-1"));
     QCOMPARE(environment.credentials().record(AuthTestEnvironment::accountTarget()).secret, DemoPassword);
     QCOMPARE(settings()->rememberMe(), true);
@@ -148,7 +148,7 @@ void TestAuthManager::twoLoginsInARow()
     QVERIFY(second != first);
     QVERIFY(first); // released later, not inside the call
     QSignalSpy secondFinished(second.data(), &AbstractSession::loginFinished);
-    QVERIFY(secondFinished.wait(5000));
+    QVERIFY(secondFinished.wait(ZivivodeTest::EventTimeout));
     QTRY_VERIFY(!first);
     QTest::qWait(700);
     // The replaced session's late success changes nothing.
@@ -174,7 +174,7 @@ void TestAuthManager::tryAgainInsideAnErrorHandler()
     QTRY_COMPARE(changed.count(), 1);
     QVERIFY(firstAliveInHandler);
     QSignalSpy finished(manager.CurrentSession(), &AbstractSession::loginFinished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(!first);
 }
 
@@ -220,7 +220,7 @@ void TestAuthManager::logout()
     AuthManager manager;
     manager.loginViaVantelLogin(DemoLogin, DemoPassword, rememberMe);
     QSignalSpy finished(manager.CurrentSession(), &AbstractSession::loginFinished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QPointer<AbstractSession> session = manager.CurrentSession();
     manager.setRememberMe(rememberMe);
     environment.credentials().write({sessionTarget(), QString(), QStringLiteral("{\"type\":\"OAuth2\"}")});
@@ -246,7 +246,7 @@ void TestAuthManager::sessionErrorRemovesSavedState()
     environment.credentials().write({sessionTarget(), QString(), QStringLiteral("{}")});
     manager.loginViaVantelLogin(DemoLogin, QStringLiteral("wrong"), true);
     QSignalSpy error(manager.CurrentSession(), &AbstractSession::error);
-    QVERIFY(error.wait(5000));
+    QVERIFY(error.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(error.first().at(1).value<LoginError::Error>(), LoginError::WrongUsernameOrPassword);
     QVERIFY(!environment.credentials().contains(sessionTarget()));
     QVERIFY(!manager.isAutologin());
@@ -275,7 +275,7 @@ void TestAuthManager::providers()
     AuthManager manager;
     QVERIFY(!manager.isSocialProvidersLoaded());
     QSignalSpy changed(&manager, &AuthManager::socialProvidersChanged);
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(ZivivodeTest::EventTimeout));
     QVERIFY(manager.isSocialProvidersLoaded());
     const QVariantList expected{
         QVariantMap{{"title", "vk"}, {"link", "http://vk.example/login"}},
@@ -300,7 +300,7 @@ void TestAuthManager::providersWithoutSocialLinks()
     settings()->setLoginFormEnabled(true);
     AuthManager manager;
     QSignalSpy changed(&manager, &AuthManager::socialProvidersChanged);
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(changed.first().first().toList(), QVariantList());
     QVERIFY(!manager.isSocialProvidersLoaded());
     QCOMPARE(settings()->loginFormEnabled(), true);
@@ -313,7 +313,7 @@ void TestAuthManager::providersFailure()
     AuthManager manager;
     QSignalSpy error(&manager, &AuthManager::error);
     QSignalSpy changed(&manager, &AuthManager::socialProvidersChanged);
-    QVERIFY(error.wait(5000));
+    QVERIFY(error.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(error.first().first().toString(), QStringLiteral("Failed download social providers"));
     QCOMPARE(changed.count(), 0);
     QVERIFY(!manager.isSocialProvidersLoaded());
@@ -573,7 +573,7 @@ void TestAuthManager::rememberMeLater()
     // The next renewal brings one; with remember me on it is saved at once.
     QSignalSpy refreshed(manager.CurrentSession(), &AbstractSession::refreshed);
     manager.CurrentSession()->refresh();
-    QVERIFY(refreshed.wait(5000));
+    QVERIFY(refreshed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(QJsonDocument::fromJson(savedState(environment).toUtf8()).object().value("state").toObject(),
              (QJsonObject{{"refresh_token", "RT-2"}}));
     QCOMPARE(settings()->rememberMe(), true);

@@ -127,7 +127,7 @@ void TestCrossAuthSessions::playfabSignsIn()
     auto *session = qobject_cast<PlayfabLoginSession *>(manager.CurrentSession());
     QVERIFY(session);
     QSignalSpy finished(session, &AbstractSession::loginFinished);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
 
     const QJsonObject body = QJsonDocument::fromJson(environment.backend().requests("POST", playfabLoginPath()).constFirst().body).object();
     QCOMPARE(body.value(QStringLiteral("TitleId")).toString(), QLatin1String(DemoAuth::PlayfabTitle));
@@ -250,7 +250,7 @@ void TestCrossAuthSessions::mailRuSignsIn()
     auto *session = qobject_cast<MailRuSession *>(manager.CurrentSession());
     QVERIFY(session);
     QSignalSpy finished(session, &AbstractSession::loginFinished);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     // The cross-authentication, then its redirect target.
     const QList<FakeRequest> requests = environment.backend().requests("GET", MailRuPath)
         + environment.backend().requests("GET", QStringLiteral("/mailru-landing"));

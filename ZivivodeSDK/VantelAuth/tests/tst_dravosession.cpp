@@ -115,7 +115,7 @@ struct Outcome
     qint64 elapsedMs = 0;
 };
 
-Outcome signIn(DravoSession &session, int ms = 15000)
+Outcome signIn(DravoSession &session, int ms = ZivivodeTest::EventTimeout)
 {
     QSignalSpy finished(&session, &AbstractSession::loginFinished);
     QSignalSpy error(&session, &AbstractSession::error);
@@ -194,7 +194,7 @@ void TestDravoSession::launchResults()
         }
     }
     // The session's end releases the SDK, off the GUI thread.
-    QTRY_COMPARE_WITH_TIMEOUT(int(launch.releases), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(launch.releases), 1, ZivivodeTest::EventTimeout);
     QVERIFY(!launch.calledOnGuiThread);
 }
 
@@ -234,7 +234,7 @@ void TestDravoSession::deletedBeforeTheDelay()
     connect(session, &AbstractSession::error, &watcher, [&signals_] { ++signals_; });
     connect(session, &AbstractSession::loginFinished, &watcher, [&signals_] { ++signals_; });
     session->tryLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(int(launch.launches), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(launch.launches), 1, ZivivodeTest::EventTimeout);
     QTest::qWait(200);
     delete session;
     QTest::qWait(DravoSession::LauncherErrorDelayMs + 500);

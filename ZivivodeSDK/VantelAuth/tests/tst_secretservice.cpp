@@ -61,7 +61,7 @@ bool writeRawItem(const QString &target, const QString &text)
     job.setTextData(text);
     QSignalSpy finished(&job, &QKeychain::Job::finished);
     job.start();
-    return (finished.count() > 0 || finished.wait(5000)) && job.error() == QKeychain::NoError;
+    return (finished.count() > 0 || finished.wait(ZivivodeTest::EventTimeout)) && job.error() == QKeychain::NoError;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ struct Outcome
 
 // Waits for the session's end: signed in, an error, or a browser that did not open.
 template <class Session>
-Outcome waitFor(Session &session, QSignalSpy &finished, QSignalSpy &error, QSignalSpy &openFailed, int ms = 10000)
+Outcome waitFor(Session &session, QSignalSpy &finished, QSignalSpy &error, QSignalSpy &openFailed, int ms = ZivivodeTest::EventTimeout)
 {
     QElapsedTimer clock;
     clock.start();
@@ -64,7 +64,7 @@ Outcome waitFor(Session &session, QSignalSpy &finished, QSignalSpy &error, QSign
 }
 
 template <class Session>
-Outcome signIn(Session &session, int ms = 10000)
+Outcome signIn(Session &session, int ms = ZivivodeTest::EventTimeout)
 {
     QSignalSpy finished(&session, &AbstractSession::loginFinished);
     QSignalSpy error(&session, &AbstractSession::error);
@@ -175,7 +175,7 @@ void TestSocialNetworkSessions::oauthScope()
     SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
     QSignalSpy done(&browser, &TestBrowser::done);
     session.tryLogin();
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(QUrlQuery(browser.opened.constFirst()).queryItemValue("scope", QUrl::FullyDecoded), scope);
 }
 
@@ -298,7 +298,7 @@ void TestSocialNetworkSessions::tokenSchemeBrowserDoesNotOpen()
     // The address can still be opened by hand until the time-out.
     const int port = QUrl(QUrlQuery(QUrl(ready.first().first().toString())).queryItemValue("login_url", QUrl::FullyDecoded)).port();
     QVERIFY(serverListens(port));
-    QVERIFY(error.wait(5000));
+    QVERIFY(error.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(error.first().first().toString(), QStringLiteral("Authorization timeout"));
     QVERIFY(!serverListens(port));
 }

@@ -41,7 +41,7 @@ private slots:
         first.setStandardOutputFile(QProcess::nullDevice());
         first.start(program, arguments);
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 4 * kBlock, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 4 * kBlock, ZivivodeTest::EventTimeout);
         ::kill(pid_t(first.processId()), SIGKILL);
         QVERIFY(first.waitForFinished(5000));
         QCOMPARE(first.exitStatus(), QProcess::CrashExit);

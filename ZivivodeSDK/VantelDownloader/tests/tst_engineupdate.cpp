@@ -132,7 +132,7 @@ private slots:
         EngineTest::setBaseFolder(m_root->filePath(QStringLiteral("base")));
         VantelSDK::VApplication::instance().settingsManager()->setCDNLink(m_backend->url(QStringLiteral("/cdn")).toString());
         m_requester.reset(new VantelSDK::HttpApiRequester);
-        m_requester->setTransferTimeout(5000);
+        m_requester->setTransferTimeout(ZivivodeTest::EventTimeout);
         setContinueOnRedistError(false);
         setP2p(false);
     }
@@ -244,7 +244,7 @@ private slots:
             const qint64 damaged = 16 * 1024 + files.value(QStringLiteral("data/new.pak")).size();
             // The seeder counts a block once its socket write completes and reports every 200 ms;
             // on a loaded machine that report can come seconds after the engine has finished.
-            QTRY_VERIFY_WITH_TIMEOUT(seeder.uploaded() >= damaged, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(seeder.uploaded() >= damaged, ZivivodeTest::EventTimeout);
             QVERIFY2(seeder.uploaded() < damaged + 64 * 1024, qPrintable(QString::number(seeder.uploaded())));
             QVERIFY(session.phaseList().contains(QStringLiteral("Downloading Game Data")));
         } else {
@@ -275,7 +275,7 @@ private slots:
         QSignalSpy failed(&session.engine, &VantelDownloader::installActionsFailed);
         credentials(session);
         session.engine.start(false);
-        QTRY_COMPARE_WITH_TIMEOUT(halted.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(halted.count(), 1, ZivivodeTest::EventTimeout);
         // Halted before the installer, which has not run.
         QTest::qWait(600);
         QVERIFY(session.success.isEmpty());
@@ -333,7 +333,7 @@ private slots:
             transactor.start();
             QTRY_VERIFY(transactor.isTransactorPaused());
             transactor.resume();
-            QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty() || !error.isEmpty(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty() || !error.isEmpty(), ZivivodeTest::EventTimeout);
             QVERIFY2(success.count() == (c.succeeds ? 1 : 0), qPrintable(c.install));
             if (!c.succeeds)
                 QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("InstallAction"));

@@ -60,7 +60,7 @@ struct Session
         }
     }
 
-    bool ended(int timeoutMs = 30000)
+    bool ended(int timeoutMs = ZivivodeTest::EventTimeout)
     {
         return QTest::qWaitFor([this] { return !success.isEmpty() || !error.isEmpty(); }, timeoutMs);
     }
@@ -161,7 +161,7 @@ private slots:
         EngineTest::setBaseFolder(m_root->filePath(QStringLiteral("base")));
         VantelSDK::VApplication::instance().settingsManager()->setCDNLink(m_backend->url(QStringLiteral("/cdn")).toString());
         m_requester.reset(new VantelSDK::HttpApiRequester);
-        m_requester->setTransferTimeout(5000);
+        m_requester->setTransferTimeout(ZivivodeTest::EventTimeout);
         m_requester->authorized({{QStringLiteral("access_token"), QStringLiteral("t0ken")}});
         m_reports->clearRequests();
         Vantel::SevenZipProgram::setPath(QString());
@@ -231,11 +231,11 @@ private slots:
         QSignalSpy checked(&session.engine, &VantelDownloader::checkUpdatesFinished);
         session.engine.checkUpdates(other.path(), QStringLiteral("42"), QStringLiteral("eu"), QString(), 3);
         session.engine.start(false);
-        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, ZivivodeTest::EventTimeout);
         QCOMPARE(checked.at(0).at(2).toBool(), true);
         QCOMPARE(checked.at(0).at(3).toLongLong(), DemoEngine::archive().size() + DemoEngine::archive().size() / 100 * 10);
         // The slow start answer still arrives, is judged, and was never reported as "no update".
-        QTRY_COMPARE_WITH_TIMEOUT(session.answer.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.answer.count(), 1, ZivivodeTest::EventTimeout);
         QCOMPARE(session.answer.at(0).at(0).toBool(), true);
         QStringList versions;
         for (const FakeRequest &request : queries())
@@ -513,10 +513,10 @@ private slots:
         QSignalSpy progress(&session.engine, &VantelDownloader::progress);
         session.engine.start(false);
         const QString partial = m_temp + QStringLiteral("/game.7z_download");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 2 * kBlock, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 2 * kBlock, ZivivodeTest::EventTimeout);
         QVERIFY(!progress.isEmpty());
         session.engine.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, ZivivodeTest::EventTimeout);
         const qint64 kept = QFileInfo(partial).size();
         QVERIFY(kept >= 2 * kBlock);
         QCOMPARE(kept % kBlock, 0);
@@ -542,14 +542,14 @@ private slots:
         Session session(m_requester);
         credentials(session);
         session.engine.start(false);
-        QTRY_VERIFY_WITH_TIMEOUT(session.phaseList().contains(QStringLiteral("Unpacking")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.phaseList().contains(QStringLiteral("Unpacking")), ZivivodeTest::EventTimeout);
         QTRY_VERIFY(!ZivivodeTest::readFile(pidFile).trimmed().isEmpty());
         QTest::qWait(200);
         const QString pid = QString::fromLatin1(ZivivodeTest::readFile(pidFile).trimmed());
         QElapsedTimer timer;
         timer.start();
         session.engine.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, ZivivodeTest::EventTimeout);
         QVERIFY(timer.elapsed() < 8000);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
                 || ZivivodeTest::readFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(") Z "));
@@ -581,7 +581,7 @@ private slots:
             Session session(m_requester);
             credentials(session);
             session.engine.start(false);
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size() > 0, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size() > 0, ZivivodeTest::EventTimeout);
             QVERIFY(session.engine.hasEngineThread());
             timer.start();
         }

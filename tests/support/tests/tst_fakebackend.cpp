@@ -242,7 +242,7 @@ private slots:
 
         std::unique_ptr<QNetworkReply> head(nam.head(QNetworkRequest(backend.url("/d"))));
         QSignalSpy finished(head.get(), &QNetworkReply::finished);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(head->header(QNetworkRequest::ContentLengthHeader).toInt(), 7);
         QVERIFY(head->readAll().isEmpty());
         QCOMPARE(backend.requests("HEAD", "/d").size(), 1);
@@ -258,7 +258,7 @@ private slots:
 
         // A stalled answer delivers its first bytes, then nothing: the reply stays unfinished.
         std::unique_ptr<QNetworkReply> stalled(nam.get(QNetworkRequest(backend.url("/stall"))));
-        QTRY_COMPARE_WITH_TIMEOUT(stalled->bytesAvailable(), qint64(1000), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stalled->bytesAvailable(), qint64(1000), ZivivodeTest::EventTimeout);
         QTest::qWait(300);
         QVERIFY(!stalled->isFinished());
         QCOMPARE(stalled->bytesAvailable(), qint64(1000));

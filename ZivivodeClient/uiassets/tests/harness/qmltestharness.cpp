@@ -239,5 +239,5 @@ void QmlTestHarness::waitForFrame(QQuickWindow *window)
 {
     QSignalSpy frames(window, &QQuickWindow::frameSwapped);
     window->update();
-    QVERIFY(frames.wait(2000));
+    QVERIFY(frames.wait(ZivivodeTest::EventTimeout));
 }
