@@ -307,9 +307,10 @@ private slots:
         QFETCH(bool, checkInternet);
         static const DemoEngine::Answer modes[] = {DemoEngine::Answer::Normal, DemoEngine::Answer::ErrorText,
                                                    DemoEngine::Answer::ErrorDocument, DemoEngine::Answer::EmptyBody};
-        if (mode == 4)
+        if (mode == 4) {
             m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::noAnswer());
-        else
+            m_requester->setTransferTimeout(2000); // the time-out this case waits for
+        } else
             m_demo->setAnswer(modes[mode]);
         m_demo->setAnswerDelay(delayMs);
         Session session(m_requester);
