@@ -315,6 +315,21 @@ private slots:
             QCOMPARE(countStatus(1), 1);
             launch.Release();
         }
+        clearStatuses();
+        // The platform process has ended before the watch begins: status 1 all the same.
+        {
+            QProcess ended;
+            ended.start(QStringLiteral("true"), QStringList());
+            QVERIFY(ended.waitForStarted(ZivivodeTest::EventTimeout));
+            const qint64 endedPid = ended.processId();
+            QVERIFY(ended.waitForFinished(ZivivodeTest::EventTimeout));
+            FakePlatformClientProcess client({"--platform-pid", QString::number(endedPid)});
+            QVERIFY(client.start());
+            Launch launch;
+            QCOMPARE(launch.LaunchOfficialExA("Game", 7, nullptr, &recordStatus), 0);
+            QTRY_COMPARE(countStatus(1), 1);
+            launch.Release();
+        }
     }
 
     void processEndsMidExchange()
