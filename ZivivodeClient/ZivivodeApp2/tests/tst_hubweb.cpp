@@ -11,6 +11,7 @@
 #include "web/webengineprocess.h"
 
 #include "gamesfixture.h"
+#include "qmltestharness.h"
 #include "testuserattributes.h"
 #include "webchannelclient.h"
 #include "xvfbserver.h"
@@ -123,11 +124,7 @@ bool pageShows(QJSEngine *engine, QObject *view, const QString &script, const QV
 
 void saveScreenshot(QQuickWindow *window, const QString &name)
 {
-    QVERIFY(window);
-    QTRY_VERIFY(window->isExposed());
-    const QImage image = window->grabWindow();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY(image.save(QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
+    QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), name);
 }
 
 } // namespace
@@ -312,15 +309,18 @@ void tst_HubWeb::homePageFollowsTheLoads()
     QSignalSpy statuses(m_hub->webCore(), &WebCore::currentGameStatusChanged);
     QSignalSpy ids(m_hub->webCore(), &WebCore::currentGameIdChanged);
     QSignalSpy percents(m_hub->webCore(), &WebCore::progressChanged);
+    const int progressBefore = m_hub->webCore()->property("progress").toInt();
     uninstaller->startUninstalAsync(false);
     QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 2, ZivivodeTest::EventTimeout);
     QCOMPARE(statuses.at(0).at(0).toString(), QStringLiteral("UNINSTALLING"));
     QCOMPARE(statuses.at(1).at(0).toString(), QStringLiteral("NONE"));
     QCOMPARE(ids.first().first().toLongLong(), DemoGames::PocketOrbitId);
     QCOMPARE(ids.last().first().toLongLong(), -1);
-    QVERIFY(percents.size() >= 2);
-    QCOMPARE(percents.first().first().toInt(), 0);
-    QVERIFY(percents.last().first().toInt() > 0);
+    // It starts from 0, which is a change only when the load's last report was not 0 (the last
+    // phase of a quick load may report no size).
+    if (progressBefore != 0)
+        QCOMPARE(percents.first().first().toInt(), 0);
+    QVERIFY(!percents.isEmpty() && percents.last().first().toInt() > 0);
     QVERIFY(page.waitUntil([&] {
         return status() == QLatin1String("NONE")
             && gameOf(page.property(Core, QStringLiteral("gamesModel")), DemoGames::PocketOrbitId)
@@ -387,7 +387,6 @@ void tst_HubWeb::homePageInTheBrowser()
     m_hub->webCore()->setProgress(42);
     QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelector('#game-101 .state').textContent"),
                       QStringLiteral("Installing… 42%")));
-    QTest::qWait(300);
     saveScreenshot(window, QStringLiteral("home-page"));
     m_hub->webCore()->setCurrentGameStatus(QStringLiteral("NONE"));
     QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelector('#game-101 button.install').hidden"), false));
@@ -441,7 +440,6 @@ void tst_HubWeb::webGameOpensOnce()
     QVERIFY(view && view->inherits("QQuickWebEngineView"));
     QVERIFY(pageShows(engine, view, QStringLiteral("document.getElementById('player').textContent"), QStringLiteral("Signed in · en")));
     QCOMPARE(window->property("title").toString(), QStringLiteral("Star Drift"));
-    QTest::qWait(500);
     saveScreenshot(qobject_cast<QQuickWindow *>(window), QStringLiteral("web-game"));
 
     // Play again while it runs: nothing more opens.
