@@ -97,6 +97,22 @@ bool LauncherRun::terminate(int timeoutMs)
     return true;
 }
 
+bool LauncherRun::sendSignal(int signal, int timeoutMs)
+{
+    if (!isRunning())
+        return false;
+    ::kill(static_cast<pid_t>(m_process->processId()), signal);
+    QElapsedTimer clock;
+    clock.start();
+    while (isRunning()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    collect();
+    return true;
+}
+
 void LauncherRun::kill()
 {
     m_process->kill();

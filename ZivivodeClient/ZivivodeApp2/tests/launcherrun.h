@@ -32,6 +32,9 @@ public:
     bool terminate(int timeoutMs = 10000);
     // Ends it the hard way, as a crash would.
     void kill();
+    // Sends it `signal` (SIGSEGV: a crash as the system would deliver it) and waits for its end;
+    // false when it did not end in time.
+    bool sendSignal(int signal, int timeoutMs = 30000);
     bool isRunning() const;
     int exitCode() const;
     QProcess::ExitStatus exitStatus() const;
