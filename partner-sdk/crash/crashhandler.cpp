@@ -22,7 +22,6 @@
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <time.h>
-#include <ucontext.h>
 #include <unistd.h>
 
 namespace PelkoZivivodeSDK {
@@ -102,17 +101,7 @@ bool writeReport(const char *path, const char *id, int signal, const siginfo_t *
     out.text("pid: ").number(static_cast<unsigned long long>(::getpid())).text("\n");
     out.text("thread: ").number(static_cast<unsigned long long>(FatalSignals::currentThread())).text("\n");
     out.text("time: ").number(static_cast<unsigned long long>(now.tv_sec)).text("\n");
-    out.text("signal: ").number(static_cast<unsigned long long>(signal)).text(" ").text(FatalSignals::name(signal)).text("\n");
-    if (info) {
-        out.text("code: ").signedNumber(info->si_code).text("\n");
-        out.text("address: ").hex(reinterpret_cast<unsigned long long>(info->si_addr)).text("\n");
-    }
-#if defined(__x86_64__)
-    if (context) {
-        const auto *uc = static_cast<const ucontext_t *>(context);
-        out.text("instruction: ").hex(static_cast<unsigned long long>(uc->uc_mcontext.gregs[REG_RIP])).text("\n");
-    }
-#endif
+    FatalSignals::describe(out, signal, info, context);
     out.text("backtrace:\n");
     out.flush();
     void *frames[kMaxFrames];

@@ -114,6 +114,21 @@ ServerWindow serverWindow(const QByteArray &title)
     return result;
 }
 
+// Shows `window` filled with `colour` at `geometry` and waits until it is on the screen.
+bool showGameWindow(QWidget &window, const QColor &colour, const QRect &geometry)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, colour);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setGeometry(geometry);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QTest::qWait(200);
+    return true;
+}
+
 QColor pixel(const QImage &image, int x, int y)
 {
     return QColor(image.pixel(x, y));
@@ -136,14 +151,7 @@ private slots:
         QCOMPARE(launch.TakeScreenshot(), -1); // nothing launched: no game window known
 
         QWidget window;
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, QColor(200, 30, 10));
-        window.setPalette(palette);
-        window.setAutoFillBackground(true);
-        window.setGeometry(30, 40, 201, 151);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(200);
+        QVERIFY(showGameWindow(window, QColor(200, 30, 10), QRect(30, 40, 201, 151)));
 
         QCOMPARE(launch.LaunchOfficialA("Game", 1, nullptr), 2); // no platform, but launched
         QCOMPARE(launch.TakeScreenshot(), 0);
@@ -176,15 +184,7 @@ private slots:
     {
         QWidget window;
         window.setWindowTitle(QStringLiteral("The game"));
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, QColor(20, 90, 200));
-        window.setPalette(palette);
-        window.setAutoFillBackground(true);
-        window.setGeometry(60, 80, 900, 300);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QTest::qWait(200);
+        QVERIFY(showGameWindow(window, QColor(20, 90, 200), QRect(60, 80, 900, 300)));
 
         Launch launch{SdkSettings(), RegistryStore()};
         QCOMPARE(launch.LaunchOfficialA("Game", 1, nullptr), 2);

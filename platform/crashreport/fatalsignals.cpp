@@ -1,7 +1,10 @@
 #include "fatalsignals.h"
 
+#include "reportwriter.h"
+
 #include <execinfo.h>
 #include <sys/syscall.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 namespace CrashReport {
@@ -105,6 +108,21 @@ const char *FatalSignals::name(int signal)
     case SIGABRT: return "SIGABRT";
     default: return "";
     }
+}
+
+void FatalSignals::describe(ReportWriter &out, int signal, const siginfo_t *info, const void *context)
+{
+    out.text("signal: ").number(static_cast<unsigned long long>(signal)).text(" ").text(name(signal)).text("\n");
+    if (info) {
+        out.text("code: ").signedNumber(info->si_code).text("\n");
+        out.text("address: ").hex(reinterpret_cast<unsigned long long>(info->si_addr)).text("\n");
+    }
+#if defined(__x86_64__)
+    if (context) {
+        const auto *uc = static_cast<const ucontext_t *>(context);
+        out.text("instruction: ").hex(static_cast<unsigned long long>(uc->uc_mcontext.gregs[REG_RIP])).text("\n");
+    }
+#endif
 }
 
 long FatalSignals::currentThread()

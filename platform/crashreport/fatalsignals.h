@@ -6,6 +6,8 @@
 
 namespace CrashReport {
 
+class ReportWriter;
+
 // The fatal signals a crash layer catches: SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT, handled on
 // an alternate stack so that a stack overflow is caught too. The dispositions it replaces are kept,
 // so that a caught signal still ends the process as it would have: through the handler that was
@@ -38,6 +40,10 @@ public:
 
     // "SIGSEGV" and so on; "" for other signals. Async-signal-safe.
     static const char *name(int signal);
+
+    // Async-signal-safe: the report lines "signal: 11 SIGSEGV", and as far as known "code: ",
+    // "address: " (the fault's) and "instruction: " (where it happened).
+    static void describe(ReportWriter &out, int signal, const siginfo_t *info, const void *context);
 
     // The calling thread's id. Async-signal-safe.
     static long currentThread();

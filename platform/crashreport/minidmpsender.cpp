@@ -18,7 +18,6 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
-#include <ucontext.h>
 #include <unistd.h>
 
 namespace CrashReport {
@@ -146,17 +145,7 @@ void writeReport(unsigned int code, siginfo_t *info, void *context, const char *
         out.text("thread: ").number(static_cast<unsigned long long>(FatalSignals::currentThread())).text("\n");
         out.text("time: ").number(static_cast<unsigned long long>(now.tv_sec)).text("\n");
         if (code != 0) {
-            out.text("signal: ").number(code).text(" ").text(FatalSignals::name(static_cast<int>(code))).text("\n");
-            if (info) {
-                out.text("code: ").signedNumber(info->si_code).text("\n");
-                out.text("address: ").hex(reinterpret_cast<unsigned long long>(info->si_addr)).text("\n");
-            }
-#if defined(__x86_64__)
-            if (context) {
-                const auto *uc = static_cast<const ucontext_t *>(context);
-                out.text("instruction: ").hex(static_cast<unsigned long long>(uc->uc_mcontext.gregs[REG_RIP])).text("\n");
-            }
-#endif
+            FatalSignals::describe(out, static_cast<int>(code), info, context);
         }
         if (reason)
             out.text("reason: ").text(reason).text("\n");

@@ -83,18 +83,7 @@ bool LauncherRun::waitForOutput(const QString &text, int timeoutMs)
 
 bool LauncherRun::terminate(int timeoutMs)
 {
-    if (!isRunning())
-        return true;
-    ::kill(static_cast<pid_t>(m_process->processId()), SIGTERM);
-    QElapsedTimer clock;
-    clock.start();
-    while (isRunning()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    collect();
-    return true;
+    return !isRunning() || sendSignal(SIGTERM, timeoutMs);
 }
 
 bool LauncherRun::sendSignal(int signal, int timeoutMs)
