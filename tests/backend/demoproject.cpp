@@ -1,6 +1,7 @@
 #include "demoproject.h"
 
 #include "demoauth.h"
+#include "democrashreports.h"
 #include "demoengine.h"
 #include "demogames.h"
 #include "demonews.h"
@@ -162,10 +163,11 @@ void DemoProject::install()
     games.install();
     DemoRegions(m_backend).install();
     delayUpdateCheck(0);
-    // Sinks: metrics records, analytics events, error reports, log uploads.
+    // Sinks: metrics records, analytics events, error reports, crash reports, log uploads.
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
+    DemoCrashReports::installRoutes(m_backend);
     DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId), m_loginMode);
     DemoPlatform::installRoutes(m_backend, QLatin1String(LoginProjectId));
     DemoStore::installRoutes(m_backend);

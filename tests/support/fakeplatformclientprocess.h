@@ -43,6 +43,9 @@ public:
     QList<QByteArray> requests(int command = -1) const;
     // Waits until at least `count` requests of `command` arrived.
     bool waitForRequests(int command, int count, int timeoutMs = ZivivodeTest::EventTimeout) const;
+    // With --x11-windows: the titles of its windows that were asked to be activated, oldest first,
+    // each with the request's source indication ("Dravo 2").
+    QStringList activations() const;
 
 private:
     QProcess m_process;

@@ -297,6 +297,9 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         }
     }
 
+    // The crash reports of earlier runs go to the crash-report service in the background.
+    startCrashReportUpload(&application);
+
     // 27-28: without a usable OpenGL context (no GPU driver, an offscreen platform) Qt Quick would
     // abort at the first window, so the scene graph falls back to software rendering.
     if (!openGlAvailable()) {

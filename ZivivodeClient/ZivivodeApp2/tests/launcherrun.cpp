@@ -83,9 +83,14 @@ bool LauncherRun::waitForOutput(const QString &text, int timeoutMs)
 
 bool LauncherRun::terminate(int timeoutMs)
 {
+    return !isRunning() || sendSignal(SIGTERM, timeoutMs);
+}
+
+bool LauncherRun::sendSignal(int signal, int timeoutMs)
+{
     if (!isRunning())
-        return true;
-    ::kill(static_cast<pid_t>(m_process->processId()), SIGTERM);
+        return false;
+    ::kill(static_cast<pid_t>(m_process->processId()), signal);
     QElapsedTimer clock;
     clock.start();
     while (isRunning()) {

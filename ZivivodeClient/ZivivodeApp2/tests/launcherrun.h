@@ -32,6 +32,9 @@ public:
     bool terminate(int timeoutMs = ZivivodeTest::EventTimeout);
     // Ends it the hard way, as a crash would.
     void kill();
+    // Sends it `signal` (SIGSEGV: a crash as the system would deliver it) and waits for its end;
+    // false when it did not end in time.
+    bool sendSignal(int signal, int timeoutMs = ZivivodeTest::EventTimeout);
     bool isRunning() const;
     int exitCode() const;
     QProcess::ExitStatus exitStatus() const;

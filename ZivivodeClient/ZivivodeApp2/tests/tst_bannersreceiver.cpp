@@ -106,7 +106,7 @@ QString tst_BannersReceiver::load(BannersReceiver &receiver, const QList<FakeRep
     receiver.onGameIdChanged(12, {QVariantMap{{QStringLiteral("item_id"), 9}, {QStringLiteral("sku"), QStringLiteral("pkg-9")},
                                               {QStringLiteral("price"), QStringLiteral("5")}, {QStringLiteral("currency"), QStringLiteral("USD")}}});
     receiver.onPackagesListCreated({});
-    if (!loaded.wait(10000))
+    if (!loaded.wait(ZivivodeTest::EventTimeout))
         return QStringLiteral("no bannersLoaded");
     return layout(receiver.model());
 }

@@ -105,7 +105,7 @@ std::unique_ptr<ZivivodeUser> tst_ZivivodeUser::startedUser(const QByteArray &fi
     auto user = std::make_unique<ZivivodeUser>(m_fixture.demo.requester);
     QSignalSpy read(user.get(), &User::networkStatusInited);
     SocialFixture::Channel::dispatch({{"update_type", "session_connected"}, {"session", "S1"}});
-    if (!read.wait(10000))
+    if (!read.wait(ZivivodeTest::EventTimeout))
         return nullptr;
     return user;
 }

@@ -104,7 +104,7 @@ BannersReceiver *NewsScreensFixture::loadBanners(const QJsonArray &banners, cons
                                                     {QStringLiteral("price"), QStringLiteral("5")},
                                                     {QStringLiteral("currency"), QStringLiteral("USD")}}});
     m_banners->onStoreInfoloaded(true, {QVariantMap{{QStringLiteral("virtual_items"), virtualItems}}});
-    if (!loaded.wait(10000))
+    if (!loaded.wait(ZivivodeTest::EventTimeout))
         qWarning("banners not loaded");
     return m_banners.get();
 }

@@ -243,7 +243,7 @@ private slots:
             threads.last()->start();
         }
         for (QThread *thread : std::as_const(threads)) {
-            QVERIFY(thread->wait(5000));
+            QVERIFY(thread->wait(ZivivodeTest::EventTimeout));
             delete thread;
         }
         QCOMPARE(client.queuedCount(), 200);

@@ -378,7 +378,7 @@ private slots:
             tracker.sendSteamEvent();
         });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(ZivivodeTest::EventTimeout));
         delete worker;
         QVERIFY(m_backend->waitForRequests("POST", kEvents, 2));
         QCOMPARE(typesOf(m_backend->requests("POST", kEvents)), (QStringList{"UnpackingBlockedFileError", "SteamUserEvent"}));

@@ -68,7 +68,7 @@ private slots:
         ThreadProbe worker;
         std::unique_ptr<QThread> thread(QThread::create([&worker] { worker = probeThisThread(); }));
         thread->start();
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(ZivivodeTest::EventTimeout));
         QVERIFY(worker.ownThread);
         QVERIFY(worker.sameOnSecondCall);
         QVERIFY(worker.manager != main.manager);
@@ -86,7 +86,7 @@ private slots:
                 seen = QThread::currentThread();
             }));
             thread->start();
-            QVERIFY(thread->wait(5000));
+            QVERIFY(thread->wait(ZivivodeTest::EventTimeout));
             QVERIFY2(probe.ownThread, "a thread got a manager of another thread");
             QVERIFY(probe.manager.isNull());
             QVERIFY(!tableHolds(seen));
