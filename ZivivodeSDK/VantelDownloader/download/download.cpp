@@ -1,14 +1,15 @@
 #include "download/download.h"
 
+#include "download/blockwriter.h"
+#include "download/httpget.h"
+
 #include "core/vapplication.h"
-#include "network/vnetworkaccessmanager.h"
 #include "os/vutils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
@@ -50,13 +51,6 @@ QNetworkReply::NetworkError errorForStatus(int status)
 }
 
 template <typename T>
-bool writeLittleEndian(QFile *file, T value)
-{
-    const T stored = qToLittleEndian(value);
-    return file->write(reinterpret_cast<const char *>(&stored), sizeof stored) == qint64(sizeof stored);
-}
-
-template <typename T>
 bool readLittleEndian(QFile *file, T *value)
 {
     T stored;
@@ -80,22 +74,6 @@ QFile *openReadWrite(const QString &path, QObject *parent)
     return file;
 }
 
-// A block reaches the file in writes of at most this size: larger single writes are much slower
-// on some kernels (page cache folios of higher order), and this is the size cp writes in.
-constexpr qint64 kWriteSlice = 256 * 1024;
-
-// Writes all of `size` bytes; false on a failed or short write.
-bool writeAll(QFile *file, const char *data, qint64 size)
-{
-    for (qint64 done = 0; done < size;) {
-        const qint64 slice = std::min(kWriteSlice, size - done);
-        if (file->write(data + done, slice) != slice)
-            return false;
-        done += slice;
-    }
-    return true;
-}
-
 int configuredBlockSize()
 {
     const int size = VantelSDK::VApplication::instance().configManager()->cdnBlockSize();
@@ -106,6 +84,7 @@ int configuredBlockSize()
 
 Download::Download(QObject *parent)
     : QObject(parent)
+    , m_writer(std::make_unique<BlockWriter>(this, [this] { _onBufferFreed(); }, [this] { _onWriteFailed(); }))
 {
     connect(this, &Download::retryLoad, this, &Download::retry, Qt::DirectConnection);
 }
@@ -211,10 +190,32 @@ void Download::_truncateToVerified()
     const qint64 dataPosition = _offset();
     qCDebug(lcDownload).nospace() << "Seek pos: (ControlSum: " << checkSumPosition << ", Download: " << dataPosition
                                   << ")";
-    m_checkSum->resize(checkSumPosition);
-    m_data->resize(dataPosition);
+    // Only a real change: ext4 writes a file out at its close once it was truncated to nothing.
+    if (m_checkSum->size() != checkSumPosition)
+        m_checkSum->resize(checkSumPosition);
+    if (m_data->size() != dataPosition)
+        m_data->resize(dataPosition);
     m_checkSum->seek(checkSumPosition);
     m_data->seek(dataPosition);
+    // Enough buffers for the largest piece libcurl hands over at once, and a few blocks in flight.
+    const int buffers = std::max(4, int(HttpGet::kBufferSize / m_blockSize) + 2);
+    m_writer->reset(m_data->handle(), m_checkSum->handle(), m_blockSize, buffers, m_totalSize, m_blocksDone,
+                    m_checksum);
+    m_writerReady = true;
+}
+
+void Download::_settle()
+{
+    if (m_block) {
+        m_writer->giveBack(m_block);
+        m_block = nullptr;
+    }
+    m_filled = 0;
+    if (!m_writerReady)
+        return;
+    m_writer->drain();
+    m_blocksDone = m_writer->blocksDone();
+    m_checksum = m_writer->checksum();
 }
 
 void Download::retry()
@@ -223,10 +224,11 @@ void Download::retry()
         return;
     ++m_attempts;
     const int blockSize = configuredBlockSize();
-    m_filled = 0;
+    _settle();
     m_firstWrite = false;
     m_speedCounter = 0;
     m_rejected = false;
+    m_held = false;
     // What this object wrote is on disk exactly as its chain says, so the disk is read once;
     // a new block size discards the chain.
     if (!m_verified || blockSize != m_blockSize) {
@@ -234,8 +236,6 @@ void Download::retry()
         _verifyOnDisk();
         m_verified = true;
     }
-    if (m_block.size() != m_blockSize)
-        m_block.resize(m_blockSize);
     qCDebug(lcDownload).nospace() << "Download begin! totalSize:" << m_totalSize << ", blockNumber:" << m_blocksDone
                                   << " fflushBlockSize:" << m_blockSize << ".";
     if (m_blocksDone > 0 && m_totalSize >= 0 && _offset() >= m_totalSize) {
@@ -246,15 +246,11 @@ void Download::retry()
     }
     _truncateToVerified();
 
-    QNetworkRequest request{QUrl(m_url)};
-    // A compressed answer would lose its length and its byte positions.
-    request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
+    auto *reply = new HttpGet(QUrl(m_url), this);
     if (m_blocksDone > 0) {
         const QByteArray range = QByteArray::number(_offset()) + '-' + QByteArray::number(m_totalSize);
         qCDebug(lcDownload).noquote() << "Server range request " + QString::fromLatin1(range);
-        request.setRawHeader(QByteArrayLiteral("Range"), QByteArrayLiteral("bytes=") + range);
+        reply->setRange(_offset(), m_totalSize);
     }
 
     if (!m_networkTimer) {
@@ -266,13 +262,12 @@ void Download::retry()
         connect(m_speedTimer, &QTimer::timeout, this, &Download::_onSpeedTimeout);
     }
     m_lastError = QNetworkReply::NoError;
-    QNetworkReply *reply = VantelSDK::VNetworkAccessManager::getManager()->get(request);
     m_reply = reply;
-    // A few blocks in memory at most: the socket waits while the disk is behind.
-    reply->setReadBufferSize(qint64(m_blockSize) * 4);
-    connect(reply, &QNetworkReply::metaDataChanged, this, &Download::_onMetaData);
-    connect(reply, &QNetworkReply::readyRead, this, &Download::_onReadyRead);
-    connect(reply, &QNetworkReply::finished, this, &Download::_onReplyFinished);
+    connect(reply, &HttpGet::headersReceived, this, &Download::_onMetaData);
+    connect(reply, &HttpGet::dataReceived, this, &Download::_onData);
+    connect(reply, &HttpGet::received, this, &Download::_onReceived);
+    connect(reply, &HttpGet::finished, this, &Download::_onReplyFinished);
+    reply->start();
     m_networkTimer->start(VantelSDK::VApplication::instance().configManager()->cdnNetworkTimeout());
     m_speedTimer->start(kSpeedIntervalMs);
 }
@@ -282,25 +277,28 @@ void Download::_reject(QNetworkReply::NetworkError error, const QString &why)
     qCWarning(lcDownload).noquote() << "Refused answer for" << urlForLog(m_url) + ":" << why;
     m_rejected = true;
     m_lastError = error;
+    if (m_block) {
+        m_writer->giveBack(m_block);
+        m_block = nullptr;
+    }
     m_filled = 0;
     if (m_reply) {
         m_reply->disconnect(this);
-        // A reply that already carries an error ends by itself; aborting it again upsets Qt.
-        if (m_reply->error() == QNetworkReply::NoError)
-            m_reply->abort();
+        m_reply->abort();
     }
 }
 
 void Download::_onMetaData()
 {
-    QNetworkReply *reply = m_reply;
+    HttpGet *reply = m_reply;
     if (!reply || m_rejected || m_firstWrite)
         return;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = reply->statusCode();
     if (status == 0)
         return;
-    const bool lengthKnown = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
-    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    bool lengthKnown = false;
+    const QByteArray lengthText = reply->rawHeader("Content-Length");
+    const qint64 length = lengthText.toLongLong(&lengthKnown);
     if (m_blocksDone > 0 && status == 206) {
         static const QRegularExpression rangeRe(QStringLiteral("^bytes (\\d+)-(\\d+)/(\\d+)$"));
         const auto match = rangeRe.match(QString::fromLatin1(reply->rawHeader("Content-Range").trimmed()));
@@ -340,110 +338,123 @@ void Download::_onMetaData()
         m_blocksDone = 0;
         m_checksum = 0;
         m_speedCounter = 0;
+        m_totalSize = length;
         _truncateToVerified();
     }
     m_totalSize = length;
+    m_writer->setTotalSize(length);
 }
 
-void Download::_onReadyRead()
+void Download::_onData(const char *data, qint64 size)
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply || m_rejected)
+    if (!m_reply || m_rejected || m_ended)
         return;
     if (m_totalSize < 0)
         _onMetaData();
     if (m_rejected)
         return;
-    m_networkTimer->start(VantelSDK::VApplication::instance().configManager()->cdnNetworkTimeout());
-    // Straight into the block: no copy of the stream besides the one from the reply.
-    qint64 available;
-    while ((available = reply->bytesAvailable()) > 0) {
-        const qint64 want = std::min<qint64>(available, m_blockSize - m_filled);
-        if (_offset() + m_filled + want > m_totalSize) {
-            _reject(QNetworkReply::ProtocolFailure, QStringLiteral("more data than the announced size"));
-            return;
-        }
-        const qint64 got = reply->read(m_block.data() + m_filled, want);
-        if (got <= 0)
-            break;
-        m_filled += int(got);
-        m_speedCounter += got;
-        if (m_filled == m_blockSize && _writeBlock() == WriteResult::Failed)
-            return;
+    if (m_writer->hasFailed()) {
+        _onWriteFailed();
+        return;
     }
+    if (_offset() + m_filled + size > m_totalSize) {
+        _reject(QNetworkReply::ProtocolFailure, QStringLiteral("more data than the announced size"));
+        return;
+    }
+    // The piece is taken whole or not at all: while the writer is behind, the socket waits.
+    const qint64 room = m_block ? m_blockSize - m_filled : 0;
+    const int buffers = size > room ? int((size - room + m_blockSize - 1) / m_blockSize) : 0;
+    if (buffers > 0 && !m_writer->hasFree(buffers) && buffers + (m_block ? 1 : 0) <= m_writer->bufferCount()) {
+        m_held = true;
+        m_reply->holdDelivery();
+        return;
+    }
+    m_speedCounter += size;
+    // From the receive buffer into the block: the only copy of the stream in user space.
+    while (size > 0) {
+        if (!m_block && !(m_block = m_writer->takeBuffer())) {
+            // A piece larger than the free buffers can ever take: the writer catches up first.
+            m_writer->drain();
+            m_block = m_writer->takeBuffer();
+        }
+        const qint64 n = std::min<qint64>(size, m_blockSize - m_filled);
+        std::memcpy(m_block + m_filled, data, size_t(n));
+        m_filled += int(n);
+        data += n;
+        size -= n;
+        if (m_filled == m_blockSize)
+            _queueBlock();
+    }
+}
+
+void Download::_onBufferFreed()
+{
+    if (m_held && m_reply && !m_ended) {
+        m_held = false;
+        m_reply->resumeDelivery();
+    }
+}
+
+void Download::_onReceived()
+{
+    if (!m_reply || m_rejected || m_ended)
+        return;
+    m_networkTimer->start(VantelSDK::VApplication::instance().configManager()->cdnNetworkTimeout());
     emit progress(_offset() + m_filled, m_totalSize);
 }
 
-Download::WriteResult Download::_writeBlock()
+void Download::_queueBlock()
 {
-    if (m_filled == 0)
-        return WriteResult::Written;
     if (!m_firstWrite) {
         m_firstWrite = true;
         m_attempts = 0;
     }
-    const int n = m_filled;
-    const char *failed = nullptr;
-    if (m_blocksDone == 0) {
-        m_checkSum->seek(0);
-        if (!writeLittleEndian(m_checkSum, qint32(m_blockSize)))
-            failed = "138";
-        else if (!writeLittleEndian(m_checkSum, qint64(m_totalSize)))
-            failed = "140";
-    }
-    quint32 value = 0;
-    if (!failed && !writeAll(m_data, m_block.constData(), n))
-        failed = "132";
-    if (!failed) {
-        value = VantelSDK::VUtils::crc32_1byte(m_block.constData(), n, m_checksum);
-        if (!writeLittleEndian(m_checkSum, value))
-            failed = "146";
-    }
-    if (!failed && (!m_data->flush() || !m_checkSum->flush()))
-        failed = "flush";
-    if (failed) {
-        QString reason = m_data->error() != QFileDevice::NoError       ? m_data->errorString()
-                         : m_checkSum->error() != QFileDevice::NoError ? m_checkSum->errorString()
-                                                                       : QString();
-        if (reason.isEmpty())
-            reason = tr("only part of the data could be written (is the disk full?)");
-        qCWarning(lcDownload).noquote() << "Save to disk error: " + QLatin1String(failed) << "at block" << m_blocksDone
-                                        << reason;
-        // The chain keeps only the blocks that are wholly on disk.
-        _truncateToVerified();
-        _failLocally(tr("Can't write %1: %2").arg(m_data->fileName(), reason));
-        return WriteResult::Failed;
-    }
-    m_checksum = value;
+    m_writer->queue(m_block, m_filled);
+    m_block = nullptr;
     m_filled = 0;
     ++m_blocksDone;
-    return WriteResult::Written;
+}
+
+void Download::_onWriteFailed()
+{
+    if (m_ended || !m_writerReady)
+        return;
+    _endAttempt();
+    const QString failure = m_writer->failure();
+    const QString code = failure.section(QLatin1Char(' '), 0, 0);
+    QString reason = failure.section(QLatin1Char(' '), 1);
+    if (reason.isEmpty())
+        reason = tr("only part of the data could be written (is the disk full?)");
+    qCWarning(lcDownload).noquote() << "Save to disk error: " + code << "at block" << m_blocksDone << reason;
+    // The chain keeps only the blocks that are wholly on disk.
+    _truncateToVerified();
+    _failLocally(tr("Can't write %1: %2").arg(m_data->fileName(), reason));
 }
 
 void Download::_onReplyFinished()
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply || m_rejected)
+    HttpGet *reply = m_reply;
+    if (!reply || m_rejected || m_ended)
         return;
     if (reply->error() != QNetworkReply::NoError) {
         m_lastError = reply->error();
         qCDebug(lcDownload).noquote() << "Retry " + QString::number(m_attempts) + " finish with error: "
                                              + reply->errorString();
-        m_filled = 0;
         return; // the network timer decides
     }
     if (m_totalSize < 0)
         _onMetaData();
-    if (m_rejected)
-        return;
-    _onReadyRead();
     if (m_rejected || m_ended)
         return;
     qCDebug(lcDownload) << "Save reply tail " << m_filled;
     // Only the file's last block may be short: a tail that does not end the file is dropped.
-    if (_offset() + m_filled == m_totalSize && _writeBlock() == WriteResult::Failed)
+    if (m_filled > 0 && _offset() + m_filled == m_totalSize)
+        _queueBlock();
+    _settle();
+    if (m_writer->hasFailed()) {
+        _onWriteFailed();
         return;
-    m_filled = 0;
+    }
     if (_offset() < m_totalSize || m_data->size() != m_totalSize) {
         m_lastError = QNetworkReply::ProtocolFailure;
         qCWarning(lcDownload) << "Reply ended at" << m_data->size() << "of" << m_totalSize << "bytes; retrying";
@@ -515,13 +526,15 @@ void Download::_endAttempt()
         m_networkTimer->stop();
         m_speedTimer->stop();
     }
-    if (QNetworkReply *reply = m_reply) {
+    if (HttpGet *reply = m_reply) {
         reply->disconnect(this);
-        if (reply->isRunning())
-            reply->abort();
+        reply->abort();
         reply->deleteLater();
     }
     m_reply = nullptr;
+    m_held = false;
+    // Every handed-over block is on disk (or dropped after a failed write) from here on.
+    _settle();
 }
 
 void Download::abort()
@@ -541,7 +554,6 @@ void Download::pause()
     if (!m_firstWrite && m_attempts > 0)
         --m_attempts;
     _endAttempt();
-    m_filled = 0;
     m_speedCounter = 0;
     emit downloadSpeed(0);
 }

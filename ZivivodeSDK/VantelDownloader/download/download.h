@@ -8,10 +8,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QFile;
 class QTimer;
 
 namespace Vantel {
+
+class BlockWriter;
+class HttpGet;
 
 // One HTTP transfer into a target file, resumable across attempts, stops and program restarts.
 //
@@ -25,7 +30,9 @@ namespace Vantel {
 // a 200 to a range request starts over from byte 0. Every attempt has a time-out without data;
 // after the configured number of attempts in a row that wrote no block the download fails and
 // its partial files are removed. A failed write (full disk) fails it at once, keeping the verified
-// blocks. Lives on the engine thread and uses that thread's network access manager.
+// blocks. Lives on the engine thread; the transfer goes through that thread's libcurl multi handle
+// (HttpGet), from the receive buffer into the block being filled; full blocks are written with
+// their chain values on a writer thread (BlockWriter) while the next ones arrive.
 class VANTELDOWNLOADER_EXPORT Download : public QObject
 {
     Q_OBJECT
@@ -76,13 +83,15 @@ signals:
     void retryLoad();
 
 private:
-    enum class WriteResult { Written, Failed };
-
     void _verifyOnDisk();
     void _truncateToVerified();
-    WriteResult _writeBlock();
+    void _settle();
+    void _queueBlock();
     void _onMetaData();
-    void _onReadyRead();
+    void _onData(const char *data, qint64 size);
+    void _onBufferFreed();
+    void _onWriteFailed();
+    void _onReceived();
     void _onReplyFinished();
     void _onNetworkTimeout();
     void _onSpeedTimeout();
@@ -97,16 +106,19 @@ private:
     QString m_url;
     QFile *m_data = nullptr;
     QFile *m_checkSum = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<HttpGet> m_reply;
     QTimer *m_networkTimer = nullptr;
     QTimer *m_speedTimer = nullptr;
 
+    std::unique_ptr<BlockWriter> m_writer;
+    bool m_writerReady = false;     // the writer knows the files and where the chain goes on
     int m_blockSize = kDefaultBlockSize;
-    qint64 m_blocksDone = 0;
+    qint64 m_blocksDone = 0;        // complete blocks: on disk, or handed to the writer
     qint64 m_totalSize = -1;
-    quint32 m_checksum = 0;
-    QByteArray m_block;             // the block being received
+    quint32 m_checksum = 0;         // chain value after m_blocksDone blocks, once the writer is settled
+    char *m_block = nullptr;        // the block being received (a writer buffer)
     int m_filled = 0;               // bytes of m_block received so far
+    bool m_held = false;            // the transfer waits for a free block buffer
     int m_attempts = 0;
     bool m_firstWrite = false;
     qint64 m_speedCounter = 0;
