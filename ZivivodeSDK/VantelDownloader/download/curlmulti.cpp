@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QThread>
 
@@ -138,8 +137,8 @@ void CurlMulti::markActive(HttpGet *get)
 QByteArray CurlMulti::authorities()
 {
     const QList<QSslCertificate> list = QSslConfiguration::defaultConfiguration().caCertificates();
-    if (list.size() != m_authorityCount) {
-        m_authorityCount = list.size();
+    if (list != m_authorityList) {
+        m_authorityList = list;
         m_authorities.clear();
         for (const QSslCertificate &certificate : list)
             m_authorities += certificate.toPem();

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QTimer>
 #include <QVector>
 
@@ -66,8 +67,8 @@ private:
     QVector<QPointer<HttpGet>> m_active; // handed data during the current action
     QHash<curl_socket_t, Socket> m_sockets;
     QHash<CURL *, bool> m_attached;   // easy handles in the multi handle
+    QList<QSslCertificate> m_authorityList;
     QByteArray m_authorities;
-    int m_authorityCount = -1;
 };
 
 } // namespace Vantel

@@ -4,9 +4,11 @@
 #include "fakebackend.h"
 #include "logcapture.h"
 #include "testutils.h"
+#include "tlsidentity.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -187,6 +189,115 @@ private slots:
         QVERIFY(load(m_target, m_backend->url(QStringLiteral("/file")).toString()).finished);
         QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).at(0).header("Range"), range(4 * kBlock));
         QCOMPARE(ZivivodeTest::readFile(m_target), content());
+    }
+
+    // Blocks smaller than what the network hands over at once, and larger than the file.
+    void blockSizes_data()
+    {
+        QTest::addColumn<int>("blockSize");
+        QTest::addColumn<int>("verifiedBlocks"); // on disk before the download
+        QTest::newRow("4 KiB, resumed") << 4096 << 37;
+        QTest::newRow("5000 bytes, resumed") << 5000 << 3;
+        QTest::newRow("larger than the file") << 4 * 1024 * 1024 << 0;
+    }
+
+    void blockSizes()
+    {
+        QFETCH(int, blockSize);
+        QFETCH(int, verifiedBlocks);
+        EngineTest::configure(blockSize, 1000, 3);
+        if (verifiedBlocks > 0)
+            EngineTest::writePartial(m_target, content(), qint64(verifiedBlocks) * blockSize + 17, blockSize,
+                                     verifiedBlocks);
+        QVERIFY(load(m_target, m_backend->url(QStringLiteral("/file")).toString()).finished);
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).at(0).header("Range"),
+                 verifiedBlocks > 0 ? range(qint64(verifiedBlocks) * blockSize) : QByteArray());
+    }
+
+    // Partial files already at their verified size are left alone until data arrives: on ext4 a
+    // file truncated to nothing is written out at its close, and the engine thread waits for it.
+    void untouchedUntilDataArrives_data()
+    {
+        QTest::addColumn<int>("verifiedBlocks");
+        QTest::newRow("empty partial files") << 0;
+        QTest::newRow("three verified blocks") << 3;
+    }
+
+    void untouchedUntilDataArrives()
+    {
+        QFETCH(int, verifiedBlocks);
+        EngineTest::configure(kBlock, ZivivodeTest::EventTimeout, 3);
+        const QString partial = m_target + QStringLiteral("_download");
+        if (verifiedBlocks > 0) {
+            EngineTest::writePartial(m_target, content(), qint64(verifiedBlocks) * kBlock, kBlock, verifiedBlocks);
+        } else {
+            ZivivodeTest::writeFile(partial, QByteArray());
+            ZivivodeTest::writeFile(partial + QStringLiteral(".cs"), QByteArray());
+        }
+        const QDateTime old(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+        for (const QString &path : {partial, partial + QStringLiteral(".cs")}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        const qint64 from = qint64(verifiedBlocks) * kBlock;
+        FakeReply silent = verifiedBlocks > 0
+            ? FakeReply::withStatus(206, content().mid(int(from)))
+                  .header("Content-Range", "bytes " + QByteArray::number(from) + '-'
+                                               + QByteArray::number(content().size() - 1) + '/'
+                                               + QByteArray::number(content().size()))
+            : FakeReply::ok(content());
+        m_backend->expect("GET", QStringLiteral("/file"), silent.stallAfter(0));
+        DownloadsPool pool;
+        pool.addDownload(m_target, m_backend->url(QStringLiteral("/file")).toString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend->requests("GET", QStringLiteral("/file")).size(), 1,
+                                  ZivivodeTest::EventTimeout);
+        QCOMPARE(QFileInfo(partial).lastModified().toUTC(), old);
+        QCOMPARE(QFileInfo(partial + QStringLiteral(".cs")).lastModified().toUTC(), old);
+        QCOMPARE(QFileInfo(partial).size(), from);
+    }
+
+    // HTTPS: the peer is checked against the application's certificate authorities, and a
+    // redirect never leads from https to plain http.
+    void https_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<bool>("redirectToHttp");
+        QTest::addColumn<int>("error"); // -1: finished
+        QTest::newRow("unknown authority") << false << false << int(QNetworkReply::SslHandshakeFailedError);
+        QTest::newRow("trusted") << true << false << -1;
+        QTest::newRow("redirect to http") << true << true << int(QNetworkReply::InsecureRedirectError);
+    }
+
+    void https()
+    {
+        QFETCH(bool, trusted);
+        QFETCH(bool, redirectToHttp);
+        QFETCH(int, error);
+        static const ZivivodeTest::TlsIdentity identity = ZivivodeTest::makeTlsIdentity(QStringLiteral("cdn"));
+        QVERIFY(!identity.certificate.isNull());
+        FakeBackend secure;
+        secure.enableTls(identity.certificate, identity.key);
+        if (redirectToHttp)
+            secure.expect("GET", QStringLiteral("/file"),
+                          FakeReply::redirect(302, m_backend->url(QStringLiteral("/file")).toEncoded()));
+        else
+            secure.expect("GET", QStringLiteral("/file"), FakeReply::ok(content()));
+        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+        if (trusted) {
+            QSslConfiguration configuration = original;
+            configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() << identity.certificate);
+            QSslConfiguration::setDefaultConfiguration(configuration);
+        }
+        EngineTest::configure(kBlock, 1000, 1);
+        const Outcome outcome = load(m_target, secure.url(QStringLiteral("/file")).toString());
+        QSslConfiguration::setDefaultConfiguration(original);
+        QCOMPARE(outcome.error, error);
+        QCOMPARE(outcome.finished, error < 0);
+        if (error < 0)
+            QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        QVERIFY(m_backend->requests("GET", QStringLiteral("/file")).isEmpty());
     }
 
     void stalls_data()
