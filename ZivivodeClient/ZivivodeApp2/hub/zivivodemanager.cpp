@@ -43,6 +43,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <QtWebEngine/QQuickWebEngineProfile>
 
 #include <memory>
 
@@ -1322,6 +1323,11 @@ void ZivivodeManager::endGameRun(Game *game, bool crashed)
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Event"), QString(), QStringLiteral("Game stopped"));
     if (game && game->inGameTimeTracker())
         game->inGameTimeTracker()->stop();
+}
+
+QObject *ZivivodeManager::webProfile() const
+{
+    return m_webEngineProcess->profile();
 }
 
 void ZivivodeManager::connectWebGame()

@@ -125,6 +125,8 @@ public:
     LicensesModel *licensesModel() const { return m_licensesModel; }
     WebCore *webCore() const { return m_webCore; }
     Vantel::WebEngineProcess *webEngineProcess() const { return m_webEngineProcess.data(); }
+    // The browser profile of the launcher's own views; the browser starts with the first view.
+    Q_INVOKABLE QObject *webProfile() const;
     // The home page's channel server; null until the configuration enabled the home page.
     WebServer *webServer() const { return m_webServer; }
     LanguageManager *lang() const { return m_languageManager; }

@@ -16,6 +16,8 @@
 #include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -30,6 +32,7 @@ class tst_WebGame : public QObject
 private slots:
     void initTestCase();
     void init();
+    void browserStartsWithFirstPage(); // first: nothing has used the browser yet
     void parser_data();
     void parser();
     void webGame();
@@ -52,6 +55,45 @@ void tst_WebGame::initTestCase()
 void tst_WebGame::init()
 {
     m_demo.start();
+}
+
+namespace {
+
+// The embedded browser's processes among this process's children.
+int browserProcesses()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &pid : children.readAll().split(' ')) {
+            QFile name(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(pid.trimmed())));
+            if (!pid.trimmed().isEmpty() && name.open(QIODevice::ReadOnly) && name.readAll().startsWith("QtWebEngine"))
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// The browser's context and processes start with the first page that needs them: not with the
+// host, and not for a game without an address.
+void tst_WebGame::browserStartsWithFirstPage()
+{
+    Vantel::WebEngineProcess host(nullptr);
+    QSignalSpy error(&host, &Vantel::WebEngineProcess::errorOccurred);
+    host.start(Vantel::GameWebConfigParser().parse(QVariant()), QStringLiteral("Game"));
+    QCOMPARE(error.size(), 1);
+    QCOMPARE(browserProcesses(), 0);
+    QCOMPARE(host.engines().size(), 0);
+
+    QQuickWebEngineProfile *profile = host.getProfile();
+    QCOMPARE(profile, QQuickWebEngineProfile::defaultProfile());
+    QCOMPARE(profile->httpUserAgent(), QStringLiteral("Vantel ZivivodeWebView/2.14.6"));
+    QTRY_VERIFY_WITH_TIMEOUT(browserProcesses() > 0, ZivivodeTest::EventTimeout);
 }
 
 void tst_WebGame::parser_data()
@@ -151,7 +193,7 @@ void tst_WebGame::startWithoutHost()
     QSignalSpy error(&host, &Vantel::WebEngineProcess::errorOccurred);
     host.start(Vantel::GameWebConfigParser().parse(QVariant()), QStringLiteral("Game"));
     QCOMPARE(error.size(), 1);
-    QTRY_COMPARE(host.engines().size(), 0);
+    QCOMPARE(host.engines().size(), 0);
     QCOMPARE(host.getProfile(), QQuickWebEngineProfile::defaultProfile());
     QCOMPARE(host.getProfile()->httpUserAgent(), QStringLiteral("Vantel ZivivodeWebView/2.14.6"));
 }

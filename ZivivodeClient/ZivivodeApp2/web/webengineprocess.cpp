@@ -40,10 +40,18 @@ WebEngineProcess::WebEngineProcess(QObject *hub, QObject *parent)
     , m_config(QSharedPointer<const GameWebConfig>::create())
 {
     m_interceptor = new WebGameRequestInterceptor(VantelSDK::VApplication::instance().settingsManager(), this);
-    m_profile = QQuickWebEngineProfile::defaultProfile();
-    m_profile->setUrlRequestInterceptor(m_interceptor);
-    m_profile->setHttpUserAgent(UserAgent);
-    m_profile->clearHttpCache();
+}
+
+QQuickWebEngineProfile *WebEngineProcess::profile()
+{
+    if (!m_profile) {
+        qCInfo(lcWebEngineProcess) << "Starting the embedded browser";
+        m_profile = QQuickWebEngineProfile::defaultProfile();
+        m_profile->setUrlRequestInterceptor(m_interceptor);
+        m_profile->setHttpUserAgent(UserAgent);
+        m_profile->clearHttpCache();
+    }
+    return m_profile;
 }
 
 WebEngineProcess::~WebEngineProcess()
@@ -66,6 +74,16 @@ QList<QQmlApplicationEngine *> WebEngineProcess::engines() const
 
 void WebEngineProcess::start(QSharedPointer<const GameWebConfig> config, const QString &gameName)
 {
+    m_config = config ? config : QSharedPointer<const GameWebConfig>::create();
+    m_gameName = gameName;
+    m_interceptor->setGameUrl(m_config->address);
+    // Without a page to show, neither a window nor the browser is started.
+    if (m_config->address.host().isEmpty()) {
+        qCWarning(lcWebEngineProcess) << "The web game has no address with a host";
+        emit errorOccurred();
+        return;
+    }
+
     VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
     auto *engine = new QQmlApplicationEngine(this);
     QQmlContext *context = engine->rootContext();
@@ -84,19 +102,7 @@ void WebEngineProcess::start(QSharedPointer<const GameWebConfig> config, const Q
         else if (root->metaObject()->indexOfSignal("closing(QQuickCloseEvent*)") >= 0)
             connect(root, SIGNAL(closing(QQuickCloseEvent*)), engine, SLOT(deleteLater()));
     });
-
-    m_config = config ? config : QSharedPointer<const GameWebConfig>::create();
-    m_gameName = gameName;
-    const QString language = core.settingsManager()->languageCode();
-    m_profile->setHttpAcceptLanguage(acceptLanguage(language));
-    m_interceptor->setGameUrl(m_config->address);
-
-    if (m_config->address.host().isEmpty()) {
-        qCWarning(lcWebEngineProcess) << "The web game has no address with a host";
-        engine->deleteLater();
-        emit errorOccurred();
-        return;
-    }
+    profile()->setHttpAcceptLanguage(acceptLanguage(core.settingsManager()->languageCode()));
     qCInfo(lcWebEngineProcess) << "Run web game from url:" << m_config->address;
     engine->load(QUrl(QStringLiteral("qrc:/webprocess/WebProcess.qml")));
 }

@@ -22,6 +22,8 @@ class WebGameRequestInterceptor;
 // Hosts the web-game windows: one QML engine per start, loading "qrc:/webprocess/WebProcess.qml",
 // on the browser engine's default profile with the request interceptor that signs the game's page.
 // A window's engine goes when that window reports finished() or errorOccurred(); other windows stay.
+// The profile, and with it the browser's context and processes, is set up on first use (profile()):
+// by the first window, a web game's or a view of the launcher's own windows.
 class ZIVIVODEAPP_EXPORT WebEngineProcess : public QObject
 {
     Q_OBJECT
@@ -42,7 +44,10 @@ public:
     Q_INVOKABLE qulonglong getMaxWidth() const { return qMax(m_config->maxWidth, m_config->minWidth); }
     Q_INVOKABLE qulonglong getMinHeight() const { return m_config->minHeight; }
     Q_INVOKABLE qulonglong getMaxHeight() const { return qMax(m_config->maxHeight, m_config->minHeight); }
-    Q_INVOKABLE QQuickWebEngineProfile *getProfile() const { return m_profile; }
+    Q_INVOKABLE QQuickWebEngineProfile *getProfile() { return profile(); }
+    // The browser's default profile, which every embedded browser of the launcher uses, with the
+    // interceptor, the user agent and an emptied HTTP cache.
+    QQuickWebEngineProfile *profile();
     // The page's start-up script when the configuration asks for the JWT in JavaScript: sets
     // window.zivivodeParams (values JSON-encoded) only on a page of the game's own origin.
     Q_INVOKABLE QString getUserScriptsForGlobalObject() const;

@@ -40,6 +40,7 @@ Item {
         active: page.pageUrl !== ""
         visible: !page.failed && !page.inProgress
         sourceComponent: WebEngineView {
+            profile: ZivivodeManager.webProfile()
             url: page.pageUrl
             settings.showScrollBars: false
             settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes

@@ -23,6 +23,7 @@ Item {
     WebEngineView {
         id: view
         objectName: "html_tab_view"
+        profile: ZivivodeManager.webProfile()
         anchors.fill: parent
         url: tab.pageUrl
         visible: !tab.error && !loading

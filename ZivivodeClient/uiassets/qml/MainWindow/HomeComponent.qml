@@ -42,6 +42,7 @@ Item {
     WebEngineView {
         id: view
         objectName: "home_view"
+        profile: ZivivodeManager.webProfile()
         anchors.fill: parent
         url: home.pageUrl
         visible: home.pageReady

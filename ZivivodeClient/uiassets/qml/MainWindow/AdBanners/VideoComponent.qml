@@ -89,6 +89,7 @@ FocusScope {
         anchors.fill: parent
         active: player.url !== ""
         sourceComponent: WebEngineView {
+            profile: ZivivodeManager.webProfile()
             url: player.url
             backgroundColor: "black"
             settings.accelerated2dCanvasEnabled: true

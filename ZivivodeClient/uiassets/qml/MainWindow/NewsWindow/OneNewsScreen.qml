@@ -168,6 +168,7 @@ Item {
             WebEngineView {
                 id: view
                 objectName: "one_news_view"
+                profile: ZivivodeManager.webProfile()
                 x: -10
                 y: titleText.y + titleText.height + 5
                 width: column.width + 20

@@ -44,6 +44,7 @@ Item {
     WebEngineView {
         id: view
         objectName: "store_view"
+        profile: ZivivodeManager.webProfile()
         anchors.fill: parent
         visible: page.storeState === "ready"
         backgroundColor: "transparent"
