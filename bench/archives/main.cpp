@@ -1,7 +1,8 @@
-// Extraction speed of the archive controller's two stages against the 7-Zip console program on
-// the same data: an LZMA2 7z archive and a zip of a few hundred MB in many files. The four ways
-// take turns within each round, the order rotating from round to round; the report gives the
-// median and range of each time and of the ratios over the rounds.
+// Extraction speed of the archive controller's two stages against the 7-Zip console program and
+// bsdtar (libarchive) on the same data: an LZMA2 7z archive and a zip of a few hundred MB in many
+// files. The five ways take turns within each round, the order rotating from round to round; after
+// every run the extracted tree is compared with the source, file by file (outside the timing).
+// The report gives the median and range of each time and of the ratios over the rounds.
 //
 //   bench_archives [work folder] [megabytes] [rounds]
 //
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -88,9 +90,48 @@ void warm(const QString &path)
     }
 }
 
+// Whether `extracted` holds exactly the files of `source`, with the same contents; `why` names the
+// first difference.
+bool sameTree(const QString &source, const QString &extracted, QString *why)
+{
+    int files = 0;
+    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(source).relativeFilePath(path);
+        QFile a(path);
+        QFile b(extracted + QLatin1Char('/') + relative);
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size()) {
+            *why = relative + QStringLiteral(" is missing or of another size");
+            return false;
+        }
+        for (;;) {
+            const QByteArray x = a.read(1 << 20);
+            if (x != b.read(1 << 20)) {
+                *why = relative + QStringLiteral(" differs");
+                return false;
+            }
+            if (x.isEmpty())
+                break;
+        }
+        ++files;
+    }
+    int found = 0;
+    QDirIterator all(extracted, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        all.next();
+        ++found;
+    }
+    if (found != files) {
+        *why = QStringLiteral("%1 files extracted, %2 in the source").arg(found).arg(files);
+        return false;
+    }
+    return true;
+}
+
 // One run into an empty folder, after the previous output has been written back so that one
-// run's disk writes do not slow the next.
-double timed(const QString &target, const std::function<bool()> &job)
+// run's disk writes do not slow the next; the result is checked against the source.
+double timed(const QString &target, const QString &source, const QString &name, const std::function<bool()> &job)
 {
     QDir(target).removeRecursively();
     ::sync();
@@ -98,12 +139,23 @@ double timed(const QString &target, const std::function<bool()> &job)
     timer.start();
     const bool ok = job();
     const double seconds = timer.nsecsElapsed() / 1e9;
-    if (!ok) {
-        out << "FAILED" << Qt::endl;
+    QString why;
+    if (!ok || !sameTree(source, target, &why)) {
+        out << name << " FAILED " << why << Qt::endl;
         ::exit(1);
     }
     QDir(target).removeRecursively();
     return seconds;
+}
+
+// The machine's load averages, for the report.
+QString load()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    const QList<QByteArray> fields = file.open(QIODevice::ReadOnly) ? file.readAll().split(' ') : QList<QByteArray>();
+    return QStringLiteral("load %1 on %2 processors")
+        .arg(QString::fromLatin1(fields.mid(0, 3).join(' ')))
+        .arg(::sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 QString summary(QVector<double> values, int precision)
@@ -170,7 +222,7 @@ int main(int argc, char **argv)
             }
         }
     }
-    out << "data: " << files << " files, " << bytes / (1024 * 1024) << " MiB unpacked" << Qt::endl;
+    out << "data: " << files << " files, " << bytes / (1024 * 1024) << " MiB unpacked; " << load() << Qt::endl;
 
     const QString target = work + QStringLiteral("/out");
     for (const QString &archive : {sevenZip, zip}) {
@@ -194,24 +246,31 @@ int main(int argc, char **argv)
                                       QStringLiteral("-o") + target, QStringLiteral("--"), archive},
                             work);
              }},
+            {QStringLiteral("bsdtar -xf"),
+             [&] {
+                 return QDir().mkpath(target)
+                        && run(QStringLiteral("bsdtar"), {QStringLiteral("-xf"), archive, QStringLiteral("-C"), target}, work);
+             }},
         };
         QVector<QVector<double>> times(ways.size());
-        QVector<double> consoleToPlain, inProcessToSingle, inProcessToPlain;
+        QVector<double> consoleToPlain, inProcessToSingle, inProcessToPlain, inProcessToBsdtar;
         for (int round = 0; round < rounds; ++round) {
             for (int turn = 0; turn < ways.size(); ++turn) {
                 const int way = (turn + round) % ways.size();
-                times[way] << timed(target, ways.at(way).second);
+                times[way] << timed(target, source, ways.at(way).first, ways.at(way).second);
             }
             consoleToPlain << times[1].last() / times[2].last();
             inProcessToSingle << times[0].last() / times[3].last();
             inProcessToPlain << times[0].last() / times[2].last();
+            inProcessToBsdtar << times[0].last() / times[4].last();
         }
         for (int way = 0; way < ways.size(); ++way)
             out << QStringLiteral("  %1 %2 s\n").arg(ways.at(way).first, -18).arg(summary(times[way], 2));
         out << QStringLiteral("  console / 7z x            %1\n").arg(summary(consoleToPlain, 2))
             << QStringLiteral("  in-process / 7z x -mmt1   %1\n").arg(summary(inProcessToSingle, 2))
             << QStringLiteral("  in-process / 7z x         %1\n").arg(summary(inProcessToPlain, 2))
-            << QStringLiteral("  (%1 rounds)\n").arg(rounds);
+            << QStringLiteral("  in-process / bsdtar -xf   %1\n").arg(summary(inProcessToBsdtar, 2))
+            << QStringLiteral("  (%1 rounds; every extracted tree checked against the source; %2)\n").arg(rounds).arg(load());
         out.flush();
     }
     return 0;

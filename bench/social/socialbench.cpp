@@ -6,8 +6,9 @@
 // friends, requests sent and blocked, with every tenth frame a "self_presence_changed". The time
 // from sending a frame to the model signal it causes (rowsInserted of the target list, or the
 // signed-in user's status change) is measured. Reported per N: median and 99th percentile of both
-// kinds, HTTP requests per change, and memory per friend after the load: resident (once the C
-// library has handed freed memory back) and heap in use.
+// kinds, HTTP requests per change, memory per friend after the load: resident (once the C library
+// has handed freed memory back) and heap in use, and the time the load took (all pages, with the
+// presence reads).
 //
 //   socialbench [frames] [sizes...]        (default 100000 frames; sizes 100 1000 10000)
 // Results go to standard output, one line per size.
@@ -155,6 +156,7 @@ struct Result
     double requestsPerChange = 0;
     double bytesPerFriend = 0;
     double heapBytesPerFriend = 0;
+    double loadMs = 0;
     bool ok = false;
 };
 
@@ -173,6 +175,8 @@ Result run(int size, int frames, const QString &folder)
 
     const qint64 heapBefore = heapBytesInUse();
     const qint64 before = residentBytes();
+    QElapsedTimer loadClock;
+    loadClock.start();
     auto manager = std::make_unique<UserManager>(requester);
     manager->load();
     UserModel *friends = manager->friendsList();
@@ -185,6 +189,7 @@ Result run(int size, int frames, const QString &folder)
         std::fprintf(stderr, "socialbench: %d friends did not load\n", size);
         return result;
     }
+    result.loadMs = loadClock.nsecsElapsed() / 1e6;
     // The backend runs in this process: its log of the load's requests is not the lists' memory.
     backend.clearRequests();
     const qint64 heapAfter = heapBytesInUse();
@@ -283,14 +288,14 @@ int main(int argc, char **argv)
     VantelSDK::VApplication::instance().init(&application);
 
     std::printf("size frames move_median_us move_p99_us presence_median_us presence_p99_us requests_per_change "
-                "bytes_per_friend heap_bytes_per_friend\n");
+                "bytes_per_friend heap_bytes_per_friend load_ms\n");
     for (const int size : sizes) {
         const Result result = run(size, frames, home.path());
         if (!result.ok)
             return 1;
-        std::printf("%d %d %.1f %.1f %.1f %.1f %.3f %.0f %.0f\n", result.size, frames, result.moveMedianUs,
+        std::printf("%d %d %.1f %.1f %.1f %.1f %.3f %.0f %.0f %.1f\n", result.size, frames, result.moveMedianUs,
                     result.moveP99Us, result.presenceMedianUs, result.presenceP99Us, result.requestsPerChange,
-                    result.bytesPerFriend, result.heapBytesPerFriend);
+                    result.bytesPerFriend, result.heapBytesPerFriend, result.loadMs);
         std::fflush(stdout);
     }
     return 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The reference leecher of the BitTorrent benchmark: a plain libtorrent session (python3-libtorrent)
-with the library's default settings, except that it listens on 127.0.0.1 only and keeps DHT, local
-discovery, UPnP and NAT-PMP off.
+with the base settings the launcher's engine starts from, libtorrent's high-performance seed
+values, except that it listens on 127.0.0.1 only and keeps DHT, local discovery, UPnP and NAT-PMP
+off.
 
     reference-leech.py <file.torrent> <save folder>
 
@@ -21,6 +22,7 @@ def main():
         return 2
     started = time.monotonic()
     pack = lt.default_settings()
+    pack.update(lt.high_performance_seed())
     pack.update({
         "listen_interfaces": "127.0.0.1:0",
         "enable_dht": False,

@@ -3,7 +3,6 @@
 #include "os/mountinfo.h"
 #include "sysinfo/pciids.h"
 
-#include <QCameraInfo>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +17,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fcntl.h>
+#include <linux/videodev2.h>
+#include <sys/ioctl.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace VantelSDK {
 
@@ -425,10 +428,28 @@ QList<MonitorInfo> SystemProbes::getMonitorsInfo()
 
 QString SystemProbes::getVrName()
 {
+    // The video devices that capture, in the order of their numbers, each named as the driver
+    // names its card: what Qt Multimedia's camera list gives, read straight from the kernel.
+    QDir devices(QStringLiteral("/dev"), QStringLiteral("video*"), QDir::NoSort, QDir::System);
+    QStringList nodes = devices.entryList();
+    std::sort(nodes.begin(), nodes.end(), [](const QString &a, const QString &b) {
+        return a.mid(5).toInt() < b.mid(5).toInt();
+    });
     QStringList descriptions;
-    const QList<QCameraInfo> cameras = QCameraInfo::availableCameras();
-    for (const QCameraInfo &camera : cameras)
-        descriptions << camera.description();
+    for (const QString &node : qAsConst(nodes)) {
+        const int fd = ::open(QFile::encodeName(devices.filePath(node)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        v4l2_capability capability = {};
+        const bool ok = ::ioctl(fd, VIDIOC_QUERYCAP, &capability) == 0;
+        ::close(fd);
+        const quint32 caps = capability.capabilities & V4L2_CAP_DEVICE_CAPS ? capability.device_caps
+                                                                              : capability.capabilities;
+        if (ok && caps & V4L2_CAP_VIDEO_CAPTURE)
+            descriptions << QString::fromUtf8(reinterpret_cast<const char *>(capability.card),
+                                              int(qstrnlen(reinterpret_cast<const char *>(capability.card),
+                                                           sizeof capability.card)));
+    }
     return vrNameOf(descriptions);
 }
 

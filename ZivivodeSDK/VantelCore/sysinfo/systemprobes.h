@@ -40,7 +40,7 @@ public:
 
     // The screens, primary first. Reads the GUI's screen objects: call it on the GUI thread.
     static QList<MonitorInfo> getMonitorsInfo();
-    // The camera devices of Qt Multimedia, each description followed by "/ ".
+    // The camera devices (video capture devices), each description followed by "/ ".
     static QString getVrName();
     static QString vrNameOf(const QStringList &descriptions);
     // "x64", "x86", "ARM", "Itanium" or "Unknown" for a QSysInfo architecture name.
