@@ -1,11 +1,19 @@
-// The reference of the start-up benchmark: the smallest Qt Quick program that shows a window,
-// made the way the launcher makes its windows (QML engine, Window item).
+// The references of the start-up benchmark: the smallest Qt Quick program that shows a window,
+// made the way the launcher makes its windows (QML engine, Window item); built a second time
+// (WITH_BROWSER) with the one start-up step of the launcher's that loads the embedded browser's
+// libraries, QtWebEngine::initialize before the application object.
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#ifdef WITH_BROWSER
+#include <QtWebEngine/qtwebengineglobal.h>
+#endif
 
 int main(int argc, char **argv)
 {
+#ifdef WITH_BROWSER
+    QtWebEngine::initialize();
+#endif
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick 2.12\nimport QtQuick.Window 2.12\n"

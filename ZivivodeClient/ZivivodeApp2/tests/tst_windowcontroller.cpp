@@ -13,6 +13,9 @@
 #include <QQuickWindow>
 #include <QSystemTrayIcon>
 
+#include <cstring>
+#include <vector>
+
 using Opener = void (WindowController::*)();
 Q_DECLARE_METATYPE(Opener)
 
@@ -25,6 +28,18 @@ private:
     QQmlEngine *m_engine = nullptr;
     TrayLog m_trayLog;
     WindowController *m_controller = nullptr;
+
+    static qint64 anonymousResidentKb()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("RssAnon:"))
+                return line.mid(8).trimmed().split(' ').value(0).toLongLong();
+        }
+        return -1;
+    }
 
     static void settle()
     {
@@ -103,6 +118,33 @@ private slots:
         for (QWindow *window : all)
             windows += qobject_cast<QQuickWindow *>(window) ? 1 : 0;
         QCOMPARE(windows, 1);
+    }
+
+    // Once a window has replaced another, the memory the process freed goes back to the system.
+    void freedMemoryReturnsAfterAWindowChange()
+    {
+        m_controller->openUpdateWindow();
+        // 40 MiB freed in the middle of the heap, between blocks still in use: it stays with the
+        // process until the heap is trimmed.
+        std::vector<char *> blocks;
+        for (int i = 0; i < 40 * 1024; ++i) {
+            blocks.push_back(new char[1024]);
+            std::memset(blocks.back(), 1, 1024);
+        }
+        std::vector<char *> kept;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            if (i % 64 == 63)
+                kept.push_back(blocks[i]);
+            else
+                delete[] blocks[i];
+        }
+        const qint64 before = anonymousResidentKb();
+        m_controller->openLoginWindow();
+        settle();
+        QTRY_VERIFY2_WITH_TIMEOUT(anonymousResidentKb() < before - 20 * 1024,
+                                  qPrintable(QStringLiteral("%1 kB before").arg(before)), ZivivodeTest::EventTimeout);
+        for (char *block : kept)
+            delete[] block;
     }
 
     // The main window brings the tray icon, once; any other window releases it.

@@ -13,8 +13,11 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <memory>
+
+#include <malloc.h>
 
 Q_LOGGING_CATEGORY(lcWindowController, "WindowController")
 
@@ -210,6 +213,10 @@ void WindowController::releaseWindow(bool close)
         m_window->close();
     else
         m_window->hide();
+    // Once the window is gone with its scene (and, rendered on a thread, with that thread and the
+    // heap it used), the memory it held is free: the free pages go back to the system then,
+    // instead of staying with the process.
+    connect(m_window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [] { malloc_trim(0); }); });
     m_window->deleteLater();
     m_window = nullptr;
 }
