@@ -8,11 +8,11 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
-# Less work for the dynamic loader when a program starts: a library binds the calls among its own
-# functions when it is linked (-Bsymbolic-functions, as Qt's libraries do), and the compiler may
-# call and inline them directly. Every program is position-independent code (Qt asks for -fPIC), so
-# no program holds its own copy of a library's function address or data.
-add_compile_options(-fno-semantic-interposition)
+# Less work for the dynamic loader when a program starts: a shared library binds the calls among
+# its own functions when it is linked (-Bsymbolic-functions, as Qt's libraries do), and the
+# compiler may call and inline them directly. Every program is position-independent code (Qt asks
+# for -fPIC), so no program holds its own copy of a library's function address or data.
+add_compile_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-fno-semantic-interposition>")
 add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:-Bsymbolic-functions>")
 add_compile_definitions(QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 
