@@ -85,6 +85,7 @@ class ZIVIVODEAPP_EXPORT Game : public QObject
     Q_PROPERTY(GamePageDownloader *customGamePageDownloader READ customGamePageDownloader CONSTANT)
     Q_PROPERTY(bool freeAccessEnabled READ freeAccessEnabled NOTIFY freeAccessEnabledChanged)
     Q_PROPERTY(bool isPlayInSteam READ isPlayInSteam NOTIFY isPlayInSteamChanged)
+    Q_PROPERTY(DrmType drmType READ drmType CONSTANT)
     Q_PROPERTY(bool canSkipUpdate READ canSkipUpdate CONSTANT)
     Q_PROPERTY(bool isSkipedUpdate READ isSkipedUpdate WRITE setIsSkipedUpdate NOTIFY isSkipedUpdate_changed)
     Q_PROPERTY(Vantel::GameTypeWrapper::Type gameType READ gameType CONSTANT)
@@ -338,3 +339,5 @@ private:
     bool m_canSkipUpdate = false;
     Vantel::GameTypeWrapper::Type m_gameType = Vantel::GameTypeWrapper::PC;
 };
+
+Q_DECLARE_METATYPE(DrmType)
