@@ -29,6 +29,7 @@ Item {
             height: 52
 
             Text {
+                objectName: "license_caption_" + index
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
@@ -37,7 +38,9 @@ Item {
                 wrapMode: Text.Wrap
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 16
-                text: UIStyleManager.licenseStyle + "<br>" + model.head
+                // No line break before the name: its empty lines would push the name below the
+                // button's middle.
+                text: UIStyleManager.licenseStyle + model.head
                 font.family: fontRegularFamily
                 font.pixelSize: 13
                 color: section.s.primary_window_text_color || "#ffffff"
