@@ -1,4 +1,5 @@
 #include "fixturetypes.h"
+#include "logcapture.h"
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
 
@@ -454,10 +455,15 @@ private slots:
         QObject *hub = harness.fixture(QStringLiteral("ZivivodeManager"));
         QObject *controller = harness.fixture(QStringLiteral("WindowController"));
         QSignalSpy calls(controller, SIGNAL(called(QString,QVariant)));
+        ZivivodeTest::LogCapture log;
         QObject *root = harness.createFromData(kitDocument(
             "SystemTrayIcon { function activate(reason) { trayIcon.activated(reason) } }"), QStringLiteral("qrc:/qml/Test.qml"));
         QVERIFY(root);
         QObject *tray = root->property("trayIcon").value<QObject *>();
+        // The style's application icon is set before the tray shows.
+        QCOMPARE(tray->property("iconSource").toUrl(), QUrl(QStringLiteral("qrc:/fixtures/style/logo.svg")));
+        QVERIFY(tray->property("visible").toBool());
+        QCOMPARE(log.linesContaining(QStringLiteral("No Icon set")), QStringList());
         QCOMPARE(tray->property("tooltip").toString(), QStringLiteral("ololo"));
 
         QObject *game = harness.createFromData("import QtQml 2.2\nQtObject { property string name: 'Star Runner' }",
