@@ -209,6 +209,58 @@ private slots:
             QCOMPARE(info->property("textInfo").toString(), name);
     }
 
+    // The Store tab follows the current game; while another listed game has a store it keeps its
+    // place, and the tabs after it stay where they are.
+    void storeTabKeepsTheTabsInPlace_data()
+    {
+        QTest::addColumn<bool>("anotherGameHasAStore");
+        QTest::newRow("a store in the list") << true;
+        QTest::newRow("no store in the list") << false;
+    }
+
+    void storeTabKeepsTheTabsInPlace()
+    {
+        QFETCH(bool, anotherGameHasAStore);
+        config()->setProperty("vantelLogin", true);
+        QObject *model = createQml(QByteArray("import QtQuick 2.10\nListModel {\nComponent.onCompleted: {\n"
+                                              "append({ id: 1001, name: 'Pocket Orbit', gameIcon: '', store_enabled: ")
+                                   + (anotherGameHasAStore ? "true" : "false")
+                                   + " })\nappend({ id: 1002, name: 'Tide Runner', gameIcon: '', store_enabled: false })\n}\n}\n");
+        games()->setProperty("gamesModel", QVariant::fromValue(model));
+        QObject *game = createQml("import QtQml 2.2\nFixtureGame {}\n");
+        game->setProperty("storeEnabled", anotherGameHasAStore);
+        games()->setProperty("currentGame", QVariant::fromValue(game));
+        hub()->setProperty("htmlTabModel", QVariant::fromValue(createQml(
+            "import QtQuick 2.10\nListModel { ListElement { name: \"Forum\"; url: \"https://127.0.0.1/forum\" } }\n")));
+        QVERIFY(open());
+        setState("play");
+        auto *store = qobject_cast<QQuickItem *>(find("tab_store"));
+        auto *html = qobject_cast<QQuickItem *>(find("tab_html_0"));
+        QVERIFY(store && html);
+        const auto shown = [store] { return store->isVisible() && store->opacity() > 0 && store->isEnabled(); };
+        QCOMPARE(shown(), anotherGameHasAStore);
+        const qreal htmlX = html->mapToScene(QPointF()).x();
+
+        // A game without a store: no Store tab, and the HTML tab stays where it was.
+        QObject *other = createQml("import QtQml 2.2\nFixtureGame {}\n");
+        other->setProperty("id", 1002);
+        games()->setProperty("currentGame", QVariant::fromValue(other));
+        QmlTestHarness::waitForFrame(m_window);
+        QVERIFY(!shown());
+        QCOMPARE(html->mapToScene(QPointF()).x(), htmlX);
+        FixtureCalls gameCalls(games());
+        if (store->isVisible())
+            QmlTestHarness::click(store);
+        QCOMPARE(screen(), QStringLiteral("gameScreen"));
+        QVERIFY(!gameCalls.names().contains(QStringLiteral("receiveStoreToken")));
+
+        // Back to the game with a store, in the list that has one.
+        games()->setProperty("currentGame", QVariant::fromValue(game));
+        QmlTestHarness::waitForFrame(m_window);
+        QCOMPARE(shown(), anotherGameHasAStore);
+        QCOMPARE(html->mapToScene(QPointF()).x(), htmlX);
+    }
+
     // One navigation metric per screen loaded.
     void navigationMetricPerScreen()
     {
