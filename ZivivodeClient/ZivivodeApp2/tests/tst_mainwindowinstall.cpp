@@ -37,6 +37,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QtQml>
 #include <QtTest>
 
@@ -78,6 +79,8 @@ private:
     // INSTALL on the page, then Install in the install window, which starts the first install.
     void installFromThePage();
     QString gamePath() const { return settings()->gamePath(DemoGames::PocketOrbitProject, eu()); }
+    // The desktop's menu entries below the user's applications folder that open a game's page.
+    static QStringList menuEntries();
     QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, eu()); }
     qint64 partialSize() const { return QFileInfo(tempPath() + QStringLiteral("game.7z_download")).size(); }
     static QStringList filesBelow(const QString &folder);
@@ -199,6 +202,19 @@ QStringList tst_MainWindowInstall::filesBelow(const QString &folder)
     return files;
 }
 
+QStringList tst_MainWindowInstall::menuEntries()
+{
+    QStringList entries;
+    const QString applications = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    QDirIterator it(applications, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains("--link--game_window--"))
+            entries << QDir(applications).relativeFilePath(file.fileName());
+    }
+    return entries;
+}
+
 void tst_MainWindowInstall::installFromThePage()
 {
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
@@ -214,6 +230,10 @@ void tst_MainWindowInstall::installFromThePage()
     DownloadController *download = m_hub->downloadController();
     QVERIFY(download->totalSizeForInstall() >= ZivivodeTest::DemoEngine::extractedSize());
     QCOMPARE(required->property("text").toString(), download->getFormattedDataSize(download->totalSizeForInstall()));
+    // The desktop's menu entry is offered, ticked.
+    QObject *menuEntry = QmlTestHarness::findByName(install, QStringLiteral("install_shortcut"));
+    QVERIFY(menuEntry && menuEntry->property("visible").toBool() && menuEntry->property("checked").toBool());
+    QCOMPARE(menuEntry->property("text").toString(), QStringLiteral("Create a menu entry"));
     shoot(install, "e2e-GameInstallWindow");
     clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
     QTRY_VERIFY(!install->isVisible());
@@ -256,6 +276,8 @@ void tst_MainWindowInstall::installPlayUninstall()
     QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
     QVERIFY(mainButtonEnabled());
     shoot(m_window, "e2e-MainWindow-play");
+    // The game has its entry in the desktop's menu, which opens its page in the launcher.
+    QTRY_COMPARE_WITH_TIMEOUT(menuEntries(), QStringList{QStringLiteral("Zivivode Demo/Pocket Orbit.desktop")}, 20000);
     const QMap<QString, QByteArray> files = ZivivodeTest::DemoEngine::files();
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         QVERIFY2(QFileInfo::exists(gamePath() + it.key()), qPrintable(it.key()));
@@ -293,6 +315,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY(mainButtonEnabled());
     QVERIFY(!m_window->property("shadowVisible").toBool());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
+    QCOMPARE(menuEntries(), QStringList());
 }
 
 // Stop on the page while the archive arrives slowly. The archive comes over HTTP ("Downloading

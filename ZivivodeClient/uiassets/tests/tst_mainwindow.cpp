@@ -681,6 +681,35 @@ private slots:
         }
     }
 
+    // On Linux the install window offers the desktop's menu entry, ticked each time it opens; the
+    // launcher creates the entry with the installation when the box stays ticked.
+    void installWindowOffersTheMenuEntry()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        settings()->setProperty("createShortCut", false);
+        QVERIFY(open());
+        hubChild("downloadController")->setProperty("installedSize", 1048576.0);
+        QmlTestHarness::click(find("game_page_main_button"));
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QTRY_VERIFY(install->isVisible());
+        auto *box = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QStringLiteral("install_shortcut")));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->property("text").toString(), QStringLiteral("Create a menu entry"));
+        QVERIFY(box->property("checked").toBool());
+        QVERIFY(settings()->property("createShortCut").toBool());
+
+        // Unticked, the installation goes without it; the next opening offers it again.
+        QmlTestHarness::waitForFrame(install);
+        QmlTestHarness::click(box);
+        QVERIFY(!box->property("checked").toBool());
+        QVERIFY(!settings()->property("createShortCut").toBool());
+        install->close();
+        QmlTestHarness::click(find("game_page_main_button"));
+        QTRY_VERIFY(install->isVisible());
+        QVERIFY(box->property("checked").toBool());
+        QVERIFY(settings()->property("createShortCut").toBool());
+    }
+
     // The 300 ms check reports a shortfall once per drive choice and never runs inside itself.
     void installWindowShortfallOncePerDrive()
     {
