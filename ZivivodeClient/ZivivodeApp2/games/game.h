@@ -5,6 +5,7 @@
 #include "app/gametypewrapper.h"
 #include "games/art.h"
 #include "games/gamepagedownloader.h"
+#include "games/serialstorerequest.h"
 #include "games/ingametimetracker.h"
 #include "maintenance/maintenanceinfo.h"
 
@@ -209,7 +210,7 @@ public:
     // The plain-map form the home page and the shell receive.
     QVariantMap toVariantMap() const;
     // Asks the game's own store client for the game's virtual items; the answer comes as
-    // loadingVirtualItemListFinished.
+    // loadingVirtualItemListFinished. A request while one runs follows it (SerialStoreRequest).
     void receiveVirtualItemsList(const VantelSDK::RequestInfo &info);
     VantelSDK::Commerce *storeClient() const { return m_commerce; }
 
@@ -320,6 +321,7 @@ private:
     QVariantList m_packages;
     QVariantList m_virtualItems;
     bool m_virtualItemsLoaded = false;
+    SerialStoreRequest m_virtualItemsRequest;
     ArtList m_artList;
     MaintenanceInfo *m_defaultMaintenance = nullptr;
     QPointer<MaintenanceInfo> m_maintenance;
