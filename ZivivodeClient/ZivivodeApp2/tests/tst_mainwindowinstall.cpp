@@ -5,13 +5,10 @@
 // page. Any QML warning fails the test. It runs on a private X server, where
 // the pictures it keeps of the windows are drawn.
 
-#include "app/startup.h"
 #include "hub/zivivodemanager.h"
-#include "style/uistylemanager.h"
-#include "windows/windowcontroller.h"
-#include "app/gametypewrapper.h"
 
-#include "demoauth.h"
+#include "signedinlauncher.h"
+
 #include "demoengine.h"
 #include "demogames.h"
 #include "demoproject.h"
@@ -21,27 +18,17 @@
 #include "qmlwarninglog.h"
 #include "xvfbserver.h"
 
-#include "config/configmanager.h"
-#include "config/deploymentsettings.h"
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
-
-#include "library/uiassets.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
-#include <QQmlContext>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
-#include <QtQml>
 #include <QtTest>
-
-#include <memory>
 
 using ZivivodeTest::DemoGames;
 
@@ -90,9 +77,8 @@ private:
         QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), QLatin1String(name));
     }
 
-    std::unique_ptr<ZivivodeTest::FakeBackend> m_backend;
-    std::unique_ptr<ZivivodeTest::DemoProject> m_project;
-    QQmlApplicationEngine *m_engine = nullptr;
+    SignedInLauncher m_launcher;
+    ZivivodeTest::DemoProject *m_project = nullptr;
     ZivivodeManager *m_hub = nullptr;
     QQuickWindow *m_window = nullptr;
     QStringList m_texts;
@@ -100,66 +86,11 @@ private:
 
 void tst_MainWindowInstall::initTestCase()
 {
-    // The working folder is the program folder: the style, its images, the fonts and the
-    // configuration are read from there.
-    const QString bin = qEnvironmentVariable("ZIVIVODE_BINARY_DIR") + QStringLiteral("/bin/");
-    for (const char *entry : {"UIStyle.json", "images", "img", "data", "fonts"})
-        QVERIFY2(QFile::link(bin + QLatin1String(entry), QLatin1String(entry)), entry);
-    m_backend = std::make_unique<ZivivodeTest::FakeBackend>();
-    m_project = std::make_unique<ZivivodeTest::DemoProject>(m_backend.get());
-    m_project->install();
-    QVERIFY(m_project->writeLauncherConfig(QStringLiteral("config.json")));
-    QVERIFY(m_project->writeUrlTable(QStringLiteral("api_constants.json")));
-
-    // The start-up's own routines make the hub and the root context, as in the program.
-    InitGui();
-    m_engine = new QQmlApplicationEngine;
-    QmlWarningLog::instance()->watch(m_engine);
-    QVERIFY(Startup::initApplication(qApp, m_engine, {{QStringLiteral("apiConstantsPath"), QStringLiteral("api_constants.json")}}));
-    m_hub = Startup::hub();
-    VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
-    config->initConfigurationValues(
-        m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject(), QJsonObject());
-    VantelSDK::DeploymentSettings::setValue(QStringLiteral("content_cdn_host"), QStringLiteral("127.0.0.1:%1").arg(m_backend->port()));
-    settings()->setLanguageCode(QStringLiteral("en"));
-    settings()->setP2pEnabled(false);
-    settings()->setCurrentGameId(DemoGames::PocketOrbitId);
-    settings()->setUserId(QStringLiteral("demo-user-1"));
-    settings()->setLogin(QStringLiteral("demo@example.test"));
-
-    qmlRegisterUncreatableType<Vantel::GameTypeWrapper>("GameType", 1, 0, "GameType", QStringLiteral("enum type"));
-    m_engine->rootContext()->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
-    Startup::loadFontsOnce(m_engine->rootContext());
-    Startup::setRootContextProperties(m_engine->rootContext());
-    Startup::registerQmlTypes();
-    UIStyleManager::instance()->loadStyle(QDir::currentPath() + QStringLiteral("/UIStyle.json"), m_hub->uiTheme());
-    QVERIFY(!UIStyleManager::instance()->isError());
-    WindowController::instance()->setEngine(m_engine);
-
-    // Signing in through the login window with the demo account; the main window follows once the
-    // games data is in.
-    WindowController *windows = WindowController::instance();
-    windows->openLoginWindow();
-    QTRY_VERIFY(windows->currentWindow() && windows->currentWindow()->objectName() == QLatin1String("login_window"));
-    QQuickWindow *login = windows->currentWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(login));
-    const auto type = [login](const char *field, const char *text) {
-        QObject *item = QmlTestHarness::findByName(login, QLatin1String(field));
-        QTRY_VERIFY(item && qobject_cast<QQuickItem *>(item)->isVisible());
-        QmlTestHarness::waitForFrame(login);
-        QmlTestHarness::click(item);
-        for (const char *c = text; *c; ++c)
-            QTest::keyClick(login, *c);
-    };
-    type("login_input_text_field", ZivivodeTest::DemoAuth::Login);
-    type("password_input_text_field", ZivivodeTest::DemoAuth::Password);
-    QObject *signIn = QmlTestHarness::findByName(login, QStringLiteral("login_sign_in_button"));
-    QTRY_VERIFY(signIn->property("isEnabled").toBool());
-    QmlTestHarness::click(signIn);
-    QTRY_VERIFY_WITH_TIMEOUT(windows->currentWindow() && windows->currentWindow()->objectName() == QLatin1String("main_window"),
-                             30000);
-    m_window = windows->currentWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_launcher.start(false);
+    m_window = m_launcher.mainWindow();
+    QVERIFY(m_window);
+    m_hub = m_launcher.hub();
+    m_project = m_launcher.project();
     QTRY_COMPARE(m_window->property("screenName").toString(), QStringLiteral("gameScreen"));
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
@@ -177,10 +108,7 @@ void tst_MainWindowInstall::cleanupTestCase()
         if (stopped.isEmpty())
             stopped.wait(15000);
     }
-    // The windows go before the engine, the engine before the core objects the documents read.
-    WindowController::instance()->exit();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_engine;
+    m_launcher.stop();
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
 

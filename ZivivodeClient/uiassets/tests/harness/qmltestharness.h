@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 class QQmlComponent;
@@ -49,6 +50,12 @@ public:
 
     // Clicks the middle of an item, in its window.
     static void click(QObject *item);
+
+    // Runs `script` in the page of a browser view (WebEngineView) and returns its result; an
+    // invalid value when none came within 10 s.
+    static QVariant runJavaScript(QObject *view, const QString &script);
+    // Runs `script` until it gives `expected` (20 s at most); logs what the page gave otherwise.
+    static bool pageShows(QObject *view, const QString &script, const QVariant &expected);
 
     // Draws the window and saves it as `directory`/`name`.png ("-software" added under the software
     // scene graph); fails the test when the picture is blank.
