@@ -117,7 +117,7 @@ QByteArray storePage(const QJsonArray &groups)
             QString price = QStringLiteral("<span class=\"price\">%1 %2</span>").arg(amount, 0, 'f', 2).arg(html(currency));
             if (discount > 0)
                 price += QStringLiteral(" <s>%1 %2</s> <span class=\"sale\">-%3%</span>").arg(full, 0, 'f', 2).arg(html(currency)).arg(discount);
-            body += QStringLiteral("<li><span class=\"name\">%1</span>%2</li>")
+            body += QStringLiteral("<li><span class=\"name\">%1</span><span>%2</span></li>")
                         .arg(html(item.value(QStringLiteral("description")).toString()), price);
         }
         body += QStringLiteral("</ul>");
@@ -132,7 +132,7 @@ QByteArray storePage(const QJsonArray &groups)
                "ul { list-style: none; margin: 0 0 16px; padding: 0; }"
                "li { display: flex; justify-content: space-between; align-items: baseline; gap: 16px; padding: 12px 16px;"
                " margin-bottom: 8px; background: rgba(255, 255, 255, 0.08); border-radius: 6px; }"
-               ".price { font-weight: bold; } s { color: #8a93a6; } .sale { color: #f0b35a; }"
+               ".price { font-weight: bold; } s { color: #8a93a6; margin-left: 8px; } .sale { color: #f0b35a; margin-left: 8px; }"
                "p { color: #b8c0d0; }"
                "</style></head><body><main><h1>Demo store</h1>%1</main></body></html>")
         .arg(body)

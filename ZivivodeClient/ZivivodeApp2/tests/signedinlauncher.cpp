@@ -3,7 +3,9 @@
 #include "app/gametypewrapper.h"
 #include "app/startup.h"
 #include "hub/zivivodemanager.h"
+#include "startup/homepagedownloaderaction.h"
 #include "style/uistylemanager.h"
+#include "web/homepagedownloader.h"
 #include "windows/windowcontroller.h"
 
 #include "demoauth.h"
@@ -65,6 +67,18 @@ void SignedInLauncher::start(bool homePage)
     settings->setCurrentGameId(ZivivodeTest::DemoGames::PocketOrbitId);
     settings->setUserId(QStringLiteral("demo-user-1"));
     settings->setLogin(QStringLiteral("demo@example.test"));
+
+    if (homePage) {
+        // The start-up chain's configuration and home-page steps: the home page is on and unpacked.
+        QSignalSpy configured(m_hub, &ZivivodeManager::loadZivivodeConfigurationFinished);
+        m_hub->loadZivivodeConfiguration();
+        QVERIFY(configured.wait(10000));
+        QVERIFY(m_hub->homePageEnabled());
+        HomePageDownloader *downloader = Startup::homePageDownloader();
+        Vantel::Zivivode::HomePageDownloaderAction(downloader, m_hub).execute();
+        QVERIFY(QTest::qWaitFor([downloader] { return downloader->ready() || downloader->isError(); }, 30000));
+        QVERIFY(downloader->ready());
+    }
 
     qmlRegisterUncreatableType<Vantel::GameTypeWrapper>("GameType", 1, 0, "GameType", QStringLiteral("enum type"));
     m_engine->rootContext()->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);

@@ -261,6 +261,38 @@ private slots:
         QCOMPARE(html->mapToScene(QPointF()).x(), htmlX);
     }
 
+    // The publisher's logo under the games list, or on the game page while the list is hidden;
+    // nothing where it cannot be shown.
+    void publisherLogo_data()
+    {
+        QTest::addColumn<QStringList>("games");
+        QTest::addColumn<QString>("logoUrl");
+        QTest::addColumn<bool>("shown");
+        const QStringList two{QStringLiteral("Tide Runner"), QStringLiteral("Pocket Orbit")};
+        const QStringList one{QStringLiteral("Tide Runner")};
+        QTest::newRow("under the list, the style's") << two << QString() << true;
+        QTest::newRow("under the list, missing") << two << QStringLiteral("file:///nonexistent/logo.png") << false;
+        QTest::newRow("on the page, the style's") << one << QString() << true;
+        QTest::newRow("on the page, missing") << one << QStringLiteral("file:///nonexistent/logo.png") << false;
+    }
+
+    void publisherLogo()
+    {
+        QFETCH(QStringList, games);
+        QFETCH(QString, logoUrl);
+        QFETCH(bool, shown);
+        setGames(games);
+        hub()->setProperty("publisherLogoUrl", logoUrl);
+        QVERIFY(open());
+        setState("play");
+        auto *logo = qobject_cast<QQuickItem *>(find(games.size() > 1 ? "games_list_publisher_logo" : "game_page_publisher_logo"));
+        QVERIFY(logo);
+        QTRY_VERIFY(logo->property("status").toInt() != 2); // no longer loading
+        QCOMPARE(logo->isVisible(), shown);
+        // The image's own report of the missing file.
+        QmlWarningLog::instance()->take();
+    }
+
     // One navigation metric per screen loaded.
     void navigationMetricPerScreen()
     {

@@ -214,6 +214,7 @@ Item {
 
         Image {
             id: publisherLogo
+            objectName: "games_list_publisher_logo"
             anchors.left: parent.left
             anchors.leftMargin: 20
             y: parent.height - 20 - height
@@ -221,6 +222,8 @@ Item {
             height: 48
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft
+            // Nothing is drawn where there is no logo to show.
+            visible: status === Image.Ready
             source: w ? (w.publisherLogoUrl || w.publisherLogoPlaceholder) : ""
         }
     }

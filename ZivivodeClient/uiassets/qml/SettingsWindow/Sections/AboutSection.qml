@@ -25,7 +25,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: Item {
-            width: list.width
+            // Clear of the scroll bar beside it.
+            width: list.width - (scrollBar.visible ? scrollBar.width + 6 : 0)
             height: 52
 
             Text {
@@ -75,6 +76,7 @@ Item {
     }
 
     MyScrollBar {
+        id: scrollBar
         anchors.top: list.top
         anchors.bottom: list.bottom
         anchors.right: parent.right
