@@ -58,6 +58,7 @@ private slots:
     void cleanupTestCase();
     void homePage();
     void library();
+    void htmlGamePage();
     void news();
     void oneNews();
     void store();
@@ -152,6 +153,28 @@ void tst_MainWindowRoad::library()
     QVERIFY(logo->isVisible());
     QTest::qWait(300); // pictures
     shoot(m_window, "road-Library");
+}
+
+// Tide Runner has a page of its own: its HTML page stands in place of the game page.
+void tst_MainWindowRoad::htmlGamePage()
+{
+    QObject *loader = find("main_window_loader");
+    QVERIFY(loader);
+    clickWhenShown(find("games_list_row_1"));
+    QTRY_VERIFY_WITH_TIMEOUT(loader->property("source").toUrl().fileName() == QLatin1String("HTMLGamePage.qml"), 20000);
+    QCOMPARE(screen(), QStringLiteral("gameScreen"));
+    auto *page = loader->property("item").value<QObject *>();
+    QVERIFY(page);
+    QObject *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((view = QmlTestHarness::findByName(page, QStringLiteral("html_game_page_view"))), 30000);
+    QVERIFY(loaded(view));
+    QVERIFY(view->property("url").toUrl().isLocalFile());
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('h1').textContent"), QStringLiteral("Tide Runner")));
+    QTest::qWait(300);
+    shoot(m_window, "road-HTMLGamePage");
+    // Back to Pocket Orbit for the news and the store.
+    clickWhenShown(find("games_list_row_0"));
+    QTRY_VERIFY_WITH_TIMEOUT(loader->property("source").toUrl().fileName() == QLatin1String("GameComponent.qml"), 20000);
 }
 
 void tst_MainWindowRoad::news()
