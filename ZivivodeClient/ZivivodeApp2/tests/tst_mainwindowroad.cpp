@@ -153,6 +153,20 @@ void tst_MainWindowRoad::library()
     QVERIFY(logo->isVisible());
     QTest::qWait(300); // pictures
     shoot(m_window, "road-Library");
+
+    // The install window offers the desktop's menu entry.
+    clickWhenShown(find("game_page_main_button"));
+    auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+    QVERIFY(install);
+    QTRY_VERIFY(install->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(install));
+    QObject *menuEntry = QmlTestHarness::findByName(install, QStringLiteral("install_shortcut"));
+    QVERIFY(menuEntry && menuEntry->property("visible").toBool() && menuEntry->property("checked").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), 20000);
+    QTest::qWait(300); // the game's logo
+    shoot(install, "road-GameInstallWindow");
+    clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_cancel")));
+    QTRY_VERIFY(!install->isVisible());
 }
 
 // Tide Runner has a page of its own: its HTML page stands in place of the game page.
