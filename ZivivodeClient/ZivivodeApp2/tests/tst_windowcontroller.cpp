@@ -53,7 +53,6 @@ private slots:
         m_engine = new QQmlEngine(this);
         m_engine->rootContext()->setContextProperty("WindowController", m_controller);
         m_engine->rootContext()->setContextProperty("trayLog", &m_trayLog);
-        m_engine->rootContext()->setContextProperty("closingEndsWindows", false);
         m_controller->setEngine(m_engine);
     }
 

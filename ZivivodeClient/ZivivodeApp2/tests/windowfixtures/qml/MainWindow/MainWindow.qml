@@ -7,5 +7,5 @@ Window {
     height: 200
     visible: true
     // As the real main window, when the test asks for it: closing it ends the launcher's windows.
-    onClosing: if (closingEndsWindows) WindowController.exit()
+    onClosing: if (typeof closingEndsWindows !== "undefined" && closingEndsWindows) WindowController.exit()
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QThread>
+
+#include <sys/types.h>
+
+// A desktop's tray host as the status-notifier protocol announces it on the session bus.
+class StatusNotifierWatcher : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+
+public:
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    QStringList items() const { return m_items; }
+
+public slots:
+    void RegisterStatusNotifierItem(const QString &service) { m_items.append(service); }
+    void RegisterStatusNotifierHost(const QString &) {}
+
+signals:
+    void StatusNotifierItemRegistered(const QString &service);
+
+private:
+    QStringList m_items;
+};
+
+// The tray of the tray tests: the watcher on a private session bus, answering on a connection and
+// thread of its own, as another program would, while the test's thread waits for its answers.
+class TrayHost
+{
+public:
+    ~TrayHost();
+
+    // A private session bus for this process ("dbus-daemon --fork"), set in
+    // DBUS_SESSION_BUS_ADDRESS; its pid, or -1. Before the application object exists.
+    static pid_t startSessionBus();
+
+    // Registers the watcher; false when the bus refuses it.
+    bool start();
+    // The items registered with the watcher, asked over the bus.
+    QStringList items() const;
+
+private:
+    StatusNotifierWatcher *m_watcher = nullptr;
+    QThread m_thread;
+};
