@@ -61,8 +61,6 @@ private:
         auto *item = qobject_cast<QQuickItem *>(find(name));
         return item && item->isVisible();
     }
-    // Clicks an item once it shows and its window has drawn it.
-    void clickWhenShown(QObject *item);
     // INSTALL on the page, then Install in the install window, which starts the first install.
     void installFromThePage();
     QString gamePath() const { return settings()->gamePath(DemoGames::PocketOrbitProject, eu()); }
@@ -112,15 +110,6 @@ void tst_MainWindowInstall::cleanupTestCase()
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
 
-void tst_MainWindowInstall::clickWhenShown(QObject *object)
-{
-    auto *item = qobject_cast<QQuickItem *>(object);
-    QVERIFY(item);
-    QTRY_VERIFY(item->isVisible() && item->window() && item->window()->isExposed());
-    QmlTestHarness::waitForFrame(item->window());
-    QmlTestHarness::click(item);
-}
-
 QStringList tst_MainWindowInstall::filesBelow(const QString &folder)
 {
     QStringList files;
@@ -147,7 +136,7 @@ void tst_MainWindowInstall::installFromThePage()
 {
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
-    clickWhenShown(find("game_page_main_button"));
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     QQuickWindow *install = findWindow("game_install_window");
     QVERIFY(install);
     QTRY_VERIFY(install->isVisible());
@@ -163,7 +152,7 @@ void tst_MainWindowInstall::installFromThePage()
     QVERIFY(menuEntry && menuEntry->property("visible").toBool() && menuEntry->property("checked").toBool());
     QCOMPARE(menuEntry->property("text").toString(), QStringLiteral("Create a menu entry"));
     shoot(install, "e2e-GameInstallWindow");
-    clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
     QTRY_VERIFY(!install->isVisible());
     QVERIFY(!m_window->property("shadowVisible").toBool());
     QCOMPARE(state(), QStringLiteral("installation"));
@@ -212,7 +201,7 @@ void tst_MainWindowInstall::installPlayUninstall()
 
     // Playing: the page says so and the window does not close while the game runs.
     QSignalSpy active(m_hub, &ZivivodeManager::GameProcessIsActiveChanged);
-    clickWhenShown(find("game_page_main_button"));
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     QTRY_VERIFY_WITH_TIMEOUT(m_hub->gameProcessIsActive(), 20000);
     QCOMPARE(mainButtonText(), QStringLiteral("IN GAME"));
     QVERIFY(!mainButtonEnabled());
@@ -221,22 +210,22 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY(m_window->isVisible());
     QQuickWindow *refusal = findWindow("main_window_cant_close");
     QTRY_VERIFY(refusal->isVisible());
-    clickWhenShown(QmlTestHarness::findByName(refusal, QStringLiteral("error_window_button")));
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(refusal, QStringLiteral("error_window_button")));
     QTRY_VERIFY(!refusal->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameProcessIsActive(), 30000);
     QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
     QVERIFY(m_window->isVisible());
 
     // Uninstalling through the Options menu and the uninstall window.
-    clickWhenShown(find("options_button_area"));
+    QmlTestHarness::clickWhenShown(find("options_button_area"));
     QTRY_VERIFY(find("options_menu")->property("opened").toBool());
-    clickWhenShown(find("options_uninstall"));
+    QmlTestHarness::clickWhenShown(find("options_uninstall"));
     QQuickWindow *uninstall = findWindow("uninstall_window");
     QTRY_VERIFY(uninstall->isVisible());
     QVERIFY(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_text"))->property("text").toString().endsWith(gamePath()));
     shoot(uninstall, "e2e-UninstallWindow");
     const QString folder = gamePath();
-    clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 20000);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
@@ -263,7 +252,7 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
     const QString game = gamePath();
     const qint64 before = partialSize();
-    clickWhenShown(find("game_page_stop"));
+    QmlTestHarness::clickWhenShown(find("game_page_stop"));
     QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, 15000);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));

@@ -68,7 +68,6 @@ private slots:
 private:
     QObject *find(const char *name) const { return QmlTestHarness::findByName(m_window, QLatin1String(name)); }
     QString screen() const { return m_window->property("screenName").toString(); }
-    void clickWhenShown(QObject *item);
     // Waits until the browser view has loaded its page.
     static bool loaded(QObject *view);
     static void shoot(QQuickWindow *window, const char *name)
@@ -105,15 +104,6 @@ void tst_MainWindowRoad::cleanupTestCase()
         QVERIFY2(!m_log->contains(QLatin1String(warning)), warning);
 }
 
-void tst_MainWindowRoad::clickWhenShown(QObject *object)
-{
-    auto *item = qobject_cast<QQuickItem *>(object);
-    QVERIFY(item);
-    QTRY_VERIFY(item->isVisible() && item->window() && item->window()->isExposed());
-    QmlTestHarness::waitForFrame(item->window());
-    QmlTestHarness::click(item);
-}
-
 bool tst_MainWindowRoad::loaded(QObject *view)
 {
     return view && QTest::qWaitFor([view] {
@@ -145,7 +135,7 @@ void tst_MainWindowRoad::homePage()
 
 void tst_MainWindowRoad::library()
 {
-    clickWhenShown(find("tab_game"));
+    QmlTestHarness::clickWhenShown(find("tab_game"));
     QTRY_COMPARE(screen(), QStringLiteral("gameScreen"));
     auto *logo = qobject_cast<QQuickItem *>(find("games_list_publisher_logo"));
     QVERIFY(logo);
@@ -155,7 +145,7 @@ void tst_MainWindowRoad::library()
     shoot(m_window, "road-Library");
 
     // The install window offers the desktop's menu entry.
-    clickWhenShown(find("game_page_main_button"));
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
     QVERIFY(install);
     QTRY_VERIFY(install->isVisible());
@@ -165,7 +155,7 @@ void tst_MainWindowRoad::library()
     QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), 20000);
     QTest::qWait(300); // the game's logo
     shoot(install, "road-GameInstallWindow");
-    clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_cancel")));
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_cancel")));
     QTRY_VERIFY(!install->isVisible());
 }
 
@@ -174,7 +164,7 @@ void tst_MainWindowRoad::htmlGamePage()
 {
     QObject *loader = find("main_window_loader");
     QVERIFY(loader);
-    clickWhenShown(find("games_list_row_1"));
+    QmlTestHarness::clickWhenShown(find("games_list_row_1"));
     QTRY_VERIFY_WITH_TIMEOUT(loader->property("source").toUrl().fileName() == QLatin1String("HTMLGamePage.qml"), 20000);
     QCOMPARE(screen(), QStringLiteral("gameScreen"));
     auto *page = loader->property("item").value<QObject *>();
@@ -187,13 +177,13 @@ void tst_MainWindowRoad::htmlGamePage()
     QTest::qWait(300);
     shoot(m_window, "road-HTMLGamePage");
     // Back to Pocket Orbit for the news and the store.
-    clickWhenShown(find("games_list_row_0"));
+    QmlTestHarness::clickWhenShown(find("games_list_row_0"));
     QTRY_VERIFY_WITH_TIMEOUT(loader->property("source").toUrl().fileName() == QLatin1String("GameComponent.qml"), 20000);
 }
 
 void tst_MainWindowRoad::news()
 {
-    clickWhenShown(find("tab_news"));
+    QmlTestHarness::clickWhenShown(find("tab_news"));
     QTRY_COMPARE(screen(), QStringLiteral("newsScreen"));
     QTRY_VERIFY(find("news_item_0"));
     QTest::qWait(300); // pictures
@@ -228,9 +218,9 @@ void tst_MainWindowRoad::oneNews()
 // Pocket Orbit's store: the items the demo store sells, readable on the window's dark background.
 void tst_MainWindowRoad::store()
 {
-    clickWhenShown(find("tab_game"));
+    QmlTestHarness::clickWhenShown(find("tab_game"));
     QTRY_COMPARE(screen(), QStringLiteral("gameScreen"));
-    clickWhenShown(find("tab_store"));
+    QmlTestHarness::clickWhenShown(find("tab_store"));
     QTRY_COMPARE(screen(), QStringLiteral("storeScreen"));
     QObject *view = find("store_view");
     QTRY_VERIFY_WITH_TIMEOUT(view && view->property("visible").toBool(), 30000);
@@ -256,7 +246,7 @@ void tst_MainWindowRoad::aboutAndLicence()
     settings->setProperty("selectedTabIndex", 4);
     QTest::qWait(300); // the tab fill fades in
     shoot(settings, "road-About");
-    clickWhenShown(QmlTestHarness::findByName(settings, QStringLiteral("license_show_0")));
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(settings, QStringLiteral("license_show_0")));
     auto *licence = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(settings, QStringLiteral("license_window")));
     QVERIFY(licence);
     QTRY_VERIFY(licence->isVisible());
@@ -265,7 +255,7 @@ void tst_MainWindowRoad::aboutAndLicence()
     QVERIFY2(area.contains(licence->geometry().topLeft()), qPrintable(QStringLiteral("%1,%2").arg(licence->x()).arg(licence->y())));
     shoot(licence, "road-LicenseWindow");
     licence->close();
-    clickWhenShown(QmlTestHarness::findByName(settings, QStringLiteral("settings_cancel")));
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(settings, QStringLiteral("settings_cancel")));
     QTRY_VERIFY(!settings->isVisible());
 }
 

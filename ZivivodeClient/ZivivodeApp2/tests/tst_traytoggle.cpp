@@ -88,25 +88,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    XvfbServer server;
-    if (!server.start("1280x800x24")) {
-        std::fprintf(stderr, "cannot start Xvfb\n");
-        return 1;
-    }
-    const pid_t bus = TrayHost::startSessionBus();
-    if (bus <= 0) {
-        std::fprintf(stderr, "cannot start a session bus\n");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TestTrayToggle test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    ::kill(bus, SIGTERM);
-    return result;
+    return execTestOnTrayDesktop<TestTrayToggle>(argc, argv);
 }
 
 #include "tst_traytoggle.moc"

@@ -225,6 +225,15 @@ void QmlTestHarness::saveScreenshot(QQuickWindow *window, const QString &directo
                        + QStringLiteral(".png")));
 }
 
+void QmlTestHarness::clickWhenShown(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    QVERIFY(item);
+    QTRY_VERIFY(item->isVisible() && item->window() && item->window()->isExposed());
+    waitForFrame(item->window());
+    click(item);
+}
+
 QVariant QmlTestHarness::runJavaScript(QObject *view, const QString &script)
 {
     QQmlEngine *engine = qmlEngine(view);

@@ -50,6 +50,8 @@ public:
 
     // Clicks the middle of an item, in its window.
     static void click(QObject *item);
+    // The same once the item shows and its window has drawn it.
+    static void clickWhenShown(QObject *item);
 
     // Runs `script` in the page of a browser view (WebEngineView) and returns its result; an
     // invalid value when none came within 10 s.
