@@ -2,10 +2,8 @@
 
 #include "xvfbserver.h"
 
-#include <QApplication>
 #include <QObject>
 #include <QStringList>
-#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -58,28 +56,17 @@ private:
     QThread m_thread;
 };
 
-// The main() of a Qt Test class that needs a desktop with a tray: a private X server and session
-// bus, then the application on the xcb platform; the bus ends with the test.
+// The main() of a Qt Test class that needs a desktop with a tray: a private session bus, then the
+// private X server and the application (execTestOnXvfb); the bus ends with the test.
 template <typename Test>
 int execTestOnTrayDesktop(int argc, char **argv)
 {
-    XvfbServer server;
-    if (!server.start("1280x800x24")) {
-        std::fprintf(stderr, "cannot start Xvfb\n");
-        return 1;
-    }
     const pid_t bus = TrayHost::startSessionBus();
     if (bus <= 0) {
         std::fprintf(stderr, "cannot start a session bus\n");
         return 1;
     }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        Test test;
-        result = QTest::qExec(&test, argc, argv);
-    }
+    const int result = execTestOnXvfb<Test>(argc, argv);
     ::kill(bus, SIGTERM);
     return result;
 }
