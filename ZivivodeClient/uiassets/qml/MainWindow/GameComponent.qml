@@ -266,7 +266,9 @@ Item {
             verifying: qsTr("Verifying files: %1%"),
             repairing: qsTr("Repairing data: %1 MB remaining"),
             downloadingPeers: qsTr("Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6"),
-            downloading: qsTr("Downloading: %1 of %2 MB, at %3 %4")
+            downloading: qsTr("Downloading: %1 of %2 MB, at %3 %4"),
+            kbit: qsTr("kbit/s"),
+            mbit: qsTr("Mbit/s")
         }
     })
 
