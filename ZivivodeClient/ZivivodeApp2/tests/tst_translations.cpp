@@ -4,75 +4,17 @@
 // markers, HTML tags, accelerators, line breaks and surrounding white space; a text with %n has
 // every plural form of its language.
 
-#include <QDir>
+#include "tsfile.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
 
 namespace {
-
-struct Message
-{
-    QString context;
-    QString source;
-    QString type; // of the translation: empty when finished, "unfinished", "vanished", "obsolete"
-    bool numerus = false;
-    QStringList translations; // one per plural form when numerus
-};
-
-struct TsFile
-{
-    QString language;
-    QVector<Message> messages;
-    QString error;
-};
-
-TsFile readTs(const QString &path)
-{
-    TsFile ts;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ts.error = QStringLiteral("cannot open %1").arg(path);
-        return ts;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message message;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("TS")) {
-            ts.language = xml.attributes().value(QStringLiteral("language")).toString();
-        } else if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            message = Message();
-            message.context = context;
-            message.numerus = xml.attributes().value(QStringLiteral("numerus")) == QLatin1String("yes");
-        } else if (name == QLatin1String("source")) {
-            message.source = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            message.type = xml.attributes().value(QStringLiteral("type")).toString();
-            if (!message.numerus) {
-                message.translations << xml.readElementText();
-                ts.messages << message;
-                continue;
-            }
-            while (xml.readNextStartElement())
-                message.translations << xml.readElementText();
-            ts.messages << message;
-        }
-    }
-    if (xml.hasError())
-        ts.error = QStringLiteral("%1: %2").arg(path, xml.errorString());
-    return ts;
-}
 
 QStringList sorted(QStringList list)
 {
@@ -115,7 +57,7 @@ int accelerators(const QString &text)
 
 // What is wrong with one message of a complete language; `pluralForms` is the number of plural
 // forms of the language.
-QStringList problems(const Message &m, int pluralForms)
+QStringList problems(const TsMessage &m, int pluralForms)
 {
     QStringList found;
     if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
@@ -221,7 +163,7 @@ void TestTranslations::checks()
     QFETCH(bool, numerus);
     QFETCH(QString, type);
     QFETCH(QString, problem);
-    Message m;
+    TsMessage m;
     m.context = QStringLiteral("Test");
     m.source = source;
     m.type = type;
@@ -276,16 +218,16 @@ void TestTranslations::completeLanguages()
                         &output),
              qPrintable(output));
 
-    const TsFile ts = readTs(merged);
+    const TsFile ts = readTsFile(merged);
     QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
     QVERIFY(!ts.language.isEmpty());
     QVERIFY(!ts.messages.isEmpty());
-    const bool anyNumerus = std::any_of(ts.messages.cbegin(), ts.messages.cend(), [](const Message &m) { return m.numerus; });
+    const bool anyNumerus = std::any_of(ts.messages.cbegin(), ts.messages.cend(), [](const TsMessage &m) { return m.numerus; });
     const int forms = anyNumerus ? pluralForms(ts.language) : 0;
     if (anyNumerus)
         QVERIFY(forms > 0);
     QStringList report;
-    for (const Message &m : ts.messages) {
+    for (const TsMessage &m : ts.messages) {
         const QStringList found = problems(m, forms);
         if (!found.isEmpty())
             report << QStringLiteral("%1 \"%2\": %3").arg(m.context, m.source, found.join(QStringLiteral("; ")));
@@ -307,7 +249,7 @@ int TestTranslations::pluralForms(const QString &language)
     QString output;
     if (!runLupdate({QStringLiteral("-target-language"), language, probe, QStringLiteral("-ts"), ts}, &output))
         return 0;
-    const TsFile read = readTs(ts);
+    const TsFile read = readTsFile(ts);
     const int forms = read.messages.isEmpty() ? 0 : read.messages.constFirst().translations.size();
     m_pluralForms.insert(language, forms);
     return forms;

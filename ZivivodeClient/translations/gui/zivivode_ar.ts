@@ -106,7 +106,7 @@
         <translation>كلمة المرور</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Remember me</source>
         <translation>تذكرني</translation>
     </message>
@@ -193,7 +193,7 @@
         <translation>موافق</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -365,7 +365,7 @@
         <translation>سياسة الخصوصية</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
         <translation>اللعبة قيد التشغيل بالفعل باستخدام حسابك. إذا لم تكن أنت من شغّلها، فيُرجى تغيير كلمة المرور.</translation>
     </message>

@@ -106,7 +106,7 @@
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Remember me</source>
         <translation>Angemeldet bleiben</translation>
     </message>
@@ -193,7 +193,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -365,7 +365,7 @@
         <translation>Datenschutzerklärung</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
         <translation>Das Spiel läuft bereits unter Ihrem Konto. Wenn Sie es nicht gestartet haben, ändern Sie bitte Ihr Passwort.</translation>
     </message>

@@ -106,7 +106,7 @@
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Remember me</source>
         <translation>ログイン状態を保持</translation>
     </message>
@@ -193,7 +193,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -365,7 +365,7 @@
         <translation>プライバシーポリシー</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
         <translation>このアカウントでゲームがすでに起動しています。心当たりがない場合はパスワードを変更してください。</translation>
     </message>

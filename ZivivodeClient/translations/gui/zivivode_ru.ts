@@ -106,7 +106,7 @@
         <translation>Пароль</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Remember me</source>
         <translation>Запомнить меня</translation>
     </message>
@@ -193,7 +193,7 @@
         <translation>ОК</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -365,7 +365,7 @@
         <translation>Политика конфиденциальности</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
         <translation>Игра уже запущена под вашей учётной записью. Если вы её не запускали, смените пароль.</translation>
     </message>

@@ -235,6 +235,7 @@ Item {
             Rectangle {
                 id: box
                 objectName: "login_remember_me_box"
+                anchors.left: parent.left
                 width: 20
                 height: 20
                 radius: 2
