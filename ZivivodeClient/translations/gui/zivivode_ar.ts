@@ -257,7 +257,7 @@
     <message>
         <location line="+1"/>
         <source>BUSY</source>
-        <translation>مشغول</translation>
+        <translation>يُرجى الانتظار</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -660,7 +660,7 @@ Details: %1.</source>
     <message>
         <location line="+12"/>
         <source>Away</source>
-        <translation>بعيد</translation>
+        <translation>غير متواجد</translation>
     </message>
     <message>
         <location line="+15"/>

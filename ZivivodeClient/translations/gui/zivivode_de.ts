@@ -257,7 +257,7 @@
     <message>
         <location line="+1"/>
         <source>BUSY</source>
-        <translation>BESCHÄFTIGT</translation>
+        <translation>BITTE WARTEN</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -533,7 +533,7 @@
     <message>
         <location line="+8"/>
         <source>Hide launcher in tray</source>
-        <translation>Launcher im Infobereich ausblenden</translation>
+        <translation>Launcher in den Infobereich minimieren</translation>
     </message>
     <message>
         <location line="+9"/>

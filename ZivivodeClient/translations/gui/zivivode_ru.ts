@@ -257,7 +257,7 @@
     <message>
         <location line="+1"/>
         <source>BUSY</source>
-        <translation>ЗАНЯТО</translation>
+        <translation>ПОДОЖДИТЕ</translation>
     </message>
     <message>
         <location line="+1"/>
