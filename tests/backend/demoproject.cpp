@@ -95,7 +95,9 @@ QJsonObject DemoProject::projectConfiguration() const
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_backend->port());
     QJsonObject configuration{
         {QStringLiteral("name"), QStringLiteral("Zivivode Demo")},
-        {QStringLiteral("locales"), QJsonArray{QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("de")}},
+        // Every interface language of the launcher.
+        {QStringLiteral("locales"), QJsonArray{"en", "ru", "cn", "tw", "fr", "de", "it", "pt", "es", "pl", "cs", "ko", "ar", "bg",
+                                               "he", "ja", "tr", "th", "vi", "ro"}},
         {QStringLiteral("publisher_logo"), base + QStringLiteral("/cdn/logo.png")},
         {QStringLiteral("home_page_enabled"), false},
         {QStringLiteral("home_page_custom_build"), false},

@@ -7,16 +7,14 @@
 
 #include "app/startup.h"
 #include "hub/zivivodemanager.h"
-#include "style/uistylemanager.h"
 #include "windows/windowcontroller.h"
-#include "app/gametypewrapper.h"
 
-#include "demoauth.h"
 #include "demoengine.h"
 #include "demogames.h"
 #include "demoproject.h"
 #include "fakebackend.h"
 
+#include "launcherwindows.h"
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
 #include "xvfbserver.h"
@@ -33,7 +31,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QQmlContext>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -97,23 +94,16 @@ private:
 
 void tst_MainWindowInstall::initTestCase()
 {
-    // The working folder is the program folder: the style, its images, the fonts and the
-    // configuration are read from there.
-    const QString bin = qEnvironmentVariable("ZIVIVODE_BINARY_DIR") + QStringLiteral("/bin/");
-    for (const char *entry : {"UIStyle.json", "images", "img", "data", "fonts"})
-        QVERIFY2(QFile::link(bin + QLatin1String(entry), QLatin1String(entry)), entry);
     m_backend = std::make_unique<ZivivodeTest::FakeBackend>();
     m_project = std::make_unique<ZivivodeTest::DemoProject>(m_backend.get());
     m_project->install();
-    QVERIFY(m_project->writeLauncherConfig(QStringLiteral("config.json")));
-    QVERIFY(m_project->writeUrlTable(QStringLiteral("api_constants.json")));
+    // The working folder is the program folder: the style, its images, the fonts, the translations
+    // and the configuration are read from there.
+    LauncherWindows::prepareProgramFolder(m_project.get());
 
-    // The start-up's own routines make the hub and the root context, as in the program.
-    InitGui();
-    m_engine = new QQmlApplicationEngine;
-    QmlWarningLog::instance()->watch(m_engine);
-    QVERIFY(Startup::initApplication(qApp, m_engine, {{QStringLiteral("apiConstantsPath"), QStringLiteral("api_constants.json")}}));
-    m_hub = Startup::hub();
+    LauncherWindows::startUp(&m_engine, &m_hub);
+    if (QTest::currentTestFailed())
+        return;
     VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
     config->initConfigurationValues(
         m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject(), QJsonObject());
@@ -124,40 +114,17 @@ void tst_MainWindowInstall::initTestCase()
     settings()->setUserId(QStringLiteral("demo-user-1"));
     settings()->setLogin(QStringLiteral("demo@example.test"));
 
-    qmlRegisterUncreatableType<Vantel::GameTypeWrapper>("GameType", 1, 0, "GameType", QStringLiteral("enum type"));
-    m_engine->rootContext()->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
-    Startup::loadFontsOnce(m_engine->rootContext());
-    Startup::setRootContextProperties(m_engine->rootContext());
-    Startup::registerQmlTypes();
-    UIStyleManager::instance()->loadStyle(QDir::currentPath() + QStringLiteral("/UIStyle.json"), m_hub->uiTheme());
-    QVERIFY(!UIStyleManager::instance()->isError());
-    WindowController::instance()->setEngine(m_engine);
+    LauncherWindows::setUpEngine(m_engine, m_hub);
 
     // Signing in through the login window with the demo account; the main window follows once the
     // games data is in.
-    WindowController *windows = WindowController::instance();
-    windows->openLoginWindow();
-    QTRY_VERIFY(windows->currentWindow() && windows->currentWindow()->objectName() == QLatin1String("login_window"));
-    QQuickWindow *login = windows->currentWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(login));
-    const auto type = [login](const char *field, const char *text) {
-        QObject *item = QmlTestHarness::findByName(login, QLatin1String(field));
-        QTRY_VERIFY(item && qobject_cast<QQuickItem *>(item)->isVisible());
-        QmlTestHarness::waitForFrame(login);
-        QmlTestHarness::click(item);
-        for (const char *c = text; *c; ++c)
-            QTest::keyClick(login, *c);
-    };
-    type("login_input_text_field", ZivivodeTest::DemoAuth::Login);
-    type("password_input_text_field", ZivivodeTest::DemoAuth::Password);
-    QObject *signIn = QmlTestHarness::findByName(login, QStringLiteral("login_sign_in_button"));
-    QTRY_VERIFY(signIn->property("isEnabled").toBool());
-    QmlTestHarness::click(signIn);
-    QTRY_VERIFY_WITH_TIMEOUT(windows->currentWindow() && windows->currentWindow()->objectName() == QLatin1String("main_window"),
-                             30000);
-    m_window = windows->currentWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QTRY_COMPARE(m_window->property("screenName").toString(), QStringLiteral("gameScreen"));
+    QQuickWindow *login = nullptr;
+    LauncherWindows::openLoginWindow(&login);
+    if (QTest::currentTestFailed())
+        return;
+    LauncherWindows::signIn(login, &m_window);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
 

@@ -160,7 +160,7 @@ void ExtractAction::_onExtractError(const QStringList &errors)
         qCCritical(lcExtract) << list;
     }
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Unpacking error"));
-    emit error(QStringLiteral("Unpacking error, details in logs."), kTag);
+    emit error(tr("Unpacking error, details in logs."), kTag);
 }
 
 void ExtractAction::_fail(const QString &message)

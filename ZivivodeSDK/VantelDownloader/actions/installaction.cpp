@@ -72,7 +72,7 @@ void InstallAction::run()
         emit success();
         return;
     }
-    emit error(QStringLiteral("Failed to start ") + m_programAttribute + QLatin1Char('\n') + errorText, kTag);
+    emit error(tr("Failed to start %1").arg(m_programAttribute) + QLatin1Char('\n') + errorText, kTag);
 }
 
 void InstallAction::_onFinished(int exitCode)

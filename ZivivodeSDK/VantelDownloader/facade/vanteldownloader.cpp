@@ -141,7 +141,7 @@ void VantelDownloader::start(QString path)
     _initTransactor();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        const QString text = QStringLiteral("Can't open server answer file %1").arg(path);
+        const QString text = tr("Can't open server answer file %1").arg(path);
         qCCritical(lcDownloader).noquote() << text;
         emit error(text, QStringLiteral("serverAnswerRead"), false);
         return;
@@ -158,13 +158,13 @@ bool VantelDownloader::_createPaths()
 {
     if (!QDir().mkpath(m_gamePath)) {
         qCCritical(lcDownloader) << "Could not to create folder for game" << m_gamePath;
-        emit error(QStringLiteral("Could not to create folder for game"), QStringLiteral("VantelDownloaderCreatePath"),
+        emit error(tr("Could not to create folder for game"), QStringLiteral("VantelDownloaderCreatePath"),
                    false);
         return false;
     }
     if (!QDir().mkpath(m_gameTempPath)) {
         qCCritical(lcDownloader) << "Could not to create folder for temp files" << m_gameTempPath;
-        emit error(QStringLiteral("Could not to create folder for temp files"),
+        emit error(tr("Could not to create folder for temp files"),
                    QStringLiteral("VantelDownloaderCreatePath"), false);
         return false;
     }

@@ -133,12 +133,12 @@ bool Transactor::addActions(const QByteArray &actionsXml)
     QString parseError;
     if (!document.setContent(actionsXml, &parseError)) {
         qCCritical(lcTransactor) << "can't parse launch reply:" << parseError;
-        emit error(QStringLiteral("can't parse launch reply: ") + parseError, kDocumentTag);
+        emit error(tr("can't parse launch reply: %1").arg(parseError), kDocumentTag);
         return false;
     }
     const QDomElement root = document.documentElement();
     if (root.tagName() == QLatin1String("error")) {
-        const QString message = QStringLiteral("request error %1: %2")
+        const QString message = tr("request error %1: %2")
                                     .arg(root.firstChildElement(QStringLiteral("error_code")).text(),
                                          root.firstChildElement(QStringLiteral("error_desc")).text());
         qCCritical(lcTransactor).noquote() << message;
@@ -147,7 +147,7 @@ bool Transactor::addActions(const QByteArray &actionsXml)
     }
     if (root.tagName() != QLatin1String("actions")) {
         qCWarning(lcTransactor) << "no actions in response";
-        emit error(QStringLiteral("no actions in response"), kDocumentTag);
+        emit error(tr("no actions in response"), kDocumentTag);
         return false;
     }
     // A step this engine cannot carry out refuses the whole document: skipping it would report an

@@ -17,7 +17,12 @@ Item {
     property bool usePlayfab: false
 
     property string mainButtonLink: ""
-    property string mainButtonText: ""
+    // The main provider's own text, else "Sign in with" and its name (in the current language).
+    property string mainButtonCustomText: ""
+    property string mainButtonName: ""
+    readonly property string mainButtonText: mainButtonCustomText !== "" ? mainButtonCustomText
+                                             : mainButtonName !== "" ? qsTr("Sign in with %1").arg(mainButtonName) + ZivivodeManager.lang.emptyString
+                                             : mainButtonTitle
     property string mainButtonIcon: ""
     property string mainButtonColor: ""
     property string mainButtonTextColor: ""
@@ -85,7 +90,8 @@ Item {
             var name = Utils.getSocialNetworkNameByTitleOrCode(title)
             mainButtonLink = String(main.link || "")
             mainButtonTitle = title
-            mainButtonText = main.text ? String(main.text) : (name !== "" ? qsTr("Sign in with") + " " + name : title)
+            mainButtonCustomText = main.text ? String(main.text) : ""
+            mainButtonName = name
             mainButtonIcon = main.image ? UIStyleManager.img(main.image) : Utils.getColorisedSocialNetworkImgByTitleOrCode(title)
             mainButtonColor = main.color ? String(main.color) : (Utils.getSocialNetworkBackColorByTitleOrCode(title) || "")
             mainButtonTextColor = main.text_color ? String(main.text_color) : Utils.getSocialNetworkTextColorByTitleOrCode(title)
@@ -229,6 +235,7 @@ Item {
             Rectangle {
                 id: box
                 objectName: "login_remember_me_box"
+                anchors.left: parent.left
                 width: 20
                 height: 20
                 radius: 2

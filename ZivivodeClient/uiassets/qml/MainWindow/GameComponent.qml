@@ -266,7 +266,9 @@ Item {
             verifying: qsTr("Verifying files: %1%"),
             repairing: qsTr("Repairing data: %1 MB remaining"),
             downloadingPeers: qsTr("Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6"),
-            downloading: qsTr("Downloading: %1 of %2 MB, at %3 %4")
+            downloading: qsTr("Downloading: %1 of %2 MB, at %3 %4"),
+            kbit: qsTr("kbit/s"),
+            mbit: qsTr("Mbit/s")
         }
     })
 
@@ -437,26 +439,33 @@ Item {
         }
     }
 
-    RegionsComboBox {
-        id: regionsBox
-        objectName: "game_page_regions"
+    // The region picker does not mirror itself; the slot it sits in follows the page's direction.
+    Item {
+        id: regionsSlot
         anchors.right: parent.right
         anchors.rightMargin: 20
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        style: page._style
-        fontPixelSize: 13
-        dropDownMenuVerticalMode: dropDownMenuTop
-        dropDownMenuHorizontalMode: dropDownMenuRight
-        dropDownMenuWidth: 150
-        regionsList: ZivivodeManager.regionsController ? ZivivodeManager.regionsController.regionsModel : null
-        visible: regionsCount > 0
-        enabled: page.buttonRow.regions
-        selectedRegionCode: ZivivodeManager.regionsController && ZivivodeManager.regionsController.currentRegion
-                            ? String(ZivivodeManager.regionsController.currentRegion.regionCode || "") : ""
-        currentRegionName: ZivivodeManager.regionsController && ZivivodeManager.regionsController.currentRegion
-                           ? String(ZivivodeManager.regionsController.currentRegion.regionName || "") : ""
-        onRegionIndexChanged: ZivivodeManager.regionsController.updateCurrentRegionByIndex(index)
+        width: regionsBox.width
+        height: regionsBox.height
+
+        RegionsComboBox {
+            id: regionsBox
+            objectName: "game_page_regions"
+            style: page._style
+            fontPixelSize: 13
+            dropDownMenuVerticalMode: dropDownMenuTop
+            dropDownMenuHorizontalMode: ZivivodeManager.lang.rtl ? dropDownMenuLeft : dropDownMenuRight
+            dropDownMenuWidth: 150
+            regionsList: ZivivodeManager.regionsController ? ZivivodeManager.regionsController.regionsModel : null
+            visible: regionsCount > 0
+            enabled: page.buttonRow.regions
+            selectedRegionCode: ZivivodeManager.regionsController && ZivivodeManager.regionsController.currentRegion
+                                ? String(ZivivodeManager.regionsController.currentRegion.regionCode || "") : ""
+            currentRegionName: ZivivodeManager.regionsController && ZivivodeManager.regionsController.currentRegion
+                               ? String(ZivivodeManager.regionsController.currentRegion.regionName || "") : ""
+            onRegionIndexChanged: ZivivodeManager.regionsController.updateCurrentRegionByIndex(index)
+        }
     }
 
     OrangeButton {
@@ -466,7 +475,7 @@ Item {
                                              && currentGame.buyOptionEnabled !== true
         anchors.right: parent.right
         anchors.rightMargin: 20
-        anchors.bottom: regionsBox.top
+        anchors.bottom: regionsSlot.top
         anchors.bottomMargin: 16
         visible: !hiddenForKey
         height: hiddenForKey ? 0 : 60

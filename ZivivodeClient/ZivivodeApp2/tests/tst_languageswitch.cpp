@@ -1,0 +1,409 @@
+// Switching the running launcher's language, as the settings window does: the launcher's own hub and
+// language manager, set up by its start-up routines against the demo project on a loopback
+// backend, with the translations the build ships in the working folder. Every interface text the
+// login window and the main window show in English is shown translated after a switch to German,
+// Arabic, Japanese and Russian; no shown text is cut; Arabic mirrors the layout. Texts of the C++
+// classes follow too. It runs on a private X server and keeps the pictures in the screenshots
+// folder.
+
+#include "app/startup.h"
+#include "hub/zivivodemanager.h"
+#include "language/languagemanager.h"
+#include "windows/windowcontroller.h"
+
+#include "demogames.h"
+#include "demoproject.h"
+#include "fakebackend.h"
+#include "launcherwindows.h"
+#include "tsfile.h"
+
+#include "qmltestharness.h"
+#include "qmlwarninglog.h"
+#include "xvfbserver.h"
+
+#include "config/configmanager.h"
+#include "core/vapplication.h"
+#include "settings/sdksettings.h"
+
+#include "library/uiassets.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+class tst_LanguageSwitch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void loginWindow_data() { languages(); }
+    void loginWindow();
+    void mainWindow_data() { languages(); }
+    void mainWindow();
+    void dialogs_data() { languages(); }
+    void dialogs();
+    void coreTexts();
+
+private:
+    struct ShownText
+    {
+        QPointer<QQuickItem> item;
+        QString text;
+    };
+    using Shown = QVector<ShownText>;
+
+    static VantelSDK::SDKSettings *settings() { return VantelSDK::VApplication::instance().settingsManager(); }
+    static void languages();
+    // The item of that name that `window` shows (a page built anew may still hold its old one).
+    static QQuickItem *shownItem(QQuickWindow *window, const char *name)
+    {
+        for (QObject *object : QmlTestHarness::findAllByName(window, QLatin1String(name))) {
+            auto *item = qobject_cast<QQuickItem *>(object);
+            if (item && item->window() == window && item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    static QStringList texts(const Shown &shown)
+    {
+        QStringList list;
+        for (const ShownText &s : shown)
+            list << s.text;
+        return list;
+    }
+    // The visible plain texts of `window` (items inside it, not scrolled out of it).
+    static Shown shownTexts(QQuickWindow *window);
+    // No interface text of `window` is cut (user data such as a long path may be elided), and no
+    // text runs into another.
+    void checkLayout(QQuickWindow *window);
+    // Where the text of a Text item is drawn, in the window.
+    static QRectF textRect(QQuickItem *text);
+    // Switches to `code` as the settings window does and checks `window` against `english`, its
+    // texts before any switch; saves <name>-<code>.png.
+    void switchAndCheck(QQuickWindow *window, const QStringList &english, const QString &code, const char *name);
+    // Source text -> its translations in `code`, from the shipped sources of both translators.
+    QHash<QString, QStringList> translations(const QString &code) const;
+    // Opens the main window by signing in through the login window.
+    void signIn();
+
+    std::unique_ptr<ZivivodeTest::FakeBackend> m_backend;
+    std::unique_ptr<ZivivodeTest::DemoProject> m_project;
+    QQmlApplicationEngine *m_engine = nullptr;
+    ZivivodeManager *m_hub = nullptr;
+    QQuickWindow *m_login = nullptr;
+    QQuickWindow *m_main = nullptr;
+    QStringList m_loginEnglish; // the texts the windows show before any switch
+    QStringList m_mainEnglish;
+};
+
+void tst_LanguageSwitch::languages()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"de", "ar", "ja", "ru"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void tst_LanguageSwitch::initTestCase()
+{
+    m_backend = std::make_unique<ZivivodeTest::FakeBackend>();
+    m_project = std::make_unique<ZivivodeTest::DemoProject>(m_backend.get());
+    m_project->install();
+    // The working folder is the program folder: the style, its images, the fonts, the translations
+    // and the configuration are read from there.
+    LauncherWindows::prepareProgramFolder(m_project.get());
+
+    LauncherWindows::startUp(&m_engine, &m_hub);
+    if (QTest::currentTestFailed())
+        return;
+    settings()->setLanguageCode(QStringLiteral("en"));
+    settings()->setCurrentGameId(ZivivodeTest::DemoGames::PocketOrbitId);
+    // The project's configuration brings the offered languages (every language of the launcher).
+    QSignalSpy configured(m_hub, &ZivivodeManager::loadZivivodeConfigurationFinished);
+    m_hub->loadZivivodeConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(configured.count() > 0, 30000);
+    QCOMPARE(m_hub->lang()->languageList().size(), 20);
+    QCOMPARE(m_hub->lang()->code(), QStringLiteral("en"));
+
+    LauncherWindows::setUpEngine(m_engine, m_hub);
+    LauncherWindows::openLoginWindow(&m_login);
+    if (QTest::currentTestFailed())
+        return;
+    auto *signInButton = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(m_login, QStringLiteral("login_sign_in_button")));
+    QTRY_VERIFY(signInButton && signInButton->isVisible());
+    QmlTestHarness::waitForFrame(m_login);
+    m_loginEnglish = texts(shownTexts(m_login));
+    QVERIFY(m_loginEnglish.contains(QStringLiteral("SIGN IN")));
+    QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+}
+
+void tst_LanguageSwitch::cleanup()
+{
+    QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+}
+
+void tst_LanguageSwitch::cleanupTestCase()
+{
+    WindowController::instance()->exit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete m_engine;
+    QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+}
+
+tst_LanguageSwitch::Shown tst_LanguageSwitch::shownTexts(QQuickWindow *window)
+{
+    Shown shown;
+    const QRectF bounds(QPointF(0, 0), QSizeF(window->size()));
+    QList<QQuickItem *> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible() || item->opacity() <= 0)
+            continue;
+        pending << item->childItems();
+        if (!item->inherits("QQuickText"))
+            continue;
+        const QString text = item->property("text").toString();
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (!text.trimmed().isEmpty() && bounds.intersects(rect))
+            shown.append({item, text});
+    }
+    return shown;
+}
+
+QHash<QString, QStringList> tst_LanguageSwitch::translations(const QString &code) const
+{
+    QHash<QString, QStringList> result;
+    for (const char *kind : {"gui", "core"}) {
+        const TsFile ts = readTsFile(QStringLiteral("%1/ZivivodeClient/translations/%2/zivivode_%3.ts")
+                                         .arg(qEnvironmentVariable("ZIVIVODE_SOURCE_DIR"), QLatin1String(kind), code));
+        for (const TsMessage &m : ts.messages)
+            result[m.source] << m.translations;
+    }
+    return result;
+}
+
+void tst_LanguageSwitch::switchAndCheck(QQuickWindow *window, const QStringList &english, const QString &code, const char *name)
+{
+    m_hub->setAppLanguage(code);
+    QCOMPARE(m_hub->lang()->code(), code);
+    QCOMPARE(settings()->languageCode(), code);
+
+    // Each interface text shown in English is now shown in its translation, and no longer in
+    // English (the page may be built anew for the language: wait for it).
+    const QHash<QString, QStringList> translated = translations(code);
+    QVERIFY(!translated.isEmpty());
+    QSet<QString> translationTexts;
+    for (const QStringList &list : translated)
+        translationTexts.unite(QSet<QString>(list.cbegin(), list.cend()));
+    QStringList expected;
+    for (const QString &text : english) {
+        const QStringList candidates = translated.value(text);
+        if (!candidates.isEmpty() && !candidates.contains(text))
+            expected << text;
+    }
+    QVERIFY2(expected.size() >= 3, qPrintable(expected.join(QLatin1Char('|'))));
+    const auto missing = [&] {
+        QStringList now;
+        for (const ShownText &shown : shownTexts(window))
+            now << shown.text;
+        QStringList wrong;
+        for (const QString &text : qAsConst(expected)) {
+            const QStringList candidates = translated.value(text);
+            const bool translationShown = std::any_of(candidates.cbegin(), candidates.cend(),
+                                                      [&now](const QString &t) { return now.contains(t); });
+            if (!translationShown || (now.contains(text) && !translationTexts.contains(text)))
+                wrong << QStringLiteral("\"%1\" (shown: %2)").arg(text, now.join(QLatin1Char('|')));
+        }
+        return wrong;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!missing().isEmpty() && clock.elapsed() < 30000)
+        QTest::qWait(50);
+    QVERIFY2(missing().isEmpty(), qPrintable(missing().join(QLatin1Char('\n'))));
+    QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), QStringLiteral("%1-%2").arg(QLatin1String(name), code));
+
+    checkLayout(window);
+}
+
+void tst_LanguageSwitch::checkLayout(QQuickWindow *window)
+{
+    QSet<QString> interfaceTexts;
+    const QHash<QString, QStringList> translated = translations(m_hub->lang()->code());
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it)
+        interfaceTexts.unite(QSet<QString>(it.value().cbegin(), it.value().cend())) << it.key();
+
+    // No interface text is cut: not elided, and a single line fits the width it is given.
+    QStringList cut;
+    for (const ShownText &shown : shownTexts(window)) {
+        QQuickItem *item = shown.item;
+        if (!interfaceTexts.contains(shown.text))
+            continue;
+        const bool oneLine = item->property("wrapMode").toInt() == 0;
+        if (item->property("truncated").toBool()
+            || (oneLine && item->property("contentWidth").toReal() > item->width() + 1))
+            cut << QStringLiteral("\"%1\" (%2 of %3 px)").arg(shown.text).arg(item->property("contentWidth").toReal()).arg(item->width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+    // Nor does one text run into another.
+    QStringList overlapping;
+    const Shown shown = shownTexts(window);
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRectF a = textRect(shown.at(i).item);
+        for (int j = i + 1; j < shown.size(); ++j) {
+            if (a.intersects(textRect(shown.at(j).item)))
+                overlapping << QStringLiteral("\"%1\" and \"%2\"").arg(shown.at(i).text, shown.at(j).text);
+        }
+    }
+    QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QLatin1Char('\n'))));
+}
+
+QRectF tst_LanguageSwitch::textRect(QQuickItem *text)
+{
+    // The drawn text, which alignment may place anywhere in the item.
+    const qreal width = text->property("contentWidth").toReal();
+    const qreal height = text->property("contentHeight").toReal();
+    const int alignment = text->property("effectiveHorizontalAlignment").toInt();
+    qreal x = 0;
+    if (alignment & Qt::AlignRight)
+        x = text->width() - width;
+    else if (alignment & Qt::AlignHCenter)
+        x = (text->width() - width) / 2;
+    const int vertical = text->property("verticalAlignment").toInt();
+    qreal y = 0;
+    if (vertical & Qt::AlignBottom)
+        y = text->height() - height;
+    else if (vertical & Qt::AlignVCenter)
+        y = (text->height() - height) / 2;
+    return text->mapRectToScene(QRectF(x, y, width, height));
+}
+
+void tst_LanguageSwitch::loginWindow()
+{
+    QFETCH(QString, code);
+    switchAndCheck(m_login, m_loginEnglish, code, "LanguageSwitch-LoginWindow");
+    // Right to left for Arabic: the form's left-aligned parts move to the right.
+    auto *remember = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(m_login, QStringLiteral("login_remember_me_box")));
+    QVERIFY(remember);
+    const qreal middle = remember->mapToScene(QPointF(remember->width() / 2, 0)).x();
+    QCOMPARE(m_hub->lang()->rtl(), code == QLatin1String("ar"));
+    if (code == QLatin1String("ar"))
+        QVERIFY2(middle > m_login->width() / 2.0, qPrintable(QString::number(middle)));
+    else
+        QVERIFY2(middle < m_login->width() / 2.0, qPrintable(QString::number(middle)));
+}
+
+void tst_LanguageSwitch::signIn()
+{
+    m_hub->setAppLanguage(QStringLiteral("en"));
+    QQuickWindow *main = nullptr;
+    LauncherWindows::signIn(m_login, &main);
+    if (QTest::currentTestFailed())
+        return;
+    m_main = main;
+    QTRY_COMPARE(m_main->property("gameWindowState").toString(), QStringLiteral("preinstall"));
+    QmlTestHarness::waitForFrame(m_main);
+    m_mainEnglish = texts(shownTexts(m_main));
+    QVERIFY(m_mainEnglish.contains(QStringLiteral("INSTALL")));
+}
+
+void tst_LanguageSwitch::mainWindow()
+{
+    QFETCH(QString, code);
+    if (!m_main)
+        signIn();
+    if (!m_main)
+        return;
+    switchAndCheck(m_main, m_mainEnglish, code, "LanguageSwitch-MainWindow");
+    auto *tabs = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(m_main, QStringLiteral("main_window_tabs")));
+    QVERIFY(tabs);
+    const qreal middle = tabs->mapToScene(QPointF(tabs->width() / 2, 0)).x();
+    if (code == QLatin1String("ar"))
+        QVERIFY2(middle > m_main->width() / 2.0, qPrintable(QString::number(middle)));
+    else
+        QVERIFY2(middle < m_main->width() / 2.0, qPrintable(QString::number(middle)));
+}
+
+// The windows and menus of the game page in each language: the options menu, the install window
+// and the settings window.
+void tst_LanguageSwitch::dialogs()
+{
+    QFETCH(QString, code);
+    if (!m_main)
+        signIn();
+    if (!m_main)
+        return;
+    m_hub->setAppLanguage(code);
+    const auto shot = [&code](QQuickWindow *window, const char *name) {
+        QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), QStringLiteral("LanguageSwitch-%1-%2").arg(QLatin1String(name), code));
+    };
+
+    // The game page is built anew for the language: its items are those shown in the window.
+    QQuickItem *options = nullptr;
+    QTRY_VERIFY((options = shownItem(m_main, "options_button_area")));
+    QmlTestHarness::waitForFrame(m_main);
+    QmlTestHarness::click(options);
+    QObject *menu = QmlTestHarness::findByName(options->parentItem(), QStringLiteral("options_menu"));
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QmlTestHarness::waitForFrame(m_main);
+    checkLayout(m_main);
+    shot(m_main, "OptionsMenu");
+    QMetaObject::invokeMethod(menu, "close");
+    QTRY_VERIFY(!menu->property("visible").toBool());
+
+    QTRY_COMPARE(m_main->property("gameWindowState").toString(), QStringLiteral("preinstall"));
+    QQuickItem *mainButton = nullptr;
+    QTRY_VERIFY((mainButton = shownItem(m_main, "game_page_main_button")));
+    QmlTestHarness::click(mainButton);
+    auto *install = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(m_main, QStringLiteral("game_install_window")));
+    QVERIFY(install);
+    QTRY_VERIFY(install->isExposed());
+    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), 20000);
+    QmlTestHarness::waitForFrame(install);
+    checkLayout(install);
+    shot(install, "GameInstallWindow");
+    QmlTestHarness::click(QmlTestHarness::findByName(install, QStringLiteral("install_cancel")));
+    QTRY_VERIFY(!install->isVisible());
+
+    QMetaObject::invokeMethod(m_main, "zivivodeSettingsClicked");
+    auto *settingsWindow = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(m_main, QStringLiteral("settings_window")));
+    QVERIFY(settingsWindow);
+    QTRY_VERIFY(settingsWindow->isExposed());
+    QmlTestHarness::waitForFrame(settingsWindow);
+    checkLayout(settingsWindow);
+    shot(settingsWindow, "SettingsWindow");
+    QmlTestHarness::click(QmlTestHarness::findByName(settingsWindow, QStringLiteral("settings_cancel")));
+    QTRY_VERIFY(!settingsWindow->isVisible());
+}
+
+// The core translator serves the C++ classes, those in namespaces too.
+void tst_LanguageSwitch::coreTexts()
+{
+    const char *source = "File config.json isn't exist. Zivivode will be closed.";
+    m_hub->setAppLanguage(QStringLiteral("de"));
+    VantelSDK::ConfigManager probe;
+    probe.init(QStringLiteral("no-such-folder/config.json"));
+    QVERIFY(probe.isError());
+    QVERIFY(translations(QStringLiteral("de")).value(QLatin1String(source)).contains(probe.errorMessage()));
+    QVERIFY(probe.errorMessage() != QLatin1String(source));
+    m_hub->setAppLanguage(QStringLiteral("en"));
+    probe.init(QStringLiteral("no-such-folder/config.json"));
+    QCOMPARE(probe.errorMessage(), QLatin1String(source));
+}
+
+int main(int argc, char **argv)
+{
+    return execTestOnXvfb<tst_LanguageSwitch>(argc, argv);
+}
+
+#include "tst_languageswitch.moc"
