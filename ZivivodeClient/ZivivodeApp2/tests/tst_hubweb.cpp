@@ -116,7 +116,7 @@ bool pageShows(QJSEngine *engine, QObject *view, const QString &script, const QV
     const bool shown = QTest::qWaitFor([&] {
         last = runJavaScript(engine, view, script);
         return last == expected;
-    }, 20000);
+    }, ZivivodeTest::EventTimeout);
     if (!shown)
         qWarning().noquote() << "The page shows" << last.toString() << "for" << script << "instead of" << expected.toString();
     return shown;
@@ -421,7 +421,7 @@ void tst_HubWeb::webGameOpensOnce()
     QVERIFY(started.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(active.size(), 1);
     QCOMPARE(active.first().first().toBool(), true);
-    QVERIFY(m_demo.backend->waitForRequests("GET", DemoWeb::starDriftPath() + QStringLiteral("game.js"), 1, 30000));
+    QVERIFY(m_demo.backend->waitForRequests("GET", DemoWeb::starDriftPath() + QStringLiteral("game.js"), 1, ZivivodeTest::EventTimeout));
 
     // Only the game's own address carries the user's token.
     const QList<ZivivodeTest::FakeRequest> pages = m_demo.backend->requests("GET", DemoWeb::starDriftPath());

@@ -303,7 +303,7 @@ private slots:
             Peer &a = startPeer();
             Peer &b = startPeer();
             const auto outcome = [](Peer &peer) {
-                return peer.waitForLine(QStringLiteral("^(ready \\d+ 0|handed over|error)$"), 15000);
+                return peer.waitForLine(QStringLiteral("^(ready \\d+ 0|handed over|error)$"), ZivivodeTest::EventTimeout);
             };
             const QStringList outcomes{outcome(a), outcome(b)};
             QVERIFY2(outcomes.filter(QRegularExpression(QStringLiteral("^ready"))).size() == 1

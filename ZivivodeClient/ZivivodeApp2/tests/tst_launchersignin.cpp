@@ -157,15 +157,15 @@ void tst_LauncherSignIn::remembersTheAccountAcrossRuns()
         m_backend->clearRequests();
         auto run = startLauncher();
         QVERIFY(run);
-        QVERIFY2(m_backend->waitForRequests("POST", QStringLiteral("/api/login"), 1, 30000), qPrintable(run->output()));
+        QVERIFY2(m_backend->waitForRequests("POST", QStringLiteral("/api/login"), 1, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         const QJsonObject body = QJsonDocument::fromJson(m_backend->requests("POST", QStringLiteral("/api/login")).first().body).object();
         QCOMPARE(body.value(QStringLiteral("username")).toString(), QLatin1String(ZivivodeTest::DemoAuth::Login));
         QCOMPARE(body.value(QStringLiteral("password")).toString(), QLatin1String(ZivivodeTest::DemoAuth::Password));
         QCOMPARE(body.value(QStringLiteral("remember_me")), QJsonValue(true));
 
-        QVERIFY2(run->waitForOutput(GamesStep, 15000), qPrintable(run->output()));
+        QVERIFY2(run->waitForOutput(GamesStep, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         for (const int project : {42, 43, 44})
-            QVERIFY2(m_backend->waitForRequests("GET", DemoRegions::regionsPath(project), 1, 15000), qPrintable(run->output()));
+            QVERIFY2(m_backend->waitForRequests("GET", DemoRegions::regionsPath(project), 1, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         QTRY_VERIFY2_WITH_TIMEOUT(mainWindowShown(), qPrintable(run->output()), ZivivodeTest::EventTimeout);
         // The main window settles (pictures, regions, friends) without a QML warning.
         QTest::qWait(1500);
@@ -191,7 +191,7 @@ void tst_LauncherSignIn::withoutRememberMeNothingGoesOut()
     auto run = startLauncher();
     QVERIFY(run);
     QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), ZivivodeTest::EventTimeout);
-    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, 10000));
+    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, ZivivodeTest::EventTimeout));
     QTest::qWait(1500);
     saveScreen(QStringLiteral("login-form.png"));
     QCOMPARE(m_backend->requests("POST", QStringLiteral("/api/login")).size(), 0);
@@ -222,7 +222,7 @@ void tst_LauncherSignIn::rememberedOAuthSessionReturns()
     {
         auto run = startLauncher();
         QVERIFY(run);
-        QVERIFY2(run->waitForOutput(GamesStep, 30000), qPrintable(run->output()));
+        QVERIFY2(run->waitForOutput(GamesStep, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         QCOMPARE(m_backend->requests("POST", loginPath).size(), 1);
         QCOMPARE(m_backend->requests("POST", tokenPath).size(), 1);
         QVERIFY(run->terminate());
@@ -237,7 +237,7 @@ void tst_LauncherSignIn::rememberedOAuthSessionReturns()
     m_backend->clearRequests();
     auto run = startLauncher();
     QVERIFY(run);
-    QVERIFY2(run->waitForOutput(GamesStep, 30000), qPrintable(run->output()));
+    QVERIFY2(run->waitForOutput(GamesStep, ZivivodeTest::EventTimeout), qPrintable(run->output()));
     QCOMPARE(m_backend->requests("POST", loginPath).size(), 0);
     const QList<ZivivodeTest::FakeRequest> tokenRequests = m_backend->requests("POST", tokenPath);
     QCOMPARE(tokenRequests.size(), 1);
@@ -260,7 +260,7 @@ void tst_LauncherSignIn::oneTimePasswordSignsInOnce()
     {
         auto run = startLauncher();
         QVERIFY(run);
-        QVERIFY2(run->waitForOutput(GamesStep, 30000), qPrintable(run->output()));
+        QVERIFY2(run->waitForOutput(GamesStep, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         QCOMPARE(m_backend->requests("GET", otpPath).size(), 1);
         // Its token was checked by using it, and no password went out.
         QCOMPARE(m_backend->requests("POST", QStringLiteral("/api/attributes/users/me/get")).size(), 1);
@@ -275,7 +275,7 @@ void tst_LauncherSignIn::oneTimePasswordSignsInOnce()
     auto run = startLauncher();
     QVERIFY(run);
     QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), ZivivodeTest::EventTimeout);
-    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, 10000));
+    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, ZivivodeTest::EventTimeout));
     QTest::qWait(1500);
     QCOMPARE(m_backend->requests("GET", otpPath).size(), 0);
     QVERIFY(!run->hasOutput(GamesStep));

@@ -210,7 +210,7 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     QVERIFY(!run->hasOutput(ErrorWindow));
     // With no newer launcher the update window goes on to the login window, titled with the
     // product's name.
-    QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, 10000));
+    QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, ZivivodeTest::EventTimeout));
     QTRY_VERIFY2_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), qPrintable(run->output()), ZivivodeTest::EventTimeout);
     QVERIFY(!windowShown(QStringLiteral("Update")));
     QVERIFY(!run->hasOutput(QStringLiteral("ReferenceError")));
@@ -379,7 +379,7 @@ void tst_LauncherStartup::stalledBackendGivesTheErrorWindowInTime()
     m_backend->expect("GET", DemoProject::projectConfigurationPath(), FakeReply::noAnswer());
     auto run = startLauncher();
     QVERIFY(run);
-    QVERIFY2(run->waitForOutput(ErrorWindow + QLatin1Char(' ') + ConnectionError, 30000), qPrintable(run->output()));
+    QVERIFY2(run->waitForOutput(ErrorWindow + QLatin1Char(' ') + ConnectionError, ZivivodeTest::EventTimeout), qPrintable(run->output()));
     QVERIFY2(run->elapsed() < 25000, qPrintable(QString::number(run->elapsed())));
     QVERIFY(!run->hasOutput(QStringLiteral("First window:")));
     QVERIFY(run->terminate());

@@ -440,7 +440,7 @@ void tst_ZivivodeManager::steamPurchaseCallbacks()
     response.orderId = 18446744073709551615ull;
     response.authorized = 1;
     SteamApiTesting::postCallback(response);
-    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/steam/result"), 1, 5000));
+    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/steam/result"), 1, ZivivodeTest::EventTimeout));
     QCOMPARE(m_backend->requests("GET", QStringLiteral("/steam/result")).first().query,
              QStringLiteral("orderid=18446744073709551615"));
     QCOMPARE(canceled.count(), 1);

@@ -249,7 +249,7 @@ private slots:
         m_backend->clearRequests();
         manager.collectLogs(reason);
         QVERIFY(readLog(dailyLog()).contains("\tDEBUG\tLogManager\tKey prefix: " + prefix.toUtf8() + '\n'));
-        QVERIFY(m_backend->waitForRequests(1, 10000));
+        QVERIFY(m_backend->waitForRequests(1, ZivivodeTest::EventTimeout));
         const auto put = m_backend->requests().first();
         QVERIFY2(put.path.startsWith(QStringLiteral("/vantel-launcher-logs/") + wirePrefix), qPrintable(put.path));
         QVERIFY(put.path.section(QLatin1Char('/'), -1).toLongLong() > 0);

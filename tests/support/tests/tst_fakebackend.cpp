@@ -44,7 +44,7 @@ QByteArray readUntil(QTcpSocket &socket, const std::function<bool(const QByteArr
     (void)QTest::qWaitFor([&] {
         data += socket.readAll();
         return predicate(data);
-    }, 5000);
+    }, ZivivodeTest::EventTimeout);
     return data;
 }
 
