@@ -36,7 +36,7 @@ public:
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
-            process.waitForFinished(5000);
+            process.waitForFinished(ZivivodeTest::EventTimeout);
         }
     }
 
@@ -138,7 +138,7 @@ private slots:
         Peer &first = startFirst();
         Peer &second = startPeer(arguments);
         QVERIFY(!second.waitForLine(QStringLiteral("^handed over$")).isEmpty());
-        QVERIFY(second.process.waitForFinished(5000));
+        QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
 
@@ -152,12 +152,12 @@ private slots:
         Peer &crashed = startFirst();
         QCOMPARE(crashed.process.state(), QProcess::Running);
         crashed.process.kill();
-        QVERIFY(crashed.process.waitForFinished(5000));
+        QVERIFY(crashed.process.waitForFinished(ZivivodeTest::EventTimeout));
 
         Peer &next = startFirst();
         QCOMPARE(next.process.state(), QProcess::Running);
         Peer &second = startPeer({QStringLiteral("--scheme"), QStringLiteral("v4242:--link--game_window--7")});
-        QVERIFY(second.process.waitForFinished(10000));
+        QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(second.process.exitCode(), 0);
         QVERIFY(!next.waitForLine(QStringLiteral("^openWindow 7$")).isEmpty());
     }
@@ -216,7 +216,7 @@ private slots:
 
         // A later request of the launcher's own is served; the refused one left no trace.
         Peer &second = startPeer({QStringLiteral("--scheme"), QStringLiteral("v4242:--link--game_window--999")});
-        QVERIFY(second.process.waitForFinished(10000));
+        QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(second.process.exitCode(), 0);
         QVERIFY(!first.waitForLine(QStringLiteral("^openWindow 999$")).isEmpty());
         QCOMPARE(first.lines.contains(QStringLiteral("openWindow 5")), opens);
@@ -256,7 +256,7 @@ private slots:
         timer.start();
         Peer &second = startPeer({QStringLiteral("--scheme"), QStringLiteral("v4242:--link--game_window--3")});
         // The kernel accepts the connection; nobody ever answers on it.
-        QVERIFY(second.process.waitForFinished(15000));
+        QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(second.process.exitCode(), 1);
         QVERIFY(!second.waitForLine(QStringLiteral("^error$")).isEmpty());
         QVERIFY2(timer.elapsed() >= minimumMs, qPrintable(QString::number(timer.elapsed())));

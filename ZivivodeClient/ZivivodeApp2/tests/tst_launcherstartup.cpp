@@ -170,7 +170,7 @@ QImage tst_LauncherStartup::windowPicture(const QString &title) const
     QProcess xwininfo;
     xwininfo.start(QStringLiteral("xwininfo"),
                    {QStringLiteral("-display"), qEnvironmentVariable("DISPLAY"), QStringLiteral("-name"), title});
-    if (!xwininfo.waitForFinished(5000))
+    if (!xwininfo.waitForFinished(ZivivodeTest::EventTimeout))
         return QImage();
     const QString info = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
     const auto field = [&info](const QString &name) {

@@ -49,7 +49,7 @@ bool canConnect(const QHostAddress &address, quint16 port)
 {
     QTcpSocket socket;
     socket.connectToHost(address, port);
-    return socket.waitForConnected(2000);
+    return socket.waitForConnected(ZivivodeTest::EventTimeout);
 }
 
 QUrl loopback(int port, const QString &pathAndQuery)

@@ -38,7 +38,7 @@ ProbeRun runProbe(const QStringList &arguments, const QProcessEnvironment &envir
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(Probe, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(ZivivodeTest::EventTimeout) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return run;
     run.ran = true;
     run.errorOutput = QString::fromUtf8(process.readAllStandardError());

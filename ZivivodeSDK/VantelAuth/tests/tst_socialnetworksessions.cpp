@@ -32,7 +32,7 @@ bool serverListens(int port)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(2000);
+    return socket.waitForConnected(ZivivodeTest::EventTimeout);
 }
 
 struct Outcome

@@ -413,13 +413,13 @@ private slots:
         first.start(probePath(), {QStringLiteral("log:first-1"), QStringLiteral("wait"), QStringLiteral("log:first-2")});
         QVERIFY(first.waitForStarted());
         QByteArray firstOut;
-        while (!firstOut.contains("first-1") && first.waitForReadyRead(10000))
+        while (!firstOut.contains("first-1") && first.waitForReadyRead(ZivivodeTest::EventTimeout))
             firstOut += first.readAllStandardOutput();
         QVERIFY(firstOut.contains("\tINFO\tMain\tfirst-1\n"));
 
         QCOMPARE(QProcess::execute(probePath(), {QStringLiteral("log:second-1")}), 0);
         first.write("\n");
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(first.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(first.exitCode(), 0);
 
         const QByteArray shared = readLog(log);
@@ -442,7 +442,7 @@ private slots:
     {
         QProcess probe;
         probe.start(probePath(), {QStringLiteral("brokenstdout"), QStringLiteral("repeat:500:after close")});
-        QVERIFY(probe.waitForFinished(20000));
+        QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
         QVERIFY(readLog(probeFolder() + QStringLiteral("zivivode_log.txt")).contains("\tINFO\tMain\tafter close 499\n"));
@@ -454,7 +454,7 @@ private slots:
     {
         QProcess probe;
         probe.start(probePath(), {QStringLiteral("--handler-first"), QStringLiteral("log:early")});
-        QVERIFY(probe.waitForFinished(10000));
+        QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
         QVERIFY(probe.readAllStandardError().contains("\tINFO\tLogsCollector\tTemp path in settings is empty.\n"));
@@ -470,7 +470,7 @@ private slots:
         probe.start(probePath(), {QStringLiteral("--early"), QStringLiteral("log:early-one"),
                                   QStringLiteral("torrent:early-torrent"), QStringLiteral("log:early-two"),
                                   QStringLiteral("open"), QStringLiteral("log:after-open")});
-        QVERIFY(probe.waitForFinished(10000));
+        QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(probe.exitCode(), 0);
         const QByteArray errors = probe.readAllStandardError();
         QVERIFY(errors.contains("\tINFO\tMain\tearly-one\n"));
@@ -498,7 +498,7 @@ private slots:
         QProcess probe;
         probe.start(probePath(), {QStringLiteral("--shadow"), QStringLiteral("log:shadow-line"),
                                   QStringLiteral("torrent:torrent-line"), QStringLiteral("api:api-line")});
-        QVERIFY(probe.waitForFinished(10000));
+        QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(probe.exitCode(), 0);
         const QByteArray out = probe.readAllStandardOutput();
         QVERIFY(out.contains("\tINFO\tMain\tshadow-line\n"));
