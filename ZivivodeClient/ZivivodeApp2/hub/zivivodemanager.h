@@ -409,6 +409,10 @@ private:
         qlonglong publisherProjectId = -1;
         qlonglong gameId = -1;
         QString regionCode;
+        bool pausedByUser = false;
+        bool pausedForSleep = false;
+        // Halted before its installers until the user agrees (resumeLoad).
+        bool waitingForConsent = false;
     } m_load;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;

@@ -534,22 +534,42 @@ bool Transactor::isReversed() const { return m_reversed; }
 bool Transactor::isStopping() const { return m_stopping; }
 
 QString Transactor::gamePath() const { return m_gamePath; }
-void Transactor::setGamePath(const QString &gamePath) { m_gamePath = gamePath; }
+void Transactor::setGamePath(const QString &gamePath)
+{
+    m_gamePath = gamePath;
+    m_recordReady = false;
+}
 QString Transactor::gameTempPath() const { return m_gameTempPath; }
-void Transactor::setGameTempPath(const QString &gameTempPath) { m_gameTempPath = gameTempPath; }
+void Transactor::setGameTempPath(const QString &gameTempPath)
+{
+    m_gameTempPath = gameTempPath;
+    m_recordReady = false;
+}
 DownloadsPool *Transactor::getDownloadsPool() const { return m_pool; }
 TorrentSession *Transactor::torrentSession() const { return m_torrents.get(); }
 TorrentConfigManager *Transactor::torrentConfigManager() const { return m_configManager.get(); }
 ExtractorManager *Transactor::extractorManager() const { return m_extractorManager; }
 
-void Transactor::addBroughtFile(const QString &path)
+InstallRecord &Transactor::_installRecord()
 {
-    m_broughtFiles.insert(QDir::cleanPath(path));
+    if (!m_recordReady) {
+        m_recordReady = true;
+        m_record.setFolders({{QStringLiteral("game"), m_gamePath},
+                             {QStringLiteral("game_temp"), m_gameTempPath},
+                             {QStringLiteral("engine_temp"), engineTempFolder()}});
+    }
+    return m_record;
 }
 
-bool Transactor::isBroughtFile(const QString &path) const
+void Transactor::recordInstalledFiles(const QStringList &paths)
 {
-    return m_broughtFiles.contains(QDir::cleanPath(path));
+    if (!paths.isEmpty() && !_installRecord().add(paths))
+        qCWarning(lcTransactor) << "The install record could not be saved; its new files count for this run only";
+}
+
+bool Transactor::isInstalledFile(const QString &path)
+{
+    return _installRecord().contains(path);
 }
 
 // ---- BitTorrent ----
@@ -619,15 +639,7 @@ QString Transactor::realFileName(const QString &path) const
         return engineTempFolder() + name.mid(6);
     if (name.startsWith(QLatin1String("$temp_path/")))
         return engineTempFolder() + name.mid(11);
-    if (name.startsWith(QLatin1Char('/'))) {
-        const QString cleaned = QDir::cleanPath(name);
-        const QStringList roots = _roots();
-        for (const QString &root : roots) {
-            if (isInside(cleaned, root))
-                return name;
-        }
-        return baseFolder() + name.mid(1);
-    }
+    // Any other path, absolute or not, stays as it is: only what lies inside a root is confined.
     return name;
 }
 
