@@ -714,13 +714,6 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
         emit loadingFailed(tr("Game installs and updates are turned off in this launcher."), false);
         return;
     }
-    if (m_uninstallController->isBusy()) {
-        // Files of an earlier load or uninstallation are being removed: a load now would race it.
-        qCInfo(lcZivivodeManager) << "startLoad: the uninstall controller is still removing files";
-        emit loadingFailed(tr("The launcher is still removing files of an earlier installation. Please try again in a moment."),
-                           false);
-        return;
-    }
     const qlonglong projectId = game->publisherProjectId();
     m_load = LoadTarget();
     m_load.running = true;
@@ -736,12 +729,29 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     emit actionInProgressChanged(true);
     trackLoadEvent("start", QVariantMap{{QStringLiteral("repair"), repair}});
 
-    if (!m_serverAnswerPath.isEmpty())
-        m_downloadController->startFromFile(projectId, m_load.regionCode, m_serverAnswerPath);
-    else
-        m_downloadController->start(settings()->gamePath(projectId, m_load.regionCode),
-                                    settings()->gameTempPath(projectId, m_load.regionCode), QString::number(projectId),
-                                    m_load.regionCode, repair, m_actionType == UPDATING);
+    const QString region = m_load.regionCode;
+    const bool update = m_actionType == UPDATING;
+    const auto begin = [this, projectId, region, repair, update] {
+        if (!m_serverAnswerPath.isEmpty())
+            m_downloadController->startFromFile(projectId, region, m_serverAnswerPath);
+        else
+            m_downloadController->start(settings()->gamePath(projectId, region), settings()->gameTempPath(projectId, region),
+                                        QString::number(projectId), region, repair, update);
+    };
+    if (m_uninstallController->isBusy()) {
+        // Files of an earlier load or uninstallation are being removed: the load would race the
+        // removal, so it begins once that is over (a stop meanwhile cancels it).
+        qCInfo(lcZivivodeManager) << "startLoad: the load waits until the removal of game files is over";
+        m_pendingLoadStart = connect(m_uninstallController, &UninstallController::busyChanged, this, [this, begin] {
+            if (m_uninstallController->isBusy())
+                return;
+            disconnect(m_pendingLoadStart);
+            if (m_load.running)
+                begin();
+        });
+    } else {
+        begin();
+    }
     if (settings()->needCreateShortCut())
         m_gamesController->createGameShortCut();
 }
@@ -767,6 +777,7 @@ void ZivivodeManager::resumeLoad()
 
 void ZivivodeManager::stopLoad()
 {
+    disconnect(m_pendingLoadStart);
     // A load stops even before its first phase (while the update service is asked).
     if (!m_phase.isEmpty() || m_load.running)
         m_downloadController->stop();
@@ -800,6 +811,7 @@ void ZivivodeManager::endLoad()
 {
     if (m_actionType >= INSTALLING && m_actionType <= REPAIRING)
         m_actionType = NONE;
+    disconnect(m_pendingLoadStart);
     m_load.running = false;
     m_load.pausedByUser = false;
     m_load.pausedForSleep = false;

@@ -398,6 +398,8 @@ private:
     // The download's and the uninstallation's progress while the home page follows them.
     QMetaObject::Connection m_webCoreDownloadProgress;
     QMetaObject::Connection m_webCoreUninstallProgress;
+    // A load that waits for the uninstall controller to be free before it begins.
+    QMetaObject::Connection m_pendingLoadStart;
     LoginInfo *m_loginInfo = nullptr;
     DownloadController *m_downloadController = nullptr;
     SleepInhibitor *m_sleepInhibitor = nullptr;

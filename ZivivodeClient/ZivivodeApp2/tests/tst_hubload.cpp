@@ -107,8 +107,8 @@ private slots:
     void periodicCheck_data();
     void periodicCheck();
     void isEnoughSpaceWhileSizesAreMeasured();
-    void startLoadThatCannotStart_data();
-    void startLoadThatCannotStart();
+    void disabledUpdatesSayWhy();
+    void loadWaitsWhileFilesAreRemoved();
     void splitBuildWaitsForConsent();
     void uninstallRemovesTheFoldersItMade_data();
     void uninstallRemovesTheFoldersItMade();
@@ -509,41 +509,24 @@ void tst_HubLoad::isEnoughSpaceWhileSizesAreMeasured()
     QVERIFY(m_hub->isEnoughSpace(gamePath(), tooMuch));
 }
 
-void tst_HubLoad::startLoadThatCannotStart_data()
+void tst_HubLoad::disabledUpdatesSayWhy()
 {
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("game updates turned off") << QStringLiteral("updates off");
-    QTest::newRow("files of an earlier load still being removed") << QStringLiteral("removing");
-}
-
-void tst_HubLoad::startLoadThatCannotStart()
-{
-    // The page waits for the load it asked for: a load that cannot start says why, at once.
-    QFETCH(QString, reason);
+    // The page waits for the load it asked for: one that cannot start says why, at once.
     VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
     const QJsonObject configuration =
         m_demo.project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject();
-    std::unique_ptr<PoolGate> gate;
-    if (reason == QLatin1String("updates off")) {
-        settings()->setSteamAutoLogin(true);
-        QJsonObject off = configuration;
-        off.insert(QStringLiteral("disable_game_updates_in_steam"), true);
-        config->initConfigurationValues(off, QJsonObject());
-        QVERIFY(config->isSteamGameUpdatesDisabled());
-    } else {
-        gate = std::make_unique<PoolGate>();
-        QVERIFY(m_hub->uninstallController()->removeTempPathAsyncFor(DemoGames::PocketOrbitProject, Eu));
-        QVERIFY(m_hub->uninstallController()->isBusy());
-    }
+    settings()->setSteamAutoLogin(true);
+    QJsonObject off = configuration;
+    off.insert(QStringLiteral("disable_game_updates_in_steam"), true);
+    config->initConfigurationValues(off, QJsonObject());
+    QVERIFY(config->isSteamGameUpdatesDisabled());
     QSignalSpy started(m_hub.get(), &ZivivodeManager::loadingStarted);
     QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
     m_hub->setActionType(ZivivodeManager::INSTALLING);
     m_hub->setCanStartLoad(true);
     m_hub->startLoad(false);
-    if (reason == QLatin1String("updates off")) {
-        config->initConfigurationValues(configuration, QJsonObject());
-        settings()->setSteamAutoLogin(false);
-    }
+    config->initConfigurationValues(configuration, QJsonObject());
+    settings()->setSteamAutoLogin(false);
     QCOMPARE(failed.size(), 1);
     QVERIFY(!failed.at(0).at(0).toString().isEmpty());
     QCOMPARE(failed.at(0).at(1).toBool(), false);
@@ -551,10 +534,46 @@ void tst_HubLoad::startLoadThatCannotStart()
     QVERIFY(!m_hub->isLoadRunning());
     QVERIFY(!m_hub->actionInProgress());
     QVERIFY(m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty());
-    if (gate) {
-        gate->open();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), 10000);
-    }
+}
+
+void tst_HubLoad::loadWaitsWhileFilesAreRemoved()
+{
+    // A load asked for while game files are being removed begins once the removal is over; a
+    // stop meanwhile cancels it.
+    auto gate = std::make_unique<PoolGate>();
+    UninstallController *uninstaller = m_hub->uninstallController();
+    QVERIFY(uninstaller->removeTempPathAsyncFor(DemoGames::PocketOrbitProject, Eu));
+    QVERIFY(uninstaller->isBusy());
+    QSignalSpy started(m_hub.get(), &ZivivodeManager::loadingStarted);
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->setCanStartLoad(true);
+    m_hub->startLoad(false);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(m_hub->isLoadRunning());
+    QTest::qWait(300);
+    QVERIFY(m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty());
+    gate->open();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty(), 10000);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+    gate.reset();
+
+    // Stopped while it waits: it never begins.
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!uninstaller->isBusy(), 10000);
+    m_demo.backend->clearRequests();
+    gate = std::make_unique<PoolGate>();
+    QVERIFY(uninstaller->removeTempPathAsyncFor(DemoGames::PocketOrbitProject, Eu));
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->startLoad(false);
+    QVERIFY(m_hub->isLoadRunning());
+    m_hub->stopLoad();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isLoadRunning(), 10000);
+    gate->open();
+    QTRY_VERIFY_WITH_TIMEOUT(!uninstaller->isBusy(), 10000);
+    QTest::qWait(300);
+    QVERIFY(m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty());
 }
 
 void tst_HubLoad::splitBuildWaitsForConsent()

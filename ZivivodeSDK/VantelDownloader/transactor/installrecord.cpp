@@ -32,6 +32,7 @@ void InstallRecord::setFolders(const QList<QPair<QString, QString>> &folders)
     }
     m_files.clear();
     m_loaded = false;
+    m_dirty = false;
 }
 
 QString InstallRecord::fileName() const
@@ -97,10 +98,10 @@ void InstallRecord::load()
     }
 }
 
-bool InstallRecord::save() const
+bool InstallRecord::save()
 {
     const QString name = fileName();
-    if (name.isEmpty())
+    if (!m_dirty || name.isEmpty())
         return true;
     QJsonObject folders;
     for (auto folder = m_files.cbegin(); folder != m_files.cend(); ++folder) {
@@ -116,13 +117,13 @@ bool InstallRecord::save() const
         qCWarning(lcInstallRecord) << "Can't write the install record" << name << file.errorString();
         return false;
     }
+    m_dirty = false;
     return true;
 }
 
-bool InstallRecord::add(const QStringList &paths)
+void InstallRecord::add(const QStringList &paths)
 {
     load();
-    bool changed = false;
     for (const QString &path : paths) {
         const QPair<QString, QString> place = locate(path);
         if (place.first.isEmpty())
@@ -131,10 +132,9 @@ bool InstallRecord::add(const QStringList &paths)
         if (identity.isEmpty())
             continue;
         QByteArray &stored = m_files[place.first][place.second];
-        changed = changed || stored != identity;
+        m_dirty = m_dirty || stored != identity;
         stored = identity;
     }
-    return !changed || save();
 }
 
 bool InstallRecord::contains(const QString &path)

@@ -17,7 +17,7 @@ namespace Vantel {
 // does one the engine never wrote.
 //
 // The record lives in the game folder as ".install_record.json" (it goes with the game when the
-// game folder is removed) and is rewritten atomically whenever files are added:
+// game folder is removed); save() rewrites it atomically:
 //
 //   {"files": {"game": {"<relative path>": "<identity hex>", ...}, "game_temp": {...}, ...}}
 //
@@ -34,9 +34,11 @@ public:
     void setFolders(const QList<QPair<QString, QString>> &folders);
 
     // Records `paths` (absolute; those outside the folders, and anything but regular files, are
-    // skipped) as they are now, and saves the record. False when it could not be saved; the
-    // files then count for this run only.
-    bool add(const QStringList &paths);
+    // skipped) as they are now; they count at once, and on disk from the next save().
+    void add(const QStringList &paths);
+    // Writes the record when it has changed since it was read or saved; false when that failed.
+    bool save();
+    bool hasUnsavedChanges() const { return m_dirty; }
     // Whether `path` is a file the record holds and that has not changed since it was recorded.
     bool contains(const QString &path);
 
@@ -47,11 +49,11 @@ private:
     // The folder name and the relative path of `path`; an empty name when it is in no folder.
     QPair<QString, QString> locate(const QString &path) const;
     void load();
-    bool save() const;
 
     QList<QPair<QString, QString>> m_folders; // name, cleaned absolute folder
     QHash<QString, QHash<QString, QByteArray>> m_files; // folder name -> relative path -> identity hex
     bool m_loaded = false;
+    bool m_dirty = false;
 };
 
 } // namespace Vantel

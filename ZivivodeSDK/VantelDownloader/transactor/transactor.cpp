@@ -76,6 +76,7 @@ Transactor::Transactor(QObject *parent)
     , m_pool(new DownloadsPool(this))
     , m_statsTimer(this)
     , m_totalProgressTimer(this)
+    , m_recordSaveTimer(this)
 {
     qRegisterMetaType<Vantel::SessionStatus>("Vantel::SessionStatus");
     qRegisterMetaType<Vantel::PeerList>("Vantel::PeerList");
@@ -92,6 +93,9 @@ Transactor::Transactor(QObject *parent)
     m_statsTimer.start(500);
     m_totalProgressTimer.setInterval(500);
     connect(&m_totalProgressTimer, &QTimer::timeout, this, &Transactor::_updateTotalProgress);
+    m_recordSaveTimer.setSingleShot(true);
+    m_recordSaveTimer.setInterval(1000);
+    connect(&m_recordSaveTimer, &QTimer::timeout, this, &Transactor::_saveInstallRecord);
     // The idle extractor thread is made on the engine thread, once the Transactor is there.
     QMetaObject::invokeMethod(this, &Transactor::_startExtractorManager, Qt::QueuedConnection);
 }
@@ -109,6 +113,7 @@ Transactor::~Transactor()
     qCDebug(lcTransactor) << "~Transactor";
     m_paused = false;
     m_pool->abortAll();
+    _saveInstallRecord();
     // Torrents are removed with their files kept; the wait for the session is bounded.
     m_torrents.reset();
     delete m_extractorManager; // stops and joins the idle thread
@@ -363,6 +368,7 @@ void Transactor::_onActionError(QString desc, QString errorType)
 
 void Transactor::_onFinished()
 {
+    _saveInstallRecord();
     m_phase.clear();
     emit phaseChanged(m_phase);
     emit finished();
@@ -415,6 +421,7 @@ void Transactor::shutdown()
     m_statsTimer.stop();
     m_totalProgressTimer.stop();
     m_torrents->pause();
+    _saveInstallRecord();
     const auto actions = findChildren<Action *>(QString(), Qt::FindDirectChildrenOnly);
     for (Action *action : actions)
         action->stop();
@@ -563,7 +570,18 @@ InstallRecord &Transactor::_installRecord()
 
 void Transactor::recordInstalledFiles(const QStringList &paths)
 {
-    if (!paths.isEmpty() && !_installRecord().add(paths))
+    if (paths.isEmpty())
+        return;
+    _installRecord().add(paths);
+    // Many small steps (a file each) are written together.
+    if (!m_recordSaveTimer.isActive())
+        m_recordSaveTimer.start();
+}
+
+void Transactor::_saveInstallRecord()
+{
+    m_recordSaveTimer.stop();
+    if (m_record.hasUnsavedChanges() && !m_record.save())
         qCWarning(lcTransactor) << "The install record could not be saved; its new files count for this run only";
 }
 

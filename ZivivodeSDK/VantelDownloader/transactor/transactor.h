@@ -169,6 +169,7 @@ private slots:
     void _updateTotalProgress();
     void _onFinished();
     void _startExtractorManager();
+    void _saveInstallRecord();
 
 private:
     void _conclude();
@@ -217,6 +218,7 @@ private:
     bool m_recordReady = false;
     QTimer m_statsTimer;
     QTimer m_totalProgressTimer;
+    QTimer m_recordSaveTimer;
 };
 
 } // namespace Vantel
