@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "instance/instancemanager.h"
 
 #include "testutils.h"
@@ -9,6 +10,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -17,6 +19,8 @@
 
 #include <memory>
 #include <vector>
+
+#include <csignal>
 
 namespace {
 
@@ -145,6 +149,35 @@ private slots:
         for (const QString &pattern : qAsConst(firstPrints))
             QVERIFY2(!first.waitForLine(pattern).isEmpty(), qPrintable(pattern + QStringLiteral(" in ") + first.lines.join(QLatin1Char('|'))));
         QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    // The restart of the launcher: the new process (here a shellpeer) starts once the ending one has
+    // let go of the lock, so it becomes the running launcher instead of handing over and ending.
+    void relaunchStartsTheNextRunningLauncher()
+    {
+        // A key of its own: the detached process may outlive the test.
+        const QString key = QStringLiteral("4243");
+        const auto channelPort = [&key] {
+            const QByteArray text = ZivivodeTest::readFile(ZivivodeUtils::InstanceManager::channelFolder()
+                                                           + QStringLiteral("/instance_") + key + QStringLiteral(".port"));
+            return QJsonDocument::fromJson(text).object().value(QStringLiteral("port")).toInt();
+        };
+        ZivivodeUtils::InstanceManager ending(key);
+        QVERIFY(!ending.isAnotherInstance());
+        const int endingPort = ending.port();
+        QVERIFY(endingPort > 0);
+        qint64 pid = 0;
+        QVERIFY(Startup::relaunch(ending, qEnvironmentVariable("ZIVIVODE_BINARY_DIR") + QStringLiteral("/tests/shellpeer"),
+                                  {key}, &pid));
+        QVERIFY(pid > 0);
+        const auto end = qScopeGuard([pid] { ::kill(pid_t(pid), SIGKILL); });
+        // The new launcher owns the channel and answers a later start.
+        QTRY_VERIFY_WITH_TIMEOUT(channelPort() > 0 && channelPort() != endingPort, ZivivodeTest::EventTimeout);
+        ZivivodeUtils::InstanceManager later(key);
+        QVERIFY(later.isAnotherInstance());
+        QSignalSpy opened(&later, &ZivivodeUtils::InstanceManager::successOpenedWindow);
+        later.sendShowOnTop(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, ZivivodeTest::EventTimeout);
     }
 
     void lockOfKilledLauncherIsTakenOver()

@@ -129,7 +129,7 @@ void tst_LanguageSwitch::initTestCase()
     // The project's configuration brings the offered languages (every language of the launcher).
     QSignalSpy configured(m_hub, &ZivivodeManager::loadZivivodeConfigurationFinished);
     m_hub->loadZivivodeConfiguration();
-    QTRY_VERIFY_WITH_TIMEOUT(configured.count() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(configured.count() > 0, ZivivodeTest::EventTimeout);
     QCOMPARE(m_hub->lang()->languageList().size(), 20);
     QCOMPARE(m_hub->lang()->code(), QStringLiteral("en"));
 
@@ -368,7 +368,7 @@ void tst_LanguageSwitch::dialogs()
     auto *install = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(m_main, QStringLiteral("game_install_window")));
     QVERIFY(install);
     QTRY_VERIFY(install->isExposed());
-    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), ZivivodeTest::EventTimeout);
     QmlTestHarness::waitForFrame(install);
     checkLayout(install);
     shot(install, "GameInstallWindow");

@@ -2,17 +2,22 @@
 // up by its start-up routines, against the demo project on a loopback backend; QtTest clicks on the
 // window's items found by object name. Pocket Orbit is installed from its page through the install
 // window, played and uninstalled through the uninstall window; a paced install is stopped from the
-// page. Any QML warning fails the test. It runs on a private X server, where
+// page; its North American build (7-Zip volumes, redistributables) is installed and updated with
+// the user's consent in the permission window. Any QML warning fails the test. It runs on a private X server, where
 // the pictures it keeps of the windows are drawn.
 
 #include "app/startup.h"
 #include "hub/zivivodemanager.h"
+#include "regions/regionscontroller.h"
+#include "uninstall/uninstallcontroller.h"
+#include "style/uistylemanager.h"
 #include "windows/windowcontroller.h"
 
 #include "demoengine.h"
 #include "demogames.h"
 #include "demoproject.h"
 #include "fakebackend.h"
+#include "testutils.h"
 
 #include "launcherwindows.h"
 #include "qmltestharness.h"
@@ -51,6 +56,7 @@ private slots:
     void cleanupTestCase();
     void installPlayUninstall();
     void stopDuringTheDownload();
+    void splitBuildWithRedistributables();
 
 public slots:
     // The progress bar's texts as they change.
@@ -73,8 +79,11 @@ private:
     // Clicks an item once it shows and its window has drawn it.
     void clickWhenShown(QObject *item);
     // INSTALL on the page, then Install in the install window, which starts the first install.
-    void installFromThePage();
-    QString gamePath() const { return settings()->gamePath(DemoGames::PocketOrbitProject, eu()); }
+    void installFromThePage(const QString &region = eu());
+    QString gamePath(const QString &region = eu()) const
+    {
+        return settings()->gamePath(DemoGames::PocketOrbitProject, region);
+    }
     QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, eu()); }
     qint64 partialSize() const { return QFileInfo(tempPath() + QStringLiteral("game.7z_download")).size(); }
     static QStringList filesBelow(const QString &folder);
@@ -109,6 +118,8 @@ void tst_MainWindowInstall::initTestCase()
         m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject(), QJsonObject());
     VantelSDK::DeploymentSettings::setValue(QStringLiteral("content_cdn_host"), QStringLiteral("127.0.0.1:%1").arg(m_backend->port()));
     settings()->setLanguageCode(QStringLiteral("en"));
+    // The content host the project configuration names, as the start-up chain sets it.
+    settings()->setCDNLink(m_project->projectConfiguration().value(QStringLiteral("default_cdn")).toString());
     settings()->setP2pEnabled(false);
     settings()->setCurrentGameId(DemoGames::PocketOrbitId);
     settings()->setUserId(QStringLiteral("demo-user-1"));
@@ -166,7 +177,7 @@ QStringList tst_MainWindowInstall::filesBelow(const QString &folder)
     return files;
 }
 
-void tst_MainWindowInstall::installFromThePage()
+void tst_MainWindowInstall::installFromThePage(const QString &region)
 {
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
@@ -186,7 +197,7 @@ void tst_MainWindowInstall::installFromThePage()
     QTRY_VERIFY(!install->isVisible());
     QVERIFY(!m_window->property("shadowVisible").toBool());
     QCOMPARE(state(), QStringLiteral("installation"));
-    QVERIFY(gamePath().startsWith(QDir::homePath() + QLatin1Char('/')));
+    QVERIFY(gamePath(region).startsWith(QDir::homePath() + QLatin1Char('/')));
 }
 
 // Installs, plays and uninstalls the game the way a user does, reading the page as it goes.
@@ -292,6 +303,81 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     QTest::qWait(1500);
     QCOMPARE(partialSize(), kept);
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
+}
+
+// Pocket Orbit's North American build as a user meets it: chosen in the region box, it comes in
+// 7-Zip volumes with a redistributable whose installation the user agrees to in the permission
+// window; the update found next is a patch that brings a second redistributable and runs both.
+// The uninstallation leaves no folder of the region behind.
+void tst_MainWindowInstall::splitBuildWithRedistributables()
+{
+    const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
+    m_project->engine()->setCdnRate(16 * 1024 * 1024);
+    m_hub->regionsController()->updateCurrentRegionByCode(us);
+    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), us);
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    installFromThePage(us);
+    if (QTest::currentTestFailed())
+        return;
+    const QString game = gamePath(us);
+    const QString runtimeLog = game + QStringLiteral("redist/orbit-runtime.log");
+    const QString voiceLog = game + QStringLiteral("redist/orbit-voice.log");
+    const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
+
+    // The volumes arrive and are unpacked; then the launcher asks before it runs the installer.
+    QQuickWindow *permission = findWindow("main_window_permission");
+    QVERIFY(permission);
+    QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), 60000);
+    QVERIFY(m_window->property("shadowVisible").toBool());
+    QVERIFY(!QFileInfo::exists(runtimeLog));
+    QVERIFY(QFileInfo::exists(game + QStringLiteral("data/orbit.pak")));
+    shoot(permission, "e2e-AskPermissionsWindow");
+    clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+    QTRY_VERIFY(!permission->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, 60000);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran);
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+    const QMap<QString, QByteArray> files60 = ZivivodeTest::DemoEngine::files60();
+    for (auto it = files60.cbegin(); it != files60.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+
+    // The next update check finds build 61: UPDATE, the permission window again, and the patch.
+    QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
+    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+    shoot(m_window, "e2e-MainWindow-update");
+    finished.clear();
+    clickWhenShown(find("game_page_main_button"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), 60000);
+    clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, 60000);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+    QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
+    QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
+    const QMap<QString, QByteArray> files61 = ZivivodeTest::DemoEngine::files61();
+    for (auto it = files61.cbegin(); it != files61.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+    shoot(m_window, "e2e-MainWindow-updated");
+
+    // Uninstalled, nothing of the region's folders stays.
+    const QString region = QFileInfo(QDir::cleanPath(game)).path();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), ZivivodeTest::EventTimeout);
+    clickWhenShown(find("options_button_area"));
+    QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+    clickWhenShown(find("options_uninstall"));
+    QQuickWindow *uninstall = findWindow("uninstall_window");
+    QTRY_VERIFY(uninstall->isVisible());
+    clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("preinstall"), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(region), ZivivodeTest::EventTimeout);
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
 }
 
 int main(int argc, char **argv)

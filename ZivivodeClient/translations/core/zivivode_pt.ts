@@ -94,7 +94,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+92"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+106"/>
         <source>Can&apos;t extract. %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -104,7 +104,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+57"/>
         <source>Unpacking error, details in logs.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,7 +130,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Failed to start %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -143,7 +143,7 @@
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+90"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+92"/>
         <source>Error on apply patch step</source>
         <translation type="unfinished"></translation>
     </message>
@@ -151,7 +151,7 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+254"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+256"/>
         <source>Downloading failed alternative url is empty</source>
         <translation type="unfinished"></translation>
     </message>
@@ -179,7 +179,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+136"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+141"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -197,12 +197,12 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+144"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+145"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation type="unfinished"></translation>
     </message>
@@ -211,15 +211,20 @@
         <source>Could not to create folder for temp files</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+308"/>
+        <source>The update service&apos;s answer installs nothing into the game folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vantel::VerifyAction</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+5"/>
-        <location line="+12"/>
-        <location line="+4"/>
+        <location line="+14"/>
+        <location line="+5"/>
         <source>Error on verify files step</source>
         <translation type="unfinished"></translation>
     </message>
@@ -594,7 +599,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+391"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -609,7 +614,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+11"/>
+        <source>Game installs and updates are turned off in this launcher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+209"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -624,7 +634,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+271"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation type="unfinished"></translation>

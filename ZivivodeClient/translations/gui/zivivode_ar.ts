@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+118"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة إصلاح اللعبة مرة أخرى:</translation>
     </message>
@@ -250,7 +250,12 @@
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة إلغاء تثبيت اللعبة مرة أخرى:</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+17"/>
+        <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
+        <translation>تجري الآن إزالة ملفات اللعبة. يُرجى محاولة إلغاء تثبيت اللعبة مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>INSTALL</source>
         <translation>تثبيت</translation>
     </message>

@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+118"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Bitte schließen Sie die folgenden Anwendungen und versuchen Sie erneut, das Spiel zu reparieren:</translation>
     </message>
@@ -250,7 +250,12 @@
         <translation>Bitte schließen Sie die folgenden Anwendungen und versuchen Sie erneut, das Spiel zu deinstallieren:</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+17"/>
+        <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
+        <translation>Spieldateien werden gerade entfernt. Bitte versuche es gleich noch einmal mit der Deinstallation.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>INSTALL</source>
         <translation>INSTALLIEREN</translation>
     </message>

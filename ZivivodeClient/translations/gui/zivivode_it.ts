@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+118"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -250,7 +250,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+17"/>
+        <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>INSTALL</source>
         <translation type="unfinished"></translation>
     </message>

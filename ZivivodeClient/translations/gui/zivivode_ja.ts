@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+118"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>次のアプリケーションを終了してから、もう一度ゲームの修復をお試しください:</translation>
     </message>
@@ -250,7 +250,12 @@
         <translation>次のアプリケーションを終了してから、もう一度ゲームのアンインストールをお試しください:</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+17"/>
+        <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
+        <translation>ゲームファイルを削除しています。しばらくしてからもう一度アンインストールしてください。</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>INSTALL</source>
         <translation>インストール</translation>
     </message>

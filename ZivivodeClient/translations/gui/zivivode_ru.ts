@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+118"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Закройте следующие приложения и попробуйте восстановить игру ещё раз:</translation>
     </message>
@@ -250,7 +250,12 @@
         <translation>Закройте следующие приложения и попробуйте удалить игру ещё раз:</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+17"/>
+        <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
+        <translation>Сейчас удаляются файлы игры. Попробуйте удалить игру ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>INSTALL</source>
         <translation>УСТАНОВИТЬ</translation>
     </message>

@@ -33,6 +33,9 @@ Item {
     readonly property bool isGameInstalling: gamesController ? gamesController.isGameInstalling === true : false
     readonly property bool needDisablePlayButton: ZivivodeManager.GameProcessIsActive || inGameChecking
                                                   || ZivivodeManager.gamePending || windowState === "processing"
+    // The launcher is still removing files of an earlier load or uninstallation: no install meanwhile.
+    readonly property bool filesBusy: ZivivodeManager.uninstallController ? ZivivodeManager.uninstallController.busy === true
+                                                                          : false
     readonly property string linkCommunity: currentGame && currentGame.linkCommunity ? currentGame.linkCommunity
                                                                                       : vApp.configManager.linkCommunity()
     readonly property string linkSupport: currentGame && currentGame.linkSupport ? currentGame.linkSupport
@@ -142,7 +145,12 @@ Item {
         EventsTracker.trackVantelEvent("GameUninstall", {})
         w.gameWindowState = "deinstallation"
         ZivivodeManager.stopLoad()
-        ZivivodeManager.uninstallController.startUninstalAsync()
+        // Refused while other game files are being removed: the page goes back to its state.
+        if (!ZivivodeManager.uninstallController.startUninstalAsync()) {
+            w.updateMainWindowState(true)
+            w.showMessage(qsTr("Game files are being removed right now. Please try to uninstall the game again in a moment.")
+                          + ZivivodeManager.lang.emptyString)
+        }
     }
 
     function pauseOrResume() {
@@ -207,7 +215,7 @@ Item {
     }
 
     readonly property var _buttonRow: ({
-        "preinstall": { text: "INSTALL", enabled: !needDisablePlayButton, regions: true },
+        "preinstall": { text: "INSTALL", enabled: !needDisablePlayButton && !filesBusy, regions: true },
         "installation": { text: "BUSY", enabled: false, regions: false },
         "checking_updates": { text: "BUSY", enabled: false, regions: false },
         "repairing": { text: "BUSY", enabled: false, regions: false },
