@@ -108,7 +108,7 @@ private:
 void tst_LanguageSwitch::languages()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "ar", "ja", "ru", "fr", "it", "pt", "es"})
+    for (const char *code : {"de", "ar", "ja", "ru", "fr", "it", "pt", "es", "ro"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
