@@ -367,7 +367,7 @@
     <message>
         <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
-        <translation>O jogo já está em execução na sua conta. Se não foi o utilizador a iniciá-lo, altere a palavra-passe.</translation>
+        <translation>O jogo já está em execução na sua conta. Se não iniciou o jogo, altere a palavra-passe.</translation>
     </message>
     <message>
         <location line="+25"/>

@@ -367,7 +367,7 @@
     <message>
         <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
-        <translation>Jocul rulează deja în contul dvs. Dacă nu l-ați pornit dvs., schimbați parola.</translation>
+        <translation>Jocul rulează deja pe contul dvs. Dacă nu l-ați pornit, schimbați parola.</translation>
     </message>
     <message>
         <location line="+25"/>
