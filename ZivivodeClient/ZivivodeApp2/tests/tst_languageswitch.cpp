@@ -1,8 +1,8 @@
 // Switching the running launcher's language, as the settings window does: the launcher's own hub and
 // language manager, set up by its start-up routines against the demo project on a loopback
 // backend, with the translations the build ships in the working folder. Every interface text the
-// login window and the main window show in English is shown translated after a switch to German,
-// Arabic, Japanese and Russian; no shown text is cut; Arabic mirrors the layout. Texts of the C++
+// login window and the main window show in English is shown translated after a switch to each
+// finished language (languages()); no shown text is cut; Arabic mirrors the layout. Texts of the C++
 // classes follow too. It runs on a private X server and keeps the pictures in the screenshots
 // folder.
 
@@ -108,7 +108,7 @@ private:
 void tst_LanguageSwitch::languages()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "ar", "ja", "ru"})
+    for (const char *code : {"de", "ar", "ja", "ru", "fr", "it", "pt", "es", "ro"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
@@ -226,7 +226,7 @@ void tst_LanguageSwitch::switchAndCheck(QQuickWindow *window, const QStringList 
     };
     QElapsedTimer clock;
     clock.start();
-    while (!missing().isEmpty() && clock.elapsed() < 30000)
+    while (!missing().isEmpty() && clock.elapsed() < ZivivodeTest::EventTimeout)
         QTest::qWait(50);
     QVERIFY2(missing().isEmpty(), qPrintable(missing().join(QLatin1Char('\n'))));
     QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), QStringLiteral("%1-%2").arg(QLatin1String(name), code));
@@ -355,6 +355,11 @@ void tst_LanguageSwitch::dialogs()
     QObject *menu = QmlTestHarness::findByName(options->parentItem(), QStringLiteral("options_menu"));
     QVERIFY(menu);
     QTRY_VERIFY(menu->property("opened").toBool());
+    // The menu's column places its rows at the window's next polish, which the frame a wait sees
+    // may precede: wait until the rows are placed.
+    auto *rows = qvariant_cast<QQuickItem *>(menu->property("contentItem"));
+    QVERIFY(rows);
+    QTRY_VERIFY(rows->implicitHeight() > rows->property("topPadding").toReal() + rows->property("bottomPadding").toReal());
     QmlTestHarness::waitForFrame(m_main);
     checkLayout(m_main);
     shot(m_main, "OptionsMenu");

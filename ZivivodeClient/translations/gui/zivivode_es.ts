@@ -6,7 +6,7 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+56"/>
         <source>Show license</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar licencia</translation>
     </message>
 </context>
 <context>
@@ -14,42 +14,42 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hide email</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar correo electrónico</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Social accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas de redes sociales</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el nombre</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Add social network</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir red social</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add another network</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir otra red</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
         <source>%1d %2h %3m </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d %2 h %3 min </translation>
     </message>
 </context>
 <context>
@@ -65,22 +65,22 @@
     <message>
         <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14"/>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para funcionar correctamente, Zivivode necesita su permiso para realizar cambios en el equipo. Haga clic en &lt;strong&gt;Permitir&lt;/strong&gt; para abrir la ventana Control de cuentas de usuario y autorizar los cambios. Haga clic en &lt;strong&gt;Rechazar&lt;/strong&gt; para cerrar Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -88,37 +88,37 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
         <source>Sign in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión con %1</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordarme</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>LOADING</source>
-        <translation type="unfinished"></translation>
+        <translation>CARGANDO</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SIGN IN</source>
-        <translation type="unfinished"></translation>
+        <translation>INICIAR SESIÓN</translation>
     </message>
 </context>
 <context>
@@ -126,22 +126,22 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14"/>
         <source>Disconnect account</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular cuenta</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Are you sure you want to disconnect your %1 account from Zivivode?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea desvincular su cuenta de %1 de Zivivode?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12"/>
         <source>Check your Dravo client</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe su cliente de Dravo</translation>
     </message>
 </context>
 <context>
@@ -157,7 +157,7 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24"/>
         <source>There are no games yet. Please come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay juegos disponibles. Vuelva más tarde.</translation>
     </message>
 </context>
 <context>
@@ -165,37 +165,37 @@
     <message>
         <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41"/>
         <source>Error report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de error</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Sending error data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando los datos del error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A fatal error has occured. The application will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error grave. La aplicación se cerrará.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un problema</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -203,17 +203,17 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
         <source>Authorization error. Please log in once again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autorización. Vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -221,12 +221,12 @@
     <message>
         <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27"/>
         <source>Loading game access details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando los accesos a los juegos…</translation>
     </message>
 </context>
 <context>
@@ -242,12 +242,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
         <source>Please close the following applications and try to repair the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre las siguientes aplicaciones e intente reparar el juego de nuevo:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please close the following applications and try to uninstall the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre las siguientes aplicaciones e intente desinstalar el juego de nuevo:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -257,127 +257,127 @@
     <message>
         <location line="+87"/>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALAR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>BUSY</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPERE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>JUGAR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IN GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>EN JUEGO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTUALIZAR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UNDER MAINTENANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>EN MANTENIMIENTO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLAY IN STEAM</source>
-        <translation type="unfinished"></translation>
+        <translation>JUGAR EN STEAM</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying patch: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando parche: %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying patches, %1 of %2: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando parches, %1 de %2: %3&#xa0;%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstalling: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalando: %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting: %1% %2 Mb remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo: %1&#xa0;%, quedan %2 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verifying files: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando archivos: %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparando datos: quedan %1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando: %1 de %2 MB a %3 %4, pares: %5, semillas: %6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB, at %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando: %1 de %2 MB a %3 %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>kbit/s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbit/s</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Terms of service</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones del servicio</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego ya se está ejecutando con su cuenta. Si no lo ha iniciado usted, cambie la contraseña.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Redeem key</source>
-        <translation type="unfinished"></translation>
+        <translation>Canjear clave</translation>
     </message>
 </context>
 <context>
@@ -385,67 +385,67 @@
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+131"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede instalar el juego en una carpeta que ya contiene archivos. Seleccione otro disco o vacíe la carpeta actual.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para instalar el juego en la carpeta seleccionada. Seleccione otro disco o ejecute Zivivode como administrador.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something impossible happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Installation path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de instalación</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Create a shortcut in the Start Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un acceso directo en el menú Inicio</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Required disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio en disco necesario</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Getting data size...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el tamaño de los datos…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de los datos desconocido</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>(available %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(disponible: %1)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select installation path</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar ruta de instalación</translation>
     </message>
 </context>
 <context>
@@ -453,27 +453,27 @@
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13"/>
         <source>A connection error occurred. Please check your network devices and start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error de conexión. Compruebe sus dispositivos de red y vuelva a iniciar el juego.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The executable file of the game is not defined. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ejecutable del juego no está definido. Póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The executable file of the game was not found. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el archivo ejecutable del juego. Verifique la integridad de los archivos del juego en Steam o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The defined executable file is invalid. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ejecutable definido no es válido. Póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An unexpected error occurred when starting the game. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado al iniciar el juego. Verifique la integridad de los archivos del juego en Steam o póngase en contacto con el soporte técnico.</translation>
     </message>
 </context>
 <context>
@@ -481,17 +481,17 @@
     <message>
         <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+49"/>
         <source>A new game version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión del juego disponible.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
 </context>
 <context>
@@ -500,27 +500,27 @@
         <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
         <location line="+8"/>
         <source>0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bytes</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update game</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar juego</translation>
     </message>
     <message>
         <location line="+60"/>
         <source> An update (%1) is available for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation> Hay una actualización (%1) disponible para este juego.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ahora</translation>
     </message>
 </context>
 <context>
@@ -528,47 +528,47 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hide launcher in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar el launcher al área de notificación</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Use hardware acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar aceleración por hardware</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordarme</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Use a P2P connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar una conexión P2P</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update game when launcher starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el juego al iniciar el launcher</translation>
     </message>
 </context>
 <context>
@@ -576,12 +576,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+68"/>
         <source>Could not load the page content.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar el contenido de la página.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -589,12 +589,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
         <source>Could not load the page content.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar el contenido de la página.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -603,7 +603,8 @@
         <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
         <source>Could not load the page content.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar el contenido de la página.
+Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -612,17 +613,18 @@ Please try again later.</source>
         <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>
         <source>Authentication failed.
 Details: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación.
+Detalles: %1.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close Zivivode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar Zivivode</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Loading game access details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando los accesos a los juegos…</translation>
     </message>
 </context>
 <context>
@@ -630,12 +632,12 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+26"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrato de licencia</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -643,37 +645,37 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43"/>
         <source>Mail.ru ID #</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de Mail.ru #</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User ID #</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de usuario #</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En línea</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausente</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
 </context>
 <context>
@@ -681,72 +683,72 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
         <source>You need to solve the CAPTCHA to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelva el CAPTCHA para continuar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Incorrect email/username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico/nombre de usuario o contraseña incorrectos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Account not activated. Please confirm the email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta no activada. Confirme su correo electrónico.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Signing in via username/password not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se permite iniciar sesión con nombre de usuario y contraseña.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User banned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario bloqueado.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Social authentication failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación mediante red social.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There was a problem with your request: &apos;%1&apos;. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un problema con su solicitud: «%1». Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lea y acepte la Política de privacidad abierta en su navegador y vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la página no se abre automáticamente, copie el enlace y péguelo en el navegador.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el enlace. Inténtelo de nuevo y siga las instrucciones de la ventana que aparece.</translation>
     </message>
     <message>
         <location line="+120"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ha olvidado su contraseña?</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una cuenta</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Some games are not available for playing due to maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos juegos no están disponibles por mantenimiento</translation>
     </message>
 </context>
 <context>
@@ -754,12 +756,12 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13"/>
         <source>Authentication in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación en curso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check your Mail.ru client</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe su cliente de Mail.ru</translation>
     </message>
 </context>
 <context>
@@ -767,39 +769,41 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
         <source>Please close the following applications and try to update the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre las siguientes aplicaciones e intente actualizar el juego de nuevo:</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido instalar el juego. Compruebe su conexión a Internet e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La instalación del juego ha fallado con el error:
+%1
+Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar el juego: la URL del juego no es válida. Póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>Can’t close launcher while game is running</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cerrar el launcher mientras el juego se está ejecutando</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita software adicional para continuar con la instalación del juego. Haga clic en &lt;strong&gt;Continuar&lt;/strong&gt; para abrir la ventana Control de cuentas de usuario y permitir la instalación del software adicional.</translation>
     </message>
 </context>
 <context>
@@ -807,47 +811,47 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+72"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Noticias</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienda</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>All news</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las noticias</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparando</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
 </context>
 <context>
@@ -855,12 +859,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137"/>
         <source>You will be able to play the game after maintenance is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrá jugar cuando finalice el mantenimiento.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31"/>
         <source>Cannot load the news article — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la noticia. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot load the list of news articles — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la lista de noticias. Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -881,17 +885,17 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -899,12 +903,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+109"/>
         <source>All news</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las noticias</translation>
     </message>
     <message>
         <location line="+153"/>
         <source>Cannot load the news article — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la noticia. Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -912,17 +916,17 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abrirá el sitio web en unos segundos. Si no ocurre automáticamente, copie el enlace y péguelo en el navegador.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
 </context>
 <context>
@@ -930,37 +934,37 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunidad</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
 </context>
 <context>
@@ -968,76 +972,78 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17"/>
         <source>Authorization in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorización en curso</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+196"/>
         <source>Authentication failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación.</translation>
     </message>
     <message>
         <location line="-196"/>
         <location line="+33"/>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The email could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido enviar el correo electrónico.</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su dirección de correo electrónico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico enviado</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>We’ll send a confirmation email to this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviaremos un correo electrónico de confirmación a esta dirección</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please check your email and confirm the registration. 
 
 After that, launch the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise su correo electrónico y confirme el registro. 
+
+Después, vuelva a iniciar el juego.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Invalid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de correo electrónico no válida</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
 </context>
 <context>
@@ -1045,62 +1051,62 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68"/>
         <source>You can&apos;t redeem an empty key</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede canjear una clave vacía</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key redemption failed. Check if the key is correct or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido canjear la clave. Compruebe que la clave es correcta o póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have already activated this game package</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya ha activado este paquete de juego</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This key is invalid, please try another one</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta clave no es válida. Pruebe con otra.</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Key Redemption</source>
-        <translation type="unfinished"></translation>
+        <translation>Canjear clave</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Enter game key</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la clave del juego</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gracias!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>You now own the game. It is ready for installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego ya es suyo y está listo para instalarse.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redeem</source>
-        <translation type="unfinished"></translation>
+        <translation>Canjear</translation>
     </message>
 </context>
 <context>
@@ -1108,17 +1114,17 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Región</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de región afectará a sus compras en el juego, sus personajes y los parches del juego</translation>
     </message>
 </context>
 <context>
@@ -1126,27 +1132,27 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario reiniciar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Some changes will take effect after you restart launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos cambios se aplicarán después de reiniciar el launcher.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Restart later</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar más tarde</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1154,47 +1160,47 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores predeterminados</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1203,22 +1209,23 @@ After that, launch the game again.</source>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85"/>
         <source>Connect your social networks
 and find friends to play with</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincule sus redes sociales
+y encuentre amigos con los que jugar</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Connect %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular %1</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Don’t show this window again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar esta ventana</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1234,7 @@ and find friends to play with</source>
         <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+85"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
@@ -1235,42 +1242,42 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Cannot load Steam overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la interfaz de Steam en el juego</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot load store</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la tienda</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Please wait — the store will now open without using Steam overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere: la tienda se abrirá ahora sin la interfaz de Steam en el juego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha salido mal…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Refresh page</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar página</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1285,7 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
@@ -1286,12 +1293,12 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+31"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can find Zivivode in your system tray now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora Zivivode se encuentra en el área de notificación</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1306,7 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
         <source>Uninstall the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desinstalar el juego?</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1307,17 +1314,20 @@ and find friends to play with</source>
 
  Uninstalling the game will clear the content in the folder: 
  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea desinstalar %1? 
+
+ Al desinstalar el juego se borrará el contenido de la carpeta: 
+ %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1325,27 +1335,27 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
         <source>Progress: %1% </source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso: %1&#xa0;% </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading launcher update</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización del launcher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unpacking launcher update</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo la actualización del launcher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
 </context>
 </TS>
