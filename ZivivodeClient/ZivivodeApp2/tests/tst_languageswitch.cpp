@@ -109,7 +109,7 @@ private:
 void tst_LanguageSwitch::languages()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "ar", "ja", "ru", "pl"})
+    for (const char *code : {"de", "ar", "ja", "ru", "pl", "cs"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
