@@ -109,7 +109,7 @@ private:
 void tst_LanguageSwitch::languages()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "ar", "ja", "ru", "pl", "cs", "bg"})
+    for (const char *code : {"de", "ar", "ja", "ru", "pl", "cs", "bg", "tr"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
