@@ -109,7 +109,7 @@ private:
 void tst_LanguageSwitch::languages()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "ar", "ja", "ru", "pl", "cs", "bg", "tr"})
+    for (const char *code : {"de", "ar", "ja", "ru", "pl", "cs", "bg", "tr", "vi"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
