@@ -85,8 +85,9 @@ private:
     // No interface text of `window` is cut (user data such as a long path may be elided), and no
     // text runs into another.
     void checkLayout(QQuickWindow *window);
-    // Where the text of a Text item is drawn, in the window.
-    static QRectF textRect(QQuickItem *text);
+    // Where the text of a Text item is drawn, in the window; `shownPart` cuts it to what its
+    // clipping ancestors (a scrolled list, a window's frame) and the window let show.
+    static QRectF textRect(QQuickItem *text, bool shownPart = true);
     // Switches to `code` as the settings window does and checks `window` against `english`, its
     // texts before any switch; saves <name>-<code>.png.
     void switchAndCheck(QQuickWindow *window, const QStringList &english, const QString &code, const char *name);
@@ -108,7 +109,7 @@ private:
 void tst_LanguageSwitch::languages()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "ar", "ja", "ru", "fr", "it", "pt", "es", "ro"})
+    for (const char *code : {"de", "ar", "ja", "ru", "fr", "it", "pt", "es", "ro", "pl", "cs", "bg", "tr", "vi"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
@@ -161,7 +162,6 @@ void tst_LanguageSwitch::cleanupTestCase()
 tst_LanguageSwitch::Shown tst_LanguageSwitch::shownTexts(QQuickWindow *window)
 {
     Shown shown;
-    const QRectF bounds(QPointF(0, 0), QSizeF(window->size()));
     QList<QQuickItem *> pending{window->contentItem()};
     while (!pending.isEmpty()) {
         QQuickItem *item = pending.takeFirst();
@@ -171,8 +171,7 @@ tst_LanguageSwitch::Shown tst_LanguageSwitch::shownTexts(QQuickWindow *window)
         if (!item->inherits("QQuickText"))
             continue;
         const QString text = item->property("text").toString();
-        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        if (!text.trimmed().isEmpty() && bounds.intersects(rect))
+        if (!text.trimmed().isEmpty() && !textRect(item).isEmpty())
             shown.append({item, text});
     }
     return shown;
@@ -241,16 +240,20 @@ void tst_LanguageSwitch::checkLayout(QQuickWindow *window)
     for (auto it = translated.cbegin(); it != translated.cend(); ++it)
         interfaceTexts.unite(QSet<QString>(it.value().cbegin(), it.value().cend())) << it.key();
 
-    // No interface text is cut: not elided, and a single line fits the width it is given.
+    // No interface text is cut: not elided, a single line fits the width it is given, and no
+    // clipping ancestor cuts off its start or end (a scrolled list may hide its top or bottom).
     QStringList cut;
     for (const ShownText &shown : shownTexts(window)) {
         QQuickItem *item = shown.item;
         if (!interfaceTexts.contains(shown.text))
             continue;
         const bool oneLine = item->property("wrapMode").toInt() == 0;
+        const QRectF whole = textRect(item, false);
+        const QRectF part = textRect(item);
         if (item->property("truncated").toBool()
-            || (oneLine && item->property("contentWidth").toReal() > item->width() + 1))
-            cut << QStringLiteral("\"%1\" (%2 of %3 px)").arg(shown.text).arg(item->property("contentWidth").toReal()).arg(item->width());
+            || (oneLine && item->property("contentWidth").toReal() > item->width() + 1)
+            || part.left() > whole.left() + 1 || part.right() < whole.right() - 1)
+            cut << QStringLiteral("\"%1\" (%2 of %3 px, %4 px shown)").arg(shown.text).arg(item->property("contentWidth").toReal()).arg(item->width()).arg(part.width());
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 
@@ -267,7 +270,7 @@ void tst_LanguageSwitch::checkLayout(QQuickWindow *window)
     QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QLatin1Char('\n'))));
 }
 
-QRectF tst_LanguageSwitch::textRect(QQuickItem *text)
+QRectF tst_LanguageSwitch::textRect(QQuickItem *text, bool shownPart)
 {
     // The drawn text, which alignment may place anywhere in the item.
     const qreal width = text->property("contentWidth").toReal();
@@ -284,7 +287,16 @@ QRectF tst_LanguageSwitch::textRect(QQuickItem *text)
         y = text->height() - height;
     else if (vertical & Qt::AlignVCenter)
         y = (text->height() - height) / 2;
-    return text->mapRectToScene(QRectF(x, y, width, height));
+    QRectF rect = text->mapRectToScene(QRectF(x, y, width, height));
+    if (!shownPart)
+        return rect;
+    for (QQuickItem *item = text->parentItem(); item; item = item->parentItem()) {
+        if (item->clip())
+            rect &= item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    if (text->window())
+        rect &= QRectF(QPointF(0, 0), QSizeF(text->window()->size()));
+    return rect;
 }
 
 void tst_LanguageSwitch::loginWindow()
@@ -334,7 +346,7 @@ void tst_LanguageSwitch::mainWindow()
 }
 
 // The windows and menus of the game page in each language: the options menu, the install window
-// and the settings window.
+// and the settings window with its general, account and about sections.
 void tst_LanguageSwitch::dialogs()
 {
     QFETCH(QString, code);
@@ -387,6 +399,17 @@ void tst_LanguageSwitch::dialogs()
     QmlTestHarness::waitForFrame(settingsWindow);
     checkLayout(settingsWindow);
     shot(settingsWindow, "SettingsWindow");
+    // Its account and about sections, then back to the general one for the next language.
+    for (const char *tab : {"3", "4", "0"}) {
+        QQuickItem *tabItem = nullptr;
+        QTRY_VERIFY((tabItem = shownItem(settingsWindow, qPrintable(QStringLiteral("settings_tab_%1").arg(QLatin1String(tab))))));
+        QmlTestHarness::click(tabItem);
+        QTRY_COMPARE(settingsWindow->property("selectedTabIndex").toString(), QLatin1String(tab));
+        QmlTestHarness::waitForFrame(settingsWindow);
+        checkLayout(settingsWindow);
+        if (tab != QLatin1String("0"))
+            shot(settingsWindow, tab == QLatin1String("3") ? "SettingsAccount" : "SettingsAbout");
+    }
     QmlTestHarness::click(QmlTestHarness::findByName(settingsWindow, QStringLiteral("settings_cancel")));
     QTRY_VERIFY(!settingsWindow->isVisible());
 }

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+56"/>
         <source>Show license</source>
-        <translation type="unfinished"></translation>
+        <translation>Показване на лиценза</translation>
     </message>
 </context>
 <context>
@@ -14,42 +14,42 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребителско име</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hide email</source>
-        <translation type="unfinished"></translation>
+        <translation>Скриване на имейла</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Social accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Акаунти в социални мрежи</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Опресняване</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма посочено име</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Разкачване</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Add social network</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавяне на социална мрежа</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add another network</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавяне на още една мрежа</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
         <source>%1d %2h %3m </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 д %2 ч %3 мин </translation>
     </message>
 </context>
 <context>
@@ -65,22 +65,22 @@
     <message>
         <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14"/>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешаване</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Отхвърляне</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да работи правилно, Zivivode се нуждае от разрешение да прави промени на компютъра ви. Щракнете върху &lt;strong&gt;Разрешаване&lt;/strong&gt;, за да преминете към прозореца за управление на потребителските акаунти и да разрешите промените. Ако щракнете върху &lt;strong&gt;Отхвърляне&lt;/strong&gt;, Zivivode ще бъде затворен.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
 </context>
 <context>
@@ -88,37 +88,37 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
         <source>Sign in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход с %1</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Имейл</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребителско име</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Парола</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомни ме</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>LOADING</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАРЕЖДАНЕ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SIGN IN</source>
-        <translation type="unfinished"></translation>
+        <translation>ВХОД</translation>
     </message>
 </context>
 <context>
@@ -126,22 +126,22 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14"/>
         <source>Disconnect account</source>
-        <translation type="unfinished"></translation>
+        <translation>Разкачване на акаунт</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Are you sure you want to disconnect your %1 account from Zivivode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да разкачите акаунта си в %1 от Zivivode?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Разкачване</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12"/>
         <source>Check your Dravo client</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверете клиента на Dravo</translation>
     </message>
 </context>
 <context>
@@ -157,7 +157,7 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24"/>
         <source>There are no games yet. Please come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все още няма игри. Заповядайте отново по-късно.</translation>
     </message>
 </context>
 <context>
@@ -165,37 +165,37 @@
     <message>
         <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41"/>
         <source>Error report</source>
-        <translation type="unfinished"></translation>
+        <translation>Доклад за грешка</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Sending error data</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпращане на данни за грешката</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A fatal error has occured. The application will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Възникна критична грешка. Приложението ще бъде затворено.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Съобщаване за проблем</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
@@ -203,17 +203,17 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
         <source>Authorization error. Please log in once again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при оторизацията. Моля, влезте отново.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -221,12 +221,12 @@
     <message>
         <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27"/>
         <source>Loading game access details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареждане на данните за достъп до игрите...</translation>
     </message>
 </context>
 <context>
@@ -242,12 +242,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
         <source>Please close the following applications and try to repair the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Затворете следните приложения и опитайте отново да поправите играта:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please close the following applications and try to uninstall the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Затворете следните приложения и опитайте отново да деинсталирате играта:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -257,127 +257,127 @@
     <message>
         <location line="+87"/>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ИНСТАЛИРАЙ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>BUSY</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗЧАКАЙТЕ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>ИГРАЙ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IN GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>В ИГРАТА</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>АКТУАЛИЗИРАЙ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Купи</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработва се</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UNDER MAINTENANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОФИЛАКТИКА</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLAY IN STEAM</source>
-        <translation type="unfinished"></translation>
+        <translation>ИГРАЙ В STEAM</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка за актуализации...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying patch: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталиране на пач: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying patches, %1 of %2: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталиране на пачове, %1 от %2: %3%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstalling: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Деинсталиране: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting: %1% %2 Mb remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Разархивиране: %1%, остават %2 МБ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verifying files: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка на файловете: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправяне на данните: остават %1 МБ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегляне: %1 от %2 МБ, %3 %4, пиъри: %5, сийдъри: %6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB, at %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегляне: %1 от %2 МБ, %3 %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>кбит/с</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Мбит/с</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддръжка</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Terms of service</source>
-        <translation type="unfinished"></translation>
+        <translation>Условия за ползване</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Политика за поверителност</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Играта вече е стартирана с вашия акаунт. Ако не сте я стартирали вие, сменете паролата си.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Redeem key</source>
-        <translation type="unfinished"></translation>
+        <translation>Активиране на ключ</translation>
     </message>
 </context>
 <context>
@@ -385,67 +385,67 @@
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+131"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Играта не може да бъде инсталирана в папка, която вече съдържа файлове. Изберете друг диск или изпразнете текущата папка.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нямате права да инсталирате играта в избраната папка. Изберете друг диск или стартирайте Zivivode като администратор.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something impossible happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Случи се нещо невъзможно</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Installation path</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка за инсталиране</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Преглед</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Create a shortcut in the Start Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Създаване на пряк път в менюто „Старт“</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Required disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Необходимо място на диска</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Getting data size...</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяне на размера на данните...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Размерът на данните е неизвестен</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>(available %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(свободни %1)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталиране</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select installation path</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете папка за инсталиране</translation>
     </message>
 </context>
 <context>
@@ -453,27 +453,27 @@
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13"/>
         <source>A connection error occurred. Please check your network devices and start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Възникна грешка при връзката. Проверете мрежовите си устройства и стартирайте играта отново.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The executable file of the game is not defined. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпълнимият файл на играта не е зададен. Свържете се с поддръжката.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The executable file of the game was not found. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпълнимият файл на играта не е намерен. Проверете целостта на файловете на играта в Steam или се свържете с поддръжката.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The defined executable file is invalid. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зададеният изпълним файл е невалиден. Свържете се с поддръжката.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An unexpected error occurred when starting the game. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>При стартирането на играта възникна неочаквана грешка. Проверете целостта на файловете на играта в Steam или се свържете с поддръжката.</translation>
     </message>
 </context>
 <context>
@@ -481,17 +481,17 @@
     <message>
         <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+49"/>
         <source>A new game version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налична е нова версия на играта.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализиране сега</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>По-късно</translation>
     </message>
 </context>
 <context>
@@ -500,27 +500,27 @@
         <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
         <location line="+8"/>
         <source>0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 байта</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update game</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализиране на играта</translation>
     </message>
     <message>
         <location line="+60"/>
         <source> An update (%1) is available for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation> За тази игра е налична актуализация (%1).</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализиране сега</translation>
     </message>
 </context>
 <context>
@@ -528,47 +528,47 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Език</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hide launcher in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Скриване на лаунчера в областта за уведомяване</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Use hardware acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Хардуерно ускорение</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Акаунт</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомни ме</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегляния</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Use a P2P connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Използване на P2P връзка</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update game when launcher starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализиране на играта при стартиране на лаунчера</translation>
     </message>
 </context>
 <context>
@@ -576,12 +576,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+68"/>
         <source>Could not load the page content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Съдържанието на страницата не можа да се зареди.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторен опит</translation>
     </message>
 </context>
 <context>
@@ -589,12 +589,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
         <source>Could not load the page content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Съдържанието на страницата не можа да се зареди.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторен опит</translation>
     </message>
 </context>
 <context>
@@ -603,7 +603,8 @@
         <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
         <source>Could not load the page content.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Съдържанието на страницата не можа да се зареди.
+Опитайте отново по-късно.</translation>
     </message>
 </context>
 <context>
@@ -612,17 +613,18 @@ Please try again later.</source>
         <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>
         <source>Authentication failed.
 Details: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно удостоверяване.
+Подробности: %1.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close Zivivode</source>
-        <translation type="unfinished"></translation>
+        <translation>Затваряне на Zivivode</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Loading game access details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареждане на данните за достъп до игрите...</translation>
     </message>
 </context>
 <context>
@@ -630,12 +632,12 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+26"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензионно споразумение</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затваряне</translation>
     </message>
 </context>
 <context>
@@ -643,37 +645,37 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43"/>
         <source>Mail.ru ID #</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail.ru ID #</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User ID #</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на потребителя #</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>На линия</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсъства</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Изход</translation>
     </message>
 </context>
 <context>
@@ -681,72 +683,72 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
         <source>You need to solve the CAPTCHA to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>За да продължите, решете CAPTCHA</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Incorrect email/username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешен имейл, потребителско име или парола.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Account not activated. Please confirm the email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Акаунтът не е активиран. Потвърдете имейл адреса си.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Signing in via username/password not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Влизането с потребителско име и парола не е разрешено.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User banned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребителят е блокиран.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Social authentication failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешен вход чрез социална мрежа.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There was a problem with your request: &apos;%1&apos;. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Възникна проблем със заявката ви: „%1“. Опитайте отново.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочетете и приемете политиката за поверителност, отворена в браузъра, и влезте отново.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако страницата не се отвори автоматично, копирайте връзката и я поставете в браузъра.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Връзката не можа да се отвори. Опитайте отново и следвайте указанията в прозореца, който ще се появи.</translation>
     </message>
     <message>
         <location line="+120"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Забравена парола?</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Създаване на акаунт</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Some games are not available for playing due to maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Някои игри са недостъпни поради профилактика</translation>
     </message>
 </context>
 <context>
@@ -754,12 +756,12 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13"/>
         <source>Authentication in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Извършва се удостоверяване</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check your Mail.ru client</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверете клиента на Mail.ru</translation>
     </message>
 </context>
 <context>
@@ -767,39 +769,41 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
         <source>Please close the following applications and try to update the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Затворете следните приложения и опитайте отново да актуализирате играта:</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Играта не можа да се инсталира. Проверете интернет връзката си и опитайте отново.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>При инсталирането на играта възникна грешка:
+%1
+Опитайте отново.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Играта не можа да се стартира: невалиден адрес на играта. Свържете се с поддръжката.</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>Can’t close launcher while game is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаунчерът не може да бъде затворен, докато играта работи</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продължаване</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>За инсталирането на играта е необходим допълнителен софтуер. Щракнете върху &lt;strong&gt;Продължаване&lt;/strong&gt;, за да преминете към прозореца за управление на потребителските акаунти и да разрешите инсталирането му.</translation>
     </message>
 </context>
 <context>
@@ -807,47 +811,47 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+72"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Новини</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Магазин</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>All news</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички новини</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>Разархивиране</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправяне</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегляне</translation>
     </message>
 </context>
 <context>
@@ -855,12 +859,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137"/>
         <source>You will be able to play the game after maintenance is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще можете да играете след края на профилактиката.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31"/>
         <source>Cannot load the news article — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новината не може да се зареди — опитайте отново по-късно.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot load the list of news articles — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Списъкът с новини не може да се зареди — опитайте отново по-късно.</translation>
     </message>
 </context>
 <context>
@@ -881,17 +885,17 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторен опит</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
@@ -899,12 +903,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+109"/>
         <source>All news</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички новини</translation>
     </message>
     <message>
         <location line="+153"/>
         <source>Cannot load the news article — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новината не може да се зареди — опитайте отново по-късно.</translation>
     </message>
 </context>
 <context>
@@ -912,17 +916,17 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>След няколко секунди ще бъдете пренасочени към уебсайта. Ако това не стане автоматично, копирайте връзката и я поставете в браузъра.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Копиране на връзката</translation>
     </message>
 </context>
 <context>
@@ -930,37 +934,37 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Опции</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталиране</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Общност</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддръжка</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправяне</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализиране</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Деинсталиране</translation>
     </message>
 </context>
 <context>
@@ -968,76 +972,78 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17"/>
         <source>Authorization in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Извършва се оторизация</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+196"/>
         <source>Authentication failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно удостоверяване.</translation>
     </message>
     <message>
         <location line="-196"/>
         <location line="+33"/>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The email could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имейлът не можа да бъде изпратен.</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете имейл адреса си</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Имейлът е изпратен</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>We’ll send a confirmation email to this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще изпратим имейл за потвърждение на този адрес</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please check your email and confirm the registration. 
 
 After that, launch the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверете имейла си и потвърдете регистрацията. 
+
+След това стартирайте играта отново.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Invalid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден имейл адрес</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Имейл</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторен опит</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпращане</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареждане...</translation>
     </message>
 </context>
 <context>
@@ -1045,62 +1051,62 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68"/>
         <source>You can&apos;t redeem an empty key</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можете да активирате празен ключ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key redemption failed. Check if the key is correct or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключът не можа да бъде активиран. Проверете дали е въведен правилно, или се свържете с поддръжката.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have already activated this game package</source>
-        <translation type="unfinished"></translation>
+        <translation>Вече сте активирали този пакет на играта</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This key is invalid, please try another one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключът е невалиден, опитайте с друг</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Key Redemption</source>
-        <translation type="unfinished"></translation>
+        <translation>Активиране на ключ</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Enter game key</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете ключ за играта</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Благодарим ви!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>You now own the game. It is ready for installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Играта вече е ваша. Готова е за инсталиране.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареждане...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redeem</source>
-        <translation type="unfinished"></translation>
+        <translation>Активиране</translation>
     </message>
 </context>
 <context>
@@ -1108,17 +1114,17 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареждане...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Регион</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Смяната на региона ще засегне покупките ви в играта, героите и пачовете на играта</translation>
     </message>
 </context>
 <context>
@@ -1126,27 +1132,27 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Необходимо е рестартиране</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Some changes will take effect after you restart launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Някои промени ще влязат в сила след рестартиране на лаунчера.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Рестартиране</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Restart later</source>
-        <translation type="unfinished"></translation>
+        <translation>По-късно</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
@@ -1154,47 +1160,47 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общи</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Акаунт</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Относно</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулиране на настройките</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
@@ -1203,22 +1209,23 @@ After that, launch the game again.</source>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85"/>
         <source>Connect your social networks
 and find friends to play with</source>
-        <translation type="unfinished"></translation>
+        <translation>Свържете социалните си мрежи
+и намерете приятели за игра</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Connect %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързване с %1</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Don’t show this window again</source>
-        <translation type="unfinished"></translation>
+        <translation>Да не се показва повече</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускане</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1234,7 @@ and find friends to play with</source>
         <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+85"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Търсене</translation>
     </message>
 </context>
 <context>
@@ -1235,42 +1242,42 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Напред</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Опресняване</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Cannot load Steam overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Наслагването на Steam не може да се зареди</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot load store</source>
-        <translation type="unfinished"></translation>
+        <translation>Магазинът не може да се зареди</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Please wait — the store will now open without using Steam overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчакайте — магазинът ще се отвори без наслагването на Steam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>Нещо се обърка...</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Refresh page</source>
-        <translation type="unfinished"></translation>
+        <translation>Опресняване на страницата</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1285,7 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Напред</translation>
     </message>
 </context>
 <context>
@@ -1286,12 +1293,12 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+31"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Известие</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can find Zivivode in your system tray now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zivivode вече се намира в областта за уведомяване</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1306,7 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
         <source>Uninstall the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да се деинсталира ли играта?</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1307,17 +1314,20 @@ and find friends to play with</source>
 
  Uninstalling the game will clear the content in the folder: 
  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да деинсталирате %1? 
+
+ Деинсталирането на играта ще изтрие съдържанието на папката: 
+ %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Деинсталиране</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
@@ -1325,27 +1335,27 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
         <source>Progress: %1% </source>
-        <translation type="unfinished"></translation>
+        <translation>Напредък: %1% </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading launcher update</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегляне на актуализация на лаунчера</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unpacking launcher update</source>
-        <translation type="unfinished"></translation>
+        <translation>Разархивиране на актуализацията на лаунчера</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка за актуализации</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализация</translation>
     </message>
 </context>
 </TS>

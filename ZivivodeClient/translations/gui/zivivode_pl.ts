@@ -6,7 +6,7 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+56"/>
         <source>Show license</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż licencję</translation>
     </message>
 </context>
 <context>
@@ -14,42 +14,42 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hide email</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrywaj adres e-mail</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Social accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konta społecznościowe</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nazwy</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłącz</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Add social network</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj serwis społecznościowy</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add another network</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kolejny serwis</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
         <source>%1d %2h %3m </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d %2 godz. %3 min </translation>
     </message>
 </context>
 <context>
@@ -65,22 +65,22 @@
     <message>
         <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14"/>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do prawidłowego działania Zivivode potrzebuje zgody na wprowadzanie zmian na tym komputerze. Kliknięcie przycisku &lt;strong&gt;Zezwól&lt;/strong&gt; otworzy okno Kontrola konta użytkownika, w którym można zatwierdzić zmiany. Kliknięcie przycisku &lt;strong&gt;Odrzuć&lt;/strong&gt; zamknie Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
 </context>
 <context>
@@ -88,37 +88,37 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
         <source>Sign in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się przez %1</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamiętaj mnie</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>LOADING</source>
-        <translation type="unfinished"></translation>
+        <translation>WCZYTYWANIE</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SIGN IN</source>
-        <translation type="unfinished"></translation>
+        <translation>ZALOGUJ SIĘ</translation>
     </message>
 </context>
 <context>
@@ -126,22 +126,22 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14"/>
         <source>Disconnect account</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłącz konto</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Are you sure you want to disconnect your %1 account from Zivivode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno odłączyć konto %1 od Zivivode?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłącz</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12"/>
         <source>Check your Dravo client</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź klienta Dravo</translation>
     </message>
 </context>
 <context>
@@ -157,7 +157,7 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24"/>
         <source>There are no games yet. Please come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na razie nie ma tu żadnych gier. Zajrzyj później.</translation>
     </message>
 </context>
 <context>
@@ -165,37 +165,37 @@
     <message>
         <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41"/>
         <source>Error report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport o błędzie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Sending error data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie danych o błędzie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A fatal error has occured. The application will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd krytyczny. Aplikacja zostanie zamknięta.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoś problem</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -203,17 +203,17 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
         <source>Authorization error. Please log in once again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd autoryzacji. Zaloguj się ponownie.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -221,12 +221,12 @@
     <message>
         <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27"/>
         <source>Loading game access details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie informacji o dostępie do gier...</translation>
     </message>
 </context>
 <context>
@@ -242,12 +242,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
         <source>Please close the following applications and try to repair the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij następujące aplikacje i spróbuj ponownie naprawić grę:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please close the following applications and try to uninstall the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij następujące aplikacje i spróbuj ponownie odinstalować grę:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -257,127 +257,127 @@
     <message>
         <location line="+87"/>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAINSTALUJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>BUSY</source>
-        <translation type="unfinished"></translation>
+        <translation>PROSZĘ CZEKAĆ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IN GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>W GRZE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTUALIZUJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kup</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UNDER MAINTENANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>PRZERWA TECHNICZNA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLAY IN STEAM</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAJ W STEAM</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying patch: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalowanie łatki: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying patches, %1 of %2: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalowanie łatek, %1 z %2: %3%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstalling: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Odinstalowywanie: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting: %1% %2 Mb remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypakowywanie: %1%, pozostało %2 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verifying files: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja plików: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawianie danych: pozostało %1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie: %1 z %2 MB, %3 %4, peery: %5, seedy: %6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB, at %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie: %1 z %2 MB, %3 %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>kb/s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Mb/s</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Terms of service</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulamin</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Polityka prywatności</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra jest już uruchomiona na tym koncie. Jeśli nie została uruchomiona przez Ciebie, zmień hasło.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Redeem key</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj klucz</translation>
     </message>
 </context>
 <context>
@@ -385,67 +385,67 @@
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+131"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zainstalować gry w folderze, który zawiera już pliki. Wybierz inny dysk lub opróżnij ten folder.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do instalacji gry w wybranym folderze. Wybierz inny dysk lub uruchom Zivivode jako administrator.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something impossible happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Stało się coś niemożliwego</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Installation path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka instalacji</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Create a shortcut in the Start Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz skrót w menu Start</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Required disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane miejsce na dysku</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Getting data size...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustalanie rozmiaru danych...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany rozmiar danych</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>(available %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dostępne: %1)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select installation path</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ścieżkę instalacji</translation>
     </message>
 </context>
 <context>
@@ -453,27 +453,27 @@
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13"/>
         <source>A connection error occurred. Please check your network devices and start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd połączenia. Sprawdź urządzenia sieciowe i ponownie uruchom grę.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The executable file of the game is not defined. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie określono pliku wykonywalnego gry. Skontaktuj się z pomocą techniczną.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The executable file of the game was not found. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku wykonywalnego gry. Zweryfikuj spójność plików gry w Steam lub skontaktuj się z pomocą techniczną.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The defined executable file is invalid. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazany plik wykonywalny jest nieprawidłowy. Skontaktuj się z pomocą techniczną.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An unexpected error occurred when starting the game. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas uruchamiania gry wystąpił nieoczekiwany błąd. Zweryfikuj spójność plików gry w Steam lub skontaktuj się z pomocą techniczną.</translation>
     </message>
 </context>
 <context>
@@ -481,17 +481,17 @@
     <message>
         <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+49"/>
         <source>A new game version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja gry.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj teraz</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Później</translation>
     </message>
 </context>
 <context>
@@ -500,27 +500,27 @@
         <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
         <location line="+8"/>
         <source>0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bajtów</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update game</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja gry</translation>
     </message>
     <message>
         <location line="+60"/>
         <source> An update (%1) is available for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation> Dostępna jest aktualizacja tej gry (%1).</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj teraz</translation>
     </message>
 </context>
 <context>
@@ -528,47 +528,47 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hide launcher in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrywaj launcher w zasobniku systemowym</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Use hardware acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj akceleracji sprzętowej</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamiętaj mnie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Use a P2P connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj połączenia P2P</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update game when launcher starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj grę przy uruchomieniu launchera</translation>
     </message>
 </context>
 <context>
@@ -576,12 +576,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+68"/>
         <source>Could not load the page content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać zawartości strony.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
 </context>
 <context>
@@ -589,12 +589,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
         <source>Could not load the page content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać zawartości strony.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
 </context>
 <context>
@@ -603,7 +603,8 @@
         <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
         <source>Could not load the page content.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać zawartości strony.
+Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>
@@ -612,17 +613,18 @@ Please try again later.</source>
         <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>
         <source>Authentication failed.
 Details: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelnianie nie powiodło się.
+Szczegóły: %1.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close Zivivode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij Zivivode</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Loading game access details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie informacji o dostępie do gier...</translation>
     </message>
 </context>
 <context>
@@ -630,12 +632,12 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+26"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Umowa licencyjna</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -643,37 +645,37 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43"/>
         <source>Mail.ru ID #</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail.ru ID #</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User ID #</source>
-        <translation type="unfinished"></translation>
+        <translation>ID użytkownika #</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaraz wracam</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj się</translation>
     </message>
 </context>
 <context>
@@ -681,72 +683,72 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
         <source>You need to solve the CAPTCHA to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby kontynuować, rozwiąż test CAPTCHA</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Incorrect email/username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy adres e-mail, nazwa użytkownika lub hasło.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Account not activated. Please confirm the email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto nie zostało aktywowane. Potwierdź adres e-mail.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Signing in via username/password not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie za pomocą nazwy użytkownika i hasła jest niedozwolone.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User banned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik zablokowany.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Social authentication failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie przez serwis społecznościowy nie powiodło się.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There was a problem with your request: &apos;%1&apos;. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił problem z żądaniem: „%1”. Spróbuj ponownie.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeczytaj i zaakceptuj politykę prywatności otwartą w przeglądarce, a następnie zaloguj się ponownie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli strona nie otworzy się automatycznie, skopiuj link i wklej go w przeglądarce.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć linku. Spróbuj ponownie i postępuj zgodnie z instrukcjami w wyświetlonym oknie.</translation>
     </message>
     <message>
         <location line="+120"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pamiętasz hasła?</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Załóż konto</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Some games are not available for playing due to maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre gry są niedostępne z powodu przerwy technicznej</translation>
     </message>
 </context>
 <context>
@@ -754,12 +756,12 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13"/>
         <source>Authentication in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa uwierzytelnianie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check your Mail.ru client</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź klienta Mail.ru</translation>
     </message>
 </context>
 <context>
@@ -767,39 +769,41 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
         <source>Please close the following applications and try to update the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij następujące aplikacje i spróbuj ponownie zaktualizować grę:</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainstalować gry. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas instalacji gry wystąpił błąd:
+%1
+Spróbuj ponownie.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić gry: nieprawidłowy adres URL gry. Skontaktuj się z pomocą techniczną.</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>Can’t close launcher while game is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zamknąć launchera, gdy gra jest uruchomiona</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do instalacji gry wymagane jest dodatkowe oprogramowanie. Kliknięcie przycisku &lt;strong&gt;Kontynuuj&lt;/strong&gt; otworzy okno Kontrola konta użytkownika, w którym można zezwolić na jego instalację.</translation>
     </message>
 </context>
 <context>
@@ -807,47 +811,47 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+72"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona główna</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualności</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklep</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>All news</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie aktualności</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypakowywanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawianie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie</translation>
     </message>
 </context>
 <context>
@@ -855,12 +859,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137"/>
         <source>You will be able to play the game after maintenance is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra będzie dostępna po zakończeniu przerwy technicznej.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31"/>
         <source>Cannot load the news article — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać artykułu — spróbuj ponownie później.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot load the list of news articles — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać listy artykułów — spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>
@@ -881,17 +885,17 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -899,12 +903,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+109"/>
         <source>All news</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie aktualności</translation>
     </message>
     <message>
         <location line="+153"/>
         <source>Cannot load the news article — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać artykułu — spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>
@@ -912,17 +916,17 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za kilka sekund nastąpi przekierowanie do strony internetowej. Jeśli tak się nie stanie, skopiuj link i wklej go w przeglądarce.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj link</translation>
     </message>
 </context>
 <context>
@@ -930,37 +934,37 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Społeczność</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Odinstaluj</translation>
     </message>
 </context>
 <context>
@@ -968,76 +972,78 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17"/>
         <source>Authorization in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa autoryzacja</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+196"/>
         <source>Authentication failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelnianie nie powiodło się.</translation>
     </message>
     <message>
         <location line="-196"/>
         <location line="+33"/>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The email could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wysłać wiadomości e-mail.</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj adres e-mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość wysłana</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>We’ll send a confirmation email to this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślemy na ten adres wiadomość z potwierdzeniem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please check your email and confirm the registration. 
 
 After that, launch the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź skrzynkę e-mail i potwierdź rejestrację. 
+
+Następnie ponownie uruchom grę.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Invalid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy adres e-mail</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie...</translation>
     </message>
 </context>
 <context>
@@ -1045,62 +1051,62 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68"/>
         <source>You can&apos;t redeem an empty key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można aktywować pustego klucza</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key redemption failed. Check if the key is correct or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się aktywować klucza. Sprawdź, czy klucz jest poprawny, lub skontaktuj się z pomocą techniczną.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have already activated this game package</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten pakiet gry został już aktywowany na tym koncie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This key is invalid, please try another one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten klucz jest nieprawidłowy. Spróbuj użyć innego.</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Key Redemption</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywacja klucza</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Enter game key</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz klucz gry</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>You now own the game. It is ready for installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra należy teraz do Ciebie i jest gotowa do instalacji.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redeem</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj</translation>
     </message>
 </context>
 <context>
@@ -1108,17 +1114,17 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana regionu wpłynie na zakupy w grze, postacie i łatki gry</translation>
     </message>
 </context>
 <context>
@@ -1126,27 +1132,27 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane ponowne uruchomienie</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Some changes will take effect after you restart launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre zmiany zostaną zastosowane po ponownym uruchomieniu launchera.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Restart later</source>
-        <translation type="unfinished"></translation>
+        <translation>Później</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1154,47 +1160,47 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1203,22 +1209,23 @@ After that, launch the game again.</source>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85"/>
         <source>Connect your social networks
 and find friends to play with</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz serwisy społecznościowe
+i znajdź znajomych do wspólnej gry</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Connect %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz konto %1</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Don’t show this window again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj ponownie tego okna</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1234,7 @@ and find friends to play with</source>
         <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+85"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
 </context>
 <context>
@@ -1235,42 +1242,42 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Cannot load Steam overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać nakładki Steam</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot load store</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać sklepu</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Please wait — the store will now open without using Steam overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę czekać — sklep zostanie otwarty bez nakładki Steam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coś poszło nie tak...</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Refresh page</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież stronę</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1285,7 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
 </context>
 <context>
@@ -1286,12 +1293,12 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+31"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can find Zivivode in your system tray now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zivivode znajduje się teraz w zasobniku systemowym</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1306,7 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
         <source>Uninstall the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odinstalować grę?</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1307,17 +1314,20 @@ and find friends to play with</source>
 
  Uninstalling the game will clear the content in the folder: 
  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno odinstalować grę %1? 
+
+ Odinstalowanie gry usunie zawartość folderu: 
+ %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Odinstaluj</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1325,27 +1335,27 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
         <source>Progress: %1% </source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp: %1% </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading launcher update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji launchera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unpacking launcher update</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypakowywanie aktualizacji launchera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+56"/>
         <source>Show license</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem giấy phép</translation>
     </message>
 </context>
 <context>
@@ -14,42 +14,42 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hide email</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn email</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Social accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản mạng xã hội</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có tên</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt kết nối</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Add social network</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm mạng xã hội</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add another network</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm mạng xã hội khác</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
         <source>%1d %2h %3m </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ngày %2 giờ %3 phút </translation>
     </message>
 </context>
 <context>
@@ -65,22 +65,22 @@
     <message>
         <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14"/>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ chối</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để hoạt động bình thường, Zivivode cần được bạn cho phép thực hiện thay đổi trên máy tính. Nhấp &lt;strong&gt;Cho phép&lt;/strong&gt; để chuyển đến cửa sổ Kiểm soát Tài khoản Người dùng và chấp thuận các thay đổi. Nếu nhấp &lt;strong&gt;Từ chối&lt;/strong&gt;, Zivivode sẽ đóng.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin</translation>
     </message>
 </context>
 <context>
@@ -88,37 +88,37 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
         <source>Sign in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập bằng %1</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi nhớ đăng nhập</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>LOADING</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐANG TẢI</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SIGN IN</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐĂNG NHẬP</translation>
     </message>
 </context>
 <context>
@@ -126,22 +126,22 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14"/>
         <source>Disconnect account</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt kết nối tài khoản</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Are you sure you want to disconnect your %1 account from Zivivode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn ngắt kết nối tài khoản %1 khỏi Zivivode không?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt kết nối</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12"/>
         <source>Check your Dravo client</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra ứng dụng Dravo</translation>
     </message>
 </context>
 <context>
@@ -157,7 +157,7 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24"/>
         <source>There are no games yet. Please come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện chưa có trò chơi nào. Vui lòng quay lại sau.</translation>
     </message>
 </context>
 <context>
@@ -165,37 +165,37 @@
     <message>
         <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41"/>
         <source>Error report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo lỗi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Sending error data</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gửi dữ liệu lỗi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A fatal error has occured. The application will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi nghiêm trọng. Ứng dụng sẽ đóng.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo sự cố</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -203,17 +203,17 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
         <source>Authorization error. Please log in once again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi ủy quyền. Vui lòng đăng nhập lại.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -221,12 +221,12 @@
     <message>
         <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27"/>
         <source>Loading game access details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải thông tin quyền truy cập trò chơi...</translation>
     </message>
 </context>
 <context>
@@ -242,12 +242,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
         <source>Please close the following applications and try to repair the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đóng các ứng dụng sau và thử sửa chữa trò chơi lại:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please close the following applications and try to uninstall the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đóng các ứng dụng sau và thử gỡ cài đặt trò chơi lại:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -257,127 +257,127 @@
     <message>
         <location line="+87"/>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CÀI ĐẶT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>BUSY</source>
-        <translation type="unfinished"></translation>
+        <translation>VUI LÒNG CHỜ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>CHƠI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IN GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐANG CHƠI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>CẬP NHẬT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xử lý</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UNDER MAINTENANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐANG BẢO TRÌ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLAY IN STEAM</source>
-        <translation type="unfinished"></translation>
+        <translation>CHƠI TRÊN STEAM</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra bản cập nhật...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying patch: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang áp dụng bản vá: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying patches, %1 of %2: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang áp dụng bản vá %1/%2: %3%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstalling: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gỡ cài đặt: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting: %1% %2 Mb remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang giải nén: %1%, còn %2 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verifying files: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra tệp: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang sửa chữa dữ liệu: còn %1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải xuống: %1/%2 MB, %3 %4, peer: %5, seed: %6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB, at %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải xuống: %1/%2 MB, %3 %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>kbps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Terms of service</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều khoản dịch vụ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính sách quyền riêng tư</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chơi đang chạy trên tài khoản của bạn. Nếu không phải bạn khởi chạy, hãy đổi mật khẩu.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Redeem key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích hoạt mã</translation>
     </message>
 </context>
 <context>
@@ -385,67 +385,67 @@
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+131"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể cài đặt trò chơi vào thư mục đã có tệp. Vui lòng chọn ổ đĩa khác hoặc dọn trống thư mục hiện tại.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn không có quyền cài đặt trò chơi vào thư mục đã chọn. Hãy chọn ổ đĩa khác hoặc chạy Zivivode với quyền quản trị viên.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something impossible happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra điều không thể</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Installation path</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục cài đặt</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Create a shortcut in the Start Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo lối tắt trong menu Start</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Required disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Dung lượng đĩa cần thiết</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Getting data size...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác định dung lượng dữ liệu...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Không rõ dung lượng dữ liệu</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>(available %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(còn trống %1)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select installation path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư mục cài đặt</translation>
     </message>
 </context>
 <context>
@@ -453,27 +453,27 @@
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13"/>
         <source>A connection error occurred. Please check your network devices and start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi kết nối. Vui lòng kiểm tra thiết bị mạng và khởi động lại trò chơi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The executable file of the game is not defined. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa xác định tệp thực thi của trò chơi. Vui lòng liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The executable file of the game was not found. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy tệp thực thi của trò chơi. Vui lòng xác minh tính toàn vẹn của tệp trò chơi trong Steam hoặc liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The defined executable file is invalid. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp thực thi được chỉ định không hợp lệ. Vui lòng liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An unexpected error occurred when starting the game. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi không mong muốn khi khởi động trò chơi. Vui lòng xác minh tính toàn vẹn của tệp trò chơi trong Steam hoặc liên hệ bộ phận hỗ trợ.</translation>
     </message>
 </context>
 <context>
@@ -481,17 +481,17 @@
     <message>
         <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+49"/>
         <source>A new game version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản mới của trò chơi.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật ngay</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
 </context>
 <context>
@@ -500,27 +500,27 @@
         <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
         <location line="+8"/>
         <source>0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 byte</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update game</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật trò chơi</translation>
     </message>
     <message>
         <location line="+60"/>
         <source> An update (%1) is available for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation> Đã có bản cập nhật (%1) cho trò chơi này.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật ngay</translation>
     </message>
 </context>
 <context>
@@ -528,47 +528,47 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ thống</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hide launcher in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn trình khởi chạy xuống khay hệ thống</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Use hardware acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng tăng tốc phần cứng</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi nhớ đăng nhập</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Use a P2P connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng kết nối P2P</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update game when launcher starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật trò chơi khi mở trình khởi chạy</translation>
     </message>
 </context>
 <context>
@@ -576,12 +576,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+68"/>
         <source>Could not load the page content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải nội dung trang.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
 </context>
 <context>
@@ -589,12 +589,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
         <source>Could not load the page content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải nội dung trang.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
 </context>
 <context>
@@ -603,7 +603,8 @@
         <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
         <source>Could not load the page content.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải nội dung trang.
+Vui lòng thử lại sau.</translation>
     </message>
 </context>
 <context>
@@ -612,17 +613,18 @@ Please try again later.</source>
         <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>
         <source>Authentication failed.
 Details: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực không thành công.
+Chi tiết: %1.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close Zivivode</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng Zivivode</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Loading game access details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải thông tin quyền truy cập trò chơi...</translation>
     </message>
 </context>
 <context>
@@ -630,12 +632,12 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+26"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Thỏa thuận cấp phép</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
@@ -643,37 +645,37 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43"/>
         <source>Mail.ru ID #</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail.ru ID #</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User ID #</source>
-        <translation type="unfinished"></translation>
+        <translation>ID người dùng #</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Trực tuyến</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Vắng mặt</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng xuất</translation>
     </message>
 </context>
 <context>
@@ -681,72 +683,72 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
         <source>You need to solve the CAPTCHA to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn cần hoàn thành CAPTCHA để tiếp tục</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Incorrect email/username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Email/tên người dùng hoặc mật khẩu không đúng.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Account not activated. Please confirm the email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản chưa được kích hoạt. Vui lòng xác nhận email.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Signing in via username/password not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không cho phép đăng nhập bằng tên người dùng và mật khẩu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User banned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng đã bị cấm.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Social authentication failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập qua mạng xã hội không thành công.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There was a problem with your request: &apos;%1&apos;. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra sự cố với yêu cầu của bạn: “%1”. Vui lòng thử lại.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đọc và chấp nhận Chính sách quyền riêng tư đã mở trong trình duyệt, sau đó đăng nhập lại.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu trang không tự động mở, vui lòng sao chép liên kết và dán vào trình duyệt.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở liên kết. Vui lòng thử lại và làm theo hướng dẫn trong cửa sổ hiện ra.</translation>
     </message>
     <message>
         <location line="+120"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quên mật khẩu?</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tài khoản</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Some games are not available for playing due to maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Một số trò chơi tạm thời không thể chơi do đang bảo trì</translation>
     </message>
 </context>
 <context>
@@ -754,12 +756,12 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13"/>
         <source>Authentication in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác thực</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check your Mail.ru client</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra ứng dụng Mail.ru</translation>
     </message>
 </context>
 <context>
@@ -767,39 +769,41 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
         <source>Please close the following applications and try to update the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng đóng các ứng dụng sau và thử cập nhật trò chơi lại:</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể cài đặt trò chơi. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt trò chơi không thành công do lỗi:
+%1
+Vui lòng thử lại.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động trò chơi: URL trò chơi không hợp lệ. Vui lòng liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>Can’t close launcher while game is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đóng trình khởi chạy khi trò chơi đang chạy</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần cài thêm phần mềm bổ sung để tiếp tục cài đặt trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chuyển đến cửa sổ Kiểm soát Tài khoản Người dùng và cho phép cài đặt phần mềm bổ sung.</translation>
     </message>
 </context>
 <context>
@@ -807,47 +811,47 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+72"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang chủ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chơi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Tin tức</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa hàng</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>All news</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả tin tức</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang giải nén</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang sửa chữa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải xuống</translation>
     </message>
 </context>
 <context>
@@ -855,12 +859,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137"/>
         <source>You will be able to play the game after maintenance is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể chơi sau khi quá trình bảo trì kết thúc.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -868,12 +872,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31"/>
         <source>Cannot load the news article — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải bài viết — vui lòng thử lại sau.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot load the list of news articles — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải danh sách tin tức — vui lòng thử lại sau.</translation>
     </message>
 </context>
 <context>
@@ -881,17 +885,17 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -899,12 +903,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+109"/>
         <source>All news</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả tin tức</translation>
     </message>
     <message>
         <location line="+153"/>
         <source>Cannot load the news article — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải bài viết — vui lòng thử lại sau.</translation>
     </message>
 </context>
 <context>
@@ -912,17 +916,17 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn sẽ được chuyển đến trang web sau vài giây. Nếu việc này không tự động diễn ra, vui lòng sao chép liên kết và dán vào trình duyệt.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép liên kết</translation>
     </message>
 </context>
 <context>
@@ -930,37 +934,37 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Cộng đồng</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa chữa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ cài đặt</translation>
     </message>
 </context>
 <context>
@@ -968,76 +972,78 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17"/>
         <source>Authorization in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ủy quyền</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+196"/>
         <source>Authentication failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực không thành công.</translation>
     </message>
     <message>
         <location line="-196"/>
         <location line="+33"/>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The email could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể gửi email.</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập địa chỉ email của bạn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gửi email</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>We’ll send a confirmation email to this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi sẽ gửi email xác nhận đến địa chỉ này</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please check your email and confirm the registration. 
 
 After that, launch the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng kiểm tra email và xác nhận đăng ký. 
+
+Sau đó, hãy khởi động lại trò chơi.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Invalid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ email không hợp lệ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải...</translation>
     </message>
 </context>
 <context>
@@ -1045,62 +1051,62 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68"/>
         <source>You can&apos;t redeem an empty key</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kích hoạt mã trống</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key redemption failed. Check if the key is correct or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích hoạt mã không thành công. Hãy kiểm tra lại mã hoặc liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have already activated this game package</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đã kích hoạt gói trò chơi này rồi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This key is invalid, please try another one</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã này không hợp lệ, vui lòng thử mã khác</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Key Redemption</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích hoạt mã</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Enter game key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập mã trò chơi</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảm ơn bạn!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>You now own the game. It is ready for installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đã sở hữu trò chơi này. Trò chơi đã sẵn sàng để cài đặt.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redeem</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích hoạt</translation>
     </message>
 </context>
 <context>
@@ -1108,17 +1114,17 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Khu vực</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc đổi khu vực sẽ ảnh hưởng đến các giao dịch mua trong trò chơi, nhân vật và bản vá trò chơi của bạn</translation>
     </message>
 </context>
 <context>
@@ -1126,27 +1132,27 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần khởi động lại</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Some changes will take effect after you restart launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một số thay đổi sẽ có hiệu lực sau khi bạn khởi động lại trình khởi chạy.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Restart later</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -1154,47 +1160,47 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Chung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Âm thanh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chuyện</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục mặc định</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -1203,22 +1209,23 @@ After that, launch the game again.</source>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85"/>
         <source>Connect your social networks
 and find friends to play with</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối mạng xã hội của bạn
+và tìm bạn bè cùng chơi</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Connect %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối %1</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Don’t show this window again</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hiển thị lại cửa sổ này</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1234,7 @@ and find friends to play with</source>
         <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+85"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm</translation>
     </message>
 </context>
 <context>
@@ -1235,42 +1242,42 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Cannot load Steam overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải lớp phủ Steam</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot load store</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải cửa hàng</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Please wait — the store will now open without using Steam overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chờ — cửa hàng sẽ mở mà không dùng lớp phủ Steam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra sự cố...</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Refresh page</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới trang</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1285,7 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp</translation>
     </message>
 </context>
 <context>
@@ -1286,12 +1293,12 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+31"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông báo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can find Zivivode in your system tray now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zivivode hiện đã nằm trong khay hệ thống</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1306,7 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
         <source>Uninstall the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ cài đặt trò chơi?</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1307,17 +1314,20 @@ and find friends to play with</source>
 
  Uninstalling the game will clear the content in the folder: 
  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn gỡ cài đặt %1 không? 
+
+ Việc gỡ cài đặt sẽ xóa nội dung trong thư mục: 
+ %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ cài đặt</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -1325,27 +1335,27 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
         <source>Progress: %1% </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến độ: %1% </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading launcher update</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải xuống bản cập nhật trình khởi chạy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unpacking launcher update</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang giải nén bản cập nhật trình khởi chạy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra bản cập nhật</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật</translation>
     </message>
 </context>
 </TS>
