@@ -110,10 +110,18 @@ protected:
     // Calls `handler` with the request's body when it finishes, unless the session has logged
     // out by then. The request is released either way.
     void _whenFinished(HttpApiRequest *request, const std::function<void(HttpApiRequest *, const QByteArray &)> &handler);
+    // `length` characters of A-Z, a-z and 0-9 from the system's secure random source.
+    static QString _randomText(int length);
     // "Reply: " and the answer as indented JSON, without its secrets, for a log line.
     static QString _replyText(const QJsonObject &answer);
     // The facade has let the session go: late results are dropped.
     bool _isLoggedOut() const { return m_loggedOut; }
+    // Called when an asynchronous refresh starts: when the caller is a REST client's
+    // re-authorisation cycle (the signal's sender), the session owes it an answer, `refreshed` or
+    // `error`. A session that logs out or goes away first ends that cycle with an error, so that the
+    // client's waiting requests finish. False when the session has logged out already: the cycle
+    // has then been ended and the refresh must not start.
+    bool _takeAuthorizationRequest();
     // Assigns `value` to `field`; false when it held that already.
     template <class T>
     static bool _assign(T &field, const T &value)
@@ -137,6 +145,8 @@ private:
     QSharedPointer<IHttpApiRequester> m_requester;
     QList<QPointer<HttpApiRequest>> m_pending;
     bool m_loggedOut = false;
+    // The REST client whose re-authorisation cycle waits for this session's answer.
+    QPointer<IHttpApiRequester> m_owedAnswer;
 };
 
 } // namespace VantelSDK

@@ -52,6 +52,12 @@ void PlayfabLoginSession::setRememberMe(bool rememberMe)
         emit rememberMeChanged(m_rememberMe);
 }
 
+void PlayfabLoginSession::logout()
+{
+    PlayfabSessionBase::logout();
+    SavedLogin::forget();
+}
+
 void PlayfabLoginSession::tryLogin()
 {
     if (m_login.isEmpty() || m_password.isEmpty()) {

@@ -62,7 +62,8 @@ void SocialNetworkOAuthSession::tryLogin()
         emit error(tr("Social provider not chosen"), LoginError::Unused);
         return;
     }
-    if (!m_wait->start())
+    // Only the redirect that brings this state back can end the wait.
+    if (!m_wait->start(m_state))
         return;
     qCDebug(logC()).noquote() << "State:" << m_state;
 

@@ -13,6 +13,8 @@
 #include "logcapture.h"
 
 #include "config/configmanager.h"
+#include "network/httpapirequest.h"
+#include "network/httpapirequester.h"
 #include "config/deploymentsettings.h"
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
@@ -101,6 +103,8 @@ private slots:
     void restoreFailures();
     void rememberMeLater();
     void loginViaJwt();
+    void sessionEndsDuringRefresh_data();
+    void sessionEndsDuringRefresh();
 };
 
 void TestAuthManager::signsInWithTheForm()
@@ -595,6 +599,75 @@ void TestAuthManager::loginViaJwt()
     QVERIFY(waitForSignIn(manager));
     QCOMPARE(manager.CurrentSession()->userId(), QStringLiteral("demo-user-1"));
     QCOMPARE(environment.backend().requests("POST", QStringLiteral("/api/token/validate")).size(), 1);
+}
+
+namespace {
+
+// The launcher's wiring of its shared REST client to each new current session.
+void wireLikeTheLauncher(AuthManager &manager, VantelSDK::HttpApiRequester &shared)
+{
+    QObject::connect(&manager, &AuthManager::currentSessionChanged, &shared, [&manager, &shared] {
+        AbstractSession *session = manager.CurrentSession();
+        if (!session)
+            return;
+        QObject::connect(&shared, &VantelSDK::IHttpApiRequester::authorizationRequest, session, &AbstractSession::refresh);
+        QObject::connect(session, &AbstractSession::refreshed, &shared, &VantelSDK::HttpApiRequester::authorized);
+        QObject::connect(session, &AbstractSession::error, &shared, &VantelSDK::HttpApiRequester::authorizationError);
+    });
+}
+
+// Whether `request` has finished, with an error, within the time a busy machine may need.
+bool endsWithError(VantelSDK::HttpApiRequest *request, QSignalSpy &finished)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (finished.isEmpty() && clock.elapsed() < 30000)
+        QTest::qWait(20);
+    return finished.count() == 1 && !request->noErrors();
+}
+
+} // namespace
+
+void TestAuthManager::sessionEndsDuringRefresh_data()
+{
+    QTest::addColumn<bool>("logout");
+    QTest::newRow("log-out") << true;
+    QTest::newRow("another sign-in") << false;
+}
+
+// A 403 on the shared REST client asks the current session for a new token; when that session goes
+// away before it answers, the cycle ends with an error and later 403s are not left waiting.
+void TestAuthManager::sessionEndsDuringRefresh()
+{
+    QFETCH(bool, logout);
+    AuthTestEnvironment environment;
+    environment.useOAuth();
+    AuthManager manager;
+    VantelSDK::HttpApiRequester shared;
+    wireLikeTheLauncher(manager, shared);
+    manager.loginViaVantelLoginOAuth(DemoLogin, DemoPassword, false);
+    QVERIFY(waitForSignIn(manager));
+
+    // The refresh the 403 asks for never comes back.
+    const int tokenRequests = environment.backend().requests("POST", TokenPath).size();
+    environment.backend().expect("POST", TokenPath, FakeReply::noAnswer());
+    environment.backend().expect("GET", QStringLiteral("/api/store"), FakeReply::withStatus(403));
+    VantelSDK::HttpApiRequest *first = shared.get(environment.backend().url(QStringLiteral("/api/store")));
+    QSignalSpy firstFinished(first, &VantelSDK::HttpApiRequest::finished);
+    QVERIFY(environment.backend().waitForRequests("POST", TokenPath, tokenRequests + 1, 30000));
+
+    if (logout) {
+        manager.logout();
+    } else {
+        // A sign-in that is still under way when the next 403 comes.
+        environment.backend().expect("POST", QStringLiteral("/api/login"), FakeReply::noAnswer());
+        manager.loginViaVantelLogin(DemoLogin, DemoPassword, false);
+    }
+    QVERIFY(endsWithError(first, firstFinished));
+
+    VantelSDK::HttpApiRequest *second = shared.get(environment.backend().url(QStringLiteral("/api/store")));
+    QSignalSpy secondFinished(second, &VantelSDK::HttpApiRequest::finished);
+    QVERIFY(endsWithError(second, secondFinished));
 }
 
 QTEST_MAIN(TestAuthManager)

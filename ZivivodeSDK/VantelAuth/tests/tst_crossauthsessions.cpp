@@ -146,6 +146,10 @@ void TestCrossAuthSessions::playfabSignsIn()
     if (rememberMe)
         QCOMPARE(environment.credentials().record(AuthTestEnvironment::accountTarget()).secret, QLatin1String(DemoAuth::Password));
     QCOMPARE(AuthTestEnvironment::settings()->rememberMe(), rememberMe);
+
+    // Log-out takes the saved e-mail and password with it.
+    manager.logout();
+    QTRY_VERIFY(!environment.credentials().contains(AuthTestEnvironment::accountTarget()));
 }
 
 void TestCrossAuthSessions::playfabWithoutSavedAccount()
