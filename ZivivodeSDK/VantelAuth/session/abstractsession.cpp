@@ -1,5 +1,6 @@
 #include "abstractsession.h"
 
+#include "credentials/savedlogin.h"
 #include "jwt/qjsonwebtoken.h"
 
 #include "config/configmanager.h"
@@ -78,6 +79,28 @@ void AbstractSession::logout()
         connect(request, &HttpApiRequest::finished, request, &QObject::deleteLater);
     }
     m_pending.clear();
+}
+
+void AbstractSession::_readSavedAccount(std::function<bool()> unset, std::function<void(const CredentialRecord &)> apply)
+{
+    m_readingSavedAccount = true;
+    SavedLogin::read(this, [this, unset = std::move(unset), apply = std::move(apply)](const CredentialRecord &record) {
+        m_readingSavedAccount = false;
+        if (unset())
+            apply(record);
+        if (m_loginWaitsForSavedAccount && !m_loggedOut) {
+            m_loginWaitsForSavedAccount = false;
+            tryLogin();
+        }
+    });
+}
+
+bool AbstractSession::_waitForSavedAccount()
+{
+    if (!m_readingSavedAccount)
+        return false;
+    m_loginWaitsForSavedAccount = true;
+    return true;
 }
 
 bool AbstractSession::_takeAuthorizationRequest()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "credentials/credentialrecord.h"
 #include "session/loginerror.h"
 #include "vantelauth_export.h"
 
@@ -116,6 +117,12 @@ protected:
     static QString _replyText(const QJsonObject &answer);
     // The facade has let the session go: late results are dropped.
     bool _isLoggedOut() const { return m_loggedOut; }
+    // Starts reading the saved login and password off the GUI thread and hands them to `apply`
+    // when they come, if `unset` still says that no account has been set meanwhile (a set one
+    // wins). A kind that reads them starts its tryLogin with _waitForSavedAccount().
+    void _readSavedAccount(std::function<bool()> unset, std::function<void(const CredentialRecord &)> apply);
+    // True while the saved account is still being read: tryLogin then runs again once it has come.
+    bool _waitForSavedAccount();
     // Called when an asynchronous refresh starts: when the caller is a REST client's
     // re-authorisation cycle (the signal's sender), the session owes it an answer, `refreshed` or
     // `error`. A session that logs out or goes away first ends that cycle with an error, so that the
@@ -147,6 +154,8 @@ private:
     bool m_loggedOut = false;
     // The REST client whose re-authorisation cycle waits for this session's answer.
     QPointer<IHttpApiRequester> m_owedAnswer;
+    bool m_readingSavedAccount = false;
+    bool m_loginWaitsForSavedAccount = false;
 };
 
 } // namespace VantelSDK

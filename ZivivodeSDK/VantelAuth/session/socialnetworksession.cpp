@@ -1,5 +1,6 @@
 #include "socialnetworksession.h"
 
+#include "credentials/credentialqueue.h"
 #include "credentials/credentials.h"
 #include "server/handlerfactory.h"
 #include "server/httpserver.h"
@@ -23,7 +24,7 @@ SocialNetworkSession::SocialNetworkSession(QSharedPointer<IHttpApiRequester> req
     , m_wait(new LoopbackRedirectWait(new HttpServer<HandlerFactory>, this))
     , m_signInKey(_randomText(24))
 {
-    deleteCredential(QLatin1String(ObsoleteAccountTarget));
+    CredentialQueue::instance()->remove(QLatin1String(ObsoleteAccountTarget));
     connect(m_wait, &LoopbackRedirectWait::redirected, this, &SocialNetworkSession::onRedirected);
     connect(m_wait, &LoopbackRedirectWait::failed, this, &SocialNetworkSession::onFailed);
 }

@@ -19,9 +19,16 @@
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
 
+#include "credentials/credentialqueue.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 #include <QtTest>
 
 using VantelSDK::AbstractSession;
@@ -62,6 +69,14 @@ void reconfigure(AuthTestEnvironment &environment, const QJsonObject &changes)
     file.write(QJsonDocument(config).toJson());
     file.close();
     VantelSDK::VApplication::instance().configManager()->init(QStringLiteral("config.json"));
+}
+
+// Waits until the facade has read the saved session state.
+bool waitForSavedState(AuthManager &manager)
+{
+    if (!manager.savedStateLoaded())
+        QSignalSpy(&manager, &AuthManager::savedStateLoadedChanged).wait(10000);
+    return manager.savedStateLoaded();
 }
 
 // Waits until the facade's provider list has been answered, well or badly.
@@ -105,6 +120,8 @@ private slots:
     void loginViaJwt();
     void sessionEndsDuringRefresh_data();
     void sessionEndsDuringRefresh();
+    void slowKeyringNeverHoldsTheCaller();
+    void cannotRemember();
 };
 
 void TestAuthManager::signsInWithTheForm()
@@ -126,7 +143,7 @@ void TestAuthManager::signsInWithTheForm()
     QCOMPARE(environment.credentials().record(AuthTestEnvironment::accountTarget()).secret, DemoPassword);
     QCOMPARE(settings()->rememberMe(), true);
     // The saved account was not looked at for a typed one.
-    QCOMPARE(environment.credentials().reads, 0);
+    QVERIFY(!environment.credentials().readTargets().contains(AuthTestEnvironment::accountTarget()));
 }
 
 void TestAuthManager::twoLoginsInARow()
@@ -416,6 +433,7 @@ void TestAuthManager::autoLogin()
     if (!saved.isEmpty())
         environment.credentials().write({sessionTarget(), QString(), saved});
     AuthManager manager;
+    QVERIFY(waitForSavedState(manager));
     ZivivodeTest::LogCapture log;
     QVERIFY(!manager.tryAutoLogin());
     QCOMPARE(manager.CurrentSession(), nullptr);
@@ -507,6 +525,7 @@ void TestAuthManager::rememberedSessionReturns()
     environment.backend().clearRequests();
     ZivivodeTest::LogCapture log;
     AuthManager second;
+    QVERIFY(waitForSavedState(second));
     QVERIFY(second.tryAutoLogin());
     QVERIFY(second.isAutologin());
     if (social)
@@ -551,6 +570,7 @@ void TestAuthManager::restoreFailures()
     const QString saved = QStringLiteral(R"({"type":"VantelOAuth2","state":{"refresh_token":"RT+/="}})");
     environment.credentials().write({sessionTarget(), QString(), saved});
     AuthManager manager;
+    QVERIFY(waitForSavedState(manager));
     QVERIFY(manager.tryAutoLogin());
     QVERIFY(!waitForSignIn(manager));
     QVERIFY(!manager.isAutologin());
@@ -668,6 +688,97 @@ void TestAuthManager::sessionEndsDuringRefresh()
     VantelSDK::HttpApiRequest *second = shared.get(environment.backend().url(QStringLiteral("/api/store")));
     QSignalSpy secondFinished(second, &VantelSDK::HttpApiRequest::finished);
     QVERIFY(endsWithError(second, secondFinished));
+}
+
+namespace {
+
+// A keyring that takes its time over every call, on whichever thread asks.
+class SlowCredentialStore : public InMemoryCredentialStore
+{
+public:
+    bool read(const QString &target, VantelSDK::CredentialRecord &record) override
+    {
+        QThread::msleep(DelayMs);
+        return InMemoryCredentialStore::read(target, record);
+    }
+    bool write(const VantelSDK::CredentialRecord &record) override
+    {
+        QThread::msleep(DelayMs);
+        return InMemoryCredentialStore::write(record);
+    }
+    bool remove(const QString &target) override
+    {
+        QThread::msleep(DelayMs);
+        return InMemoryCredentialStore::remove(target);
+    }
+    static constexpr int DelayMs = 1500;
+};
+
+} // namespace
+
+// The saved credentials are read, written and removed off the calling (GUI) thread: with a slow
+// keyring a sign-in with "remember me", switching it off and a log-out return at once, without
+// running an event loop inside, and the keyring still ends up as they leave it.
+void TestAuthManager::slowKeyringNeverHoldsTheCaller()
+{
+    AuthTestEnvironment environment;
+    SlowCredentialStore keyring;
+    // The call returns well before the keyring would answer, and no event ran inside it.
+    const auto noWaitIn = [](const std::function<void()> &call) {
+        QObject context; // takes the event along when it goes
+        bool eventRan = false;
+        QTimer::singleShot(0, &context, [&eventRan] { eventRan = true; });
+        QElapsedTimer clock;
+        clock.start();
+        call();
+        return clock.elapsed() < SlowCredentialStore::DelayMs / 2 && !eventRan;
+    };
+    settings()->setRememberMe(true);
+    std::unique_ptr<AuthManager> manager;
+    QVERIFY(noWaitIn([&] { manager = std::make_unique<AuthManager>(); }));
+    QVERIFY(noWaitIn([&] { manager->loginViaVantelLogin(); }));
+    QVERIFY(waitForSavedState(*manager));
+    manager->loginViaVantelLogin(DemoLogin, DemoPassword, true);
+    QVERIFY(waitForSignIn(*manager));
+    QVERIFY(keyring.contains(AuthTestEnvironment::accountTarget()));
+    QVERIFY(noWaitIn([&] { manager->setRememberMe(false); }));
+    QVERIFY(noWaitIn([&] { manager->logout(); }));
+    QVERIFY(!keyring.contains(AuthTestEnvironment::accountTarget()));
+    QVERIFY(noWaitIn([&] { manager.reset(); }));
+}
+
+// A keyring that cannot be read or written (locked, or no Secret Service): the facade says that
+// the account cannot be remembered, until a write succeeds again.
+void TestAuthManager::cannotRemember()
+{
+    AuthTestEnvironment environment;
+    environment.credentials().failReads = true;
+    AuthManager manager;
+    QVERIFY(waitForSavedState(manager));
+    QVERIFY(!manager.rememberMeError().isEmpty());
+    QVERIFY(!manager.tryAutoLogin());
+
+    environment.credentials().failReads = false;
+    manager.loginViaVantelLogin(DemoLogin, DemoPassword, true);
+    QSignalSpy changed(&manager, &AuthManager::rememberMeErrorChanged);
+    QVERIFY(waitForSignIn(manager));
+    // The account was written: it can be remembered after all.
+    QTRY_VERIFY(manager.rememberMeError().isEmpty());
+    QCOMPARE(changed.count(), 1);
+
+    environment.credentials().failWrites = true;
+    ZivivodeTest::LogCapture log;
+    manager.loginViaVantelLogin(DemoLogin, DemoPassword, true);
+    QVERIFY(waitForSignIn(manager));
+    QTRY_COMPARE(manager.rememberMeError(),
+                 QStringLiteral("This computer cannot remember your account: its keyring is locked or not available."));
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(log.contains(QStringLiteral("Error while saving credentials: code 2")));
+    QVERIFY(!log.contains(DemoPassword));
+    // A write of another target says nothing about the account.
+    VantelSDK::CredentialQueue::instance()->write({QStringLiteral("elsewhere"), QString(), QStringLiteral("x")});
+    QVERIFY(InMemoryCredentialStore::waitForQueue());
+    QCOMPARE(changed.count(), 2);
 }
 
 QTEST_MAIN(TestAuthManager)
