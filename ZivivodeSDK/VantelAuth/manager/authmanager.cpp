@@ -421,7 +421,7 @@ void AuthManager::setRememberMeError(const QString &error)
         return;
     m_rememberMeError = error;
     if (!error.isEmpty())
-        qCWarning(logC()) << "The account cannot be remembered: the saved credentials cannot be written";
+        qCWarning(logC()) << "The account cannot be remembered: the saved credentials cannot be read or written";
     emit rememberMeErrorChanged();
 }
 
