@@ -393,6 +393,8 @@ private slots:
     {
         QVERIFY(open());
         deliverProviders({});
+        // The provider rows have gone.
+        QTRY_COMPARE(basePart()->property("height").toReal(), 32.0 + 204 + 29);
         auto *notice = qobject_cast<QQuickItem *>(find("login_remember_me_notice"));
         QVERIFY(notice);
         const qreal height = m_window->property("vHeight").toReal();

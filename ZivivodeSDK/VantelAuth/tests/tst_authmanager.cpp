@@ -711,7 +711,7 @@ public:
         QThread::msleep(DelayMs);
         return InMemoryCredentialStore::remove(target);
     }
-    static constexpr int DelayMs = 1500;
+    static constexpr int DelayMs = 2500;
 };
 
 } // namespace

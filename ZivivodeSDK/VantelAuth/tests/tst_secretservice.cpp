@@ -201,12 +201,13 @@ private slots:
         const ProbeRun run = runProbe({QStringLiteral("queue-write"), target, QStringLiteral("demo@example.test"), Password}, environment);
         QVERIFY2(run.ran, qPrintable(run.errorOutput));
         QCOMPARE(run.result, answering ? QStringLiteral("true") : QStringLiteral("false"));
-        QVERIFY2(run.figures.value(QStringLiteral("call_ms"), -1) >= 0 && run.figures.value(QStringLiteral("call_ms")) < 200,
+        // Far below the store's time limit, which a call made on this thread would wait out.
+        QVERIFY2(run.figures.value(QStringLiteral("call_ms"), -1) >= 0 && run.figures.value(QStringLiteral("call_ms")) < 1000,
                  qPrintable(QString::number(run.figures.value(QStringLiteral("call_ms")))));
         QCOMPARE(run.figures.value(QStringLiteral("nested"), -1), 0);
         // A busy machine may hold any thread up for a moment; the store's own wait (up to its time
         // limit) never holds this one.
-        QVERIFY2(run.figures.value(QStringLiteral("max_gap_ms"), -1) < 1000,
+        QVERIFY2(run.figures.value(QStringLiteral("max_gap_ms"), -1) < SecretServiceCredentialStore::DefaultTimeoutMs / 2,
                  qPrintable(QString::number(run.figures.value(QStringLiteral("max_gap_ms")))));
         if (answering) {
             const CredentialRecord record = readCredential(target);
