@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 
 using ZivivodeTest::DemoProject;
@@ -172,6 +173,25 @@ void tst_LauncherSignIn::remembersTheAccountAcrossRuns()
         saveScreen(QStringLiteral("signed-in-run%1.png").arg(round));
         QVERIFY2(qmlWarnings(run->output()).isEmpty(), qPrintable(qmlWarnings(run->output()).join(QLatin1Char('\n'))));
         QVERIFY(!windowShown(QStringLiteral("Error")));
+        // The first run reports the user online once the real-time session has started, and the
+        // report's answer is taken: no presence error, and none carried into the second run,
+        // which finds the user online already.
+        if (round == 1) {
+            QVERIFY2(m_backend->waitForRequests("POST", QStringLiteral("/presence"), 1, ZivivodeTest::EventTimeout), qPrintable(run->output()));
+            QVERIFY2(run->waitForOutput(QStringLiteral("\tZivivodeUser\t{\"presence\":\"online\"}"), ZivivodeTest::EventTimeout),
+                     qPrintable(run->output()));
+        } else {
+            const auto ownPresenceRead = [this] {
+                const QList<ZivivodeTest::FakeRequest> reads = m_backend->requests("GET", QStringLiteral("/presence"));
+                return std::any_of(reads.begin(), reads.end(), [](const ZivivodeTest::FakeRequest &read) {
+                    return read.queryItems().queryItemValue(QStringLiteral("user")) == QLatin1String("demo-user-1");
+                });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(ownPresenceRead(), ZivivodeTest::EventTimeout);
+            QCOMPARE(m_backend->requests("POST", QStringLiteral("/presence")).size(), 0);
+        }
+        for (const char *presenceError : {"Timeout error", "RTS error", "Detect RTS Error"})
+            QVERIFY2(!run->hasOutput(QLatin1String(presenceError)), qPrintable(run->output()));
         // Neither the password nor the token reaches the log.
         QVERIFY(!run->hasOutput(QLatin1String(ZivivodeTest::DemoAuth::Password)));
         QVERIFY(!run->hasOutput(QStringLiteral("token=ey")));

@@ -240,7 +240,7 @@
 <context>
     <name>VantelSDK::AbstactOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+175"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172"/>
         <source>Token is invalid</source>
         <translation>Geçersiz belirteç</translation>
     </message>
@@ -248,12 +248,18 @@
 <context>
     <name>VantelSDK::AbstractSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+58"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63"/>
         <source>Session timeout. Please, login again.</source>
         <translation>Oturum zaman aşımına uğradı. Lütfen tekrar giriş yapın.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+10"/>
+        <location line="+42"/>
+        <source>Signed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Failed load Vantel Login settings</source>
         <translation>Vantel Login ayarları yüklenemedi</translation>
     </message>
@@ -261,7 +267,12 @@
 <context>
     <name>VantelSDK::AuthManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+453"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
+        <source>This computer cannot remember your account: its keyring is locked or not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+454"/>
         <source>Could not sign in with the one-time password: OAuth 2.0 sign-in is not enabled for this launcher.</source>
         <translation>Tek kullanımlık şifreyle giriş yapılamadı: bu başlatıcı için OAuth 2.0 ile giriş etkin değil.</translation>
     </message>
@@ -434,7 +445,7 @@
 <context>
     <name>VantelSDK::LoopbackRedirectWait</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+60"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61"/>
         <source>Network error</source>
         <translation>Ağ hatası</translation>
     </message>
@@ -460,7 +471,7 @@
 <context>
     <name>VantelSDK::PlayfabLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+58"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68"/>
         <source>Could not log in via the saved account.</source>
         <translation>Kayıtlı hesapla giriş yapılamadı.</translation>
     </message>
@@ -486,12 +497,12 @@
 <context>
     <name>VantelSDK::SocialNetworkOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+62"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63"/>
         <source>Social provider not chosen</source>
         <translation>Sosyal ağ seçilmedi</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Login url is compromised</source>
         <translation>Giriş adresi güvenilir değil</translation>
     </message>
@@ -499,12 +510,12 @@
 <context>
     <name>VantelSDK::SocialNetworkSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+48"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50"/>
         <source>Social provider not chosen</source>
         <translation>Sosyal ağ seçilmedi</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>Token is invalid</source>
         <translation>Geçersiz belirteç</translation>
     </message>
@@ -548,7 +559,7 @@
 <context>
     <name>VantelSDK::VantelLoginOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+83"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87"/>
         <source>Could not log in via the saved account.
  Please use your email and password or log in via a social network.</source>
         <translation>Kayıtlı hesapla giriş yapılamadı.
@@ -575,7 +586,7 @@
 <context>
     <name>VantelSDK::VantelLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+101"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105"/>
         <source>Could not log in via the saved account.
  Please use your email andpassword or log in via a social network.</source>
         <translation>Kayıtlı hesapla giriş yapılamadı.

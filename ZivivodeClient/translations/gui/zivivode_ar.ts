@@ -27,7 +27,7 @@
         <translation>حسابات التواصل الاجتماعي</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>تحديث</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>فصل</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>إضافة شبكة اجتماعية</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>تسجيل الدخول عبر %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>تذكرني</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>جارٍ التحميل</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>خطأ في التفويض. يُرجى تسجيل الدخول مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
@@ -681,7 +681,7 @@ Details: %1.</source>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>للمتابعة، يجب حل اختبار CAPTCHA</translation>
     </message>
@@ -706,7 +706,7 @@ Details: %1.</source>
         <translation>المستخدم محظور.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>فشلت المصادقة عبر الشبكة الاجتماعية.</translation>
     </message>
@@ -716,7 +716,7 @@ Details: %1.</source>
         <translation>حدثت مشكلة في طلبك: «%1». يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>يُرجى قراءة سياسة الخصوصية المفتوحة في متصفحك والموافقة عليها، ثم تسجيل الدخول مرة أخرى.</translation>
     </message>
@@ -736,7 +736,7 @@ Details: %1.</source>
         <translation>تعذّر فتح الرابط. يُرجى المحاولة مرة أخرى واتباع التعليمات في النافذة التي ستظهر.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>هل نسيت كلمة المرور؟</translation>
     </message>
@@ -1333,7 +1333,7 @@ and find friends to play with</source>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>التقدم: %1% </translation>
     </message>
@@ -1353,7 +1353,7 @@ and find friends to play with</source>
         <translation>جارٍ البحث عن تحديثات</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>التحديث</translation>
     </message>

@@ -27,7 +27,7 @@
         <translation>Акаунти в социални мрежи</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Опресняване</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Разкачване</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Добавяне на социална мрежа</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Вход с %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Запомни ме</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>ЗАРЕЖДАНЕ</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Грешка при оторизацията. Моля, влезте отново.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -681,7 +681,7 @@ Details: %1.</source>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>За да продължите, решете CAPTCHA</translation>
     </message>
@@ -706,7 +706,7 @@ Details: %1.</source>
         <translation>Потребителят е блокиран.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Неуспешен вход чрез социална мрежа.</translation>
     </message>
@@ -716,7 +716,7 @@ Details: %1.</source>
         <translation>Възникна проблем със заявката ви: „%1“. Опитайте отново.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Прочетете и приемете политиката за поверителност, отворена в браузъра, и влезте отново.</translation>
     </message>
@@ -736,7 +736,7 @@ Details: %1.</source>
         <translation>Връзката не можа да се отвори. Опитайте отново и следвайте указанията в прозореца, който ще се появи.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Забравена парола?</translation>
     </message>
@@ -1333,7 +1333,7 @@ and find friends to play with</source>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Напредък: %1% </translation>
     </message>
@@ -1353,7 +1353,7 @@ and find friends to play with</source>
         <translation>Проверка за актуализации</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Актуализация</translation>
     </message>

@@ -27,7 +27,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -42,7 +42,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation type="unfinished"></translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -111,7 +111,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation type="unfinished"></translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,7 +679,7 @@ Details: %1.</source>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -704,7 +704,7 @@ Details: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -714,7 +714,7 @@ Details: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -734,7 +734,7 @@ Details: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1323,7 +1323,7 @@ and find friends to play with</source>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1343,7 +1343,7 @@ and find friends to play with</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>

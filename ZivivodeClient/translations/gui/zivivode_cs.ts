@@ -27,7 +27,7 @@
         <translation>Účty sociálních sítí</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Obnovit</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Odpojit</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Přidat sociální síť</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Přihlásit se přes %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Zapamatovat si mě</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>NAČÍTÁNÍ</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Chyba autorizace. Přihlaste se prosím znovu.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -681,7 +681,7 @@ Podrobnosti: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Chcete-li pokračovat, vyřešte CAPTCHA</translation>
     </message>
@@ -706,7 +706,7 @@ Podrobnosti: %1.</translation>
         <translation>Uživatel je zablokován.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Přihlášení přes sociální síť se nezdařilo.</translation>
     </message>
@@ -716,7 +716,7 @@ Podrobnosti: %1.</translation>
         <translation>Při zpracování požadavku došlo k problému: „%1“. Zkuste to prosím znovu.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Přečtěte si a přijměte zásady ochrany osobních údajů otevřené v prohlížeči a znovu se přihlaste.</translation>
     </message>
@@ -736,7 +736,7 @@ Podrobnosti: %1.</translation>
         <translation>Odkaz se nepodařilo otevřít. Zkuste to znovu a postupujte podle pokynů v okně, které se zobrazí.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Zapomněli jste heslo?</translation>
     </message>
@@ -1333,7 +1333,7 @@ a najděte přátele ke hraní</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Průběh: %1 % </translation>
     </message>
@@ -1353,7 +1353,7 @@ a najděte přátele ke hraní</translation>
         <translation>Hledání aktualizací</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Aktualizace</translation>
     </message>

@@ -27,7 +27,7 @@
         <translation>Social-Media-Konten</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Trennen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Soziales Netzwerk hinzufügen</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Mit %1 anmelden</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Angemeldet bleiben</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>WIRD GELADEN</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Autorisierungsfehler. Bitte melden Sie sich erneut an.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -681,7 +681,7 @@ Details: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Lösen Sie das CAPTCHA, um fortzufahren</translation>
     </message>
@@ -706,7 +706,7 @@ Details: %1.</translation>
         <translation>Benutzer gesperrt.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Anmeldung über soziales Netzwerk fehlgeschlagen.</translation>
     </message>
@@ -716,7 +716,7 @@ Details: %1.</translation>
         <translation>Bei Ihrer Anfrage ist ein Problem aufgetreten: „%1“. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Bitte lesen und akzeptieren Sie die in Ihrem Browser geöffnete Datenschutzerklärung und melden Sie sich erneut an.</translation>
     </message>
@@ -736,7 +736,7 @@ Details: %1.</translation>
         <translation>Der Link konnte nicht geöffnet werden. Bitte versuchen Sie es erneut und folgen Sie den Anweisungen im angezeigten Fenster.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Passwort vergessen?</translation>
     </message>
@@ -1333,7 +1333,7 @@ und finden Sie Freunde zum Spielen</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Fortschritt: %1% </translation>
     </message>
@@ -1353,7 +1353,7 @@ und finden Sie Freunde zum Spielen</translation>
         <translation>Suche nach Updates</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Update</translation>
     </message>

@@ -27,7 +27,7 @@
         <translation>Cuentas de redes sociales</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Desvincular</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Añadir red social</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Iniciar sesión con %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Recordarme</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>CARGANDO</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Error de autorización. Vuelva a iniciar sesión.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -681,7 +681,7 @@ Detalles: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Resuelva el CAPTCHA para continuar</translation>
     </message>
@@ -706,7 +706,7 @@ Detalles: %1.</translation>
         <translation>Usuario bloqueado.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Error de autenticación mediante red social.</translation>
     </message>
@@ -716,7 +716,7 @@ Detalles: %1.</translation>
         <translation>Se ha producido un problema con su solicitud: «%1». Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Lea y acepte la Política de privacidad abierta en su navegador y vuelva a iniciar sesión.</translation>
     </message>
@@ -736,7 +736,7 @@ Detalles: %1.</translation>
         <translation>No se ha podido abrir el enlace. Inténtelo de nuevo y siga las instrucciones de la ventana que aparece.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>¿Ha olvidado su contraseña?</translation>
     </message>
@@ -1333,7 +1333,7 @@ y encuentre amigos con los que jugar</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Progreso: %1&#xa0;% </translation>
     </message>
@@ -1353,7 +1353,7 @@ y encuentre amigos con los que jugar</translation>
         <translation>Buscando actualizaciones</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Actualización</translation>
     </message>

@@ -27,7 +27,7 @@
         <translation>Comptes de réseaux sociaux</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Dissocier</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Ajouter un réseau social</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Se connecter avec %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Rester connecté</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>CHARGEMENT</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Erreur d&apos;autorisation. Veuillez vous reconnecter.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -681,7 +681,7 @@ Détails&#xa0;: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Résolvez le CAPTCHA pour continuer</translation>
     </message>
@@ -706,7 +706,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Utilisateur banni.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Échec de l&apos;authentification via le réseau social.</translation>
     </message>
@@ -716,7 +716,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Un problème est survenu lors de votre demande&#xa0;: «&#xa0;%1&#xa0;». Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Veuillez lire et accepter la politique de confidentialité ouverte dans votre navigateur, puis vous reconnecter.</translation>
     </message>
@@ -736,7 +736,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Impossible d&apos;ouvrir le lien. Veuillez réessayer et suivre les instructions de la fenêtre qui s&apos;affiche.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
@@ -1333,7 +1333,7 @@ et trouvez des amis avec qui jouer</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Progression&#xa0;: %1&#xa0;% </translation>
     </message>
@@ -1353,7 +1353,7 @@ et trouvez des amis avec qui jouer</translation>
         <translation>Recherche de mises à jour</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Mise à jour</translation>
     </message>

@@ -27,7 +27,7 @@
         <translation>Account social</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Scollega</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Aggiungi social network</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Accedi con %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Ricordami</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>CARICAMENTO</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Errore di autorizzazione. Effettuare di nuovo l&apos;accesso.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -681,7 +681,7 @@ Dettagli: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Per continuare è necessario risolvere il CAPTCHA</translation>
     </message>
@@ -706,7 +706,7 @@ Dettagli: %1.</translation>
         <translation>Utente bannato.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Autenticazione tramite social network non riuscita.</translation>
     </message>
@@ -716,7 +716,7 @@ Dettagli: %1.</translation>
         <translation>Si è verificato un problema con la richiesta: «%1». Riprovare.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Leggere e accettare l&apos;informativa sulla privacy aperta nel browser, quindi accedere di nuovo.</translation>
     </message>
@@ -736,7 +736,7 @@ Dettagli: %1.</translation>
         <translation>Impossibile aprire il link. Riprovare e seguire le istruzioni nella finestra visualizzata.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Password dimenticata?</translation>
     </message>
@@ -1333,7 +1333,7 @@ e trovi amici con cui giocare</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Avanzamento: %1% </translation>
     </message>
@@ -1353,7 +1353,7 @@ e trovi amici con cui giocare</translation>
         <translation>Ricerca di aggiornamenti</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Aggiornamento</translation>
     </message>

@@ -27,7 +27,7 @@
         <translation>ソーシャルアカウント</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>更新</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>連携解除</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>SNSを追加</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>%1でサインイン</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>ログイン状態を保持</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>読み込み中</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>認証エラーです。もう一度ログインしてください。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -681,7 +681,7 @@ Details: %1.</source>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>続行するには CAPTCHA を解いてください</translation>
     </message>
@@ -706,7 +706,7 @@ Details: %1.</source>
         <translation>このユーザーは利用停止されています。</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>SNS での認証に失敗しました。</translation>
     </message>
@@ -716,7 +716,7 @@ Details: %1.</source>
         <translation>リクエストで問題が発生しました:「%1」。もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>ブラウザーで開いたプライバシーポリシーを読んで同意し、もう一度サインインしてください。</translation>
     </message>
@@ -736,7 +736,7 @@ Details: %1.</source>
         <translation>リンクを開けませんでした。もう一度お試しのうえ、表示されるウィンドウの指示に従ってください。</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>パスワードをお忘れですか？</translation>
     </message>
@@ -1333,7 +1333,7 @@ and find friends to play with</source>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>進行状況: %1% </translation>
     </message>
@@ -1353,7 +1353,7 @@ and find friends to play with</source>
         <translation>アップデートを確認中</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>アップデート</translation>
     </message>

@@ -27,7 +27,7 @@
         <translation>Konta społecznościowe</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Odśwież</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Odłącz</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Dodaj serwis społecznościowy</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Zaloguj się przez %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Zapamiętaj mnie</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>WCZYTYWANIE</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Błąd autoryzacji. Zaloguj się ponownie.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -681,7 +681,7 @@ Szczegóły: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Aby kontynuować, rozwiąż test CAPTCHA</translation>
     </message>
@@ -706,7 +706,7 @@ Szczegóły: %1.</translation>
         <translation>Użytkownik zablokowany.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Logowanie przez serwis społecznościowy nie powiodło się.</translation>
     </message>
@@ -716,7 +716,7 @@ Szczegóły: %1.</translation>
         <translation>Wystąpił problem z żądaniem: „%1”. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Przeczytaj i zaakceptuj politykę prywatności otwartą w przeglądarce, a następnie zaloguj się ponownie.</translation>
     </message>
@@ -736,7 +736,7 @@ Szczegóły: %1.</translation>
         <translation>Nie udało się otworzyć linku. Spróbuj ponownie i postępuj zgodnie z instrukcjami w wyświetlonym oknie.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Nie pamiętasz hasła?</translation>
     </message>
@@ -1333,7 +1333,7 @@ i znajdź znajomych do wspólnej gry</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Postęp: %1% </translation>
     </message>
@@ -1353,7 +1353,7 @@ i znajdź znajomych do wspólnej gry</translation>
         <translation>Sprawdzanie aktualizacji</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Aktualizacja</translation>
     </message>

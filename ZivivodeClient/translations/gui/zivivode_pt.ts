@@ -27,7 +27,7 @@
         <translation>Contas de redes sociais</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Atualizar</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Desassociar</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Adicionar rede social</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Iniciar sessão com %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Manter sessão iniciada</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>A CARREGAR</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Erro de autorização. Inicie sessão novamente.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -681,7 +681,7 @@ Detalhes: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Resolva o CAPTCHA para continuar</translation>
     </message>
@@ -706,7 +706,7 @@ Detalhes: %1.</translation>
         <translation>Utilizador banido.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Falha na autenticação através da rede social.</translation>
     </message>
@@ -716,7 +716,7 @@ Detalhes: %1.</translation>
         <translation>Ocorreu um problema com o seu pedido: «%1». Tente novamente.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Leia e aceite a Política de privacidade aberta no seu navegador e inicie sessão novamente.</translation>
     </message>
@@ -736,7 +736,7 @@ Detalhes: %1.</translation>
         <translation>Não foi possível abrir a ligação. Tente novamente e siga as instruções na janela apresentada.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Esqueceu-se da palavra-passe?</translation>
     </message>
@@ -1333,7 +1333,7 @@ e encontre amigos para jogar</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Progresso: %1% </translation>
     </message>
@@ -1353,7 +1353,7 @@ e encontre amigos para jogar</translation>
         <translation>A procurar atualizações</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Atualização</translation>
     </message>

@@ -27,7 +27,7 @@
         <translation>Conturi de rețele sociale</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Reîmprospătați</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Deconectați</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Adăugați o rețea socială</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Conectați-vă cu %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Rămâneți conectat</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>SE ÎNCARCĂ</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Eroare de autorizare. Conectați-vă din nou.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -681,7 +681,7 @@ Detalii: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Rezolvați testul CAPTCHA pentru a continua</translation>
     </message>
@@ -706,7 +706,7 @@ Detalii: %1.</translation>
         <translation>Utilizator blocat.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Autentificarea prin rețeaua socială nu a reușit.</translation>
     </message>
@@ -716,7 +716,7 @@ Detalii: %1.</translation>
         <translation>A apărut o problemă la solicitarea dvs.: „%1”. Încercați din nou.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Citiți și acceptați Politica de confidențialitate deschisă în browser, apoi conectați-vă din nou.</translation>
     </message>
@@ -736,7 +736,7 @@ Detalii: %1.</translation>
         <translation>Linkul nu a putut fi deschis. Încercați din nou și urmați instrucțiunile din fereastra afișată.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Ați uitat parola?</translation>
     </message>
@@ -1333,7 +1333,7 @@ and find friends to play with</source>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Progres: %1% </translation>
     </message>
@@ -1353,7 +1353,7 @@ and find friends to play with</source>
         <translation>Se caută actualizări</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Actualizare</translation>
     </message>

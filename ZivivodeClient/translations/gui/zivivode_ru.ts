@@ -27,7 +27,7 @@
         <translation>Аккаунты соцсетей</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Обновить</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Отключить</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Добавить соцсеть</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Войти через %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Запомнить меня</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>ЗАГРУЗКА</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Ошибка авторизации. Пожалуйста, войдите ещё раз.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
@@ -681,7 +681,7 @@ Details: %1.</source>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Чтобы продолжить, пройдите проверку CAPTCHA</translation>
     </message>
@@ -706,7 +706,7 @@ Details: %1.</source>
         <translation>Пользователь заблокирован.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Не удалось войти через соцсеть.</translation>
     </message>
@@ -716,7 +716,7 @@ Details: %1.</source>
         <translation>При обработке запроса возникла проблема: «%1». Попробуйте ещё раз.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Прочитайте и примите политику конфиденциальности, открытую в браузере, и войдите снова.</translation>
     </message>
@@ -736,7 +736,7 @@ Details: %1.</source>
         <translation>Не удалось открыть ссылку. Попробуйте ещё раз и следуйте инструкциям в появившемся окне.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Забыли пароль?</translation>
     </message>
@@ -1333,7 +1333,7 @@ and find friends to play with</source>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Выполнено: %1% </translation>
     </message>
@@ -1353,7 +1353,7 @@ and find friends to play with</source>
         <translation>Проверка обновлений</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Обновление</translation>
     </message>

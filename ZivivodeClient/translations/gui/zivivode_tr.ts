@@ -27,7 +27,7 @@
         <translation>Sosyal hesaplar</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Yenile</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Bağlantıyı kes</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Sosyal ağ ekle</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>%1 ile giriş yap</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Beni hatırla</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>YÜKLENİYOR</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Yetkilendirme hatası. Lütfen tekrar giriş yapın.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
@@ -681,7 +681,7 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Devam etmek için CAPTCHA doğrulamasını tamamlayın</translation>
     </message>
@@ -706,7 +706,7 @@ Ayrıntılar: %1.</translation>
         <translation>Kullanıcı yasaklandı.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Sosyal ağ ile giriş başarısız oldu.</translation>
     </message>
@@ -716,7 +716,7 @@ Ayrıntılar: %1.</translation>
         <translation>İsteğinizle ilgili bir sorun oluştu: “%1”. Lütfen tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Lütfen tarayıcınızda açılan gizlilik politikasını okuyup kabul edin ve tekrar giriş yapın.</translation>
     </message>
@@ -736,7 +736,7 @@ Ayrıntılar: %1.</translation>
         <translation>Bağlantı açılamadı. Lütfen tekrar deneyin ve açılan penceredeki talimatları izleyin.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Şifrenizi mi unuttunuz?</translation>
     </message>
@@ -1333,7 +1333,7 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>İlerleme: %%1 </translation>
     </message>
@@ -1353,7 +1353,7 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
         <translation>Güncellemeler denetleniyor</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Güncelleme</translation>
     </message>

@@ -27,7 +27,7 @@
         <translation>Tài khoản mạng xã hội</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Làm mới</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Ngắt kết nối</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Thêm mạng xã hội</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+24"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Đăng nhập bằng %1</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Ghi nhớ đăng nhập</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>ĐANG TẢI</translation>
     </message>
@@ -201,17 +201,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+12"/>
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Lỗi ủy quyền. Vui lòng đăng nhập lại.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Lỗi</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -681,7 +681,7 @@ Chi tiết: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+34"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Bạn cần hoàn thành CAPTCHA để tiếp tục</translation>
     </message>
@@ -706,7 +706,7 @@ Chi tiết: %1.</translation>
         <translation>Người dùng đã bị cấm.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Đăng nhập qua mạng xã hội không thành công.</translation>
     </message>
@@ -716,7 +716,7 @@ Chi tiết: %1.</translation>
         <translation>Đã xảy ra sự cố với yêu cầu của bạn: “%1”. Vui lòng thử lại.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Vui lòng đọc và chấp nhận Chính sách quyền riêng tư đã mở trong trình duyệt, sau đó đăng nhập lại.</translation>
     </message>
@@ -736,7 +736,7 @@ Chi tiết: %1.</translation>
         <translation>Không thể mở liên kết. Vui lòng thử lại và làm theo hướng dẫn trong cửa sổ hiện ra.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Forgot your password?</source>
         <translation>Quên mật khẩu?</translation>
     </message>
@@ -1333,7 +1333,7 @@ và tìm bạn bè cùng chơi</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+22"/>
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Tiến độ: %1% </translation>
     </message>
@@ -1353,7 +1353,7 @@ và tìm bạn bè cùng chơi</translation>
         <translation>Đang kiểm tra bản cập nhật</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+57"/>
         <source>Update</source>
         <translation>Cập nhật</translation>
     </message>

@@ -13,6 +13,12 @@ Item {
     readonly property var _style: style || ({})
     // Kept equal to the login facade's choice by the window.
     property bool rememberMe: false
+    // Why the account cannot be remembered on this computer; shown below "Remember me" while it
+    // is ticked.
+    property string rememberMeError: ""
+    readonly property bool rememberMeNoticeShown: rememberMe && rememberMeError !== ""
+    // Changes of the provider rows animate once the window has taken its first layout.
+    property bool animated: false
     readonly property bool formEnabled: vApp.settingsManager.loginFormEnabled === true
     property bool usePlayfab: false
 
@@ -39,7 +45,7 @@ Item {
     readonly property bool controlsEnabled: state === "ready"
     readonly property bool signInEnabled: controlsEnabled && loginField.text !== "" && passwordField.text.length > 5
 
-    readonly property int formHeight: 36 + 16 + 36 + 24 + 20 + 24 + 48
+    readonly property int formHeight: 36 + 16 + 36 + 24 + 20 + (rememberMeNoticeShown ? 8 + rememberMeNotice.height : 0) + 24 + 48
 
     signal signInRequested()
     signal providerChosen(string link, string title)
@@ -132,10 +138,10 @@ Item {
     property real _mainTop: mainButtonCollapsed ? 0 : 32
     property real _rowHeight: rowCollapsed ? 0 : 32
     property real _rowTop: rowCollapsed ? 0 : 28
-    Behavior on _mainHeight { NumberAnimation { duration: 200 } }
-    Behavior on _mainTop { NumberAnimation { duration: 200 } }
-    Behavior on _rowHeight { NumberAnimation { duration: 200 } }
-    Behavior on _rowTop { NumberAnimation { duration: 200 } }
+    Behavior on _mainHeight { enabled: basePart.animated; NumberAnimation { duration: 200 } }
+    Behavior on _mainTop { enabled: basePart.animated; NumberAnimation { duration: 200 } }
+    Behavior on _rowHeight { enabled: basePart.animated; NumberAnimation { duration: 200 } }
+    Behavior on _rowTop { enabled: basePart.animated; NumberAnimation { duration: 200 } }
 
     Rectangle {
         id: mainButton
@@ -270,10 +276,23 @@ Item {
             }
         }
 
+        Text {
+            id: rememberMeNotice
+            objectName: "login_remember_me_notice"
+            y: rememberRow.y + rememberRow.height + 8
+            width: parent.width
+            visible: basePart.rememberMeNoticeShown
+            wrapMode: Text.WordWrap
+            text: basePart.rememberMeError
+            color: basePart._style.error_color || "#ff6b6b"
+            font.family: fontRegularFamily
+            font.pixelSize: 12
+        }
+
         OrangeButton {
             id: signInButton
             objectName: "login_sign_in_button"
-            y: rememberRow.y + rememberRow.height + 24
+            y: rememberRow.y + rememberRow.height + (basePart.rememberMeNoticeShown ? 8 + rememberMeNotice.height : 0) + 24
             width: parent.width
             minWidht: parent.width
             height: 48
