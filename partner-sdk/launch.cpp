@@ -1,6 +1,7 @@
 #include "launch.h"
 
 #include "common/fileutil.h"
+#include "crash/crashhandler.h"
 #include "common/sdklog.h"
 #include "common/textconv.h"
 #include "platform/platformpipe.h"
@@ -68,6 +69,7 @@ Launch::Launch(SdkSettings settings, RegistryStore store)
     : m_registry(std::move(store))
     , m_shop(std::move(settings))
 {
+    CrashHandler::install();
 }
 
 Launch::~Launch()
@@ -476,9 +478,10 @@ int32_t Launch::SetStatusCallback(StatusCallback callback)
 
 int32_t Launch::SetCrashCallback(CrashCallback callback)
 {
-    // Stored only: the library installs no crash handler in its host, which has its own.
+    // The crash handler reads it without the lock: it runs while the process is crashing.
     std::lock_guard<std::recursive_mutex> lock(m_crashMutex);
     m_crashCallback = callback;
+    CrashHandler::setCallback(callback);
     return callback ? Result::Ok : Result::NullArgument;
 }
 

@@ -40,7 +40,9 @@ using PlayTimeCallback = void (*)(int32_t *state);
 using LoginInfoCallback = void (*)(PlatformLoginInfo *info, int32_t error);
 // (text, length) on success, (null, error) on failure; the text is valid during the call only.
 using GoodsListCallback = void (*)(const char *text, int32_t lengthOrError);
-// Kind (2), minidump id, context, exception information.
+// Called when the process crashes, before it ends with its signal: kind (always 2), the crash
+// report's id (a GUID), context (null), the signal's siginfo_t. Only async-signal-safe work is
+// allowed in it.
 using CrashCallback = void (*)(int32_t *kind, const char16_t *minidumpId, void *context, void *exceptionInfo);
 
 namespace Result {

@@ -40,6 +40,9 @@ int hexValue(char c)
     return -1;
 }
 
+// Names and values keep every character, a leading U+FEFF too.
+constexpr TextConv::ByteOrderMark kKeep = TextConv::ByteOrderMark::Keep;
+
 void appendHex(std::string &out, unsigned value)
 {
     char buffer[16];
@@ -103,7 +106,7 @@ std::string IniFile::escapeKey(const std::string &key)
 {
     // Keys are UTF-8 here; the format writes "/" as "\", keeps [A-Za-z0-9_.-] and writes the rest
     // as %XX (Latin-1) or %UXXXX (other UTF-16 units).
-    const std::u16string wide = TextConv::toUtf16(key);
+    const std::u16string wide = TextConv::toUtf16(key, kKeep);
     std::string out;
     for (char16_t ch : wide) {
         if (ch == '/') {
@@ -133,8 +136,9 @@ std::string IniFile::unescapeKey(const std::string &raw)
         if (c == '\\') {
             out += u'/';
             ++i;
-        } else if (c == '%' && i + 1 < raw.size()) {
-            if (raw[i + 1] == 'U' && i + 5 < raw.size() && hexValue(raw[i + 2]) >= 0 && hexValue(raw[i + 3]) >= 0
+        } else if (c == '%') {
+            // "%UXXXX" or "%XX"; any other "%", a last one too, stands for itself.
+            if (i + 5 < raw.size() && raw[i + 1] == 'U' && hexValue(raw[i + 2]) >= 0 && hexValue(raw[i + 3]) >= 0
                 && hexValue(raw[i + 4]) >= 0 && hexValue(raw[i + 5]) >= 0) {
                 out += char16_t((hexValue(raw[i + 2]) << 12) | (hexValue(raw[i + 3]) << 8) | (hexValue(raw[i + 4]) << 4)
                                 | hexValue(raw[i + 5]));
@@ -151,11 +155,11 @@ std::string IniFile::unescapeKey(const std::string &raw)
             std::size_t j = i;
             while (j < raw.size() && raw[j] != '\\' && raw[j] != '%')
                 ++j;
-            out += TextConv::toUtf16(raw.substr(i, j - i));
+            out += TextConv::toUtf16(raw.substr(i, j - i), kKeep);
             i = j;
         }
     }
-    return TextConv::toUtf8(out);
+    return TextConv::toUtf8(out, kKeep);
 }
 
 std::string IniFile::escapeValue(const std::string &text)
@@ -163,7 +167,7 @@ std::string IniFile::escapeValue(const std::string &text)
     std::string value = text;
     if (!value.empty() && value[0] == '@')
         value.insert(0, "@");
-    const std::u16string wide = TextConv::toUtf16(value);
+    const std::u16string wide = TextConv::toUtf16(value, kKeep);
     std::string out;
     bool needsQuotes = false;
     bool escapeNextIfDigit = false;
@@ -210,7 +214,7 @@ std::string IniFile::unescapeValue(const std::string &raw)
     std::u16string out;
     std::string pending; // raw bytes, decoded as UTF-8 when a unit or the end follows
     auto flush = [&] {
-        out += TextConv::toUtf16(pending);
+        out += TextConv::toUtf16(pending, kKeep);
         pending.clear();
     };
     auto unit = [&](char32_t u) {
@@ -262,8 +266,7 @@ std::string IniFile::unescapeValue(const std::string &raw)
         }
     }
     flush();
-    // toUtf16 drops a leading byte-order mark; units collected one by one may hold a lone one.
-    std::string value = TextConv::toUtf8(out);
+    std::string value = TextConv::toUtf8(out, kKeep);
     if (value.compare(0, 2, "@@") == 0)
         return value.substr(1);
     if (value.compare(0, 11, "@ByteArray(") == 0 && value.back() == ')')

@@ -76,7 +76,7 @@ char32_t decodeUtf8(const unsigned char *s, std::size_t n, std::size_t &i)
 
 } // namespace
 
-std::u16string toUtf16(const std::string &utf8)
+std::u16string toUtf16(const std::string &utf8, ByteOrderMark mark)
 {
     std::u16string out;
     out.reserve(utf8.size());
@@ -84,7 +84,7 @@ std::u16string toUtf16(const std::string &utf8)
     std::size_t i = 0;
     while (i < utf8.size())
         appendUtf16(out, decodeUtf8(s, utf8.size(), i));
-    if (!out.empty() && out.front() == 0xFEFF)
+    if (mark == ByteOrderMark::Drop && !out.empty() && out.front() == 0xFEFF)
         out.erase(0, 1);
     return out;
 }
@@ -94,11 +94,11 @@ std::u16string toUtf16(const char *utf8)
     return utf8 ? toUtf16(std::string(utf8)) : std::u16string();
 }
 
-std::string toUtf8(const std::u16string &utf16)
+std::string toUtf8(const std::u16string &utf16, ByteOrderMark mark)
 {
     std::string out;
     out.reserve(utf16.size());
-    std::size_t start = (!utf16.empty() && utf16.front() == 0xFEFF) ? 1 : 0;
+    const std::size_t start = (mark == ByteOrderMark::Drop && !utf16.empty() && utf16.front() == 0xFEFF) ? 1 : 0;
     for (std::size_t i = start; i < utf16.size(); ++i) {
         char32_t cp = utf16[i];
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {

@@ -62,14 +62,22 @@ int32_t PlatformMonitor::start(pid_t platformPid, Heartbeat heartbeat, Report re
     auto control = std::make_shared<Control>();
     auto running = [control] { return !control->stopped.load(); };
 
+    // Opened here, not on the watcher thread: a process that ends before that thread runs is still
+    // seen to end. One that has ended already has ended for the watcher too.
+    const int pidfd = openPidfd(platformPid);
+    const bool alreadyEnded = pidfd < 0 && errno == ESRCH;
+    if (pidfd < 0 && !alreadyEnded)
+        SdkLog::write(kArea, "cannot watch the platform process " + std::to_string(platformPid) + ": "
+                                 + std::strerror(errno));
     try {
-        m_watcher = std::thread([control, platformPid, report, running] {
-            const int pidfd = openPidfd(platformPid);
-            if (pidfd < 0) {
-                SdkLog::write(kArea, "cannot watch the platform process " + std::to_string(platformPid) + ": "
-                                         + std::strerror(errno));
+        m_watcher = std::thread([control, platformPid, pidfd, alreadyEnded, report, running] {
+            if (alreadyEnded) {
+                SdkLog::write(kArea, "the platform process " + std::to_string(platformPid) + " has ended");
+                report(1, running);
                 return;
             }
+            if (pidfd < 0)
+                return;
             while (!control->stopped) {
                 pollfd fds[2] = {{pidfd, POLLIN, 0}, {control->cancelFd, POLLIN, 0}};
                 const int n = ::poll(fds, 2, kWatchIntervalMs);
@@ -89,6 +97,8 @@ int32_t PlatformMonitor::start(pid_t platformPid, Heartbeat heartbeat, Report re
         });
     } catch (const std::system_error &e) {
         SdkLog::write(kArea, std::string("no watcher thread: ") + e.what());
+        if (pidfd >= 0)
+            ::close(pidfd);
     }
 
     try {

@@ -16,8 +16,11 @@ std::string markerFile(const std::string &title);
 pid_t windowOwner(const std::string &title);
 inline bool windowExists(const std::string &title) { return windowOwner(title) > 0; }
 
-// No window system call raises another program's window here: logged only.
-void bringToFront(const std::string &title);
+// Asks the window manager to activate the client's window of that title (the X11 top-level
+// window whose _NET_WM_PID is the client's, preferring the one with that title) through the
+// standard _NET_ACTIVE_WINDOW request: it comes to the front, and a minimised window is shown again.
+// False (logged) when the request could not be sent: no such window, no X11 display.
+bool bringToFront(const std::string &title);
 
 } // namespace PlatformPresence
 } // namespace PelkoZivivodeSDK

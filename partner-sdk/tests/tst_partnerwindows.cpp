@@ -7,11 +7,15 @@
 #include "fakeplatformclientprocess.h"
 #include "launch.h"
 #include "platform/registrystore.h"
+#include "screenshot/screenshotnotice.h"
 #include "testutils.h"
 #include "xvfbserver.h"
 
 #include <QtTest>
+#include <QScreen>
 #include <QWidget>
+
+#include <xcb/xcb.h>
 
 #include <atomic>
 #include <csignal>
@@ -60,6 +64,76 @@ QList<pid_t> childProcesses()
     return list;
 }
 
+// A top-level window of this X server, as an outside program sees it.
+struct ServerWindow
+{
+    bool found = false;
+    QRect geometry;
+    bool overrideRedirect = false;
+    bool focused = false;
+};
+
+// The mapped child of the root window titled `title` (WM_NAME).
+ServerWindow serverWindow(const QByteArray &title)
+{
+    ServerWindow result;
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return result;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    xcb_get_input_focus_reply_t *focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t *children = tree ? xcb_query_tree_children(tree) : nullptr;
+    for (int i = 0; tree && i < xcb_query_tree_children_length(tree) && !result.found; ++i) {
+        const xcb_window_t w = children[i];
+        xcb_get_property_reply_t *name = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 256), nullptr);
+        const QByteArray text = name ? QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
+                                                  xcb_get_property_value_length(name))
+                                     : QByteArray();
+        free(name);
+        xcb_get_window_attributes_reply_t *attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        if (text == title && mapped) {
+            xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+            result.found = g != nullptr;
+            if (g)
+                result.geometry = QRect(g->x, g->y, g->width, g->height);
+            free(g);
+            result.overrideRedirect = attributes->override_redirect;
+            result.focused = focus && focus->focus == w;
+        }
+        free(attributes);
+    }
+    free(focus);
+    free(tree);
+    xcb_disconnect(c);
+    return result;
+}
+
+// Shows `window` filled with `colour` at `geometry` and waits until it is on the screen.
+bool showGameWindow(QWidget &window, const QColor &colour, const QRect &geometry)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, colour);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setGeometry(geometry);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QTest::qWait(200);
+    return true;
+}
+
+QColor pixel(const QImage &image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
+
 const char kForm[] = "<html><body><input id='name' value='start'>"
                      "<button id='go' onclick=\"document.getElementById('out').textContent = 'clicked ' + "
                      "document.getElementById('name').value\">Go</button><p id='out'></p></body></html>";
@@ -77,14 +151,7 @@ private slots:
         QCOMPARE(launch.TakeScreenshot(), -1); // nothing launched: no game window known
 
         QWidget window;
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, QColor(200, 30, 10));
-        window.setPalette(palette);
-        window.setAutoFillBackground(true);
-        window.setGeometry(30, 40, 201, 151);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(200);
+        QVERIFY(showGameWindow(window, QColor(200, 30, 10), QRect(30, 40, 201, 151)));
 
         QCOMPARE(launch.LaunchOfficialA("Game", 1, nullptr), 2); // no platform, but launched
         QCOMPARE(launch.TakeScreenshot(), 0);
@@ -109,6 +176,84 @@ private slots:
         qunsetenv("DISPLAY");
         QCOMPARE(launch.TakeScreenshot(), -1);
         qputenv("DISPLAY", display);
+    }
+
+    // After a saved screenshot: the notice over the top of the game's window, silver on black,
+    // for about 2 s, never focused.
+    void screenshotNotice()
+    {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("The game"));
+        QVERIFY(showGameWindow(window, QColor(20, 90, 200), QRect(60, 80, 900, 300)));
+
+        Launch launch{SdkSettings(), RegistryStore()};
+        QCOMPARE(launch.LaunchOfficialA("Game", 1, nullptr), 2);
+        QCOMPARE(launch.TakeScreenshot(), 0);
+        ServerWindow notice;
+        QVERIFY(QTest::qWaitFor([&] { return (notice = serverWindow(ScreenshotNotice::kTitle)).found; }, ZivivodeTest::EventTimeout));
+        QCOMPARE(notice.geometry, QRect(60, 80, 900, ScreenshotNotice::kHeight));
+        QVERIFY(notice.overrideRedirect);
+        QVERIFY(!notice.focused);
+
+        // Drawn: silver text on black, from 20 pixels in.
+        QImage picture;
+        auto silverPixels = [&] {
+            picture = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(notice.geometry);
+            int count = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    count += pixel(picture, x, y) == QColor(192, 192, 192);
+            return count;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return silverPixels() > 200; }, ZivivodeTest::EventTimeout));
+        QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
+        QVERIFY(picture.save(QStringLiteral(SCREENSHOT_DIR "/screenshot-notice.png")));
+        QCOMPARE(pixel(picture, 5, 5), QColor(Qt::black));
+        QCOMPARE(pixel(picture, 890, 45), QColor(Qt::black));
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < 20; ++x)
+                QCOMPARE(pixel(picture, x, y), QColor(Qt::black));
+        QVERIFY(silverPixels() > 200);
+
+        // Gone after its 2 s; the game's window shows again where it was.
+        QVERIFY(QTest::qWaitFor([&] { return !serverWindow(ScreenshotNotice::kTitle).found; }, ZivivodeTest::EventTimeout));
+        QVERIFY(!serverWindow(ScreenshotNotice::kTitle).found);
+    }
+
+    // Launch codes 101 and 102 bring the client's window to the front through the window
+    // manager's request; a window of the same title in another process is left alone.
+    void clientComesToTheFront_data()
+    {
+        QTest::addColumn<QString>("windows");
+        QTest::addColumn<QString>("attach");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("activated");
+
+        QTest::newRow("launcher window") << "DravoZivivode" << "0" << 101 << "DravoZivivode 2";
+        QTest::newRow("attach refused") << "Dravo,DravoZivivode" << "1" << 102 << "Dravo 2";
+    }
+
+    void clientComesToTheFront()
+    {
+        QFETCH(QString, windows);
+        QFETCH(QString, attach);
+        QFETCH(int, code);
+        QFETCH(QString, activated);
+
+        QWidget decoy;
+        decoy.setWindowTitle(activated.section(QLatin1Char(' '), 0, 0));
+        decoy.setGeometry(700, 500, 200, 100);
+        decoy.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&decoy));
+
+        RegistryStore().write("HKLM\\SOFTWARE\\Wow6432Node\\PelkoGame\\PelkoSkyhall", {{"InstallDir", "/x"}});
+        ZivivodeTest::FakePlatformClientProcess platform({QStringLiteral("--x11-windows"), QStringLiteral("--windows"),
+                                                          windows, QStringLiteral("--attach"), attach});
+        QVERIFY(platform.start());
+        Launch launch{SdkSettings(), RegistryStore()};
+        QCOMPARE(launch.LaunchOfficialA("Game", 7, nullptr), code);
+        QTRY_COMPARE_WITH_TIMEOUT(platform.activations(), QStringList{activated}, ZivivodeTest::EventTimeout);
+        launch.Release();
     }
 
     void browserWindowCommands()

@@ -299,7 +299,7 @@ private slots:
             QVERIFY(client.start());
             Launch launch;
             QCOMPARE(launch.LaunchOfficialExA("Game", 7, nullptr, &recordStatus), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(countStatus(2) >= 1, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(countStatus(2) >= 1, ZivivodeTest::EventTimeout);
             launch.Release();
         }
         clearStatuses();
@@ -313,6 +313,21 @@ private slots:
             QTRY_COMPARE(countStatus(1), 1);
             QTest::qWait(500);
             QCOMPARE(countStatus(1), 1);
+            launch.Release();
+        }
+        clearStatuses();
+        // The platform process has ended before the watch begins: status 1 all the same.
+        {
+            QProcess ended;
+            ended.start(QStringLiteral("true"), QStringList());
+            QVERIFY(ended.waitForStarted(ZivivodeTest::EventTimeout));
+            const qint64 endedPid = ended.processId();
+            QVERIFY(ended.waitForFinished(ZivivodeTest::EventTimeout));
+            FakePlatformClientProcess client({"--platform-pid", QString::number(endedPid)});
+            QVERIFY(client.start());
+            Launch launch;
+            QCOMPARE(launch.LaunchOfficialExA("Game", 7, nullptr, &recordStatus), 0);
+            QTRY_COMPARE(countStatus(1), 1);
             launch.Release();
         }
     }

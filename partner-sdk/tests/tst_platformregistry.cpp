@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+#include <future>
+#include <thread>
+
 #include <sys/stat.h>
 
 using namespace PelkoZivivodeSDK;
@@ -19,6 +22,19 @@ const std::string kOfficial = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Wow6432Node\\PelkoG
 GameEntry entry(const std::u16string &id, const std::u16string &path, const std::u16string &position = u"")
 {
     return GameEntry{id, u"Game " + id, path, position};
+}
+
+// Runs `work` on a thread of its own; false when it has not returned within a minute (the thread
+// is then left spinning until the test program ends).
+bool returnsInTime(const std::function<void()> &work)
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    std::thread([work, done] {
+        work();
+        done->set_value();
+    }).detach();
+    return finished.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
 }
 
 std::vector<std::u16string> ids(const std::vector<GameEntry> &games)
@@ -104,6 +120,66 @@ private slots:
         QCOMPARE(store.read(key + "\\General", "g"), std::string("in a group named General"));
         QCOMPARE(store.read(key, "otp"), tricky);
         QCOMPARE(store.subKeys(key), (std::vector<std::string>{"General", "Sub Key"}));
+    }
+
+    // Key parts and values come back as written, also when they end in "%" or begin with U+FEFF,
+    // and QSettings reads the same names from the file.
+    void namesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("subKey"); // empty: a value of the key itself
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+
+        const QString bom(QChar(0xFEFF));
+        QTest::newRow("name ends in %") << "" << "a%" << "1";
+        QTest::newRow("name is %") << "" << "%" << "2";
+        QTest::newRow("sub key ends in %") << "S%" << "b" << "3";
+        QTest::newRow("sub key is %") << "%" << "c" << "4";
+        QTest::newRow("escapes lookalikes") << "%U12" << "%4%zz%U00" << "5";
+        QTest::newRow("name begins with U+FEFF") << "" << bom + "name" << "6";
+        QTest::newRow("sub key begins with U+FEFF") << bom + "Sub" << bom + "n" << "7";
+        QTest::newRow("U+FEFF inside and alone") << "" << "x" + bom + "y" + bom << bom;
+        QTest::newRow("value begins with U+FEFF") << "" << "v" << bom + "value%";
+        QTest::newRow("non-Latin") << "Пути%" << "名前%" << "✓";
+    }
+
+    void namesRoundTrip()
+    {
+        QFETCH(QString, subKey);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        RegistryStore store(root().toStdString());
+        const std::string key = "HKCU\\Software\\VANTEL\\Names" + (subKey.isEmpty() ? std::string() : "\\" + subKey.toStdString());
+        QVERIFY(store.write(key, {{name.toStdString(), value.toStdString()}}));
+        bool found = false;
+        // Compared as bytes: QString::fromUtf8 would drop a leading U+FEFF itself.
+        QCOMPARE(store.read(key, name.toStdString(), &found), value.toStdString());
+        QVERIFY(found);
+        if (!subKey.isEmpty())
+            QCOMPARE(store.subKeys("HKCU\\Software\\VANTEL\\Names"), std::vector<std::string>{subKey.toStdString()});
+        QSettings settings(root() + QStringLiteral("/VANTEL/Names.conf"), QSettings::IniFormat);
+        const QString qtKey = subKey.isEmpty() ? name : subKey + QLatin1Char('/') + name;
+        QCOMPARE(settings.allKeys(), QStringList{qtKey});
+        QCOMPARE(settings.value(qtKey).toString(), value);
+    }
+
+    // Names that end in "%" in a file another program wrote: read as a literal "%".
+    void trailingPercentInAFile()
+    {
+        QVERIFY(ZivivodeTest::writeFile(root() + QStringLiteral("/VANTEL/Hand.conf"),
+                                        "a%=1\n[S%]\nb%=2\n[%]\nc=3\n[T%25%]\n%=4\n"));
+        RegistryStore store(root().toStdString());
+        const std::string key = "HKCU\\Software\\VANTEL\\Hand";
+        std::vector<std::string> values;
+        std::vector<std::string> keys;
+        QVERIFY2(returnsInTime([&] {
+                     values = {store.read(key, "a%"), store.read(key + "\\S%", "b%"), store.read(key + "\\%", "c"),
+                               store.read(key + "\\T%%", "%")};
+                     keys = store.subKeys(key);
+                 }),
+                 "reading the file does not return");
+        QCOMPARE(values, (std::vector<std::string>{"1", "2", "3", "4"}));
+        QCOMPARE(keys, (std::vector<std::string>{"%", "S%", "T%%"}));
     }
 
     void valueOfTheBufferLength()

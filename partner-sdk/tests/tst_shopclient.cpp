@@ -52,7 +52,7 @@ ShopClient::GoodsList fetchWhileServing(const SdkSettings &settings, const Payme
         list = ShopClient(settings).FetchGoodsList(params, "en");
         done = true;
     });
-    (void)QTest::qWaitFor([&] { return done.load(); }, 30000);
+    (void)QTest::qWaitFor([&] { return done.load(); }, ZivivodeTest::EventTimeout);
     worker.join();
     return list;
 }
@@ -122,7 +122,7 @@ private slots:
         Launch launch(settingsFor(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port))), RegistryStore());
         g_calls = 0;
         QCOMPARE(launch.RequestGoodsList("en", &recordGoods), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(g_calls.load(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(g_calls.load(), 1, ZivivodeTest::EventTimeout);
         QCOMPARE(g_value, 19999);
     }
 

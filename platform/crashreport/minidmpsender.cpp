@@ -1,5 +1,6 @@
 #include "minidmpsender.h"
 
+#include "fatalsignals.h"
 #include "reportwriter.h"
 
 #include <algorithm>
@@ -17,15 +18,12 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
-#include <ucontext.h>
 #include <unistd.h>
 
 namespace CrashReport {
 
 namespace {
 
-constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
-constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
 constexpr std::size_t kPathCapacity = 4096;
 constexpr int kMaxAdditionalFiles = 8;
 constexpr unsigned long long kMaxCopiedBytes = 32ULL * 1024 * 1024;
@@ -45,47 +43,19 @@ struct State
     std::atomic<CrashCallback> callback{nullptr};
     char additional[kMaxAdditionalFiles][kPathCapacity] = {};
     std::atomic<int> additionalCount{0};
-    struct sigaction previous[kSignalCount] = {};
-    stack_t previousStack = {};
+    FatalSignals fatalSignals;
     void *guard = nullptr;
     std::size_t guardSize = 0;
-    std::atomic<long> reportingThread{0};
 };
 
 State g;
 alignas(16) char g_altStack[128 * 1024];
-
-long currentThread()
-{
-    return static_cast<long>(::syscall(SYS_gettid));
-}
 
 void copyText(char *dst, std::size_t capacity, const char *src)
 {
     dst[0] = '\0';
     if (src)
         ReportWriter::append(dst, capacity, src);
-}
-
-const char *signalName(int sig)
-{
-    switch (sig) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGILL: return "SIGILL";
-    case SIGFPE: return "SIGFPE";
-    case SIGABRT: return "SIGABRT";
-    default: return "";
-    }
-}
-
-int signalIndex(int sig)
-{
-    for (std::size_t i = 0; i < kSignalCount; ++i) {
-        if (kSignals[i] == sig)
-            return static_cast<int>(i);
-    }
-    return -1;
 }
 
 // Creates every missing folder of `path` (mode 0700). Not for signal handlers.
@@ -119,25 +89,6 @@ void pruneReports(const char *folder)
         fs::remove_all(reports[i].second, error);
 }
 
-void onSignal(int sig, siginfo_t *info, void *context);
-
-// Ends the process with `sig` the way it would have ended without the sender.
-void endWith(int sig)
-{
-    struct sigaction action {};
-    const int index = signalIndex(sig);
-    if (index >= 0)
-        action = g.previous[index];
-    const bool siginfo = (action.sa_flags & SA_SIGINFO) != 0;
-    // An ignored fault would repeat forever, and a handler of ours would report again.
-    if ((!siginfo && action.sa_handler == SIG_IGN) || (siginfo && action.sa_sigaction == onSignal)) {
-        action.sa_handler = SIG_DFL;
-        action.sa_flags = 0;
-    }
-    ::sigaction(sig, &action, nullptr);
-    ::raise(sig);
-}
-
 // The base name of `path`, or null when it has none.
 const char *baseName(const char *path)
 {
@@ -154,13 +105,19 @@ void writeReport(unsigned int code, siginfo_t *info, void *context, const char *
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
 
+    // Written under a hidden name, renamed once complete: a sender never takes a partial report.
+    char name[256];
+    copyText(name, sizeof name, g.application);
+    ReportWriter::append(name, sizeof name, "-");
+    ReportWriter::appendNumber(name, sizeof name, static_cast<unsigned long long>(now.tv_sec));
+    ReportWriter::append(name, sizeof name, "-");
+    ReportWriter::appendNumber(name, sizeof name, static_cast<unsigned long long>(::getpid()));
+    char complete[kPathCapacity];
+    copyText(complete, sizeof complete, g.folder);
     char report[kPathCapacity];
     copyText(report, sizeof report, g.folder);
-    ReportWriter::append(report, sizeof report, g.application);
-    ReportWriter::append(report, sizeof report, "-");
-    ReportWriter::appendNumber(report, sizeof report, static_cast<unsigned long long>(now.tv_sec));
-    ReportWriter::append(report, sizeof report, "-");
-    if (!ReportWriter::appendNumber(report, sizeof report, static_cast<unsigned long long>(::getpid())))
+    ReportWriter::append(report, sizeof report, ".");
+    if (!ReportWriter::append(complete, sizeof complete, name) || !ReportWriter::append(report, sizeof report, name))
         return;
     if (::mkdir(report, 0700) != 0 && errno != EEXIST)
         return;
@@ -185,20 +142,10 @@ void writeReport(unsigned int code, siginfo_t *info, void *context, const char *
         out.text("app_identifier: ").text(g.appIdentifier).text("\n");
         out.text("flags: ").hex(g.flags).text("\n");
         out.text("pid: ").number(static_cast<unsigned long long>(::getpid())).text("\n");
-        out.text("thread: ").number(static_cast<unsigned long long>(currentThread())).text("\n");
+        out.text("thread: ").number(static_cast<unsigned long long>(FatalSignals::currentThread())).text("\n");
         out.text("time: ").number(static_cast<unsigned long long>(now.tv_sec)).text("\n");
         if (code != 0) {
-            out.text("signal: ").number(code).text(" ").text(signalName(static_cast<int>(code))).text("\n");
-            if (info) {
-                out.text("code: ").signedNumber(info->si_code).text("\n");
-                out.text("address: ").hex(reinterpret_cast<unsigned long long>(info->si_addr)).text("\n");
-            }
-#if defined(__x86_64__)
-            if (context) {
-                const auto *uc = static_cast<const ucontext_t *>(context);
-                out.text("instruction: ").hex(static_cast<unsigned long long>(uc->uc_mcontext.gregs[REG_RIP])).text("\n");
-            }
-#endif
+            FatalSignals::describe(out, static_cast<int>(code), info, context);
         }
         if (reason)
             out.text("reason: ").text(reason).text("\n");
@@ -240,29 +187,17 @@ void writeReport(unsigned int code, siginfo_t *info, void *context, const char *
             out.text("attachment: ").text(source).text(copied ? "" : " (not copied)").text("\n");
     }
     out.close();
-}
-
-// Claims the report for this thread. False when this thread is already reporting (a fault inside
-// the report); another thread's report makes this one wait for the end of the process.
-bool claimReport()
-{
-    const long self = currentThread();
-    long expected = 0;
-    if (g.reportingThread.compare_exchange_strong(expected, self))
-        return true;
-    if (expected == self)
-        return false;
-    for (;;)
-        ::pause();
+    report[folderLength - 1] = '\0';
+    ::rename(report, complete);
 }
 
 void onSignal(int sig, siginfo_t *info, void *context)
 {
     const int savedErrno = errno;
-    if (claimReport())
+    if (g.fatalSignals.claim())
         writeReport(static_cast<unsigned int>(sig), info, context, nullptr, nullptr);
     errno = savedErrno;
-    endWith(sig);
+    g.fatalSignals.endWith(sig);
 }
 
 } // namespace
@@ -288,7 +223,6 @@ MiniDmpSender::MiniDmpSender(const char *database, const char *application, cons
     g.flags = flags;
     g.callback.store(nullptr);
     g.additionalCount.store(0);
-    g.reportingThread.store(0);
 
     // Report folder: <data home>/crashreports/<database>/
     g.folder[0] = '\0';
@@ -313,25 +247,7 @@ MiniDmpSender::MiniDmpSender(const char *database, const char *application, cons
     else
         g.folder[0] = '\0';
 
-    // The first backtrace loads the unwinder; in a signal handler that would allocate.
-    void *frame[1];
-    ::backtrace(frame, 1);
-
-    stack_t stack {};
-    stack.ss_sp = g_altStack;
-    stack.ss_size = sizeof g_altStack;
-    stack.ss_flags = 0;
-    ::sigaltstack(&stack, &g.previousStack);
-
-    struct sigaction action {};
-    action.sa_sigaction = onSignal;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
-    for (int sig : kSignals)
-        sigaddset(&action.sa_mask, sig);
-    for (std::size_t i = 0; i < kSignalCount; ++i)
-        ::sigaction(kSignals[i], &action, &g.previous[i]);
-
+    g.fatalSignals.install(onSignal, g_altStack, sizeof g_altStack, false);
     g.sender = this;
 }
 
@@ -339,15 +255,7 @@ MiniDmpSender::~MiniDmpSender()
 {
     if (g.sender != this)
         return;
-    for (std::size_t i = 0; i < kSignalCount; ++i)
-        ::sigaction(kSignals[i], &g.previous[i], nullptr);
-    if (g.previousStack.ss_flags & SS_DISABLE) {
-        stack_t disable {};
-        disable.ss_flags = SS_DISABLE;
-        ::sigaltstack(&disable, nullptr);
-    } else {
-        ::sigaltstack(&g.previousStack, nullptr);
-    }
+    g.fatalSignals.restore();
     if (g.guard) {
         ::munmap(g.guard, g.guardSize);
         g.guard = nullptr;
@@ -405,7 +313,7 @@ MiniDmpSender *MiniDmpSender::instance()
 
 void MiniDmpSender::raiseFatalError(const char *reason)
 {
-    if (g.sender && claimReport()) {
+    if (g.sender && g.fatalSignals.claim()) {
         if (g.guard) {
             ::munmap(g.guard, g.guardSize);
             g.guard = nullptr;

@@ -16,9 +16,11 @@ using CrashCallback = bool (*)(unsigned int code, void *info, void *context);
 //     <data home>/crashreports/<database>/<application>-<seconds since epoch>-<pid>/
 // with "report.txt" (application, version, flags, process, signal, code, fault address, reason),
 // "backtrace.txt", "maps.txt" (the process's memory map, to resolve the backtrace) and a copy of
-// each additional file (its last 32 MiB). The process then ends with the signal, as it would
-// have without the sender. <data home> is $XDG_DATA_HOME, or ~/.local/share. The newest 20
-// reports are kept.
+// each additional file (its last 32 MiB). A report is written into a folder of the same name with
+// a "." in front, which is renamed once the report is complete. The process then ends with the
+// signal, as it would have without the sender (a handler installed before it still runs).
+// <data home> is $XDG_DATA_HOME, or ~/.local/share. The newest 20 reports are kept: the folder
+// never holds more, whether or not they were sent.
 //
 // One sender per process; it is meant to live until the process ends.
 class MiniDmpSender

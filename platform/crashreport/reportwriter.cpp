@@ -148,6 +148,19 @@ bool ReportWriter::writeAll(int fd, const char *data, std::size_t size)
 
 bool ReportWriter::copyFileTail(const char *source, const char *target, unsigned long long maxBytes)
 {
+    int out;
+    do {
+        out = ::open(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    } while (out < 0 && errno == EINTR);
+    if (out < 0)
+        return false;
+    const bool ok = copyFileTailTo(source, out, maxBytes);
+    ::close(out);
+    return ok;
+}
+
+bool ReportWriter::copyFileTailTo(const char *source, int target, unsigned long long maxBytes)
+{
     int in;
     do {
         in = ::open(source, O_RDONLY | O_CLOEXEC);
@@ -159,15 +172,6 @@ bool ReportWriter::copyFileTail(const char *source, const char *target, unsigned
     struct stat info {};
     if (::fstat(in, &info) == 0 && info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > maxBytes)
         ::lseek(in, static_cast<off_t>(info.st_size - static_cast<off_t>(maxBytes)), SEEK_SET);
-
-    int out;
-    do {
-        out = ::open(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    } while (out < 0 && errno == EINTR);
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
 
     bool ok = true;
     unsigned long long copied = 0;
@@ -184,13 +188,12 @@ bool ReportWriter::copyFileTail(const char *source, const char *target, unsigned
         std::size_t chunk = static_cast<std::size_t>(got);
         if (copied + chunk > maxBytes)
             chunk = static_cast<std::size_t>(maxBytes - copied);
-        if (!writeAll(out, g_copyBuffer, chunk)) {
+        if (!writeAll(target, g_copyBuffer, chunk)) {
             ok = false;
             break;
         }
         copied += chunk;
     }
-    ::close(out);
     ::close(in);
     return ok;
 }

@@ -37,6 +37,8 @@ public:
     // Copies the last `maxBytes` of `source` (all of it when smaller) into a new file `target`.
     // False when either file cannot be opened or a write fails.
     static bool copyFileTail(const char *source, const char *target, unsigned long long maxBytes);
+    // The same, written to the open file descriptor `target`.
+    static bool copyFileTailTo(const char *source, int target, unsigned long long maxBytes);
 
     // Writes `size` bytes of `data` to the file descriptor, retrying short writes and interruptions.
     static bool writeAll(int fd, const char *data, std::size_t size);

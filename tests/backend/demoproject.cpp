@@ -1,6 +1,7 @@
 #include "demoproject.h"
 
 #include "demoauth.h"
+#include "democrashreports.h"
 #include "demoengine.h"
 #include "demogames.h"
 #include "demonews.h"
@@ -88,7 +89,9 @@ QJsonObject DemoProject::projectConfiguration() const
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_backend->port());
     QJsonObject configuration{
         {QStringLiteral("name"), QStringLiteral("Zivivode Demo")},
-        {QStringLiteral("locales"), QJsonArray{QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("de")}},
+        // Every interface language of the launcher.
+        {QStringLiteral("locales"), QJsonArray{"en", "ru", "cn", "tw", "fr", "de", "it", "pt", "es", "pl", "cs", "ko", "ar", "bg",
+                                               "he", "ja", "tr", "th", "vi", "ro"}},
         {QStringLiteral("publisher_logo"), base + QStringLiteral("/cdn/logo.svg")},
         {QStringLiteral("home_page_enabled"), false},
         {QStringLiteral("home_page_custom_build"), false},
@@ -156,10 +159,11 @@ void DemoProject::install()
     games.install();
     DemoRegions(m_backend).install();
     delayUpdateCheck(0);
-    // Sinks: metrics records, analytics events, error reports, log uploads.
+    // Sinks: metrics records, analytics events, error reports, crash reports, log uploads.
     m_backend->expect("POST", metricsPath(), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/v1/events"), FakeReply::json("{}"));
     m_backend->expect("POST", QStringLiteral("/collect"), FakeReply::ok());
+    DemoCrashReports::installRoutes(m_backend);
     DemoAuth::installRoutes(m_backend, QLatin1String(LoginProjectId), m_loginMode);
     DemoPlatform::installRoutes(m_backend, QLatin1String(LoginProjectId));
     DemoStore::installRoutes(m_backend);

@@ -6,10 +6,12 @@
 //   zivivode-demo-backend --print-login-link
 //
 // Prints "port <n>" once it listens, writes the URL-table file and the launcher's config.json, then
-// logs every request it answers (unless --quiet) until it is ended with SIGINT or SIGTERM.
+// logs every request it answers (unless --quiet), with a line "crash-report ..." that sums up each
+// crash report it took, until it is ended with SIGINT or SIGTERM.
 // --print-login-link prints the demo account's login link for the launcher's --scheme and ends.
 // The project has its home page, the web game and Pocket Orbit's store unless --no-home-page.
 
+#include "democrashreports.h"
 #include "demoengine.h"
 #include "demoplatform.h"
 #include "demoproject.h"
@@ -143,6 +145,9 @@ int main(int argc, char **argv)
                          [&out](const ZivivodeTest::FakeRequest &request) {
                              out << "request " << request.method << ' ' << request.path
                                  << (request.query.isEmpty() ? QString() : QLatin1Char('?') + request.query) << '\n';
+                             const QString crashReport = ZivivodeTest::DemoCrashReports::describe(request);
+                             if (!crashReport.isEmpty())
+                                 out << crashReport << '\n';
                              out.flush();
                          });
         QObject::connect(ZivivodeTest::DemoSocial::of(&backend), &ZivivodeTest::DemoSocial::realtimeEvent, &application,

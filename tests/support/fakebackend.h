@@ -27,6 +27,8 @@
 // loop (QSignalSpy::wait, QTRY_*, waitForRequests). Routes and the request log are guarded by a
 // mutex: the log can be read, and routes set, from any thread.
 
+#include "testwaits.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -143,8 +145,8 @@ public:
 
     // Runs the calling thread's event loop until at least `count` requests (of the route when
     // given) have been received; false on time-out.
-    bool waitForRequests(int count, int timeoutMs = 5000);
-    bool waitForRequests(const QByteArray &method, const QString &path, int count, int timeoutMs = 5000);
+    bool waitForRequests(int count, int timeoutMs = ZivivodeTest::EventTimeout);
+    bool waitForRequests(const QByteArray &method, const QString &path, int count, int timeoutMs = ZivivodeTest::EventTimeout);
 
     // Connections accepted so far, and those still open.
     int connectionCount() const;
@@ -195,7 +197,7 @@ private:
 };
 
 // Runs the event loop until `reply` has finished, or `timeoutMs` have passed; returns `reply`.
-QNetworkReply *waitForReply(QNetworkReply *reply, int timeoutMs = 10000);
+QNetworkReply *waitForReply(QNetworkReply *reply, int timeoutMs = ZivivodeTest::EventTimeout);
 
 } // namespace ZivivodeTest
 

@@ -36,6 +36,10 @@
 //   --log FILE                 append "<command> <bytes> <hex of the message>" per request
 //   --args-file FILE           write its own arguments there, one per line, at start
 //   --drop-to-uid UID          after binding the socket, serve as that user (peer-check tests)
+//   --x11-windows              also show each published window on the X11 display ($DISPLAY), titled
+//                              and with _NET_WM_PID set, and log each request to activate one of them
+//                              (a _NET_ACTIVE_WINDOW message to the root window, as a window manager
+//                              receives it) as "activate <title> <source>" in the --log file
 
 #include <cerrno>
 #include <chrono>
@@ -56,6 +60,8 @@
 #include <vector>
 #include <poll.h>
 #include <algorithm>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -100,6 +106,7 @@ struct Options
     std::string logFile;
     std::string argsFile;
     long dropToUid = -1;
+    bool x11Windows = false;
 };
 
 std::vector<std::string> split(const std::string &text, char separator)
@@ -213,6 +220,8 @@ bool parseOptions(const std::vector<std::string> &args, Options &o)
             o.logFile = v;
         } else if (a == "--args-file" && next(v)) {
             o.argsFile = v;
+        } else if (a == "--x11-windows") {
+            o.x11Windows = true;
         } else if (a == "--drop-to-uid" && next(v)) {
             o.dropToUid = std::atol(v.c_str());
         } else {
@@ -352,6 +361,89 @@ struct Server
     }
 };
 
+// The published windows on the X11 display, and the activation requests for them.
+struct X11Windows
+{
+    xcb_connection_t *c = nullptr;
+    xcb_atom_t activeWindow = XCB_ATOM_NONE;
+    std::map<xcb_window_t, std::string> titles;
+
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+
+    bool show(const std::vector<std::string> &windows)
+    {
+        int screenNumber = 0;
+        c = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(c)) {
+            std::fprintf(stderr, "fake-platform-client: no X11 display\n");
+            return false;
+        }
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        const xcb_screen_t *screen = it.data;
+        activeWindow = atom("_NET_ACTIVE_WINDOW");
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
+        const xcb_atom_t utf8 = atom("UTF8_STRING");
+        // Messages to the root window reach those who watch its sub-structure.
+        const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &rootMask);
+        int16_t x = 40;
+        for (const std::string &title : windows) {
+            const xcb_window_t w = xcb_generate_id(c);
+            const uint32_t values[] = {screen->white_pixel};
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, x, 40, 320, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                              screen->root_visual, XCB_CW_BACK_PIXEL, values);
+            const uint32_t pid = uint32_t(::getpid());
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, pidAtom, XCB_ATOM_CARDINAL, 32, 1, &pid);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                                uint32_t(title.size()), title.data());
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, nameAtom, utf8, 8, uint32_t(title.size()), title.data());
+            xcb_map_window(c, w);
+            titles[w] = title;
+            x = int16_t(x + 340);
+        }
+        sync();
+        return true;
+    }
+
+    void sync()
+    {
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+
+    int fd() const { return c ? xcb_get_file_descriptor(c) : -1; }
+
+    // Logs the activation requests that arrived.
+    void readEvents(std::ostream *log)
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+                const auto *message = reinterpret_cast<xcb_client_message_event_t *>(event);
+                const auto it = titles.find(message->window);
+                if (message->type == activeWindow && it != titles.end() && log) {
+                    *log << "activate " << it->second << ' ' << message->data.data32[0] << '\n';
+                    log->flush();
+                }
+            }
+            std::free(event);
+        }
+    }
+
+    ~X11Windows()
+    {
+        if (c)
+            xcb_disconnect(c);
+    }
+};
+
 struct Pending
 {
     int fd;
@@ -409,6 +501,9 @@ int main(int argc, char **argv)
     if (!s.o.logFile.empty())
         s.logStream.open(s.o.logFile, std::ios::app);
     s.publishWindows();
+    X11Windows x11;
+    if (s.o.x11Windows && !x11.show(s.o.windows))
+        return 1;
     if (s.o.dropToUid >= 0 && ::setresuid(uid_t(s.o.dropToUid), uid_t(s.o.dropToUid), uid_t(s.o.dropToUid)) != 0) {
         std::perror("fake-platform-client: setresuid");
         return 1;
@@ -429,9 +524,13 @@ int main(int argc, char **argv)
         fds.push_back({listener, POLLIN, 0});
         for (int fd : fresh)
             fds.push_back({fd, POLLIN, 0});
+        if (x11.fd() >= 0)
+            fds.push_back({x11.fd(), POLLIN, 0});
         const int n = ::poll(fds.data(), fds.size(), 20);
         if (n < 0 && errno != EINTR)
             break;
+        if (x11.fd() >= 0)
+            x11.readEvents(s.logStream.is_open() ? &s.logStream : nullptr);
 
         std::vector<int> stillFresh;
         for (std::size_t i = 0; i < fresh.size(); ++i) {

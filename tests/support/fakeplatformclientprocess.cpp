@@ -45,9 +45,9 @@ void FakePlatformClientProcess::stop()
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
+    if (!m_process.waitForFinished(ZivivodeTest::EventTimeout)) {
         m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(ZivivodeTest::EventTimeout);
     }
 }
 
@@ -75,11 +75,25 @@ QList<QByteArray> FakePlatformClientProcess::requests(int command) const
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 3)
+        if (fields.size() != 3 || fields.at(0) == "activate")
             continue;
         if (command >= 0 && fields.at(0).toInt() != command)
             continue;
         list.append(QByteArray::fromHex(fields.at(2)));
+    }
+    return list;
+}
+
+QStringList FakePlatformClientProcess::activations() const
+{
+    QStringList list;
+    QFile file(m_logFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return list;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("activate "))
+            list.append(QString::fromUtf8(line.mid(int(qstrlen("activate ")))));
     }
     return list;
 }

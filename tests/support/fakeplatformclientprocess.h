@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testwaits.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
@@ -28,7 +30,7 @@ public:
     static QString program();
 
     // Starts it and waits until it serves; false when it does not.
-    bool start(int timeoutMs = 10000);
+    bool start(int timeoutMs = ZivivodeTest::EventTimeout);
     // SIGTERM, then waits for the end.
     void stop();
     bool isRunning() const;
@@ -40,7 +42,10 @@ public:
     // Request messages received (whole, with the trailing zero), optionally of one command.
     QList<QByteArray> requests(int command = -1) const;
     // Waits until at least `count` requests of `command` arrived.
-    bool waitForRequests(int command, int count, int timeoutMs = 10000) const;
+    bool waitForRequests(int command, int count, int timeoutMs = ZivivodeTest::EventTimeout) const;
+    // With --x11-windows: the titles of its windows that were asked to be activated, oldest first,
+    // each with the request's source indication ("Dravo 2").
+    QStringList activations() const;
 
 private:
     QProcess m_process;

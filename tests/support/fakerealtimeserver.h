@@ -17,6 +17,8 @@
 //
 // Lives on the thread that made it; that thread must run its event loop.
 
+#include "testwaits.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMetaType>
@@ -69,11 +71,11 @@ public:
     void setHandshakeStatus(int status);
 
     QList<RealtimeHandshake> handshakes() const { return m_handshakes; }
-    bool waitForHandshakes(int count, int timeoutMs = 10000);
+    bool waitForHandshakes(int count, int timeoutMs = ZivivodeTest::EventTimeout);
 
     // Clients whose handshake completed and that are still open.
     int clientCount() const;
-    bool waitForClients(int count, int timeoutMs = 10000);
+    bool waitForClients(int count, int timeoutMs = ZivivodeTest::EventTimeout);
     // The request URL of each open client, oldest first.
     QList<QUrl> clientUrls() const;
 

@@ -37,7 +37,6 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QOpenGLContext>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -297,6 +296,9 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         }
     }
 
+    // The crash reports of earlier runs go to the crash-report service in the background.
+    startCrashReportUpload(&application);
+
     // 27-28: without a usable OpenGL context (no GPU driver, an offscreen platform) Qt Quick would
     // abort at the first window, so the scene graph falls back to software rendering.
     if (!openGlAvailable()) {
@@ -354,7 +356,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
 
     if (hub->restartRequested()) {
         const QStringList arguments = ZivivodeManager::restartArguments(QCoreApplication::arguments());
-        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+        if (!Startup::relaunch(instanceManager, QCoreApplication::applicationFilePath(), arguments))
             qCCritical(lcMain) << "Restarting the launcher failed";
     }
     return result;

@@ -396,6 +396,8 @@ private:
     // The download's and the uninstallation's progress while the home page follows them.
     QMetaObject::Connection m_webCoreDownloadProgress;
     QMetaObject::Connection m_webCoreUninstallProgress;
+    // A load that waits for the uninstall controller to be free before it begins.
+    QMetaObject::Connection m_pendingLoadStart;
     LoginInfo *m_loginInfo = nullptr;
     DownloadController *m_downloadController = nullptr;
     SleepInhibitor *m_sleepInhibitor = nullptr;
@@ -407,6 +409,10 @@ private:
         qlonglong publisherProjectId = -1;
         qlonglong gameId = -1;
         QString regionCode;
+        bool pausedByUser = false;
+        bool pausedForSleep = false;
+        // Halted before its installers until the user agrees (resumeLoad).
+        bool waitingForConsent = false;
     } m_load;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;

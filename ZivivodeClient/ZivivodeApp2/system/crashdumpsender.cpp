@@ -1,5 +1,7 @@
 #include "system/crashdumpsender.h"
 
+#include "system/crashreportuploader.h"
+
 #include "config/deploymentsettings.h"
 #include "crashreport/minidmpsender.h"
 
@@ -19,6 +21,8 @@ Q_LOGGING_CATEGORY(lcCrashDumpSender, "CrashDumpSender")
 
 namespace {
 
+constexpr const char *kApplication = "zivivode_win";
+constexpr const char *kVersion = "2.14.6";
 constexpr std::size_t kGuardBytes = 20971520;
 constexpr unsigned int kSenderFlags = 0x2014;
 constexpr std::size_t kPathCapacity = 4096;
@@ -59,7 +63,7 @@ void initCrashdumpSender()
     VantelSDK::DeploymentSettings::load(QDir(programFolder()).filePath(QStringLiteral("config.json")));
     const QByteArray database = VantelSDK::DeploymentSettings::value(QStringLiteral("crash_report_database")).toUtf8();
 
-    auto *sender = new CrashReport::MiniDmpSender(database.constData(), "zivivode_win", "2.14.6", nullptr, kSenderFlags);
+    auto *sender = new CrashReport::MiniDmpSender(database.constData(), kApplication, kVersion, nullptr, kSenderFlags);
     // SIGABRT and the fatal signals are the sender's own; a pure virtual call ends in terminate.
     std::set_terminate(raiseFatalError);
     std::set_new_handler(raiseFatalError);
@@ -88,6 +92,21 @@ bool crashDumpCallback(unsigned int, void *, void *)
     if (index >= 0)
         g_sender->sendAdditionalFile(g_logPathBuffers[index]);
     return true;
+}
+
+CrashReportUploader *startCrashReportUpload(QObject *parent)
+{
+    if (!g_sender || !*g_sender->reportFolder())
+        return nullptr;
+    const QString folder = QFile::decodeName(g_sender->reportFolder());
+    CrashReportUploader::Identity identity;
+    identity.database = QDir(folder).dirName();
+    identity.application = QString::fromLatin1(kApplication);
+    identity.version = QString::fromLatin1(kVersion);
+    const QUrl service(VantelSDK::DeploymentSettings::value(QStringLiteral("crash_report_upload_url")));
+    auto *uploader = new CrashReportUploader(folder, service, identity, parent);
+    uploader->start();
+    return uploader;
 }
 
 void raiseFatalError()

@@ -26,12 +26,15 @@ public:
 
     bool start();
     // Waits until a line holding `text` has been written; false on time-out.
-    bool waitForOutput(const QString &text, int timeoutMs = 20000);
+    bool waitForOutput(const QString &text, int timeoutMs = ZivivodeTest::EventTimeout);
     bool hasOutput(const QString &text) const;
     // Asks the launcher to end (SIGTERM) and waits for it; false when it did not end in time.
-    bool terminate(int timeoutMs = 10000);
+    bool terminate(int timeoutMs = ZivivodeTest::EventTimeout);
     // Ends it the hard way, as a crash would.
     void kill();
+    // Sends it `signal` (SIGSEGV: a crash as the system would deliver it) and waits for its end;
+    // false when it did not end in time.
+    bool sendSignal(int signal, int timeoutMs = ZivivodeTest::EventTimeout);
     bool isRunning() const;
     int exitCode() const;
     QProcess::ExitStatus exitStatus() const;

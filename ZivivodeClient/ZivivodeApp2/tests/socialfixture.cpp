@@ -52,7 +52,7 @@ bool Channel::connect(const QString &accessKey)
     RTSController *channel = RTSController::instance();
     channel->setAccessKey(accessKey);
     channel->initConnection();
-    return QTest::qWaitFor([channel] { return channel->rtsConnected(); }, 10000);
+    return QTest::qWaitFor([channel] { return channel->rtsConnected(); }, ZivivodeTest::EventTimeout);
 }
 
 void Channel::dispatch(const QVariantMap &update)

@@ -106,7 +106,7 @@ QString tst_BannersReceiver::load(BannersReceiver &receiver, const QList<FakeRep
     receiver.onGameIdChanged(12, {QVariantMap{{QStringLiteral("item_id"), 9}, {QStringLiteral("sku"), QStringLiteral("pkg-9")},
                                               {QStringLiteral("price"), QStringLiteral("5")}, {QStringLiteral("currency"), QStringLiteral("USD")}}});
     receiver.onPackagesListCreated({});
-    if (!loaded.wait(10000))
+    if (!loaded.wait(ZivivodeTest::EventTimeout))
         return QStringLiteral("no bannersLoaded");
     return layout(receiver.model());
 }
@@ -166,7 +166,7 @@ void tst_BannersReceiver::storeKeys()
     receiver.onStoreInfoloaded(true, {QVariantMap{{QStringLiteral("virtual_items"), QVariantList{
         QVariantMap{{QStringLiteral("id"), 40}, {QStringLiteral("sku"), QStringLiteral("gold")}, {QStringLiteral("amount"), QStringLiteral("4")},
                     {QStringLiteral("promotion_end_time"), end}, {QStringLiteral("discount_percent"), 20}}}}}});
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(layout(receiver.model()), QStringLiteral("3:1,2,3"));
     const QVariantList maps = receiver.model()->groups().first().banners;
     QCOMPARE(maps.at(0).toMap().value(QStringLiteral("sku")).toString(), QStringLiteral("pkg-9"));
@@ -178,7 +178,7 @@ void tst_BannersReceiver::storeKeys()
 
     // The user owns the package (a new request key): its banner goes.
     receiver.onPackagesListCreated({{12, QVariantList{QStringLiteral("pkg-9")}}});
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(layout(receiver.model()), QStringLiteral("3:2,3"));
 }
 
@@ -241,7 +241,7 @@ void tst_BannersReceiver::lateReplyForEarlierGame()
     receiver.onPackagesListCreated({});
     QVERIFY(m_demo.backend->waitForRequests("POST", BannersPath, 1));
     receiver.onGameIdChanged(13, {});
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(receiver.model()->rowCount(), 0);
 }
 
@@ -258,7 +258,7 @@ void tst_BannersReceiver::parseIsFast()
     QSignalSpy loaded(&receiver, &BannersReceiver::bannersLoaded);
     receiver.onGameIdChanged(12, {});
     receiver.onStoreInfoloaded(true, {QVariantMap{{QStringLiteral("virtual_items"), items}}});
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(receiver.model()->rowCount(), 20);
     // The second load parses the remembered reply without the network.
     QElapsedTimer timer;

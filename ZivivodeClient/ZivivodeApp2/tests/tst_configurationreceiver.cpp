@@ -55,7 +55,7 @@ private:
         QSignalSpy finished(&receiver, &ConfigurationReceiver::loadZivivodeConfigurationFinished);
         QSignalSpy failed(&receiver, &ConfigurationReceiver::loadZivivodeConfigurationFailed);
         receiver.loadProjectConfiguration();
-        if (!QTest::qWaitFor([&]() { return finished.count() + failed.count() > 0; }, 10000))
+        if (!QTest::qWaitFor([&]() { return finished.count() + failed.count() > 0; }, ZivivodeTest::EventTimeout))
             return NoSingleOutcome;
         QTest::qWait(50); // nothing more may follow the outcome
         if (finished.count() + failed.count() != 1)

@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-        QVERIFY(received.wait(5000));
+        QVERIFY(received.wait(ZivivodeTest::EventTimeout));
         QTest::qWait(200);
         QCOMPARE(received.size(), 1);
         QCOMPARE(running.getLinkType(), DeepLinkManager::LINK_ONE_NEWS_WINDOW);
@@ -186,7 +186,7 @@ private slots:
 
         // The replaced file is still watched: the next link arrives too.
         second.processDeepLink(QStringLiteral("v31:--link--news_window"), false, false);
-        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, ZivivodeTest::EventTimeout);
         QCOMPARE(running.getLinkType(), DeepLinkManager::LINK_NEWS_WINDOW);
 
         // A writer that empties the file in place is read as well: nothing changes, the signal comes.
@@ -194,7 +194,7 @@ private slots:
         QFile truncating(path);
         QVERIFY(truncating.open(QIODevice::WriteOnly | QIODevice::Truncate));
         truncating.close();
-        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 3, ZivivodeTest::EventTimeout);
         QCOMPARE(running.getLinkType(), DeepLinkManager::LINK_EMPTY);
     }
 

@@ -256,9 +256,9 @@ private slots:
         QCOMPARE(needStart.size(), transferStarted ? 1 : 0);
         // The backend is shared by the whole case: what a row sent must not reach the next one.
         if (expected.contains(QStringLiteral("installedSizeIsGettingChanged(true)")))
-            QTRY_COMPARE_WITH_TIMEOUT(queries().size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(queries().size(), 1, ZivivodeTest::EventTimeout);
         if (expected.filter(QStringLiteral("error(")).size() > 0)
-            QTRY_COMPARE_WITH_TIMEOUT(logUploads(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(logUploads(), 1, ZivivodeTest::EventTimeout);
     }
 
     void speedsOfIdenticalReportsReachTheStatistics()
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(controller.metrics()->record().value(QStringLiteral("download_func")).toString(), function);
         QCOMPARE(controller.metrics()->record().value(QStringLiteral("download_type")).toString(), QStringLiteral("http"));
         QVERIFY(controller.metrics()->isCollecting());
-        QVERIFY(checked.wait(10000));
+        QVERIFY(checked.wait(ZivivodeTest::EventTimeout));
         const QUrlQuery query(queries().value(0).query);
         QCOMPARE(query.queryItemValue(QStringLiteral("version")), version);
         QCOMPARE(query.queryItemValue(QStringLiteral("project_id")), QStringLiteral("42"));
@@ -343,7 +343,7 @@ private slots:
         emit controller.engine()->error(QStringLiteral("Download of http://127.0.0.1/x?token=s3cr3t failed"),
                                         QStringLiteral("DownloadAction"), true);
         QCOMPARE(errors.size(), 1);
-        QVERIFY(m_backend->waitForRequests("POST", DemoProject::metricsPath(), 1, 10000));
+        QVERIFY(m_backend->waitForRequests("POST", DemoProject::metricsPath(), 1, ZivivodeTest::EventTimeout));
         bool reported = false;
         for (const auto &request : m_backend->requests("POST", DemoProject::metricsPath())) {
             const QJsonObject record = QJsonDocument::fromJson(request.body).object();
@@ -352,7 +352,7 @@ private slots:
                     && record.value(QStringLiteral("error_type")) == QStringLiteral("DownloadAction"));
         }
         QVERIFY(reported);
-        QTRY_COMPARE_WITH_TIMEOUT(logUploads(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(logUploads(), 1, ZivivodeTest::EventTimeout);
         for (const auto &request : m_backend->requests())
             QVERIFY2(!request.path.contains(QLatin1String("s3cr3t")), qPrintable(request.path));
         QVERIFY(!log.contains(QStringLiteral("s3cr3t")));
@@ -367,7 +367,7 @@ private slots:
         controller.setCanStartLoad(true);
         controller.start(gamePath(), tempPath(), QStringLiteral("42"), QStringLiteral("eu"), false, false);
         const QString partial = tempPath() + QStringLiteral("game.7z_download");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() > 0, ZivivodeTest::EventTimeout);
 
         QSignalSpy stopped(&controller, &DownloadController::stopped);
         QSignalSpy errors(&controller, &DownloadController::error);
@@ -384,12 +384,12 @@ private slots:
         // A start asked for meanwhile waits for the report of the stop.
         controller.start(gamePath(), tempPath(), QStringLiteral("42"), QStringLiteral("eu"), false, false);
         QCOMPARE(queries().size(), 1);
-        QVERIFY(stopped.wait(10000));
+        QVERIFY(stopped.wait(ZivivodeTest::EventTimeout));
         QVERIFY(threadGoneAtStop);
         QVERIFY(errors.isEmpty());
 
         // Its failure ("eBuild not found") comes once its own thread has ended, too.
-        QVERIFY(errors.wait(10000));
+        QVERIFY(errors.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(queries().size(), 2);
         QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Build not found"));
         QVERIFY(threadGoneAtError);

@@ -58,7 +58,7 @@ private:
     QString pageUrl() const { return m_demo.backend->url(DemoGames::pageArchivePath()).toString(); }
     static QString folderOf(int id) { return GamePageDownloader::pagesRoot() + QLatin1Char('/') + QString::number(id); }
     // Waits until the running load ends; false on time-out.
-    static bool finish(GamePageDownloader &page) { return QTest::qWaitFor([&page] { return !page.inProgress(); }, 20000); }
+    static bool finish(GamePageDownloader &page) { return QTest::qWaitFor([&page] { return !page.inProgress(); }, ZivivodeTest::EventTimeout); }
 
     GamesFixture::DemoBackend m_demo;
     QTemporaryDir m_work;

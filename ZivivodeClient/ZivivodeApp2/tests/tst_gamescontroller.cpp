@@ -88,7 +88,7 @@ bool tst_GamesController::load(GamesController &controller)
 {
     QSignalSpy finished(&controller, &GamesController::loadGamesListFinished);
     controller.loadGamesList();
-    return finished.wait();
+    return finished.wait(ZivivodeTest::EventTimeout);
 }
 
 void tst_GamesController::serveGames(const QJsonArray &games)
@@ -107,7 +107,7 @@ void tst_GamesController::languageReachesEveryNewsReceiver()
 
     // The launcher-wide news and each listed game's news reload in the new language.
     emit controller.localeChanged(QStringLiteral("en"));
-    QVERIFY(m_demo.backend->waitForRequests("GET", newsPath, before + 4, 10000));
+    QVERIFY(m_demo.backend->waitForRequests("GET", newsPath, before + 4, ZivivodeTest::EventTimeout));
     QStringList queries;
     const auto requests = m_demo.backend->requests("GET", newsPath);
     for (int i = before; i < requests.size(); ++i)
@@ -347,7 +347,7 @@ void tst_GamesController::failureText()
     QSignalSpy failed(&controller, &GamesController::loadGamesListFailed);
     QSignalSpy finished(&controller, &GamesController::loadGamesListFinished);
     controller.loadGamesList();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QVERIFY(failed.first().first().toString().contains(QLatin1String("Internal Server Error")));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(controller.allGamesModel()->count(), 3);

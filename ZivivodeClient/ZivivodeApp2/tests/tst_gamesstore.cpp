@@ -73,14 +73,14 @@ bool tst_GamesStore::signIn(ZivivodeManager &hub)
     VantelSDK::AuthManager *auth = hub.authManager();
     auth->loginViaVantelLogin(QLatin1String(ZivivodeTest::DemoAuth::Login), QLatin1String(ZivivodeTest::DemoAuth::Password), false);
     QSignalSpy finished(auth->CurrentSession(), &VantelSDK::AbstractSession::loginFinished);
-    return finished.wait(10000);
+    return finished.wait(ZivivodeTest::EventTimeout);
 }
 
 bool tst_GamesStore::loadGamesData(ZivivodeManager &hub)
 {
     QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
     hub.loadGamesData();
-    return finished.wait(10000);
+    return finished.wait(ZivivodeTest::EventTimeout);
 }
 
 void tst_GamesStore::serveGamesWithStore()
@@ -115,7 +115,7 @@ void tst_GamesStore::ownershipAndRedemption()
     QSignalSpy finished(&hub, &ZivivodeManager::redeemKeyFinished);
     QSignalSpy ownership(lanternKeep, &Game::ownership_changed);
     hub.redeemKey(QLatin1String(DemoStore::DemoKey), lanternKeep->packages(), DemoGames::LanternKeepProject);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(lanternKeep->ownership());
     QCOMPARE(ownership.count(), 1);
     QCOMPARE(games->ownedGamesModel()->count(), 3);
@@ -136,7 +136,7 @@ void tst_GamesStore::refusedRedemption()
     QSignalSpy hubFailed(&hub, &ZivivodeManager::redeemKeyFailed);
     QSignalSpy hubFinished(&hub, &ZivivodeManager::redeemKeyFinished);
     hub.redeemKey(QLatin1String(DemoStore::DemoKey), lanternKeep->packages(), DemoGames::LanternKeepProject);
-    QVERIFY(hubFailed.wait(10000));
+    QVERIFY(hubFailed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(hubFailed.first().first().value<KeyRedeemError::Error>(), KeyRedeemError::FailedRedeemKey);
     QCOMPARE(hubFinished.count(), 0);
     QVERIFY(!lanternKeep->ownership());
@@ -144,7 +144,7 @@ void tst_GamesStore::refusedRedemption()
     // Spent: "already activated" is told apart, with its code.
     QSignalSpy failed(games, &GamesController::redeemKeyFailed);
     games->redeemKey(QLatin1String(DemoStore::DemoKey), lanternKeep->packages(), DemoGames::LanternKeepProject);
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(int(failed.first().first().value<KeyRedeemError::Error>()), 8);
     QTest::qWait(100);
     QCOMPARE(hubFailed.count(), 1);
@@ -161,7 +161,7 @@ void tst_GamesStore::storeTokenAndVirtualItems()
     QSignalSpy tokenFinished(games, &GamesController::getStoreTokenFinished);
     QVERIFY(loadGamesData(hub));
     // Pocket Orbit became current with its store on: its items and a store token were asked for.
-    QTRY_VERIFY_WITH_TIMEOUT(items.count() >= 1 && tokenFinished.count() >= 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(items.count() >= 1 && tokenFinished.count() >= 1, ZivivodeTest::EventTimeout);
     QVERIFY(items.last().at(0).toBool());
     QVERIFY(!items.last().at(1).toList().isEmpty());
     Game *orbit = games->currentGame();
@@ -186,7 +186,7 @@ void tst_GamesStore::storeTokenAndVirtualItems()
     tokenFinished.clear();
     games->receivePurschaseToken(orbit->virtualItems().first().toMap().value(QStringLiteral("sku")).toString(),
                                  DemoGames::PocketOrbitProject);
-    QVERIFY(tokenFinished.wait(10000));
+    QVERIFY(tokenFinished.wait(ZivivodeTest::EventTimeout));
 }
 
 // The language changes while the store token and the items are on their way (as at every
@@ -197,15 +197,27 @@ void tst_GamesStore::requestsWhileOneRunsFollowIt()
     serveGamesWithStore();
     ZivivodeManager hub;
     QVERIFY(signIn(hub));
-    QVERIFY(loadGamesData(hub));
     GamesController *games = hub.gamesController();
+    QSignalSpy signInItems(games, &GamesController::loadingVirtualItemsListFinished);
+    QSignalSpy signInToken(games, &GamesController::getStoreTokenFinished);
+    QVERIFY(loadGamesData(hub));
     Game *orbit = games->currentGame();
     QVERIFY(orbit);
-    QTRY_VERIFY_WITH_TIMEOUT(orbit->virtualItemsLoaded(), 10000);
     const QString tokenPath = QStringLiteral("/api/v1/vantel_login/coinloft/token");
     const QString itemsPath = QStringLiteral("/coinloft2/api/virtualitems/");
-    QTRY_COMPARE_WITH_TIMEOUT(m_environment->backend().requests("POST", tokenPath).size(), 2, 10000);
-    QTest::qWait(300); // the sign-in's answers are in
+    // The sign-in's store requests are all answered: each token request by a token or by the items
+    // it opened, each items request by its items. A follow-up sent with the last answer arrives
+    // within the pause, and is waited for in turn.
+    const auto answered = [&] {
+        const int tokensAsked = m_environment->backend().requests("POST", tokenPath).size();
+        const int itemsAsked = m_environment->backend().requests("GET", itemsPath).size();
+        return signInToken.count() >= 1 && signInItems.count() >= 1 && itemsAsked == signInItems.count()
+            && tokensAsked == signInToken.count() + signInItems.count();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(answered(), ZivivodeTest::EventTimeout);
+    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(answered(), ZivivodeTest::EventTimeout);
+    QVERIFY(orbit->virtualItemsLoaded());
     m_environment->backend().clearRequests();
 
     ZivivodeTest::LogCapture log;
@@ -216,7 +228,7 @@ void tst_GamesStore::requestsWhileOneRunsFollowIt()
     games->onLocaleChanged(QStringLiteral("de"));
     settings()->setLanguageCode(QStringLiteral("fr"));
     games->onLocaleChanged(QStringLiteral("fr"));
-    QTRY_VERIFY_WITH_TIMEOUT(items.count() == 2 && tokens.count() == 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(items.count() == 2 && tokens.count() == 2, ZivivodeTest::EventTimeout);
     QTest::qWait(300); // nothing more comes
     QCOMPARE(items.count(), 2);
     QCOMPARE(tokens.count(), 2);
@@ -249,7 +261,7 @@ void tst_GamesStore::storeTokenFailure()
     QSignalSpy items(games, &GamesController::loadingVirtualItemsListFinished);
     QSignalSpy url(games, &GamesController::storeUrlChanged);
     games->receiveStoreToken(DemoGames::PocketOrbitProject, true);
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(items.count(), 1);
     QCOMPARE(items.first().at(0).toBool(), false);
     QVERIFY(items.first().at(1).toList().isEmpty());

@@ -122,7 +122,7 @@ void tst_HomePage::archives()
     downloader.setHomePageResLink(m_demo.backend->url(ArchivePath).toString());
     QSignalSpy readyChanged(&downloader, &HomePageDownloader::readyChanged);
     downloader.updateHomePage();
-    QVERIFY(QTest::qWaitFor([&] { return downloader.ready() || downloader.isError(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return downloader.ready() || downloader.isError(); }, ZivivodeTest::EventTimeout));
     QCOMPARE(downloader.ready(), ready);
     QCOMPARE(downloader.isError(), !ready);
     QVERIFY(!QFile::exists(outside));
@@ -134,7 +134,7 @@ void tst_HomePage::archives()
         downloader.updateHomePage();
         QCOMPARE(downloader.ready(), false);
         QCOMPARE(readyChanged.size(), 2);
-        QVERIFY(QTest::qWaitFor([&] { return downloader.ready(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return downloader.ready(); }, ZivivodeTest::EventTimeout));
     }
 }
 
@@ -147,7 +147,7 @@ void tst_HomePage::newUpdateAbortsRunning()
     downloader.updateHomePage();
     QVERIFY(m_demo.backend->waitForRequests("GET", ArchivePath, 1));
     downloader.updateHomePage();
-    QVERIFY(QTest::qWaitFor([&] { return downloader.ready() || downloader.isError(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return downloader.ready() || downloader.isError(); }, ZivivodeTest::EventTimeout));
     QVERIFY(downloader.ready());
     QTRY_COMPARE(m_demo.backend->openConnectionCount() <= 1, true);
 }
@@ -211,7 +211,7 @@ void tst_HomePage::coreOverChannel()
     const int metricsBefore = m_demo.backend->requests("POST", ZivivodeTest::DemoProject::metricsPath()).size();
     first.send({{QStringLiteral("type"), WebChannelClient::InvokeMethod}, {QStringLiteral("object"), QStringLiteral("core")},
                 {QStringLiteral("method"), install}, {QStringLiteral("args"), QJsonArray{7}}, {QStringLiteral("id"), 2}});
-    QVERIFY(needInstall.wait(10000));
+    QVERIFY(needInstall.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(needInstall.first().first().toInt(), 7);
     QVERIFY(m_demo.backend->waitForRequests("POST", ZivivodeTest::DemoProject::metricsPath(), metricsBefore + 1));
     QVERIFY(m_demo.backend->requests("POST", ZivivodeTest::DemoProject::metricsPath()).last().body.contains("push_install"));
@@ -241,11 +241,11 @@ void tst_HomePage::initNotReentered()
     QSignalSpy news(&core, &WebCore::newsModelChanged);
     core.init();
     core.init();
-    QVERIFY(news.wait(10000));
+    QVERIFY(news.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(m_demo.backend->requests("GET", QStringLiteral("/projects/1001/news")).size(), 1);
     // The failed page did not block the next init().
     core.init();
-    QVERIFY(QTest::qWaitFor([&] { return core.newsModel().toList().size() == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return core.newsModel().toList().size() == 1; }, ZivivodeTest::EventTimeout));
 }
 
 QTEST_MAIN(tst_HomePage)

@@ -56,7 +56,7 @@ bool tst_HubRedeemKey::signIn(ZivivodeManager &hub)
     VantelSDK::AuthManager *auth = hub.authManager();
     auth->loginViaVantelLogin(QLatin1String(ZivivodeTest::DemoAuth::Login), QLatin1String(ZivivodeTest::DemoAuth::Password), false);
     QSignalSpy finished(auth->CurrentSession(), &VantelSDK::AbstractSession::loginFinished);
-    return finished.wait(10000);
+    return finished.wait(ZivivodeTest::EventTimeout);
 }
 
 QVariantList tst_HubRedeemKey::lanternKeepPackages()
@@ -75,7 +75,7 @@ void tst_HubRedeemKey::demoKeyUnlocksLanternKeepOnce()
     QSignalSpy failed(&hub, &ZivivodeManager::redeemKeyFailed);
 
     hub.redeemKey(QLatin1String(DemoStore::DemoKey), lanternKeepPackages(), DemoStore::LanternKeepProject);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(failed.count(), 0);
 
     // The store now lists the package for this user.
@@ -84,13 +84,13 @@ void tst_HubRedeemKey::demoKeyUnlocksLanternKeepOnce()
     const VantelSDK::RequestInfo package(QLatin1String(DemoStore::LanternKeepPackage), DemoStore::LanternKeepProject,
                                          QStringLiteral("en"), QStringLiteral("US"));
     commerce.receiveAccessInfo({package});
-    QVERIFY(access.wait(10000));
+    QVERIFY(access.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(access.first().at(0).value<VantelSDK::CommerceError>().code, VantelSDK::CommerceError::NoError);
     QCOMPARE(access.first().at(1).value<VantelSDK::accessInfoMap>().value(package), true);
 
     // The key is spent.
     hub.redeemKey(QLatin1String(DemoStore::DemoKey), lanternKeepPackages(), DemoStore::LanternKeepProject);
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(failed.first().at(0).value<KeyRedeemError::Error>(), KeyRedeemError::KeyAlreadyActivated);
 }
@@ -115,7 +115,7 @@ void tst_HubRedeemKey::refusedKeys()
     QSignalSpy finished(&hub, &ZivivodeManager::redeemKeyFinished);
     QSignalSpy failed(&hub, &ZivivodeManager::redeemKeyFailed);
     hub.redeemKey(key, packages, DemoStore::LanternKeepProject);
-    QVERIFY(failed.count() == 1 || failed.wait(10000));
+    QVERIFY(failed.count() == 1 || failed.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(100);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(finished.count(), 0);

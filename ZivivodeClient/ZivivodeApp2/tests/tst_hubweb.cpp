@@ -82,11 +82,7 @@ bool inOrder(const QList<QJsonValue> &values, const QList<QJsonValue> &wanted)
 
 void saveScreenshot(QQuickWindow *window, const QString &name)
 {
-    QVERIFY(window);
-    QTRY_VERIFY(window->isExposed());
-    const QImage image = window->grabWindow();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY(image.save(QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
+    QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), name);
 }
 
 } // namespace
@@ -155,7 +151,7 @@ void tst_HubWeb::cleanup()
     if (m_hub && m_hub->isLoadRunning()) {
         QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
         m_hub->stopLoad();
-        stopped.wait(15000);
+        stopped.wait(ZivivodeTest::EventTimeout);
     }
     m_hub.reset();
     m_homePage.reset();
@@ -174,7 +170,7 @@ void tst_HubWeb::makeHub(qint64 currentGameId)
 
     QSignalSpy configured(m_hub.get(), &ZivivodeManager::loadZivivodeConfigurationFinished);
     m_hub->loadZivivodeConfiguration();
-    QVERIFY(configured.wait(10000));
+    QVERIFY(configured.wait(ZivivodeTest::EventTimeout));
     QVERIFY(m_hub->homePageEnabled());
     QCOMPARE(m_hub->homePageResLink(), m_demo.backend->url(DemoWeb::homePageArchivePath()).toString());
     QVERIFY(m_hub->webCore()->port() > 0);
@@ -183,7 +179,7 @@ void tst_HubWeb::makeHub(qint64 currentGameId)
     m_homePage = std::make_unique<HomePageDownloader>();
     connect(m_homePage.get(), &HomePageDownloader::isErrorChanged, m_hub.get(), &ZivivodeManager::setHomePageIsError);
     Vantel::Zivivode::HomePageDownloaderAction(m_homePage.get(), m_hub.get()).execute();
-    QVERIFY(QTest::qWaitFor([this] { return m_homePage->ready() || m_homePage->isError(); }, 30000));
+    QVERIFY(QTest::qWaitFor([this] { return m_homePage->ready() || m_homePage->isError(); }, ZivivodeTest::EventTimeout));
     QVERIFY(m_homePage->ready());
     const QDir page = QFileInfo(m_homePage->homePagePath()).dir();
     for (const char *file : {"index.html", "home.js", "home.css", "qwebchannel.js"})
@@ -192,7 +188,7 @@ void tst_HubWeb::makeHub(qint64 currentGameId)
     QSignalSpy loaded(m_hub.get(), &ZivivodeManager::loadGamesDataFinished);
     QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadGamesDataFailed);
     m_hub->loadGamesData();
-    QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, ZivivodeTest::EventTimeout));
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
     QVERIFY(m_hub->gamesController()->currentGame());
     QCOMPARE(m_hub->gamesController()->currentGame()->id(), currentGameId);
@@ -264,22 +260,25 @@ void tst_HubWeb::homePageFollowsTheLoads()
 
     // Uninstalling: its own status and progress, then the game is no longer installed. It may end
     // within one of the channel's update intervals, so its steps are read from the object itself.
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), ZivivodeTest::EventTimeout);
     UninstallController *uninstaller = m_hub->uninstallController();
     m_hub->gamesController()->onRegionCodeChanged(Eu);
     uninstaller->onRegionCodeChanged(Eu);
     QSignalSpy statuses(m_hub->webCore(), &WebCore::currentGameStatusChanged);
     QSignalSpy ids(m_hub->webCore(), &WebCore::currentGameIdChanged);
     QSignalSpy percents(m_hub->webCore(), &WebCore::progressChanged);
+    const int progressBefore = m_hub->webCore()->property("progress").toInt();
     uninstaller->startUninstalAsync(false);
-    QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 2, ZivivodeTest::EventTimeout);
     QCOMPARE(statuses.at(0).at(0).toString(), QStringLiteral("UNINSTALLING"));
     QCOMPARE(statuses.at(1).at(0).toString(), QStringLiteral("NONE"));
     QCOMPARE(ids.first().first().toLongLong(), DemoGames::PocketOrbitId);
     QCOMPARE(ids.last().first().toLongLong(), -1);
-    QVERIFY(percents.size() >= 2);
-    QCOMPARE(percents.first().first().toInt(), 0);
-    QVERIFY(percents.last().first().toInt() > 0);
+    // It starts from 0, which is a change only when the load's last report was not 0 (the last
+    // phase of a quick load may report no size).
+    if (progressBefore != 0)
+        QCOMPARE(percents.first().first().toInt(), 0);
+    QVERIFY(!percents.isEmpty() && percents.last().first().toInt() > 0);
     QVERIFY(page.waitUntil([&] {
         return status() == QLatin1String("NONE")
             && gameOf(page.property(Core, QStringLiteral("gamesModel")), DemoGames::PocketOrbitId)
@@ -325,7 +324,7 @@ void tst_HubWeb::homePageInTheBrowser()
     QObject *view = window->property("view").value<QObject *>();
     QVERIFY(view);
     view->setProperty("url", QUrl::fromLocalFile(m_homePage->homePagePath()));
-    QVERIFY(QTest::qWaitFor([view] { return view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool(); }, 30000));
+    QVERIFY(QTest::qWaitFor([view] { return view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool(); }, ZivivodeTest::EventTimeout));
 
     // What the home screen runs once the page has loaded: the port, the language JSON-encoded.
     QmlTestHarness::runJavaScript(view, QStringLiteral("openConnection(%1, \"en\", false)").arg(m_hub->webCore()->port()));
@@ -346,7 +345,6 @@ void tst_HubWeb::homePageInTheBrowser()
     m_hub->webCore()->setProgress(42);
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('#game-101 .state').textContent"),
                       QStringLiteral("Installing… 42%")));
-    QTest::qWait(300);
     saveScreenshot(window, QStringLiteral("home-page"));
     m_hub->webCore()->setCurrentGameStatus(QStringLiteral("NONE"));
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('#game-101 button.install').hidden"), false));
@@ -354,7 +352,7 @@ void tst_HubWeb::homePageInTheBrowser()
     QSignalSpy openNews(m_hub->webCore(), &WebCore::openOneNews);
     QmlTestHarness::runJavaScript(view, QStringLiteral("document.querySelector('#game-101 button.install').click()"));
     QmlTestHarness::runJavaScript(view, QStringLiteral("document.querySelector('#news .item a').click()"));
-    QVERIFY(QTest::qWaitFor([&] { return !install.isEmpty() && !openNews.isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !install.isEmpty() && !openNews.isEmpty(); }, ZivivodeTest::EventTimeout));
     QCOMPARE(install.first().first().toInt(), int(DemoGames::PocketOrbitId));
     QCOMPARE(openNews.first().first().toInt(), 11);
 
@@ -378,10 +376,10 @@ void tst_HubWeb::webGameOpensOnce()
     QSignalSpy active(m_hub.get(), &ZivivodeManager::GameProcessIsActiveChanged);
     m_hub->startGame();
     QCOMPARE(process->engines().size(), 1);
-    QVERIFY(started.wait(30000));
+    QVERIFY(started.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(active.size(), 1);
     QCOMPARE(active.first().first().toBool(), true);
-    QVERIFY(m_demo.backend->waitForRequests("GET", DemoWeb::starDriftPath() + QStringLiteral("game.js"), 1, 30000));
+    QVERIFY(m_demo.backend->waitForRequests("GET", DemoWeb::starDriftPath() + QStringLiteral("game.js"), 1, ZivivodeTest::EventTimeout));
 
     // Only the game's own address carries the user's token.
     const QList<ZivivodeTest::FakeRequest> pages = m_demo.backend->requests("GET", DemoWeb::starDriftPath());
@@ -400,7 +398,6 @@ void tst_HubWeb::webGameOpensOnce()
     QVERIFY(view && view->inherits("QQuickWebEngineView"));
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.getElementById('player').textContent"), QStringLiteral("Signed in · en")));
     QCOMPARE(window->property("title").toString(), QStringLiteral("Star Drift"));
-    QTest::qWait(500);
     saveScreenshot(qobject_cast<QQuickWindow *>(window), QStringLiteral("web-game"));
 
     // Play again while it runs: nothing more opens.
@@ -412,9 +409,9 @@ void tst_HubWeb::webGameOpensOnce()
 
     // Closing the window ends the run.
     QVERIFY(QMetaObject::invokeMethod(window, "close"));
-    QTRY_COMPARE_WITH_TIMEOUT(active.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(active.size(), 2, ZivivodeTest::EventTimeout);
     QCOMPARE(active.last().first().toBool(), false);
-    QTRY_COMPARE_WITH_TIMEOUT(process->engines().size(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(process->engines().size(), 0, ZivivodeTest::EventTimeout);
 }
 
 int main(int argc, char **argv)

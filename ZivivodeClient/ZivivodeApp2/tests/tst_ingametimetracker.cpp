@@ -147,7 +147,7 @@ void tst_InGameTimeTracker::fiveSecondsOfPlay()
     seed.setValue(QStringLiteral("in_game_time_%1").arg(GameId), QStringLiteral("60000"));
     QSignalSpy seeded(&seed, &IUserAttributes::updateFinished);
     seed.update();
-    QVERIFY(seeded.wait());
+    QVERIFY(seeded.wait(ZivivodeTest::EventTimeout));
     m_demo.backend->clearRequests();
 
     ZivivodeTest::LogCapture log;

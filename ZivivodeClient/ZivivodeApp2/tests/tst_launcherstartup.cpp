@@ -170,7 +170,7 @@ QImage tst_LauncherStartup::windowPicture(const QString &title) const
     QProcess xwininfo;
     xwininfo.start(QStringLiteral("xwininfo"),
                    {QStringLiteral("-display"), qEnvironmentVariable("DISPLAY"), QStringLiteral("-name"), title});
-    if (!xwininfo.waitForFinished(5000))
+    if (!xwininfo.waitForFinished(ZivivodeTest::EventTimeout))
         return QImage();
     const QString info = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
     const auto field = [&info](const QString &name) {
@@ -206,12 +206,12 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     auto run = startLauncher();
     QVERIFY(run);
     QVERIFY2(run->waitForOutput(FirstWindow), qPrintable(run->output()));
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Update")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Update")), ZivivodeTest::EventTimeout);
     QVERIFY(!run->hasOutput(ErrorWindow));
     // With no newer launcher the update window goes on to the login window, titled with the
     // product's name.
-    QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, 10000));
-    QTRY_VERIFY2_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), qPrintable(run->output()), 15000);
+    QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, ZivivodeTest::EventTimeout));
+    QTRY_VERIFY2_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), qPrintable(run->output()), ZivivodeTest::EventTimeout);
     QVERIFY(!windowShown(QStringLiteral("Update")));
     QVERIFY(!run->hasOutput(QStringLiteral("ReferenceError")));
     QVERIFY(!run->hasOutput(QStringLiteral("TypeError")));
@@ -228,9 +228,9 @@ void tst_LauncherStartup::startsAgainstTheBackend()
         QJsonDocument::fromJson(m_backend->requests("POST", DemoProject::restoredSettingsPath()).first().body).object();
     QVERIFY(restoredBody.contains(QStringLiteral("date_by")));
 
-    QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("event"), QStringLiteral("zivivode_start_first_time")), 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("session_start")), 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("systemInfo")) > 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("event"), QStringLiteral("zivivode_start_first_time")), 1, ZivivodeTest::EventTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("session_start")), 1, ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("systemInfo")) > 0, ZivivodeTest::EventTimeout);
     const QJsonObject start = metricsRecords(*m_backend).first();
     QCOMPARE(start.value(QStringLiteral("zivivode_project_id")).toString(), QLatin1String(DemoProject::ProjectId));
     QCOMPARE(start.value(QStringLiteral("zivivode_version")).toString(), QStringLiteral("2.14.6"));
@@ -245,14 +245,14 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     QCOMPARE(run->exitStatus(), QProcess::NormalExit);
     QCOMPARE(run->exitCode(), 0);
     // Sent before the process ended; the backend may still be reading it.
-    QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("session_stop")), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("session_stop")), 1, ZivivodeTest::EventTimeout);
     QVERIFY(!QFile::exists(crashMarkerPath()));
 
     // The second start of this user is no longer a first one.
     auto again = startLauncher();
     QVERIFY(again);
     QVERIFY(again->waitForOutput(FirstWindow));
-    QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("event"), QStringLiteral("zivivode_start")), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("event"), QStringLiteral("zivivode_start")), 1, ZivivodeTest::EventTimeout);
     QVERIFY(again->terminate());
 }
 
@@ -263,7 +263,7 @@ void tst_LauncherStartup::errorWindowWithoutBackend()
     auto run = startLauncher();
     QVERIFY(run);
     QVERIFY2(run->waitForOutput(ErrorWindow + QLatin1Char(' ') + ConnectionError), qPrintable(run->output()));
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Error")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Error")), ZivivodeTest::EventTimeout);
 
     // It stays: the start-up goes on to no other window.
     QTest::qWait(3000);
@@ -321,7 +321,7 @@ void tst_LauncherStartup::errorWindowForAnUnusableConfiguration()
     auto run = startLauncher();
     QVERIFY(run);
     QVERIFY2(run->waitForOutput(ErrorWindow + QLatin1Char(' ') + message), qPrintable(run->output()));
-    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Error")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Error")), ZivivodeTest::EventTimeout);
     QTest::qWait(1000);
     QVERIFY(run->isRunning());
     QVERIFY(windowShown(QStringLiteral("Error")));
@@ -346,7 +346,7 @@ void tst_LauncherStartup::errorWindowForAnUnusableConfiguration()
         picture = windowPicture(QStringLiteral("Error"));
         return !picture.isNull() && brightIn(picture, QRect(picture.width() / 4, 4, picture.width() / 2, 24)) > 20;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(titleDrawn(), "no title", 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(titleDrawn(), "no title", ZivivodeTest::EventTimeout);
     const QString screenshot = QDir::current().absoluteFilePath(QStringLiteral("unusable-configuration-%1.png")
                                                                     .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
     picture.save(screenshot);
@@ -379,7 +379,7 @@ void tst_LauncherStartup::stalledBackendGivesTheErrorWindowInTime()
     m_backend->expect("GET", DemoProject::projectConfigurationPath(), FakeReply::noAnswer());
     auto run = startLauncher();
     QVERIFY(run);
-    QVERIFY2(run->waitForOutput(ErrorWindow + QLatin1Char(' ') + ConnectionError, 30000), qPrintable(run->output()));
+    QVERIFY2(run->waitForOutput(ErrorWindow + QLatin1Char(' ') + ConnectionError, ZivivodeTest::EventTimeout), qPrintable(run->output()));
     QVERIFY2(run->elapsed() < 25000, qPrintable(QString::number(run->elapsed())));
     QVERIFY(!run->hasOutput(QStringLiteral("First window:")));
     QVERIFY(run->terminate());
@@ -418,7 +418,7 @@ void tst_LauncherStartup::crashedRunIsReportedOnce()
     auto next = startLauncher();
     QVERIFY(next);
     QVERIFY(next->waitForOutput(FirstWindow));
-    QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("crash")), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("crash")), 1, ZivivodeTest::EventTimeout);
     // Said before the log opened, and kept for it.
     QCOMPARE(launcherLog().count("The previous run did not end normally"), 1);
     // This run keeps a marker of its own, so a crash of it would be reported too.
@@ -449,7 +449,7 @@ void tst_LauncherStartup::earlyQuitRequestIsNoCrash()
     QVERIFY(run);
     QTest::qWait(delayMs);
     ::kill(static_cast<pid_t>(run->pid()), SIGTERM);
-    QTRY_VERIFY_WITH_TIMEOUT(!run->isRunning(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!run->isRunning(), ZivivodeTest::EventTimeout);
     QVERIFY2(!QFile::exists(crashMarkerPath()), qPrintable(run->output()));
     // Once the launcher's own code runs, the signal ends it like a quit.
     if (run->hasOutput(QStringLiteral("ConfigManager: init.")))
@@ -473,7 +473,7 @@ void tst_LauncherStartup::secondStartReportsNoCrash()
     auto second = startLauncher();
     QVERIFY(second);
     QVERIFY(second->waitForOutput(QStringLiteral("A running launcher owns the crash marker")));
-    QTRY_VERIFY_WITH_TIMEOUT(!second->isRunning(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!second->isRunning(), ZivivodeTest::EventTimeout);
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QVERIFY2(second->hasOutput(QStringLiteral("Another instance is launched")), qPrintable(second->output()));
@@ -494,7 +494,7 @@ void tst_LauncherStartup::refusedSchemeStartEndsAtOnce()
 {
     LauncherRun refused(m_programFolder, {QStringLiteral("--scheme"), QStringLiteral("v1001:--other--thing")}, m_environment);
     QVERIFY(refused.start());
-    QTRY_VERIFY_WITH_TIMEOUT(!refused.isRunning(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!refused.isRunning(), ZivivodeTest::EventTimeout);
     QCOMPARE(refused.exitCode(), 0);
     QVERIFY(!refused.hasOutput(QStringLiteral("First window:")));
     // A controlled end: it leaves no marker behind, so the next start reports no crash.

@@ -72,7 +72,7 @@ bool tst_MaintenanceController::request(MaintenanceController &controller, bool 
     if (!m_demo.backend->waitForRequests("GET", DemoProject::maintenancePath(), before + 1))
         return false;
     // A handled reply deletes its request.
-    return QTest::qWaitFor([this] { return m_demo.requester->findChildren<VantelSDK::HttpApiRequest *>().isEmpty(); }, 10000);
+    return QTest::qWaitFor([this] { return m_demo.requester->findChildren<VantelSDK::HttpApiRequest *>().isEmpty(); }, ZivivodeTest::EventTimeout);
 }
 
 void tst_MaintenanceController::answers()
@@ -191,7 +191,7 @@ void tst_MaintenanceController::infosOutliveNoGame()
     GamesController games(m_demo.requester);
     QSignalSpy loaded(&games, &GamesController::loadGamesListFinished);
     games.loadGamesList();
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
     Game *tideRunner = games.gameByID(DemoGames::TideRunnerId);
     MaintenanceInfo *defaultInfo = tideRunner->maintenance();
 

@@ -1,18 +1,22 @@
 // End to end through the main window: the launcher's own hub, download controller and engine, set
 // up by its start-up routines, against the demo project on a loopback backend; QtTest clicks on the
 // window's items found by object name. Pocket Orbit is installed from its page through the install
-// window, played and uninstalled through the uninstall window; a paced install is stopped from the
-// page. Any QML warning fails the test. It runs on a private X server, where
+// window, gets its entry in the desktop's menu, is played and uninstalled through the uninstall
+// window; a paced install is stopped from the
+// page; its North American build (7-Zip volumes, redistributables) is installed and updated with
+// the user's consent in the permission window. Any QML warning fails the test. It runs on a private X server, where
 // the pictures it keeps of the windows are drawn.
 
 #include "hub/zivivodemanager.h"
+#include "regions/regionscontroller.h"
+#include "uninstall/uninstallcontroller.h"
 
-#include "signedinlauncher.h"
+#include "launcherwindows.h"
 
 #include "demoengine.h"
 #include "demogames.h"
 #include "demoproject.h"
-#include "fakebackend.h"
+#include "testutils.h"
 
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
@@ -42,6 +46,7 @@ private slots:
     void cleanupTestCase();
     void installPlayUninstall();
     void stopDuringTheDownload();
+    void splitBuildWithRedistributables();
 
 public slots:
     // The progress bar's texts as they change.
@@ -62,8 +67,11 @@ private:
         return item && item->isVisible();
     }
     // INSTALL on the page, then Install in the install window, which starts the first install.
-    void installFromThePage();
-    QString gamePath() const { return settings()->gamePath(DemoGames::PocketOrbitProject, eu()); }
+    void installFromThePage(const QString &region = eu());
+    QString gamePath(const QString &region = eu()) const
+    {
+        return settings()->gamePath(DemoGames::PocketOrbitProject, region);
+    }
     // The desktop's menu entries below the user's applications folder that open a game's page.
     static QStringList menuEntries();
     QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, eu()); }
@@ -75,7 +83,7 @@ private:
         QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), QLatin1String(name));
     }
 
-    SignedInLauncher m_launcher;
+    LauncherWindows m_launcher;
     ZivivodeTest::DemoProject *m_project = nullptr;
     ZivivodeManager *m_hub = nullptr;
     QQuickWindow *m_window = nullptr;
@@ -84,7 +92,8 @@ private:
 
 void tst_MainWindowInstall::initTestCase()
 {
-    m_launcher.start(false);
+    m_launcher.start();
+    m_launcher.signIn();
     m_window = m_launcher.mainWindow();
     QVERIFY(m_window);
     m_hub = m_launcher.hub();
@@ -104,7 +113,7 @@ void tst_MainWindowInstall::cleanupTestCase()
         QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
         m_hub->stopLoad();
         if (stopped.isEmpty())
-            stopped.wait(15000);
+            stopped.wait(ZivivodeTest::EventTimeout);
     }
     m_launcher.stop();
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
@@ -132,7 +141,7 @@ QStringList tst_MainWindowInstall::menuEntries()
     return entries;
 }
 
-void tst_MainWindowInstall::installFromThePage()
+void tst_MainWindowInstall::installFromThePage(const QString &region)
 {
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
@@ -143,7 +152,7 @@ void tst_MainWindowInstall::installFromThePage()
     QVERIFY(m_window->property("shadowVisible").toBool());
     // The size of the build is asked for; Install waits for it.
     QObject *required = QmlTestHarness::findByName(install, QStringLiteral("install_required_size"));
-    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), ZivivodeTest::EventTimeout);
     DownloadController *download = m_hub->downloadController();
     QVERIFY(download->totalSizeForInstall() >= ZivivodeTest::DemoEngine::extractedSize());
     QCOMPARE(required->property("text").toString(), download->getFormattedDataSize(download->totalSizeForInstall()));
@@ -156,7 +165,7 @@ void tst_MainWindowInstall::installFromThePage()
     QTRY_VERIFY(!install->isVisible());
     QVERIFY(!m_window->property("shadowVisible").toBool());
     QCOMPARE(state(), QStringLiteral("installation"));
-    QVERIFY(gamePath().startsWith(QDir::homePath() + QLatin1Char('/')));
+    QVERIFY(gamePath(region).startsWith(QDir::homePath() + QLatin1Char('/')));
 }
 
 // Installs, plays and uninstalls the game the way a user does, reading the page as it goes.
@@ -175,14 +184,14 @@ void tst_MainWindowInstall::installPlayUninstall()
     QCOMPARE(mainButtonText(), QStringLiteral("BUSY"));
     QVERIFY(!mainButtonEnabled());
     // The download's progress shows in figures while it runs.
-    QTRY_VERIFY_WITH_TIMEOUT(bar->property("text").toString().startsWith(QLatin1String("Downloading: ")), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(bar->property("progress").toInt() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("text").toString().startsWith(QLatin1String("Downloading: ")), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("progress").toInt() > 0, ZivivodeTest::EventTimeout);
     shoot(m_window, "e2e-MainWindow-downloading");
     const QString downloading = bar->property("text").toString();
     QVERIFY2(downloading.contains(QLatin1String(" of 24 MB")) || downloading.contains(QLatin1String(" of 25 MB")),
              qPrintable(downloading));
     // The signal may come while an earlier check spins the event loop.
-    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, ZivivodeTest::EventTimeout);
     disconnect(bar, SIGNAL(textChanged()), this, SLOT(recordText()));
     QTRY_COMPARE(state(), QStringLiteral("play"));
     bool extracting = false;
@@ -194,7 +203,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY(mainButtonEnabled());
     shoot(m_window, "e2e-MainWindow-play");
     // The game has its entry in the desktop's menu, which opens its page in the launcher.
-    QTRY_COMPARE_WITH_TIMEOUT(menuEntries(), QStringList{QStringLiteral("Zivivode Demo/Pocket Orbit.desktop")}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(menuEntries(), QStringList{QStringLiteral("Zivivode Demo/Pocket Orbit.desktop")}, ZivivodeTest::EventTimeout);
     const QMap<QString, QByteArray> files = ZivivodeTest::DemoEngine::files();
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         QVERIFY2(QFileInfo::exists(gamePath() + it.key()), qPrintable(it.key()));
@@ -202,7 +211,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     // Playing: the page says so and the window does not close while the game runs.
     QSignalSpy active(m_hub, &ZivivodeManager::GameProcessIsActiveChanged);
     QmlTestHarness::clickWhenShown(find("game_page_main_button"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_hub->gameProcessIsActive(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_hub->gameProcessIsActive(), ZivivodeTest::EventTimeout);
     QCOMPARE(mainButtonText(), QStringLiteral("IN GAME"));
     QVERIFY(!mainButtonEnabled());
     shoot(m_window, "e2e-MainWindow-in-game");
@@ -212,7 +221,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QTRY_VERIFY(refusal->isVisible());
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(refusal, QStringLiteral("error_window_button")));
     QTRY_VERIFY(!refusal->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameProcessIsActive(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameProcessIsActive(), ZivivodeTest::EventTimeout);
     QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
     QVERIFY(m_window->isVisible());
 
@@ -226,7 +235,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     shoot(uninstall, "e2e-UninstallWindow");
     const QString folder = gamePath();
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), ZivivodeTest::EventTimeout);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
     QVERIFY(mainButtonEnabled());
@@ -243,7 +252,7 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     installFromThePage();
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, ZivivodeTest::EventTimeout);
     QCOMPARE(m_hub->phase(), QStringLiteral("Downloading Files"));
     QTRY_VERIFY(visibleItem("game_page_stop"));
     QVERIFY(!visibleItem("game_page_pause"));
@@ -253,18 +262,93 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     const QString game = gamePath();
     const qint64 before = partialSize();
     QmlTestHarness::clickWhenShown(find("game_page_stop"));
-    QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, ZivivodeTest::EventTimeout);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
     QVERIFY(mainButtonEnabled());
     QVERIFY(!visibleItem("game_page_progress"));
     // Nothing more arrives, and a stopped first install leaves no game files.
-    QTRY_VERIFY_WITH_TIMEOUT(filesBelow(game).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(filesBelow(game).isEmpty(), ZivivodeTest::EventTimeout);
     const qint64 kept = partialSize();
     QVERIFY(kept >= before);
     QTest::qWait(1500);
     QCOMPARE(partialSize(), kept);
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
+}
+
+// Pocket Orbit's North American build as a user meets it: chosen in the region box, it comes in
+// 7-Zip volumes with a redistributable whose installation the user agrees to in the permission
+// window; the update found next is a patch that brings a second redistributable and runs both.
+// The uninstallation leaves no folder of the region behind.
+void tst_MainWindowInstall::splitBuildWithRedistributables()
+{
+    const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
+    m_project->engine()->setCdnRate(16 * 1024 * 1024);
+    m_hub->regionsController()->updateCurrentRegionByCode(us);
+    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), us);
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    installFromThePage(us);
+    if (QTest::currentTestFailed())
+        return;
+    const QString game = gamePath(us);
+    const QString runtimeLog = game + QStringLiteral("redist/orbit-runtime.log");
+    const QString voiceLog = game + QStringLiteral("redist/orbit-voice.log");
+    const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
+
+    // The volumes arrive and are unpacked; then the launcher asks before it runs the installer.
+    QQuickWindow *permission = findWindow("main_window_permission");
+    QVERIFY(permission);
+    QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), ZivivodeTest::EventTimeout);
+    QVERIFY(m_window->property("shadowVisible").toBool());
+    QVERIFY(!QFileInfo::exists(runtimeLog));
+    QVERIFY(QFileInfo::exists(game + QStringLiteral("data/orbit.pak")));
+    shoot(permission, "e2e-AskPermissionsWindow");
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+    QTRY_VERIFY(!permission->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran);
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+    const QMap<QString, QByteArray> files60 = ZivivodeTest::DemoEngine::files60();
+    for (auto it = files60.cbegin(); it != files60.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+
+    // The next update check finds build 61: UPDATE, the permission window again, and the patch.
+    QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
+    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+    shoot(m_window, "e2e-MainWindow-update");
+    finished.clear();
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), ZivivodeTest::EventTimeout);
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+    QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
+    QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
+    const QMap<QString, QByteArray> files61 = ZivivodeTest::DemoEngine::files61();
+    for (auto it = files61.cbegin(); it != files61.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+    shoot(m_window, "e2e-MainWindow-updated");
+
+    // Uninstalled, nothing of the region's folders stays.
+    const QString region = QFileInfo(QDir::cleanPath(game)).path();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), ZivivodeTest::EventTimeout);
+    QmlTestHarness::clickWhenShown(find("options_button_area"));
+    QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+    QmlTestHarness::clickWhenShown(find("options_uninstall"));
+    QQuickWindow *uninstall = findWindow("uninstall_window");
+    QTRY_VERIFY(uninstall->isVisible());
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("preinstall"), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(region), ZivivodeTest::EventTimeout);
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
 }
 
 int main(int argc, char **argv)

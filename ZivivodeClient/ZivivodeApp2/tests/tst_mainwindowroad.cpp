@@ -8,7 +8,7 @@
 #include "hub/zivivodemanager.h"
 #include "windows/windowcontroller.h"
 
-#include "signedinlauncher.h"
+#include "launcherwindows.h"
 
 #include "logcapture.h"
 #include "qmltestharness.h"
@@ -76,7 +76,7 @@ private:
     }
 
     std::unique_ptr<ZivivodeTest::LogCapture> m_log;
-    SignedInLauncher m_launcher;
+    LauncherWindows m_launcher;
     QQuickWindow *m_window = nullptr;
 };
 
@@ -84,6 +84,7 @@ void tst_MainWindowRoad::initTestCase()
 {
     m_log = std::make_unique<ZivivodeTest::LogCapture>();
     m_launcher.start(true);
+    m_launcher.signIn();
     m_window = m_launcher.mainWindow();
     QVERIFY(m_window);
     QTRY_COMPARE(screen(), QStringLiteral("homeScreen"));
@@ -108,7 +109,7 @@ bool tst_MainWindowRoad::loaded(QObject *view)
 {
     return view && QTest::qWaitFor([view] {
         return view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool();
-    }, 30000);
+    }, ZivivodeTest::EventTimeout);
 }
 
 // The publisher's home page: its games, its news dated as the launcher dates them, a margin under
@@ -129,7 +130,6 @@ void tst_MainWindowRoad::homePage()
         " return Math.round(window.innerHeight - cards[cards.length - 1].getBoundingClientRect().bottom); })()")).toInt();
     QVERIFY2(sideMargin > 0 && bottomMargin >= sideMargin,
              qPrintable(QStringLiteral("%1 px under the cards, %2 px beside them").arg(bottomMargin).arg(sideMargin)));
-    QTest::qWait(300); // pictures
     shoot(m_window, "road-HomePage");
 }
 
@@ -141,7 +141,6 @@ void tst_MainWindowRoad::library()
     QVERIFY(logo);
     QTRY_COMPARE(logo->property("status").toInt(), 1); // Image.Ready
     QVERIFY(logo->isVisible());
-    QTest::qWait(300); // pictures
     shoot(m_window, "road-Library");
 
     // The install window offers the desktop's menu entry.
@@ -152,8 +151,7 @@ void tst_MainWindowRoad::library()
     QVERIFY(QTest::qWaitForWindowExposed(install));
     QObject *menuEntry = QmlTestHarness::findByName(install, QStringLiteral("install_shortcut"));
     QVERIFY(menuEntry && menuEntry->property("visible").toBool() && menuEntry->property("checked").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), 20000);
-    QTest::qWait(300); // the game's logo
+    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), ZivivodeTest::EventTimeout);
     shoot(install, "road-GameInstallWindow");
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_cancel")));
     QTRY_VERIFY(!install->isVisible());
@@ -165,20 +163,19 @@ void tst_MainWindowRoad::htmlGamePage()
     QObject *loader = find("main_window_loader");
     QVERIFY(loader);
     QmlTestHarness::clickWhenShown(find("games_list_row_1"));
-    QTRY_VERIFY_WITH_TIMEOUT(loader->property("source").toUrl().fileName() == QLatin1String("HTMLGamePage.qml"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(loader->property("source").toUrl().fileName() == QLatin1String("HTMLGamePage.qml"), ZivivodeTest::EventTimeout);
     QCOMPARE(screen(), QStringLiteral("gameScreen"));
     auto *page = loader->property("item").value<QObject *>();
     QVERIFY(page);
     QObject *view = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((view = QmlTestHarness::findByName(page, QStringLiteral("html_game_page_view"))), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT((view = QmlTestHarness::findByName(page, QStringLiteral("html_game_page_view"))), ZivivodeTest::EventTimeout);
     QVERIFY(loaded(view));
     QVERIFY(view->property("url").toUrl().isLocalFile());
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('h1').textContent"), QStringLiteral("Tide Runner")));
-    QTest::qWait(300);
     shoot(m_window, "road-HTMLGamePage");
     // Back to Pocket Orbit for the news and the store.
     QmlTestHarness::clickWhenShown(find("games_list_row_0"));
-    QTRY_VERIFY_WITH_TIMEOUT(loader->property("source").toUrl().fileName() == QLatin1String("GameComponent.qml"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(loader->property("source").toUrl().fileName() == QLatin1String("GameComponent.qml"), ZivivodeTest::EventTimeout);
 }
 
 void tst_MainWindowRoad::news()
@@ -186,7 +183,6 @@ void tst_MainWindowRoad::news()
     QmlTestHarness::clickWhenShown(find("tab_news"));
     QTRY_COMPARE(screen(), QStringLiteral("newsScreen"));
     QTRY_VERIFY(find("news_item_0"));
-    QTest::qWait(300); // pictures
     shoot(m_window, "road-News");
 }
 
@@ -210,7 +206,6 @@ void tst_MainWindowRoad::oneNews()
                  "Array.from(document.querySelectorAll('h1, h2, h3, h4')).some(h => h.textContent.trim() === %1)")
                  .arg(QLatin1Char('"') + listTitle + QLatin1Char('"'))).toBool(), false);
     QCOMPARE(QmlTestHarness::runJavaScript(view, QLatin1String(NotSerif)).toBool(), true);
-    QTest::qWait(300);
     shoot(m_window, "road-OneNews");
     QVERIFY(QMetaObject::invokeMethod(screenItem, "backToAllNewsClicked"));
 }
@@ -223,7 +218,7 @@ void tst_MainWindowRoad::store()
     QmlTestHarness::clickWhenShown(find("tab_store"));
     QTRY_COMPARE(screen(), QStringLiteral("storeScreen"));
     QObject *view = find("store_view");
-    QTRY_VERIFY_WITH_TIMEOUT(view && view->property("visible").toBool(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view && view->property("visible").toBool(), ZivivodeTest::EventTimeout);
     QVERIFY(loaded(view));
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("Array.from(document.querySelectorAll('.items .name')).map(e => e.textContent).join('|')"),
                                       QStringLiteral("100 fuel cells|500 fuel cells")));
@@ -231,7 +226,6 @@ void tst_MainWindowRoad::store()
     const QStringList rgb = colour.mid(colour.indexOf(QLatin1Char('(')) + 1).remove(QLatin1Char(')')).split(QLatin1Char(','));
     QVERIFY2(rgb.size() >= 3, qPrintable(colour));
     QVERIFY2(qGray(rgb.at(0).toInt(), rgb.at(1).toInt(), rgb.at(2).toInt()) > 180, qPrintable(colour));
-    QTest::qWait(300);
     shoot(m_window, "road-Store");
 }
 
@@ -244,7 +238,6 @@ void tst_MainWindowRoad::aboutAndLicence()
     QTRY_VERIFY(settings->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(settings));
     settings->setProperty("selectedTabIndex", 4);
-    QTest::qWait(300); // the tab fill fades in
     shoot(settings, "road-About");
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(settings, QStringLiteral("license_show_0")));
     auto *licence = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(settings, QStringLiteral("license_window")));

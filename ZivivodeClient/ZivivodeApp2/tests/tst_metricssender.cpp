@@ -256,7 +256,7 @@ private slots:
         m_sender->sendEventMetrics("event", "zivivode_start");
         QVERIFY(timer.elapsed() < 300);
         QCOMPARE(success.count(), 0);
-        QVERIFY(success.wait(5000));
+        QVERIFY(success.wait(ZivivodeTest::EventTimeout));
     }
 
     void machineId_data()

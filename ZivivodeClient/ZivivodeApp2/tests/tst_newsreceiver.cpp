@@ -75,7 +75,9 @@ public:
 
 struct Receiver
 {
-    explicit Receiver(QSharedPointer<VantelSDK::IHttpApiRequester> requester, qulonglong gameId = 0)
+    // A request gives up after `requestTimeout`: cases that wait for a time-out set it short.
+    explicit Receiver(QSharedPointer<VantelSDK::IHttpApiRequester> requester, qulonglong gameId = 0,
+                      int requestTimeout = ZivivodeTest::EventTimeout)
         : receiver(requester, &news, &banners)
     {
         VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
@@ -83,11 +85,11 @@ struct Receiver
         receiver.setUrlsManager(core.urlsManager());
         receiver.setConfigManager(core.configManager());
         receiver.setGameId(gameId);
-        receiver.setRequestTimeout(1500);
+        receiver.setRequestTimeout(requestTimeout);
     }
     bool waitIdle()
     {
-        return QTest::qWaitFor([this] { return !receiver.newsIsLoading() && !receiver.bannersIsLoading(); }, 10000);
+        return QTest::qWaitFor([this] { return !receiver.newsIsLoading() && !receiver.bannersIsLoading(); }, ZivivodeTest::EventTimeout);
     }
     NewsModel news;
     BannersNewsModel banners;
@@ -163,8 +165,9 @@ void tst_NewsReceiver::urls()
     QCOMPARE(r.news.data(r.news.index(0), NewsModel::ImageRole).toString(), QStringLiteral("http://i/1"));
     QCOMPARE(r.news.data(r.news.index(0), NewsModel::DateRole).toDateTime(), QDateTime::fromSecsSinceEpoch(1700000001));
     const QString project = VantelSDK::VApplication::instance().configManager()->zivivodeProjectId();
-    QVERIFY(QFile::exists(NewsReceiver::newsCachePath(project, static_cast<qint64>(gameId))));
-    QVERIFY(QFile::exists(NewsReceiver::bannersCachePath(project, static_cast<qint64>(gameId))));
+    // The caches are written in the background.
+    QTRY_VERIFY(QFile::exists(NewsReceiver::newsCachePath(project, static_cast<qint64>(gameId))));
+    QTRY_VERIFY(QFile::exists(NewsReceiver::bannersCachePath(project, static_cast<qint64>(gameId))));
 }
 
 void tst_NewsReceiver::paging()
@@ -239,7 +242,8 @@ void tst_NewsReceiver::failure()
     }
     m_demo.backend->expect("GET", NewsPath, reply);
     m_demo.backend->expect("GET", BannerNewsPath, reply);
-    Receiver r(m_demo.requester);
+    const bool timesOut = reply.kind == FakeReply::NoAnswer;
+    Receiver r(m_demo.requester, 0, timesOut ? 1500 : ZivivodeTest::EventTimeout);
     r.receiver.loadAllNews();
     QVERIFY(r.waitIdle());
     QCOMPARE(ids(r.news), expected);
@@ -359,7 +363,7 @@ void tst_NewsReceiver::picker()
         picker.setLocale(locale);
         QSignalSpy loaded(&picker, &NewsPicker::loaded);
         picker.loadOneNews();
-        QVERIFY(loaded.size() == 1 || loaded.wait(10000));
+        QVERIFY(loaded.size() == 1 || loaded.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(picker.news().value(QStringLiteral("title")).toString(), QString());
         QCOMPARE(picker.news().value(QStringLiteral("image")).toString(), QStringLiteral("http://i/42"));
         QCOMPARE(picker.news().value(QStringLiteral("date")).toDateTime(), QDateTime::fromSecsSinceEpoch(0));
@@ -376,9 +380,9 @@ void tst_NewsReceiver::picker()
     bad.setNewsId(QStringLiteral("43"));
     QSignalSpy failed(&bad, &NewsPicker::failed);
     bad.loadOneNews();
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     bad.loadOneNews();
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
 }
 
 void tst_NewsReceiver::pickerAbort()

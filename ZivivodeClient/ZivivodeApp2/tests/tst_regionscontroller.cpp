@@ -102,7 +102,7 @@ bool tst_RegionsController::runPass(RegionsController &controller)
     QSignalSpy finished(&controller, &RegionsController::loadRegionsListFinished);
     const QList<Game *> games = gameList();
     controller.loadRegionsList(games);
-    return finished.count() == 1 || finished.wait();
+    return finished.count() == 1 || finished.wait(ZivivodeTest::EventTimeout);
 }
 
 void tst_RegionsController::passAsksFromTheLastGame()
@@ -271,7 +271,7 @@ void tst_RegionsController::failureEndsThePass()
     QSignalSpy finished(&controller, &RegionsController::loadRegionsListFinished);
     const QList<Game *> games = gameList();
     controller.loadRegionsList(games);
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("Loading regions failed: ")));
     QVERIFY(failed.first().first().toString().size() > int(qstrlen("Loading regions failed: ")));
     QTest::qWait(100);
@@ -296,7 +296,7 @@ void tst_RegionsController::gamesDeletedDuringAPass()
     const QList<Game *> games = gameList();
     controller.loadRegionsList(games);
     m_games.clear(); // the models were cleared: the games are gone
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(m_demo.backend->requests("GET", DemoRegions::regionsPath(DemoGames::PocketOrbitProject)).size(), 1);
     QCOMPARE(controller.regionsByGame().value(DemoGames::PocketOrbitId).size(), 2);
 }
@@ -310,7 +310,7 @@ void tst_RegionsController::newPassSupersedesTheOld()
     const QList<Game *> games = gameList();
     controller.loadRegionsList(games);
     controller.loadRegionsList(games);
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(600);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(m_demo.backend->requests("GET", DemoRegions::regionsPath(DemoGames::PocketOrbitProject)).size(), 1);

@@ -49,7 +49,7 @@ private slots:
         RestoredSettingsController controller;
         QSignalSpy finished(&controller, &RestoredSettingsController::loadRestoredSettingsFinished);
         controller.loadRestoredSettings(QJsonObject());
-        QVERIFY(finished.wait());
+        QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
 
         const ZivivodeTest::FakeRequest request = m_backend->requests("POST", kPath).value(0);
         QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
@@ -115,7 +115,7 @@ private slots:
         RestoredSettingsController controller;
         QSignalSpy failed(&controller, &RestoredSettingsController::loadRestoredSettingsFailed);
         controller.loadRestoredSettings(QJsonObject{{QStringLiteral("hide_email"), true}});
-        QVERIFY(failed.wait());
+        QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
         const QString message = failed.first().first().toString();
         QVERIFY2(message.contains(QStringLiteral("Internal Server Error")), qPrintable(message));
         QVERIFY(log.contains(QStringLiteral("RestoredSettingsReceiver: Restored settings loading failed ") + message));
@@ -129,9 +129,9 @@ private slots:
         QSignalSpy finished(&controller, &RestoredSettingsController::loadRestoredSettingsFinished);
         QSignalSpy failed(&controller, &RestoredSettingsController::loadRestoredSettingsFailed);
         controller.loadRestoredSettings(QJsonObject());
-        QVERIFY(finished.wait());
+        QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
         controller.loadRestoredSettings(QJsonObject());
-        QVERIFY(failed.wait());
+        QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
         QTest::qWait(50);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(failed.count(), 1);

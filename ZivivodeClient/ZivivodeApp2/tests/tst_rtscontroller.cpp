@@ -245,10 +245,10 @@ void tst_RTSController::credentialFailuresBackOff()
 
     // The service is back: the pending retry connects, and a later refusal starts at 100 ms again.
     m_fixture.serveSessions();
-    QTRY_VERIFY_WITH_TIMEOUT(channel()->rtsConnected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(channel()->rtsConnected(), ZivivodeTest::EventTimeout);
     m_fixture.realtime->setHandshakeStatus(403);
     m_fixture.realtime->dropClients();
-    QTRY_COMPARE_WITH_TIMEOUT(channel()->scheduledRetryMs(), 100, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(channel()->scheduledRetryMs(), 100, ZivivodeTest::EventTimeout);
 }
 
 // A new initConnection() replaces whatever attempt was pending: one reply is taken, one session opens.
@@ -304,7 +304,7 @@ void tst_RTSController::failedResumeIsTriedAgain()
     LogCapture log;
     m_fixture.realtime->dropClients();
     m_fixture.realtime.reset(); // the port is closed now
-    QTRY_VERIFY_WITH_TIMEOUT(log.linesContaining("RTS socket error").size() >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.linesContaining("RTS socket error").size() >= 2, ZivivodeTest::EventTimeout);
     QVERIFY(!channel()->rtsConnected());
     QCOMPARE(credentialRequests(), 1);
     QCOMPARE(channel()->tag(), QStringLiteral("a1"));
@@ -401,7 +401,7 @@ void tst_RTSController::handshakeRefused()
     if (status == 403) {
         // The next session is accepted.
         m_fixture.realtime->setHandshakeStatus(101);
-        QTRY_VERIFY_WITH_TIMEOUT(channel()->rtsConnected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(channel()->rtsConnected(), ZivivodeTest::EventTimeout);
         QCOMPARE(channel()->sessionId(), QStringLiteral("S2"));
         QCOMPARE(QJsonDocument::fromJson(m_fixture.demo.backend->requests().constLast().body).object().value("auth_token"),
                  QJsonValue("key-3"));
@@ -471,10 +471,10 @@ void tst_RTSController::tls()
         channel()->setAccessKey(QStringLiteral("key-1"));
         channel()->initConnection();
         if (trust) {
-            QTRY_VERIFY_WITH_TIMEOUT(channel()->rtsConnected(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(channel()->rtsConnected(), ZivivodeTest::EventTimeout);
             QVERIFY(secure.waitForClients(1));
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(log.contains("RTS socket error"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(log.contains("RTS socket error"), ZivivodeTest::EventTimeout);
             QTest::qWait(300);
             QVERIFY(!channel()->rtsConnected());
             QCOMPARE(secure.clientCount(), 0);

@@ -90,7 +90,7 @@ private slots:
                     {QStringLiteral("--v_zivivode_shadow_mode"), QStringLiteral("--v_steam_app_id=480"),
                      QStringLiteral("--api_constants=api_constants_test.json"), QStringLiteral("--game1=-windowed")});
         // The fake backend answers from this thread's event loop, so wait in it.
-        QTRY_COMPARE_WITH_TIMEOUT(probe.state(), QProcess::NotRunning, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(probe.state(), QProcess::NotRunning, ZivivodeTest::EventTimeout);
         const QByteArray output = probe.readAllStandardOutput();
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), exitCode);
@@ -109,7 +109,7 @@ private slots:
         } else if (windowError < 0) {
             QVERIFY(!output.contains("window error="));
             // The game runs in its own folder, without the command line's game arguments.
-            QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::readFile(started).endsWith("\n0\n"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::readFile(started).endsWith("\n0\n"), ZivivodeTest::EventTimeout);
             QCOMPARE(ZivivodeTest::readFile(started), QFile::encodeName(gameFolder()) + "/bin\n0\n");
         } else {
             QVERIFY2(output.contains("window error=" + QByteArray::number(windowError)), output.constData());

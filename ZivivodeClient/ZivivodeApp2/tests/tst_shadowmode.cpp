@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(shadow.init(), ShadowMode::NoError);
         QCOMPARE(shadow.executable().absoluteFilePath(), game);
         QVERIFY(shadow.startGame({}));
-        QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::readFile(out).endsWith("\n0\n"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::readFile(out).endsWith("\n0\n"), ZivivodeTest::EventTimeout);
         QCOMPARE(ZivivodeTest::readFile(out), QFile::encodeName(QFileInfo(game).absolutePath()) + "\n0\n");
     }
 };

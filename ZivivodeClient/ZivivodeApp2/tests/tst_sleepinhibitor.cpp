@@ -36,7 +36,7 @@ private slots:
         QSignalSpy held(&inhibitor, &SleepInhibitor::heldChanged);
         inhibitor.acquire(QStringLiteral("A game is being installed"));
         inhibitor.acquire(QStringLiteral("again"));
-        QVERIFY(held.wait(5000));
+        QVERIFY(held.wait(ZivivodeTest::EventTimeout));
         QVERIFY(inhibitor.isHeld());
         QCOMPARE(m_manager->calls, QStringList{QStringLiteral("sleep|zivivode|A game is being installed|block")});
         const int lock = m_manager->readEnds.size() - 1;

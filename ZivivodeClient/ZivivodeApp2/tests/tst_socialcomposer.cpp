@@ -147,7 +147,7 @@ void tst_SocialComposer::failedMeInfoLoadsNothing()
     SocialComposer composer(m_fixture.demo.requester);
     composer.init();
     QSignalSpy inited(composer.zivivodeUser(), &ZivivodeUser::inited);
-    QVERIFY(inited.wait());
+    QVERIFY(inited.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(inited.at(0).at(0).toBool(), false);
     QTest::qWait(300);
     QCOMPARE(requestsWithKey(QLatin1String(DemoSocial::AccessKey)), 0);
@@ -162,7 +162,7 @@ void tst_SocialComposer::gameFlagFromTheHub()
     ZivivodeUser *user = composer->zivivodeUser();
     QSignalSpy read(user, &User::networkStatusInited);
     SocialFixture::Channel::dispatch({{"update_type", "session_connected"}, {"session", "S1"}});
-    QVERIFY(read.wait());
+    QVERIFY(read.wait(ZivivodeTest::EventTimeout));
     user->setNetworkStatus(User::NS_AWAY);
 
     emit hub.GameProcessIsActiveChanged(true);
@@ -253,7 +253,7 @@ void tst_SocialComposer::qmlTypes()
 
     QSignalSpy read(composer.zivivodeUser(), &User::networkStatusInited);
     SocialFixture::Channel::dispatch({{"update_type", "session_connected"}, {"session", "S5"}});
-    QVERIFY(read.wait());
+    QVERIFY(read.wait(ZivivodeTest::EventTimeout));
     // The user was offline: its online report goes first.
     QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/presence"), 1));
     const int reports = m_fixture.demo.backend->requests("POST", QStringLiteral("/presence")).size();

@@ -239,7 +239,7 @@ void tst_Startup::quitSignals()
     QSignalSpy requested(m_quitSignals.get(), &QuitSignalWatcher::quitRequested);
     ::raise(signalNumber);
     QVERIFY(QuitSignalWatcher::hasQuitRequest());
-    QVERIFY(requested.wait(2000));
+    QVERIFY(requested.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(requested.first().first().toInt(), signalNumber);
 }
 

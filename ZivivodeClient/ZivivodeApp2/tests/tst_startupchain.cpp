@@ -335,7 +335,7 @@ private slots:
         serveProject();
         RealChain chain;
         chain.starter.start();
-        QVERIFY(chain.success.wait(20000));
+        QVERIFY(chain.success.wait(ZivivodeTest::EventTimeout));
 
         QVERIFY(m_backend->waitForRequests("POST", QStringLiteral("/projects/123/options/search"), 1));
         QStringList launcherApi;
@@ -365,7 +365,7 @@ private slots:
         StartupFixture::initCore(StartupFixture::launcherConfig(), closedPort());
         RealChain chain;
         chain.starter.start();
-        QVERIFY(chain.success.wait(20000));
+        QVERIFY(chain.success.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(chain.error.count(), 0);
         QCOMPARE(chain.hub.receiver.name(), QStringLiteral("Demo Project"));
         // The home page is asked for all the same: the restored settings fail, nothing else.
@@ -396,11 +396,11 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         chain.starter.start();
-        QVERIFY(chain.error.wait(10000));
+        QVERIFY(chain.error.wait(ZivivodeTest::EventTimeout));
         QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(chain.error.first().first().toStringList(), QStringList{kConnectionError});
         // The inventory still comes in, and the chain stays at its error.
-        QVERIFY(chain.inventory.count() || chain.inventory.wait(20000));
+        QVERIFY(chain.inventory.count() || chain.inventory.wait(ZivivodeTest::EventTimeout));
         QTest::qWait(100);
         QCOMPARE(chain.success.count(), 0);
         QCOMPARE(chain.error.count(), 1);

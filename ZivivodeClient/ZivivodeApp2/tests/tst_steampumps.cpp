@@ -86,7 +86,7 @@ void tst_SteamPumps::aPurchaseReachesTheHubOnce()
         QVERIFY(m_backend.waitForRequests("GET", OrderResultPath, 1));
         QCOMPARE(m_backend.requests("GET", OrderResultPath).first().query, QStringLiteral("orderid=9007199254740993"));
     } else {
-        QVERIFY(canceled.wait());
+        QVERIFY(canceled.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(canceled.first().first().toString(), QString());
     }
     QTest::qWait(SettleMs);
@@ -106,7 +106,7 @@ void tst_SteamPumps::theLibrarysEndLeavesSteamToTheHub()
 
     hub.runSteamApiCallback();
     SteamApiTesting::postCallback(MicroTxnAuthorizationResponse_t{480, 1, 0});
-    QVERIFY(canceled.wait());
+    QVERIFY(canceled.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(canceled.count(), 1);
 }
 

@@ -183,7 +183,7 @@ private slots:
         request.execute();
         QCOMPARE(manager->requests, 1);
         QCOMPARE(requested.count(), 0); // done() comes later
-        QVERIFY(requested.wait());
+        QVERIFY(requested.wait(ZivivodeTest::EventTimeout));
         send.execute();
         QCOMPARE(sent.count(), 1);
 

@@ -42,7 +42,7 @@ QVariant itemProperty(const QString &service, const char *name)
                                                        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << QStringLiteral("org.kde.StatusNotifierItem") << QLatin1String(name);
     QDBusPendingCall pending = reader.asyncCall(call);
-    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000) || pending.isError())
+    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, ZivivodeTest::EventTimeout) || pending.isError())
         return QVariant();
     const QDBusMessage reply = pending.reply();
     if (reply.arguments().isEmpty())
@@ -119,10 +119,10 @@ private slots:
         QVERIFY(tray && tray->property("visible").toBool());
 
         QStringList items;
-        QTRY_VERIFY_WITH_TIMEOUT(!(items = m_trayHost.items()).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(items = m_trayHost.items()).isEmpty(), ZivivodeTest::EventTimeout);
         const QString service = items.first().section(QLatin1Char('/'), 0, 0);
         QImage icon;
-        QTRY_VERIFY_WITH_TIMEOUT(!(icon = largestPicture(itemProperty(service, "IconPixmap").value<QDBusArgument>())).isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(icon = largestPicture(itemProperty(service, "IconPixmap").value<QDBusArgument>())).isNull(), ZivivodeTest::EventTimeout);
         // A drawn icon, not an empty square.
         QSet<QRgb> colours;
         for (int y = 0; y < icon.height(); ++y) {

@@ -340,23 +340,27 @@ void tst_UninstallController::oneOperationAtATime()
     QSignalSpy started(&controller, &UninstallController::uninstallStarted);
     QSignalSpy tempStarted(&controller, &UninstallController::removeTempPathStarted);
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
+    QSignalSpy busy(&controller, &UninstallController::busyChanged);
     ZivivodeTest::LogCapture log;
-    controller.startUninstalAsync();
+    QVERIFY(controller.startUninstalAsync());
     QVERIFY(controller.isBusy());
-    // Claimed on this thread: whatever the worker does, these are refused now.
-    controller.startUninstalAsync(true);
-    controller.removeTempPathAsync();
+    QCOMPARE(busy.count(), 1);
+    // Claimed on this thread: whatever the worker does, these are refused now, and their callers
+    // hear it.
+    QVERIFY(!controller.startUninstalAsync(true));
+    QVERIFY(!controller.removeTempPathAsync());
     controller.startUninstal();
     QCOMPARE(started.count(), 1);
     QCOMPARE(tempStarted.count(), 0);
     QCOMPARE(log.linesContaining(QStringLiteral("another folder operation is running")).size(), 3);
     QTRY_VERIFY(done.count() >= 1);
     QTRY_VERIFY(!controller.isBusy());
+    QTRY_COMPARE(busy.count(), 2);
     QCOMPARE(done.count(), 1);
     QVERIFY(QFileInfo::exists(m_temp));
 
     // Once it is over, the next one runs.
-    controller.removeTempPathAsync();
+    QVERIFY(controller.removeTempPathAsync());
     QCOMPARE(tempStarted.count(), 1);
     QTRY_VERIFY(!QFileInfo::exists(m_temp));
 }
@@ -369,7 +373,7 @@ void tst_UninstallController::folderWithoutAPath()
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstalAsync();
     QTRY_VERIFY(done.count() >= 1);
-    QTRY_COMPARE(state.last().first().value<States>(), UninstallController::STATES_READY);
+    QTRY_VERIFY(!state.isEmpty() && state.last().first().value<States>() == UninstallController::STATES_READY);
     QVERIFY(states(state).contains(UninstallController::STATES_FINISHED));
     QVERIFY(QFileInfo::exists(m_game));
 }

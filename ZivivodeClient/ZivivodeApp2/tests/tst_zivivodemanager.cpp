@@ -246,7 +246,7 @@ void tst_ZivivodeManager::configurationFromTheBackend()
     QSignalSpy name(&hub, &ZivivodeManager::zivivodeNameChanged);
     QSignalSpy logo(&hub, &ZivivodeManager::publisherLogoUrlChanged);
     hub.loadZivivodeConfiguration();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(failed.count(), 0);
 
     const QJsonObject project = m_project->projectConfiguration();
@@ -274,7 +274,7 @@ void tst_ZivivodeManager::configurationFailure()
     QSignalSpy failed(&hub, &ZivivodeManager::loadZivivodeConfigurationFailed);
     QSignalSpy finished(&hub, &ZivivodeManager::loadZivivodeConfigurationFinished);
     hub.loadZivivodeConfiguration();
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(failed.first().first().toString(),
              QStringLiteral("Could not connect to the server. Please check your internet connection and try again."));
     QCOMPARE(finished.count(), 0);
@@ -297,13 +297,13 @@ void tst_ZivivodeManager::restoredSettings()
     ZivivodeManager hub;
     QSignalSpy configured(&hub, &ZivivodeManager::loadZivivodeConfigurationFinished);
     hub.loadZivivodeConfiguration();
-    QVERIFY(configured.wait(10000));
+    QVERIFY(configured.wait(ZivivodeTest::EventTimeout));
 
     m_backend->expect("POST", DemoProject::restoredSettingsPath(), reply);
     QSignalSpy finished(&hub, &ZivivodeManager::loadRestoredSettingsFinished);
     QSignalSpy failed(&hub, &ZivivodeManager::loadRestoredSettingsFailed);
     hub.loadRestoredSettings();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, ZivivodeTest::EventTimeout);
     QCOMPARE(finished.count(), succeeds ? 1 : 0);
     if (!succeeds)
         QVERIFY(!failed.first().first().toString().isEmpty());
@@ -434,13 +434,13 @@ void tst_ZivivodeManager::steamPurchaseCallbacks()
     response.orderId = 0;
     response.authorized = 0;
     SteamApiTesting::postCallback(response);
-    QVERIFY(canceled.wait(2000));
+    QVERIFY(canceled.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(canceled.first().first().toString(), QString());
 
     response.orderId = 18446744073709551615ull;
     response.authorized = 1;
     SteamApiTesting::postCallback(response);
-    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/steam/result"), 1, 5000));
+    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/steam/result"), 1, ZivivodeTest::EventTimeout));
     QCOMPARE(m_backend->requests("GET", QStringLiteral("/steam/result")).first().query,
              QStringLiteral("orderid=18446744073709551615"));
     QCOMPARE(canceled.count(), 1);
@@ -468,9 +468,9 @@ void tst_ZivivodeManager::socialNetworkLinks()
     QSignalSpy unlinked(&hub, &ZivivodeManager::socialNetworkUnlinkingSucceeded);
     QSignalSpy unlinkFailed(&hub, &ZivivodeManager::socialNetworkUnlinkingFailed);
     hub.unlinkSocialNetwork(QStringLiteral("vk"));
-    QVERIFY(unlinked.wait(5000));
+    QVERIFY(unlinked.wait(ZivivodeTest::EventTimeout));
     hub.unlinkSocialNetwork(QStringLiteral("vk"));
-    QVERIFY(unlinkFailed.wait(5000));
+    QVERIFY(unlinkFailed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(unlinkFailed.first().first().toString(), QStringLiteral("Could not unlink this social account. Please try again."));
     QCOMPARE(m_backend->requests("DELETE", unlinkPath).size(), 2);
 }
@@ -499,7 +499,7 @@ void tst_ZivivodeManager::linkedSocialNetworks()
     QSignalSpy succeeded(&hub, &ZivivodeManager::linkedSocialNetworksLoadingSucceeded);
     QSignalSpy failed(&hub, &ZivivodeManager::linkedSocialNetworksLoadingFailed);
     hub.loadLinkedSocialNetworks();
-    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, ZivivodeTest::EventTimeout);
     if (failure.isEmpty()) {
         QCOMPARE(succeeded.first().first().toList(), networks);
     } else {
@@ -517,7 +517,7 @@ void tst_ZivivodeManager::logOutClearsTheLogin()
     hub.authManager()->loginViaVantelLogin(QLatin1String(ZivivodeTest::DemoAuth::Login),
                                            QLatin1String(ZivivodeTest::DemoAuth::Password), true);
     QSignalSpy finished(hub.authManager()->CurrentSession(), &VantelSDK::AbstractSession::loginFinished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(m_credentials.contains(VantelSDK::VApplication::instance().appAccountName()));
     hub.setActionInProgress(true);
     QSignalSpy action(&hub, &ZivivodeManager::actionInProgressChanged);
@@ -549,12 +549,12 @@ void tst_ZivivodeManager::sessionWiring()
         auth->loginViaVantelLogin(QLatin1String(ZivivodeTest::DemoAuth::Login), QLatin1String(ZivivodeTest::DemoAuth::Password),
                                   false);
         QSignalSpy finished(auth->CurrentSession(), &VantelSDK::AbstractSession::loginFinished);
-        return finished.wait(5000);
+        return finished.wait(ZivivodeTest::EventTimeout);
     };
     const auto get = [this, &hub](const char *path) {
         VantelSDK::HttpApiRequest *request = hub.requester()->get(m_backend->url(QLatin1String(path)));
         QSignalSpy finished(request, &VantelSDK::HttpApiRequest::finished);
-        finished.wait(5000);
+        finished.wait(ZivivodeTest::EventTimeout);
         request->deleteLater();
         return request->noErrors();
     };
@@ -591,7 +591,7 @@ void tst_ZivivodeManager::gamesDataRefresh()
     QSignalSpy failed(&hub, &ZivivodeManager::loadGamesDataFailed);
     m_backend->clearRequests();
     hub.updateGamesData();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(games->allGamesModel()->count(), 3);
     QCOMPARE(games->currentGameId(), DemoGames::PocketOrbitId);
@@ -605,7 +605,7 @@ void tst_ZivivodeManager::gamesDataRefresh()
 
     // A second refresh merges: the same records, nothing added twice, one more finished signal.
     hub.updateGamesData();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(finished.count(), 2);
     QCOMPARE(games->allGamesModel()->count(), 3);
     QCOMPARE(games->gameByID(DemoGames::TideRunnerId), tideRunner);
@@ -620,7 +620,7 @@ void tst_ZivivodeManager::gamesDataRefreshFailures()
     QSignalSpy failed(&hub, &ZivivodeManager::loadGamesDataFailed);
     for (int attempt = 1; attempt <= 2; ++attempt) {
         hub.updateGamesData();
-        QVERIFY(failed.wait());
+        QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(failed.count(), attempt);
         QVERIFY(!failed.last().first().toString().isEmpty());
     }
@@ -671,7 +671,7 @@ void tst_ZivivodeManager::logOutEndsTheGamesData()
     GamesController *games = hub.gamesController();
     QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
     hub.updateGamesData();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(hub.maintenanceController()->isTracking());
     QPointer<Game> current = games->currentGame();
     QVERIFY(current);
@@ -726,7 +726,7 @@ bool tst_ZivivodeManager::loadGames(ZivivodeManager &hub)
 {
     QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
     hub.updateGamesData();
-    return finished.wait();
+    return finished.wait(ZivivodeTest::EventTimeout);
 }
 
 void tst_ZivivodeManager::setConfiguration(const QJsonObject &values)
@@ -763,7 +763,7 @@ void tst_ZivivodeManager::gamesDataChain()
     QSignalSpy failed(&hub, &ZivivodeManager::loadGamesDataFailed);
     m_backend->clearRequests();
     hub.loadGamesData();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(failed.count(), 0);
 
     // Games list, then the regions from the last game back, then access without a request.
@@ -822,7 +822,7 @@ void tst_ZivivodeManager::gamesDataChainFailures()
     QSignalSpy finished(&hub, &ZivivodeManager::loadGamesDataFinished);
     QSignalSpy failed(&hub, &ZivivodeManager::loadGamesDataFailed);
     hub.loadGamesData();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(300);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(finished.count(), 0);
@@ -834,7 +834,7 @@ void tst_ZivivodeManager::gamesDataChainFailures()
     m_project->install();
     setConfiguration(QJsonObject{{QStringLiteral("use_vantel_login"), false}});
     hub.loadGamesData();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(100);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(failed.count(), 1);
@@ -849,7 +849,7 @@ void tst_ZivivodeManager::regionsReachTheControllers()
     hub.regionsController()->onGameIdChanged(DemoGames::PocketOrbitId);
     QSignalSpy finished(hub.regionsController(), &RegionsController::loadRegionsListFinished);
     hub.regionsController()->loadRegionsList(hub.gamesController()->allGamesModel()->rawList());
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     hub.regionsController()->updateCurrentRegionByCode(QStringLiteral("us"));
     QCOMPARE(hub.gamesController()->regionCode(), QStringLiteral("us"));
     QCOMPARE(hub.uninstallController()->regionCode(), QStringLiteral("us"));
@@ -884,7 +884,7 @@ void tst_ZivivodeManager::gameFolders()
                       FakeReply::json(R"([{"code":"../../up","name":"Up"}])"));
     QSignalSpy finished(hub.regionsController(), &RegionsController::loadRegionsListFinished);
     hub.regionsController()->loadRegionsList(hub.gamesController()->allGamesModel()->rawList());
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     hub.setGamePaths(other);
     QCOMPARE(hub.gamePath(), other + QStringLiteral("/up/game/"));
     QCOMPARE(settings->gamePath(DemoGames::PocketOrbitProject, QStringLiteral("../../up")), other + QStringLiteral("/up/game/"));
@@ -1138,14 +1138,14 @@ void tst_ZivivodeManager::gameRuns()
     // A second Play while the game runs does nothing.
     hub.startGame();
     QCOMPARE(log.linesContaining(QStringLiteral("Start game:")).size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 2, ZivivodeTest::EventTimeout);
     QVERIFY(!hub.gameProcessIsActive());
     QCOMPARE(log.contains(QStringLiteral("Game crashed!")), !warning.isEmpty());
     QVERIFY(!log.contains(QStringLiteral("Game ended unexpectedly!")));
     // Play works again.
     hub.startGame();
     QCOMPARE(log.linesContaining(QStringLiteral("Start game:")).size(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 4, ZivivodeTest::EventTimeout);
 }
 
 void tst_ZivivodeManager::gameThatCannotStart_data()
@@ -1276,7 +1276,7 @@ void tst_ZivivodeManager::tideRunnerRuns()
     ::close(saved);
     ::close(file);
     QVERIFY(hub.gameProcessIsActive());
-    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 2, ZivivodeTest::EventTimeout);
     const QString text = QString::fromUtf8(ZivivodeTest::readFile(output));
     QVERIFY2(text.contains(QStringLiteral("Tide Runner build 1: running in ") + QDir(folder + QStringLiteral("/bin")).canonicalPath()
                            + QStringLiteral(", locale de, switches --vantel-login-token --vantel-locale")),

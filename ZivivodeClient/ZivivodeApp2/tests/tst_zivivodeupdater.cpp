@@ -329,7 +329,7 @@ private slots:
         updater.checkUpdates();
         updater.checkUpdates(); // ignored while the first check runs
 
-        QTRY_VERIFY_WITH_TIMEOUT(seen.ended(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.ended(), ZivivodeTest::EventTimeout);
         QCOMPARE(seen.checking.count(), 1);
         QCOMPARE(seen.checking.at(0).at(0).toBool(), false);
         QCOMPARE(seen.errors.count(), 0);
@@ -372,7 +372,7 @@ private slots:
         QScopedPointer<ZivivodeUpdater> updater(new ZivivodeUpdater);
         Observer seen(updater.data());
         updater->checkUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(seen.ended(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.ended(), ZivivodeTest::EventTimeout);
         QCOMPARE(seen.errors.count(), 0);
         QCOMPARE(seen.checking.count(), 0);
         QCOMPARE(seen.closing.count(), 1);
@@ -389,7 +389,7 @@ private slots:
         updater.reset(); // the launcher quits
 
         // The finisher has moved the new files in and started the new launcher, told it was updated.
-        QTRY_VERIFY_WITH_TIMEOUT(!launches().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!launches().isEmpty(), ZivivodeTest::EventTimeout);
         QCOMPARE(launches(), QStringList{install(QStringLiteral("zivivode")) + QStringLiteral("\t2\t--updated")});
         QCOMPARE(ZivivodeTest::readFile(install(QStringLiteral("lib/libnew.so"))), QByteArray("new library"));
         QVERIFY(!QFileInfo::exists(install(QStringLiteral("lib/libold.so"))));
@@ -448,7 +448,7 @@ private slots:
         ZivivodeUpdater updater;
         Observer seen(&updater);
         updater.checkUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(seen.ended(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.ended(), ZivivodeTest::EventTimeout);
         QCOMPARE(seen.errors.count(), 1);
         QCOMPARE(seen.errors.at(0).at(0).toString(), errorText);
         QCOMPARE(seen.closing.count(), 0);
@@ -502,10 +502,10 @@ private slots:
         });
         updater->checkUpdates();
         if (phase == QLatin1String("Downloading")) {
-            QVERIFY(m_backend->waitForRequests("GET", ArchivePath, 1, 10000));
+            QVERIFY(m_backend->waitForRequests("GET", ArchivePath, 1, ZivivodeTest::EventTimeout));
             delete updater.data();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(updater.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(updater.isNull(), ZivivodeTest::EventTimeout);
         QCOMPARE(seen.phases.last(), phase);
         QCOMPARE(m_backend->requests("GET", ArchivePath).size(), 1);
 

@@ -67,6 +67,7 @@ private slots:
     void failedReportMarksTheSession();
     void reportsNeverBlock();
     void reportBeforeSessionSendsNothing();
+    void heldUpThreadIsNoTimeout();
     void meInfo();
     void nickNameStates_data();
     void nickNameStates();
@@ -105,7 +106,7 @@ std::unique_ptr<ZivivodeUser> tst_ZivivodeUser::startedUser(const QByteArray &fi
     auto user = std::make_unique<ZivivodeUser>(m_fixture.demo.requester);
     QSignalSpy read(user.get(), &User::networkStatusInited);
     SocialFixture::Channel::dispatch({{"update_type", "session_connected"}, {"session", "S1"}});
-    if (!read.wait(10000))
+    if (!read.wait(ZivivodeTest::EventTimeout))
         return nullptr;
     return user;
 }
@@ -137,7 +138,7 @@ void tst_ZivivodeUser::sessionStartReportsOnline()
     ZivivodeUser user(m_fixture.demo.requester);
     QSignalSpy inited(&user, &ZivivodeUser::inited);
     user.requestMeInfo();
-    QVERIFY(inited.wait());
+    QVERIFY(inited.wait(ZivivodeTest::EventTimeout));
 
     QVERIFY(m_fixture.connect());
     SocialFixture::Channel::dispatch({{"update_type", "session_connected"}, {"session", "S7"}});
@@ -201,7 +202,7 @@ void tst_ZivivodeUser::pushedInGame()
     user->setNetworkStatus(User::NS_ONLINE);
     QSignalSpy read(user.get(), &User::networkStatusInited);
     user->requestPresence();
-    QVERIFY(read.wait());
+    QVERIFY(read.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(user->networkStatus(), multipleInstances ? User::NS_ONLINE : User::NS_IN_GAME);
 }
 
@@ -238,7 +239,7 @@ void tst_ZivivodeUser::failedPresenceReadKeepsTheStatus()
     m_fixture.demo.backend->expect("GET", QStringLiteral("/presence"), FakeReply::withStatus(500));
     QSignalSpy read(user.get(), &User::networkStatusInited);
     user->requestPresence();
-    QVERIFY(read.wait());
+    QVERIFY(read.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(user->networkStatus(), User::NS_AWAY);
     QTest::qWait(200);
     QVERIFY(reports().isEmpty());
@@ -247,7 +248,7 @@ void tst_ZivivodeUser::failedPresenceReadKeepsTheStatus()
     auto fresh = std::make_unique<ZivivodeUser>(m_fixture.demo.requester);
     QSignalSpy freshRead(fresh.get(), &User::networkStatusInited);
     SocialFixture::Channel::dispatch({{"update_type", "session_connected"}, {"session", "S3"}});
-    QVERIFY(freshRead.wait());
+    QVERIFY(freshRead.wait(ZivivodeTest::EventTimeout));
     QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/presence"), 1));
     QCOMPARE(reports().constLast(), (QJsonObject{{"session", "S3"}, {"presence", "online"}}));
 }
@@ -271,11 +272,11 @@ void tst_ZivivodeUser::failedReportMarksTheSession()
     LogCapture log;
     m_fixture.demo.backend->expect("POST", QStringLiteral("/presence"), reply);
     user->updateStatus(User::NS_AWAY, QStringLiteral("other-session"));
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(warning), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(warning), ZivivodeTest::EventTimeout);
     QVERIFY(log.contains("RTS error is occured. Write error in settings"));
     // What the next run reads from the file.
     QCOMPARE(VantelSDK::SDKSettings().corruptedRtsSession(), QStringLiteral("S1"));
-    QTRY_COMPARE_WITH_TIMEOUT(user->pendingReports(), 0, 10000); // a late reply is handled too
+    QTRY_COMPARE_WITH_TIMEOUT(user->pendingReports(), 0, ZivivodeTest::EventTimeout); // a late reply is handled too
     user.reset();
 
     // The next run.
@@ -285,7 +286,7 @@ void tst_ZivivodeUser::failedReportMarksTheSession()
     ZivivodeUser next(m_fixture.demo.requester);
     QSignalSpy read(&next, &User::networkStatusInited);
     SocialFixture::Channel::dispatch({{"update_type", "session_connected"}, {"session", "S2"}});
-    QVERIFY(read.wait());
+    QVERIFY(read.wait(ZivivodeTest::EventTimeout));
     QVERIFY(log.contains("Detect RTS Error in previous launch. Force set Online status"));
     QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/presence"), 2));
     // Both reports leave at once, so they may arrive in either order.
@@ -321,6 +322,21 @@ void tst_ZivivodeUser::reportsNeverBlock()
     QVERIFY(VantelSDK::SDKSettings().corruptedRtsSession().isEmpty());
 }
 
+// Right after a sign-in the main window is made, which holds the GUI thread up for a while: a
+// report sent just before is answered at once, and that answer is taken, not a time-out.
+void tst_ZivivodeUser::heldUpThreadIsNoTimeout()
+{
+    auto user = startedUser(presence("online"));
+    QVERIFY(user);
+    LogCapture log;
+    user->updateStatus(User::NS_AWAY);
+    QThread::msleep(2 * ZivivodeUser::ReportTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(user->pendingReports(), 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(!log.contains("Timeout error") && !log.contains("RTS error"), qPrintable(log.lines().join('\n')));
+    QVERIFY(VantelSDK::SDKSettings().corruptedRtsSession().isEmpty());
+    QCOMPARE(reports(), (QList<QJsonObject>{{{"session", "S1"}, {"presence", "away"}}}));
+}
+
 void tst_ZivivodeUser::reportBeforeSessionSendsNothing()
 {
     LogCapture log;
@@ -339,7 +355,7 @@ void tst_ZivivodeUser::meInfo()
     m_fixture.demo.backend->expect("GET", QStringLiteral("/api/users/me"),
                                    FakeReply::json(R"({"id":"u1","picture":"http://p/a.png","nickname":"Nick"})"));
     user.requestMeInfo();
-    QVERIFY(inited.wait());
+    QVERIFY(inited.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(inited.constLast().at(0).toBool(), true);
     QCOMPARE(user.getId(), QStringLiteral("u1"));
     QCOMPARE(user.avatar(), QStringLiteral("http://p/a.png"));
@@ -350,7 +366,7 @@ void tst_ZivivodeUser::meInfo()
     for (const FakeReply &failure : {FakeReply::withStatus(500, R"({"id":"x"})"), FakeReply::ok("not json")}) {
         m_fixture.demo.backend->expect("GET", QStringLiteral("/api/users/me"), failure);
         user.requestMeInfo();
-        QVERIFY(inited.wait());
+        QVERIFY(inited.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(inited.constLast().at(0).toBool(), false);
         QCOMPARE(user.getId(), QStringLiteral("u1"));
     }
@@ -390,7 +406,7 @@ void tst_ZivivodeUser::resetForgetsTheUser()
     QVERIFY(user);
     QSignalSpy inited(user.get(), &ZivivodeUser::inited);
     user->requestMeInfo();
-    QVERIFY(inited.wait());
+    QVERIFY(inited.wait(ZivivodeTest::EventTimeout));
     m_fixture.demo.backend->expect("GET", QStringLiteral("/api/users/me"), FakeReply::json("{}").delayed(300));
     user->requestMeInfo();
     user->reset();

@@ -17,7 +17,7 @@ bool WebChannelClient::open(int port, const QString &origin)
     QSignalSpy connected(&socket, &QWebSocket::connected);
     QSignalSpy failed(&socket, &QWebSocket::disconnected);
     socket.open(request);
-    (void)QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, 10000);
+    (void)QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, ZivivodeTest::EventTimeout);
     return !connected.isEmpty();
 }
 
@@ -37,7 +37,7 @@ QJsonObject WebChannelClient::waitFor(const std::function<bool(const QJsonObject
             }
         }
         return false;
-    }, 10000);
+    }, ZivivodeTest::EventTimeout);
     return found;
 }
 

@@ -43,7 +43,7 @@ public:
     // Calls a published method; the reply's "data", or an undefined value on time-out.
     QJsonValue invoke(const QString &object, const QString &method, const QJsonArray &arguments);
     // Runs the event loop until `check` holds or 30 s passed.
-    bool waitUntil(const std::function<bool()> &check, int timeoutMs = 30000);
+    bool waitUntil(const std::function<bool()> &check, int timeoutMs = ZivivodeTest::EventTimeout);
 
     QWebSocket socket;
     QList<QJsonObject> messages;

@@ -104,7 +104,7 @@ BannersReceiver *NewsScreensFixture::loadBanners(const QJsonArray &banners, cons
                                                     {QStringLiteral("price"), QStringLiteral("5")},
                                                     {QStringLiteral("currency"), QStringLiteral("USD")}}});
     m_banners->onStoreInfoloaded(true, {QVariantMap{{QStringLiteral("virtual_items"), virtualItems}}});
-    if (!loaded.wait(10000))
+    if (!loaded.wait(ZivivodeTest::EventTimeout))
         qWarning("banners not loaded");
     return m_banners.get();
 }
@@ -119,7 +119,7 @@ NewsReceiver *NewsScreensFixture::newsReceiver()
         m_newsReceiver->setSettingsManager(core.settingsManager());
         m_newsReceiver->setUrlsManager(core.urlsManager());
         m_newsReceiver->setConfigManager(core.configManager());
-        m_newsReceiver->setRequestTimeout(3000);
+        m_newsReceiver->setRequestTimeout(ZivivodeTest::EventTimeout);
         m_newsReceiver->setGameId(0);
     }
     return m_newsReceiver.get();
@@ -129,5 +129,5 @@ bool NewsScreensFixture::waitNewsIdle()
 {
     return QTest::qWaitFor([this] {
         return m_newsReceiver && !m_newsReceiver->newsIsLoading() && !m_newsReceiver->bannersIsLoading();
-    }, 10000);
+    }, ZivivodeTest::EventTimeout);
 }

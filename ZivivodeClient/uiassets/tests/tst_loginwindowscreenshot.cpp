@@ -20,7 +20,7 @@ class TestLoginWindowScreenshot : public QObject
 private:
     static QImage grab(QQuickWindow *window)
     {
-        QmlTestHarness::waitForFrame(window);
+        QmlTestHarness::waitUntilSettled(window);
         return window->grabWindow();
     }
 
@@ -51,7 +51,6 @@ private slots:
         QMetaObject::invokeMethod(auth, "deliverProviders", Q_ARG(QVariant, providers));
         QmlTestHarness::findByName(window, QStringLiteral("login_input_text_field"))->setProperty("text", QStringLiteral("demo@example.test"));
         QmlTestHarness::findByName(window, QStringLiteral("password_input_text_field"))->setProperty("text", QStringLiteral("zivivode-demo"));
-        QTest::qWait(400); // the provider rows have settled
         QImage form = grab(window);
         QVERIFY(QmlTestHarness::colourCount(form) > 20);
         QVERIFY(save(form, QStringLiteral("LoginWindow-form.png")));

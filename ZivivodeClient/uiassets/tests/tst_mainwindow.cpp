@@ -817,6 +817,31 @@ private slots:
         QCOMPARE(state(), QStringLiteral("preinstall"));
     }
 
+    // While the launcher removes other game files an uninstallation is refused: the page returns to
+    // its state and says why; INSTALL waits meanwhile too.
+    void refusedUninstallReturnsThePage()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        setState("play");
+        QObject *uninstaller = hubChild("uninstallController");
+        uninstaller->setProperty("busy", true);
+        QMetaObject::invokeMethod(find("gameScreen"), "confirmedUninstall");
+        QCOMPARE(state(), QStringLiteral("play"));
+        auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(message->isVisible());
+        QVERIFY2(message->property("shownText").toString().startsWith(QLatin1String("Game files are being removed right now.")),
+                 qPrintable(message->property("shownText").toString()));
+
+        games()->setProperty("gameInstalled", false);
+        setState("preinstall");
+        QObject *button = find("game_page_main_button");
+        QVERIFY(!button->property("isEnabled").toBool());
+        uninstaller->setProperty("busy", false);
+        QVERIFY(button->property("isEnabled").toBool());
+    }
+
     void maintenanceWindow_data()
     {
         QTest::addColumn<QString>("message");

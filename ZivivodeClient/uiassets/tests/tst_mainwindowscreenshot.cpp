@@ -205,7 +205,6 @@ private slots:
         // Tabs 1 and 2 (sound, chat) are hidden placeholders; they are shot as the window would show them.
         for (int tab : {0, 1, 2, 3, 4}) {
             window->setProperty("selectedTabIndex", tab);
-            QTest::qWait(200); // the tab fill fades in
             shoot(window, QStringLiteral("SettingsWindow-tab%1").arg(tab) + direction);
         }
 

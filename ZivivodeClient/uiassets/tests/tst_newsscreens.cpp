@@ -278,7 +278,7 @@ private slots:
         QVERIFY(!item(deluxe, QStringLiteral("advertising_banner_sale"))->isVisible());
         QVERIFY(!item(deluxe, QStringLiteral("advertising_banner_old_price"))->isVisible());
 
-        QTRY_VERIFY_WITH_TIMEOUT(group->property("promotionEnded").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(group->property("promotionEnded").toBool(), ZivivodeTest::EventTimeout);
         QVERIFY(!item(star, QStringLiteral("advertising_banner_sale"))->isVisible());
         QVERIFY(!item(moon, QStringLiteral("advertising_banner_sale"))->isVisible());
         QVERIFY(!item(moon, QStringLiteral("advertising_banner_old_price"))->isVisible());
@@ -412,7 +412,7 @@ private slots:
         QObject *move = QmlTestHarness::findByName(row, QStringLiteral("horizontal_list_move"));
         auto step = [&](const char *method) {
             QMetaObject::invokeMethod(row, method);
-            QTRY_VERIFY_WITH_TIMEOUT(!move->property("running").toBool(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!move->property("running").toBool(), ZivivodeTest::EventTimeout);
         };
         const qreal start = list->property("contentX").toReal();
         int steps = 0;
@@ -602,11 +602,11 @@ private slots:
         QObject *view = QmlTestHarness::findByName(screen, QStringLiteral("one_news_view"));
         QVERIFY(view);
         QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool() && !view->property("title").toString().isEmpty()
-                                 && view->property("title").toString() != QLatin1String("Document"), 20000);
+                                 && view->property("title").toString() != QLatin1String("Document"), ZivivodeTest::EventTimeout);
         QCOMPARE(view->property("title").toString(), QStringLiteral("blocked"));
         const QUrl before = view->property("url").toUrl();
         QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, QStringLiteral("document.getElementById('out').click()")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_browser.urls, QList<QUrl>{QUrl(QStringLiteral("https://127.0.0.1/more"))}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_browser.urls, QList<QUrl>{QUrl(QStringLiteral("https://127.0.0.1/more"))}, ZivivodeTest::EventTimeout);
         QCOMPARE(view->property("url").toUrl(), before);
         QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, QStringLiteral("window.location = 'file:///etc/hostname'")));
         QTest::qWait(500);

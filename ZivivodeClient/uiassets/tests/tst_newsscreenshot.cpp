@@ -146,14 +146,12 @@ private slots:
         QVERIFY(window);
         window->setProperty("gameWindowState", QStringLiteral("play"));
         QTRY_VERIFY(QmlTestHarness::findByName(window, QStringLiteral("advertising_banner_item_0")));
-        QTest::qWait(500); // pictures
         shoot(window, QStringLiteral("GamePage-banners") + direction);
 
         QVERIFY(QMetaObject::invokeMethod(window, "newsClicked"));
         QTRY_COMPARE(window->property("screenName").toString(), QStringLiteral("newsScreen"));
         QObject *screen = QmlTestHarness::findByName(window, QStringLiteral("newsScreen"));
         QVERIFY(screen);
-        QTest::qWait(500);
         shoot(window, QStringLiteral("NewsScreen") + direction);
 
         QMetaObject::invokeMethod(screen, "newsItemClicked", Q_ARG(QVariant, QStringLiteral("12")));
@@ -167,8 +165,7 @@ private slots:
                 "known issues</a></li></ul><p>See you in orbit.</p>")}});
         QObject *view = QmlTestHarness::findByName(window, QStringLiteral("one_news_view"));
         QVERIFY(view);
-        QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool() && view->property("height").toReal() > 10, 20000);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool() && view->property("height").toReal() > 10, ZivivodeTest::EventTimeout);
         shoot(window, QStringLiteral("OneNewsScreen") + direction);
     }
 };

@@ -32,6 +32,36 @@ public:
     }
 };
 
+// Translates the given texts, as a language with longer words than English would.
+class LongerTextsTranslator : public QTranslator
+{
+public:
+    QHash<QString, QString> texts;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return texts.value(QString::fromUtf8(sourceText));
+    }
+};
+
+// The first Text item under `item`.
+QQuickItem *textIn(QQuickItem *item)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->inherits("QQuickText"))
+            return child;
+        if (QQuickItem *found = textIn(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// Where `text` draws its whole text, in the window.
+QRectF drawnText(QQuickItem *text)
+{
+    return text->mapRectToScene(QRectF(0, 0, text->property("contentWidth").toReal(), text->height()));
+}
+
 QVariantList entries(const QStringList &codes, const char *key)
 {
     QVariantList list;
@@ -255,6 +285,47 @@ private slots:
         QQuickWindow *message = window("settings_message");
         QTRY_VERIFY(message->isVisible());
         QCOMPARE(message->property("shownText").toString(), QStringLiteral("<b>No</b>"));
+    }
+
+    // Longer texts than the English ones widen the account section's refresh link and add-network
+    // box instead of running out of the window or being elided; the English texts keep their place.
+    void accountSectionMakesRoomForLongerTexts()
+    {
+        QObject *auth = hub()->property("authManager").value<QObject *>();
+        const QVariantList providers{QVariantMap{{QStringLiteral("title"), QStringLiteral("vk")}}};
+        QMetaObject::invokeMethod(auth, "deliverProviders", Q_ARG(QVariant, providers));
+        LongerTextsTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QVERIFY(open());
+        showTab(3);
+        QQuickItem *section = item("account_section");
+        QQuickItem *refresh = item("settings_social_refresh");
+        QQuickItem *add = item("settings_add_network");
+        QVERIFY(section && refresh && add && add->isVisible());
+        QQuickItem *refreshText = textIn(refresh);
+        QQuickItem *addTitle = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(add, QStringLiteral("combobox_title")));
+        QVERIFY(refreshText && addTitle);
+        QCOMPARE(refreshText->property("text").toString(), QStringLiteral("Refresh"));
+        QCOMPARE(add->width(), 232.0);
+        const QRectF sectionRect = section->mapRectToScene(QRectF(0, 0, section->width(), section->height()));
+        const qreal englishEnd = drawnText(refreshText).right();
+        QVERIFY2(qAbs(englishEnd - (sectionRect.right() - 2)) < 0.5, qPrintable(QString::number(englishEnd)));
+
+        translator.texts = {{QStringLiteral("Refresh"), QStringLiteral("Aktualisieren der Liste")},
+                            {QStringLiteral("Add social network"), QStringLiteral("Добавяне на още една социална мрежа")}};
+        QMetaObject::invokeMethod(hub()->property("lang").value<QObject *>(), "announceLanguageChange");
+        QmlTestHarness::waitForFrame(m_window);
+        QCOMPARE(refreshText->property("text").toString(), translator.texts.value(QStringLiteral("Refresh")));
+        // The link holds its whole text, which ends where the English one does.
+        const QRectF link = refresh->mapRectToScene(QRectF(0, 0, refresh->width(), refresh->height()));
+        QVERIFY2(link.left() <= drawnText(refreshText).left() && drawnText(refreshText).right() <= link.right(),
+                 qPrintable(QString::number(link.width())));
+        QVERIFY(qAbs(drawnText(refreshText).right() - englishEnd) < 0.5);
+        // The box shows its whole title.
+        QVERIFY(add->width() > 232);
+        QVERIFY(!addTitle->property("truncated").toBool());
+        QVERIFY(add->mapRectToScene(QRectF(0, 0, add->width(), add->height())).right() <= sectionRect.right());
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void licenceLinksReachOnlyTheBrowser()

@@ -39,8 +39,6 @@ private:
 
     static void shoot(QQuickWindow *window, const QString &name)
     {
-        QVERIFY(window);
-        QTest::qWait(300); // the browser view's first frames
         QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), name);
     }
 

@@ -135,7 +135,7 @@ private:
     }
 
     // Waits for the launcher record of a start from `exe` after the first `known` records.
-    bool waitForStart(const QString &exe, int known, Record *found, int timeoutMs = 10000)
+    bool waitForStart(const QString &exe, int known, Record *found, int timeoutMs = ZivivodeTest::EventTimeout)
     {
         return QTest::qWaitFor([&] {
             const QList<Record> all = records();
@@ -159,7 +159,7 @@ private:
         process->start(program, arguments);
         m_launchers.append(process);
         Record record;
-        if (!process->waitForStarted(5000) || !waitForStart(program, known, &record))
+        if (!process->waitForStarted(ZivivodeTest::EventTimeout) || !waitForStart(program, known, &record))
             qWarning() << "launcher did not start:" << program;
         return process;
     }
@@ -179,7 +179,7 @@ private:
         updater.setWorkingDirectory(folder);
         updater.setProcessChannelMode(QProcess::MergedChannels);
         updater.start(folder + QStringLiteral("/updater"), arguments);
-        if (!updater.waitForStarted(5000))
+        if (!updater.waitForStarted(ZivivodeTest::EventTimeout))
             return -1;
         if (whileRunning)
             whileRunning();
@@ -237,7 +237,7 @@ private slots:
         m_lock.reset();
         for (QProcess *process : qAsConst(m_launchers)) {
             process->kill();
-            process->waitForFinished(5000);
+            process->waitForFinished(ZivivodeTest::EventTimeout);
             delete process;
         }
         m_launchers.clear();
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(runUpdater(m_update, arguments), 0);
 
         // Only the launcher of this install was ended.
-        QTRY_COMPARE_WITH_TIMEOUT(old->state(), QProcess::NotRunning, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(old->state(), QProcess::NotRunning, ZivivodeTest::EventTimeout);
         QCOMPARE(old->exitStatus(), QProcess::CrashExit);
         QCOMPARE(other->state(), QProcess::Running);
 
@@ -307,7 +307,7 @@ private slots:
         timer.start();
         QCOMPARE(runUpdater(m_update, {}), 0);
         QVERIFY(timer.elapsed() < 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(old->state(), QProcess::NotRunning, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(old->state(), QProcess::NotRunning, ZivivodeTest::EventTimeout);
         QVERIFY(ZivivodeTest::readFile(m_record).contains("term-ignored"));
         QCOMPARE(ZivivodeTest::readFile(m_install + QStringLiteral("/version.txt")), QByteArray("2"));
     }
@@ -335,7 +335,7 @@ private slots:
         QVERIFY(timer.elapsed() >= 1000);
         QVERIFY(timer.elapsed() < 15000);
         m_lock.unlock();
-        QTRY_COMPARE_WITH_TIMEOUT(old->state(), QProcess::NotRunning, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(old->state(), QProcess::NotRunning, ZivivodeTest::EventTimeout);
 
         // The old launcher is whole again and runs, not told it was updated.
         QMap<QString, QByteArray> after = snapshot(m_install);

@@ -49,6 +49,16 @@ public:
     std::string gameCode;
     QThread *guiThread = QThread::currentThread();
 
+    // Every session of these tests launches once and, after its end, releases the interface on the
+    // SDK's worker thread: those calls must not outlive this object (it lives on the stack).
+    ~ScriptedLaunch()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (releases < launches && clock.elapsed() < 10000)
+            QThread::msleep(5);
+    }
+
     int32_t LaunchOfficialExA(const char *gameName, int32_t gameId, const char *, PelkoZivivodeSDK::StatusCallback callback) override
     {
         noteThread();
@@ -115,7 +125,7 @@ struct Outcome
     qint64 elapsedMs = 0;
 };
 
-Outcome signIn(DravoSession &session, int ms = 15000)
+Outcome signIn(DravoSession &session, int ms = ZivivodeTest::EventTimeout)
 {
     QSignalSpy finished(&session, &AbstractSession::loginFinished);
     QSignalSpy error(&session, &AbstractSession::error);
@@ -194,7 +204,7 @@ void TestDravoSession::launchResults()
         }
     }
     // The session's end releases the SDK, off the GUI thread.
-    QTRY_COMPARE_WITH_TIMEOUT(int(launch.releases), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(launch.releases), 1, ZivivodeTest::EventTimeout);
     QVERIFY(!launch.calledOnGuiThread);
 }
 
@@ -234,7 +244,7 @@ void TestDravoSession::deletedBeforeTheDelay()
     connect(session, &AbstractSession::error, &watcher, [&signals_] { ++signals_; });
     connect(session, &AbstractSession::loginFinished, &watcher, [&signals_] { ++signals_; });
     session->tryLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(int(launch.launches), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(launch.launches), 1, ZivivodeTest::EventTimeout);
     QTest::qWait(200);
     delete session;
     QTest::qWait(DravoSession::LauncherErrorDelayMs + 500);

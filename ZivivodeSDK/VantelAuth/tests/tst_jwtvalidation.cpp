@@ -64,7 +64,7 @@ void TestJwtValidation::checkerForms()
     QCOMPARE(checker.validateJWT(QStringLiteral("the-jwt")), synchronous);
     QSignalSpy validated(&checker, &JWTchecker::jwtValidated);
     checker.validateJWTAsync(QStringLiteral("the-jwt"));
-    QVERIFY(validated.wait(5000));
+    QVERIFY(validated.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(validated.first().first().toBool(), asynchronous);
 
     for (const ZivivodeTest::FakeRequest &request : environment.backend().requests("POST", ValidatePath)) {
@@ -108,7 +108,7 @@ void TestJwtValidation::jwtLogin()
     QSignalSpy refreshed(&session, &AbstractSession::refreshed);
     session.setJwtToken(token);
     session.tryLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(finishedSpy.count() + error.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(finishedSpy.count() + error.count(), 1, ZivivodeTest::EventTimeout);
     QCOMPARE(finishedSpy.count(), finished ? 1 : 0);
     QCOMPARE(session.jwt(), finished ? token : QString());
     // A refused token never becomes anyone's bearer.
@@ -146,7 +146,7 @@ void TestJwtValidation::validator()
     QSignalSpy validSpy(&validator, &VantelLoginJwtValidator::valid);
     QSignalSpy invalidSpy(&validator, &VantelLoginJwtValidator::invalid);
     validator.validate(token);
-    QTRY_COMPARE_WITH_TIMEOUT(validSpy.count() + invalidSpy.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(validSpy.count() + invalidSpy.count(), 1, ZivivodeTest::EventTimeout);
     QCOMPARE(validSpy.count(), valid ? 1 : 0);
     const auto requests = environment.backend().requests("POST", AttributesPath);
     QCOMPARE(requests.size(), endpoint ? 1 : 0);

@@ -135,7 +135,7 @@ void TestOtp::exchange()
     QSignalSpy exchanged(&exchanger, &IOtpExchanger::exchanged);
     QSignalSpy error(&exchanger, &IOtpExchanger::error);
     exchanger.exchange(QStringLiteral("otp-SECRET-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(exchanged.count() + error.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(exchanged.count() + error.count(), 1, ZivivodeTest::EventTimeout);
     QCOMPARE(error.count(), type < 0 ? 1 : 0);
     if (type >= 0)
         QCOMPARE(int(exchanged.first().first().value<IOtpExchanger::CredentialType>()), type);
@@ -154,7 +154,7 @@ void TestOtp::passwordIsOnePathSegment()
     OtpExchanger exchanger;
     QSignalSpy error(&exchanger, &IOtpExchanger::error);
     exchanger.exchange(QStringLiteral("a/b?c#d e"));
-    QVERIFY(error.wait(5000));
+    QVERIFY(error.wait(ZivivodeTest::EventTimeout));
     const ZivivodeTest::FakeRequest request = environment.backend().requests().constLast();
     QCOMPARE(request.path, QStringLiteral("/otp/a%2Fb%3Fc%23d%20e"));
     QCOMPARE(request.query, QString());
@@ -216,7 +216,7 @@ void TestOtp::facade()
     // Used once, whatever the answer: the value is gone from the file.
     QTRY_VERIFY(!readFile(demoOtpFile()).contains("otp="));
     if (signedIn || sessionError >= 0) {
-        QTRY_COMPARE_WITH_TIMEOUT(finished + sessionErrors.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished + sessionErrors.size(), 1, ZivivodeTest::EventTimeout);
         QCOMPARE(finished, signedIn ? 1 : 0);
         if (sessionError >= 0)
             QCOMPARE(int(sessionErrors.constFirst()), sessionError);

@@ -89,7 +89,7 @@ struct Outcome
 
 // Starts the session and waits for its end: signed in, e-mail needed or an error.
 template <class Session>
-Outcome run(Session &session, const std::function<void()> &start, int ms = 10000)
+Outcome run(Session &session, const std::function<void()> &start, int ms = ZivivodeTest::EventTimeout)
 {
     QSignalSpy finished(&session, &AbstractSession::loginFinished);
     QSignalSpy error(&session, &AbstractSession::error);
@@ -114,7 +114,7 @@ Outcome run(Session &session, const std::function<void()> &start, int ms = 10000
 }
 
 template <class Session>
-Outcome signIn(Session &session, int ms = 10000)
+Outcome signIn(Session &session, int ms = ZivivodeTest::EventTimeout)
 {
     return run(session, [&session] { session.tryLogin(); }, ms);
 }
@@ -332,7 +332,7 @@ void TestSteamSessions::sendEmail()
 
     QSignalSpy sent(&session, &SteamSession::sendEmailFinished);
     session.sendEmail(QStringLiteral("player@example.test"));
-    QVERIFY(sent.wait(10000));
+    QVERIFY(sent.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(sent.first().at(0).toBool(), success);
     QCOMPARE(sent.first().at(1).toString().isEmpty(), success);
     const FakeRequest request = environment.backend().requests("POST", QStringLiteral("/api/token/update")).constLast();
@@ -347,13 +347,13 @@ void TestSteamSessions::replacedSessionKeepsSteam()
     AuthTestEnvironment environment;
     VantelSDK::AuthManager manager;
     manager.loginViaSteam(QStringLiteral("480"));
-    QVERIFY(QTest::qWaitFor([&] { return !environment.backend().requests("GET", SteamPath).isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !environment.backend().requests("GET", SteamPath).isEmpty(); }, ZivivodeTest::EventTimeout));
     manager.loginViaSteam(QStringLiteral("480"));
     QSignalSpy finished(manager.CurrentSession(), &AbstractSession::loginFinished);
     // The first session is gone once the event loop has run; Steam stays initialised.
-    QTRY_COMPARE_WITH_TIMEOUT(SteamApiTesting::counters().shutdownCalls, 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(SteamApiTesting::counters().shutdownCalls, 1, ZivivodeTest::EventTimeout);
     QCOMPARE(SteamApiTesting::counters().holders, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, ZivivodeTest::EventTimeout);
     manager.logout();
     QTest::qWait(200);
     QCOMPARE(SteamApiTesting::counters().holders, 0);
@@ -377,7 +377,7 @@ void TestSteamSessions::oauthSignsIn()
     QCOMPARE(query(requests.first(), "session_ticket"), demoTicketHex());
     QCOMPARE(query(requests.first(), "redirect_uri"), environment.callbackUrl());
     QVERIFY(environment.trackedEvents().contains(QStringLiteral("OAuthSteamAuthSuccessed"))
-            || QTest::qWaitFor([&] { return environment.trackedEvents().contains(QStringLiteral("OAuthSteamAuthSuccessed")); }, 5000));
+            || QTest::qWaitFor([&] { return environment.trackedEvents().contains(QStringLiteral("OAuthSteamAuthSuccessed")); }, ZivivodeTest::EventTimeout));
 }
 
 void TestSteamSessions::oauthStateMismatch_data()

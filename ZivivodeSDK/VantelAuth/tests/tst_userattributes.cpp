@@ -36,7 +36,7 @@ struct Client
 
 UserAttributesError waitForResult(QSignalSpy &spy)
 {
-    if (spy.isEmpty() && !spy.wait(10000))
+    if (spy.isEmpty() && !spy.wait(ZivivodeTest::EventTimeout))
         return UserAttributesError{-1, QStringLiteral("no result")};
     return spy.first().first().value<UserAttributesError>();
 }

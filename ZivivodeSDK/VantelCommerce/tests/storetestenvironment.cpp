@@ -37,7 +37,7 @@ bool StoreTestEnvironment::signIn(const QJsonObject &changes)
     m_authManager->loginViaVantelLogin(QLatin1String(ZivivodeTest::DemoAuth::Login),
                                        QLatin1String(ZivivodeTest::DemoAuth::Password), false);
     QSignalSpy finished(m_authManager->CurrentSession(), &AbstractSession::loginFinished);
-    return finished.wait(10000);
+    return finished.wait(ZivivodeTest::EventTimeout);
 }
 
 QJsonObject StoreTestEnvironment::body(const QByteArray &json)

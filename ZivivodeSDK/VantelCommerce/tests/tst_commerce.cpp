@@ -68,7 +68,7 @@ public:
 
     int count() const { return list.size(); }
     const Outcome &at(int i) const { return list.at(i); }
-    bool waitFor(int n, int timeoutMs = 30000)
+    bool waitFor(int n, int timeoutMs = ZivivodeTest::EventTimeout)
     {
         QElapsedTimer timer;
         timer.start();

@@ -154,7 +154,7 @@ void tst_KeyRedeemer::packageLoop()
     QSignalSpy finished(&redeemer, &KeyRedeemer::redeemKeyFinished);
 
     QVERIFY(redeemer.redeemKey(KeyRedeemInfo(Key, packs({"A", "B", "C"}), 43, QStringLiteral("en"))));
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(200);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(triedPackages(env), tried);
@@ -166,7 +166,7 @@ void tst_KeyRedeemer::packageLoop()
 
     // Ready for the next redemption.
     QVERIFY(redeemer.redeemKey(KeyRedeemInfo(Key, packs({"B"}), 43, QStringLiteral("en"))));
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(outcome(finished, 1).code != KeyRedeemError::OperationInProgress);
 }
 
@@ -209,7 +209,7 @@ void tst_KeyRedeemer::secondRedemptionWhileOneRuns()
     QVERIFY(!redeemer.redeemKey(KeyRedeemInfo(Key, packs({"B"}), 43, QStringLiteral("en"))));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(outcome(finished), KeyRedeemError(KeyRedeemError::OperationInProgress, QStringLiteral("Operation already in progress.")));
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(outcome(finished, 1).code, KeyRedeemError::NoError);
     QCOMPARE(triedPackages(env), QStringList{"A"});
 }
@@ -231,7 +231,7 @@ void tst_KeyRedeemer::sendsTheKeyAsTyped()
     KeyRedeemer redeemer(env.requester(), env.authManager());
     QSignalSpy finished(&redeemer, &KeyRedeemer::redeemKeyFinished);
     QVERIFY(redeemer.redeemKey(KeyRedeemInfo(key, packs({"lantern-keep-standard"}), 43, QStringLiteral("de"))));
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(outcome(finished).code, KeyRedeemError::KeyInvalid);
     const FakeRequest request = env.backend().requests("POST", Env::RedeemKeyPath).first();
     QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
@@ -262,7 +262,7 @@ void tst_KeyRedeemer::keyIsNeverLogged()
     KeyRedeemer redeemer(env.requester(), env.authManager());
     QSignalSpy finished(&redeemer, &KeyRedeemer::redeemKeyFinished);
     QVERIFY(redeemer.redeemKey(KeyRedeemInfo(secretKey, packs({"A", "B"}), 43, QStringLiteral("en"))));
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(!redeemer.redeemKey(KeyRedeemInfo(secretKey, QVariantList(), 43, QStringLiteral("en"))));
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(log.contains(QStringLiteral("Redeeming package with sku: A")));
@@ -281,7 +281,7 @@ void tst_KeyRedeemer::userChangeStopsTheLoop()
     // Another user signs in while the first package's answer is on its way: the key typed by the
     // first user is not redeemed for the second.
     QVERIFY(env.signIn({{QStringLiteral("sub"), QStringLiteral("demo-user-2")}}));
-    QVERIFY(finished.count() == 1 || finished.wait(30000));
+    QVERIFY(finished.count() == 1 || finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(outcome(finished).code, KeyRedeemError::FailedRedeemKey);
     QCOMPARE(outcome(finished).message, QStringLiteral("Error: The signed-in user changed during the redemption. Code: 0"));
     QCOMPARE(triedPackages(env), QStringList{"B"});

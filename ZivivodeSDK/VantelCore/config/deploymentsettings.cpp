@@ -46,8 +46,10 @@ const QHash<QString, QString> &builtInDefaults()
         {QStringLiteral("crash_report_dsn"),
          QStringLiteral("https://0c1e5d2a9b7f4e3c8a6d1f0b2e9c7a45:b3e07c91d5a24f68e1c93b07a6d852f1"
                         "@errors.vantel.example/34")},
-        // Collection that the launcher's crash reports belong to.
+        // Collection that the launcher's crash reports belong to, and the service that takes them
+        // (one form POST per report).
         {QStringLiteral("crash_report_database"), QStringLiteral("zivivode")},
+        {QStringLiteral("crash_report_upload_url"), QStringLiteral("https://crash-reports.vantel.example/crash-reports")},
         // Object storage of uploaded logs. "{bucket}" and "{region}" in the endpoint are filled in.
         {QStringLiteral("log_upload_access_key_id"), QStringLiteral("QZT7RW2MPL9KXN4VBD6H")},
         {QStringLiteral("log_upload_secret_access_key"), QStringLiteral("Lw8pRt3nXq6vZc1yHb5mJs0dFk2gNa7eUo4iTr9W")},

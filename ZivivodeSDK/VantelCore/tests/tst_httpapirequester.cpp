@@ -284,7 +284,7 @@ private slots:
         HttpApiRequest *request = requester.get(backend.url("/busy"));
         connect(request, &HttpApiRequest::rateLimitError, request, &QObject::deleteLater);
         QSignalSpy destroyed(request, &QObject::destroyed);
-        QVERIFY(destroyed.wait(5000));
+        QVERIFY(destroyed.wait(ZivivodeTest::EventTimeout));
         QTest::qWait(300);
         QCOMPARE(backend.requests("GET", "/busy").size(), 1);
     }
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(requester.transferTimeout(), HttpApiRequester::kDefaultTransferTimeoutMs);
         requester.setTransferTimeout(300);
         auto outcome = watch(requester.get(backend.url("/f")));
-        QTRY_COMPARE_WITH_TIMEOUT(outcome->finished, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->finished, 1, ZivivodeTest::EventTimeout);
         QVERIFY(!outcome->noErrors);
         QCOMPARE(outcome->status, status);
         QCOMPARE(outcome->data, data);
@@ -381,7 +381,7 @@ private slots:
         QPointer<HttpApiRequest> limited = requester->get(backend.url("/busy"));
         QSignalSpy rateLimited(limited.data(), &HttpApiRequest::rateLimitError);
         QVERIFY(backend.waitForRequests(2));
-        QVERIFY(rateLimited.wait(5000));
+        QVERIFY(rateLimited.wait(ZivivodeTest::EventTimeout));
         delete requester;
         QVERIFY(hanging.isNull() && limited.isNull());
         QTest::qWait(300);

@@ -158,7 +158,7 @@ private slots:
         QSignalSpy collected(&collector, &LogsCollector::logCollected);
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         collector.collectLog();
-        QVERIFY(collected.wait(10000));
+        QVERIFY(collected.wait(ZivivodeTest::EventTimeout));
         const qint64 after = QDateTime::currentMSecsSinceEpoch();
 
         QCOMPARE(m_signatureProblems, QStringList());
@@ -182,7 +182,7 @@ private slots:
         collector.setKeyPrefix(QStringLiteral("zivivode/Failed getlist 2/42/me+you@example.com"));
         QSignalSpy collected(&collector, &LogsCollector::logCollected);
         collector.collectLog();
-        QVERIFY(collected.wait(10000));
+        QVERIFY(collected.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(m_signatureProblems, QStringList());
         QVERIFY2(m_backend->requests().first().path.startsWith(
                      QLatin1String("/launcher-logs/zivivode/Failed%20getlist%202/42/me%2Byou%40example.com/")),
@@ -205,7 +205,7 @@ private slots:
                                           QStringLiteral("INFO Using default key: logs_collector/")}));
         QSignalSpy collected(&collector, &LogsCollector::logCollected);
         collector.collectLog();
-        QVERIFY(collected.wait(10000));
+        QVERIFY(collected.wait(ZivivodeTest::EventTimeout));
         QVERIFY(m_backend->requests().first().path.startsWith(QLatin1String("/launcher-logs/logs_collector/")));
         QCOMPARE(QDir(temp).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList());
     }
@@ -229,7 +229,7 @@ private slots:
         LogsCollector collector(s);
         QSignalSpy collected(&collector, &LogsCollector::logCollected);
         collector.collectLog();
-        QVERIFY(collected.wait(10000));
+        QVERIFY(collected.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(collected.first().first().toString(), QString());
         QCOMPARE(m_backend->requestCount(), requests);
         QCOMPARE(QDir(QStringLiteral("copies")).entryList(QDir::Files), QStringList());

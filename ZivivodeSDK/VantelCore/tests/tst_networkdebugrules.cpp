@@ -284,7 +284,7 @@ private slots:
         requester.setProperty("NETWORK_DEBUG_RULES", QString::fromUtf8(json("{'http://rules.invalid/v':{'get':{'reply':{'body':'one'}}}}")));
         VantelSDK::HttpApiRequest *first = requester.get(QUrl("http://rules.invalid/v"));
         QSignalSpy firstDone(first, &VantelSDK::HttpApiRequest::finished);
-        QVERIFY(firstDone.wait(5000));
+        QVERIFY(firstDone.wait(ZivivodeTest::EventTimeout));
         QVERIFY(first->noErrors());
         QCOMPARE(first->data(), QByteArray("one"));
 
@@ -292,7 +292,7 @@ private slots:
         VantelSDK::HttpApiRequest *second = requester.get(QUrl("http://rules.invalid/w"));
         VantelSDK::HttpApiRequest *third = requester.get(QUrl("http://rules.invalid/v"));
         QSignalSpy thirdDone(third, &VantelSDK::HttpApiRequest::finished);
-        QVERIFY(thirdDone.wait(5000));
+        QVERIFY(thirdDone.wait(ZivivodeTest::EventTimeout));
         QTRY_COMPARE(second->data(), QByteArray("two"));
         QCOMPARE(third->data(), QByteArray("one"));
     }

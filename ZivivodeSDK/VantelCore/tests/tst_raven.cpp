@@ -242,7 +242,7 @@ private slots:
             Raven::capture(Raven::Warning, QString(), QStringLiteral("from a worker"), {}, {});
         });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(ZivivodeTest::EventTimeout));
         delete worker;
         QVERIFY(backend.waitForRequests(1));
         QCOMPARE(lastEvent(backend).value(QStringLiteral("message")).toString(), QStringLiteral("from a worker"));

@@ -80,7 +80,7 @@ bool gather(SystemInfoManager &manager)
 {
     QSignalSpy done(&manager, &ISystemInfoManager::done);
     manager.requestSystemInformation();
-    return done.wait(10000);
+    return done.wait(ZivivodeTest::EventTimeout);
 }
 
 } // namespace

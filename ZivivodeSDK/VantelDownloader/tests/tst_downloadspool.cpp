@@ -46,7 +46,7 @@ struct Outcome
 };
 
 // Runs one download of `url` into `target` through a pool and waits for its end.
-Outcome load(const QString &target, const QString &url, int timeoutMs = 20000)
+Outcome load(const QString &target, const QString &url, int timeoutMs = ZivivodeTest::EventTimeout)
 {
     DownloadsPool pool;
     QSignalSpy finished(&pool, &DownloadsPool::replyFinished);
@@ -248,7 +248,7 @@ private slots:
         DownloadsPool pool;
         QSignalSpy failed(&pool, &DownloadsPool::replyError);
         pool.addDownload(m_target, m_backend->url(QStringLiteral("/file")).toString());
-        const bool ended = failed.wait(10000);
+        const bool ended = failed.wait(ZivivodeTest::EventTimeout);
         setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY(ended);
         QCOMPARE(QFileInfo(m_target + QStringLiteral("_download")).size(), qint64(keptBlocks) * blockSize);
@@ -299,14 +299,14 @@ private slots:
         pool.addDownload(m_target, url);
         const QString waiting = m_folder->filePath(QStringLiteral("waiting.bin"));
         const QString partial = m_target + QStringLiteral("_download");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 2 * kBlock, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 2 * kBlock, ZivivodeTest::EventTimeout);
 
         pool.pause();
         QVERIFY(pool.isPaused());
         const qint64 kept = QFileInfo(partial).size();
         QCOMPARE(kept % kBlock, 0);
         // The transfer's connection is closed, and a download added meanwhile waits.
-        QTRY_COMPARE_WITH_TIMEOUT(m_backend->openConnectionCount(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend->openConnectionCount(), 0, ZivivodeTest::EventTimeout);
         pool.addDownload(waiting, url);
         QTest::qWait(1500);
         QCOMPARE(QFileInfo(partial).size(), kept);
@@ -316,7 +316,7 @@ private slots:
 
         m_backend->expect("GET", QStringLiteral("/file"), FakeReply::ok(content()));
         pool.resume();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, ZivivodeTest::EventTimeout);
         const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
         QCOMPARE(requests.size(), 3);
         QByteArrayList ranges;
@@ -337,7 +337,7 @@ private slots:
         pool.addDownload(m_folder->filePath(QStringLiteral("f0")), m_backend->url(QStringLiteral("/file")).toString());
         QCOMPARE(pool.runningCount(), 5);
         QCOMPARE(pool.waitingCount(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 6, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 6, ZivivodeTest::EventTimeout);
         QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).size(), 6);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(ZivivodeTest::readFile(m_folder->filePath(QStringLiteral("f%1").arg(i))), content());

@@ -41,9 +41,9 @@ private slots:
         first.setStandardOutputFile(QProcess::nullDevice());
         first.start(program, arguments);
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 4 * kBlock, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 4 * kBlock, ZivivodeTest::EventTimeout);
         ::kill(pid_t(first.processId()), SIGKILL);
-        QVERIFY(first.waitForFinished(5000));
+        QVERIFY(first.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(first.exitStatus(), QProcess::CrashExit);
         const qint64 verifiedAtKill = QFileInfo(partial).size() / kBlock * kBlock;
         QVERIFY(verifiedAtKill >= 4 * kBlock);

@@ -146,7 +146,7 @@ class TestTorrentDownload : public QObject
         if (!seeder.start({torrentFile, m_seed}))
             return false;
         const QByteArray hash = DemoEngine::infoHashOf(torrent);
-        return QTest::qWaitFor([&] { return m_tracker->peerCount(hash) == 1; }, 10000);
+        return QTest::qWaitFor([&] { return m_tracker->peerCount(hash) == 1; }, ZivivodeTest::EventTimeout);
     }
 
     int dataRequests() const { return m_backend->requests("GET", QStringLiteral("/cdn/files/data.bin")).size(); }
@@ -263,7 +263,7 @@ private slots:
         // No seeder: the torrent waits for peers until the switch goes off.
         Run run;
         start(run, document(m_game + QStringLiteral("/game.dat")));
-        QTRY_VERIFY_WITH_TIMEOUT(run.phaseList().contains(QStringLiteral("Downloading Game Data")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.phaseList().contains(QStringLiteral("Downloading Game Data")), ZivivodeTest::EventTimeout);
         QTest::qWait(1200);
         setP2p(false);
         QVERIFY(run.ended(30000));
@@ -356,14 +356,14 @@ private slots:
         const int threadsBefore = threadCount();
         auto *run = new Run;
         start(*run, document(m_game + QStringLiteral("/game.dat")));
-        QTRY_VERIFY_WITH_TIMEOUT(run->phaseList().contains(QStringLiteral("Downloading Game Data")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(run->phaseList().contains(QStringLiteral("Downloading Game Data")), ZivivodeTest::EventTimeout);
         QTest::qWait(600);
         QVERIFY(threadCount() > threadsBefore);
         QElapsedTimer timer;
         timer.start();
         delete run;
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
-        QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, ZivivodeTest::EventTimeout);
     }
 };
 

@@ -60,7 +60,7 @@ struct Session
         }
     }
 
-    bool ended(int timeoutMs = 30000)
+    bool ended(int timeoutMs = ZivivodeTest::EventTimeout)
     {
         return QTest::qWaitFor([this] { return !success.isEmpty() || !error.isEmpty(); }, timeoutMs);
     }
@@ -161,7 +161,7 @@ private slots:
         EngineTest::setBaseFolder(m_root->filePath(QStringLiteral("base")));
         VantelSDK::VApplication::instance().settingsManager()->setCDNLink(m_backend->url(QStringLiteral("/cdn")).toString());
         m_requester.reset(new VantelSDK::HttpApiRequester);
-        m_requester->setTransferTimeout(5000);
+        m_requester->setTransferTimeout(ZivivodeTest::EventTimeout);
         m_requester->authorized({{QStringLiteral("access_token"), QStringLiteral("t0ken")}});
         m_reports->clearRequests();
         Vantel::SevenZipProgram::setPath(QString());
@@ -231,11 +231,11 @@ private slots:
         QSignalSpy checked(&session.engine, &VantelDownloader::checkUpdatesFinished);
         session.engine.checkUpdates(other.path(), QStringLiteral("42"), QStringLiteral("eu"), QString(), 3);
         session.engine.start(false);
-        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, ZivivodeTest::EventTimeout);
         QCOMPARE(checked.at(0).at(2).toBool(), true);
         QCOMPARE(checked.at(0).at(3).toLongLong(), DemoEngine::archive().size() + DemoEngine::archive().size() / 100 * 10);
         // The slow start answer still arrives, is judged, and was never reported as "no update".
-        QTRY_COMPARE_WITH_TIMEOUT(session.answer.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.answer.count(), 1, ZivivodeTest::EventTimeout);
         QCOMPARE(session.answer.at(0).at(0).toBool(), true);
         QStringList versions;
         for (const FakeRequest &request : queries())
@@ -307,9 +307,10 @@ private slots:
         QFETCH(bool, checkInternet);
         static const DemoEngine::Answer modes[] = {DemoEngine::Answer::Normal, DemoEngine::Answer::ErrorText,
                                                    DemoEngine::Answer::ErrorDocument, DemoEngine::Answer::EmptyBody};
-        if (mode == 4)
+        if (mode == 4) {
             m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::noAnswer());
-        else
+            m_requester->setTransferTimeout(2000); // the time-out this case waits for
+        } else
             m_demo->setAnswer(modes[mode]);
         m_demo->setAnswerDelay(delayMs);
         Session session(m_requester);
@@ -334,6 +335,57 @@ private slots:
         // Every failed start lets its engine thread go.
         QTRY_COMPARE(session.stopped.count(), 1);
         QVERIFY(!session.engine.hasEngineThread());
+    }
+
+    void answersThatInstallNothing_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QByteArray>("installed"); // the version file, empty for a first install
+        const QByteArray mentionsExtract = "<actions><action type=\"version\" version=\"57\" note=\"extract\"/></actions>";
+        const QByteArray downloadOnly = "<actions><action type=\"extracted_size\" data_size=\"10\"/>"
+                                        "<action type=\"download\" link=\"$cdn_url/builds/42/eu/57/game.7z\" "
+                                        "to=\"$temp_path/game.7z\"/></actions>";
+        QTest::newRow("first install, no steps") << QByteArray("<actions/>") << QByteArray();
+        QTest::newRow("first install, a step that only mentions extract") << mentionsExtract << QByteArray();
+        QTest::newRow("first install, a size and a download into the temp folder") << downloadOnly << QByteArray();
+        QTest::newRow("update, a step that only mentions extract") << mentionsExtract << QByteArray("&game=56");
+        QTest::newRow("update, no steps") << QByteArray("<actions/>") << QByteArray("&game=56");
+    }
+
+    void answersThatInstallNothing()
+    {
+        // Whether an answer installs anything comes from its parsed steps: a first install that
+        // writes nothing into the game folder fails, an update without work is "nothing to update".
+        QFETCH(QByteArray, document);
+        QFETCH(QByteArray, installed);
+        if (!installed.isEmpty())
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), installed));
+        m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::ok(document, "application/xml"));
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!session.answer.isEmpty() || !session.error.isEmpty() || !session.success.isEmpty(), ZivivodeTest::EventTimeout);
+        if (installed.isEmpty()) {
+            QTRY_COMPARE(session.error.count(), 1);
+            QCOMPARE(session.error.at(0).at(0).toString(),
+                     QStringLiteral("The update service's answer installs nothing into the game folder"));
+            QCOMPARE(session.error.at(0).at(1).toString(), QStringLiteral("actionsXml"));
+            QVERIFY(session.answer.isEmpty());
+            QVERIFY(!QFile::exists(m_game + QStringLiteral("/.version")));
+        } else {
+            QCOMPARE(session.answer.count(), 1);
+            QCOMPARE(session.answer.at(0).at(0).toBool(), false);
+            QVERIFY(session.error.isEmpty());
+            // The update check says the same.
+            useUrlTable();
+            QSignalSpy checked(&session.engine, &VantelDownloader::checkUpdatesFinished);
+            session.engine.checkUpdates(m_game, QStringLiteral("42"), QStringLiteral("eu"), QString(), 5);
+            QTRY_COMPARE(checked.count(), 1);
+            QCOMPARE(checked.at(0).at(2).toBool(), false);
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), installed);
+        }
+        QVERIFY(session.success.isEmpty());
+        session.engine.stop();
     }
 
     void redirects()
@@ -513,10 +565,10 @@ private slots:
         QSignalSpy progress(&session.engine, &VantelDownloader::progress);
         session.engine.start(false);
         const QString partial = m_temp + QStringLiteral("/game.7z_download");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 2 * kBlock, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 2 * kBlock, ZivivodeTest::EventTimeout);
         QVERIFY(!progress.isEmpty());
         session.engine.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, ZivivodeTest::EventTimeout);
         const qint64 kept = QFileInfo(partial).size();
         QVERIFY(kept >= 2 * kBlock);
         QCOMPARE(kept % kBlock, 0);
@@ -542,14 +594,14 @@ private slots:
         Session session(m_requester);
         credentials(session);
         session.engine.start(false);
-        QTRY_VERIFY_WITH_TIMEOUT(session.phaseList().contains(QStringLiteral("Unpacking")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.phaseList().contains(QStringLiteral("Unpacking")), ZivivodeTest::EventTimeout);
         QTRY_VERIFY(!ZivivodeTest::readFile(pidFile).trimmed().isEmpty());
         QTest::qWait(200);
         const QString pid = QString::fromLatin1(ZivivodeTest::readFile(pidFile).trimmed());
         QElapsedTimer timer;
         timer.start();
         session.engine.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, ZivivodeTest::EventTimeout);
         QVERIFY(timer.elapsed() < 8000);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
                 || ZivivodeTest::readFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(") Z "));
@@ -581,7 +633,7 @@ private slots:
             Session session(m_requester);
             credentials(session);
             session.engine.start(false);
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size() > 0, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size() > 0, ZivivodeTest::EventTimeout);
             QVERIFY(session.engine.hasEngineThread());
             timer.start();
         }

@@ -151,7 +151,7 @@ void tst_SteamWorkshop::collectsEveryItemInBatches()
     QSignalSpy finished(&workshop, &SteamWorkshop::querySybscribedModListAsyncFinished);
     QSignalSpy batches(&workshop, &SteamWorkshop::queryItemDetailsFinished);
     QCOMPARE(workshop.querySybscribedModListAsync(), SteamWorkshop::QueryStarted);
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(SettleMs);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(modsOf(finished), infos(0, 120));
@@ -166,7 +166,7 @@ void tst_SteamWorkshop::collectsEveryItemInBatches()
 
     // Done: the next query starts afresh.
     QCOMPARE(workshop.querySybscribedModListAsync(), SteamWorkshop::QueryStarted);
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(modsOf(finished, 1), infos(0, 120));
 }
 
@@ -179,9 +179,9 @@ void tst_SteamWorkshop::aSecondQueryWaitsForTheFirst()
     QCOMPARE(workshop.querySybscribedModListAsync(), SteamWorkshop::QueryStarted);
     // Nothing collected yet, then one batch in.
     QCOMPARE(workshop.querySybscribedModListAsync(), SteamWorkshop::QueryInProgress);
-    QVERIFY(batches.wait());
+    QVERIFY(batches.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(workshop.querySybscribedModListAsync(), SteamWorkshop::QueryInProgress);
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(SettleMs);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(modsOf(finished), infos(0, 120));
@@ -239,7 +239,7 @@ void tst_SteamWorkshop::failuresEndTheQueryOnce()
     QSignalSpy finished(&workshop, &SteamWorkshop::querySybscribedModListAsyncFinished);
     QSignalSpy failed(&workshop, &SteamWorkshop::queryItemDetailsFailed);
     QCOMPARE(workshop.querySybscribedModListAsync(), SteamWorkshop::QueryStarted);
-    QVERIFY(finished.count() == 1 || finished.wait());
+    QVERIFY(finished.count() == 1 || finished.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(SettleMs);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(modsOf(finished), infos(0, collected));
@@ -257,7 +257,7 @@ void tst_SteamWorkshop::failuresEndTheQueryOnce()
 
     // The object takes the next query.
     QCOMPARE(workshop.querySybscribedModListAsync(), SteamWorkshop::QueryStarted);
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(modsOf(finished, 1), infos(0, 120));
 }
 
@@ -294,7 +294,7 @@ void tst_SteamWorkshop::recordTexts()
     SteamWorkshop workshop;
     QSignalSpy finished(&workshop, &SteamWorkshop::querySybscribedModListAsyncFinished);
     QCOMPARE(workshop.querySybscribedModListAsync(), SteamWorkshop::QueryStarted);
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     const QList<ModInfo> mods = modsOf(finished);
     QCOMPARE(mods.size(), 2);
     // Fields without a terminator end at their size.
@@ -325,7 +325,7 @@ void tst_SteamWorkshop::singleItemQueries()
     QSignalSpy done(&workshop, &SteamWorkshop::queryItemDetailsFinished);
     QSignalSpy failed(&workshop, &SteamWorkshop::queryItemDetailsFailed);
     workshop.queryItemDetails(item(2).id);
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(done.first().first().value<QList<ModInfo>>(), infos(2, 3));
 
     // A single request that is not sent reports code 1 (a list request: 2) at once.
@@ -348,7 +348,7 @@ void tst_SteamWorkshop::aNewerQueryReplacesThePendingOne()
     QSignalSpy done(&workshop, &SteamWorkshop::queryItemDetailsFinished);
     workshop.queryItemDetails(QList<quint64>{item(0).id, item(1).id, item(2).id});
     workshop.queryItemDetails(QList<quint64>{item(4).id});
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(SettleMs);
     // Only the newer one answers, with its own items; the first query's handle is released.
     QCOMPARE(done.count(), 1);
@@ -377,7 +377,7 @@ void tst_SteamWorkshop::aCompletionOfAnotherQueryIsNotRead()
     completion.result = SteamApi::ResultOK;
     completion.numResultsReturned = 1;
     SteamApiTesting::completeCall(ours.call, completion);
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(ZivivodeTest::EventTimeout));
     QVERIFY(done.first().first().value<QList<ModInfo>>().isEmpty());
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().value<SteamWorkshopError>().code, 3);
@@ -397,20 +397,20 @@ void tst_SteamWorkshop::outsideListenersStayConnected()
     connect(&workshop, &SteamWorkshop::queryItemDetailsFailed, this, [&] { ++failuresSeen; });
     QSignalSpy finished(&workshop, &SteamWorkshop::querySybscribedModListAsyncFinished);
     QCOMPARE(workshop.querySybscribedModListAsync(), SteamWorkshop::QueryStarted);
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(batchesSeen, 2);
 
     // A failed subscribed-item query ends; the listeners stay.
     SteamApiTesting::setUgcFault(2, SteamApi::UgcFault::CompletesWithResult, 9);
     QCOMPARE(workshop.querySybscribedModListAsync(), SteamWorkshop::QueryStarted);
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(errorOf(finished, 1).code, 3);
     QCOMPARE(failuresSeen, 1);
     QCOMPARE(batchesSeen, 3);
 
     QSignalSpy done(&workshop, &SteamWorkshop::queryItemDetailsFinished);
     workshop.queryItemDetails(item(5).id);
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(batchesSeen, 4);
     QCOMPARE(finished.count(), 2); // a query of its own is no subscribed-item batch
 }

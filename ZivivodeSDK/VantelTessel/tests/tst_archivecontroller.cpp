@@ -289,7 +289,7 @@ private slots:
         QSignalSpy threadStarted(&worker, &QThread::started);
         QSignalSpy done(&worker, &Vantel::ProgressImpDecompress::finished);
         worker.start();
-        QVERIFY(worker.wait(30000));
+        QVERIFY(worker.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(done.count(), 1);
         QCOMPARE(threadStarted.count(), 1);
         QCOMPARE(own.count(), 0);

@@ -123,7 +123,7 @@ bool BinariesControllerTest::apply(BinariesController &controller, Recorder &rec
     const int before = recorder.finished.count();
     if (!controller.applyPatch(dir("game"), dir("patch")))
         return false;
-    return QTest::qWaitFor([&] { return recorder.finished.count() == before + 1; }, 20000);
+    return QTest::qWaitFor([&] { return recorder.finished.count() == before + 1; }, ZivivodeTest::EventTimeout);
 }
 
 bool BinariesControllerTest::verify(BinariesController &controller, Recorder &recorder)
@@ -131,7 +131,7 @@ bool BinariesControllerTest::verify(BinariesController &controller, Recorder &re
     const int before = recorder.verifyFinished.count();
     if (!controller.verifyPatchedFiles(dir("game"), dir("patch")))
         return false;
-    return QTest::qWaitFor([&] { return recorder.verifyFinished.count() == before + 1; }, 20000);
+    return QTest::qWaitFor([&] { return recorder.verifyFinished.count() == before + 1; }, ZivivodeTest::EventTimeout);
 }
 
 // Old build -> signatures -> patch folder -> apply -> verify gives the new build byte for byte.

@@ -44,7 +44,7 @@ QByteArray readUntil(QTcpSocket &socket, const std::function<bool(const QByteArr
     (void)QTest::qWaitFor([&] {
         data += socket.readAll();
         return predicate(data);
-    }, 5000);
+    }, ZivivodeTest::EventTimeout);
     return data;
 }
 
@@ -170,7 +170,7 @@ private slots:
         backend.expect("GET", "/b", FakeReply::ok("second"));
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, backend.port());
-        QVERIFY(socket.waitForConnected(5000));
+        QVERIFY(socket.waitForConnected(ZivivodeTest::EventTimeout));
         socket.write("POST /a HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
                      "3\r\nabc\r\n4\r\ndefg\r\n0\r\n\r\n"
                      "GET /b HTTP/1.1\r\nHost: x\r\n\r\n");
@@ -242,7 +242,7 @@ private slots:
 
         std::unique_ptr<QNetworkReply> head(nam.head(QNetworkRequest(backend.url("/d"))));
         QSignalSpy finished(head.get(), &QNetworkReply::finished);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(head->header(QNetworkRequest::ContentLengthHeader).toInt(), 7);
         QVERIFY(head->readAll().isEmpty());
         QCOMPARE(backend.requests("HEAD", "/d").size(), 1);
@@ -258,7 +258,7 @@ private slots:
 
         // A stalled answer delivers its first bytes, then nothing: the reply stays unfinished.
         std::unique_ptr<QNetworkReply> stalled(nam.get(QNetworkRequest(backend.url("/stall"))));
-        QTRY_COMPARE_WITH_TIMEOUT(stalled->bytesAvailable(), qint64(1000), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stalled->bytesAvailable(), qint64(1000), ZivivodeTest::EventTimeout);
         QTest::qWait(300);
         QVERIFY(!stalled->isFinished());
         QCOMPARE(stalled->bytesAvailable(), qint64(1000));

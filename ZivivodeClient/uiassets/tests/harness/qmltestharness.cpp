@@ -211,11 +211,70 @@ void QmlTestHarness::click(QObject *object)
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
+namespace {
+
+// Objects of the window's scene that still change what it shows: images that load, animations
+// that end by themselves, and browser views whose loaded page has not been drawn yet (their area
+// of `picture` holds a single colour).
+bool isSettling(QObject *object, const QImage &picture, QQuickWindow *window)
+{
+    const QMetaObject *meta = object->metaObject();
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (item && !item->isVisible())
+        return false;
+    if (meta->indexOfProperty("status") >= 0 && meta->indexOfEnumerator("Status") >= 0
+        && meta->indexOfProperty("sourceSize") >= 0 && object->property("status").toInt() == 2) // Image.Loading
+        return true;
+    if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool()
+        && object->property("loops").toInt() == 1)
+        return true;
+    if (item && object->inherits("QQuickWebEngineView") && !object->property("loading").toBool()
+        && object->property("loadProgress").toInt() == 100 && !picture.isNull()) {
+        const qreal ratio = window->effectiveDevicePixelRatio();
+        const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRect area = QRect((scene.topLeft() * ratio).toPoint(), (scene.size() * ratio).toSize())
+                               .intersected(picture.rect());
+        if (area.width() > 4 && area.height() > 4) {
+            const QImage region = picture.copy(area);
+            const QRgb first = region.pixel(0, 0);
+            bool uniform = true;
+            for (int y = 0; y < region.height() && uniform; y += 3) {
+                for (int x = 0; x < region.width() && uniform; x += 3)
+                    uniform = region.pixel(x, y) == first;
+            }
+            if (uniform)
+                return true;
+        }
+    }
+    for (QObject *child : object->children()) {
+        if (isSettling(child, picture, window))
+            return true;
+    }
+    if (item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->parent() != item && isSettling(child, picture, window))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void QmlTestHarness::waitUntilSettled(QQuickWindow *window)
+{
+    QVERIFY(window);
+    QTRY_VERIFY(window->isExposed());
+    waitForFrame(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!isSettling(window->contentItem(), window->grabWindow(), window), ZivivodeTest::EventTimeout);
+    waitForFrame(window);
+}
+
 void QmlTestHarness::saveScreenshot(QQuickWindow *window, const QString &directory, const QString &name)
 {
     QVERIFY(window);
     QTRY_VERIFY2(window->isExposed(), qPrintable(name));
-    waitForFrame(window);
+    waitUntilSettled(window);
     const QImage image = window->grabWindow();
     QVERIFY(!image.isNull());
     QVERIFY2(colourCount(image) > 8, qPrintable(name));
@@ -245,7 +304,7 @@ QVariant QmlTestHarness::runJavaScript(QObject *view, const QString &script)
                                   .call({sink});
     if (!QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, callback)))
         return QVariant();
-    if (!QTest::qWaitFor([&sink] { return sink.property(QStringLiteral("done")).toBool(); }, 10000))
+    if (!QTest::qWaitFor([&sink] { return sink.property(QStringLiteral("done")).toBool(); }, ZivivodeTest::EventTimeout))
         return QVariant();
     return sink.property(QStringLiteral("value")).toVariant();
 }
@@ -256,7 +315,7 @@ bool QmlTestHarness::pageShows(QObject *view, const QString &script, const QVari
     const bool shown = QTest::qWaitFor([&] {
         last = runJavaScript(view, script);
         return last == expected;
-    }, 20000);
+    }, ZivivodeTest::EventTimeout);
     if (!shown)
         qWarning().noquote() << "The page shows" << last.toString() << "for" << script << "instead of" << expected.toString();
     return shown;
@@ -276,5 +335,5 @@ void QmlTestHarness::waitForFrame(QQuickWindow *window)
 {
     QSignalSpy frames(window, &QQuickWindow::frameSwapped);
     window->update();
-    QVERIFY(frames.wait(2000));
+    QVERIFY(frames.wait(ZivivodeTest::EventTimeout));
 }

@@ -59,8 +59,11 @@ public:
     // Runs `script` until it gives `expected` (20 s at most); logs what the page gave otherwise.
     static bool pageShows(QObject *view, const QString &script, const QVariant &expected);
 
-    // Draws the window and saves it as `directory`/`name`.png ("-software" added under the software
-    // scene graph); fails the test when the picture is blank.
+    // Waits until what the window shows has settled: no image still loading, no finite animation
+    // running, every loaded browser view's page drawn, then a new frame.
+    static void waitUntilSettled(QQuickWindow *window);
+    // Draws the settled window and saves it as `directory`/`name`.png ("-software" added under the
+    // software scene graph); fails the test when the picture is blank.
     static void saveScreenshot(QQuickWindow *window, const QString &directory, const QString &name);
 
     // How many colours every other pixel of every other row of `image` holds: a drawn window has

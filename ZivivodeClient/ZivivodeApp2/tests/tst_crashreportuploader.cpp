@@ -1,0 +1,170 @@
+// The crash reports of earlier runs, made by real crashing children, sent to a fake crash-report
+// service: one request per report, removed only once accepted, kept when refused or unanswered.
+
+#include "system/crashreportuploader.h"
+
+#include "democrashreports.h"
+#include "fakebackend.h"
+#include "testutils.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+using ZivivodeTest::DemoCrashReports;
+using ZivivodeTest::FakeBackend;
+using ZivivodeTest::FakeReply;
+
+class TestCrashReportUploader : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString folder()
+    {
+        return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/crashreports/zivivode");
+    }
+
+    static QStringList reports()
+    {
+        return QDir(folder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    // A report of a real crash of the probe; its folder's name.
+    static QString crash(const QString &mode)
+    {
+        const QStringList before = reports();
+        QProcess probe;
+        probe.start(qEnvironmentVariable("ZIVIVODE_BINARY_DIR") + QStringLiteral("/tests/crashprobe"), {mode});
+        if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::CrashExit)
+            return QString();
+        for (const QString &report : reports()) {
+            if (!before.contains(report))
+                return report;
+        }
+        return QString();
+    }
+
+    std::unique_ptr<CrashReportUploader> uploader(const FakeBackend &service) const
+    {
+        CrashReportUploader::Identity identity {QStringLiteral("zivivode"), QStringLiteral("zivivode_win"),
+                                                QStringLiteral("2.14.6")};
+        auto sender = std::make_unique<CrashReportUploader>(folder(), service.url(DemoCrashReports::path()), identity);
+        sender->setRetryDelay(10);
+        sender->setTimeout(500);
+        return sender;
+    }
+
+    static bool runToEnd(CrashReportUploader &sender)
+    {
+        QSignalSpy finished(&sender, &CrashReportUploader::finished);
+        sender.start();
+        return finished.wait(60000) && !sender.isRunning();
+    }
+
+private slots:
+    void init()
+    {
+        QDir(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/crashreports")).removeRecursively();
+    }
+
+    // Each report is one request with the report's files; accepted reports are removed, a report
+    // still being written is left alone.
+    void acceptedReportsAreRemoved()
+    {
+        const QString segv = crash(QStringLiteral("segv"));
+        const QString abort = crash(QStringLiteral("abort"));
+        QVERIFY(!segv.isEmpty() && !abort.isEmpty());
+        const QString reportText = QString::fromUtf8(ZivivodeTest::readFile(folder() + QLatin1Char('/') + segv + QStringLiteral("/report.txt")));
+        QVERIFY(QDir().mkpath(folder() + QStringLiteral("/.zivivode_win-1-1")));
+
+        FakeBackend service;
+        DemoCrashReports::installRoutes(&service);
+        auto sender = uploader(service);
+        QSignalSpy sent(sender.get(), &CrashReportUploader::reportSent);
+        QVERIFY(runToEnd(*sender));
+        QCOMPARE(sent.size(), 2);
+
+        const auto requests = service.requests("POST", DemoCrashReports::path());
+        QCOMPARE(requests.size(), 2);
+        QList<DemoCrashReports::Part> parts;
+        QVERIFY(DemoCrashReports::parse(requests.at(0), &parts));
+        QCOMPARE(DemoCrashReports::field(parts, QStringLiteral("database")), QByteArray("zivivode"));
+        QCOMPARE(DemoCrashReports::field(parts, QStringLiteral("application")), QByteArray("zivivode_win"));
+        QCOMPARE(DemoCrashReports::field(parts, QStringLiteral("version")), QByteArray("2.14.6"));
+        QCOMPARE(DemoCrashReports::field(parts, QStringLiteral("report_id")), segv.toUtf8());
+        QStringList files;
+        QStringList attachments;
+        for (const DemoCrashReports::Part &part : qAsConst(parts)) {
+            if (part.name == QLatin1String("attachment"))
+                attachments << part.fileName;
+            else if (!part.fileName.isEmpty())
+                files << part.name + QLatin1Char(':') + part.fileName;
+        }
+        QCOMPARE(files, (QStringList{QStringLiteral("backtrace:backtrace.txt"), QStringLiteral("maps:maps.txt"),
+                                     QStringLiteral("report:report.txt")}));
+        // The probe's log, the one file the report attached.
+        QCOMPARE(attachments.size(), 1);
+        QVERIFY(reportText.contains(QLatin1Char('/') + attachments.first() + QLatin1Char('\n')));
+        QCOMPARE(QString::fromUtf8(DemoCrashReports::field(parts, QStringLiteral("report"))), reportText);
+        QVERIFY(reportText.contains(QLatin1String("signal: 11 SIGSEGV")));
+        QVERIFY(DemoCrashReports::field(parts, QStringLiteral("attachment")).contains("probe before crash segv"));
+        QVERIFY(DemoCrashReports::describe(requests.at(1)).contains(QLatin1String("signal 6 SIGABRT")));
+
+        QCOMPARE(reports(), QStringList{QStringLiteral(".zivivode_win-1-1")});
+    }
+
+    // A refusing service: each report is tried MaxTries times and stays. One that never answers:
+    // the first report's tries end the round, and every report stays for the next start.
+    void failedReportsStay_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("refusing") << FakeReply::withStatus(503) << 2 * CrashReportUploader::MaxTries;
+        QTest::newRow("never answering") << FakeReply::noAnswer() << CrashReportUploader::MaxTries;
+    }
+
+    void failedReportsStay()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(int, requests);
+        const QString first = crash(QStringLiteral("segv"));
+        const QString second = crash(QStringLiteral("fpe"));
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+
+        FakeBackend service;
+        service.expect("POST", DemoCrashReports::path(), reply);
+        auto sender = uploader(service);
+        QSignalSpy kept(sender.get(), &CrashReportUploader::reportKept);
+        QVERIFY(runToEnd(*sender));
+        QCOMPARE(service.requests("POST", DemoCrashReports::path()).size(), requests);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE((QStringList{kept.at(0).at(0).toString(), kept.at(1).at(0).toString()}), (QStringList{first, second}));
+        QCOMPARE(reports(), (QStringList{first, second}));
+
+        // The next start sends them.
+        DemoCrashReports::installRoutes(&service);
+        auto next = uploader(service);
+        QVERIFY(runToEnd(*next));
+        QVERIFY(reports().isEmpty());
+    }
+
+    // Another launcher is sending them: this one leaves them.
+    void oneSenderAtATime()
+    {
+        QVERIFY(!crash(QStringLiteral("segv")).isEmpty());
+        QLockFile other(folder() + QStringLiteral("/.sending.lock"));
+        QVERIFY(other.tryLock(0));
+        FakeBackend service;
+        DemoCrashReports::installRoutes(&service);
+        auto sender = uploader(service);
+        QVERIFY(runToEnd(*sender));
+        QCOMPARE(service.requestCount(), 0);
+        QCOMPARE(reports().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCrashReportUploader)
+#include "tst_crashreportuploader.moc"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <csignal>
+#include <cstddef>
+
+namespace CrashReport {
+
+class ReportWriter;
+
+// The fatal signals a crash layer catches: SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT, handled on
+// an alternate stack so that a stack overflow is caught too. The dispositions it replaces are kept,
+// so that a caught signal still ends the process as it would have: through the handler that was
+// there before (another crash layer of the process, which then writes its own report) or by the
+// system's default. One object per crash layer.
+class FatalSignals
+{
+public:
+    using Handler = void (*)(int signal, siginfo_t *info, void *context);
+
+    static constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+    static constexpr std::size_t kCount = sizeof kSignals / sizeof kSignals[0];
+
+    // Installs `handler` for the five signals (each blocking the others while it runs) and gives
+    // the calling thread `stack` (`size` bytes) as its alternate signal stack, unless `keepStack`
+    // and the thread already has one.
+    void install(Handler handler, char *stack, std::size_t size, bool keepStack);
+    // Puts back the dispositions and the stack that install replaced.
+    void restore();
+
+    // Async-signal-safe. True for the first thread that reports a crash; false when this thread is
+    // already reporting (a fault inside its own report). Another thread's crash meanwhile waits for
+    // the end of the process.
+    bool claim();
+
+    // Async-signal-safe: hands `signal` to the disposition that was there before (the default when
+    // that ignored it or was this layer's handler) and raises it; it is delivered when the caller's
+    // handler returns.
+    void endWith(int signal) const;
+
+    // "SIGSEGV" and so on; "" for other signals. Async-signal-safe.
+    static const char *name(int signal);
+
+    // Async-signal-safe: the report lines "signal: 11 SIGSEGV", and as far as known "code: ",
+    // "address: " (the fault's) and "instruction: " (where it happened).
+    static void describe(ReportWriter &out, int signal, const siginfo_t *info, const void *context);
+
+    // The calling thread's id. Async-signal-safe.
+    static long currentThread();
+
+private:
+    Handler m_handler = nullptr;
+    struct sigaction m_previous[kCount] = {};
+    stack_t m_previousStack = {};
+    bool m_stackReplaced = false;
+    std::atomic<long> m_reportingThread {0};
+};
+
+} // namespace CrashReport
