@@ -464,12 +464,17 @@ private slots:
         QCOMPARE(tray->property("iconSource").toUrl(), QUrl(QStringLiteral("qrc:/fixtures/style/logo.svg")));
         QVERIFY(tray->property("visible").toBool());
         QCOMPARE(log.linesContaining(QStringLiteral("No Icon set")), QStringList());
-        QCOMPARE(tray->property("tooltip").toString(), QStringLiteral("ololo"));
+        // No game is current: the tooltip is the product's name, as the window titles show it.
+        QVERIFY(hub->setProperty("zivivodeName", QStringLiteral("Zivivode Demo")));
+        QCOMPARE(tray->property("tooltip").toString(), QStringLiteral("Zivivode Demo"));
 
+        QObject *gamesController = hub->property("gamesController").value<QObject *>();
         QObject *game = harness.createFromData("import QtQml 2.2\nQtObject { property string name: 'Star Runner' }",
                                                QStringLiteral("qrc:/qml/Game.qml"));
-        hub->property("gamesController").value<QObject *>()->setProperty("currentGame", QVariant::fromValue(game));
+        gamesController->setProperty("currentGame", QVariant::fromValue(game));
         QCOMPARE(tray->property("tooltip").toString(), QStringLiteral("Star Runner"));
+        gamesController->setProperty("currentGame", QVariant::fromValue<QObject *>(nullptr));
+        QCOMPARE(tray->property("tooltip").toString(), QStringLiteral("Zivivode Demo"));
 
         QVERIFY(!root->property("messageShown").toBool());
         QVERIFY(QMetaObject::invokeMethod(controller, "showTrayMessage"));

@@ -12,7 +12,8 @@ Item {
 
     Platform.SystemTrayIcon {
         id: tray
-        tooltip: root._currentGame ? root._currentGame.name : "ololo"
+        // The current game, or the product as the window titles name it.
+        tooltip: root._currentGame ? root._currentGame.name : ZivivodeManager.zivivodeName
         // The tray loads an icon only once it is complete, and shows an icon-less tray when it is
         // made visible first: the icon comes first, then the tray shows.
         Component.onCompleted: {
