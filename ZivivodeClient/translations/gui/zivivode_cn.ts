@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+56"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
         <source>Show license</source>
         <translation type="unfinished"></translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -355,7 +355,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Support</source>
         <translation type="unfinished"></translation>
     </message>
@@ -383,7 +383,7 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+131"/>
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -408,12 +408,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+0"/>
+        <source>Create a menu entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Required disk space</source>
         <translation type="unfinished"></translation>
     </message>
@@ -479,7 +484,7 @@
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+49"/>
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -574,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+68"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -628,12 +633,12 @@ Details: %1.</source>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+26"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,7 +684,7 @@ Details: %1.</source>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -734,7 +739,7 @@ Details: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+113"/>
         <source>Forgot your password?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -805,7 +810,7 @@ Please, try again.</source>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+72"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation type="unfinished"></translation>
     </message>
@@ -825,7 +830,7 @@ Please, try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Store</source>
         <translation type="unfinished"></translation>
     </message>
@@ -835,7 +840,7 @@ Please, try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Extracting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -897,7 +902,7 @@ Please, try again.</source>
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+109"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1116,7 +1121,7 @@ After that, launch the game again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+63"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1224,7 +1229,7 @@ and find friends to play with</source>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+85"/>
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
@@ -1284,7 +1289,7 @@ and find friends to play with</source>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+31"/>
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation type="unfinished"></translation>
     </message>
