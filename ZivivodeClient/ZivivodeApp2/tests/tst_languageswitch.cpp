@@ -108,7 +108,7 @@ private:
 void tst_LanguageSwitch::languages()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "ar", "ja", "ru", "cn", "tw"})
+    for (const char *code : {"de", "ar", "ja", "ru", "cn", "tw", "ko"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
