@@ -28,10 +28,12 @@
 #include "library/uiassets.h"
 
 #include <QElapsedTimer>
+#include <QGlyphRun>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -63,6 +65,7 @@ private:
 
     static VantelSDK::SDKSettings *settings() { return VantelSDK::VApplication::instance().settingsManager(); }
     static void languages();
+    static bool rightToLeft(const QString &code) { return code == QLatin1String("ar") || code == QLatin1String("he"); }
     // The item of that name that `window` shows (a page built anew may still hold its old one).
     static QQuickItem *shownItem(QQuickWindow *window, const char *name)
     {
@@ -87,6 +90,9 @@ private:
     void checkLayout(QQuickWindow *window);
     // Where the text of a Text item is drawn, in the window.
     static QRectF textRect(QQuickItem *text);
+    // Whether `part` of the Text item's text is drawn left to right (its first character left of its
+    // last), as a number with its unit must be inside right-to-left text too.
+    static bool drawnLeftToRight(QQuickItem *text, const QString &part);
     // Switches to `code` as the settings window does and checks `window` against `english`, its
     // texts before any switch; saves <name>-<code>.png.
     void switchAndCheck(QQuickWindow *window, const QStringList &english, const QString &code, const char *name);
@@ -108,7 +114,7 @@ private:
 void tst_LanguageSwitch::languages()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "ar", "ja", "ru", "cn", "tw", "ko"})
+    for (const char *code : {"de", "ar", "ja", "ru", "cn", "tw", "ko", "he"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
@@ -129,7 +135,7 @@ void tst_LanguageSwitch::initTestCase()
     // The project's configuration brings the offered languages (every language of the launcher).
     QSignalSpy configured(m_hub, &ZivivodeManager::loadZivivodeConfigurationFinished);
     m_hub->loadZivivodeConfiguration();
-    QTRY_VERIFY_WITH_TIMEOUT(configured.count() > 0, 30000);
+    QTRY_VERIFY(configured.count() > 0);
     QCOMPARE(m_hub->lang()->languageList().size(), 20);
     QCOMPARE(m_hub->lang()->code(), QStringLiteral("en"));
 
@@ -226,7 +232,7 @@ void tst_LanguageSwitch::switchAndCheck(QQuickWindow *window, const QStringList 
     };
     QElapsedTimer clock;
     clock.start();
-    while (!missing().isEmpty() && clock.elapsed() < 30000)
+    while (!missing().isEmpty() && clock.elapsed() < ZivivodeTest::EventTimeout)
         QTest::qWait(50);
     QVERIFY2(missing().isEmpty(), qPrintable(missing().join(QLatin1Char('\n'))));
     QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), QStringLiteral("%1-%2").arg(QLatin1String(name), code));
@@ -287,16 +293,33 @@ QRectF tst_LanguageSwitch::textRect(QQuickItem *text)
     return text->mapRectToScene(QRectF(x, y, width, height));
 }
 
+bool tst_LanguageSwitch::drawnLeftToRight(QQuickItem *text, const QString &part)
+{
+    const QString shown = text->property("text").toString();
+    const int start = shown.indexOf(part);
+    if (part.size() < 2 || start < 0)
+        return false;
+    QTextLayout layout(shown, text->property("font").value<QFont>());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const auto x = [&layout](int index) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(index, 1);
+        return runs.isEmpty() ? qreal(-1) : runs.first().boundingRect().center().x();
+    };
+    return x(start) < x(start + part.size() - 1);
+}
+
 void tst_LanguageSwitch::loginWindow()
 {
     QFETCH(QString, code);
     switchAndCheck(m_login, m_loginEnglish, code, "LanguageSwitch-LoginWindow");
-    // Right to left for Arabic: the form's left-aligned parts move to the right.
+    // Right to left for Arabic and Hebrew: the form's left-aligned parts move to the right.
     auto *remember = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(m_login, QStringLiteral("login_remember_me_box")));
     QVERIFY(remember);
     const qreal middle = remember->mapToScene(QPointF(remember->width() / 2, 0)).x();
-    QCOMPARE(m_hub->lang()->rtl(), code == QLatin1String("ar"));
-    if (code == QLatin1String("ar"))
+    QCOMPARE(m_hub->lang()->rtl(), rightToLeft(code));
+    if (rightToLeft(code))
         QVERIFY2(middle > m_login->width() / 2.0, qPrintable(QString::number(middle)));
     else
         QVERIFY2(middle < m_login->width() / 2.0, qPrintable(QString::number(middle)));
@@ -327,7 +350,7 @@ void tst_LanguageSwitch::mainWindow()
     auto *tabs = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(m_main, QStringLiteral("main_window_tabs")));
     QVERIFY(tabs);
     const qreal middle = tabs->mapToScene(QPointF(tabs->width() / 2, 0)).x();
-    if (code == QLatin1String("ar"))
+    if (rightToLeft(code))
         QVERIFY2(middle > m_main->width() / 2.0, qPrintable(QString::number(middle)));
     else
         QVERIFY2(middle < m_main->width() / 2.0, qPrintable(QString::number(middle)));
@@ -355,9 +378,9 @@ void tst_LanguageSwitch::dialogs()
     QObject *menu = QmlTestHarness::findByName(options->parentItem(), QStringLiteral("options_menu"));
     QVERIFY(menu);
     QTRY_VERIFY(menu->property("opened").toBool());
-    QmlTestHarness::waitForFrame(m_main);
-    checkLayout(m_main);
+    // The picture is taken once the window has settled, so the layout is checked after it.
     shot(m_main, "OptionsMenu");
+    checkLayout(m_main);
     QMetaObject::invokeMethod(menu, "close");
     QTRY_VERIFY(!menu->property("visible").toBool());
 
@@ -368,20 +391,24 @@ void tst_LanguageSwitch::dialogs()
     auto *install = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(m_main, QStringLiteral("game_install_window")));
     QVERIFY(install);
     QTRY_VERIFY(install->isExposed());
-    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), 20000);
-    QmlTestHarness::waitForFrame(install);
-    checkLayout(install);
+    QTRY_VERIFY(install->property("installEnabled").toBool());
     shot(install, "GameInstallWindow");
+    checkLayout(install);
+    // The free space keeps its number left of its unit in every language.
+    const QString available = install->property("availableText").toString();
+    auto *availableItem = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QStringLiteral("install_available")));
+    const QString availableShown = availableItem ? availableItem->property("text").toString() : QString();
+    const bool availableInOrder = availableItem && drawnLeftToRight(availableItem, available);
     QmlTestHarness::click(QmlTestHarness::findByName(install, QStringLiteral("install_cancel")));
     QTRY_VERIFY(!install->isVisible());
+    QVERIFY2(!available.isEmpty() && availableInOrder, qPrintable(availableShown));
 
     QMetaObject::invokeMethod(m_main, "zivivodeSettingsClicked");
     auto *settingsWindow = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(m_main, QStringLiteral("settings_window")));
     QVERIFY(settingsWindow);
     QTRY_VERIFY(settingsWindow->isExposed());
-    QmlTestHarness::waitForFrame(settingsWindow);
-    checkLayout(settingsWindow);
     shot(settingsWindow, "SettingsWindow");
+    checkLayout(settingsWindow);
     QmlTestHarness::click(QmlTestHarness::findByName(settingsWindow, QStringLiteral("settings_cancel")));
     QTRY_VERIFY(!settingsWindow->isVisible());
 }

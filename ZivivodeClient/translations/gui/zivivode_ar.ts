@@ -423,7 +423,7 @@
         <translation>حجم البيانات غير معروف</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(available %1)</source>
         <translation>(المتاح %1)</translation>
     </message>

@@ -423,7 +423,7 @@
         <translation>数据大小未知</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(available %1)</source>
         <translation>（可用 %1）</translation>
     </message>

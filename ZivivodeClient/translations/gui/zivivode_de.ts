@@ -423,7 +423,7 @@
         <translation>Datengröße unbekannt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(available %1)</source>
         <translation>(verfügbar: %1)</translation>
     </message>

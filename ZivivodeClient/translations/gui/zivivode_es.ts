@@ -423,7 +423,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(available %1)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -423,7 +423,7 @@
         <translation>データサイズ不明</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(available %1)</source>
         <translation>（空き容量 %1）</translation>
     </message>

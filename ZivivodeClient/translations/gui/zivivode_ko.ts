@@ -423,7 +423,7 @@
         <translation>데이터 크기 알 수 없음</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(available %1)</source>
         <translation>(사용 가능: %1)</translation>
     </message>

@@ -423,7 +423,7 @@
         <translation>Размер данных неизвестен</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(available %1)</source>
         <translation>(доступно %1)</translation>
     </message>

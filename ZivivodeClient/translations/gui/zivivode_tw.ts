@@ -423,7 +423,7 @@
         <translation>資料大小不明</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(available %1)</source>
         <translation>（可用 %1）</translation>
     </message>

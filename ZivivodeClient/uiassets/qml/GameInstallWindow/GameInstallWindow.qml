@@ -323,7 +323,8 @@ VWindow {
             }
             Text {
                 objectName: "install_available"
-                text: qsTr("(available %1)").arg(installWindow.availableText) + ZivivodeManager.lang.emptyString
+                // The size reads left to right inside right-to-left text too (an isolate).
+                text: qsTr("(available %1)").arg("\u2066" + installWindow.availableText + "\u2069") + ZivivodeManager.lang.emptyString
                 font.family: fontRegularFamily
                 font.pixelSize: 13
                 color: content.s.secondary_window_text_color || "#80ffffff"
