@@ -1,10 +1,10 @@
 // Switching the running launcher's language, as the settings window does: the launcher's own hub and
 // language manager, set up by its start-up routines against the demo project on a loopback
 // backend, with the translations the build ships in the working folder. Every interface text the
-// login window and the main window show in English is shown translated after a switch to German,
-// Arabic, Japanese and Russian; no shown text is cut; Arabic mirrors the layout. Texts of the C++
-// classes follow too. It runs on a private X server and keeps the pictures in the screenshots
-// folder.
+// login window and the main window show in English is shown translated after a switch to each
+// finished language; no shown text is cut or runs into another, texts side by side share their
+// baseline; Arabic and Hebrew mirror the layout. Texts of the C++ classes follow too. It runs on a
+// private X server and keeps the pictures in the screenshots folder.
 
 #include "app/startup.h"
 #include "hub/zivivodemanager.h"
@@ -93,6 +93,9 @@ private:
     // Whether `part` of the Text item's text is drawn left to right (its first character left of its
     // last), as a number with its unit must be inside right-to-left text too.
     static bool drawnLeftToRight(QQuickItem *text, const QString &part);
+    // Where the first line of a Text item stands, in the window: texts set side by side in a line
+    // share it, whatever the line height of their script.
+    static qreal baseline(QQuickItem *text) { return text->mapToScene(QPointF(0, text->baselineOffset())).y(); }
     // Switches to `code` as the settings window does and checks `window` against `english`, its
     // texts before any switch; saves <name>-<code>.png.
     void switchAndCheck(QQuickWindow *window, const QStringList &english, const QString &code, const char *name);
@@ -114,7 +117,7 @@ private:
 void tst_LanguageSwitch::languages()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "ar", "ja", "ru", "cn", "tw", "ko", "he"})
+    for (const char *code : {"de", "ar", "ja", "ru", "cn", "tw", "ko", "he", "th"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
@@ -354,6 +357,10 @@ void tst_LanguageSwitch::mainWindow()
         QVERIFY2(middle > m_main->width() / 2.0, qPrintable(QString::number(middle)));
     else
         QVERIFY2(middle < m_main->width() / 2.0, qPrintable(QString::number(middle)));
+    QQuickItem *regionCaption = shownItem(m_main, "region_caption");
+    QQuickItem *regionName = shownItem(m_main, "region_name");
+    QVERIFY(regionCaption && regionName);
+    QCOMPARE(baseline(regionName), baseline(regionCaption));
 }
 
 // The windows and menus of the game page in each language: the options menu, the install window
@@ -399,9 +406,21 @@ void tst_LanguageSwitch::dialogs()
     auto *availableItem = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QStringLiteral("install_available")));
     const QString availableShown = availableItem ? availableItem->property("text").toString() : QString();
     const bool availableInOrder = availableItem && drawnLeftToRight(availableItem, available);
+    QStringList sizeLine; // each text of the size line, with its baseline
+    bool sizeLineAligned = true;
+    qreal sizeBaseline = -1;
+    for (const char *name : {"install_required_label", "install_required_size", "install_available"}) {
+        auto *item = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QLatin1String(name)));
+        const qreal y = item ? baseline(item) : -1;
+        sizeLine << QStringLiteral("%1 at %2").arg(item ? item->property("text").toString() : QLatin1String(name)).arg(y);
+        if (sizeBaseline < 0)
+            sizeBaseline = y;
+        sizeLineAligned = sizeLineAligned && item && y == sizeBaseline;
+    }
     QmlTestHarness::click(QmlTestHarness::findByName(install, QStringLiteral("install_cancel")));
     QTRY_VERIFY(!install->isVisible());
     QVERIFY2(!available.isEmpty() && availableInOrder, qPrintable(availableShown));
+    QVERIFY2(sizeLineAligned, qPrintable(sizeLine.join(QLatin1String(" | "))));
 
     QMetaObject::invokeMethod(m_main, "zivivodeSettingsClicked");
     auto *settingsWindow = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(m_main, QStringLiteral("settings_window")));

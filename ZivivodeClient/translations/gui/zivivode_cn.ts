@@ -408,12 +408,12 @@
         <translation>在“开始”菜单中创建快捷方式</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Required disk space</source>
         <translation>所需磁盘空间</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>正在获取数据大小...</translation>
     </message>
@@ -423,7 +423,7 @@
         <translation>数据大小未知</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>（可用 %1）</translation>
     </message>
@@ -1112,12 +1112,12 @@ After that, launch the game again.</source>
         <translation>正在加载...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>更改区域将影响您的游戏内购买、角色和游戏补丁</translation>
     </message>

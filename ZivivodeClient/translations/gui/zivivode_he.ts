@@ -408,12 +408,12 @@
         <translation>יצירת קיצור דרך בתפריט &quot;התחל&quot;</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Required disk space</source>
         <translation>שטח דיסק נדרש</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>גודל הנתונים מחושב...</translation>
     </message>
@@ -423,7 +423,7 @@
         <translation>גודל הנתונים לא ידוע</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(פנויים %1)</translation>
     </message>
@@ -1112,12 +1112,12 @@ After that, launch the game again.</source>
         <translation>בטעינה...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>אזור</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>שינוי האזור ישפיע על הרכישות במשחק, על הדמויות ועל הטלאים של המשחק</translation>
     </message>

@@ -408,12 +408,12 @@
         <translation>시작 메뉴에 바로 가기 만들기</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Required disk space</source>
         <translation>필요한 디스크 공간</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>데이터 크기 확인 중...</translation>
     </message>
@@ -423,7 +423,7 @@
         <translation>데이터 크기 알 수 없음</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(사용 가능: %1)</translation>
     </message>
@@ -1112,12 +1112,12 @@ After that, launch the game again.</source>
         <translation>불러오는 중...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>지역</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>지역을 변경하면 게임 내 구매, 캐릭터, 게임 패치에 영향을 줍니다</translation>
     </message>

@@ -408,12 +408,12 @@
         <translation>在「開始」功能表中建立捷徑</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Required disk space</source>
         <translation>所需磁碟空間</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>正在取得資料大小...</translation>
     </message>
@@ -423,7 +423,7 @@
         <translation>資料大小不明</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>（可用 %1）</translation>
     </message>
@@ -1112,12 +1112,12 @@ After that, launch the game again.</source>
         <translation>正在載入...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>地區</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>變更地區將影響您的遊戲內購買、角色及遊戲修補程式</translation>
     </message>
