@@ -413,12 +413,12 @@
         <translation>Създаване на пряк път в менюто „Старт“</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Required disk space</source>
         <translation>Необходимо място на диска</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Определяне на размера на данните...</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Размерът на данните е неизвестен</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(свободни %1)</translation>
     </message>
@@ -1117,12 +1117,12 @@ After that, launch the game again.</source>
         <translation>Зареждане...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Регион</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Смяната на региона ще засегне покупките ви в играта, героите и пачовете на играта</translation>
     </message>

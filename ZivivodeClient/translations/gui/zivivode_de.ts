@@ -413,12 +413,12 @@
         <translation>Verknüpfung im Startmenü erstellen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Required disk space</source>
         <translation>Benötigter Speicherplatz</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Datengröße wird ermittelt ...</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Datengröße unbekannt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(verfügbar: %1)</translation>
     </message>
@@ -1117,12 +1117,12 @@ Starten Sie danach das Spiel erneut.</translation>
         <translation>Wird geladen ...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Region</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Ein Regionswechsel wirkt sich auf Ihre In-Game-Käufe, Charaktere und Spiel-Patches aus</translation>
     </message>

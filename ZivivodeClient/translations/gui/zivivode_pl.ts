@@ -413,12 +413,12 @@
         <translation>Utwórz skrót w menu Start</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Required disk space</source>
         <translation>Wymagane miejsce na dysku</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Ustalanie rozmiaru danych...</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Nieznany rozmiar danych</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(dostępne: %1)</translation>
     </message>
@@ -1117,12 +1117,12 @@ Następnie ponownie uruchom grę.</translation>
         <translation>Wczytywanie...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Region</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Zmiana regionu wpłynie na zakupy w grze, postacie i łatki gry</translation>
     </message>

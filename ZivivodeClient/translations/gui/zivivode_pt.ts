@@ -413,12 +413,12 @@
         <translation>Criar um atalho no menu Iniciar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Required disk space</source>
         <translation>Espaço em disco necessário</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>A calcular o tamanho dos dados…</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Tamanho dos dados desconhecido</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(disponível: %1)</translation>
     </message>
@@ -1117,12 +1117,12 @@ Depois, inicie o jogo novamente.</translation>
         <translation>A carregar…</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Região</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Alterar a região afetará as suas compras no jogo, as personagens e os patches do jogo</translation>
     </message>

@@ -413,12 +413,12 @@
         <translation>Creați o comandă rapidă în meniul Start</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Required disk space</source>
         <translation>Spațiu necesar pe disc</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Se calculează dimensiunea datelor…</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Dimensiunea datelor este necunoscută</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(disponibil: %1)</translation>
     </message>
@@ -1117,12 +1117,12 @@ Apoi porniți din nou jocul.</translation>
         <translation>Se încarcă…</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Regiune</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Schimbarea regiunii va afecta achizițiile din joc, personajele și patch-urile jocului</translation>
     </message>

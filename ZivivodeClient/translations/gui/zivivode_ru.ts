@@ -413,12 +413,12 @@
         <translation>Создать ярлык в меню «Пуск»</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Required disk space</source>
         <translation>Требуется места на диске</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Определение размера данных...</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Размер данных неизвестен</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(доступно %1)</translation>
     </message>
@@ -1117,12 +1117,12 @@ After that, launch the game again.</source>
         <translation>Загрузка...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Регион</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Смена региона повлияет на внутриигровые покупки, персонажей и патчи игры</translation>
     </message>
