@@ -6,6 +6,13 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+# gold links the project's many test programs in about half the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold ZIVIVODE_HAS_GOLD)
+if(ZIVIVODE_HAS_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
+
 add_compile_options(-Wall -Wextra)
 add_compile_definitions(QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 

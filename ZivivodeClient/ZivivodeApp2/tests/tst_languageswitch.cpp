@@ -2,9 +2,9 @@
 // language manager, set up by its start-up routines against the demo project on a loopback
 // backend, with the translations the build ships in the working folder. Every interface text the
 // login window and the main window show in English is shown translated after a switch to each
-// finished language (languages()); no shown text is cut; Arabic mirrors the layout. Texts of the C++
-// classes follow too. It runs on a private X server and keeps the pictures in the screenshots
-// folder.
+// finished language; no shown text is cut or runs into another, texts side by side share their
+// baseline; Arabic and Hebrew mirror the layout. Texts of the C++ classes follow too. It runs on a
+// private X server and keeps the pictures in the screenshots folder.
 
 #include "hub/zivivodemanager.h"
 #include "language/languagemanager.h"
@@ -21,9 +21,11 @@
 #include "settings/sdksettings.h"
 
 #include <QElapsedTimer>
+#include <QGlyphRun>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -54,6 +56,7 @@ private:
 
     static VantelSDK::SDKSettings *settings() { return VantelSDK::VApplication::instance().settingsManager(); }
     static void languages();
+    static bool rightToLeft(const QString &code) { return code == QLatin1String("ar") || code == QLatin1String("he"); }
     // The item of that name that `window` shows (a page built anew may still hold its old one).
     static QQuickItem *shownItem(QQuickWindow *window, const char *name)
     {
@@ -79,6 +82,12 @@ private:
     // Where the text of a Text item is drawn, in the window; `shownPart` cuts it to what its
     // clipping ancestors (a scrolled list, a window's frame) and the window let show.
     static QRectF textRect(QQuickItem *text, bool shownPart = true);
+    // Whether `part` of the Text item's text is drawn left to right (its first character left of its
+    // last), as a number with its unit must be inside right-to-left text too.
+    static bool drawnLeftToRight(QQuickItem *text, const QString &part);
+    // Where the first line of a Text item stands, in the window: texts set side by side in a line
+    // share it, whatever the line height of their script.
+    static qreal baseline(QQuickItem *text) { return text->mapToScene(QPointF(0, text->baselineOffset())).y(); }
     // Switches to `code` as the settings window does and checks `window` against `english`, its
     // texts before any switch; saves <name>-<code>.png.
     void switchAndCheck(QQuickWindow *window, const QStringList &english, const QString &code, const char *name);
@@ -98,7 +107,8 @@ private:
 void tst_LanguageSwitch::languages()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "ar", "ja", "ru", "fr", "it", "pt", "es", "ro", "pl", "cs", "bg", "tr", "vi"})
+    for (const char *code : {"de", "ar", "ja", "ru", "fr", "it", "pt", "es", "ro", "pl", "cs", "bg", "tr", "vi",
+                             "cn", "tw", "ko", "he", "th"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
@@ -270,16 +280,33 @@ QRectF tst_LanguageSwitch::textRect(QQuickItem *text, bool shownPart)
     return rect;
 }
 
+bool tst_LanguageSwitch::drawnLeftToRight(QQuickItem *text, const QString &part)
+{
+    const QString shown = text->property("text").toString();
+    const int start = shown.indexOf(part);
+    if (part.size() < 2 || start < 0)
+        return false;
+    QTextLayout layout(shown, text->property("font").value<QFont>());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const auto x = [&layout](int index) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(index, 1);
+        return runs.isEmpty() ? qreal(-1) : runs.first().boundingRect().center().x();
+    };
+    return x(start) < x(start + part.size() - 1);
+}
+
 void tst_LanguageSwitch::loginWindow()
 {
     QFETCH(QString, code);
     switchAndCheck(m_login, m_loginEnglish, code, "LanguageSwitch-LoginWindow");
-    // Right to left for Arabic: the form's left-aligned parts move to the right.
+    // Right to left for Arabic and Hebrew: the form's left-aligned parts move to the right.
     auto *remember = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(m_login, QStringLiteral("login_remember_me_box")));
     QVERIFY(remember);
     const qreal middle = remember->mapToScene(QPointF(remember->width() / 2, 0)).x();
-    QCOMPARE(m_hub->lang()->rtl(), code == QLatin1String("ar"));
-    if (code == QLatin1String("ar"))
+    QCOMPARE(m_hub->lang()->rtl(), rightToLeft(code));
+    if (rightToLeft(code))
         QVERIFY2(middle > m_login->width() / 2.0, qPrintable(QString::number(middle)));
     else
         QVERIFY2(middle < m_login->width() / 2.0, qPrintable(QString::number(middle)));
@@ -310,10 +337,14 @@ void tst_LanguageSwitch::mainWindow()
     auto *tabs = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(m_main, QStringLiteral("main_window_tabs")));
     QVERIFY(tabs);
     const qreal middle = tabs->mapToScene(QPointF(tabs->width() / 2, 0)).x();
-    if (code == QLatin1String("ar"))
+    if (rightToLeft(code))
         QVERIFY2(middle > m_main->width() / 2.0, qPrintable(QString::number(middle)));
     else
         QVERIFY2(middle < m_main->width() / 2.0, qPrintable(QString::number(middle)));
+    QQuickItem *regionCaption = shownItem(m_main, "region_caption");
+    QQuickItem *regionName = shownItem(m_main, "region_name");
+    QVERIFY(regionCaption && regionName);
+    QCOMPARE(baseline(regionName), baseline(regionCaption));
 }
 
 // The windows and menus of the game page in each language: the options menu, the install window
@@ -343,9 +374,9 @@ void tst_LanguageSwitch::dialogs()
     auto *rows = qvariant_cast<QQuickItem *>(menu->property("contentItem"));
     QVERIFY(rows);
     QTRY_VERIFY(rows->implicitHeight() > rows->property("topPadding").toReal() + rows->property("bottomPadding").toReal());
-    QmlTestHarness::waitForFrame(m_main);
-    checkLayout(m_main);
+    // The picture is taken once the window has settled, so the layout is checked after it.
     shot(m_main, "OptionsMenu");
+    checkLayout(m_main);
     QMetaObject::invokeMethod(menu, "close");
     QTRY_VERIFY(!menu->property("visible").toBool());
 
@@ -356,30 +387,47 @@ void tst_LanguageSwitch::dialogs()
     auto *install = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(m_main, QStringLiteral("game_install_window")));
     QVERIFY(install);
     QTRY_VERIFY(install->isExposed());
-    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), ZivivodeTest::EventTimeout);
-    QmlTestHarness::waitForFrame(install);
-    checkLayout(install);
+    QTRY_VERIFY(install->property("installEnabled").toBool());
     shot(install, "GameInstallWindow");
+    checkLayout(install);
+    // The free space keeps its number left of its unit in every language.
+    const QString available = install->property("availableText").toString();
+    auto *availableItem = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QStringLiteral("install_available")));
+    const QString availableShown = availableItem ? availableItem->property("text").toString() : QString();
+    const bool availableInOrder = availableItem && drawnLeftToRight(availableItem, available);
+    QStringList sizeLine; // each text of the size line, with its baseline
+    bool sizeLineAligned = true;
+    qreal sizeBaseline = -1;
+    for (const char *name : {"install_required_label", "install_required_size", "install_available"}) {
+        auto *item = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QLatin1String(name)));
+        const qreal y = item ? baseline(item) : -1;
+        sizeLine << QStringLiteral("%1 at %2").arg(item ? item->property("text").toString() : QLatin1String(name)).arg(y);
+        if (sizeBaseline < 0)
+            sizeBaseline = y;
+        sizeLineAligned = sizeLineAligned && item && y == sizeBaseline;
+    }
     QmlTestHarness::click(QmlTestHarness::findByName(install, QStringLiteral("install_cancel")));
     QTRY_VERIFY(!install->isVisible());
+    QVERIFY2(!available.isEmpty() && availableInOrder, qPrintable(availableShown));
+    QVERIFY2(sizeLineAligned, qPrintable(sizeLine.join(QLatin1String(" | "))));
 
     QMetaObject::invokeMethod(m_main, "zivivodeSettingsClicked");
     auto *settingsWindow = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(m_main, QStringLiteral("settings_window")));
     QVERIFY(settingsWindow);
     QTRY_VERIFY(settingsWindow->isExposed());
-    QmlTestHarness::waitForFrame(settingsWindow);
-    checkLayout(settingsWindow);
     shot(settingsWindow, "SettingsWindow");
+    checkLayout(settingsWindow);
     // Its account and about sections, then back to the general one for the next language.
     for (const char *tab : {"3", "4", "0"}) {
         QQuickItem *tabItem = nullptr;
         QTRY_VERIFY((tabItem = shownItem(settingsWindow, qPrintable(QStringLiteral("settings_tab_%1").arg(QLatin1String(tab))))));
         QmlTestHarness::click(tabItem);
         QTRY_COMPARE(settingsWindow->property("selectedTabIndex").toString(), QLatin1String(tab));
-        QmlTestHarness::waitForFrame(settingsWindow);
-        checkLayout(settingsWindow);
         if (tab != QLatin1String("0"))
             shot(settingsWindow, tab == QLatin1String("3") ? "SettingsAccount" : "SettingsAbout");
+        else
+            QmlTestHarness::waitUntilSettled(settingsWindow);
+        checkLayout(settingsWindow);
     }
     QmlTestHarness::click(QmlTestHarness::findByName(settingsWindow, QStringLiteral("settings_cancel")));
     QTRY_VERIFY(!settingsWindow->isVisible());

@@ -418,12 +418,12 @@
         <translation>إنشاء عنصر في قائمة التطبيقات</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>المساحة المطلوبة على القرص</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>جارٍ حساب حجم البيانات...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>حجم البيانات غير معروف</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(المتاح %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ After that, launch the game again.</source>
         <translation>جارٍ التحميل...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>المنطقة</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>سيؤثر تغيير المنطقة في مشترياتك داخل اللعبة وشخصياتك وتصحيحات اللعبة</translation>
     </message>

@@ -418,12 +418,12 @@
         <translation>Създаване на елемент в менюто</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Необходимо място на диска</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Определяне на размера на данните...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Размерът на данните е неизвестен</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(свободни %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ After that, launch the game again.</source>
         <translation>Зареждане...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Регион</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Смяната на региона ще засегне покупките ви в играта, героите и пачовете на играта</translation>
     </message>

@@ -418,12 +418,12 @@
         <translation>Vytvořit položku v nabídce</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Potřebné místo na disku</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Zjišťování velikosti dat...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Velikost dat není známa</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(k dispozici %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ Poté hru spusťte znovu.</translation>
         <translation>Načítání...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Region</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Změna regionu ovlivní vaše nákupy ve hře, postavy a herní patche</translation>
     </message>

@@ -418,12 +418,12 @@
         <translation>Menüeintrag erstellen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Benötigter Speicherplatz</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Datengröße wird ermittelt ...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Datengröße unbekannt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(verfügbar: %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ Starten Sie danach das Spiel erneut.</translation>
         <translation>Wird geladen ...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Region</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Ein Regionswechsel wirkt sich auf Ihre In-Game-Käufe, Charaktere und Spiel-Patches aus</translation>
     </message>

@@ -418,12 +418,12 @@
         <translation>Crear una entrada de menú</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Espacio en disco necesario</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Calculando el tamaño de los datos…</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Tamaño de los datos desconocido</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(disponible: %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ Después, vuelva a iniciar el juego.</translation>
         <translation>Cargando…</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Región</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Cambiar de región afectará a sus compras en el juego, sus personajes y los parches del juego</translation>
     </message>

@@ -418,12 +418,12 @@
         <translation>Créer une entrée de menu</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Espace disque requis</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Calcul de la taille des données…</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Taille des données inconnue</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(disponible&#xa0;: %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ Relancez ensuite le jeu.</translation>
         <translation>Chargement…</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Région</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Changer de région aura une incidence sur vos achats en jeu, vos personnages et les correctifs du jeu</translation>
     </message>

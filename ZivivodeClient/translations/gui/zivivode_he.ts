@@ -6,7 +6,7 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
         <source>Show license</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת הרישיון</translation>
     </message>
 </context>
 <context>
@@ -14,42 +14,42 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>שם משתמש</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hide email</source>
-        <translation type="unfinished"></translation>
+        <translation>הסתרת כתובת הדוא&quot;ל</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Social accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>חשבונות ברשתות חברתיות</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>רענון</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>לא הוגדר שם</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתוק</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Add social network</source>
-        <translation type="unfinished"></translation>
+        <translation>הוספת רשת חברתית</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add another network</source>
-        <translation type="unfinished"></translation>
+        <translation>הוספת רשת נוספת</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
         <source>%1d %2h %3m </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 י׳ %2 ש׳ %3 ד׳ </translation>
     </message>
 </context>
 <context>
@@ -65,22 +65,22 @@
     <message>
         <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14"/>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>מתן הרשאה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>סירוב</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation type="unfinished"></translation>
+        <translation>כדי ש-Zivivode יפעל כראוי, יש לאפשר לו לבצע שינויים במחשב. לחיצה על &lt;strong&gt;מתן הרשאה&lt;/strong&gt; תפתח את חלון &quot;בקרת חשבון משתמש&quot; לאישור השינויים. לחיצה על &lt;strong&gt;סירוב&lt;/strong&gt; תסגור את Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>הודעה</translation>
     </message>
 </context>
 <context>
@@ -88,37 +88,37 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>כניסה באמצעות %1</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>דוא&quot;ל</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>שם משתמש</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>סיסמה</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>זכור אותי</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>LOADING</source>
-        <translation type="unfinished"></translation>
+        <translation>בטעינה</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SIGN IN</source>
-        <translation type="unfinished"></translation>
+        <translation>כניסה</translation>
     </message>
 </context>
 <context>
@@ -126,22 +126,22 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14"/>
         <source>Disconnect account</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתוק חשבון</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Are you sure you want to disconnect your %1 account from Zivivode?</source>
-        <translation type="unfinished"></translation>
+        <translation>לנתק את חשבון ה-%1 שלך מ-Zivivode?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתוק</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12"/>
         <source>Check your Dravo client</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לבדוק את תוכנת Dravo</translation>
     </message>
 </context>
 <context>
@@ -157,7 +157,7 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24"/>
         <source>There are no games yet. Please come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>עדיין אין משחקים. כדאי לחזור מאוחר יותר.</translation>
     </message>
 </context>
 <context>
@@ -165,37 +165,37 @@
     <message>
         <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41"/>
         <source>Error report</source>
-        <translation type="unfinished"></translation>
+        <translation>דוח שגיאה</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Sending error data</source>
-        <translation type="unfinished"></translation>
+        <translation>נתוני השגיאה נשלחים</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A fatal error has occured. The application will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>אירעה שגיאה חמורה. היישום ייסגר.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>דיווח על בעיה</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -203,17 +203,17 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאת הרשאה. יש להיכנס שוב.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה</translation>
     </message>
     <message>
         <location line="+128"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
 </context>
 <context>
@@ -221,12 +221,12 @@
     <message>
         <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     <message>
         <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27"/>
         <source>Loading game access details...</source>
-        <translation type="unfinished"></translation>
+        <translation>פרטי הגישה למשחק נטענים...</translation>
     </message>
 </context>
 <context>
@@ -242,142 +242,142 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
         <source>Please close the following applications and try to repair the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לסגור את היישומים הבאים ולנסות שוב לתקן את המשחק:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please close the following applications and try to uninstall the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לסגור את היישומים הבאים ולנסות שוב להסיר את המשחק:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובצי המשחק נמחקים כעת. יש לנסות להסיר את המשחק שוב בעוד רגע.</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>התקנה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>BUSY</source>
-        <translation type="unfinished"></translation>
+        <translation>נא להמתין</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>שחקו</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IN GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>במשחק</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>רכישה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>בעיבוד</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UNDER MAINTENANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>בתחזוקה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PLAY IN STEAM</source>
-        <translation type="unfinished"></translation>
+        <translation>שחקו ב-STEAM</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>מתבצעת בדיקת עדכונים...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying patch: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>החלת טלאי: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying patches, %1 of %2: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>החלת טלאים, %1 מתוך %2: %3%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstalling: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרת ההתקנה: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting: %1% %2 Mb remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>חילוץ: %1%, נותרו ⁦%2 MB⁩</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verifying files: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>אימות קבצים: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקון נתונים: נותרו ⁦%1 MB⁩</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>הורדה: %1 מתוך ⁦%2 MB⁩ במהירות ⁦%3 %4⁩, עמיתים: %5, זורעים: %6</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB, at %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>הורדה: %1 מתוך ⁦%2 MB⁩, במהירות ⁦%3 %4⁩</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>kbps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <location line="+143"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>תמיכה</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Terms of service</source>
-        <translation type="unfinished"></translation>
+        <translation>תנאי השימוש</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>מדיניות הפרטיות</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>המשחק כבר פועל בחשבון שלך. אם לא הפעלת אותו, מומלץ לשנות את הסיסמה.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Redeem key</source>
-        <translation type="unfinished"></translation>
+        <translation>מימוש מפתח</translation>
     </message>
 </context>
 <context>
@@ -385,72 +385,72 @@
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להתקין את המשחק בתיקייה שכבר מכילה קבצים. יש לבחור כונן אחר או לרוקן את התיקייה הנוכחית.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין לך הרשאה להתקין את המשחק בתיקייה שנבחרה. יש לבחור כונן אחר או להפעיל את Zivivode כמנהל מערכת.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something impossible happened</source>
-        <translation type="unfinished"></translation>
+        <translation>קרה משהו בלתי צפוי</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Installation path</source>
-        <translation type="unfinished"></translation>
+        <translation>נתיב ההתקנה</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>עיון</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Create a shortcut in the Start Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>יצירת קיצור דרך בתפריט &quot;התחל&quot;</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a menu entry</source>
-        <translation type="unfinished"></translation>
+        <translation>יצירת פריט בתפריט</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>שטח דיסק נדרש</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל הנתונים מחושב...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל הנתונים לא ידוע</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(פנויים %1)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>התקנה</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select installation path</source>
-        <translation type="unfinished"></translation>
+        <translation>בחירת נתיב התקנה</translation>
     </message>
 </context>
 <context>
@@ -458,27 +458,27 @@
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13"/>
         <source>A connection error occurred. Please check your network devices and start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>אירעה שגיאת חיבור. יש לבדוק את התקני הרשת ולהפעיל את המשחק שוב.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The executable file of the game is not defined. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההפעלה של המשחק לא הוגדר. יש לפנות לתמיכה.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The executable file of the game was not found. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההפעלה של המשחק לא נמצא. יש לאמת את תקינות קובצי המשחק ב-Steam או לפנות לתמיכה.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The defined executable file is invalid. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההפעלה שהוגדר אינו תקין. יש לפנות לתמיכה.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An unexpected error occurred when starting the game. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>אירעה שגיאה בלתי צפויה בהפעלת המשחק. יש לאמת את תקינות קובצי המשחק ב-Steam או לפנות לתמיכה.</translation>
     </message>
 </context>
 <context>
@@ -486,17 +486,17 @@
     <message>
         <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסה חדשה של המשחק זמינה.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון עכשיו</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>אחר כך</translation>
     </message>
 </context>
 <context>
@@ -505,27 +505,27 @@
         <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
         <location line="+8"/>
         <source>0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 בתים</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update game</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון המשחק</translation>
     </message>
     <message>
         <location line="+60"/>
         <source> An update (%1) is available for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation> עדכון (%1) זמין למשחק זה.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון עכשיו</translation>
     </message>
 </context>
 <context>
@@ -533,47 +533,47 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>שפה</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>מערכת</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hide launcher in tray</source>
-        <translation type="unfinished"></translation>
+        <translation>הסתרת המשגר במגש המערכת</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Use hardware acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש בהאצת חומרה</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>חשבון</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>זכור אותי</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>הורדות</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Use a P2P connection</source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש בחיבור P2P</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update game when launcher starts</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון המשחק בעת הפעלת המשגר</translation>
     </message>
 </context>
 <context>
@@ -581,12 +581,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
         <source>Could not load the page content.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לטעון את תוכן הדף.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ניסיון חוזר</translation>
     </message>
 </context>
 <context>
@@ -594,12 +594,12 @@
     <message>
         <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
         <source>Could not load the page content.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לטעון את תוכן הדף.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ניסיון חוזר</translation>
     </message>
 </context>
 <context>
@@ -608,7 +608,8 @@
         <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
         <source>Could not load the page content.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לטעון את תוכן הדף.
+יש לנסות שוב מאוחר יותר.</translation>
     </message>
 </context>
 <context>
@@ -617,17 +618,18 @@ Please try again later.</source>
         <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>
         <source>Authentication failed.
 Details: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>האימות נכשל.
+פרטים: %1.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close Zivivode</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירת Zivivode</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Loading game access details...</source>
-        <translation type="unfinished"></translation>
+        <translation>פרטי הגישה למשחק נטענים...</translation>
     </message>
 </context>
 <context>
@@ -635,12 +637,12 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>הסכם הרישיון</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירה</translation>
     </message>
 </context>
 <context>
@@ -648,37 +650,37 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43"/>
         <source>Mail.ru ID #</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail.ru ID #</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User ID #</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה משתמש #</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>תפריט</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>מקוון</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נמצא</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדרות</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>התנתקות</translation>
     </message>
 </context>
 <context>
@@ -686,72 +688,72 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>כדי להמשיך יש לפתור את ה-CAPTCHA</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Incorrect email/username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת הדוא&quot;ל/שם המשתמש או הסיסמה שגויים.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Account not activated. Please confirm the email.</source>
-        <translation type="unfinished"></translation>
+        <translation>החשבון לא הופעל. יש לאשר את כתובת הדוא&quot;ל.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Signing in via username/password not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להיכנס באמצעות שם משתמש וסיסמה.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User banned.</source>
-        <translation type="unfinished"></translation>
+        <translation>המשתמש חסום.</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>Social authentication failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>האימות דרך הרשת החברתית נכשל.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There was a problem with your request: &apos;%1&apos;. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>אירעה בעיה בבקשה: &quot;%1&quot;. יש לנסות שוב.</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לקרוא ולאשר את מדיניות הפרטיות שנפתחה בדפדפן ולהיכנס שוב.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>אם הדף לא נפתח אוטומטית, יש להעתיק את הקישור ולהדביק אותו בדפדפן.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>הודעה</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את הקישור. יש לנסות שוב ולפעול לפי ההוראות בחלון שייפתח.</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>שכחת את הסיסמה?</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>יצירת חשבון</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Some games are not available for playing due to maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>חלק מהמשחקים אינם זמינים בשל תחזוקה</translation>
     </message>
 </context>
 <context>
@@ -759,12 +761,12 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13"/>
         <source>Authentication in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>מתבצע אימות</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check your Mail.ru client</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לבדוק את תוכנת Mail.ru</translation>
     </message>
 </context>
 <context>
@@ -772,39 +774,41 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
         <source>Please close the following applications and try to update the game once again:</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לסגור את היישומים הבאים ולנסות שוב לעדכן את המשחק:</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להתקין את המשחק. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>התקנת המשחק נכשלה עם השגיאה
+%1
+יש לנסות שוב.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>הפעלת המשחק נכשלה: כתובת ה-URL של המשחק אינה תקינה. יש לפנות לתמיכה.</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>Can’t close launcher while game is running</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לסגור את המשגר בזמן שהמשחק פועל</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>המשך</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>להמשך התקנת המשחק נדרשת תוכנה נוספת. לחיצה על &lt;strong&gt;המשך&lt;/strong&gt; תפתח את חלון &quot;בקרת חשבון משתמש&quot; לאישור התקנת התוכנה הנוספת.</translation>
     </message>
 </context>
 <context>
@@ -812,47 +816,47 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>בית</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ספרייה</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>משחק</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>חדשות</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>חנות</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>All news</source>
-        <translation type="unfinished"></translation>
+        <translation>כל החדשות</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>חילוץ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקון</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>הורדה</translation>
     </message>
 </context>
 <context>
@@ -860,12 +864,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137"/>
         <source>You will be able to play the game after maintenance is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>אפשר יהיה לשחק במשחק בתום התחזוקה.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
 </context>
 <context>
@@ -873,12 +877,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31"/>
         <source>Cannot load the news article — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לטעון את הכתבה — יש לנסות שוב מאוחר יותר.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot load the list of news articles — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לטעון את רשימת הכתבות — יש לנסות שוב מאוחר יותר.</translation>
     </message>
 </context>
 <context>
@@ -886,17 +890,17 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ניסיון חוזר</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -904,12 +908,12 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
-        <translation type="unfinished"></translation>
+        <translation>כל החדשות</translation>
     </message>
     <message>
         <location line="+153"/>
         <source>Cannot load the news article — please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לטעון את הכתבה — יש לנסות שוב מאוחר יותר.</translation>
     </message>
 </context>
 <context>
@@ -917,17 +921,17 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>בעוד כמה שניות ייפתח האתר. אם זה לא קורה אוטומטית, יש להעתיק את הקישור ולהדביק אותו בדפדפן.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת קישור</translation>
     </message>
 </context>
 <context>
@@ -935,37 +939,37 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>אפשרויות</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>התקנה</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>קהילה</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>תמיכה</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקון</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרת התקנה</translation>
     </message>
 </context>
 <context>
@@ -973,76 +977,78 @@ Please, try again.</source>
     <message>
         <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17"/>
         <source>Authorization in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>מתבצעת הרשאה</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+196"/>
         <source>Authentication failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>האימות נכשל.</translation>
     </message>
     <message>
         <location line="-196"/>
         <location line="+33"/>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The email could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לשלוח את הודעת הדוא&quot;ל.</translation>
     </message>
     <message>
         <location line="+141"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>יש להזין כתובת דוא&quot;ל</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email sent</source>
-        <translation type="unfinished"></translation>
+        <translation>הודעת הדוא&quot;ל נשלחה</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>We’ll send a confirmation email to this address</source>
-        <translation type="unfinished"></translation>
+        <translation>נשלח הודעת אישור לכתובת זו</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please check your email and confirm the registration. 
 
 After that, launch the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>יש לבדוק את תיבת הדוא&quot;ל ולאשר את ההרשמה.
+
+לאחר מכן יש להפעיל את המשחק שוב.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Invalid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת דוא&quot;ל לא תקינה</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>דוא&quot;ל</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ניסיון חוזר</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>שליחה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>בטעינה...</translation>
     </message>
 </context>
 <context>
@@ -1050,62 +1056,62 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68"/>
         <source>You can&apos;t redeem an empty key</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לממש מפתח ריק</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key redemption failed. Check if the key is correct or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>מימוש המפתח נכשל. יש לבדוק שהמפתח נכון או לפנות לתמיכה.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have already activated this game package</source>
-        <translation type="unfinished"></translation>
+        <translation>חבילת המשחק הזו כבר הופעלה בחשבון שלך</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This key is invalid, please try another one</source>
-        <translation type="unfinished"></translation>
+        <translation>המפתח אינו תקין, יש לנסות מפתח אחר</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Key Redemption</source>
-        <translation type="unfinished"></translation>
+        <translation>מימוש מפתח</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Enter game key</source>
-        <translation type="unfinished"></translation>
+        <translation>הזנת מפתח משחק</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>תודה!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>You now own the game. It is ready for installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>המשחק שייך לך עכשיו ומוכן להתקנה.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>בטעינה...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redeem</source>
-        <translation type="unfinished"></translation>
+        <translation>מימוש</translation>
     </message>
 </context>
 <context>
@@ -1113,17 +1119,17 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>בטעינה...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
-        <translation type="unfinished"></translation>
+        <translation>שינוי האזור ישפיע על הרכישות במשחק, על הדמויות ועל הטלאים של המשחק</translation>
     </message>
 </context>
 <context>
@@ -1131,27 +1137,27 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>נדרשת הפעלה מחדש</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Some changes will take effect after you restart launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>חלק מהשינויים ייכנסו לתוקף לאחר הפעלה מחדש של המשגר.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>הפעלה מחדש עכשיו</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Restart later</source>
-        <translation type="unfinished"></translation>
+        <translation>הפעלה מחדש מאוחר יותר</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -1159,47 +1165,47 @@ After that, launch the game again.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדרות</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>כללי</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>שמע</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>צ׳אט</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>חשבון</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>אודות</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>איפוס לברירות המחדל</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>סיום</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -1208,22 +1214,23 @@ After that, launch the game again.</source>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85"/>
         <source>Connect your social networks
 and find friends to play with</source>
-        <translation type="unfinished"></translation>
+        <translation>חברו את הרשתות החברתיות שלכם
+ומצאו חברים לשחק איתם</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Connect %1</source>
-        <translation type="unfinished"></translation>
+        <translation>חיבור %1</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Don’t show this window again</source>
-        <translation type="unfinished"></translation>
+        <translation>לא להציג חלון זה שוב</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>דילוג</translation>
     </message>
 </context>
 <context>
@@ -1232,7 +1239,7 @@ and find friends to play with</source>
         <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>חיפוש</translation>
     </message>
 </context>
 <context>
@@ -1240,42 +1247,42 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>קדימה</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>רענון</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>אחורה</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Cannot load Steam overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לטעון את שכבת-העל של Steam</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot load store</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לטעון את החנות</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Please wait — the store will now open without using Steam overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>נא להמתין — החנות תיפתח עכשיו ללא שכבת-העל של Steam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>משהו השתבש...</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Refresh page</source>
-        <translation type="unfinished"></translation>
+        <translation>רענון הדף</translation>
     </message>
 </context>
 <context>
@@ -1283,7 +1290,7 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>קדימה</translation>
     </message>
 </context>
 <context>
@@ -1291,12 +1298,12 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>הודעה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can find Zivivode in your system tray now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zivivode נמצא עכשיו במגש המערכת</translation>
     </message>
 </context>
 <context>
@@ -1304,7 +1311,7 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
         <source>Uninstall the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>להסיר את המשחק?</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -1312,17 +1319,20 @@ and find friends to play with</source>
 
  Uninstalling the game will clear the content in the folder: 
  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>להסיר את ההתקנה של %1?
+
+הסרת ההתקנה תמחק את התוכן של התיקייה:
+%2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרת התקנה</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -1330,27 +1340,27 @@ and find friends to play with</source>
     <message>
         <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
-        <translation type="unfinished"></translation>
+        <translation>התקדמות: %1% </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading launcher update</source>
-        <translation type="unfinished"></translation>
+        <translation>הורדת עדכון המשגר</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unpacking launcher update</source>
-        <translation type="unfinished"></translation>
+        <translation>חילוץ עדכון המשגר</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>בדיקת עדכונים</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון</translation>
     </message>
 </context>
 </TS>

@@ -418,12 +418,12 @@
         <translation>Crea una voce di menu</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Spazio su disco necessario</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Calcolo delle dimensioni dei dati…</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Dimensioni dei dati sconosciute</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(disponibili: %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ Quindi avviare di nuovo il gioco.</translation>
         <translation>Caricamento…</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Regione</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Il cambio di regione influirà su acquisti nel gioco, personaggi e patch del gioco</translation>
     </message>

@@ -418,12 +418,12 @@
         <translation>メニュー項目を作成</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>必要なディスク容量</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>データサイズを取得中...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>データサイズ不明</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>（空き容量 %1）</translation>
     </message>
@@ -1122,12 +1122,12 @@ After that, launch the game again.</source>
         <translation>読み込み中...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>リージョン</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>リージョンを変更すると、ゲーム内購入、キャラクター、ゲームのパッチに影響します</translation>
     </message>

@@ -418,12 +418,12 @@
         <translation>Utwórz pozycję w menu</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Wymagane miejsce na dysku</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Ustalanie rozmiaru danych...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Nieznany rozmiar danych</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(dostępne: %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ Następnie ponownie uruchom grę.</translation>
         <translation>Wczytywanie...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Region</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Zmiana regionu wpłynie na zakupy w grze, postacie i łatki gry</translation>
     </message>

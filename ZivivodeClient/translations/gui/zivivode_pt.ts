@@ -418,12 +418,12 @@
         <translation>Criar uma entrada no menu</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Espaço em disco necessário</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>A calcular o tamanho dos dados…</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Tamanho dos dados desconhecido</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(disponível: %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ Depois, inicie o jogo novamente.</translation>
         <translation>A carregar…</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Região</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Alterar a região afetará as suas compras no jogo, as personagens e os patches do jogo</translation>
     </message>

@@ -418,12 +418,12 @@
         <translation>Creați o intrare în meniu</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Spațiu necesar pe disc</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Se calculează dimensiunea datelor…</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Dimensiunea datelor este necunoscută</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(disponibil: %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ Apoi porniți din nou jocul.</translation>
         <translation>Se încarcă…</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Regiune</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Schimbarea regiunii va afecta achizițiile din joc, personajele și patch-urile jocului</translation>
     </message>

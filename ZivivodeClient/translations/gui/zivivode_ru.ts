@@ -418,12 +418,12 @@
         <translation>Создать пункт меню</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Требуется места на диске</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Определение размера данных...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Размер данных неизвестен</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(доступно %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ After that, launch the game again.</source>
         <translation>Загрузка...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Регион</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Смена региона повлияет на внутриигровые покупки, персонажей и патчи игры</translation>
     </message>

@@ -418,12 +418,12 @@
         <translation>Menü girdisi oluştur</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Gereken disk alanı</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Veri boyutu hesaplanıyor...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Veri boyutu bilinmiyor</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(kullanılabilir: %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ Ardından oyunu yeniden başlatın.</translation>
         <translation>Yükleniyor...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Bölge</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Bölgeyi değiştirmek oyun içi satın alımlarınızı, karakterlerinizi ve oyun yamalarını etkiler</translation>
     </message>

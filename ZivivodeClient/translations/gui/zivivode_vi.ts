@@ -418,12 +418,12 @@
         <translation>Tạo mục trong menu</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Dung lượng đĩa cần thiết</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Đang xác định dung lượng dữ liệu...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Không rõ dung lượng dữ liệu</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>(available %1)</source>
         <translation>(còn trống %1)</translation>
     </message>
@@ -1122,12 +1122,12 @@ Sau đó, hãy khởi động lại trò chơi.</translation>
         <translation>Đang tải...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Region</source>
         <translation>Khu vực</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Việc đổi khu vực sẽ ảnh hưởng đến các giao dịch mua trong trò chơi, nhân vật và bản vá trò chơi của bạn</translation>
     </message>

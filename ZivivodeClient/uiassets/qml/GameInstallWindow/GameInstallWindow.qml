@@ -320,6 +320,8 @@ VWindow {
             spacing: 9
 
             Text {
+                id: requiredLabel
+                objectName: "install_required_label"
                 text: qsTr("Required disk space") + ZivivodeManager.lang.emptyString
                 font.family: fontRegularFamily
                 font.pixelSize: 13
@@ -327,6 +329,8 @@ VWindow {
             }
             Text {
                 objectName: "install_required_size"
+                // One baseline for the line, whatever the line height of each text's script.
+                anchors.baseline: requiredLabel.baseline
                 readonly property var dc: installWindow.downloadController
                 text: (!dc ? "" : dc.installedSizeIsGetting ? qsTr("Getting data size...")
                        : dc.installedSize < 0 ? qsTr("Data size unknown")
@@ -338,7 +342,9 @@ VWindow {
             }
             Text {
                 objectName: "install_available"
-                text: qsTr("(available %1)").arg(installWindow.availableText) + ZivivodeManager.lang.emptyString
+                anchors.baseline: requiredLabel.baseline
+                // The size reads left to right inside right-to-left text too (an isolate).
+                text: qsTr("(available %1)").arg("\u2066" + installWindow.availableText + "\u2069") + ZivivodeManager.lang.emptyString
                 font.family: fontRegularFamily
                 font.pixelSize: 13
                 color: content.s.secondary_window_text_color || "#80ffffff"

@@ -59,6 +59,7 @@ Item {
 
         Text {
             id: caption
+            objectName: "region_caption"
             text: qsTr("Region") + ZivivodeManager.lang.emptyString
             color: regions._style.secondary_window_text_color || "#80ffffff"
             font.family: fontRegularFamily
@@ -69,6 +70,9 @@ Item {
 
         Text {
             id: regionName
+            objectName: "region_name"
+            // On the caption's baseline, whatever the line height of each text's script.
+            anchors.baseline: caption.baseline
             text: regions.currentRegionName
             color: regions._style.secondary_button_color || "#ffffff"
             font.family: fontRegularFamily
