@@ -67,12 +67,6 @@ VantelSDK::UrlsManager *urls()
     return VantelSDK::VApplication::instance().urlsManager();
 }
 
-QString notAvailableText()
-{
-    return QCoreApplication::translate("ZivivodeManager", "This feature is not available yet.");
-}
-
-// Components of later subsystems that the hub's operations call.
 const char *const UninstallEvent = "Game Uninstallation Event";
 
 const char *const CheckingUpdates = "checking_updates";
@@ -308,11 +302,6 @@ void ZivivodeManager::connectControllerSignals()
         VantelSDK::EventsTracker::instance().trackEvent(QLatin1String(UninstallEvent), QString(),
                                                         QStringLiteral("Game uninstall finished"));
     });
-}
-
-void ZivivodeManager::logUnavailable(const char *operation, const char *component)
-{
-    qCWarning(lcZivivodeManager).nospace() << operation << ": " << component << " is not available yet";
 }
 
 void ZivivodeManager::onUninstallFinished(qlonglong publisherProjectId, const QString &regionCode)

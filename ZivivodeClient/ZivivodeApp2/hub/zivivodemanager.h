@@ -363,8 +363,6 @@ private:
     void setGamePending(bool pending);
     void onUserIdChanged(const QString &userId);
     void onUpdateGamesDataEnded(bool success, const QString &message);
-    // Logs that `operation` needs `component`, which this build does not have yet.
-    static void logUnavailable(const char *operation, const char *component);
 
     // Registered for the whole life of the hub.
     SteamApi::MemberCallback<ZivivodeManager, MicroTxnAuthorizationResponse_t> m_microTxnCallback;

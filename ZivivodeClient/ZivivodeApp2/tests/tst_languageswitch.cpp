@@ -6,14 +6,9 @@
 // baseline; Arabic and Hebrew mirror the layout. Texts of the C++ classes follow too. It runs on a
 // private X server and keeps the pictures in the screenshots folder.
 
-#include "app/startup.h"
 #include "hub/zivivodemanager.h"
 #include "language/languagemanager.h"
-#include "windows/windowcontroller.h"
 
-#include "demogames.h"
-#include "demoproject.h"
-#include "fakebackend.h"
 #include "launcherwindows.h"
 #include "tsfile.h"
 
@@ -25,19 +20,15 @@
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
 
-#include "library/uiassets.h"
-
 #include <QElapsedTimer>
 #include <QGlyphRun>
 #include <QPointer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 
 class tst_LanguageSwitch : public QObject
 {
@@ -105,9 +96,7 @@ private:
     // Opens the main window by signing in through the login window.
     void signIn();
 
-    std::unique_ptr<ZivivodeTest::FakeBackend> m_backend;
-    std::unique_ptr<ZivivodeTest::DemoProject> m_project;
-    QQmlApplicationEngine *m_engine = nullptr;
+    LauncherWindows m_launcher;
     ZivivodeManager *m_hub = nullptr;
     QQuickWindow *m_login = nullptr;
     QQuickWindow *m_main = nullptr;
@@ -125,29 +114,13 @@ void tst_LanguageSwitch::languages()
 
 void tst_LanguageSwitch::initTestCase()
 {
-    m_backend = std::make_unique<ZivivodeTest::FakeBackend>();
-    m_project = std::make_unique<ZivivodeTest::DemoProject>(m_backend.get());
-    m_project->install();
-    // The working folder is the program folder: the style, its images, the fonts, the translations
-    // and the configuration are read from there.
-    LauncherWindows::prepareProgramFolder(m_project.get());
-
-    LauncherWindows::startUp(&m_engine, &m_hub);
-    if (QTest::currentTestFailed())
-        return;
-    settings()->setLanguageCode(QStringLiteral("en"));
-    settings()->setCurrentGameId(ZivivodeTest::DemoGames::PocketOrbitId);
     // The project's configuration brings the offered languages (every language of the launcher).
-    QSignalSpy configured(m_hub, &ZivivodeManager::loadZivivodeConfigurationFinished);
-    m_hub->loadZivivodeConfiguration();
-    QTRY_VERIFY(configured.count() > 0);
+    m_launcher.start();
+    m_hub = m_launcher.hub();
+    m_login = m_launcher.loginWindow();
+    QVERIFY(m_login);
     QCOMPARE(m_hub->lang()->languageList().size(), 20);
     QCOMPARE(m_hub->lang()->code(), QStringLiteral("en"));
-
-    LauncherWindows::setUpEngine(m_engine, m_hub);
-    LauncherWindows::openLoginWindow(&m_login);
-    if (QTest::currentTestFailed())
-        return;
     auto *signInButton = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(m_login, QStringLiteral("login_sign_in_button")));
     QTRY_VERIFY(signInButton && signInButton->isVisible());
     QmlTestHarness::waitForFrame(m_login);
@@ -163,9 +136,7 @@ void tst_LanguageSwitch::cleanup()
 
 void tst_LanguageSwitch::cleanupTestCase()
 {
-    WindowController::instance()->exit();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_engine;
+    m_launcher.stop();
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
 
@@ -344,11 +315,11 @@ void tst_LanguageSwitch::loginWindow()
 void tst_LanguageSwitch::signIn()
 {
     m_hub->setAppLanguage(QStringLiteral("en"));
-    QQuickWindow *main = nullptr;
-    LauncherWindows::signIn(m_login, &main);
-    if (QTest::currentTestFailed())
+    m_launcher.signIn();
+    if (!m_launcher.mainWindow())
         return;
-    m_main = main;
+    m_main = m_launcher.mainWindow();
+    QTRY_COMPARE(m_main->property("screenName").toString(), QStringLiteral("gameScreen"));
     QTRY_COMPARE(m_main->property("gameWindowState").toString(), QStringLiteral("preinstall"));
     QmlTestHarness::waitForFrame(m_main);
     m_mainEnglish = texts(shownTexts(m_main));

@@ -204,14 +204,17 @@ void WindowController::releaseTrayIcon()
 
 void WindowController::releaseWindow(bool close)
 {
-    if (!m_window)
+    // The window is let go first: its own closing handler may come back here (the main window
+    // calls exit() when it closes).
+    QQuickWindow *window = m_window;
+    m_window = nullptr;
+    if (!window)
         return;
     if (close)
-        m_window->close();
+        window->close();
     else
-        m_window->hide();
-    m_window->deleteLater();
-    m_window = nullptr;
+        window->hide();
+    window->deleteLater();
 }
 
 void WindowController::exit()

@@ -214,7 +214,7 @@
     <message>
         <location line="+308"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Отговорът на услугата за актуализации не инсталира нищо в папката на играта</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@
         <location line="+10"/>
         <location line="+42"/>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Излязохте от акаунта</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -269,7 +269,7 @@
     <message>
         <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
         <source>This computer cannot remember your account: its keyring is locked or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Този компютър не може да запомни акаунта ви: ключодържателят е заключен или недостъпен.</translation>
     </message>
     <message>
         <location line="+454"/>
@@ -607,12 +607,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+72"/>
-        <source>This feature is not available yet.</source>
-        <translation>Тази функция все още не е налична.</translation>
-    </message>
-    <message>
-        <location line="+391"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Неуспешно свързване със сървъра. Проверете интернет връзката си и опитайте отново.</translation>
     </message>
@@ -629,7 +624,7 @@
     <message>
         <location line="+11"/>
         <source>Game installs and updates are turned off in this launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталирането и актуализирането на игри са изключени в този лаунчер.</translation>
     </message>
     <message>
         <location line="+209"/>

@@ -607,12 +607,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+72"/>
-        <source>This feature is not available yet.</source>
-        <translation>此功能暂不可用。</translation>
-    </message>
-    <message>
-        <location line="+391"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>无法连接到服务器。请检查网络连接，然后重试。</translation>
     </message>

@@ -214,7 +214,7 @@
     <message>
         <location line="+308"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del servicio de actualización no instala nada en la carpeta del juego</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@
         <location line="+10"/>
         <location line="+42"/>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión cerrada</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -269,7 +269,7 @@
     <message>
         <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
         <source>This computer cannot remember your account: its keyring is locked or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este equipo no puede recordar su cuenta: el anillo de claves está bloqueado o no está disponible.</translation>
     </message>
     <message>
         <location line="+454"/>
@@ -607,12 +607,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+72"/>
-        <source>This feature is not available yet.</source>
-        <translation>Esta función aún no está disponible.</translation>
-    </message>
-    <message>
-        <location line="+391"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>No se ha podido conectar con el servidor. Compruebe su conexión a Internet e inténtelo de nuevo.</translation>
     </message>
@@ -629,7 +624,7 @@
     <message>
         <location line="+11"/>
         <source>Game installs and updates are turned off in this launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las instalaciones y actualizaciones de juegos están desactivadas en este launcher.</translation>
     </message>
     <message>
         <location line="+209"/>

@@ -214,7 +214,7 @@
     <message>
         <location line="+308"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du service de mise à jour n&apos;installe rien dans le dossier du jeu</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@
         <location line="+10"/>
         <location line="+42"/>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -269,7 +269,7 @@
     <message>
         <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
         <source>This computer cannot remember your account: its keyring is locked or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur ne peut pas mémoriser votre compte&#xa0;: le trousseau de clés est verrouillé ou indisponible.</translation>
     </message>
     <message>
         <location line="+454"/>
@@ -607,12 +607,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+72"/>
-        <source>This feature is not available yet.</source>
-        <translation>Cette fonctionnalité n&apos;est pas encore disponible.</translation>
-    </message>
-    <message>
-        <location line="+391"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossible de se connecter au serveur. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>
@@ -629,7 +624,7 @@
     <message>
         <location line="+11"/>
         <source>Game installs and updates are turned off in this launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;installation et la mise à jour des jeux sont désactivées dans ce lanceur.</translation>
     </message>
     <message>
         <location line="+209"/>

@@ -256,7 +256,7 @@
         <location line="+10"/>
         <location line="+42"/>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウトしました</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -269,7 +269,7 @@
     <message>
         <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
         <source>This computer cannot remember your account: its keyring is locked or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターはアカウントを記憶できません: キーリングがロックされているか、利用できません。</translation>
     </message>
     <message>
         <location line="+454"/>
@@ -607,12 +607,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+72"/>
-        <source>This feature is not available yet.</source>
-        <translation>この機能はまだ利用できません。</translation>
-    </message>
-    <message>
-        <location line="+391"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>サーバーに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>

@@ -607,12 +607,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+72"/>
-        <source>This feature is not available yet.</source>
-        <translation>아직 사용할 수 없는 기능입니다.</translation>
-    </message>
-    <message>
-        <location line="+391"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>

@@ -214,7 +214,7 @@
     <message>
         <location line="+308"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspunsul serviciului de actualizare nu instalează nimic în folderul jocului</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@
         <location line="+10"/>
         <location line="+42"/>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>V-ați deconectat</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -269,7 +269,7 @@
     <message>
         <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
         <source>This computer cannot remember your account: its keyring is locked or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acest computer nu vă poate memora contul: inelul de chei este blocat sau indisponibil.</translation>
     </message>
     <message>
         <location line="+454"/>
@@ -607,12 +607,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+72"/>
-        <source>This feature is not available yet.</source>
-        <translation>Această funcție nu este încă disponibilă.</translation>
-    </message>
-    <message>
-        <location line="+391"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Nu se poate stabili conexiunea cu serverul. Verificați conexiunea la internet și încercați din nou.</translation>
     </message>
@@ -629,7 +624,7 @@
     <message>
         <location line="+11"/>
         <source>Game installs and updates are turned off in this launcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalările și actualizările jocurilor sunt dezactivate în acest launcher.</translation>
     </message>
     <message>
         <location line="+209"/>

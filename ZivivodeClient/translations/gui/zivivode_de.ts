@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+56"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
         <source>Show license</source>
         <translation>Lizenz anzeigen</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation>Mit %1 anmelden</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Support</source>
         <translation>Support</translation>
     </message>
@@ -383,7 +383,7 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+131"/>
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation>Das Spiel kann nicht in einen Ordner installiert werden, der bereits Dateien enthält. Bitte wählen Sie ein anderes Laufwerk oder leeren Sie den Ordner.</translation>
     </message>
@@ -408,12 +408,17 @@
         <translation>Durchsuchen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Verknüpfung im Startmenü erstellen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+0"/>
+        <source>Create a menu entry</source>
+        <translation>Menüeintrag erstellen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Benötigter Speicherplatz</translation>
     </message>
@@ -479,7 +484,7 @@
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+49"/>
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation>Eine neue Spielversion ist verfügbar.</translation>
     </message>
@@ -574,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+68"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Der Seiteninhalt konnte nicht geladen werden.</translation>
     </message>
@@ -630,12 +635,12 @@ Details: %1.</translation>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+26"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -681,7 +686,7 @@ Details: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Lösen Sie das CAPTCHA, um fortzufahren</translation>
     </message>
@@ -736,7 +741,7 @@ Details: %1.</translation>
         <translation>Der Link konnte nicht geöffnet werden. Bitte versuchen Sie es erneut und folgen Sie den Anweisungen im angezeigten Fenster.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+113"/>
         <source>Forgot your password?</source>
         <translation>Passwort vergessen?</translation>
     </message>
@@ -809,7 +814,7 @@ Bitte versuchen Sie es erneut.</translation>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+72"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation>Startseite</translation>
     </message>
@@ -829,7 +834,7 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>News</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Store</source>
         <translation>Shop</translation>
     </message>
@@ -839,7 +844,7 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>Alle News</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Extracting</source>
         <translation>Entpacken</translation>
     </message>
@@ -901,7 +906,7 @@ Bitte versuchen Sie es erneut.</translation>
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+109"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation>Alle News</translation>
     </message>
@@ -1122,7 +1127,7 @@ Starten Sie danach das Spiel erneut.</translation>
         <translation>Region</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Ein Regionswechsel wirkt sich auf Ihre In-Game-Käufe, Charaktere und Spiel-Patches aus</translation>
     </message>
@@ -1231,7 +1236,7 @@ und finden Sie Freunde zum Spielen</translation>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+85"/>
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation>Suchen</translation>
@@ -1291,7 +1296,7 @@ und finden Sie Freunde zum Spielen</translation>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+31"/>
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation>Benachrichtigung</translation>
     </message>

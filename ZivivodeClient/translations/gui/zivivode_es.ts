@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+56"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
         <source>Show license</source>
         <translation>Mostrar licencia</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation>Iniciar sesión con %1</translation>
     </message>
@@ -252,7 +252,7 @@
     <message>
         <location line="+17"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se están eliminando los archivos del juego. Vuelva a intentar desinstalar el juego dentro de un momento.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -355,7 +355,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
@@ -383,7 +383,7 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+131"/>
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation>No se puede instalar el juego en una carpeta que ya contiene archivos. Seleccione otro disco o vacíe la carpeta actual.</translation>
     </message>
@@ -408,12 +408,17 @@
         <translation>Examinar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Crear un acceso directo en el menú Inicio</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+0"/>
+        <source>Create a menu entry</source>
+        <translation>Crear una entrada de menú</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Espacio en disco necesario</translation>
     </message>
@@ -479,7 +484,7 @@
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+49"/>
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation>Hay una nueva versión del juego disponible.</translation>
     </message>
@@ -574,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+68"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>No se ha podido cargar el contenido de la página.</translation>
     </message>
@@ -630,12 +635,12 @@ Detalles: %1.</translation>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+26"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation>Contrato de licencia</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -681,7 +686,7 @@ Detalles: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Resuelva el CAPTCHA para continuar</translation>
     </message>
@@ -736,7 +741,7 @@ Detalles: %1.</translation>
         <translation>No se ha podido abrir el enlace. Inténtelo de nuevo y siga las instrucciones de la ventana que aparece.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+113"/>
         <source>Forgot your password?</source>
         <translation>¿Ha olvidado su contraseña?</translation>
     </message>
@@ -809,7 +814,7 @@ Inténtelo de nuevo.</translation>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+72"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation>Inicio</translation>
     </message>
@@ -829,7 +834,7 @@ Inténtelo de nuevo.</translation>
         <translation>Noticias</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Store</source>
         <translation>Tienda</translation>
     </message>
@@ -839,7 +844,7 @@ Inténtelo de nuevo.</translation>
         <translation>Todas las noticias</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Extracting</source>
         <translation>Extrayendo</translation>
     </message>
@@ -901,7 +906,7 @@ Inténtelo de nuevo.</translation>
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+109"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation>Todas las noticias</translation>
     </message>
@@ -1122,7 +1127,7 @@ Después, vuelva a iniciar el juego.</translation>
         <translation>Región</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Cambiar de región afectará a sus compras en el juego, sus personajes y los parches del juego</translation>
     </message>
@@ -1231,7 +1236,7 @@ y encuentre amigos con los que jugar</translation>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+85"/>
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation>Buscar</translation>
@@ -1291,7 +1296,7 @@ y encuentre amigos con los que jugar</translation>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+31"/>
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation>Notificación</translation>
     </message>

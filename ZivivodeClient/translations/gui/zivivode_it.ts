@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+56"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
         <source>Show license</source>
         <translation>Mostra licenza</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation>Accedi con %1</translation>
     </message>
@@ -252,7 +252,7 @@
     <message>
         <location line="+17"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file del gioco sono in fase di rimozione. Riprovare a disinstallare il gioco tra qualche istante.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -355,7 +355,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Support</source>
         <translation>Assistenza</translation>
     </message>
@@ -383,7 +383,7 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+131"/>
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation>Impossibile installare il gioco in una cartella che contiene già dei file. Selezionare un altro disco o svuotare la cartella corrente.</translation>
     </message>
@@ -408,12 +408,17 @@
         <translation>Sfoglia</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Crea un collegamento nel menu Start</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+0"/>
+        <source>Create a menu entry</source>
+        <translation>Crea una voce di menu</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Spazio su disco necessario</translation>
     </message>
@@ -479,7 +484,7 @@
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+49"/>
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation>È disponibile una nuova versione del gioco.</translation>
     </message>
@@ -574,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+68"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Impossibile caricare il contenuto della pagina.</translation>
     </message>
@@ -630,12 +635,12 @@ Dettagli: %1.</translation>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+26"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation>Contratto di licenza</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -681,7 +686,7 @@ Dettagli: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Per continuare è necessario risolvere il CAPTCHA</translation>
     </message>
@@ -736,7 +741,7 @@ Dettagli: %1.</translation>
         <translation>Impossibile aprire il link. Riprovare e seguire le istruzioni nella finestra visualizzata.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+113"/>
         <source>Forgot your password?</source>
         <translation>Password dimenticata?</translation>
     </message>
@@ -809,7 +814,7 @@ Riprovare.</translation>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+72"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation>Home</translation>
     </message>
@@ -829,7 +834,7 @@ Riprovare.</translation>
         <translation>Notizie</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Store</source>
         <translation>Negozio</translation>
     </message>
@@ -839,7 +844,7 @@ Riprovare.</translation>
         <translation>Tutte le notizie</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Extracting</source>
         <translation>Estrazione</translation>
     </message>
@@ -901,7 +906,7 @@ Riprovare.</translation>
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+109"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation>Tutte le notizie</translation>
     </message>
@@ -1122,7 +1127,7 @@ Quindi avviare di nuovo il gioco.</translation>
         <translation>Regione</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Il cambio di regione influirà su acquisti nel gioco, personaggi e patch del gioco</translation>
     </message>
@@ -1231,7 +1236,7 @@ e trovi amici con cui giocare</translation>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+85"/>
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation>Cerca</translation>
@@ -1291,7 +1296,7 @@ e trovi amici con cui giocare</translation>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+31"/>
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation>Notifica</translation>
     </message>

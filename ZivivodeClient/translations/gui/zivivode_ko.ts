@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+56"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
         <source>Show license</source>
         <translation>라이선스 보기</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation>%1 계정으로 로그인</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Support</source>
         <translation>고객 지원</translation>
     </message>
@@ -383,7 +383,7 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+131"/>
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation>이미 파일이 있는 폴더에는 게임을 설치할 수 없습니다. 다른 디스크를 선택하거나 현재 폴더를 비우세요.</translation>
     </message>
@@ -408,12 +408,17 @@
         <translation>찾아보기</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>시작 메뉴에 바로 가기 만들기</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+0"/>
+        <source>Create a menu entry</source>
+        <translation>메뉴 항목 만들기</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>필요한 디스크 공간</translation>
     </message>
@@ -479,7 +484,7 @@
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+49"/>
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation>새 게임 버전을 사용할 수 있습니다.</translation>
     </message>
@@ -574,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+68"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>페이지 내용을 불러올 수 없습니다.</translation>
     </message>
@@ -630,12 +635,12 @@ Details: %1.</source>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+26"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation>라이선스 계약</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -681,7 +686,7 @@ Details: %1.</source>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>계속하려면 CAPTCHA를 완료하세요</translation>
     </message>
@@ -736,7 +741,7 @@ Details: %1.</source>
         <translation>링크를 열 수 없습니다. 다시 시도한 후 표시되는 창의 안내를 따르세요.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+113"/>
         <source>Forgot your password?</source>
         <translation>비밀번호를 잊으셨나요?</translation>
     </message>
@@ -809,7 +814,7 @@ Please, try again.</source>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+72"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation>홈</translation>
     </message>
@@ -829,7 +834,7 @@ Please, try again.</source>
         <translation>뉴스</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Store</source>
         <translation>상점</translation>
     </message>
@@ -839,7 +844,7 @@ Please, try again.</source>
         <translation>모든 뉴스</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Extracting</source>
         <translation>압축 해제 중</translation>
     </message>
@@ -901,7 +906,7 @@ Please, try again.</source>
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+109"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation>모든 뉴스</translation>
     </message>
@@ -1122,7 +1127,7 @@ After that, launch the game again.</source>
         <translation>지역</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>지역을 변경하면 게임 내 구매, 캐릭터, 게임 패치에 영향을 줍니다</translation>
     </message>
@@ -1231,7 +1236,7 @@ and find friends to play with</source>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+85"/>
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation>검색</translation>
@@ -1291,7 +1296,7 @@ and find friends to play with</source>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+31"/>
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation>알림</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+56"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
         <source>Show license</source>
         <translation>Lisansı göster</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation>%1 ile giriş yap</translation>
     </message>
@@ -252,7 +252,7 @@
     <message>
         <location line="+17"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun dosyaları şu anda kaldırılıyor. Lütfen biraz sonra oyunu yeniden kaldırmayı deneyin.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -355,7 +355,7 @@
         <translation>Mbit/sn</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Support</source>
         <translation>Destek</translation>
     </message>
@@ -383,7 +383,7 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+131"/>
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation>Oyun, içinde dosya bulunan bir klasöre yüklenemez. Lütfen başka bir disk seçin veya mevcut klasörü boşaltın.</translation>
     </message>
@@ -408,12 +408,17 @@
         <translation>Gözat</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Başlat menüsünde kısayol oluştur</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+0"/>
+        <source>Create a menu entry</source>
+        <translation>Menü girdisi oluştur</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Gereken disk alanı</translation>
     </message>
@@ -479,7 +484,7 @@
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+49"/>
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation>Oyunun yeni bir sürümü mevcut.</translation>
     </message>
@@ -574,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+68"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Sayfa içeriği yüklenemedi.</translation>
     </message>
@@ -630,12 +635,12 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+26"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation>Lisans sözleşmesi</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
@@ -681,7 +686,7 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+38"/>
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Devam etmek için CAPTCHA doğrulamasını tamamlayın</translation>
     </message>
@@ -736,7 +741,7 @@ Ayrıntılar: %1.</translation>
         <translation>Bağlantı açılamadı. Lütfen tekrar deneyin ve açılan penceredeki talimatları izleyin.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+113"/>
         <source>Forgot your password?</source>
         <translation>Şifrenizi mi unuttunuz?</translation>
     </message>
@@ -809,7 +814,7 @@ Lütfen tekrar deneyin.</translation>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+72"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation>Ana sayfa</translation>
     </message>
@@ -829,7 +834,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Haberler</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Store</source>
         <translation>Mağaza</translation>
     </message>
@@ -839,7 +844,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Tüm haberler</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Extracting</source>
         <translation>Ayıklanıyor</translation>
     </message>
@@ -901,7 +906,7 @@ Lütfen tekrar deneyin.</translation>
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+109"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation>Tüm haberler</translation>
     </message>
@@ -1122,7 +1127,7 @@ Ardından oyunu yeniden başlatın.</translation>
         <translation>Bölge</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Bölgeyi değiştirmek oyun içi satın alımlarınızı, karakterlerinizi ve oyun yamalarını etkiler</translation>
     </message>
@@ -1231,7 +1236,7 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+85"/>
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
         <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation>Ara</translation>
@@ -1291,7 +1296,7 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+31"/>
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation>Bildirim</translation>
     </message>

@@ -151,7 +151,7 @@ void ExtractAction::_onExtractSuccess()
         setProgress(total / count, total);
     else if (!isPaused())
         setProgress(0, 0);
-    qCDebug(lcExtract) << QStringLiteral("Сompleted unpacking the file ") << m_archive;
+    qCDebug(lcExtract) << QStringLiteral("Completed unpacking the file ") << m_archive;
     // What the archive brought may be run by a later install step.
     t->recordInstalledFiles(unpackedFiles(m_extracted, m_targetFolder));
     emit success();

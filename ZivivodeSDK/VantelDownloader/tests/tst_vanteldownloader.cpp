@@ -4,6 +4,7 @@
 #include "enginetestutils.h"
 #include "facade/vanteldownloader.h"
 #include "fakebackend.h"
+#include "logcapture.h"
 #include "logging/errorlogger.h"
 #include "network/httpapirequester.h"
 #include "settings/settings.h"
@@ -179,6 +180,7 @@ private slots:
     {
         Session session(m_requester);
         credentials(session);
+        ZivivodeTest::LogCapture log;
         session.engine.start(false);
         QVERIFY(session.ended());
         QCOMPARE(session.error.count(), 0);
@@ -187,6 +189,8 @@ private slots:
         QCOMPARE(session.answer.at(0).at(0).toBool(), true);
         QCOMPARE(session.phaseList(), (QStringList{"Downloading Files", "Unpacking", ""}));
         expectInstalled();
+        // The log tells of the unpacked archive in plain Latin letters, findable by its words.
+        QCOMPARE(log.linesContaining(QStringLiteral("Completed unpacking the file")).size(), 1);
 
         const QUrlQuery query(queries().at(0).query);
         QVERIFY(query.hasQueryItem(QStringLiteral("version")));

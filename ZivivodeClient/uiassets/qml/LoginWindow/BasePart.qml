@@ -1,5 +1,4 @@
 import QtQuick 2.10
-import QtGraphicalEffects 1.0
 import "../UI"
 import "../Utils.js" as Utils
 
@@ -327,18 +326,10 @@ Item {
                 width: 32
                 height: 32
 
-                Image {
-                    id: providerIcon
+                TintedImage {
                     anchors.centerIn: parent
                     source: modelData.image ? UIStyleManager.img(modelData.image) : Utils.getSocialNetworkImgByTitleOrCode(parent.code)
-                    visible: softwareRenderEnabled
-                }
-
-                ColorOverlay {
-                    anchors.fill: providerIcon
-                    source: providerIcon
                     color: basePart._style.secondary_button_color || "#ffffff"
-                    visible: !softwareRenderEnabled
                 }
 
                 MouseArea {

@@ -1,6 +1,5 @@
 import QtQuick 2.10
 import QtQuick.Window 2.13
-import QtGraphicalEffects 1.0
 import VantelSDK 1.0
 import "../UI"
 import "../Utils.js" as Utils
@@ -389,18 +388,10 @@ VWindow {
                 height: 32
                 x: Qt.platform.os === "osx" ? 0 : parent.width - width
 
-                Image {
-                    id: closeIcon
+                TintedImage {
                     anchors.centerIn: parent
                     source: UIStyleManager.img(content.style.close_button_icon || "")
-                    visible: softwareRenderEnabled
-                }
-
-                ColorOverlay {
-                    anchors.fill: closeIcon
-                    source: closeIcon
                     color: content.style.secondary_button_color || "#ffffff"
-                    visible: !softwareRenderEnabled
                 }
 
                 MouseArea {

@@ -389,7 +389,8 @@ Item {
         height: 48
         fillMode: Image.PreserveAspectFit
         horizontalAlignment: Image.AlignLeft
-        visible: w !== null && w.showPublisherlogoOnGamePage && !progressArea.visible
+        // Nothing is drawn where there is no logo to show.
+        visible: w !== null && w.showPublisherlogoOnGamePage && !progressArea.visible && status === Image.Ready
         source: w ? (w.publisherLogoUrl || w.publisherLogoPlaceholder) : ""
     }
 
