@@ -265,7 +265,8 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, ZivivodeTest::EventTimeout);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
-    QVERIFY(mainButtonEnabled());
+    // INSTALL comes back once the stopped install's leftovers are removed.
+    QTRY_VERIFY(mainButtonEnabled());
     QVERIFY(!visibleItem("game_page_progress"));
     // Nothing more arrives, and a stopped first install leaves no game files.
     QTRY_VERIFY_WITH_TIMEOUT(filesBelow(game).isEmpty(), ZivivodeTest::EventTimeout);

@@ -252,7 +252,7 @@
     <message>
         <location line="+17"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
-        <translation>Spieldateien werden gerade entfernt. Bitte versuche es gleich noch einmal mit der Deinstallation.</translation>
+        <translation>Spieldateien werden gerade entfernt. Bitte versuchen Sie es gleich noch einmal mit der Deinstallation.</translation>
     </message>
     <message>
         <location line="+87"/>
