@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <algorithm>
 #include <QtConcurrent/QtConcurrentRun>
@@ -165,10 +166,23 @@ void UninstallController::runUninstall(const Folders &folders, bool withTemp)
             folders.publisherId, folders.regionCode, removeEmptyFolders(folders.madeFolders));
     }
     publishState(STATES_FINISHED);
-    emit uninstallFinishedFor(folders.publisherId, folders.regionCode);
-    emit uninstallFinished();
+    announceFinished(folders.publisherId, folders.regionCode);
     publishState(STATES_READY);
     release();
+}
+
+void UninstallController::announceFinished(qlonglong publisherProjectId, const QString &regionCode)
+{
+    const auto announce = [this, publisherProjectId, regionCode] {
+        emit uninstallFinishedFor(publisherProjectId, regionCode);
+        emit uninstallFinished();
+    };
+    // A receiver connected directly (or a signal spy) would otherwise run on the worker, against
+    // objects of the controller's thread that may be gone by then.
+    if (QThread::currentThread() == thread())
+        announce();
+    else
+        QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
 }
 
 void UninstallController::runRemoveTempPath(const Folders &folders)

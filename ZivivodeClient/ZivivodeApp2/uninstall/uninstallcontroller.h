@@ -74,7 +74,8 @@ signals:
     void uninstallFinished();
     // isBusy() changed; emitted on the controller's thread.
     void busyChanged();
-    // Emitted just before uninstallFinished: whose folders the uninstallation took.
+    // Emitted just before uninstallFinished: whose folders the uninstallation took. Both are
+    // emitted on the controller's thread, whichever thread did the work.
     void uninstallFinishedFor(qlonglong publisherProjectId, QString regionCode);
 
 private slots:
@@ -98,6 +99,8 @@ private:
     void release();
     void runUninstall(const Folders &folders, bool withTemp);
     void runRemoveTempPath(const Folders &folders);
+    // uninstallFinishedFor and uninstallFinished, on the controller's thread.
+    void announceFinished(qlonglong publisherProjectId, const QString &regionCode);
     // Collects into `entries`, publishing STATES_GET_INFO.
     void collect(QList<QFileInfo> &entries, const QString &path);
     // `published` is the progress the operation published last.
