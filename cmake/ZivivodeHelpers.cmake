@@ -6,6 +6,13 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+# gold links the project's many test programs in about half the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold ZIVIVODE_HAS_GOLD)
+if(ZIVIVODE_HAS_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
+
 add_compile_options(-Wall -Wextra)
 
 # Less work for the dynamic loader when a program starts: a shared library binds the calls among
@@ -52,16 +59,15 @@ function(zivivode_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/isolation.cpp)
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/isolation.cpp PROPERTIES COMPILE_DEFINITIONS
-    "ISOLATED_RUN=\"${ZIVIVODE_ISOLATED_RUN}\";ISOLATED_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";ISOLATED_BINARY_DIR=\"${PROJECT_BINARY_DIR}\"")
-  target_link_libraries(${name} PRIVATE ZivivodeTestSupport Qt5::Test ${T_LIBRARIES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   set(mode)
+  set(isolation ZivivodeIsolation)
   if("keyring" IN_LIST T_LABELS)
     set(mode --keyring)
-    target_compile_definitions(${name} PRIVATE ISOLATED_MODE="--keyring")
+    set(isolation ZivivodeIsolationKeyring)
   endif()
+  add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:${isolation}>)
+  target_link_libraries(${name} PRIVATE ZivivodeTestSupport Qt5::Test ${T_LIBRARIES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${ZIVIVODE_ISOLATED_RUN} ${mode} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES
     LABELS "${T_LABELS}"

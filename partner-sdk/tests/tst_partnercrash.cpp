@@ -97,7 +97,7 @@ private:
         QProcess host;
         host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         host.start(QStringLiteral(CRASH_HOST_PROGRAM), arguments);
-        if (!host.waitForStarted(30000))
+        if (!host.waitForStarted(ZivivodeTest::EventTimeout))
             return run;
         run.pid = host.processId();
         if (!QTest::qWaitFor([&] { return host.state() == QProcess::NotRunning; }, 60000))

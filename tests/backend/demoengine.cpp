@@ -18,16 +18,19 @@ namespace {
 
 const QString kBuildPath = QStringLiteral("/builds/42/eu/57/");
 const QString kLanternKeepPath = QStringLiteral("/builds/43/3/");
+const QString kSplitBuildPath = QStringLiteral("/builds/42/us/60/");
 
 struct DemoBuild
 {
     QMap<QString, QByteArray> files;
     QByteArray archive;
+    QList<QPair<QString, QByteArray>> volumes;
     QByteArray sha512;
 };
 
 // A build as make-demo-build wrote it and the 7-Zip program packed it when the project was built:
-// "<name>/" and "<name>.7z" in the build folder; read once per process.
+// "<name>/" and "<name>.7z", or its volumes "<name>-volumes/game.7z.NNN", in the build folder;
+// read once per process.
 const DemoBuild &build(const QString &name)
 {
     static QMutex mutex;
@@ -50,13 +53,21 @@ const DemoBuild &build(const QString &name)
     QFile archive(root.path() + QStringLiteral(".7z"));
     if (archive.open(QIODevice::ReadOnly))
         made.archive = archive.readAll();
-    if (made.files.isEmpty() || made.archive.isEmpty())
+    const QDir volumes(root.path() + QStringLiteral("-volumes"));
+    const QStringList names = volumes.entryList({QStringLiteral("game.7z.*")}, QDir::Files, QDir::Name);
+    for (const QString &volumeName : names) {
+        QFile volume(volumes.filePath(volumeName));
+        if (volume.open(QIODevice::ReadOnly))
+            made.volumes.append({volumeName, volume.readAll()});
+    }
+    if (made.files.isEmpty() || (made.archive.isEmpty() && made.volumes.isEmpty()))
         qWarning("DemoEngine: the build %s is missing in %s", qPrintable(name), DEMO_BUILDS_DIR);
     return made;
 }
 
 const DemoBuild &pocketOrbit() { return build(QStringLiteral("pocket-orbit-57")); }
 const DemoBuild &lanternKeep() { return build(QStringLiteral("lantern-keep-3")); }
+const DemoBuild &pocketOrbit60() { return build(QStringLiteral("pocket-orbit-60")); }
 
 qint64 sizeOf(const QMap<QString, QByteArray> &files)
 {
@@ -113,6 +124,9 @@ QMap<QString, QByteArray> DemoEngine::files() { return pocketOrbit().files; }
 QByteArray DemoEngine::archive() { return pocketOrbit().archive; }
 QByteArray DemoEngine::sha512List() { return pocketOrbit().sha512; }
 qint64 DemoEngine::extractedSize() { return sizeOf(pocketOrbit().files); }
+
+QMap<QString, QByteArray> DemoEngine::files60() { return pocketOrbit60().files; }
+QList<QPair<QString, QByteArray>> DemoEngine::volumes60() { return pocketOrbit60().volumes; }
 
 QMap<QString, QByteArray> DemoEngine::filesOf(int projectId)
 {
@@ -195,6 +209,10 @@ void DemoEngine::install()
     const QString pocketOrbitMirror = m_backend->url(QStringLiteral("/mirror") + kBuildPath + QStringLiteral("game.7z")).toString();
     const QString lanternKeepMirror =
         m_backend->url(QStringLiteral("/mirror") + kLanternKeepPath + QStringLiteral("game.7z")).toString();
+    const QByteArray splitInstall = splitInstallDocument(true, false);
+    const QByteArray splitInstallWithoutInstaller = splitInstallDocument(false, false);
+    const QByteArray splitWhole = splitInstallDocument(false, true);
+    const QByteArray splitPatch = splitPatchDocument();
 
     auto answerFor = [=](const FakeRequest &request, int hop) -> FakeReply {
         QMutexLocker locker(&state->mutex);
@@ -226,7 +244,18 @@ void DemoEngine::install()
                 break;
             case Answer::Normal: {
                 QByteArray answer;
-                if (project == LanternKeepProject) {
+                const bool noRedistributables =
+                    query.queryItemValue(QStringLiteral("no_redistr")) == QLatin1String("true");
+                if (project == ProjectId && region == QLatin1String(SplitRegion)) {
+                    if (version == QString::number(SplitBuild))
+                        answer = state->updatePublished ? splitPatch : QByteArray("<actions/>");
+                    else if (version == QString::number(SplitUpdateBuild))
+                        answer = "<actions/>";
+                    else if (noRedistributables)
+                        answer = state->updatePublished ? splitWhole : splitInstallWithoutInstaller;
+                    else
+                        answer = splitInstall;
+                } else if (project == LanternKeepProject) {
                     answer = version == QString::number(LanternKeepBuild)
                         ? QByteArray("<actions/>")
                         : installDocumentOf(lanternKeep(), kLanternKeepPath, LanternKeepBuild, lanternKeepMirror,
@@ -235,8 +264,7 @@ void DemoEngine::install()
                     answer = state->updatePublished ? patch : QByteArray("<actions/>");
                 } else if (version == QLatin1String("58")) {
                     answer = "<actions/>";
-                } else if (version.isEmpty() && state->updatePublished
-                           && query.queryItemValue(QStringLiteral("no_redistr")) == QLatin1String("true")) {
+                } else if (version.isEmpty() && state->updatePublished && noRedistributables) {
                     answer = repair;
                 } else {
                     answer = installDocumentOf(pocketOrbit(), kBuildPath, Build, pocketOrbitMirror, state->extractor);
@@ -265,8 +293,12 @@ void DemoEngine::install()
         return [state, prefix, &made](const FakeRequest &request) {
             const QString name = QUrl::fromPercentEncoding(request.path.toLatin1()).mid(prefix.size());
             QByteArray body;
+            const auto volume = std::find_if(made.volumes.cbegin(), made.volumes.cend(),
+                                             [&name](const QPair<QString, QByteArray> &v) { return v.first == name; });
             if (name == QLatin1String("game.7z"))
                 body = made.archive;
+            else if (volume != made.volumes.cend())
+                body = volume->second;
             else if (name == QLatin1String("sha512.txt"))
                 body = made.sha512;
             else if (name.startsWith(QLatin1String("files/")) && made.files.contains(name.mid(6)))
@@ -291,8 +323,10 @@ void DemoEngine::install()
     for (const QString &root : {QStringLiteral("/cdn"), QStringLiteral("/mirror")}) {
         m_backend->handle("GET", root + kBuildPath + QLatin1Char('*'), serve(root + kBuildPath, pocketOrbit()));
         m_backend->handle("GET", root + kLanternKeepPath + QLatin1Char('*'), serve(root + kLanternKeepPath, lanternKeep()));
+        m_backend->handle("GET", root + kSplitBuildPath + QLatin1Char('*'), serve(root + kSplitBuildPath, pocketOrbit60()));
     }
     _installUpdateRoutes();
+    _installSplitBuildRoutes();
 }
 
 } // namespace ZivivodeTest

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 
@@ -36,6 +38,16 @@ class FakeBackend;
 //
 // An installer step can be added to the install document: a shell script that writes the marker
 // file named by its second argument and exits with the chosen code.
+//
+// Pocket Orbit's North American region ("us", demosplitbuild.cpp) has a build of its own, as a
+// publisher ships one: build 60 comes in 7-Zip volumes of 10 MiB with a redistributable,
+// redist/orbit-runtime-setup.sh, that the install document runs (it records every run in
+// redist/orbit-runtime.log). Its update to build 61 is a patch that adds a second redistributable,
+// redist/orbit-voice-setup.sh, by a "copy" rule and replaces data/world.pak by a delta; the update
+// document runs both redistributables. With "no_redistr=true" (a repair, or an update retried in
+// full) the whole game comes as the volumes and the patch, without installer steps.
+//
+//   /cdn/builds/42/us/60/game.7z.001 ... (also under /mirror/), /cdn/builds/42/us/patch_60_61.7z
 class DemoEngine
 {
 public:
@@ -44,6 +56,9 @@ public:
     static constexpr int Build = 57;
     static constexpr int LanternKeepProject = 43;
     static constexpr int LanternKeepBuild = 3;
+    static constexpr const char *SplitRegion = "us";
+    static constexpr int SplitBuild = 60;
+    static constexpr int SplitUpdateBuild = 61;
 
     enum class Answer { Normal, ErrorText, ErrorDocument, EmptyBody };
 
@@ -98,9 +113,25 @@ public:
     QByteArray installDocument() const;
     QString cdnPath(const QString &name) const;
 
+    // The North American builds: build 60's files and its volumes (name -> content, in order),
+    // build 61's files, and the archive of the patch from 60 to 61.
+    static QMap<QString, QByteArray> files60();
+    static QList<QPair<QString, QByteArray>> volumes60();
+    static QMap<QString, QByteArray> files61();
+    static QByteArray patchArchive61();
+    // The documents of the North American region: the install of build 60 (with its installer step
+    // when `withInstaller`, followed by the patch to 61 when `withUpdate`), and the update from 60
+    // to 61.
+    QByteArray splitInstallDocument(bool withInstaller, bool withUpdate) const;
+    QByteArray splitPatchDocument() const;
+    // The archive of the patch that the delta builder makes from `oldFiles` to `newFiles` (deltas,
+    // copies of new files, deletions), packed by the 7-Zip program.
+    static QByteArray patchArchiveOf(const QMap<QString, QByteArray> &oldFiles, const QMap<QString, QByteArray> &newFiles);
+
 private:
     struct State;
     void _installUpdateRoutes();
+    void _installSplitBuildRoutes();
     FakeBackend *m_backend;
     QSharedPointer<State> m_state;
 };

@@ -24,7 +24,8 @@ QJsonObject news(int id, qint64 gameId, const QString &title)
         {QStringLiteral("date"), 1765000000 + id * 3600},
         {QStringLiteral("title"), title},
         {QStringLiteral("text_short"), QStringLiteral("What changed in %1.").arg(title)},
-        {QStringLiteral("text_long"), QStringLiteral("<h2>%1</h2><p>The full story of %1, with a list:</p><ul><li>one</li><li>two</li></ul>").arg(title)},
+        // The screen shows the title above the text: the text does not repeat it.
+        {QStringLiteral("text_long"), QStringLiteral("<p>The full story of %1, with a list:</p><ul><li>one</li><li>two</li></ul>").arg(title)},
         {QStringLiteral("image"), QString()},
     };
 }

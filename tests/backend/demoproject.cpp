@@ -16,9 +16,7 @@
 #include "config/deploymentsettings.h"
 
 #include <QFile>
-#include <QImage>
 #include <QJsonDocument>
-#include <QPainter>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -42,20 +40,16 @@ QByteArray toJson(const QJsonArray &array)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-// The publisher's logo: a light bar with a darker mark at its start.
+// The publisher's logo: its mark and its name, light on the launcher's dark windows.
 QByteArray publisherLogo()
 {
-    QImage image(160, 40, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xe8, 0xec, 0xf4));
-    painter.drawRoundedRect(QRectF(0, 4, 160, 32), 6, 6);
-    painter.setBrush(QColor(0x2b, 0x4c, 0xc9));
-    painter.drawEllipse(QPointF(20, 20), 11, 11);
-    painter.end();
-    return DemoGames::toPng(image);
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"48\" viewBox=\"0 0 200 48\">"
+        "<circle cx=\"20\" cy=\"24\" r=\"16\" fill=\"#e8772e\"/>"
+        "<path d=\"M12 17h16L12 31h16\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linecap=\"round\""
+        " stroke-linejoin=\"round\"/>"
+        "<text x=\"46\" y=\"30\" font-family=\"DejaVu Sans\" font-size=\"17\" font-weight=\"bold\" fill=\"#e8ecf4\">"
+        "Zivivode Demo</text></svg>");
 }
 
 bool writeDocument(const QJsonDocument &document, const QString &path)
@@ -95,8 +89,10 @@ QJsonObject DemoProject::projectConfiguration() const
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_backend->port());
     QJsonObject configuration{
         {QStringLiteral("name"), QStringLiteral("Zivivode Demo")},
-        {QStringLiteral("locales"), QJsonArray{QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("de")}},
-        {QStringLiteral("publisher_logo"), base + QStringLiteral("/cdn/logo.png")},
+        // Every interface language of the launcher.
+        {QStringLiteral("locales"), QJsonArray{"en", "ru", "cn", "tw", "fr", "de", "it", "pt", "es", "pl", "cs", "ko", "ar", "bg",
+                                               "he", "ja", "tr", "th", "vi", "ro"}},
+        {QStringLiteral("publisher_logo"), base + QStringLiteral("/cdn/logo.svg")},
         {QStringLiteral("home_page_enabled"), false},
         {QStringLiteral("home_page_custom_build"), false},
         {QStringLiteral("home_page_show_last_updates"), false},
@@ -157,7 +153,7 @@ void DemoProject::install()
     m_backend->expect("GET", projectConfigurationPath(), FakeReply::json(toJson(projectConfiguration())));
     m_backend->expect("GET", templateReleasePath(), FakeReply::json(toJson(templateRelease())));
     m_backend->expect("POST", restoredSettingsPath(), FakeReply::json(toJson(restoredSettings())));
-    m_backend->expect("GET", QStringLiteral("/cdn/logo.png"), FakeReply::ok(publisherLogo(), "image/png"));
+    m_backend->expect("GET", QStringLiteral("/cdn/logo.svg"), FakeReply::ok(publisherLogo(), "image/svg+xml"));
     DemoGames games(m_backend);
     games.setPocketOrbitMaintenance(m_pocketOrbitMaintenance);
     games.install();

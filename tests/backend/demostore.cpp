@@ -94,6 +94,51 @@ QJsonArray virtualItems()
     return QJsonArray{group};
 }
 
+QString html(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+// The payment page: the groups of items on sale with their prices, in light colours on the
+// launcher's own background (the page itself is transparent).
+QByteArray storePage(const QJsonArray &groups)
+{
+    QString body;
+    for (const QJsonValue &groupValue : groups) {
+        const QJsonObject group = groupValue.toObject();
+        body += QStringLiteral("<h2>%1</h2><ul class=\"items\">").arg(html(group.value(QStringLiteral("name")).toString()));
+        const QJsonArray items = group.value(QStringLiteral("virtual_items")).toArray();
+        for (const QJsonValue &itemValue : items) {
+            const QJsonObject item = itemValue.toObject();
+            const QString currency = item.value(QStringLiteral("currency")).toString();
+            const double amount = item.value(QStringLiteral("amount")).toDouble();
+            const double full = item.value(QStringLiteral("amount_without_discount")).toDouble();
+            const int discount = item.value(QStringLiteral("discount_percent")).toInt();
+            QString price = QStringLiteral("<span class=\"price\">%1 %2</span>").arg(amount, 0, 'f', 2).arg(html(currency));
+            if (discount > 0)
+                price += QStringLiteral(" <s>%1 %2</s> <span class=\"sale\">-%3%</span>").arg(full, 0, 'f', 2).arg(html(currency)).arg(discount);
+            body += QStringLiteral("<li><span class=\"name\">%1</span><span>%2</span></li>")
+                        .arg(html(item.value(QStringLiteral("description")).toString()), price);
+        }
+        body += QStringLiteral("</ul>");
+    }
+    if (groups.isEmpty())
+        body = QStringLiteral("<p>Nothing to buy here: redeem the demo key instead.</p>");
+    return QStringLiteral(
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Demo store</title><style>"
+               "html, body { margin: 0; background: transparent; color: #e8ecf4; font: 14px/1.4 \"DejaVu Sans\", sans-serif; }"
+               "main { padding: 24px; max-width: 640px; }"
+               "h1 { font-size: 22px; margin: 0 0 16px; } h2 { font-size: 16px; margin: 0 0 8px; color: #b8c0d0; }"
+               "ul { list-style: none; margin: 0 0 16px; padding: 0; }"
+               "li { display: flex; justify-content: space-between; align-items: baseline; gap: 16px; padding: 12px 16px;"
+               " margin-bottom: 8px; background: rgba(255, 255, 255, 0.08); border-radius: 6px; }"
+               ".price { font-weight: bold; } s { color: #8a93a6; margin-left: 8px; } .sale { color: #f0b35a; margin-left: 8px; }"
+               "p { color: #b8c0d0; }"
+               "</style></head><body><main><h1>Demo store</h1>%1</main></body></html>")
+        .arg(body)
+        .toUtf8();
+}
+
 } // namespace
 
 void installRoutes(FakeBackend *backend)
@@ -127,10 +172,10 @@ void installRoutes(FakeBackend *backend)
         return FakeReply::json(json(QJsonObject{{QStringLiteral("groups"), groups}}));
     });
 
-    backend->expect("GET", QStringLiteral("/coinloft3"),
-                    FakeReply::ok("<!DOCTYPE html><html><head><title>Demo store</title></head>"
-                                  "<body><h1>Demo store</h1><p>Nothing to buy here: redeem the demo key instead.</p></body></html>",
-                                  "text/html; charset=utf-8"));
+    backend->handle("GET", QStringLiteral("/coinloft3"), [](const FakeRequest &request) {
+        const int project = tokenProject(request.queryItems().queryItemValue(QStringLiteral("access_token")));
+        return FakeReply::ok(storePage(project == ItemsProject ? virtualItems() : QJsonArray()), "text/html; charset=utf-8");
+    });
 
     backend->handle("GET", QStringLiteral("/api/v2/projects/entitlement"), [owned](const FakeRequest &request) {
         const QString user = bearerUser(request);

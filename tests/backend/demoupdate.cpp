@@ -12,9 +12,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
@@ -75,26 +72,25 @@ const Update &update()
         made.sha512 += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha512).toHex() + "  "
             + it.key().toUtf8() + '\n';
 
-    // The patch: deltas and new files from the delta builder, and a rule that deletes the file
-    // build 58 no longer has.
+    // The patch: deltas, new files and the deletion of the file build 58 no longer has, all from
+    // the delta builder.
+    made.patch = DemoEngine::patchArchiveOf(old, made.files);
+    return made;
+}
+
+} // namespace
+
+QByteArray DemoEngine::patchArchiveOf(const QMap<QString, QByteArray> &oldFiles, const QMap<QString, QByteArray> &newFiles)
+{
     QTemporaryDir folder;
     const QString oldTree = folder.filePath(QStringLiteral("old"));
     const QString newTree = folder.filePath(QStringLiteral("new"));
     const QString patch = folder.filePath(QStringLiteral("patch"));
-    writeTree(oldTree, old);
-    writeTree(newTree, made.files);
+    writeTree(oldTree, oldFiles);
+    writeTree(newTree, newFiles);
     Vantel::SignaturesController().createSignatures(oldTree, folder.filePath(QStringLiteral("sigs")));
     if (!Vantel::DeltaController().createPatch(newTree, folder.filePath(QStringLiteral("sigs")), patch))
         qWarning("DemoEngine: cannot make the patch");
-    QFile rulesFile(patch + QStringLiteral("/patchRules.json"));
-    rulesFile.open(QIODevice::ReadOnly);
-    QJsonArray rules = QJsonDocument::fromJson(rulesFile.readAll()).array();
-    rulesFile.close();
-    rules.append(QJsonObject{{QStringLiteral("relative_path"), QStringLiteral("/data/music.pak")},
-                             {QStringLiteral("rule"), QStringLiteral("delete")}});
-    if (rulesFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        rulesFile.write(QJsonDocument(rules).toJson());
-    rulesFile.close();
     QString program = QStandardPaths::findExecutable(QStringLiteral("7za"));
     if (program.isEmpty())
         program = QStandardPaths::findExecutable(QStringLiteral("7z"));
@@ -106,10 +102,10 @@ const Update &update()
     if (!sevenZip.waitForFinished(60000) || sevenZip.exitCode() != 0)
         qWarning("DemoEngine: cannot make the patch archive: %s", sevenZip.readAll().constData());
     QFile archive(folder.filePath(QStringLiteral("patch.7z")));
-    if (archive.open(QIODevice::ReadOnly))
-        made.patch = archive.readAll();
-    return made;
+    return archive.open(QIODevice::ReadOnly) ? archive.readAll() : QByteArray();
 }
+
+namespace {
 
 QByteArray makeTorrent(const QByteArray &content, const QString &name, const QString &announce)
 {

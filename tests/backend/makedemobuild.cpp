@@ -1,10 +1,12 @@
 // make-demo-build: writes the file tree of one of the demo project's game builds, the same on
 // every run (its data comes from fixed seeds), for the 7-Zip program to pack.
 //
-//   make-demo-build pocket-orbit|lantern-keep FOLDER SCRIPT [--data-mib N]
+//   make-demo-build pocket-orbit|lantern-keep FOLDER SCRIPT [--data-mib N] [--build N] [--redist FILE]...
 //
 // SCRIPT is the game's start script; it becomes bin/<game> with mode 0755. --data-mib sets the
 // size of the game's incompressible data (Pocket Orbit: 24 MiB in all, Lantern Keep: 8 MiB).
+// --build gives Pocket Orbit's build number (57 by default), which its readme and start script
+// name; each --redist FILE is copied into redist/ with mode 0755.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,13 +54,25 @@ int main(int argc, char **argv)
     QStringList arguments = application.arguments().mid(1);
     QTextStream err(stderr);
     qint64 dataMiB = -1;
-    const int option = arguments.indexOf(QStringLiteral("--data-mib"));
-    if (option >= 0 && option + 1 < arguments.size()) {
-        dataMiB = arguments.at(option + 1).toLongLong();
+    int build = 57;
+    QStringList redists;
+    for (int option = 0; option + 1 < arguments.size();) {
+        const QString name = arguments.at(option);
+        const QString value = arguments.at(option + 1);
+        if (name == QLatin1String("--data-mib"))
+            dataMiB = value.toLongLong();
+        else if (name == QLatin1String("--build"))
+            build = value.toInt();
+        else if (name == QLatin1String("--redist"))
+            redists << value;
+        else {
+            ++option;
+            continue;
+        }
         arguments.erase(arguments.begin() + option, arguments.begin() + option + 2);
     }
-    if (arguments.size() != 3 || dataMiB == 0) {
-        err << "usage: make-demo-build pocket-orbit|lantern-keep FOLDER SCRIPT [--data-mib N]\n";
+    if (arguments.size() != 3 || dataMiB == 0 || build <= 0) {
+        err << "usage: make-demo-build pocket-orbit|lantern-keep FOLDER SCRIPT [--data-mib N] [--build N] [--redist FILE]...\n";
         return 2;
     }
     const QString game = arguments.at(0);
@@ -76,7 +90,8 @@ int main(int argc, char **argv)
         const qint64 music = 640 * 1024;
         const qint64 total = (dataMiB > 0 ? dataMiB : 24) * kMiB;
         written = writeText(folder.filePath(QStringLiteral("readme.txt")),
-                            "Pocket Orbit, build 57.\nEverything here is made from a fixed seed.\n")
+                            "Pocket Orbit, build " + QByteArray::number(build)
+                                + ".\nEverything here is made from a fixed seed.\n")
             && writeSeeded(folder.filePath(QStringLiteral("data/world.pak")), 5701, world)
             && writeSeeded(folder.filePath(QStringLiteral("data/music.pak")), 5702, music)
             && writeSeeded(folder.filePath(QStringLiteral("data/orbit.pak")), 5703, std::max<qint64>(1, total - world - music));
@@ -88,12 +103,21 @@ int main(int argc, char **argv)
         err << "make-demo-build: no such game: " << game << '\n';
         return 2;
     }
+    const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        | QFileDevice::ExeOther;
+    QFile source(script);
+    QByteArray text = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    if (build != 57)
+        text.replace("build 57", "build " + QByteArray::number(build));
     const QString program = folder.filePath(QStringLiteral("bin/") + game);
-    QFile::remove(program);
-    written = written && QFile::copy(script, program)
-        && QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                              | QFileDevice::ExeOther);
+    written = written && !text.isEmpty() && writeText(program, text) && QFile::setPermissions(program, executable);
+    for (const QString &redist : qAsConst(redists)) {
+        const QString target = folder.filePath(QStringLiteral("redist/") + QFileInfo(redist).fileName());
+        QFile::remove(target);
+        written = written && folder.mkpath(QStringLiteral("redist")) && QFile::copy(redist, target)
+            && QFile::setPermissions(target, executable);
+    }
     if (!written) {
         err << "make-demo-build: cannot write the build into " << folder.path() << '\n';
         return 1;

@@ -45,9 +45,9 @@ void FakePlatformClientProcess::stop()
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
+    if (!m_process.waitForFinished(ZivivodeTest::EventTimeout)) {
         m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(ZivivodeTest::EventTimeout);
     }
 }
 

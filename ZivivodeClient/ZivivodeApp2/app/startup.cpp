@@ -5,6 +5,7 @@
 #include "deeplinks/loginlink.h"
 #include "games/gamepagedownloader.h"
 #include "hub/zivivodemanager.h"
+#include "instance/instancemanager.h"
 #include "licenses/logininfo.h"
 #include "metrics/metricssender.h"
 #include "news/newspicker.h"
@@ -39,6 +40,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QJsonObject>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSysInfo>
@@ -424,6 +426,16 @@ void onStarterSuccess(QQmlApplicationEngine *engine, QApplication *application)
 ZivivodeManager *hub()
 {
     return state().hub;
+}
+
+bool relaunch(ZivivodeUtils::InstanceManager &instance, const QString &program, const QStringList &arguments,
+              qint64 *pid)
+{
+    // Released first: a launcher that found the lock still held would only hand its start over
+    // to this one, which is ending.
+    instance.release();
+    qCInfo(lcMain) << "Starting the launcher again";
+    return QProcess::startDetached(program, arguments, QString(), pid);
 }
 
 } // namespace Startup

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 class QApplication;
@@ -17,6 +18,9 @@ class SocialComposer;
 class ZivivodeManager;
 namespace VantelSDK {
 class ConfigManager;
+}
+namespace ZivivodeUtils {
+class InstanceManager;
 }
 
 ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcMain)
@@ -102,6 +106,12 @@ ZIVIVODEAPP_EXPORT void showError(QQmlApplicationEngine *engine, const QString &
 
 // The hub, once initApplication has made it.
 ZIVIVODEAPP_EXPORT ZivivodeManager *hub();
+
+// Starts `program` with `arguments` as a new launcher, detached, once `instance` has let go of
+// the single-instance lock: the new launcher is then the running one, not a second start that
+// hands over to this ending one. `pid` gets the new process's id. False when it could not start.
+ZIVIVODEAPP_EXPORT bool relaunch(ZivivodeUtils::InstanceManager &instance, const QString &program,
+                                 const QStringList &arguments, qint64 *pid = nullptr);
 
 } // namespace Startup
 

@@ -37,7 +37,6 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QOpenGLContext>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -357,7 +356,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
 
     if (hub->restartRequested()) {
         const QStringList arguments = ZivivodeManager::restartArguments(QCoreApplication::arguments());
-        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+        if (!Startup::relaunch(instanceManager, QCoreApplication::applicationFilePath(), arguments))
             qCCritical(lcMain) << "Restarting the launcher failed";
     }
     return result;

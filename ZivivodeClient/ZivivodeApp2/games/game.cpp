@@ -13,6 +13,7 @@
 Game::Game(const QString &steamAppId, int gameType, QSharedPointer<VantelSDK::IHttpApiRequester> requester,
            QSharedPointer<VantelSDK::AuthManager> authManager, QObject *parent)
     : QObject(parent)
+    , m_virtualItemsRequest([this](const VantelSDK::RequestInfo &info) { m_commerce->receiveVirtualItemsList(info); })
     , m_steamAppId(steamAppId)
     , m_drmType(steamAppId.isEmpty() ? DrmType::None : DrmType::Steam)
     , m_gameType(gameType == Vantel::GameTypeWrapper::Web ? Vantel::GameTypeWrapper::Web : Vantel::GameTypeWrapper::PC)
@@ -62,7 +63,7 @@ void Game::onLocaleChanged(QString code)
 
 void Game::receiveVirtualItemsList(const VantelSDK::RequestInfo &info)
 {
-    m_commerce->receiveVirtualItemsList(info);
+    m_virtualItemsRequest.request(info);
 }
 
 void Game::_onVirtualItemsListReceiveFinished(const VantelSDK::CommerceError &err, const QVariantList &items)
@@ -76,6 +77,7 @@ void Game::_onVirtualItemsListReceiveFinished(const VantelSDK::CommerceError &er
         emit virtualItemsLoaded_changed();
     }
     emit loadingVirtualItemListFinished(err.code == VantelSDK::CommerceError::NoError, m_virtualItems);
+    m_virtualItemsRequest.finished();
 }
 
 void Game::setId(qint64 id)

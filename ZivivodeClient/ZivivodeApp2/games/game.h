@@ -5,6 +5,7 @@
 #include "app/gametypewrapper.h"
 #include "games/art.h"
 #include "games/gamepagedownloader.h"
+#include "games/serialstorerequest.h"
 #include "games/ingametimetracker.h"
 #include "maintenance/maintenanceinfo.h"
 
@@ -85,6 +86,7 @@ class ZIVIVODEAPP_EXPORT Game : public QObject
     Q_PROPERTY(GamePageDownloader *customGamePageDownloader READ customGamePageDownloader CONSTANT)
     Q_PROPERTY(bool freeAccessEnabled READ freeAccessEnabled NOTIFY freeAccessEnabledChanged)
     Q_PROPERTY(bool isPlayInSteam READ isPlayInSteam NOTIFY isPlayInSteamChanged)
+    Q_PROPERTY(DrmType drmType READ drmType CONSTANT)
     Q_PROPERTY(bool canSkipUpdate READ canSkipUpdate CONSTANT)
     Q_PROPERTY(bool isSkipedUpdate READ isSkipedUpdate WRITE setIsSkipedUpdate NOTIFY isSkipedUpdate_changed)
     Q_PROPERTY(Vantel::GameTypeWrapper::Type gameType READ gameType CONSTANT)
@@ -208,7 +210,7 @@ public:
     // The plain-map form the home page and the shell receive.
     QVariantMap toVariantMap() const;
     // Asks the game's own store client for the game's virtual items; the answer comes as
-    // loadingVirtualItemListFinished.
+    // loadingVirtualItemListFinished. A request while one runs follows it (SerialStoreRequest).
     void receiveVirtualItemsList(const VantelSDK::RequestInfo &info);
     VantelSDK::Commerce *storeClient() const { return m_commerce; }
 
@@ -319,6 +321,7 @@ private:
     QVariantList m_packages;
     QVariantList m_virtualItems;
     bool m_virtualItemsLoaded = false;
+    SerialStoreRequest m_virtualItemsRequest;
     ArtList m_artList;
     MaintenanceInfo *m_defaultMaintenance = nullptr;
     QPointer<MaintenanceInfo> m_maintenance;
@@ -338,3 +341,5 @@ private:
     bool m_canSkipUpdate = false;
     Vantel::GameTypeWrapper::Type m_gameType = Vantel::GameTypeWrapper::PC;
 };
+
+Q_DECLARE_METATYPE(DrmType)

@@ -56,6 +56,7 @@ GamesController::GamesController(QSharedPointer<VantelSDK::IHttpApiRequester> re
     : QObject(parent)
     , m_requester(std::move(requester))
     , m_authManager(std::move(authManager))
+    , m_storeTokenRequest([this](const VantelSDK::RequestInfo &info) { m_commerce->receiveStoreToken(info); })
 {
     m_allGamesModel = new GamesModel(m_requester, m_authManager, this);
     m_ownedGamesModel = new GamesModel(m_requester, m_authManager, this);
@@ -296,7 +297,7 @@ void GamesController::receiveStoreToken(qlonglong publisherProjectId, bool force
     Q_UNUSED(forced)
     if (!settings()->isStoreEnabled())
         return;
-    m_commerce->receiveStoreToken(makeRequestInfo(publisherProjectId, QString()));
+    m_storeTokenRequest.request(makeRequestInfo(publisherProjectId, QString()));
 }
 
 void GamesController::receiveGameKeyToken(QString sku, qlonglong publisherProjectId)
@@ -326,6 +327,8 @@ void GamesController::onStoreToken(const VantelSDK::CommerceError &err, int fail
 void GamesController::_onTokenReceivedFinish(VantelSDK::CommerceError err, QString token)
 {
     onStoreToken(err, VantelSDK::CommerceError::FailedStoreToken, token);
+    if (err.code != VantelSDK::CommerceError::OperationInProgress)
+        m_storeTokenRequest.finished();
 }
 
 void GamesController::_onGameKeyTokenReceiveFinished(VantelSDK::CommerceError err, QString token)

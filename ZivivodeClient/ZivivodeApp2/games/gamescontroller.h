@@ -233,6 +233,8 @@ private:
     UserAttributesFactory m_userAttributesFactory;
     QString m_programFolder;
     VantelSDK::Commerce *m_commerce = nullptr;
+    // Store tokens: one request at a time (the sign-in and a language change both ask).
+    SerialStoreRequest m_storeTokenRequest;
     VantelSDK::KeyRedeemer *m_keyRedeemer = nullptr;
     NewsModel *m_newsModel = nullptr;
     BannersNewsModel *m_bannersNewsModel = nullptr;

@@ -68,12 +68,6 @@ VantelSDK::UrlsManager *urls()
     return VantelSDK::VApplication::instance().urlsManager();
 }
 
-QString notAvailableText()
-{
-    return QCoreApplication::translate("ZivivodeManager", "This feature is not available yet.");
-}
-
-// Components of later subsystems that the hub's operations call.
 const char *const UninstallEvent = "Game Uninstallation Event";
 
 const char *const CheckingUpdates = "checking_updates";
@@ -102,6 +96,24 @@ const LoadEvent LoadEvents[] = {
       {"GameUpdatingFailed", "Game updating failed"},
       {"GameRepairingFailed", "Game repairing failed"}}},
 };
+
+// The folders on the way to `folder` that do not exist yet, `folder` first.
+QStringList missingFolders(const QString &folder)
+{
+    QStringList missing;
+    QString current = QDir::cleanPath(folder);
+    while (!current.isEmpty()) {
+        const QFileInfo info(current);
+        if (info.exists() || info.isSymLink())
+            break;
+        missing << current;
+        const QString parent = info.path();
+        if (parent == current)
+            break;
+        current = parent;
+    }
+    return missing;
+}
 
 } // namespace
 
@@ -165,6 +177,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
             [this](const QString &error, const QString &, bool checkInternet) { onLoadFailed(error, checkInternet); });
     connect(m_downloadController, &DC::stopped, this, &ZivivodeManager::onLoadStopped);
     connect(m_downloadController, &DC::notEnoughSpace, this, &ZivivodeManager::onNotEnoughSpace);
+    connect(m_downloadController, &DC::installActionsStarted, this, [this] { m_load.waitingForConsent = true; });
     connect(m_downloadController, &DC::startInstallAction, this, [] {
         VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Redist Event"), QStringLiteral("InstallAction"),
                                                         QStringLiteral("Redist install start"));
@@ -290,11 +303,6 @@ void ZivivodeManager::connectControllerSignals()
         VantelSDK::EventsTracker::instance().trackEvent(QLatin1String(UninstallEvent), QString(),
                                                         QStringLiteral("Game uninstall finished"));
     });
-}
-
-void ZivivodeManager::logUnavailable(const char *operation, const char *component)
-{
-    qCWarning(lcZivivodeManager).nospace() << operation << ": " << component << " is not available yet";
 }
 
 void ZivivodeManager::onUninstallFinished(qlonglong publisherProjectId, const QString &regionCode)
@@ -691,11 +699,13 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
         return;
     }
     if (m_serverAnswerPath.isEmpty() && config()->isSteamGameUpdatesDisabled()) {
-        // The controller starts nothing then: a load begun here would never end.
+        // The controller starts nothing then: the page that waits for the load hears why.
         qCInfo(lcZivivodeManager) << "startLoad: game updates are disabled by the configuration";
+        emit loadingFailed(tr("Game installs and updates are turned off in this launcher."), false);
         return;
     }
     const qlonglong projectId = game->publisherProjectId();
+    m_load = LoadTarget();
     m_load.running = true;
     m_load.publisherProjectId = projectId;
     m_load.regionCode = settings()->regionCode(projectId);
@@ -709,12 +719,29 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     emit actionInProgressChanged(true);
     trackLoadEvent("start", QVariantMap{{QStringLiteral("repair"), repair}});
 
-    if (!m_serverAnswerPath.isEmpty())
-        m_downloadController->startFromFile(projectId, m_load.regionCode, m_serverAnswerPath);
-    else
-        m_downloadController->start(settings()->gamePath(projectId, m_load.regionCode),
-                                    settings()->gameTempPath(projectId, m_load.regionCode), QString::number(projectId),
-                                    m_load.regionCode, repair, m_actionType == UPDATING);
+    const QString region = m_load.regionCode;
+    const bool update = m_actionType == UPDATING;
+    const auto begin = [this, projectId, region, repair, update] {
+        if (!m_serverAnswerPath.isEmpty())
+            m_downloadController->startFromFile(projectId, region, m_serverAnswerPath);
+        else
+            m_downloadController->start(settings()->gamePath(projectId, region), settings()->gameTempPath(projectId, region),
+                                        QString::number(projectId), region, repair, update);
+    };
+    if (m_uninstallController->isBusy()) {
+        // Files of an earlier load or uninstallation are being removed: the load would race the
+        // removal, so it begins once that is over (a stop meanwhile cancels it).
+        qCInfo(lcZivivodeManager) << "startLoad: the load waits until the removal of game files is over";
+        m_pendingLoadStart = connect(m_uninstallController, &UninstallController::busyChanged, this, [this, begin] {
+            if (m_uninstallController->isBusy())
+                return;
+            disconnect(m_pendingLoadStart);
+            if (m_load.running)
+                begin();
+        });
+    } else {
+        begin();
+    }
     if (settings()->needCreateShortCut())
         m_gamesController->createGameShortCut();
 }
@@ -726,16 +753,21 @@ void ZivivodeManager::startLoad(bool repair)
 
 void ZivivodeManager::pauseLoad()
 {
+    m_load.pausedByUser = true;
     m_downloadController->pause();
 }
 
 void ZivivodeManager::resumeLoad()
 {
+    m_load.pausedByUser = false;
+    m_load.pausedForSleep = false;
+    m_load.waitingForConsent = false;
     m_downloadController->resume();
 }
 
 void ZivivodeManager::stopLoad()
 {
+    disconnect(m_pendingLoadStart);
     // A load stops even before its first phase (while the update service is asked).
     if (!m_phase.isEmpty() || m_load.running)
         m_downloadController->stop();
@@ -769,7 +801,11 @@ void ZivivodeManager::endLoad()
 {
     if (m_actionType >= INSTALLING && m_actionType <= REPAIRING)
         m_actionType = NONE;
+    disconnect(m_pendingLoadStart);
     m_load.running = false;
+    m_load.pausedByUser = false;
+    m_load.pausedForSleep = false;
+    m_load.waitingForConsent = false;
     m_sleepInhibitor->release();
 }
 
@@ -846,7 +882,20 @@ void ZivivodeManager::removeLoadLeftovers()
     if (load.publisherProjectId < 0 || settings()->gameInstalled(load.publisherProjectId, load.regionCode))
         return; // an installed game keeps its files
     qCInfo(lcZivivodeManager) << "Removing what the load of project" << load.publisherProjectId << "left";
-    m_uninstallController->startUninstalAsyncFor(load.publisherProjectId, load.regionCode);
+    if (m_uninstallController->startUninstalAsyncFor(load.publisherProjectId, load.regionCode))
+        return;
+    // Another folder operation runs (the update folder of an earlier load being cleaned): the
+    // leftovers go once it is over, unless a new load of that game has begun meanwhile.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(m_uninstallController, &UninstallController::busyChanged, this, [this, load, connection] {
+        if (m_uninstallController->isBusy())
+            return;
+        disconnect(*connection);
+        const bool loadingAgain = m_load.running && m_load.publisherProjectId == load.publisherProjectId
+            && m_load.regionCode == load.regionCode;
+        if (!loadingAgain && !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
+            m_uninstallController->startUninstalAsyncFor(load.publisherProjectId, load.regionCode);
+    });
 }
 
 bool ZivivodeManager::isLoadCurrent(const LoadTarget &load) const
@@ -1019,11 +1068,16 @@ void ZivivodeManager::setGamePaths(QString gamePaths)
 
     // The installation goes to the region shown, so it becomes the remembered one.
     m_regionsController->rememberCurrentRegion();
+    // What is made here goes again with the game's uninstallation, once it is empty.
+    QStringList made = settings()->gameFoldersMade(project, code) + missingFolders(gameFolder)
+        + missingFolders(updateFolder);
+    made.removeDuplicates();
     if (!QDir().mkpath(gameFolder))
         qCWarning(lcZivivodeManager) << "setGamePaths: can't create" << gameFolder;
     settings()->setGamePath(project, code, gameFolder);
     if (!QDir().mkpath(updateFolder))
         qCWarning(lcZivivodeManager) << "setGamePaths: can't create" << updateFolder;
+    settings()->setGameFoldersMade(project, code, made);
     const QString oldTemp = settings()->gameTempPath(project, code);
     if (oldTemp != updateFolder) {
         m_uninstallController->removePath(oldTemp);
@@ -1044,18 +1098,23 @@ bool ZivivodeManager::gameInstalled()
 
 void ZivivodeManager::sleepZivivode()
 {
-    if (m_phase.isEmpty())
+    // A load keeps what it has over the sleep, by HTTP as by BitTorrent: it is paused and goes on
+    // at the wake. One the user paused, or one halted for the user's consent to its installers,
+    // is left as it is (the wake must not agree in the user's place).
+    if (!m_load.running || m_load.pausedByUser || m_load.pausedForSleep || m_load.waitingForConsent)
         return;
-    if (settings()->p2pEnabled())
-        m_downloadController->pause();
-    else
-        stopLoad();
+    qCInfo(lcZivivodeManager) << "The system goes to sleep: the load is paused";
+    m_load.pausedForSleep = true;
+    m_downloadController->pause();
 }
 
 void ZivivodeManager::wakeUpZivivode()
 {
-    if (!m_phase.isEmpty() && settings()->p2pEnabled())
-        m_downloadController->resume();
+    if (!m_load.running || !m_load.pausedForSleep)
+        return;
+    qCInfo(lcZivivodeManager) << "The system woke up: the load goes on";
+    m_load.pausedForSleep = false;
+    m_downloadController->resume();
 }
 
 QString ZivivodeManager::getCurrentGameDefaultPath(QString drive)

@@ -365,8 +365,6 @@ private:
     void setGamePending(bool pending);
     void onUserIdChanged(const QString &userId);
     void onUpdateGamesDataEnded(bool success, const QString &message);
-    // Logs that `operation` needs `component`, which this build does not have yet.
-    static void logUnavailable(const char *operation, const char *component);
 
     // Registered for the whole life of the hub.
     SteamApi::MemberCallback<ZivivodeManager, MicroTxnAuthorizationResponse_t> m_microTxnCallback;
@@ -400,6 +398,8 @@ private:
     // The download's and the uninstallation's progress while the home page follows them.
     QMetaObject::Connection m_webCoreDownloadProgress;
     QMetaObject::Connection m_webCoreUninstallProgress;
+    // A load that waits for the uninstall controller to be free before it begins.
+    QMetaObject::Connection m_pendingLoadStart;
     LoginInfo *m_loginInfo = nullptr;
     DownloadController *m_downloadController = nullptr;
     SleepInhibitor *m_sleepInhibitor = nullptr;
@@ -411,6 +411,10 @@ private:
         qlonglong publisherProjectId = -1;
         qlonglong gameId = -1;
         QString regionCode;
+        bool pausedByUser = false;
+        bool pausedForSleep = false;
+        // Halted before its installers until the user agrees (resumeLoad).
+        bool waitingForConsent = false;
     } m_load;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;

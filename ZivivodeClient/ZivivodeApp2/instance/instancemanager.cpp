@@ -125,11 +125,16 @@ InstanceManager::InstanceManager(const QString &key, QObject *parent)
 
 InstanceManager::~InstanceManager()
 {
-    if (m_lock.isLocked()) {
-        m_server->close();
-        QFile::remove(m_channelPath);
-        m_lock.unlock();
-    }
+    release();
+}
+
+void InstanceManager::release()
+{
+    if (!m_lock.isLocked())
+        return;
+    m_server->close();
+    QFile::remove(m_channelPath);
+    m_lock.unlock();
 }
 
 QString InstanceManager::channelFolder()

@@ -46,6 +46,10 @@ public:
     // signals first. An argument too long for the channel is dropped: the window is still shown.
     void sendShowOnTop(const QString &windowArgument);
 
+    // First process: closes the server, removes the channel file and lets go of the lock, so that
+    // a launcher started after this is the first one. Nothing for a later process.
+    void release();
+
     // First process: the server's port (0 when it does not listen); later process: the port read.
     quint16 port() const { return m_port; }
 

@@ -23,7 +23,7 @@ const Language kLanguages[] = {
     {"en", "English", "en_EN"},
     {"ru", "Русский", "ru_RU"},
     {"cn", "简体中文", "zh_CN"},
-    {"tw", "中国传统的", "zh_TW"},
+    {"tw", "繁體中文", "zh_TW"},
     {"fr", "Français", "fr_FR"},
     {"de", "Deutsch", "de_DE"},
     {"it", "Italiano", "it_IT"},

@@ -48,11 +48,21 @@ QJsonArray sortedByDate(const QJsonArray &items)
     return result;
 }
 
+// A request ends once, by its reply or by its time-out: the timer is stopped before it goes, so
+// that a time-out already due (a stalled event loop) never follows the reply.
+void endTimer(QTimer *timer)
+{
+    if (!timer)
+        return;
+    timer->stop();
+    timer->disconnect();
+    timer->deleteLater();
+}
+
 // After a time-out: the timer goes, and the request with it, so that a late reply is never read.
 void abandon(QTimer *timer, VantelSDK::HttpApiRequest *request, QObject *receiver)
 {
-    timer->disconnect();
-    timer->deleteLater();
+    endTimer(timer);
     if (request) {
         request->disconnect(receiver);
         request->deleteLater();
@@ -250,8 +260,7 @@ void NewsReceiver::loadNews(const QUrl &url, PageFlags flags, int redirects)
     };
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [=] {
         request->deleteLater();
-        if (timer)
-            timer->deleteLater();
+        endTimer(timer);
         if (generation != m_generation) {
             qCInfo(lcNewsReceiver) << "A news page of an earlier load is dropped";
             return;
@@ -323,8 +332,7 @@ void NewsReceiver::loadBannerNews(const QUrl &url, bool saveToCache)
     };
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [=] {
         request->deleteLater();
-        if (timer)
-            timer->deleteLater();
+        endTimer(timer);
         if (generation != m_generation)
             return;
         const QJsonDocument document = QJsonDocument::fromJson(request->data());

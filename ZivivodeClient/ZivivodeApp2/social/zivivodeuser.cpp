@@ -10,8 +10,11 @@
 #include "settings/sdksettings.h"
 
 #include <QJsonDocument>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTimer>
+
+#include <memory>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcZivivodeUser, "ZivivodeUser")
@@ -119,11 +122,20 @@ void ZivivodeUser::updateStatus(User::NetworkStatus status, QString session)
     pendingRequests().add(request);
     ++m_reports;
 
-    // The wait for the reply is bounded; the reply is still handled when it comes later.
+    // The wait for the reply is bounded; the reply is still handled when it comes later. Only
+    // time in which this thread's event loop runs counts: while the thread is held up (a window
+    // being made), the request may not even have left and no answer can be taken, so a pause
+    // counts as at most two ticks.
     auto *timer = new QTimer(this);
     timer->setObjectName(QLatin1String(ReportTimerName));
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
+    timer->setInterval(ReportTickMs);
+    auto clock = std::make_shared<QElapsedTimer>();
+    auto waited = std::make_shared<qint64>(0);
+    connect(timer, &QTimer::timeout, this, [this, timer, clock, waited] {
+        *waited += qMin<qint64>(clock->restart(), 2 * ReportTickMs);
+        if (*waited < ReportTimeoutMs)
+            return;
+        timer->stop();
         qCWarning(lcZivivodeUser) << "Timeout error. Status not be changed";
         qCWarning(lcZivivodeUser) << "RTS error is occured. Write error in settings";
         markCorruptedSession();
@@ -144,7 +156,8 @@ void ZivivodeUser::updateStatus(User::NetworkStatus status, QString session)
                 }
                 qCInfo(lcZivivodeUser).noquote() << VantelSDK::redactSecrets(QString::fromUtf8(data.left(1024)));
             });
-    timer->start(ReportTimeoutMs);
+    clock->start();
+    timer->start();
 }
 
 void ZivivodeUser::onGameProcessIsActiveChanged(bool processIsActive)

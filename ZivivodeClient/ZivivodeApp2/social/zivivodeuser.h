@@ -14,7 +14,8 @@ ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcZivivodeUser)
 // channel pushes ("self_presence_changed"), shows in game while a game of the launcher runs and
 // changes its nickname (PATCH "me_info_url").
 //
-// A presence report never blocks: it ends with its reply or after ReportTimeoutMs. A report that
+// A presence report never blocks: it ends with its reply or after ReportTimeoutMs of event-loop
+// time (a stretch in which the GUI thread is held up does not use the wait up). A report that
 // fails or times out stores the user's own session id as the corrupted-session marker of the
 // settings; after the next presence read (normally in the next run) that session is reported
 // online and the marker cleared. The status itself changes when the service pushes it.
@@ -30,7 +31,9 @@ public:
     enum PropertyState { PS_UPDATED = 0, PS_UPDATING = 1, PS_ERROR = 2 };
     Q_ENUM(PropertyState)
 
+    // How long a report waits for its reply, counted in ticks of the event loop.
     static constexpr int ReportTimeoutMs = 1300;
+    static constexpr int ReportTickMs = 100;
 
     explicit ZivivodeUser(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent = nullptr);
     ~ZivivodeUser() override;

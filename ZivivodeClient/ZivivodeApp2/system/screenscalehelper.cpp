@@ -46,11 +46,23 @@ ScreenScaleHelper::ScreenScaleHelper(const QSharedPointer<VantelSDK::DynamicLibL
 {
     ProcessState &s = state();
     s.loader = loader;
-    s.library = loader ? loader->addDynamicLib(m_libraryName) : nullptr;
+    s.library = loader && !m_libraryName.isEmpty() ? loader->addDynamicLib(m_libraryName) : nullptr;
     if (s.library) {
         loader->setProcMap(s.library, {QString::fromLatin1(kGetDpiForMonitor), QString::fromLatin1(kSetProcessDpiAwareness)});
         m_loaded = true;
+        qCInfo(lcMonitorDefiner).noquote() << "Screen scale factors come from" << m_libraryName;
+    } else {
+        qCInfo(lcMonitorDefiner) << "No per-monitor DPI library: Qt scales each screen itself";
     }
+}
+
+QString ScreenScaleHelper::systemLibraryName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("SHCore.dll");
+#else
+    return QString();
+#endif
 }
 
 void ScreenScaleHelper::apply()

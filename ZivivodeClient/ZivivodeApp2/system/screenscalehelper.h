@@ -13,9 +13,10 @@ class DynamicLibLoader;
 
 // One scale factor per monitor for Qt's QT_SCREEN_SCALE_FACTORS ("name=factor;name=factor"),
 // computed before the application exists from the system's per-monitor DPI library, which is
-// loaded at run time ("SHCore.dll"). This system has no such library: the loaded flag stays false
-// and the start-up lets Qt scale each screen through its own screen API (automatic high-DPI
-// scaling). Messages use the category "MonitorDefiner". Main thread, before the application.
+// loaded at run time ("SHCore.dll" on Windows). Other systems have no such library: nothing is
+// probed, the loaded flag stays false and the start-up lets Qt scale each screen through its own
+// screen API (automatic high-DPI scaling). The constructor logs the choice once, at info level.
+// Messages use the category "MonitorDefiner". Main thread, before the application.
 class ZIVIVODEAPP_EXPORT ScreenScaleHelper
 {
 public:
@@ -36,9 +37,13 @@ public:
     };
     using MonitorEnumerator = QList<Monitor> (*)();
 
-    // Loads the DPI library through `loader`, which becomes the process's loader.
+    // Loads the DPI library through `loader`, which becomes the process's loader; an empty name
+    // loads nothing.
     explicit ScreenScaleHelper(const QSharedPointer<VantelSDK::DynamicLibLoader> &loader,
-                               const QString &libraryName = QStringLiteral("SHCore.dll"));
+                               const QString &libraryName = systemLibraryName());
+
+    // The system's per-monitor DPI library: "SHCore.dll" on Windows, none elsewhere.
+    static QString systemLibraryName();
 
     // Whether the DPI library was loaded.
     bool isLoaded() const { return m_loaded; }

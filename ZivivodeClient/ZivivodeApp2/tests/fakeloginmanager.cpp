@@ -45,7 +45,7 @@ FakeLoginBus::~FakeLoginBus()
     QDBusConnection::disconnectFromBus(QStringLiteral("launcher"));
     delete m_manager;
     m_daemon.terminate();
-    m_daemon.waitForFinished(5000);
+    m_daemon.waitForFinished(ZivivodeTest::EventTimeout);
 }
 
 bool FakeLoginBus::start()
@@ -53,7 +53,7 @@ bool FakeLoginBus::start()
     m_daemon.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                     QStringLiteral("--address=unix:dir=") + QDir::tempPath()});
-    if (!m_daemon.waitForStarted(5000))
+    if (!m_daemon.waitForStarted(ZivivodeTest::EventTimeout))
         return false;
     for (int i = 0; i < 50 && !m_daemon.canReadLine(); ++i)
         m_daemon.waitForReadyRead(100);

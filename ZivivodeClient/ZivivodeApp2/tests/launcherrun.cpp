@@ -48,7 +48,7 @@ LauncherRun::~LauncherRun()
 {
     if (isRunning()) {
         m_process->kill();
-        m_process->waitForFinished(5000);
+        m_process->waitForFinished(ZivivodeTest::EventTimeout);
     }
 }
 
@@ -56,7 +56,7 @@ bool LauncherRun::start()
 {
     m_clock.start();
     m_process->start(m_programFolder + QStringLiteral("/zivivode"), m_arguments);
-    return m_process->waitForStarted(10000);
+    return m_process->waitForStarted(ZivivodeTest::EventTimeout);
 }
 
 void LauncherRun::collect()
@@ -105,7 +105,7 @@ bool LauncherRun::sendSignal(int signal, int timeoutMs)
 void LauncherRun::kill()
 {
     m_process->kill();
-    m_process->waitForFinished(5000);
+    m_process->waitForFinished(ZivivodeTest::EventTimeout);
     collect();
 }
 
@@ -135,7 +135,7 @@ bool LauncherRun::windowShown(const QString &display, const QString &title, cons
     static const QRegularExpression geometry(QStringLiteral("\\s(\\d+)x(\\d+)[+-]-?\\d+[+-]-?\\d+\\s+[+-]-?\\d+[+-]-?\\d+$"));
     QProcess tree;
     tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
-    if (!tree.waitForFinished(5000))
+    if (!tree.waitForFinished(ZivivodeTest::EventTimeout))
         return false;
     const QString quoted = QLatin1Char('"') + title + QLatin1Char('"');
     const QStringList lines = QString::fromLocal8Bit(tree.readAllStandardOutput()).split(QLatin1Char('\n'));
@@ -151,7 +151,7 @@ bool LauncherRun::windowShown(const QString &display, const QString &title, cons
         QProcess window;
         window.start(QStringLiteral("xwininfo"),
                      {QStringLiteral("-display"), display, QStringLiteral("-id"), trimmed.section(QLatin1Char(' '), 0, 0)});
-        if (window.waitForFinished(5000) && window.readAllStandardOutput().contains("Map State: IsViewable"))
+        if (window.waitForFinished(ZivivodeTest::EventTimeout) && window.readAllStandardOutput().contains("Map State: IsViewable"))
             return true;
     }
     return false;

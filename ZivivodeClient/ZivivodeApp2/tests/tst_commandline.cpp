@@ -249,7 +249,7 @@ private slots:
         environment.insert("TST_COMMANDLINE_PARSE", "1");
         process.setProcessEnvironment(environment);
         process.start(QCoreApplication::applicationFilePath(), {"--test_unpack", QString::fromLatin1(archive)});
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(ZivivodeTest::EventTimeout));
         const QString output = QString::fromUtf8(process.readAllStandardError());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);

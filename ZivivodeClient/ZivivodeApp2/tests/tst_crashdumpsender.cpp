@@ -37,7 +37,7 @@ private:
     {
         probe.start(program, {mode});
         const qint64 pid = probe.processId();
-        if (!probe.waitForFinished(30000))
+        if (!probe.waitForFinished(ZivivodeTest::EventTimeout))
             qWarning() << "probe did not end:" << probe.errorString();
         return pid;
     }

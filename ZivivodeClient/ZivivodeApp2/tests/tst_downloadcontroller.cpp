@@ -343,7 +343,7 @@ private slots:
         emit controller.engine()->error(QStringLiteral("Download of http://127.0.0.1/x?token=s3cr3t failed"),
                                         QStringLiteral("DownloadAction"), true);
         QCOMPARE(errors.size(), 1);
-        QVERIFY(m_backend->waitForRequests("POST", DemoProject::metricsPath(), 1, 10000));
+        QVERIFY(m_backend->waitForRequests("POST", DemoProject::metricsPath(), 1, ZivivodeTest::EventTimeout));
         bool reported = false;
         for (const auto &request : m_backend->requests("POST", DemoProject::metricsPath())) {
             const QJsonObject record = QJsonDocument::fromJson(request.body).object();

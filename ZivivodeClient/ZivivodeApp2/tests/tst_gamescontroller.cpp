@@ -107,7 +107,7 @@ void tst_GamesController::languageReachesEveryNewsReceiver()
 
     // The launcher-wide news and each listed game's news reload in the new language.
     emit controller.localeChanged(QStringLiteral("en"));
-    QVERIFY(m_demo.backend->waitForRequests("GET", newsPath, before + 4, 10000));
+    QVERIFY(m_demo.backend->waitForRequests("GET", newsPath, before + 4, ZivivodeTest::EventTimeout));
     QStringList queries;
     const auto requests = m_demo.backend->requests("GET", newsPath);
     for (int i = before; i < requests.size(); ++i)

@@ -56,6 +56,8 @@ private slots:
 
     // Game record
     void freshGame();
+    void drmTypeProperty_data();
+    void drmTypeProperty();
     void freeAccessFollowsTheDistribution();
     void artListAndSkipUpdate();
     void playInSteam();
@@ -135,6 +137,28 @@ void tst_GamesModel::freshGame()
                                        {QStringLiteral("title"), QString()}, {QStringLiteral("message"), QString()}}));
     for (const char *absent : {"multiple_key_redeem_enabled", "virtualItems", "isPlayInSteam", "gameType", "linkSupport"})
         QVERIFY2(!map.contains(QLatin1String(absent)), absent);
+}
+
+void tst_GamesModel::drmTypeProperty_data()
+{
+    QTest::addColumn<QString>("steamAppId");
+    QTest::addColumn<DrmType>("drmType");
+    QTest::newRow("no Steam id") << QString() << DrmType::None;
+    QTest::newRow("Steam id") << QStringLiteral("228980") << DrmType::Steam;
+}
+
+// A read-only, constant property fixed by the Steam application id.
+void tst_GamesModel::drmTypeProperty()
+{
+    QFETCH(QString, steamAppId);
+    QFETCH(DrmType, drmType);
+    Game game(steamAppId, Vantel::GameTypeWrapper::PC, m_requester);
+    const QMetaProperty property = game.metaObject()->property(game.metaObject()->indexOfProperty("drmType"));
+    QVERIFY(property.isValid());
+    QVERIFY(property.isConstant());
+    QVERIFY(!property.isWritable());
+    QCOMPARE(property.read(&game).value<DrmType>(), drmType);
+    QCOMPARE(game.drmType(), drmType);
 }
 
 void tst_GamesModel::freeAccessFollowsTheDistribution()

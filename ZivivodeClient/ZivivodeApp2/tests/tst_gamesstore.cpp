@@ -8,6 +8,7 @@
 #include "demoauth.h"
 #include "demogames.h"
 #include "demostore.h"
+#include "logcapture.h"
 #include "testutils.h"
 
 #include "commerce/commerce.h"
@@ -41,6 +42,7 @@ private slots:
     void refusedRedemption();
     void storeTokenAndVirtualItems();
     void storeTokenFailure();
+    void requestsWhileOneRunsFollowIt();
     void storeDisabledSendsNothing();
     void storeStyle();
     void refreshWithoutAStartStartsNothing();
@@ -185,6 +187,64 @@ void tst_GamesStore::storeTokenAndVirtualItems()
     games->receivePurschaseToken(orbit->virtualItems().first().toMap().value(QStringLiteral("sku")).toString(),
                                  DemoGames::PocketOrbitProject);
     QVERIFY(tokenFinished.wait(ZivivodeTest::EventTimeout));
+}
+
+// The language changes while the store token and the items are on their way (as at every
+// sign-in): nothing is refused, an equal request is served by the answer under way, and a request
+// for another language follows that answer.
+void tst_GamesStore::requestsWhileOneRunsFollowIt()
+{
+    serveGamesWithStore();
+    ZivivodeManager hub;
+    QVERIFY(signIn(hub));
+    GamesController *games = hub.gamesController();
+    QSignalSpy signInItems(games, &GamesController::loadingVirtualItemsListFinished);
+    QSignalSpy signInToken(games, &GamesController::getStoreTokenFinished);
+    QVERIFY(loadGamesData(hub));
+    Game *orbit = games->currentGame();
+    QVERIFY(orbit);
+    const QString tokenPath = QStringLiteral("/api/v1/vantel_login/coinloft/token");
+    const QString itemsPath = QStringLiteral("/coinloft2/api/virtualitems/");
+    // The sign-in's store requests are all answered: each token request by a token or by the items
+    // it opened, each items request by its items. A follow-up sent with the last answer arrives
+    // within the pause, and is waited for in turn.
+    const auto answered = [&] {
+        const int tokensAsked = m_environment->backend().requests("POST", tokenPath).size();
+        const int itemsAsked = m_environment->backend().requests("GET", itemsPath).size();
+        return signInToken.count() >= 1 && signInItems.count() >= 1 && itemsAsked == signInItems.count()
+            && tokensAsked == signInToken.count() + signInItems.count();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(answered(), ZivivodeTest::EventTimeout);
+    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(answered(), ZivivodeTest::EventTimeout);
+    QVERIFY(orbit->virtualItemsLoaded());
+    m_environment->backend().clearRequests();
+
+    ZivivodeTest::LogCapture log;
+    QSignalSpy items(orbit, &Game::loadingVirtualItemListFinished);
+    QSignalSpy tokens(games, &GamesController::getStoreTokenFinished);
+    settings()->setLanguageCode(QStringLiteral("de"));
+    games->onLocaleChanged(QStringLiteral("de"));
+    games->onLocaleChanged(QStringLiteral("de"));
+    settings()->setLanguageCode(QStringLiteral("fr"));
+    games->onLocaleChanged(QStringLiteral("fr"));
+    QTRY_VERIFY_WITH_TIMEOUT(items.count() == 2 && tokens.count() == 2, ZivivodeTest::EventTimeout);
+    QTest::qWait(300); // nothing more comes
+    QCOMPARE(items.count(), 2);
+    QCOMPARE(tokens.count(), 2);
+    QVERIFY(items.last().at(0).toBool());
+    // Each of the two kinds: the store token alone, and the first stage of the items list.
+    const QList<ZivivodeTest::FakeRequest> posted = m_environment->backend().requests("POST", tokenPath);
+    QCOMPARE(posted.size(), 4);
+    QStringList languages;
+    for (const ZivivodeTest::FakeRequest &request : posted)
+        languages << QJsonDocument::fromJson(request.body).object().value(QStringLiteral("token_data")).toObject()
+                         .value(QStringLiteral("settings")).toObject().value(QStringLiteral("language")).toString();
+    languages.sort();
+    QCOMPARE(languages, (QStringList{QStringLiteral("de"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("fr")}));
+    QCOMPARE(m_environment->backend().requests("GET", itemsPath).size(), 2);
+    QCOMPARE(log.linesContaining(QStringLiteral("Another operation in progress")), QStringList());
+    settings()->setLanguageCode(QStringLiteral("en"));
 }
 
 void tst_GamesStore::storeTokenFailure()

@@ -4,6 +4,7 @@
 // links.
 
 #include "hub/zivivodemanager.h"
+#include "regions/regionscontroller.h"
 #include "uninstall/uninstallcontroller.h"
 #include "system/sleepinhibitor.h"
 
@@ -19,6 +20,7 @@
 
 #include "facade/vanteldownloader.h"
 
+#include "config/configmanager.h"
 #include "core/vapplication.h"
 #include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
@@ -29,9 +31,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -50,6 +54,36 @@ VantelSDK::SDKSettings *settings()
 }
 
 const QString Eu = QStringLiteral("eu");
+
+// Holds the global thread pool's only thread, so that a folder operation started meanwhile waits
+// (and its controller stays busy) until open().
+class PoolGate
+{
+public:
+    PoolGate()
+        : m_maxThreads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
+    }
+    ~PoolGate()
+    {
+        open();
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_maxThreads);
+    }
+    void open()
+    {
+        if (!m_opened.exchange(true))
+            m_gate.release();
+    }
+
+private:
+    int m_maxThreads;
+    QSemaphore m_gate;
+    std::atomic<bool> m_opened{false};
+};
 
 } // namespace
 
@@ -73,6 +107,11 @@ private slots:
     void periodicCheck_data();
     void periodicCheck();
     void isEnoughSpaceWhileSizesAreMeasured();
+    void disabledUpdatesSayWhy();
+    void loadWaitsWhileFilesAreRemoved();
+    void splitBuildWaitsForConsent();
+    void uninstallRemovesTheFoldersItMade_data();
+    void uninstallRemovesTheFoldersItMade();
     void sleepAndWake_data();
     void sleepAndWake();
     void sleepLockOnlyDuringALoad();
@@ -470,41 +509,182 @@ void tst_HubLoad::isEnoughSpaceWhileSizesAreMeasured()
     QVERIFY(m_hub->isEnoughSpace(gamePath(), tooMuch));
 }
 
+void tst_HubLoad::disabledUpdatesSayWhy()
+{
+    // The page waits for the load it asked for: one that cannot start says why, at once.
+    VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
+    const QJsonObject configuration =
+        m_demo.project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject();
+    settings()->setSteamAutoLogin(true);
+    QJsonObject off = configuration;
+    off.insert(QStringLiteral("disable_game_updates_in_steam"), true);
+    config->initConfigurationValues(off, QJsonObject());
+    QVERIFY(config->isSteamGameUpdatesDisabled());
+    QSignalSpy started(m_hub.get(), &ZivivodeManager::loadingStarted);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->setCanStartLoad(true);
+    m_hub->startLoad(false);
+    config->initConfigurationValues(configuration, QJsonObject());
+    settings()->setSteamAutoLogin(false);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(!failed.at(0).at(0).toString().isEmpty());
+    QCOMPARE(failed.at(0).at(1).toBool(), false);
+    QVERIFY(started.isEmpty());
+    QVERIFY(!m_hub->isLoadRunning());
+    QVERIFY(!m_hub->actionInProgress());
+    QVERIFY(m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty());
+}
+
+void tst_HubLoad::loadWaitsWhileFilesAreRemoved()
+{
+    // A load asked for while game files are being removed begins once the removal is over; a
+    // stop meanwhile cancels it.
+    auto gate = std::make_unique<PoolGate>();
+    UninstallController *uninstaller = m_hub->uninstallController();
+    QVERIFY(uninstaller->removeTempPathAsyncFor(DemoGames::PocketOrbitProject, Eu));
+    QVERIFY(uninstaller->isBusy());
+    QSignalSpy started(m_hub.get(), &ZivivodeManager::loadingStarted);
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->setCanStartLoad(true);
+    m_hub->startLoad(false);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(m_hub->isLoadRunning());
+    QTest::qWait(300);
+    QVERIFY(m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty());
+    gate->open();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty(), ZivivodeTest::EventTimeout);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+    gate.reset();
+
+    // Stopped while it waits: it never begins.
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!uninstaller->isBusy(), ZivivodeTest::EventTimeout);
+    m_demo.backend->clearRequests();
+    gate = std::make_unique<PoolGate>();
+    QVERIFY(uninstaller->removeTempPathAsyncFor(DemoGames::PocketOrbitProject, Eu));
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->startLoad(false);
+    QVERIFY(m_hub->isLoadRunning());
+    m_hub->stopLoad();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isLoadRunning(), ZivivodeTest::EventTimeout);
+    gate->open();
+    QTRY_VERIFY_WITH_TIMEOUT(!uninstaller->isBusy(), ZivivodeTest::EventTimeout);
+    QTest::qWait(300);
+    QVERIFY(m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty());
+}
+
+void tst_HubLoad::splitBuildWaitsForConsent()
+{
+    // Pocket Orbit's North American build, in 7-Zip volumes with a redistributable: the load halts
+    // before the installer, and a sleep and wake meanwhile do not agree in the user's place.
+    const QString us = QLatin1String(DemoEngine::SplitRegion);
+    useFolders(DemoGames::PocketOrbitProject, us);
+    QSignalSpy consent(m_hub->downloadController(), &DownloadController::installActionsStarted);
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->setCanStartLoad(true);
+    m_hub->startLoad(false);
+    QTRY_COMPARE_WITH_TIMEOUT(consent.size(), 1, 60000);
+    const QString runtimeLog = gamePath(us) + QStringLiteral("redist/orbit-runtime.log");
+    m_hub->sleepZivivode();
+    m_hub->wakeUpZivivode();
+    QTest::qWait(1000);
+    QVERIFY(!QFileInfo::exists(runtimeLog));
+    QVERIFY(finished.isEmpty());
+
+    m_hub->resumeLoad();
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !failed.isEmpty(), 60000);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QCOMPARE(ZivivodeTest::readFile(runtimeLog), QByteArray("Orbit Runtime 1.0 installed (arguments: --quiet --from-launcher)\n"));
+    QVERIFY(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")).contains("&game=60"));
+    QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+}
+
+void tst_HubLoad::uninstallRemovesTheFoldersItMade_data()
+{
+    QTest::addColumn<bool>("folderExisted");
+    QTest::newRow("a folder the launcher made") << false;
+    QTest::newRow("a folder that held something before") << true;
+}
+
+void tst_HubLoad::uninstallRemovesTheFoldersItMade()
+{
+    QFETCH(bool, folderExisted);
+    const QString folder = m_games->filePath(QStringLiteral("Pocket Orbit"));
+    if (folderExisted)
+        QVERIFY(ZivivodeTest::writeFile(folder + QStringLiteral("/notes.txt"), "mine"));
+    // The region the install window shows, once the regions are in.
+    QSignalSpy regions(m_hub->regionsController(), &RegionsController::loadRegionsListFinished);
+    m_hub->regionsController()->loadRegionsList(m_hub->gamesController()->allGamesModel()->rawList());
+    QVERIFY(regions.wait(ZivivodeTest::EventTimeout));
+    QCOMPARE(m_hub->regionsController()->currentRegion().regionCode(), Eu);
+    m_hub->setGamePaths(folder);
+    const QString game = settings()->gamePath(DemoGames::PocketOrbitProject, Eu);
+    QCOMPARE(game, folder + QStringLiteral("/eu/game/"));
+    QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral("data/world.pak"), "data"));
+
+    UninstallController *uninstaller = m_hub->uninstallController();
+    uninstaller->onRegionCodeChanged(Eu);
+    QSignalSpy uninstalled(uninstaller, &UninstallController::uninstallFinished);
+    QVERIFY(uninstaller->startUninstalAsync(false));
+    QTRY_COMPARE_WITH_TIMEOUT(uninstalled.size(), 1, ZivivodeTest::EventTimeout);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/eu")));
+    if (folderExisted)
+        QCOMPARE(ZivivodeTest::readFile(folder + QStringLiteral("/notes.txt")), QByteArray("mine"));
+    else
+        QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(settings()->gameFoldersMade(DemoGames::PocketOrbitProject, Eu).isEmpty());
+}
+
 void tst_HubLoad::sleepAndWake_data()
 {
     QTest::addColumn<bool>("p2p");
-    QTest::newRow("peer-to-peer off: stopped") << false;
-    QTest::newRow("peer-to-peer on: paused and resumed") << true;
+    QTest::addColumn<bool>("userPaused");
+    QTest::newRow("peer-to-peer off: paused and resumed") << false << false;
+    QTest::newRow("peer-to-peer on: paused and resumed") << true << false;
+    QTest::newRow("paused by the user: stays paused") << false << true;
 }
 
 void tst_HubLoad::sleepAndWake()
 {
+    // A load keeps its verified data over a sleep, whichever way it transfers.
     QFETCH(bool, p2p);
+    QFETCH(bool, userPaused);
     m_hub->setP2pEnabled(p2p);
     QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
     QSignalSpy paused(m_hub->downloadController(), &DownloadController::paused);
     QSignalSpy resumed(m_hub->downloadController(), &DownloadController::started);
     startPacedLoad(ZivivodeManager::INSTALLING);
     QTRY_VERIFY_WITH_TIMEOUT(!m_hub->phase().isEmpty(), ZivivodeTest::EventTimeout);
+    if (userPaused)
+        m_hub->pauseLoad();
+    const int pausedBefore = paused.size();
     const int startedBefore = resumed.size();
 
     m_hub->sleepZivivode();
-    if (p2p) {
-        QCOMPARE(paused.size(), 1);
-        QVERIFY(m_hub->isLoadRunning());
-        QTest::qWait(500);
-        const qint64 kept = partialSize();
-        QTest::qWait(1500);
+    QCOMPARE(paused.size(), userPaused ? pausedBefore : pausedBefore + 1);
+    QVERIFY(m_hub->isLoadRunning());
+    QTest::qWait(500);
+    const qint64 kept = partialSize();
+    QVERIFY(kept > 0);
+    QTest::qWait(1500);
+    QCOMPARE(partialSize(), kept);
+    QVERIFY(stopped.isEmpty());
+
+    m_hub->wakeUpZivivode();
+    if (userPaused) {
+        QCOMPARE(resumed.size(), startedBefore);
+        QTest::qWait(1000);
         QCOMPARE(partialSize(), kept);
-        m_hub->wakeUpZivivode();
+    } else {
         QCOMPARE(resumed.size(), startedBefore + 1);
         QTRY_VERIFY_WITH_TIMEOUT(partialSize() > kept, ZivivodeTest::EventTimeout);
-    } else {
-        QVERIFY(stopped.wait(ZivivodeTest::EventTimeout));
-        QVERIFY(!m_hub->isLoadRunning());
-        m_hub->wakeUpZivivode();
-        QCOMPARE(resumed.size(), startedBefore);
     }
+    QVERIFY(QFileInfo::exists(gamePath()));
 }
 
 void tst_HubLoad::sleepLockOnlyDuringALoad()

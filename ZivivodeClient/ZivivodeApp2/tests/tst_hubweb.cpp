@@ -80,48 +80,6 @@ bool inOrder(const QList<QJsonValue> &values, const QList<QJsonValue> &wanted)
     return next == wanted.size();
 }
 
-// Receives what a page's script returned.
-class ScriptResult : public QObject
-{
-    Q_OBJECT
-public:
-    QVariant value;
-    int count = 0;
-public slots:
-    void set(const QVariant &result)
-    {
-        value = result;
-        ++count;
-    }
-};
-
-// Runs `script` in the page of a WebEngineView created by `engine`; its result, or an invalid
-// value on time-out.
-QVariant runJavaScript(QJSEngine *engine, QObject *view, const QString &script)
-{
-    ScriptResult result;
-    QQmlEngine::setObjectOwnership(&result, QQmlEngine::CppOwnership);
-    const QJSValue callback = engine->evaluate(QStringLiteral("(function (sink) { return function (r) { sink.set(r); }; })"))
-                                  .call({engine->newQObject(&result)});
-    if (!QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, callback)))
-        return QVariant();
-    (void)QTest::qWaitFor([&result] { return result.count > 0; }, ZivivodeTest::EventTimeout);
-    return result.value;
-}
-
-// Waits until `script` gives `expected` in the page.
-bool pageShows(QJSEngine *engine, QObject *view, const QString &script, const QVariant &expected)
-{
-    QVariant last;
-    const bool shown = QTest::qWaitFor([&] {
-        last = runJavaScript(engine, view, script);
-        return last == expected;
-    }, 20000);
-    if (!shown)
-        qWarning().noquote() << "The page shows" << last.toString() << "for" << script << "instead of" << expected.toString();
-    return shown;
-}
-
 void saveScreenshot(QQuickWindow *window, const QString &name)
 {
     QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), name);
@@ -369,38 +327,38 @@ void tst_HubWeb::homePageInTheBrowser()
     QVERIFY(QTest::qWaitFor([view] { return view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool(); }, ZivivodeTest::EventTimeout));
 
     // What the home screen runs once the page has loaded: the port, the language JSON-encoded.
-    runJavaScript(&engine, view, QStringLiteral("openConnection(%1, \"en\", false)").arg(m_hub->webCore()->port()));
-    QVERIFY(pageShows(&engine, view, QStringLiteral("Array.from(document.querySelectorAll('#games .name')).map(e => e.textContent).join('|')"),
+    QmlTestHarness::runJavaScript(view, QStringLiteral("openConnection(%1, \"en\", false)").arg(m_hub->webCore()->port()));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("Array.from(document.querySelectorAll('#games .name')).map(e => e.textContent).join('|')"),
                       QStringLiteral("Pocket Orbit|Lantern Keep|Tide Runner|Star Drift")));
     const QString visibleButtons = QStringLiteral(
         "['101 install', '101 play', '102 buy', '102 redeem', '104 play', '104 install']"
         ".map(k => { const [id, b] = k.split(' '); const e = document.querySelector('#game-' + id + ' button.' + b); return e && !e.hidden; })"
         ".join()");
-    QVERIFY(pageShows(&engine, view, visibleButtons, QStringLiteral("true,false,true,true,true,false")));
-    QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelector('#game-102 button.buy').textContent"), QStringLiteral("Buy")));
-    QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelectorAll('#news .item').length"), 3));
-    QVERIFY(pageShows(&engine, view, QStringLiteral("document.getElementById('more-news').hidden"), false));
+    QVERIFY(QmlTestHarness::pageShows(view, visibleButtons, QStringLiteral("true,false,true,true,true,false")));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('#game-102 button.buy').textContent"), QStringLiteral("Buy")));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelectorAll('#news .item').length"), 3));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.getElementById('more-news').hidden"), false));
 
     // The page follows the launcher's state, and its buttons reach the launcher.
     m_hub->webCore()->setCurrentGameId(DemoGames::PocketOrbitId);
     m_hub->webCore()->setCurrentGameStatus(QStringLiteral("INSTALLING"));
     m_hub->webCore()->setProgress(42);
-    QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelector('#game-101 .state').textContent"),
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('#game-101 .state').textContent"),
                       QStringLiteral("Installing… 42%")));
     saveScreenshot(window, QStringLiteral("home-page"));
     m_hub->webCore()->setCurrentGameStatus(QStringLiteral("NONE"));
-    QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelector('#game-101 button.install').hidden"), false));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('#game-101 button.install').hidden"), false));
     QSignalSpy install(m_hub->webCore(), &WebCore::needInstallGame);
     QSignalSpy openNews(m_hub->webCore(), &WebCore::openOneNews);
-    runJavaScript(&engine, view, QStringLiteral("document.querySelector('#game-101 button.install').click()"));
-    runJavaScript(&engine, view, QStringLiteral("document.querySelector('#news .item a').click()"));
+    QmlTestHarness::runJavaScript(view, QStringLiteral("document.querySelector('#game-101 button.install').click()"));
+    QmlTestHarness::runJavaScript(view, QStringLiteral("document.querySelector('#news .item a').click()"));
     QVERIFY(QTest::qWaitFor([&] { return !install.isEmpty() && !openNews.isEmpty(); }, ZivivodeTest::EventTimeout));
     QCOMPARE(install.first().first().toInt(), int(DemoGames::PocketOrbitId));
     QCOMPARE(openNews.first().first().toInt(), 11);
 
     // Another language, right to left.
-    runJavaScript(&engine, view, QStringLiteral("changeLang(\"de\", true)"));
-    QVERIFY(pageShows(&engine, view, QStringLiteral("document.querySelector('h1').textContent + ' ' + document.documentElement.dir"
+    QmlTestHarness::runJavaScript(view, QStringLiteral("changeLang(\"de\", true)"));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('h1').textContent + ' ' + document.documentElement.dir"
                                                     " + ' ' + document.querySelector('#game-104 button.play').textContent"),
                       QStringLiteral("Spiele rtl Spielen")));
 }
@@ -421,7 +379,7 @@ void tst_HubWeb::webGameOpensOnce()
     QVERIFY(started.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(active.size(), 1);
     QCOMPARE(active.first().first().toBool(), true);
-    QVERIFY(m_demo.backend->waitForRequests("GET", DemoWeb::starDriftPath() + QStringLiteral("game.js"), 1, 30000));
+    QVERIFY(m_demo.backend->waitForRequests("GET", DemoWeb::starDriftPath() + QStringLiteral("game.js"), 1, ZivivodeTest::EventTimeout));
 
     // Only the game's own address carries the user's token.
     const QList<ZivivodeTest::FakeRequest> pages = m_demo.backend->requests("GET", DemoWeb::starDriftPath());
@@ -438,7 +396,7 @@ void tst_HubWeb::webGameOpensOnce()
     QObject *window = engine->rootObjects().first();
     QObject *view = window->property("contentItemObject").value<QObject *>();
     QVERIFY(view && view->inherits("QQuickWebEngineView"));
-    QVERIFY(pageShows(engine, view, QStringLiteral("document.getElementById('player').textContent"), QStringLiteral("Signed in · en")));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.getElementById('player').textContent"), QStringLiteral("Signed in · en")));
     QCOMPARE(window->property("title").toString(), QStringLiteral("Star Drift"));
     saveScreenshot(qobject_cast<QQuickWindow *>(window), QStringLiteral("web-game"));
 

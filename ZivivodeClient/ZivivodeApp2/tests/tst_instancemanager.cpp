@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "instance/instancemanager.h"
 
 #include "testutils.h"
@@ -9,6 +10,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -17,6 +19,8 @@
 
 #include <memory>
 #include <vector>
+
+#include <csignal>
 
 namespace {
 
@@ -36,7 +40,7 @@ public:
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
-            process.waitForFinished(5000);
+            process.waitForFinished(ZivivodeTest::EventTimeout);
         }
     }
 
@@ -138,7 +142,7 @@ private slots:
         Peer &first = startFirst();
         Peer &second = startPeer(arguments);
         QVERIFY(!second.waitForLine(QStringLiteral("^handed over$")).isEmpty());
-        QVERIFY(second.process.waitForFinished(5000));
+        QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
 
@@ -147,17 +151,46 @@ private slots:
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 
+    // The restart of the launcher: the new process (here a shellpeer) starts once the ending one has
+    // let go of the lock, so it becomes the running launcher instead of handing over and ending.
+    void relaunchStartsTheNextRunningLauncher()
+    {
+        // A key of its own: the detached process may outlive the test.
+        const QString key = QStringLiteral("4243");
+        const auto channelPort = [&key] {
+            const QByteArray text = ZivivodeTest::readFile(ZivivodeUtils::InstanceManager::channelFolder()
+                                                           + QStringLiteral("/instance_") + key + QStringLiteral(".port"));
+            return QJsonDocument::fromJson(text).object().value(QStringLiteral("port")).toInt();
+        };
+        ZivivodeUtils::InstanceManager ending(key);
+        QVERIFY(!ending.isAnotherInstance());
+        const int endingPort = ending.port();
+        QVERIFY(endingPort > 0);
+        qint64 pid = 0;
+        QVERIFY(Startup::relaunch(ending, qEnvironmentVariable("ZIVIVODE_BINARY_DIR") + QStringLiteral("/tests/shellpeer"),
+                                  {key}, &pid));
+        QVERIFY(pid > 0);
+        const auto end = qScopeGuard([pid] { ::kill(pid_t(pid), SIGKILL); });
+        // The new launcher owns the channel and answers a later start.
+        QTRY_VERIFY_WITH_TIMEOUT(channelPort() > 0 && channelPort() != endingPort, ZivivodeTest::EventTimeout);
+        ZivivodeUtils::InstanceManager later(key);
+        QVERIFY(later.isAnotherInstance());
+        QSignalSpy opened(&later, &ZivivodeUtils::InstanceManager::successOpenedWindow);
+        later.sendShowOnTop(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, ZivivodeTest::EventTimeout);
+    }
+
     void lockOfKilledLauncherIsTakenOver()
     {
         Peer &crashed = startFirst();
         QCOMPARE(crashed.process.state(), QProcess::Running);
         crashed.process.kill();
-        QVERIFY(crashed.process.waitForFinished(5000));
+        QVERIFY(crashed.process.waitForFinished(ZivivodeTest::EventTimeout));
 
         Peer &next = startFirst();
         QCOMPARE(next.process.state(), QProcess::Running);
         Peer &second = startPeer({QStringLiteral("--scheme"), QStringLiteral("v4242:--link--game_window--7")});
-        QVERIFY(second.process.waitForFinished(10000));
+        QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(second.process.exitCode(), 0);
         QVERIFY(!next.waitForLine(QStringLiteral("^openWindow 7$")).isEmpty());
     }
@@ -216,7 +249,7 @@ private slots:
 
         // A later request of the launcher's own is served; the refused one left no trace.
         Peer &second = startPeer({QStringLiteral("--scheme"), QStringLiteral("v4242:--link--game_window--999")});
-        QVERIFY(second.process.waitForFinished(10000));
+        QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(second.process.exitCode(), 0);
         QVERIFY(!first.waitForLine(QStringLiteral("^openWindow 999$")).isEmpty());
         QCOMPARE(first.lines.contains(QStringLiteral("openWindow 5")), opens);
@@ -256,7 +289,7 @@ private slots:
         timer.start();
         Peer &second = startPeer({QStringLiteral("--scheme"), QStringLiteral("v4242:--link--game_window--3")});
         // The kernel accepts the connection; nobody ever answers on it.
-        QVERIFY(second.process.waitForFinished(15000));
+        QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(second.process.exitCode(), 1);
         QVERIFY(!second.waitForLine(QStringLiteral("^error$")).isEmpty());
         QVERIFY2(timer.elapsed() >= minimumMs, qPrintable(QString::number(timer.elapsed())));
@@ -303,7 +336,7 @@ private slots:
             Peer &a = startPeer();
             Peer &b = startPeer();
             const auto outcome = [](Peer &peer) {
-                return peer.waitForLine(QStringLiteral("^(ready \\d+ 0|handed over|error)$"), 15000);
+                return peer.waitForLine(QStringLiteral("^(ready \\d+ 0|handed over|error)$"), ZivivodeTest::EventTimeout);
             };
             const QStringList outcomes{outcome(a), outcome(b)};
             QVERIFY2(outcomes.filter(QRegularExpression(QStringLiteral("^ready"))).size() == 1

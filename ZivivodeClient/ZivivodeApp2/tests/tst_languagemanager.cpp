@@ -99,6 +99,8 @@ private slots:
         QTest::newRow("equal names by code") << QStringList{"zz", "xx"} << QStringList{"xx", "zz"} << "";
         QTest::newRow("scripts by code units") << QStringList{"ja", "ko", "ar", "fr"} << QStringList{"fr", "ar", "ja", "ko"}
                                                << QString::fromUtf8("Français");
+        QTest::newRow("traditional chinese by its own name") << QStringList{"tw"} << QStringList{"tw"} << QString::fromUtf8("繁體中文");
+        QTest::newRow("chinese scripts") << QStringList{"tw", "cn"} << QStringList{"cn", "tw"} << QString::fromUtf8("简体中文");
         QTest::newRow("none") << QStringList() << QStringList() << "";
     }
 

@@ -127,7 +127,7 @@ private slots:
         QVERIFY(next);
         QVERIFY(m_backend->waitForRequests("POST", DemoCrashReports::path(), requests, 60000));
         QVERIFY2(next->waitForOutput(FirstWindow), qPrintable(next->output()));
-        QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, 30000));
+        QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, ZivivodeTest::EventTimeout));
         QCOMPARE(reports(), left);
         QVERIFY(next->terminate());
         QCOMPARE(reports(), left);

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 
 using ZivivodeTest::DemoProject;
@@ -157,21 +158,40 @@ void tst_LauncherSignIn::remembersTheAccountAcrossRuns()
         m_backend->clearRequests();
         auto run = startLauncher();
         QVERIFY(run);
-        QVERIFY2(m_backend->waitForRequests("POST", QStringLiteral("/api/login"), 1, 30000), qPrintable(run->output()));
+        QVERIFY2(m_backend->waitForRequests("POST", QStringLiteral("/api/login"), 1, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         const QJsonObject body = QJsonDocument::fromJson(m_backend->requests("POST", QStringLiteral("/api/login")).first().body).object();
         QCOMPARE(body.value(QStringLiteral("username")).toString(), QLatin1String(ZivivodeTest::DemoAuth::Login));
         QCOMPARE(body.value(QStringLiteral("password")).toString(), QLatin1String(ZivivodeTest::DemoAuth::Password));
         QCOMPARE(body.value(QStringLiteral("remember_me")), QJsonValue(true));
 
-        QVERIFY2(run->waitForOutput(GamesStep, 15000), qPrintable(run->output()));
+        QVERIFY2(run->waitForOutput(GamesStep, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         for (const int project : {42, 43, 44})
-            QVERIFY2(m_backend->waitForRequests("GET", DemoRegions::regionsPath(project), 1, 15000), qPrintable(run->output()));
+            QVERIFY2(m_backend->waitForRequests("GET", DemoRegions::regionsPath(project), 1, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         QTRY_VERIFY2_WITH_TIMEOUT(mainWindowShown(), qPrintable(run->output()), ZivivodeTest::EventTimeout);
         // The main window settles (pictures, regions, friends) without a QML warning.
         QTest::qWait(1500);
         saveScreen(QStringLiteral("signed-in-run%1.png").arg(round));
         QVERIFY2(qmlWarnings(run->output()).isEmpty(), qPrintable(qmlWarnings(run->output()).join(QLatin1Char('\n'))));
         QVERIFY(!windowShown(QStringLiteral("Error")));
+        // The first run reports the user online once the real-time session has started, and the
+        // report's answer is taken: no presence error, and none carried into the second run,
+        // which finds the user online already.
+        if (round == 1) {
+            QVERIFY2(m_backend->waitForRequests("POST", QStringLiteral("/presence"), 1, ZivivodeTest::EventTimeout), qPrintable(run->output()));
+            QVERIFY2(run->waitForOutput(QStringLiteral("\tZivivodeUser\t{\"presence\":\"online\"}"), ZivivodeTest::EventTimeout),
+                     qPrintable(run->output()));
+        } else {
+            const auto ownPresenceRead = [this] {
+                const QList<ZivivodeTest::FakeRequest> reads = m_backend->requests("GET", QStringLiteral("/presence"));
+                return std::any_of(reads.begin(), reads.end(), [](const ZivivodeTest::FakeRequest &read) {
+                    return read.queryItems().queryItemValue(QStringLiteral("user")) == QLatin1String("demo-user-1");
+                });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(ownPresenceRead(), ZivivodeTest::EventTimeout);
+            QCOMPARE(m_backend->requests("POST", QStringLiteral("/presence")).size(), 0);
+        }
+        for (const char *presenceError : {"Timeout error", "RTS error", "Detect RTS Error"})
+            QVERIFY2(!run->hasOutput(QLatin1String(presenceError)), qPrintable(run->output()));
         // Neither the password nor the token reaches the log.
         QVERIFY(!run->hasOutput(QLatin1String(ZivivodeTest::DemoAuth::Password)));
         QVERIFY(!run->hasOutput(QStringLiteral("token=ey")));
@@ -191,7 +211,7 @@ void tst_LauncherSignIn::withoutRememberMeNothingGoesOut()
     auto run = startLauncher();
     QVERIFY(run);
     QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), ZivivodeTest::EventTimeout);
-    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, 10000));
+    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, ZivivodeTest::EventTimeout));
     QTest::qWait(1500);
     saveScreen(QStringLiteral("login-form.png"));
     QCOMPARE(m_backend->requests("POST", QStringLiteral("/api/login")).size(), 0);
@@ -222,7 +242,7 @@ void tst_LauncherSignIn::rememberedOAuthSessionReturns()
     {
         auto run = startLauncher();
         QVERIFY(run);
-        QVERIFY2(run->waitForOutput(GamesStep, 30000), qPrintable(run->output()));
+        QVERIFY2(run->waitForOutput(GamesStep, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         QCOMPARE(m_backend->requests("POST", loginPath).size(), 1);
         QCOMPARE(m_backend->requests("POST", tokenPath).size(), 1);
         QVERIFY(run->terminate());
@@ -237,7 +257,7 @@ void tst_LauncherSignIn::rememberedOAuthSessionReturns()
     m_backend->clearRequests();
     auto run = startLauncher();
     QVERIFY(run);
-    QVERIFY2(run->waitForOutput(GamesStep, 30000), qPrintable(run->output()));
+    QVERIFY2(run->waitForOutput(GamesStep, ZivivodeTest::EventTimeout), qPrintable(run->output()));
     QCOMPARE(m_backend->requests("POST", loginPath).size(), 0);
     const QList<ZivivodeTest::FakeRequest> tokenRequests = m_backend->requests("POST", tokenPath);
     QCOMPARE(tokenRequests.size(), 1);
@@ -260,7 +280,7 @@ void tst_LauncherSignIn::oneTimePasswordSignsInOnce()
     {
         auto run = startLauncher();
         QVERIFY(run);
-        QVERIFY2(run->waitForOutput(GamesStep, 30000), qPrintable(run->output()));
+        QVERIFY2(run->waitForOutput(GamesStep, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         QCOMPARE(m_backend->requests("GET", otpPath).size(), 1);
         // Its token was checked by using it, and no password went out.
         QCOMPARE(m_backend->requests("POST", QStringLiteral("/api/attributes/users/me/get")).size(), 1);
@@ -275,7 +295,7 @@ void tst_LauncherSignIn::oneTimePasswordSignsInOnce()
     auto run = startLauncher();
     QVERIFY(run);
     QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), ZivivodeTest::EventTimeout);
-    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, 10000));
+    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, ZivivodeTest::EventTimeout));
     QTest::qWait(1500);
     QCOMPARE(m_backend->requests("GET", otpPath).size(), 0);
     QVERIFY(!run->hasOutput(GamesStep));

@@ -170,7 +170,7 @@ QImage tst_LauncherStartup::windowPicture(const QString &title) const
     QProcess xwininfo;
     xwininfo.start(QStringLiteral("xwininfo"),
                    {QStringLiteral("-display"), qEnvironmentVariable("DISPLAY"), QStringLiteral("-name"), title});
-    if (!xwininfo.waitForFinished(5000))
+    if (!xwininfo.waitForFinished(ZivivodeTest::EventTimeout))
         return QImage();
     const QString info = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
     const auto field = [&info](const QString &name) {
@@ -210,7 +210,7 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     QVERIFY(!run->hasOutput(ErrorWindow));
     // With no newer launcher the update window goes on to the login window, titled with the
     // product's name.
-    QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, 10000));
+    QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, ZivivodeTest::EventTimeout));
     QTRY_VERIFY2_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), qPrintable(run->output()), ZivivodeTest::EventTimeout);
     QVERIFY(!windowShown(QStringLiteral("Update")));
     QVERIFY(!run->hasOutput(QStringLiteral("ReferenceError")));
@@ -379,7 +379,7 @@ void tst_LauncherStartup::stalledBackendGivesTheErrorWindowInTime()
     m_backend->expect("GET", DemoProject::projectConfigurationPath(), FakeReply::noAnswer());
     auto run = startLauncher();
     QVERIFY(run);
-    QVERIFY2(run->waitForOutput(ErrorWindow + QLatin1Char(' ') + ConnectionError, 30000), qPrintable(run->output()));
+    QVERIFY2(run->waitForOutput(ErrorWindow + QLatin1Char(' ') + ConnectionError, ZivivodeTest::EventTimeout), qPrintable(run->output()));
     QVERIFY2(run->elapsed() < 25000, qPrintable(QString::number(run->elapsed())));
     QVERIFY(!run->hasOutput(QStringLiteral("First window:")));
     QVERIFY(run->terminate());

@@ -39,6 +39,8 @@ private slots:
             const QString body = model.data(index, Qt::UserRole + 2).toString();
             QVERIFY(body.startsWith("<div class='header'>" + name + "</div><p>"));
             QVERIFY2(body.size() > 500, qPrintable(name));
+            // Plain HTML text: no JSON-style escapes such as "and\/or".
+            QVERIFY2(!body.contains(QLatin1String("\\/")), qPrintable(name));
         }
         QCOMPARE(entries.first().toObject().value(QStringLiteral("name")).toString(), QStringLiteral("7-Zip"));
         QVERIFY(model.data(model.index(0), Qt::UserRole + 2).toString().contains(QStringLiteral("GNU LESSER GENERAL PUBLIC LICENSE")));

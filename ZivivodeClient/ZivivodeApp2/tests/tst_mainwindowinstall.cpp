@@ -1,46 +1,38 @@
 // End to end through the main window: the launcher's own hub, download controller and engine, set
 // up by its start-up routines, against the demo project on a loopback backend; QtTest clicks on the
 // window's items found by object name. Pocket Orbit is installed from its page through the install
-// window, played and uninstalled through the uninstall window; a paced install is stopped from the
-// page. Any QML warning fails the test. It runs on a private X server, where
+// window, gets its entry in the desktop's menu, is played and uninstalled through the uninstall
+// window; a paced install is stopped from the
+// page; its North American build (7-Zip volumes, redistributables) is installed and updated with
+// the user's consent in the permission window. Any QML warning fails the test. It runs on a private X server, where
 // the pictures it keeps of the windows are drawn.
 
-#include "app/startup.h"
 #include "hub/zivivodemanager.h"
-#include "style/uistylemanager.h"
-#include "windows/windowcontroller.h"
-#include "app/gametypewrapper.h"
+#include "regions/regionscontroller.h"
+#include "uninstall/uninstallcontroller.h"
 
-#include "demoauth.h"
+#include "launcherwindows.h"
+
 #include "demoengine.h"
 #include "demogames.h"
 #include "demoproject.h"
-#include "fakebackend.h"
+#include "testutils.h"
 
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
 #include "xvfbserver.h"
 
-#include "config/configmanager.h"
-#include "config/deploymentsettings.h"
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
-
-#include "library/uiassets.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
-#include <QQmlContext>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml>
+#include <QStandardPaths>
 #include <QtTest>
-
-#include <memory>
 
 using ZivivodeTest::DemoGames;
 
@@ -54,6 +46,7 @@ private slots:
     void cleanupTestCase();
     void installPlayUninstall();
     void stopDuringTheDownload();
+    void splitBuildWithRedistributables();
 
 public slots:
     // The progress bar's texts as they change.
@@ -73,11 +66,14 @@ private:
         auto *item = qobject_cast<QQuickItem *>(find(name));
         return item && item->isVisible();
     }
-    // Clicks an item once it shows and its window has drawn it.
-    void clickWhenShown(QObject *item);
     // INSTALL on the page, then Install in the install window, which starts the first install.
-    void installFromThePage();
-    QString gamePath() const { return settings()->gamePath(DemoGames::PocketOrbitProject, eu()); }
+    void installFromThePage(const QString &region = eu());
+    QString gamePath(const QString &region = eu()) const
+    {
+        return settings()->gamePath(DemoGames::PocketOrbitProject, region);
+    }
+    // The desktop's menu entries below the user's applications folder that open a game's page.
+    static QStringList menuEntries();
     QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, eu()); }
     qint64 partialSize() const { return QFileInfo(tempPath() + QStringLiteral("game.7z_download")).size(); }
     static QStringList filesBelow(const QString &folder);
@@ -87,9 +83,8 @@ private:
         QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), QLatin1String(name));
     }
 
-    std::unique_ptr<ZivivodeTest::FakeBackend> m_backend;
-    std::unique_ptr<ZivivodeTest::DemoProject> m_project;
-    QQmlApplicationEngine *m_engine = nullptr;
+    LauncherWindows m_launcher;
+    ZivivodeTest::DemoProject *m_project = nullptr;
     ZivivodeManager *m_hub = nullptr;
     QQuickWindow *m_window = nullptr;
     QStringList m_texts;
@@ -97,66 +92,12 @@ private:
 
 void tst_MainWindowInstall::initTestCase()
 {
-    // The working folder is the program folder: the style, its images, the fonts and the
-    // configuration are read from there.
-    const QString bin = qEnvironmentVariable("ZIVIVODE_BINARY_DIR") + QStringLiteral("/bin/");
-    for (const char *entry : {"UIStyle.json", "images", "img", "data", "fonts"})
-        QVERIFY2(QFile::link(bin + QLatin1String(entry), QLatin1String(entry)), entry);
-    m_backend = std::make_unique<ZivivodeTest::FakeBackend>();
-    m_project = std::make_unique<ZivivodeTest::DemoProject>(m_backend.get());
-    m_project->install();
-    QVERIFY(m_project->writeLauncherConfig(QStringLiteral("config.json")));
-    QVERIFY(m_project->writeUrlTable(QStringLiteral("api_constants.json")));
-
-    // The start-up's own routines make the hub and the root context, as in the program.
-    InitGui();
-    m_engine = new QQmlApplicationEngine;
-    QmlWarningLog::instance()->watch(m_engine);
-    QVERIFY(Startup::initApplication(qApp, m_engine, {{QStringLiteral("apiConstantsPath"), QStringLiteral("api_constants.json")}}));
-    m_hub = Startup::hub();
-    VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
-    config->initConfigurationValues(
-        m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject(), QJsonObject());
-    VantelSDK::DeploymentSettings::setValue(QStringLiteral("content_cdn_host"), QStringLiteral("127.0.0.1:%1").arg(m_backend->port()));
-    settings()->setLanguageCode(QStringLiteral("en"));
-    settings()->setP2pEnabled(false);
-    settings()->setCurrentGameId(DemoGames::PocketOrbitId);
-    settings()->setUserId(QStringLiteral("demo-user-1"));
-    settings()->setLogin(QStringLiteral("demo@example.test"));
-
-    qmlRegisterUncreatableType<Vantel::GameTypeWrapper>("GameType", 1, 0, "GameType", QStringLiteral("enum type"));
-    m_engine->rootContext()->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
-    Startup::loadFontsOnce(m_engine->rootContext());
-    Startup::setRootContextProperties(m_engine->rootContext());
-    Startup::registerQmlTypes();
-    UIStyleManager::instance()->loadStyle(QDir::currentPath() + QStringLiteral("/UIStyle.json"), m_hub->uiTheme());
-    QVERIFY(!UIStyleManager::instance()->isError());
-    WindowController::instance()->setEngine(m_engine);
-
-    // Signing in through the login window with the demo account; the main window follows once the
-    // games data is in.
-    WindowController *windows = WindowController::instance();
-    windows->openLoginWindow();
-    QTRY_VERIFY(windows->currentWindow() && windows->currentWindow()->objectName() == QLatin1String("login_window"));
-    QQuickWindow *login = windows->currentWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(login));
-    const auto type = [login](const char *field, const char *text) {
-        QObject *item = QmlTestHarness::findByName(login, QLatin1String(field));
-        QTRY_VERIFY(item && qobject_cast<QQuickItem *>(item)->isVisible());
-        QmlTestHarness::waitForFrame(login);
-        QmlTestHarness::click(item);
-        for (const char *c = text; *c; ++c)
-            QTest::keyClick(login, *c);
-    };
-    type("login_input_text_field", ZivivodeTest::DemoAuth::Login);
-    type("password_input_text_field", ZivivodeTest::DemoAuth::Password);
-    QObject *signIn = QmlTestHarness::findByName(login, QStringLiteral("login_sign_in_button"));
-    QTRY_VERIFY(signIn->property("isEnabled").toBool());
-    QmlTestHarness::click(signIn);
-    QTRY_VERIFY_WITH_TIMEOUT(windows->currentWindow() && windows->currentWindow()->objectName() == QLatin1String("main_window"),
-                             30000);
-    m_window = windows->currentWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_launcher.start();
+    m_launcher.signIn();
+    m_window = m_launcher.mainWindow();
+    QVERIFY(m_window);
+    m_hub = m_launcher.hub();
+    m_project = m_launcher.project();
     QTRY_COMPARE(m_window->property("screenName").toString(), QStringLiteral("gameScreen"));
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
@@ -174,20 +115,8 @@ void tst_MainWindowInstall::cleanupTestCase()
         if (stopped.isEmpty())
             stopped.wait(ZivivodeTest::EventTimeout);
     }
-    // The windows go before the engine, the engine before the core objects the documents read.
-    WindowController::instance()->exit();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_engine;
+    m_launcher.stop();
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
-}
-
-void tst_MainWindowInstall::clickWhenShown(QObject *object)
-{
-    auto *item = qobject_cast<QQuickItem *>(object);
-    QVERIFY(item);
-    QTRY_VERIFY(item->isVisible() && item->window() && item->window()->isExposed());
-    QmlTestHarness::waitForFrame(item->window());
-    QmlTestHarness::click(item);
 }
 
 QStringList tst_MainWindowInstall::filesBelow(const QString &folder)
@@ -199,11 +128,24 @@ QStringList tst_MainWindowInstall::filesBelow(const QString &folder)
     return files;
 }
 
-void tst_MainWindowInstall::installFromThePage()
+QStringList tst_MainWindowInstall::menuEntries()
+{
+    QStringList entries;
+    const QString applications = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    QDirIterator it(applications, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains("--link--game_window--"))
+            entries << QDir(applications).relativeFilePath(file.fileName());
+    }
+    return entries;
+}
+
+void tst_MainWindowInstall::installFromThePage(const QString &region)
 {
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
-    clickWhenShown(find("game_page_main_button"));
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     QQuickWindow *install = findWindow("game_install_window");
     QVERIFY(install);
     QTRY_VERIFY(install->isVisible());
@@ -214,12 +156,16 @@ void tst_MainWindowInstall::installFromThePage()
     DownloadController *download = m_hub->downloadController();
     QVERIFY(download->totalSizeForInstall() >= ZivivodeTest::DemoEngine::extractedSize());
     QCOMPARE(required->property("text").toString(), download->getFormattedDataSize(download->totalSizeForInstall()));
+    // The desktop's menu entry is offered, ticked.
+    QObject *menuEntry = QmlTestHarness::findByName(install, QStringLiteral("install_shortcut"));
+    QVERIFY(menuEntry && menuEntry->property("visible").toBool() && menuEntry->property("checked").toBool());
+    QCOMPARE(menuEntry->property("text").toString(), QStringLiteral("Create a menu entry"));
     shoot(install, "e2e-GameInstallWindow");
-    clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
     QTRY_VERIFY(!install->isVisible());
     QVERIFY(!m_window->property("shadowVisible").toBool());
     QCOMPARE(state(), QStringLiteral("installation"));
-    QVERIFY(gamePath().startsWith(QDir::homePath() + QLatin1Char('/')));
+    QVERIFY(gamePath(region).startsWith(QDir::homePath() + QLatin1Char('/')));
 }
 
 // Installs, plays and uninstalls the game the way a user does, reading the page as it goes.
@@ -245,7 +191,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY2(downloading.contains(QLatin1String(" of 24 MB")) || downloading.contains(QLatin1String(" of 25 MB")),
              qPrintable(downloading));
     // The signal may come while an earlier check spins the event loop.
-    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, ZivivodeTest::EventTimeout);
     disconnect(bar, SIGNAL(textChanged()), this, SLOT(recordText()));
     QTRY_COMPARE(state(), QStringLiteral("play"));
     bool extracting = false;
@@ -256,13 +202,15 @@ void tst_MainWindowInstall::installPlayUninstall()
     QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
     QVERIFY(mainButtonEnabled());
     shoot(m_window, "e2e-MainWindow-play");
+    // The game has its entry in the desktop's menu, which opens its page in the launcher.
+    QTRY_COMPARE_WITH_TIMEOUT(menuEntries(), QStringList{QStringLiteral("Zivivode Demo/Pocket Orbit.desktop")}, ZivivodeTest::EventTimeout);
     const QMap<QString, QByteArray> files = ZivivodeTest::DemoEngine::files();
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         QVERIFY2(QFileInfo::exists(gamePath() + it.key()), qPrintable(it.key()));
 
     // Playing: the page says so and the window does not close while the game runs.
     QSignalSpy active(m_hub, &ZivivodeManager::GameProcessIsActiveChanged);
-    clickWhenShown(find("game_page_main_button"));
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     QTRY_VERIFY_WITH_TIMEOUT(m_hub->gameProcessIsActive(), ZivivodeTest::EventTimeout);
     QCOMPARE(mainButtonText(), QStringLiteral("IN GAME"));
     QVERIFY(!mainButtonEnabled());
@@ -271,28 +219,29 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY(m_window->isVisible());
     QQuickWindow *refusal = findWindow("main_window_cant_close");
     QTRY_VERIFY(refusal->isVisible());
-    clickWhenShown(QmlTestHarness::findByName(refusal, QStringLiteral("error_window_button")));
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(refusal, QStringLiteral("error_window_button")));
     QTRY_VERIFY(!refusal->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameProcessIsActive(), ZivivodeTest::EventTimeout);
     QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
     QVERIFY(m_window->isVisible());
 
     // Uninstalling through the Options menu and the uninstall window.
-    clickWhenShown(find("options_button_area"));
+    QmlTestHarness::clickWhenShown(find("options_button_area"));
     QTRY_VERIFY(find("options_menu")->property("opened").toBool());
-    clickWhenShown(find("options_uninstall"));
+    QmlTestHarness::clickWhenShown(find("options_uninstall"));
     QQuickWindow *uninstall = findWindow("uninstall_window");
     QTRY_VERIFY(uninstall->isVisible());
     QVERIFY(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_text"))->property("text").toString().endsWith(gamePath()));
     shoot(uninstall, "e2e-UninstallWindow");
     const QString folder = gamePath();
-    clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), ZivivodeTest::EventTimeout);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
     QVERIFY(mainButtonEnabled());
     QVERIFY(!m_window->property("shadowVisible").toBool());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
+    QCOMPARE(menuEntries(), QStringList());
 }
 
 // Stop on the page while the archive arrives slowly. The archive comes over HTTP ("Downloading
@@ -312,11 +261,12 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
     const QString game = gamePath();
     const qint64 before = partialSize();
-    clickWhenShown(find("game_page_stop"));
+    QmlTestHarness::clickWhenShown(find("game_page_stop"));
     QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, ZivivodeTest::EventTimeout);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
-    QVERIFY(mainButtonEnabled());
+    // INSTALL comes back once the stopped install's leftovers are removed.
+    QTRY_VERIFY(mainButtonEnabled());
     QVERIFY(!visibleItem("game_page_progress"));
     // Nothing more arrives, and a stopped first install leaves no game files.
     QTRY_VERIFY_WITH_TIMEOUT(filesBelow(game).isEmpty(), ZivivodeTest::EventTimeout);
@@ -325,6 +275,81 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     QTest::qWait(1500);
     QCOMPARE(partialSize(), kept);
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
+}
+
+// Pocket Orbit's North American build as a user meets it: chosen in the region box, it comes in
+// 7-Zip volumes with a redistributable whose installation the user agrees to in the permission
+// window; the update found next is a patch that brings a second redistributable and runs both.
+// The uninstallation leaves no folder of the region behind.
+void tst_MainWindowInstall::splitBuildWithRedistributables()
+{
+    const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
+    m_project->engine()->setCdnRate(16 * 1024 * 1024);
+    m_hub->regionsController()->updateCurrentRegionByCode(us);
+    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), us);
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    installFromThePage(us);
+    if (QTest::currentTestFailed())
+        return;
+    const QString game = gamePath(us);
+    const QString runtimeLog = game + QStringLiteral("redist/orbit-runtime.log");
+    const QString voiceLog = game + QStringLiteral("redist/orbit-voice.log");
+    const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
+
+    // The volumes arrive and are unpacked; then the launcher asks before it runs the installer.
+    QQuickWindow *permission = findWindow("main_window_permission");
+    QVERIFY(permission);
+    QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), ZivivodeTest::EventTimeout);
+    QVERIFY(m_window->property("shadowVisible").toBool());
+    QVERIFY(!QFileInfo::exists(runtimeLog));
+    QVERIFY(QFileInfo::exists(game + QStringLiteral("data/orbit.pak")));
+    shoot(permission, "e2e-AskPermissionsWindow");
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+    QTRY_VERIFY(!permission->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran);
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+    const QMap<QString, QByteArray> files60 = ZivivodeTest::DemoEngine::files60();
+    for (auto it = files60.cbegin(); it != files60.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+
+    // The next update check finds build 61: UPDATE, the permission window again, and the patch.
+    QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
+    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+    shoot(m_window, "e2e-MainWindow-update");
+    finished.clear();
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), ZivivodeTest::EventTimeout);
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+    QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
+    QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
+    const QMap<QString, QByteArray> files61 = ZivivodeTest::DemoEngine::files61();
+    for (auto it = files61.cbegin(); it != files61.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+    shoot(m_window, "e2e-MainWindow-updated");
+
+    // Uninstalled, nothing of the region's folders stays.
+    const QString region = QFileInfo(QDir::cleanPath(game)).path();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), ZivivodeTest::EventTimeout);
+    QmlTestHarness::clickWhenShown(find("options_button_area"));
+    QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+    QmlTestHarness::clickWhenShown(find("options_uninstall"));
+    QQuickWindow *uninstall = findWindow("uninstall_window");
+    QTRY_VERIFY(uninstall->isVisible());
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("preinstall"), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(region), ZivivodeTest::EventTimeout);
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
 }
 
 int main(int argc, char **argv)

@@ -8,10 +8,12 @@
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "gamesfixture.h"
+#include "logcapture.h"
 
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
+#include "network/httpapirequest.h"
 #include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 
@@ -19,9 +21,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 using ZivivodeTest::FakeReply;
 
@@ -55,6 +59,19 @@ QString ids(const NewsModel &model)
         list.append(model.data(model.index(row), NewsModel::IdRole).toString());
     return list.join(QLatin1Char(','));
 }
+
+// The REST client, keeping the requests it made.
+class RecordingRequester : public VantelSDK::HttpApiRequester
+{
+public:
+    VantelSDK::HttpApiRequest *get(const QUrl &url) override
+    {
+        VantelSDK::HttpApiRequest *request = VantelSDK::HttpApiRequester::get(url);
+        requests.append(request);
+        return request;
+    }
+    QList<QPointer<VantelSDK::HttpApiRequest>> requests;
+};
 
 struct Receiver
 {
@@ -95,6 +112,8 @@ private slots:
     void failure_data();
     void failure();
     void failedLaterPageKeepsPages();
+    void replyWhileTheTimeOutIsDue_data();
+    void replyWhileTheTimeOutIsDue();
     void languageChangeMidLoad();
     void disabled();
     void picker();
@@ -242,6 +261,50 @@ void tst_NewsReceiver::failedLaterPageKeepsPages()
     QVERIFY(r.receiver.loadNextNewsPage());
     QVERIFY(r.waitIdle());
     QCOMPARE(ids(r.news), QStringLiteral("1,2"));
+}
+
+// The launcher stalls (a busy GUI thread, a stopped process) until a request's time-out is due, and
+// the reply is handled first: the request still ends once, by its reply.
+void tst_NewsReceiver::replyWhileTheTimeOutIsDue_data()
+{
+    QTest::addColumn<bool>("bannerOnly");
+    QTest::newRow("news page") << false;
+    QTest::newRow("banner news") << true;
+}
+
+void tst_NewsReceiver::replyWhileTheTimeOutIsDue()
+{
+    QFETCH(bool, bannerOnly);
+    const int timeout = 3000;
+    m_demo.backend->expect("GET", NewsPath, FakeReply::json(page({1, 2}, m_demo.backend->url(QStringLiteral("/projects/1001/news?page=2")).toString())));
+    m_demo.backend->expect("GET", NewsPath + QStringLiteral("?page=2"), FakeReply::json(page({3})));
+    // The banner news come after the news page has been handled.
+    m_demo.backend->expect("GET", BannerNewsPath, FakeReply::json(bannerNews(5)).delayed(300));
+    QSharedPointer<RecordingRequester> requester(new RecordingRequester);
+    requester->authorized({{QStringLiteral("access_token"), QStringLiteral("t1")}});
+    Receiver r(requester);
+    r.receiver.setRequestTimeout(timeout);
+    QSignalSpy loaded(&r.receiver, &NewsReceiver::newsListLoaded);
+    ZivivodeTest::LogCapture log;
+    r.receiver.loadAllNews();
+    if (!bannerOnly) {
+        QVERIFY(r.waitIdle());
+        QVERIFY(r.receiver.loadNextNewsPage());
+    }
+    QPointer<VantelSDK::HttpApiRequest> stalled = requester->requests.last();
+    // Runs after the receiver's own handler of the reply, with the time-out overdue.
+    connect(stalled.data(), &VantelSDK::HttpApiRequest::finished, this, [timeout] {
+        QThread::msleep(timeout + 200);
+        QCoreApplication::processEvents();
+    });
+    QVERIFY(r.waitIdle());
+    QTRY_VERIFY(stalled.isNull());
+    QTest::qWait(200); // nothing else is due
+    QCOMPARE(ids(r.news), bannerOnly ? QStringLiteral("1,2") : QStringLiteral("1,2,3"));
+    QCOMPARE(loaded.size(), bannerOnly ? 1 : 2);
+    QCOMPARE(r.banners.rowCount(), 1);
+    QCOMPARE(r.receiver.errorMessage(), QString());
+    QCOMPARE(log.linesContaining(QStringLiteral("timeout error")), QStringList());
 }
 
 void tst_NewsReceiver::languageChangeMidLoad()

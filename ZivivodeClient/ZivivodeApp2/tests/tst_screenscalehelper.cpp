@@ -2,7 +2,11 @@
 
 #include "os/dynamiclibloader.h"
 
+#include "logcapture.h"
+
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -102,15 +106,34 @@ private slots:
         QCOMPARE(helper.monitorCount(), monitors == 0 ? 0 : 2);
     }
 
+    // Here there is no per-monitor DPI library: nothing is probed and the choice is logged once, as
+    // information. A library that is named but missing is reported by the loader.
+    void withoutLibraryNothingIsComputed_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("none on this system") << false;
+        QTest::newRow("named but missing") << true;
+    }
+
     void withoutLibraryNothingIsComputed()
     {
+        QFETCH(bool, named);
         ScreenScaleHelper::setMonitorEnumerator(twoMonitors);
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^DynamicLibError: .*SHCore.dll")));
-        ScreenScaleHelper helper(QSharedPointer<VantelSDK::DynamicLibLoader>::create());
-        QVERIFY(!helper.isLoaded());
-        helper.apply();
-        QCOMPARE(helper.monitorCount(), 0);
-        QVERIFY(helper.scaleFactors().isEmpty());
+        ZivivodeTest::LogCapture log;
+        QTest::ignoreMessage(QtInfoMsg, "No per-monitor DPI library: Qt scales each screen itself");
+        if (named)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^DynamicLibError: .*SHCore.dll")));
+        std::unique_ptr<ScreenScaleHelper> helper;
+        if (named)
+            helper.reset(new ScreenScaleHelper(QSharedPointer<VantelSDK::DynamicLibLoader>::create(), QStringLiteral("SHCore.dll")));
+        else
+            helper.reset(new ScreenScaleHelper(QSharedPointer<VantelSDK::DynamicLibLoader>::create()));
+        QCOMPARE(log.linesContaining(QStringLiteral("SHCore.dll")).size(), named ? 1 : 0);
+        QCOMPARE(log.linesContaining(QStringLiteral("MonitorDefiner:")).size(), 1);
+        QVERIFY(!helper->isLoaded());
+        helper->apply();
+        QCOMPARE(helper->monitorCount(), 0);
+        QVERIFY(helper->scaleFactors().isEmpty());
         QVERIFY(qgetenv("FAKE_DPI_AWARENESS").isEmpty());
     }
 };

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+
 using States = UninstallController::States;
 Q_DECLARE_METATYPE(QList<UninstallController::States>)
 
@@ -88,6 +90,7 @@ private slots:
     void oneOperationAtATime();
     void folderWithoutAPath();
     void foldersAreChosenAtTheStart();
+    void endIsAnnouncedOnTheControllersThread();
 
 private:
     // The states the controller goes through until it is ready again after `finalCount` READY states.
@@ -210,6 +213,8 @@ void tst_UninstallController::progressCrossesThreadsOnChangesOnly()
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
     controller.startUninstalAsync();
     QTRY_VERIFY(done.count() >= 1);
+    // The spy hears the updates on the worker: read it once the worker has let go.
+    QTRY_VERIFY(!controller.isBusy());
     const int progressUpdates = publishedProgress(updates).size();
     // 0 to 100 at most once each, not once per file.
     QVERIFY2(progressUpdates <= 101 && progressUpdates >= 90, qPrintable(QString::number(progressUpdates)));
@@ -340,23 +345,27 @@ void tst_UninstallController::oneOperationAtATime()
     QSignalSpy started(&controller, &UninstallController::uninstallStarted);
     QSignalSpy tempStarted(&controller, &UninstallController::removeTempPathStarted);
     QSignalSpy done(&controller, &UninstallController::uninstallFinished);
+    QSignalSpy busy(&controller, &UninstallController::busyChanged);
     ZivivodeTest::LogCapture log;
-    controller.startUninstalAsync();
+    QVERIFY(controller.startUninstalAsync());
     QVERIFY(controller.isBusy());
-    // Claimed on this thread: whatever the worker does, these are refused now.
-    controller.startUninstalAsync(true);
-    controller.removeTempPathAsync();
+    QCOMPARE(busy.count(), 1);
+    // Claimed on this thread: whatever the worker does, these are refused now, and their callers
+    // hear it.
+    QVERIFY(!controller.startUninstalAsync(true));
+    QVERIFY(!controller.removeTempPathAsync());
     controller.startUninstal();
     QCOMPARE(started.count(), 1);
     QCOMPARE(tempStarted.count(), 0);
     QCOMPARE(log.linesContaining(QStringLiteral("another folder operation is running")).size(), 3);
     QTRY_VERIFY(done.count() >= 1);
     QTRY_VERIFY(!controller.isBusy());
+    QTRY_COMPARE(busy.count(), 2);
     QCOMPARE(done.count(), 1);
     QVERIFY(QFileInfo::exists(m_temp));
 
     // Once it is over, the next one runs.
-    controller.removeTempPathAsync();
+    QVERIFY(controller.removeTempPathAsync());
     QCOMPARE(tempStarted.count(), 1);
     QTRY_VERIFY(!QFileInfo::exists(m_temp));
 }
@@ -387,6 +396,25 @@ void tst_UninstallController::foldersAreChosenAtTheStart()
     QCOMPARE(finishedFor.first().at(0).toLongLong(), Project);
     QCOMPARE(finishedFor.first().at(1).toString(), Region);
     QVERIFY(!QFileInfo::exists(m_game));
+}
+
+void tst_UninstallController::endIsAnnouncedOnTheControllersThread()
+{
+    // A receiver connected directly, a signal spy among them, runs on the controller's thread,
+    // never on the worker's while the controller's thread goes on.
+    QVERIFY(fill(m_game, 3));
+    AimedController controller;
+    std::atomic<QThread *> finishedOn{nullptr};
+    std::atomic<QThread *> finishedForOn{nullptr};
+    connect(&controller, &UninstallController::uninstallFinishedFor, &controller,
+            [&finishedForOn] { finishedForOn = QThread::currentThread(); }, Qt::DirectConnection);
+    connect(&controller, &UninstallController::uninstallFinished, &controller,
+            [&finishedOn] { finishedOn = QThread::currentThread(); }, Qt::DirectConnection);
+    QVERIFY(controller.startUninstalAsync());
+    QTRY_VERIFY(finishedOn.load());
+    QCOMPARE(finishedForOn.load(), QThread::currentThread());
+    QCOMPARE(finishedOn.load(), QThread::currentThread());
+    QTRY_VERIFY(!controller.isBusy());
 }
 
 QTEST_MAIN(tst_UninstallController)

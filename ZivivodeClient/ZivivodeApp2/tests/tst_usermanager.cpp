@@ -145,7 +145,9 @@ void tst_UserManager::loadsEveryList()
     QStringList types;
     for (const FakeRequest &request : m_fixture.demo.backend->requests("GET", RelationshipsPath))
         types << request.queryItems().queryItemValue("type");
-    QCOMPARE(types, (QStringList{"friends", "friend_requested", "friend_requested_by", "blocked", "blocked_by"}));
+    // The lists are asked for side by side: they may arrive in any order.
+    types.sort();
+    QCOMPARE(types, (QStringList{"blocked", "blocked_by", "friend_requested", "friend_requested_by", "friends"}));
 
     QTRY_COMPARE(manager.socialNetworkList()->count(), 1);
     QCOMPARE(manager.socialNetworkList()->providers(), (QVariantList{QVariantMap{{"provider", DemoSocial::Provider}, {"count", 1}}}));

@@ -209,6 +209,28 @@ private slots:
         m_controller->exit();
     }
 
+    // Log-out: the login window replaces the main window, whose closing handler ends the windows
+    // (exit()) while it is being let go.
+    void mainWindowThatExitsWhenItCloses()
+    {
+        m_engine->rootContext()->setContextProperty("closingEndsWindows", true);
+        m_controller->openMainWindow();
+        QPointer<QQuickWindow> main = m_controller->currentWindow();
+        QVERIFY(main);
+        ZivivodeTest::LogCapture log;
+        m_controller->openLoginWindow();
+        QQuickWindow *login = m_controller->currentWindow();
+        QVERIFY(login);
+        QCOMPARE(login->title(), QStringLiteral("LoginWindow"));
+        QVERIFY(login->isVisible());
+        settle();
+        QVERIFY(!main);
+        QVERIFY(!m_controller->trayIcon());
+        QCOMPARE(m_controller->currentWindow(), login);
+        m_engine->rootContext()->setContextProperty("closingEndsWindows", false);
+        QCOMPARE(log.linesContaining(QStringLiteral("QCoreApplication::postEvent")), QStringList());
+    }
+
     // Hidden to the tray only when the user wants that and a tray is there to come back from.
     void toggleVisibility_data()
     {

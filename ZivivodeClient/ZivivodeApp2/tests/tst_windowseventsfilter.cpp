@@ -36,7 +36,7 @@ private slots:
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                         QStringLiteral("--address=unix:dir=") + QDir::tempPath()});
-        QVERIFY2(m_daemon.waitForStarted(5000), qPrintable(m_daemon.errorString()));
+        QVERIFY2(m_daemon.waitForStarted(ZivivodeTest::EventTimeout), qPrintable(m_daemon.errorString()));
         for (int i = 0; i < 50 && !m_daemon.canReadLine(); ++i)
             m_daemon.waitForReadyRead(100);
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -53,7 +53,7 @@ private slots:
         QDBusConnection::disconnectFromBus(QStringLiteral("other"));
         QDBusConnection::disconnectFromBus(QStringLiteral("launcher"));
         m_daemon.terminate();
-        m_daemon.waitForFinished(5000);
+        m_daemon.waitForFinished(ZivivodeTest::EventTimeout);
     }
 
     void reportsSleepAndWakeUp_data()

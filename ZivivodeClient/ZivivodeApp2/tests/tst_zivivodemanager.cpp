@@ -80,8 +80,8 @@ private slots:
     void appLanguage();
     void merchantIdFromJwt_data();
     void merchantIdFromJwt();
-    void unavailableOperationsReportFailure_data();
-    void unavailableOperationsReportFailure();
+    void operationsWithoutAGameReportFailure_data();
+    void operationsWithoutAGameReportFailure();
     void marketingPayloadWithoutOwnLogin_data();
     void marketingPayloadWithoutOwnLogin();
     void steamPurchaseCallbacks();
@@ -363,7 +363,7 @@ void tst_ZivivodeManager::merchantIdFromJwt()
     QCOMPARE(hub.merchantId(), merchantId);
 }
 
-void tst_ZivivodeManager::unavailableOperationsReportFailure_data()
+void tst_ZivivodeManager::operationsWithoutAGameReportFailure_data()
 {
     using Call = std::function<void(ZivivodeManager *)>;
     QTest::addColumn<Call>("call");
@@ -374,7 +374,7 @@ void tst_ZivivodeManager::unavailableOperationsReportFailure_data()
                                << QByteArray(SIGNAL(redeemKeyFailed(VantelSDK::KeyRedeemError::Error)));
 }
 
-void tst_ZivivodeManager::unavailableOperationsReportFailure()
+void tst_ZivivodeManager::operationsWithoutAGameReportFailure()
 {
     QFETCH(std::function<void(ZivivodeManager *)>, call);
     QFETCH(QByteArray, failureSignal);
@@ -440,7 +440,7 @@ void tst_ZivivodeManager::steamPurchaseCallbacks()
     response.orderId = 18446744073709551615ull;
     response.authorized = 1;
     SteamApiTesting::postCallback(response);
-    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/steam/result"), 1, 5000));
+    QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/steam/result"), 1, ZivivodeTest::EventTimeout));
     QCOMPARE(m_backend->requests("GET", QStringLiteral("/steam/result")).first().query,
              QStringLiteral("orderid=18446744073709551615"));
     QCOMPARE(canceled.count(), 1);

@@ -502,7 +502,7 @@ private slots:
         });
         updater->checkUpdates();
         if (phase == QLatin1String("Downloading")) {
-            QVERIFY(m_backend->waitForRequests("GET", ArchivePath, 1, 10000));
+            QVERIFY(m_backend->waitForRequests("GET", ArchivePath, 1, ZivivodeTest::EventTimeout));
             delete updater.data();
         }
         QTRY_VERIFY_WITH_TIMEOUT(updater.isNull(), ZivivodeTest::EventTimeout);

@@ -67,6 +67,7 @@ private slots:
     void failedReportMarksTheSession();
     void reportsNeverBlock();
     void reportBeforeSessionSendsNothing();
+    void heldUpThreadIsNoTimeout();
     void meInfo();
     void nickNameStates_data();
     void nickNameStates();
@@ -319,6 +320,21 @@ void tst_ZivivodeUser::reportsNeverBlock()
     other.reset();
     QTest::qWait(2000);
     QVERIFY(VantelSDK::SDKSettings().corruptedRtsSession().isEmpty());
+}
+
+// Right after a sign-in the main window is made, which holds the GUI thread up for a while: a
+// report sent just before is answered at once, and that answer is taken, not a time-out.
+void tst_ZivivodeUser::heldUpThreadIsNoTimeout()
+{
+    auto user = startedUser(presence("online"));
+    QVERIFY(user);
+    LogCapture log;
+    user->updateStatus(User::NS_AWAY);
+    QThread::msleep(2 * ZivivodeUser::ReportTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(user->pendingReports(), 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(!log.contains("Timeout error") && !log.contains("RTS error"), qPrintable(log.lines().join('\n')));
+    QVERIFY(VantelSDK::SDKSettings().corruptedRtsSession().isEmpty());
+    QCOMPARE(reports(), (QList<QJsonObject>{{{"session", "S1"}, {"presence", "away"}}}));
 }
 
 void tst_ZivivodeUser::reportBeforeSessionSendsNothing()

@@ -37,7 +37,7 @@ QJsonObject WebChannelClient::waitFor(const std::function<bool(const QJsonObject
             }
         }
         return false;
-    }, 10000);
+    }, ZivivodeTest::EventTimeout);
     return found;
 }
 

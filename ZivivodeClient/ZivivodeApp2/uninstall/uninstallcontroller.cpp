@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QThread>
+
+#include <algorithm>
 #include <QtConcurrent/QtConcurrentRun>
 
 Q_LOGGING_CATEGORY(lcUninstallController, "UninstallController")
@@ -79,13 +82,15 @@ UninstallController::Folders UninstallController::foldersOf(qlonglong publisherI
 {
     VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
     return {publisherId, regionCode, settings->gamePath(publisherId, regionCode),
-            settings->gameTempPath(publisherId, regionCode)};
+            settings->gameTempPath(publisherId, regionCode), settings->gameFoldersMade(publisherId, regionCode)};
 }
 
 bool UninstallController::claim()
 {
-    if (m_busy.testAndSetAcquire(0, 1))
+    if (m_busy.testAndSetAcquire(0, 1)) {
+        emit busyChanged();
         return true;
+    }
     qCWarning(lcUninstallController) << "Refused: another folder operation is running";
     return false;
 }
@@ -93,35 +98,39 @@ bool UninstallController::claim()
 void UninstallController::release()
 {
     m_busy.storeRelease(0);
+    // Told on the controller's thread, after the state updates of the operation.
+    QMetaObject::invokeMethod(this, "busyChanged", Qt::QueuedConnection);
 }
 
-void UninstallController::startUninstalAsync(bool withTemp)
+bool UninstallController::startUninstalAsync(bool withTemp)
 {
-    startUninstalAsyncFor(m_publisherId, m_regionCode, withTemp);
+    return startUninstalAsyncFor(m_publisherId, m_regionCode, withTemp);
 }
 
-void UninstallController::startUninstalAsyncFor(qlonglong publisherProjectId, const QString &regionCode,
+bool UninstallController::startUninstalAsyncFor(qlonglong publisherProjectId, const QString &regionCode,
                                                 bool withTemp)
 {
     if (!claim())
-        return;
+        return false;
     const Folders folders = foldersOf(publisherProjectId, regionCode);
     emit uninstallStarted();
     m_job = QtConcurrent::run([this, folders, withTemp] { runUninstall(folders, withTemp); });
+    return true;
 }
 
-void UninstallController::removeTempPathAsync()
+bool UninstallController::removeTempPathAsync()
 {
-    removeTempPathAsyncFor(m_publisherId, m_regionCode);
+    return removeTempPathAsyncFor(m_publisherId, m_regionCode);
 }
 
-void UninstallController::removeTempPathAsyncFor(qlonglong publisherProjectId, const QString &regionCode)
+bool UninstallController::removeTempPathAsyncFor(qlonglong publisherProjectId, const QString &regionCode)
 {
     if (!claim())
-        return;
+        return false;
     const Folders folders = foldersOf(publisherProjectId, regionCode);
     emit removeTempPathStarted();
     m_job = QtConcurrent::run([this, folders] { runRemoveTempPath(folders); });
+    return true;
 }
 
 void UninstallController::startUninstal(bool withTemp)
@@ -151,11 +160,29 @@ void UninstallController::runUninstall(const Folders &folders, bool withTemp)
         deleteEntries(entries, published);
         publishState(STATES_READY);
     }
+    // The folders the launcher made for the game go too, once nothing is left in them.
+    if (!folders.madeFolders.isEmpty()) {
+        VantelSDK::VApplication::instance().settingsManager()->setGameFoldersMade(
+            folders.publisherId, folders.regionCode, removeEmptyFolders(folders.madeFolders));
+    }
     publishState(STATES_FINISHED);
-    emit uninstallFinishedFor(folders.publisherId, folders.regionCode);
-    emit uninstallFinished();
+    announceFinished(folders.publisherId, folders.regionCode);
     publishState(STATES_READY);
     release();
+}
+
+void UninstallController::announceFinished(qlonglong publisherProjectId, const QString &regionCode)
+{
+    const auto announce = [this, publisherProjectId, regionCode] {
+        emit uninstallFinishedFor(publisherProjectId, regionCode);
+        emit uninstallFinished();
+    };
+    // A receiver connected directly (or a signal spy) would otherwise run on the worker, against
+    // objects of the controller's thread that may be gone by then.
+    if (QThread::currentThread() == thread())
+        announce();
+    else
+        QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
 }
 
 void UninstallController::runRemoveTempPath(const Folders &folders)
@@ -166,6 +193,24 @@ void UninstallController::runRemoveTempPath(const Folders &folders)
     deleteEntries(entries, published);
     publishState(STATES_READY);
     release();
+}
+
+QStringList UninstallController::removeEmptyFolders(const QStringList &folders)
+{
+    QStringList ordered = folders;
+    // Deepest first: a folder empties once its made sub-folders are gone.
+    std::sort(ordered.begin(), ordered.end(),
+              [](const QString &a, const QString &b) { return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/')); });
+    QStringList left;
+    for (const QString &folder : qAsConst(ordered)) {
+        const QFileInfo info(folder);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        // rmdir removes an empty real folder and nothing else.
+        if (info.isSymLink() || !QDir().rmdir(folder))
+            left << folder;
+    }
+    return left;
 }
 
 void UninstallController::removePath(QString path)

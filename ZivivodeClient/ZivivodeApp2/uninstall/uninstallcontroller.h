@@ -17,13 +17,16 @@
 //
 // Safety: a folder that refusalReason (TreeRemover) names is never touched (logged, and the run
 // goes on with nothing to delete); nothing is deleted through a symbolic link, and a game folder
-// that is a link is unlinked. One asynchronous operation runs at a time: a start while one runs is
-// refused on the calling thread. The folders are chosen when an operation starts.
+// that is a link is unlinked. One asynchronous operation runs at a time (`busy`): a start while one
+// runs is refused on the calling thread, with a false result the caller acts on. The folders
+// are chosen when an operation starts. An uninstallation also removes the folders the launcher
+// made for the game (SDKSettings::gameFoldersMade) once they are empty.
 class ZIVIVODEAPP_EXPORT UninstallController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(States uninstallState READ uninstallState WRITE setUninstallState NOTIFY uninstallStateChanged)
     Q_PROPERTY(int progress READ progress WRITE setProgress NOTIFY progressChanged)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
 
 public:
     enum States { STATES_READY = 0, STATES_GET_INFO, STATES_START_DELETE, STATES_END_DELETE, STATES_FINISHED };
@@ -46,12 +49,16 @@ public:
 
     // As startUninstalAsync and removeTempPathAsync, for the folders stored for that game and
     // region instead of the current ones (a load's end acts on the game the load was started for).
-    void startUninstalAsyncFor(qlonglong publisherProjectId, const QString &regionCode, bool withTemp = false);
-    void removeTempPathAsyncFor(qlonglong publisherProjectId, const QString &regionCode);
+    bool startUninstalAsyncFor(qlonglong publisherProjectId, const QString &regionCode, bool withTemp = false);
+    bool removeTempPathAsyncFor(qlonglong publisherProjectId, const QString &regionCode);
+
+    // Removes those of `folders` (deepest first) that are empty; returns the ones still there.
+    static QStringList removeEmptyFolders(const QStringList &folders);
 
 public slots:
-    void startUninstalAsync(bool withTemp = false);
-    void removeTempPathAsync();
+    // False, with nothing started, when another operation runs.
+    bool startUninstalAsync(bool withTemp = false);
+    bool removeTempPathAsync();
     void onPublisherIdChanged(qlonglong id);
     void onRegionCodeChanged(QString regionCode);
     void startUninstal(bool withTemp = false);
@@ -65,7 +72,10 @@ signals:
     void progressChanged(int progress);
     void setPropertyAsync(const char *name, QVariant value);
     void uninstallFinished();
-    // Emitted just before uninstallFinished: whose folders the uninstallation took.
+    // isBusy() changed; emitted on the controller's thread.
+    void busyChanged();
+    // Emitted just before uninstallFinished: whose folders the uninstallation took. Both are
+    // emitted on the controller's thread, whichever thread did the work.
     void uninstallFinishedFor(qlonglong publisherProjectId, QString regionCode);
 
 private slots:
@@ -80,6 +90,7 @@ private:
         QString regionCode;
         QString gamePath;
         QString tempPath;
+        QStringList madeFolders;
     };
 
     Folders currentFolders() const;
@@ -88,6 +99,8 @@ private:
     void release();
     void runUninstall(const Folders &folders, bool withTemp);
     void runRemoveTempPath(const Folders &folders);
+    // uninstallFinishedFor and uninstallFinished, on the controller's thread.
+    void announceFinished(qlonglong publisherProjectId, const QString &regionCode);
     // Collects into `entries`, publishing STATES_GET_INFO.
     void collect(QList<QFileInfo> &entries, const QString &path);
     // `published` is the progress the operation published last.

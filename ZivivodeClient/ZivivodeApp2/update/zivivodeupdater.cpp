@@ -363,7 +363,7 @@ void ZivivodeUpdater::unpackUpdate(const QByteArray &archive)
         trackErrorEvent(QStringLiteral("Can't open file"));
         collectLogs("Failed extract arcs with launcher updates");
         MetricsSender::instance()->sendErrorMetrics(QStringLiteral("ZivivodeUpdate"), QString());
-        emit error(QStringLiteral("Cant extract archive with updates!"));
+        emit error(tr("Cant extract archive with updates!"));
         return;
     }
     extractUpdate(QFileInfo(file).absoluteFilePath(), QFileInfo(updateFolder.path()).absoluteFilePath());

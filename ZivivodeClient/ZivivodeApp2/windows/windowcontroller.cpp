@@ -207,18 +207,21 @@ void WindowController::releaseTrayIcon()
 
 void WindowController::releaseWindow(bool close)
 {
-    if (!m_window)
+    // The window is let go first: its own closing handler may come back here (the main window
+    // calls exit() when it closes).
+    QQuickWindow *window = m_window;
+    m_window = nullptr;
+    if (!window)
         return;
     if (close)
-        m_window->close();
+        window->close();
     else
-        m_window->hide();
+        window->hide();
     // Once the window is gone with its scene (and, rendered on a thread, with that thread and the
     // heap it used), the memory it held is free: the free pages go back to the system then,
     // instead of staying with the process.
-    connect(m_window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [] { malloc_trim(0); }); });
-    m_window->deleteLater();
-    m_window = nullptr;
+    connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [] { malloc_trim(0); }); });
+    window->deleteLater();
 }
 
 void WindowController::exit()

@@ -123,3 +123,16 @@ function openUrlExternally(url) {
     }
     return Qt.openUrlExternally(text)
 }
+
+// Where a window of `width` by `height` stands centred on `host`, moved back into the host's screen
+// where it would leave it (a window larger than the screen keeps its top left corner on it).
+function centredOn(host, width, height) {
+    var x = host.x + (host.width - width) / 2
+    var y = host.y + (host.height - height) / 2
+    var screen = host.screen
+    if (screen) {
+        x = Math.max(screen.virtualX, Math.min(x, screen.virtualX + screen.width - width))
+        y = Math.max(screen.virtualY, Math.min(y, screen.virtualY + screen.height - height))
+    }
+    return Qt.point(Math.round(x), Math.round(y))
+}

@@ -129,5 +129,5 @@ bool NewsScreensFixture::waitNewsIdle()
 {
     return QTest::qWaitFor([this] {
         return m_newsReceiver && !m_newsReceiver->newsIsLoading() && !m_newsReceiver->bannersIsLoading();
-    }, 10000);
+    }, ZivivodeTest::EventTimeout);
 }

@@ -353,12 +353,69 @@ private slots:
             QCOMPARE(find("password_input_text_field")->property("field").value<QObject *>()->property("placeholderText").toString(),
                      QStringLiteral("********"));
         }
+        if (signsIn && savedLogin.isEmpty()) {
+            // Nothing was saved: the session finds that out and refuses.
+            QMetaObject::invokeMethod(fixture("ZivivodeManager"), "authError",
+                                      Q_ARG(QString, QStringLiteral("Could not log in via the saved account.")),
+                                      Q_ARG(int, int(LoginError::FailedAuthViaSavedAccount)));
+        }
         QCOMPARE(find("login_input_text_field")->property("text").toString(), signsIn ? savedLogin : QString());
         QCOMPARE(basePart()->property("rememberMe").toBool(), ticked);
         QCOMPARE(auth()->property("rememberMe").toBool(), ticked);
         // A provider list that comes during the sign-in does not unlock the form.
         deliverProviders({});
         QCOMPARE(state(), signsIn ? QStringLiteral("authorization") : QStringLiteral("ready"));
+    }
+
+    // The saved session state is read off the GUI thread: a remembered user's sign-in waits for it
+    // with the form locked, then goes on as usual.
+    void autoSignInWaitsForSavedState()
+    {
+        auth()->setProperty("rememberMe", true);
+        auth()->setProperty("savedStateLoaded", false);
+        auth()->setProperty("savedLogin", QStringLiteral("demo@example.test"));
+        auth()->setProperty("savedPassword", QStringLiteral("zivivode-demo"));
+        Calls calls(auth());
+        QVERIFY(open());
+        const QRegularExpression signIns(QStringLiteral("^(try|login)"));
+        QCOMPARE(calls.names().filter(signIns), QStringList{QStringLiteral("tryLoginWithOtp")});
+        QCOMPARE(state(), QStringLiteral("authorization"));
+        auth()->setProperty("savedStateLoaded", true);
+        QCOMPARE(calls.names().filter(signIns), (QStringList{QStringLiteral("tryLoginWithOtp"), QStringLiteral("tryAutoLogin"),
+                                                             QStringLiteral("loginViaVantelLogin")}));
+        QCOMPARE(find("login_input_text_field")->property("text").toString(), QStringLiteral("demo@example.test"));
+        QCOMPARE(state(), QStringLiteral("authorization"));
+    }
+
+    // When this computer cannot remember the account (no unlocked keyring), the window says so
+    // below "Remember me" while it is ticked, and the form makes room for it.
+    void rememberMeNotice()
+    {
+        QVERIFY(open());
+        deliverProviders({});
+        // The provider rows have gone.
+        QTRY_COMPARE(basePart()->property("height").toReal(), 32.0 + 204 + 29);
+        auto *notice = qobject_cast<QQuickItem *>(find("login_remember_me_notice"));
+        QVERIFY(notice);
+        const qreal height = m_window->property("vHeight").toReal();
+        const QString problem = QStringLiteral("This computer cannot remember your account: its keyring is locked or not available.");
+        auth()->setProperty("rememberMeError", problem);
+        QVERIFY(!notice->isVisible());
+        QmlTestHarness::click(find("login_remember_me"));
+        QVERIFY(auth()->property("rememberMe").toBool());
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->property("text").toString(), problem);
+        QVERIFY(notice->height() > 0);
+        auto *signIn = qobject_cast<QQuickItem *>(find("login_sign_in_button"));
+        QVERIFY(signIn->y() >= notice->y() + notice->height());
+        QTRY_COMPARE(m_window->property("vHeight").toReal(), height + 8 + notice->height());
+        // Unticked, or once the account can be remembered again: gone.
+        QmlTestHarness::click(find("login_remember_me"));
+        QTRY_VERIFY(!notice->isVisible());
+        QmlTestHarness::click(find("login_remember_me"));
+        auth()->setProperty("rememberMeError", QString());
+        QTRY_VERIFY(!notice->isVisible());
+        QTRY_COMPARE(m_window->property("vHeight").toReal(), height);
     }
 
     // A one-time password or a restored session signs in without the form: nothing else is tried,

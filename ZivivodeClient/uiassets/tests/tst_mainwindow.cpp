@@ -209,6 +209,90 @@ private slots:
             QCOMPARE(info->property("textInfo").toString(), name);
     }
 
+    // The Store tab follows the current game; while another listed game has a store it keeps its
+    // place, and the tabs after it stay where they are.
+    void storeTabKeepsTheTabsInPlace_data()
+    {
+        QTest::addColumn<bool>("anotherGameHasAStore");
+        QTest::newRow("a store in the list") << true;
+        QTest::newRow("no store in the list") << false;
+    }
+
+    void storeTabKeepsTheTabsInPlace()
+    {
+        QFETCH(bool, anotherGameHasAStore);
+        config()->setProperty("vantelLogin", true);
+        QObject *model = createQml(QByteArray("import QtQuick 2.10\nListModel {\nComponent.onCompleted: {\n"
+                                              "append({ id: 1001, name: 'Pocket Orbit', gameIcon: '', store_enabled: ")
+                                   + (anotherGameHasAStore ? "true" : "false")
+                                   + " })\nappend({ id: 1002, name: 'Tide Runner', gameIcon: '', store_enabled: false })\n}\n}\n");
+        games()->setProperty("gamesModel", QVariant::fromValue(model));
+        QObject *game = createQml("import QtQml 2.2\nFixtureGame {}\n");
+        game->setProperty("storeEnabled", anotherGameHasAStore);
+        games()->setProperty("currentGame", QVariant::fromValue(game));
+        hub()->setProperty("htmlTabModel", QVariant::fromValue(createQml(
+            "import QtQuick 2.10\nListModel { ListElement { name: \"Forum\"; url: \"https://127.0.0.1/forum\" } }\n")));
+        QVERIFY(open());
+        setState("play");
+        auto *store = qobject_cast<QQuickItem *>(find("tab_store"));
+        auto *html = qobject_cast<QQuickItem *>(find("tab_html_0"));
+        QVERIFY(store && html);
+        const auto shown = [store] { return store->isVisible() && store->opacity() > 0 && store->isEnabled(); };
+        QCOMPARE(shown(), anotherGameHasAStore);
+        const qreal htmlX = html->mapToScene(QPointF()).x();
+
+        // A game without a store: no Store tab, and the HTML tab stays where it was.
+        QObject *other = createQml("import QtQml 2.2\nFixtureGame {}\n");
+        other->setProperty("id", 1002);
+        games()->setProperty("currentGame", QVariant::fromValue(other));
+        QmlTestHarness::waitForFrame(m_window);
+        QVERIFY(!shown());
+        QCOMPARE(html->mapToScene(QPointF()).x(), htmlX);
+        FixtureCalls gameCalls(games());
+        if (store->isVisible())
+            QmlTestHarness::click(store);
+        QCOMPARE(screen(), QStringLiteral("gameScreen"));
+        QVERIFY(!gameCalls.names().contains(QStringLiteral("receiveStoreToken")));
+
+        // Back to the game with a store, in the list that has one.
+        games()->setProperty("currentGame", QVariant::fromValue(game));
+        QmlTestHarness::waitForFrame(m_window);
+        QCOMPARE(shown(), anotherGameHasAStore);
+        QCOMPARE(html->mapToScene(QPointF()).x(), htmlX);
+    }
+
+    // The publisher's logo under the games list, or on the game page while the list is hidden;
+    // nothing where it cannot be shown.
+    void publisherLogo_data()
+    {
+        QTest::addColumn<QStringList>("games");
+        QTest::addColumn<QString>("logoUrl");
+        QTest::addColumn<bool>("shown");
+        const QStringList two{QStringLiteral("Tide Runner"), QStringLiteral("Pocket Orbit")};
+        const QStringList one{QStringLiteral("Tide Runner")};
+        QTest::newRow("under the list, the style's") << two << QString() << true;
+        QTest::newRow("under the list, missing") << two << QStringLiteral("file:///nonexistent/logo.png") << false;
+        QTest::newRow("on the page, the style's") << one << QString() << true;
+        QTest::newRow("on the page, missing") << one << QStringLiteral("file:///nonexistent/logo.png") << false;
+    }
+
+    void publisherLogo()
+    {
+        QFETCH(QStringList, games);
+        QFETCH(QString, logoUrl);
+        QFETCH(bool, shown);
+        setGames(games);
+        hub()->setProperty("publisherLogoUrl", logoUrl);
+        QVERIFY(open());
+        setState("play");
+        auto *logo = qobject_cast<QQuickItem *>(find(games.size() > 1 ? "games_list_publisher_logo" : "game_page_publisher_logo"));
+        QVERIFY(logo);
+        QTRY_VERIFY(logo->property("status").toInt() != 2); // no longer loading
+        QCOMPARE(logo->isVisible(), shown);
+        // The image's own report of the missing file.
+        QmlWarningLog::instance()->take();
+    }
+
     // One navigation metric per screen loaded.
     void navigationMetricPerScreen()
     {
@@ -629,6 +713,35 @@ private slots:
         }
     }
 
+    // On Linux the install window offers the desktop's menu entry, ticked each time it opens; the
+    // launcher creates the entry with the installation when the box stays ticked.
+    void installWindowOffersTheMenuEntry()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        settings()->setProperty("createShortCut", false);
+        QVERIFY(open());
+        hubChild("downloadController")->setProperty("installedSize", 1048576.0);
+        QmlTestHarness::click(find("game_page_main_button"));
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QTRY_VERIFY(install->isVisible());
+        auto *box = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QStringLiteral("install_shortcut")));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->property("text").toString(), QStringLiteral("Create a menu entry"));
+        QVERIFY(box->property("checked").toBool());
+        QVERIFY(settings()->property("createShortCut").toBool());
+
+        // Unticked, the installation goes without it; the next opening offers it again.
+        QmlTestHarness::waitForFrame(install);
+        QmlTestHarness::click(box);
+        QVERIFY(!box->property("checked").toBool());
+        QVERIFY(!settings()->property("createShortCut").toBool());
+        install->close();
+        QmlTestHarness::click(find("game_page_main_button"));
+        QTRY_VERIFY(install->isVisible());
+        QVERIFY(box->property("checked").toBool());
+        QVERIFY(settings()->property("createShortCut").toBool());
+    }
+
     // The 300 ms check reports a shortfall once per drive choice and never runs inside itself.
     void installWindowShortfallOncePerDrive()
     {
@@ -702,6 +815,31 @@ private slots:
         // The launcher reports the end: the page offers the installation again.
         hubChild("uninstallController")->setProperty("uninstallState", 4);
         QCOMPARE(state(), QStringLiteral("preinstall"));
+    }
+
+    // While the launcher removes other game files an uninstallation is refused: the page returns to
+    // its state and says why; INSTALL waits meanwhile too.
+    void refusedUninstallReturnsThePage()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        setState("play");
+        QObject *uninstaller = hubChild("uninstallController");
+        uninstaller->setProperty("busy", true);
+        QMetaObject::invokeMethod(find("gameScreen"), "confirmedUninstall");
+        QCOMPARE(state(), QStringLiteral("play"));
+        auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(message->isVisible());
+        QVERIFY2(message->property("shownText").toString().startsWith(QLatin1String("Game files are being removed right now.")),
+                 qPrintable(message->property("shownText").toString()));
+
+        games()->setProperty("gameInstalled", false);
+        setState("preinstall");
+        QObject *button = find("game_page_main_button");
+        QVERIFY(!button->property("isEnabled").toBool());
+        uninstaller->setProperty("busy", false);
+        QVERIFY(button->property("isEnabled").toBool());
     }
 
     void maintenanceWindow_data()

@@ -133,6 +133,46 @@ private slots:
         QmlWarningLog::instance()->take();
     }
 
+    // Icons drawn tinted show under both scene graphs: the software one cannot draw the tint and
+    // shows the plain image instead.
+    void iconsInBothRenderers()
+    {
+        QObject *root = createQml(
+            "import QtQuick 2.10\nimport QtQuick.Window 2.3\nimport \"qrc:/qml/UI\"\nimport \"qrc:/qml/LoginWindow\"\n"
+            "Window {\n"
+            "  id: root; width: 360; height: 200; visible: true; color: '#1f2126'\n"
+            "  readonly property var s: UIStyleManager.style.login_window\n"
+            "  WindowButtonsBar { width: parent.width; style: root.s; titleText: 'Icons' }\n"
+            "  VCheckBox { x: 20; y: 50; style: root.s; checked: true; text: 'Checked' }\n"
+            "  TransparentTextFieldNew { x: 20; y: 90; width: 200; height: 30; style: root.s; passwordMode: true; text: 'secret' }\n"
+            "  RegionsComboBox { x: 20; y: 140; width: 200; style: root.s; currentRegionName: 'Europe'\n"
+            "    regionsList: ListModel { ListElement { name: 'Europe'; code: 'eu' } } }\n"
+            "  BannerSwitchButton { objectName: 'banner_switch'; x: 280; y: 50; width: 33; height: 71; style: root.s }\n"
+            "}\n");
+        auto *window = qobject_cast<QQuickWindow *>(root);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        shoot(window, QStringLiteral("Icons"));
+        QmlTestHarness::waitForFrame(window);
+        const QImage image = window->grabWindow();
+        const QColor background(QStringLiteral("#1f2126"));
+        for (const char *name : {"window_button_icon_minimize", "window_button_icon_maximize", "window_button_icon_close",
+                                 "checkbox_tick", "password_eye", "regions_arrow", "banner_switch"}) {
+            auto *icon = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(window, QLatin1String(name)));
+            QVERIFY2(icon && icon->isVisible(), name);
+            // Light pixels in the icon's place.
+            const QRect area = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height())).toAlignedRect()
+                                   .intersected(image.rect());
+            int ink = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x)
+                    ink += qGray(image.pixel(x, y)) > qGray(background.rgb()) + 80 ? 1 : 0;
+            }
+            QVERIFY2(ink > 0, name);
+        }
+        delete root;
+    }
+
     void settingsWindow_data()
     {
         QTest::addColumn<bool>("rtl");

@@ -602,7 +602,7 @@ private slots:
         QObject *view = QmlTestHarness::findByName(screen, QStringLiteral("one_news_view"));
         QVERIFY(view);
         QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool() && !view->property("title").toString().isEmpty()
-                                 && view->property("title").toString() != QLatin1String("Document"), 20000);
+                                 && view->property("title").toString() != QLatin1String("Document"), ZivivodeTest::EventTimeout);
         QCOMPARE(view->property("title").toString(), QStringLiteral("blocked"));
         const QUrl before = view->property("url").toUrl();
         QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, QStringLiteral("document.getElementById('out').click()")));

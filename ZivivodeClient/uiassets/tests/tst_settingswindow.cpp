@@ -7,6 +7,8 @@
 #include "qmlwarninglog.h"
 
 #include <QDesktopServices>
+#include <QFontMetricsF>
+#include <QScreen>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTranslator>
@@ -29,6 +31,36 @@ public:
         return on ? QString::fromUtf8(sourceText).toUpper() : QString();
     }
 };
+
+// Translates the given texts, as a language with longer words than English would.
+class LongerTextsTranslator : public QTranslator
+{
+public:
+    QHash<QString, QString> texts;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return texts.value(QString::fromUtf8(sourceText));
+    }
+};
+
+// The first Text item under `item`.
+QQuickItem *textIn(QQuickItem *item)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->inherits("QQuickText"))
+            return child;
+        if (QQuickItem *found = textIn(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// Where `text` draws its whole text, in the window.
+QRectF drawnText(QQuickItem *text)
+{
+    return text->mapRectToScene(QRectF(0, 0, text->property("contentWidth").toReal(), text->height()));
+}
 
 QVariantList entries(const QStringList &codes, const char *key)
 {
@@ -83,6 +115,17 @@ private:
         QVERIFY2(target, name);
         QmlTestHarness::waitForFrame(host);
         QmlTestHarness::click(target);
+    }
+
+    // Two licences, the second with a name of two lines beside its button.
+    void setLicences()
+    {
+        hub()->setProperty("licensesModel", QVariant::fromValue(m_harness->createFromData(
+            "import QtQuick 2.10\nListModel {\n"
+            "ListElement { head: \"<div class='caption'>7-Zip</div>\"; body: 'GNU LESSER GENERAL PUBLIC LICENSE' }\n"
+            "ListElement { head: \"<div class='caption'>A licence whose name is long enough to take two lines"
+            " beside its button</div>\"; body: 'text' } }\n",
+            QStringLiteral("qrc:/fixtures/Inline.qml"))));
     }
 
     void showTab(int index)
@@ -244,6 +287,47 @@ private slots:
         QCOMPARE(message->property("shownText").toString(), QStringLiteral("<b>No</b>"));
     }
 
+    // Longer texts than the English ones widen the account section's refresh link and add-network
+    // box instead of running out of the window or being elided; the English texts keep their place.
+    void accountSectionMakesRoomForLongerTexts()
+    {
+        QObject *auth = hub()->property("authManager").value<QObject *>();
+        const QVariantList providers{QVariantMap{{QStringLiteral("title"), QStringLiteral("vk")}}};
+        QMetaObject::invokeMethod(auth, "deliverProviders", Q_ARG(QVariant, providers));
+        LongerTextsTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QVERIFY(open());
+        showTab(3);
+        QQuickItem *section = item("account_section");
+        QQuickItem *refresh = item("settings_social_refresh");
+        QQuickItem *add = item("settings_add_network");
+        QVERIFY(section && refresh && add && add->isVisible());
+        QQuickItem *refreshText = textIn(refresh);
+        QQuickItem *addTitle = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(add, QStringLiteral("combobox_title")));
+        QVERIFY(refreshText && addTitle);
+        QCOMPARE(refreshText->property("text").toString(), QStringLiteral("Refresh"));
+        QCOMPARE(add->width(), 232.0);
+        const QRectF sectionRect = section->mapRectToScene(QRectF(0, 0, section->width(), section->height()));
+        const qreal englishEnd = drawnText(refreshText).right();
+        QVERIFY2(qAbs(englishEnd - (sectionRect.right() - 2)) < 0.5, qPrintable(QString::number(englishEnd)));
+
+        translator.texts = {{QStringLiteral("Refresh"), QStringLiteral("Aktualisieren der Liste")},
+                            {QStringLiteral("Add social network"), QStringLiteral("Добавяне на още една социална мрежа")}};
+        QMetaObject::invokeMethod(hub()->property("lang").value<QObject *>(), "announceLanguageChange");
+        QmlTestHarness::waitForFrame(m_window);
+        QCOMPARE(refreshText->property("text").toString(), translator.texts.value(QStringLiteral("Refresh")));
+        // The link holds its whole text, which ends where the English one does.
+        const QRectF link = refresh->mapRectToScene(QRectF(0, 0, refresh->width(), refresh->height()));
+        QVERIFY2(link.left() <= drawnText(refreshText).left() && drawnText(refreshText).right() <= link.right(),
+                 qPrintable(QString::number(link.width())));
+        QVERIFY(qAbs(drawnText(refreshText).right() - englishEnd) < 0.5);
+        // The box shows its whole title.
+        QVERIFY(add->width() > 232);
+        QVERIFY(!addTitle->property("truncated").toBool());
+        QVERIFY(add->mapRectToScene(QRectF(0, 0, add->width(), add->height())).right() <= sectionRect.right());
+        QCoreApplication::removeTranslator(&translator);
+    }
+
     void licenceLinksReachOnlyTheBrowser()
     {
         QVERIFY(open());
@@ -257,6 +341,58 @@ private slots:
         QMetaObject::invokeMethod(text, "linkActivated", Q_ARG(QString, QStringLiteral("https://127.0.0.1/l")));
         QCOMPARE(m_browser.urls, QList<QUrl>({QUrl(QStringLiteral("https://127.0.0.1/l"))}));
         QmlWarningLog::instance()->take();
+    }
+
+    void aboutNamesLevelWithTheirButtons()
+    {
+        setLicences();
+        QVERIFY(open());
+        showTab(4);
+        for (int row : {0, 1}) {
+            auto *caption = qobject_cast<QQuickItem *>(find(QStringLiteral("license_caption_%1").arg(row).toLatin1()));
+            auto *button = qobject_cast<QQuickItem *>(find(QStringLiteral("license_show_%1").arg(row).toLatin1()));
+            QVERIFY(caption && button);
+            QTRY_VERIFY(caption->height() > 0);
+            // Only the name's lines: no empty line above it.
+            QCOMPARE(caption->property("contentHeight").toReal(), (row + 1) * caption->property("lineHeight").toReal());
+            const QRectF name = caption->mapRectToScene(QRectF(0, 0, caption->width(), caption->height()));
+            const QRectF target = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            QVERIFY2(qAbs(name.center().y() - target.center().y()) <= 1,
+                     qPrintable(QStringLiteral("row %1: name at %2, button at %3").arg(row).arg(name.center().y()).arg(target.center().y())));
+        }
+    }
+
+    // The licence window stays on the screen over a settings window at the screen's top, and wraps
+    // its lines between words.
+    void licenceWindowOnScreenWrapsAtWords()
+    {
+        setLicences();
+        QVERIFY(open());
+        showTab(4);
+        const QRect screen = m_window->screen()->geometry();
+        m_window->setPosition(screen.topLeft());
+        QmlTestHarness::waitForFrame(m_window);
+        clickIn(m_window, "license_show_0");
+        QQuickWindow *licence = window("license_window");
+        QTRY_VERIFY(licence->isVisible());
+        QVERIFY2(licence->y() >= screen.top() && licence->x() >= screen.left(),
+                 qPrintable(QStringLiteral("at %1, %2").arg(licence->x()).arg(licence->y())));
+        QVERIFY(licence->x() + licence->width() <= screen.right() + 1);
+
+        // Words that fit a line one at a time: one line each, none broken inside a word.
+        auto *text = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(licence, QStringLiteral("license_text")));
+        QVERIFY(text);
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        const QString word(int(0.6 * text->width() / metrics.horizontalAdvance(QLatin1Char('m'))), QLatin1Char('m'));
+        QVERIFY(metrics.horizontalAdvance(word) < text->width());
+        const auto heightOf = [licence, text, &word](int words) {
+            licence->setProperty("text", QVector<QString>(words, word).toList().join(QLatin1Char(' ')));
+            return text->property("contentHeight").toReal();
+        };
+        const qreal one = heightOf(1);
+        const qreal line = heightOf(2) - one;
+        QVERIFY(line > 0);
+        QCOMPARE(qRound((heightOf(3) - one) / line) + 1, 3);
     }
 
     void languageSwitchRelabelsTheOpenWindow()

@@ -1,4 +1,5 @@
 #include "fixturetypes.h"
+#include "logcapture.h"
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
 
@@ -454,16 +455,26 @@ private slots:
         QObject *hub = harness.fixture(QStringLiteral("ZivivodeManager"));
         QObject *controller = harness.fixture(QStringLiteral("WindowController"));
         QSignalSpy calls(controller, SIGNAL(called(QString,QVariant)));
+        ZivivodeTest::LogCapture log;
         QObject *root = harness.createFromData(kitDocument(
             "SystemTrayIcon { function activate(reason) { trayIcon.activated(reason) } }"), QStringLiteral("qrc:/qml/Test.qml"));
         QVERIFY(root);
         QObject *tray = root->property("trayIcon").value<QObject *>();
-        QCOMPARE(tray->property("tooltip").toString(), QStringLiteral("ololo"));
+        // The style's application icon is set before the tray shows.
+        QCOMPARE(tray->property("iconSource").toUrl(), QUrl(QStringLiteral("qrc:/fixtures/style/logo.svg")));
+        QVERIFY(tray->property("visible").toBool());
+        QCOMPARE(log.linesContaining(QStringLiteral("No Icon set")), QStringList());
+        // No game is current: the tooltip is the product's name, as the window titles show it.
+        QVERIFY(hub->setProperty("zivivodeName", QStringLiteral("Zivivode Demo")));
+        QCOMPARE(tray->property("tooltip").toString(), QStringLiteral("Zivivode Demo"));
 
+        QObject *gamesController = hub->property("gamesController").value<QObject *>();
         QObject *game = harness.createFromData("import QtQml 2.2\nQtObject { property string name: 'Star Runner' }",
                                                QStringLiteral("qrc:/qml/Game.qml"));
-        hub->property("gamesController").value<QObject *>()->setProperty("currentGame", QVariant::fromValue(game));
+        gamesController->setProperty("currentGame", QVariant::fromValue(game));
         QCOMPARE(tray->property("tooltip").toString(), QStringLiteral("Star Runner"));
+        gamesController->setProperty("currentGame", QVariant::fromValue<QObject *>(nullptr));
+        QCOMPARE(tray->property("tooltip").toString(), QStringLiteral("Zivivode Demo"));
 
         QVERIFY(!root->property("messageShown").toBool());
         QVERIFY(QMetaObject::invokeMethod(controller, "showTrayMessage"));

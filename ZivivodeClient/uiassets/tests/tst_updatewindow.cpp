@@ -207,6 +207,8 @@ private slots:
         app->property("settingsManager").value<QObject *>()->setProperty("steamAutoLogin", steam);
         QObject *hubFixture = harness.fixture(QStringLiteral("ZivivodeManager"));
         hubFixture->property("login").value<QObject *>()->setProperty("dravoAutoLoginValue", partner);
+        // The login service's settings are in already.
+        hubFixture->property("authManager").value<QObject *>()->setProperty("providersLoaded", true);
         Calls hub(hubFixture);
         Calls windows(harness.fixture(QStringLiteral("WindowController")));
         Calls metrics(harness.fixture(QStringLiteral("MetricsSender")));
@@ -229,6 +231,38 @@ private slots:
         }
         QCOMPARE(windows.names(), QStringList{opened});
         QCOMPARE(quit.count(), 0);
+    }
+
+    // The login window opens once the login service's settings have been answered (well or
+    // badly), so that it opens at its final size; a service that does not answer holds it up only
+    // for a while.
+    void loginWindowWaitsForSignInSettings_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("provider list") << "providers";
+        QTest::newRow("failure") << "error";
+        QTest::newRow("no answer") << "";
+    }
+
+    void loginWindowWaitsForSignInSettings()
+    {
+        QFETCH(QString, answer);
+        QmlTestHarness harness;
+        QObject *auth = harness.fixture(QStringLiteral("ZivivodeManager"))->property("authManager").value<QObject *>();
+        Calls windows(harness.fixture(QStringLiteral("WindowController")));
+        QQuickWindow *window = open(harness);
+        QVERIFY(window);
+        window->setProperty("signInSettingsWaitMs", answer.isEmpty() ? 300 : 60000);
+        emit updater()->checkingFinished(false);
+        QCOMPARE(windows.names(), QStringList());
+        if (answer == QLatin1String("providers"))
+            QVERIFY(QMetaObject::invokeMethod(auth, "deliverProviders", Q_ARG(QVariant, QVariantList())));
+        else if (answer == QLatin1String("error"))
+            QVERIFY(QMetaObject::invokeMethod(auth, "error", Q_ARG(QString, QStringLiteral("Failed download social providers"))));
+        QTRY_COMPARE_WITH_TIMEOUT(windows.names(), QStringList{QStringLiteral("openLoginWindow")}, ZivivodeTest::EventTimeout);
+        // Once.
+        QVERIFY(QMetaObject::invokeMethod(auth, "deliverProviders", Q_ARG(QVariant, QVariantList())));
+        QCOMPARE(windows.names(), QStringList{QStringLiteral("openLoginWindow")});
     }
 
     // Without own login a failure of the games data keeps the window, showing the reason.

@@ -159,7 +159,7 @@ private:
         process->start(program, arguments);
         m_launchers.append(process);
         Record record;
-        if (!process->waitForStarted(5000) || !waitForStart(program, known, &record))
+        if (!process->waitForStarted(ZivivodeTest::EventTimeout) || !waitForStart(program, known, &record))
             qWarning() << "launcher did not start:" << program;
         return process;
     }
@@ -179,7 +179,7 @@ private:
         updater.setWorkingDirectory(folder);
         updater.setProcessChannelMode(QProcess::MergedChannels);
         updater.start(folder + QStringLiteral("/updater"), arguments);
-        if (!updater.waitForStarted(5000))
+        if (!updater.waitForStarted(ZivivodeTest::EventTimeout))
             return -1;
         if (whileRunning)
             whileRunning();
@@ -237,7 +237,7 @@ private slots:
         m_lock.reset();
         for (QProcess *process : qAsConst(m_launchers)) {
             process->kill();
-            process->waitForFinished(5000);
+            process->waitForFinished(ZivivodeTest::EventTimeout);
             delete process;
         }
         m_launchers.clear();

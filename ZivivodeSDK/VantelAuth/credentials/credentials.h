@@ -7,6 +7,8 @@
 
 namespace VantelSDK {
 
+// The helpers wait for the store (up to its time limit): a GUI uses CredentialQueue instead.
+
 // The saved credential of `target`; three empty texts when there is none or it cannot be read.
 VANTELAUTH_EXPORT CredentialRecord readCredential(const QString &target);
 // Saves the user name and secret under `target`; logs two warnings and gives false on failure.

@@ -2,11 +2,14 @@
 
 #include "credentials/secretservicecredentialstore.h"
 
+#include <atomic>
+
 namespace VantelSDK {
 
 namespace {
 
-CredentialStore *replacement = nullptr;
+// Set by tests on the GUI thread, read by the credential queue's thread.
+std::atomic<CredentialStore *> replacement{nullptr};
 
 } // namespace
 
@@ -14,8 +17,8 @@ CredentialStore::~CredentialStore() = default;
 
 CredentialStore *CredentialStore::current()
 {
-    if (replacement)
-        return replacement;
+    if (CredentialStore *store = replacement.load())
+        return store;
     static SecretServiceCredentialStore secretService;
     return &secretService;
 }

@@ -7,7 +7,8 @@
 
 namespace VantelSDK {
 
-// Where saved credentials live: one record per target. Synchronous; GUI thread only.
+// Where saved credentials live: one record per target. Synchronous: a GUI reaches it through
+// CredentialQueue, whose thread makes every call; a program without a GUI may call it on one thread.
 class VANTELAUTH_EXPORT CredentialStore
 {
 public:

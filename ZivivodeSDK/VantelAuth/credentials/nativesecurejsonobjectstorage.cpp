@@ -18,14 +18,24 @@ QString NativeSecureJsonObjectStorage::storageKey() const
     return m_key;
 }
 
+QString NativeSecureJsonObjectStorage::secretOf(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+QJsonObject NativeSecureJsonObjectStorage::objectOf(const QString &secret)
+{
+    return QJsonDocument::fromJson(secret.toUtf8()).object();
+}
+
 bool NativeSecureJsonObjectStorage::save(const QJsonObject &object)
 {
-    return writeCredential(storageKey(), QString(), QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+    return writeCredential(storageKey(), QString(), secretOf(object));
 }
 
 QJsonObject NativeSecureJsonObjectStorage::read()
 {
-    return QJsonDocument::fromJson(readCredential(storageKey()).secret.toUtf8()).object();
+    return objectOf(readCredential(storageKey()).secret);
 }
 
 void NativeSecureJsonObjectStorage::remove()

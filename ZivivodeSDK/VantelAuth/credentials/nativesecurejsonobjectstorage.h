@@ -19,6 +19,10 @@ public:
     QJsonObject read() override;
     void remove() override;
 
+    // The secret that holds `object`, and the object a secret holds (empty when it holds none).
+    static QString secretOf(const QJsonObject &object);
+    static QJsonObject objectOf(const QString &secret);
+
 protected:
     // The credential target.
     virtual QString storageKey() const;

@@ -1,38 +1,36 @@
 #include "savedlogin.h"
 
-#include "credentials/credentials.h"
+#include "credentials/credentialqueue.h"
 
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
 
 namespace VantelSDK::SavedLogin {
 
-namespace {
-
 QString target()
 {
     return VApplication::instance().appAccountName();
 }
 
-} // namespace
-
-CredentialRecord read()
+void read(QObject *context, std::function<void(const CredentialRecord &)> handler)
 {
-    return readCredential(target());
+    CredentialQueue::instance()->read(target(), context,
+                                      [handler = std::move(handler)](const CredentialRecord &record,
+                                                                     const CredentialQueue::Result &) { handler(record); });
 }
 
 void keep(const QString &login, const QString &password, bool rememberMe)
 {
     if (rememberMe)
-        writeCredential(target(), login, password);
+        CredentialQueue::instance()->write(CredentialRecord{target(), login, password});
     else
-        deleteCredential(target());
+        CredentialQueue::instance()->remove(target());
     VApplication::instance().settingsManager()->setRememberMe(rememberMe);
 }
 
 void forget()
 {
-    deleteCredential(target());
+    CredentialQueue::instance()->remove(target());
 }
 
 } // namespace VantelSDK::SavedLogin

@@ -1,5 +1,7 @@
 #include "authmanager.h"
 
+#include "credentials/credentialqueue.h"
+#include "credentials/nativesecurejsonobjectstorage.h"
 #include "credentials/savedlogin.h"
 #include "session/dravosession.h"
 #include "session/jwtloginsession.h"
@@ -23,6 +25,7 @@
 #include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -43,16 +46,11 @@ ConfigManager *config()
     return VApplication::instance().configManager();
 }
 
-// The saved session state lives under the account name followed by "Session", taken at each use
-// so that it follows the launcher project id.
-class SessionStateStorage : public NativeSecureJsonObjectStorage
+QString keyringProblem()
 {
-public:
-    SessionStateStorage() : NativeSecureJsonObjectStorage(QString()) {}
-
-protected:
-    QString storageKey() const override { return VApplication::instance().appAccountName() + QStringLiteral("Session"); }
-};
+    return QCoreApplication::translate("VantelSDK::AuthManager",
+                                       "This computer cannot remember your account: its keyring is locked or not available.");
+}
 
 } // namespace
 
@@ -64,13 +62,17 @@ const QLoggingCategory &AuthManager::logC()
 
 AuthManager::AuthManager(QObject *parent)
     : QObject(parent)
-    , m_sessionStorage(std::make_unique<SessionStateStorage>())
     , m_rememberMe(settings()->rememberMe())
     , m_requester(new HttpApiRequester)
 {
     LoginError::registerMetaTypes();
     connect(&m_otpExchanger, &IOtpExchanger::exchanged, this, &AuthManager::otpExchanged);
     connect(&m_otpExchanger, &IOtpExchanger::error, this, &AuthManager::otpExchangeError);
+    CredentialQueue *credentials = CredentialQueue::instance();
+    connect(credentials, &CredentialQueue::written, this, [this](const QString &target) { onCredentialWritten(target, true); });
+    connect(credentials, &CredentialQueue::writeFailed, this,
+            [this](const QString &target) { onCredentialWritten(target, false); });
+    readSavedSessionState();
     loadLoginWidgetSettings();
 }
 
@@ -363,7 +365,8 @@ void AuthManager::saveSessionState(const QJsonObject &state)
         return;
     }
     saved.insert(QStringLiteral("state"), QJsonObject{{AbstactOAuthSession::SessionRefreshToken, refreshToken}});
-    m_sessionStorage->save(saved);
+    setSavedState(saved);
+    CredentialQueue::instance()->write({sessionStateTarget(), QString(), NativeSecureJsonObjectStorage::secretOf(saved)});
 }
 
 void AuthManager::saveRememberMeState()
@@ -374,12 +377,61 @@ void AuthManager::saveRememberMeState()
 
 void AuthManager::removeSavedSessionState()
 {
-    m_sessionStorage->remove();
+    setSavedState(QJsonObject());
+    CredentialQueue::instance()->remove(sessionStateTarget());
+}
+
+void AuthManager::setSavedState(const QJsonObject &state)
+{
+    m_savedState = state;
+    if (m_savedStateLoaded)
+        return;
+    // The state read at construction is older: it is not taken when it comes.
+    m_savedStateLoaded = true;
+    emit savedStateLoadedChanged();
+}
+
+QString AuthManager::sessionStateTarget()
+{
+    return VApplication::instance().appAccountName() + QStringLiteral("Session");
+}
+
+void AuthManager::readSavedSessionState()
+{
+    CredentialQueue::instance()->read(
+        sessionStateTarget(), this, [this](const CredentialRecord &record, const CredentialQueue::Result &result) {
+            if (!result.ok && !result.notFound)
+                setRememberMeError(keyringProblem());
+            // A state written or removed meanwhile is newer than the one read.
+            if (!m_savedStateLoaded)
+                setSavedState(NativeSecureJsonObjectStorage::objectOf(record.secret));
+        });
+}
+
+void AuthManager::onCredentialWritten(const QString &target, bool ok)
+{
+    if (target != sessionStateTarget() && target != SavedLogin::target())
+        return;
+    setRememberMeError(ok ? QString() : keyringProblem());
+}
+
+void AuthManager::setRememberMeError(const QString &error)
+{
+    if (error == m_rememberMeError)
+        return;
+    m_rememberMeError = error;
+    if (!error.isEmpty())
+        qCWarning(logC()) << "The account cannot be remembered: the saved credentials cannot be read or written";
+    emit rememberMeErrorChanged();
 }
 
 bool AuthManager::tryAutoLogin()
 {
-    const QJsonObject saved = m_sessionStorage->read();
+    if (!m_savedStateLoaded) {
+        qCWarning(logC()) << "The saved session has not been read yet";
+        return false;
+    }
+    const QJsonObject saved = m_savedState;
     if (saved.isEmpty())
         return false;
     const QString type = saved.value(QStringLiteral("type")).toString();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "credentials/nativesecurejsonobjectstorage.h"
 #include "otp/iotpexchanger.h"
 #include "otp/otpexchanger.h"
 #include "otp/otpprovider.h"
@@ -16,8 +15,6 @@
 #include <QUrlQuery>
 #include <QVariantList>
 #include <QVariantMap>
-
-#include <memory>
 
 class QUrl;
 
@@ -40,13 +37,19 @@ class VANTELAUTH_EXPORT AuthManager : public QObject
     Q_PROPERTY(VantelSDK::AbstractSession *CurrentSession READ CurrentSession NOTIFY currentSessionChanged)
     Q_PROPERTY(bool isOAuth2Available READ isOAuth2Available CONSTANT)
     Q_PROPERTY(bool isAutologin READ isAutologin NOTIFY isAutologinChanged)
+    // The saved session state has been read (off the GUI thread): tryAutoLogin can answer.
+    Q_PROPERTY(bool savedStateLoaded READ savedStateLoaded NOTIFY savedStateLoadedChanged)
+    // Why the account cannot be remembered on this computer (the Secret Service is locked or
+    // missing); empty while it can be.
+    Q_PROPERTY(QString rememberMeError READ rememberMeError NOTIFY rememberMeErrorChanged)
 
 public:
     // Kinds of saved session state; the key texts are what the saved state holds.
     enum SessionType { Undefined = 0, OAuth2 = 1, VantelOAuth2 = 2 };
     Q_ENUM(SessionType)
 
-    // Reads "remember me" from the settings and asks for the login widget settings at once.
+    // Reads "remember me" from the settings, starts reading the saved session state and asks for
+    // the login widget settings at once.
     explicit AuthManager(QObject *parent = nullptr);
     ~AuthManager() override;
 
@@ -56,6 +59,8 @@ public:
     // saved session state and the saved login and password and stores false in the settings.
     void setRememberMe(bool rememberMe);
     bool isAutologin() const { return m_isAutologin; }
+    bool savedStateLoaded() const { return m_savedStateLoaded; }
+    QString rememberMeError() const { return m_rememberMeError; }
     // OAuth 2.0 is configured: enabled, with a client id above 0.
     bool isOAuth2Available() const;
     QVariantList socialProviders() const { return m_socialProviders; }
@@ -104,7 +109,8 @@ public slots:
     void loadLoginWidgetSettings();
     void logout();
 
-    // Restores the saved session state; false when there is none to restore.
+    // Restores the saved session state; false when there is none to restore, or before it has
+    // been read (savedStateLoaded).
     Q_INVOKABLE bool tryAutoLogin();
     Q_INVOKABLE bool isSocialProvidersLoaded() const { return m_socialProvidersLoaded; }
 
@@ -115,6 +121,8 @@ signals:
     void socialProvidersLoaded();
     void rememberMeChanged();
     void isAutologinChanged();
+    void savedStateLoadedChanged();
+    void rememberMeErrorChanged();
 
 private slots:
     void sessionLoginFinished();
@@ -132,6 +140,15 @@ private:
     void saveSessionState(const QJsonObject &state);
     void saveRememberMeState();
     void removeSavedSessionState();
+    // The target of the saved session state: the account name followed by "Session", taken at
+    // each use so that it follows the launcher project id.
+    static QString sessionStateTarget();
+    void readSavedSessionState();
+    void setSavedState(const QJsonObject &state);
+    // Follows the saved-credential writes: a failed one of the account or the session state means
+    // the account cannot be remembered.
+    void onCredentialWritten(const QString &target, bool ok);
+    void setRememberMeError(const QString &error);
     // Reads the one-time password and starts its exchange; false when there is none.
     bool startOtpExchange();
 
@@ -141,8 +158,10 @@ private:
     void setLoginFormEnabled(const QJsonArray &authorizationMethods);
 
     AbstractSession *m_currentSession = nullptr;
-    // The saved session state, under the account name followed by "Session".
-    std::unique_ptr<ISecureJsonObjectStorage> m_sessionStorage;
+    // The saved session state as last read or written; its store is written off the GUI thread.
+    QJsonObject m_savedState;
+    bool m_savedStateLoaded = false;
+    QString m_rememberMeError;
     OtpProvider m_otpProvider;
     OtpExchanger m_otpExchanger;
     QVariantList m_socialProviders;

@@ -16,7 +16,7 @@ HandlerFactory::HandlerFactory()
 
 Poco::Net::HTTPRequestHandler *HandlerFactory::createRequestHandler(const Poco::Net::HTTPServerRequest &request)
 {
-    if (!ServerResponses::isRedirectPath(request))
+    if (!ServerResponses::isSignInPath(request, signInKey()))
         return new NotFoundRequestHandler;
     auto *handler = new RequestHandler(m_callbackUrl);
     // The handler lives on a server thread: its results are queued into the factory's thread.

@@ -9,7 +9,9 @@
 
 namespace VantelSDK {
 
-// The older scheme: "/" gets a RequestHandler (a JWT checked at the login API), any other path a 404.
+// The older scheme: the address given to the login API ends in the sign-in key as a path segment,
+// and only "/<key>" (or "/<key>/") gets a RequestHandler (a JWT checked at the login API); any other
+// path, "/" included, a 404 page, so a page of this machine cannot hand in a token of its own.
 class VANTELAUTH_EXPORT HandlerFactory : public IHandlerFactory, public Poco::Net::HTTPRequestHandlerFactory
 {
     Q_OBJECT

@@ -18,7 +18,7 @@ Poco::Net::HTTPRequestHandler *HandlerOAuthFactory::createRequestHandler(const P
 {
     if (!ServerResponses::isRedirectPath(request))
         return new NotFoundRequestHandler;
-    auto *handler = new RequestOAuthHandler(m_callbackUrl);
+    auto *handler = new RequestOAuthHandler(m_callbackUrl, signInKey());
     // The handler lives on a server thread: its results are queued into the factory's thread.
     connect(handler, &RequestOAuthHandler::callbackSuccess, this, &IHandlerFactory::callbackSuccess);
     connect(handler, &RequestOAuthHandler::callbackError, this, &IHandlerFactory::callbackError);

@@ -9,7 +9,8 @@
 
 namespace VantelSDK {
 
-// The OAuth 2.0 scheme: "/" gets a RequestOAuthHandler (code and state), any other path a 404.
+// The OAuth 2.0 scheme: "/" gets a RequestOAuthHandler (code and the sign-in key as the state),
+// any other path a 404.
 class VANTELAUTH_EXPORT HandlerOAuthFactory : public IHandlerFactory, public Poco::Net::HTTPRequestHandlerFactory
 {
     Q_OBJECT

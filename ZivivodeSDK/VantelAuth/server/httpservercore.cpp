@@ -67,6 +67,7 @@ void HttpServerCore::start()
         return;
     }
     IHandlerFactory *factory = createFactory();
+    factory->setSignInKey(signInKey());
     connect(factory, &IHandlerFactory::callbackSuccess, this, &IHttpServer::callbackSuccess);
     connect(factory, &IHandlerFactory::callbackError, this, &IHttpServer::callbackError);
     const Poco::Net::HTTPRequestHandlerFactory::Ptr pocoFactory(factory->pocoFactory());

@@ -23,9 +23,17 @@ public:
     // The same object as the POCO factory the server is built with.
     virtual Poco::Net::HTTPRequestHandlerFactory *pocoFactory() = 0;
 
+    // The server's sign-in key (IHttpServer::setSignInKey); set before the server starts and only
+    // read afterwards, from the server's threads.
+    void setSignInKey(const QString &key) { m_signInKey = key; }
+    QString signInKey() const { return m_signInKey; }
+
 signals:
     void callbackSuccess(const QString &data, const QString &csrfToken = QString());
     void callbackError();
+
+private:
+    QString m_signInKey;
 };
 
 } // namespace VantelSDK

@@ -21,11 +21,21 @@ public:
     // The port it listens on once started, else 0.
     virtual int port() const = 0;
 
+    // The unpredictable value that binds a redirect to the sign-in under way, set before start():
+    // the OAuth 2.0 state, or the path segment of the older scheme's address. Only a request that
+    // carries it can end the sign-in; with none set, no request can.
+    void setSignInKey(const QString &key) { m_signInKey = key; }
+    QString signInKey() const { return m_signInKey; }
+
 signals:
     // OAuth 2.0: the authorization code and the state; the older scheme: the checked JWT.
     void callbackSuccess(const QString &data, const QString &csrfToken = QString());
-    // A redirect without what it must carry, a refused JWT, or a server that could not start.
+    // A redirect of this sign-in without what it must carry, a refused JWT, or a server that
+    // could not start.
     void callbackError();
+
+private:
+    QString m_signInKey;
 };
 
 } // namespace VantelSDK

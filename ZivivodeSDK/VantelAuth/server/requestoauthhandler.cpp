@@ -6,10 +6,15 @@
 #include <Poco/Net/HTTPServerRequest.h>
 #include <Poco/URI.h>
 
+#include <QLoggingCategory>
+
 namespace VantelSDK {
 
-RequestOAuthHandler::RequestOAuthHandler(const QString &callbackUrl)
+Q_LOGGING_CATEGORY(lcOAuthHandler, "HttpServer")
+
+RequestOAuthHandler::RequestOAuthHandler(const QString &callbackUrl, const QString &expectedState)
     : m_callbackUrl(callbackUrl)
+    , m_expectedState(expectedState.toStdString())
 {
 }
 
@@ -29,9 +34,14 @@ void RequestOAuthHandler::handleRequest(Poco::Net::HTTPServerRequest &request, P
         }
         return nullptr;
     };
-    const std::string *code = find("code");
     const std::string *state = find("state");
-    if (!code || !state) {
+    if (m_expectedState.empty() || !state || *state != m_expectedState) {
+        qCInfo(lcOAuthHandler) << "A request without the state of the sign-in was refused";
+        ServerResponses::sendText(response, 400, ServerResponses::ForeignRequestPage);
+        return;
+    }
+    const std::string *code = find("code");
+    if (!code) {
         ServerResponses::sendText(response, 400, ServerResponses::SignInFailedPage);
         emit callbackError();
         return;

@@ -14,11 +14,25 @@ namespace VantelSDK::ServerResponses {
 Q_LOGGING_CATEGORY(lcResponses, "HttpServer")
 
 const char *const SignInFailedPage = "Sign-in failed, return to the launcher";
+const char *const ForeignRequestPage = "This request is not part of the sign-in in progress";
 
 bool isRedirectPath(const Poco::Net::HTTPServerRequest &request)
 {
     try {
         return Poco::URI(request.getURI()).getPath() == "/";
+    } catch (const Poco::Exception &) {
+        return false;
+    }
+}
+
+bool isSignInPath(const Poco::Net::HTTPServerRequest &request, const QString &key)
+{
+    if (key.isEmpty())
+        return false;
+    try {
+        const std::string path = Poco::URI(request.getURI()).getPath();
+        const std::string expected = '/' + key.toStdString();
+        return path == expected || path == expected + '/';
     } catch (const Poco::Exception &) {
         return false;
     }

@@ -88,16 +88,13 @@ QString AbstactOAuthSession::refreshToken() const
 
 QString AbstactOAuthSession::_generateState() const
 {
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString state;
-    state.reserve(12);
-    for (int i = 0; i < 12; ++i)
-        state += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(62)]);
-    return state;
+    return _randomText(12);
 }
 
 void AbstactOAuthSession::refresh()
 {
+    if (!_takeAuthorizationRequest())
+        return;
     _oauthGetJwt(QString(), VApplication::instance().configManager()->callbackUrl(), true);
 }
 

@@ -1,5 +1,6 @@
 #include "abstractsession.h"
 
+#include "credentials/savedlogin.h"
 #include "jwt/qjsonwebtoken.h"
 
 #include "config/configmanager.h"
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <cmath>
@@ -41,6 +43,9 @@ AbstractSession::AbstractSession(QSharedPointer<IHttpApiRequester> requester, QO
     , m_requester(std::move(requester))
 {
     LoginError::registerMetaTypes();
+    // Either signal answers a re-authorisation cycle that asked this session.
+    connect(this, &AbstractSession::refreshed, this, [this] { m_owedAnswer.clear(); });
+    connect(this, &AbstractSession::error, this, [this] { m_owedAnswer.clear(); });
 }
 
 AbstractSession::~AbstractSession()
@@ -61,6 +66,12 @@ void AbstractSession::refresh()
 void AbstractSession::logout()
 {
     m_loggedOut = true;
+    if (IHttpApiRequester *asker = m_owedAnswer.data()) {
+        // The refresh it waits for will not come: its waiting requests end with an error now.
+        m_owedAnswer.clear();
+        qCInfo(logC()) << "The session ends during a token refresh: the re-authorisation cycle ends with an error";
+        asker->authorizationError(tr("Signed out"));
+    }
     for (const QPointer<HttpApiRequest> &request : qAsConst(m_pending)) {
         if (!request)
             continue;
@@ -68,6 +79,41 @@ void AbstractSession::logout()
         connect(request, &HttpApiRequest::finished, request, &QObject::deleteLater);
     }
     m_pending.clear();
+}
+
+void AbstractSession::_readSavedAccount(std::function<bool()> unset, std::function<void(const CredentialRecord &)> apply)
+{
+    m_readingSavedAccount = true;
+    SavedLogin::read(this, [this, unset = std::move(unset), apply = std::move(apply)](const CredentialRecord &record) {
+        m_readingSavedAccount = false;
+        if (unset())
+            apply(record);
+        if (m_loginWaitsForSavedAccount && !m_loggedOut) {
+            m_loginWaitsForSavedAccount = false;
+            tryLogin();
+        }
+    });
+}
+
+bool AbstractSession::_waitForSavedAccount()
+{
+    if (!m_readingSavedAccount)
+        return false;
+    m_loginWaitsForSavedAccount = true;
+    return true;
+}
+
+bool AbstractSession::_takeAuthorizationRequest()
+{
+    auto *asker = qobject_cast<IHttpApiRequester *>(sender());
+    if (!m_loggedOut) {
+        if (asker)
+            m_owedAnswer = asker;
+        return true;
+    }
+    if (asker)
+        asker->authorizationError(tr("Signed out"));
+    return false;
 }
 
 void AbstractSession::_whenFinished(HttpApiRequest *request,
@@ -119,6 +165,16 @@ void AbstractSession::checkLoginType()
         emit error(tr("Failed load Vantel Login settings"), LoginError::UnknownError);
         _logError(QStringLiteral("Failed load Vantel Login settings"), request->errorString());
     });
+}
+
+QString AbstractSession::_randomText(int length)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    text.reserve(length);
+    for (int i = 0; i < length; ++i)
+        text += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(62)]);
+    return text;
 }
 
 QString AbstractSession::_replyText(const QJsonObject &answer)

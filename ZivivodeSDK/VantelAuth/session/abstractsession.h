@@ -1,5 +1,6 @@
 #pragma once
 
+#include "credentials/credentialrecord.h"
 #include "session/loginerror.h"
 #include "vantelauth_export.h"
 
@@ -110,10 +111,24 @@ protected:
     // Calls `handler` with the request's body when it finishes, unless the session has logged
     // out by then. The request is released either way.
     void _whenFinished(HttpApiRequest *request, const std::function<void(HttpApiRequest *, const QByteArray &)> &handler);
+    // `length` characters of A-Z, a-z and 0-9 from the system's secure random source.
+    static QString _randomText(int length);
     // "Reply: " and the answer as indented JSON, without its secrets, for a log line.
     static QString _replyText(const QJsonObject &answer);
     // The facade has let the session go: late results are dropped.
     bool _isLoggedOut() const { return m_loggedOut; }
+    // Starts reading the saved login and password off the GUI thread and hands them to `apply`
+    // when they come, if `unset` still says that no account has been set meanwhile (a set one
+    // wins). A kind that reads them starts its tryLogin with _waitForSavedAccount().
+    void _readSavedAccount(std::function<bool()> unset, std::function<void(const CredentialRecord &)> apply);
+    // True while the saved account is still being read: tryLogin then runs again once it has come.
+    bool _waitForSavedAccount();
+    // Called when an asynchronous refresh starts: when the caller is a REST client's
+    // re-authorisation cycle (the signal's sender), the session owes it an answer, `refreshed` or
+    // `error`. A session that logs out or goes away first ends that cycle with an error, so that the
+    // client's waiting requests finish. False when the session has logged out already: the cycle
+    // has then been ended and the refresh must not start.
+    bool _takeAuthorizationRequest();
     // Assigns `value` to `field`; false when it held that already.
     template <class T>
     static bool _assign(T &field, const T &value)
@@ -137,6 +152,10 @@ private:
     QSharedPointer<IHttpApiRequester> m_requester;
     QList<QPointer<HttpApiRequest>> m_pending;
     bool m_loggedOut = false;
+    // The REST client whose re-authorisation cycle waits for this session's answer.
+    QPointer<IHttpApiRequester> m_owedAnswer;
+    bool m_readingSavedAccount = false;
+    bool m_loginWaitsForSavedAccount = false;
 };
 
 } // namespace VantelSDK

@@ -26,10 +26,11 @@ int LoopbackRedirectWait::port() const
     return m_server->port();
 }
 
-bool LoopbackRedirectWait::start()
+bool LoopbackRedirectWait::start(const QString &key)
 {
     m_timeout.stop();
     m_timeout.start();
+    m_server->setSignInKey(key);
     m_server->start();
     m_waiting = true;
     return m_server->port() != 0;

@@ -20,9 +20,12 @@ public:
     LoopbackRedirectWait(IHttpServer *server, QObject *parent);
 
     void setTimeout(int msecs) { m_timeout.setInterval(msecs); }
-    // False when the server could not start; `failed` follows then.
-    bool start();
+    // Starts the server for the sign-in bound to `key` (IHttpServer::setSignInKey). False when the
+    // server could not start; `failed` follows then.
+    bool start(const QString &key);
     void stop();
+    // Keeps the server waiting without a time limit: for an address the user opens by hand.
+    void stopTimeout() { m_timeout.stop(); }
     bool isWaiting() const { return m_waiting; }
     // The port the server listens on, 0 before start().
     int port() const;

@@ -29,9 +29,11 @@ PlayfabLoginSession::PlayfabLoginSession(QSharedPointer<IHttpApiRequester> reque
 {
     if (savedAccount == IgnoreSavedAccount)
         return;
-    const CredentialRecord saved = SavedLogin::read();
-    setLogin(saved.userName);
-    setPassword(saved.secret);
+    _readSavedAccount([this] { return m_login.isEmpty() && m_password.isEmpty(); },
+                      [this](const CredentialRecord &saved) {
+                          setLogin(saved.userName);
+                          setPassword(saved.secret);
+                      });
 }
 
 void PlayfabLoginSession::setLogin(QString login)
@@ -52,8 +54,16 @@ void PlayfabLoginSession::setRememberMe(bool rememberMe)
         emit rememberMeChanged(m_rememberMe);
 }
 
+void PlayfabLoginSession::logout()
+{
+    PlayfabSessionBase::logout();
+    SavedLogin::forget();
+}
+
 void PlayfabLoginSession::tryLogin()
 {
+    if (_waitForSavedAccount())
+        return;
     if (m_login.isEmpty() || m_password.isEmpty()) {
         emit error(tr("Could not log in via the saved account.") + QLatin1Char('\n')
                        + tr(" Please use your email and password or log in via a social network."),

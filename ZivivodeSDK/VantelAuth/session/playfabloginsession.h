@@ -41,6 +41,8 @@ public slots:
     void setLogin(QString login);
     void setPassword(QString password);
     void setRememberMe(bool rememberMe);
+    // Also removes the saved e-mail and password.
+    void logout() override;
 
 protected:
     void _onSignedIn() override;

@@ -1,5 +1,6 @@
 #include "socialnetworkoauthsession.h"
 
+#include "credentials/credentialqueue.h"
 #include "credentials/credentials.h"
 #include "server/handleroauthfactory.h"
 #include "server/httpserver.h"
@@ -29,7 +30,7 @@ SocialNetworkOAuthSession::SocialNetworkOAuthSession(QSharedPointer<IHttpApiRequ
     , m_wait(new LoopbackRedirectWait(new HttpServer<HandlerOAuthFactory>, this))
     , m_state(_generateState())
 {
-    deleteCredential(QLatin1String(ObsoleteAccountTarget));
+    CredentialQueue::instance()->remove(QLatin1String(ObsoleteAccountTarget));
     connect(m_wait, &LoopbackRedirectWait::redirected, this, &SocialNetworkOAuthSession::onRedirected);
     connect(m_wait, &LoopbackRedirectWait::failed, this, &SocialNetworkOAuthSession::onFailed);
 }
@@ -62,7 +63,8 @@ void SocialNetworkOAuthSession::tryLogin()
         emit error(tr("Social provider not chosen"), LoginError::Unused);
         return;
     }
-    if (!m_wait->start())
+    // Only the redirect that brings this state back can end the wait.
+    if (!m_wait->start(m_state))
         return;
     qCDebug(logC()).noquote() << "State:" << m_state;
 

@@ -1,5 +1,6 @@
 #include "socialnetworksession.h"
 
+#include "credentials/credentialqueue.h"
 #include "credentials/credentials.h"
 #include "server/handlerfactory.h"
 #include "server/httpserver.h"
@@ -21,8 +22,9 @@ Q_LOGGING_CATEGORY(lcSocialAuth, "logCatSosialAuth")
 SocialNetworkSession::SocialNetworkSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent)
     : AbstractSession(std::move(requester), parent)
     , m_wait(new LoopbackRedirectWait(new HttpServer<HandlerFactory>, this))
+    , m_signInKey(_randomText(24))
 {
-    deleteCredential(QLatin1String(ObsoleteAccountTarget));
+    CredentialQueue::instance()->remove(QLatin1String(ObsoleteAccountTarget));
     connect(m_wait, &LoopbackRedirectWait::redirected, this, &SocialNetworkSession::onRedirected);
     connect(m_wait, &LoopbackRedirectWait::failed, this, &SocialNetworkSession::onFailed);
 }
@@ -48,7 +50,9 @@ void SocialNetworkSession::tryLogin()
         emit error(tr("Social provider not chosen"), LoginError::Unused);
         return;
     }
-    if (!m_wait->start())
+    // The address the login API sends the browser back to names this sign-in's key: a request
+    // without it cannot hand in a token.
+    if (!m_wait->start(m_signInKey))
         return;
 
     QUrl url(m_networkLink);
@@ -57,14 +61,19 @@ void SocialNetworkSession::tryLogin()
     if (!fields.isEmpty())
         query.addQueryItem(QStringLiteral("fields"), QString::fromLatin1(QUrl::toPercentEncoding(fields)));
     query.addQueryItem(QStringLiteral("login_url"),
-                       QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("http://localhost:") + QString::number(m_wait->port()))));
+                       QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("http://localhost:") + QString::number(m_wait->port())
+                                                                   + QLatin1Char('/') + m_signInKey)));
     url.setQuery(query);
 
     const QString text = url.toString(QUrl::FullyEncoded);
     emit loginUrlIsReady(text);
     qCInfo(lcSocialAuth).noquote() << redactSecrets(text);
-    if (!QDesktopServices::openUrl(url))
+    if (!QDesktopServices::openUrl(url)) {
+        // The user may paste the offered address into a browser by hand, which takes its time:
+        // the server waits for it without the time-out.
+        m_wait->stopTimeout();
         emit openUrlExternallyError(text);
+    }
 }
 
 void SocialNetworkSession::logout()

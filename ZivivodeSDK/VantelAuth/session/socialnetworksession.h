@@ -11,7 +11,8 @@ class LoopbackRedirectWait;
 // login widget settings is opened with "login_url" pointing at a loopback server of this session,
 // whose redirect brings back a JWT that the server has had checked by the login API. The server
 // stops after the first result or the authorization time-out (60 s); a browser that fails to open
-// leaves it running until then, for a link opened by hand. Not refreshable. GUI thread only.
+// leaves it running without the time-out, for a link opened by hand, until a result or the
+// session's end. Not refreshable. GUI thread only.
 class VANTELAUTH_EXPORT SocialNetworkSession : public AbstractSession
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ private:
 
     QString m_networkLink;
     LoopbackRedirectWait *m_wait;
+    // The last path segment of the address given as "login_url".
+    QString m_signInKey;
 };
 
 } // namespace VantelSDK

@@ -26,9 +26,11 @@ VantelLoginOAuthSession::VantelLoginOAuthSession(QSharedPointer<IHttpApiRequeste
     : AbstactOAuthSession(std::move(requester), parent)
 {
     if (savedAccount == ReadSavedAccount) {
-        const CredentialRecord saved = SavedLogin::read();
-        setLogin(saved.userName);
-        setPassword(saved.secret);
+        _readSavedAccount([this] { return m_login.isEmpty() && m_password.isEmpty(); },
+                          [this](const CredentialRecord &saved) {
+                              setLogin(saved.userName);
+                              setPassword(saved.secret);
+                          });
     }
     m_rememberMe = true;
     emit rememberMeChanged(true);
@@ -79,6 +81,8 @@ void VantelLoginOAuthSession::fail(const QString &text, const QString &reportTit
 
 void VantelLoginOAuthSession::tryLogin()
 {
+    if (_waitForSavedAccount())
+        return;
     if (m_login.isEmpty() || m_password.isEmpty()) {
         fail(tr("Could not log in via the saved account.\n Please use your email and password or log in via a social network."),
              QStringLiteral("VantelOAuthLogin: Failed auth via saved account"), QString(), nullptr);

@@ -37,9 +37,11 @@ VantelLoginSession::VantelLoginSession(QSharedPointer<IHttpApiRequester> request
     : AbstractSession(std::move(requester), parent)
 {
     if (savedAccount == ReadSavedAccount) {
-        const CredentialRecord saved = SavedLogin::read();
-        setLogin(saved.userName);
-        setPassword(saved.secret);
+        _readSavedAccount([this] { return m_login.isEmpty() && m_password.isEmpty(); },
+                          [this](const CredentialRecord &saved) {
+                              setLogin(saved.userName);
+                              setPassword(saved.secret);
+                          });
     }
     m_rememberMe = true;
     emit rememberMeChanged(true);
@@ -90,6 +92,8 @@ void VantelLoginSession::logout()
 
 void VantelLoginSession::tryLogin()
 {
+    if (_waitForSavedAccount())
+        return;
     if (!m_singleTimeAccessToken.isEmpty()) {
         if (m_validator)
             m_validator->validate(m_singleTimeAccessToken);

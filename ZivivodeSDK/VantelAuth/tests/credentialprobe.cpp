@@ -3,16 +3,24 @@
 //   credentialprobe read <target>                 prints "result <json {found, user, secret}>"
 //   credentialprobe write <target> <user> <secret> prints "result true|false"
 //   credentialprobe delete <target>               prints "result true|false"
+//   credentialprobe queue-write <target> <user> <secret>
+//       writes through the credential queue while the main thread's event loop runs: prints
+//       "call_ms <ms>" (how long the call held the main thread), "nested 0|1" (whether an event ran
+//       inside the call), "max_gap_ms <ms>" (the longest the event loop stood still while waiting)
+//       and "result true|false"
 //
 // Each run also prints "elapsed <ms>", the time the call took.
 
+#include "credentials/credentialqueue.h"
 #include "credentials/credentials.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QEventLoop>
 #include <QTextStream>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -34,6 +42,30 @@ int main(int argc, char **argv)
         result = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
     } else if (command == QLatin1String("write") && arguments.size() == 5) {
         result = VantelSDK::writeCredential(target, arguments.at(3), arguments.at(4)) ? QStringLiteral("true") : QStringLiteral("false");
+    } else if (command == QLatin1String("queue-write") && arguments.size() == 5) {
+        bool eventRan = false;
+        QTimer::singleShot(0, &application, [&eventRan] { eventRan = true; });
+        QEventLoop loop;
+        bool ok = false;
+        QElapsedTimer call;
+        call.start();
+        VantelSDK::CredentialQueue::instance()->write({target, arguments.at(3), arguments.at(4)}, &loop,
+                                                      [&](const VantelSDK::CredentialQueue::Result &written) {
+                                                          ok = written.ok;
+                                                          loop.quit();
+                                                      });
+        out << "call_ms " << call.elapsed() << '\n' << "nested " << (eventRan ? 1 : 0) << '\n';
+        // The event loop ticks every 10 ms while the write is under way.
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        qint64 maxGap = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, &loop, [&] { maxGap = qMax(maxGap, sinceTick.restart()); });
+        ticker.start(10);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        out << "max_gap_ms " << maxGap << '\n';
+        result = ok ? QStringLiteral("true") : QStringLiteral("false");
     } else if (command == QLatin1String("delete")) {
         result = VantelSDK::deleteCredential(target) ? QStringLiteral("true") : QStringLiteral("false");
     } else {

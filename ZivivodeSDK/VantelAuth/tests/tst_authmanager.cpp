@@ -13,13 +13,22 @@
 #include "logcapture.h"
 
 #include "config/configmanager.h"
+#include "network/httpapirequest.h"
+#include "network/httpapirequester.h"
 #include "config/deploymentsettings.h"
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
 
+#include "credentials/credentialqueue.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 #include <QtTest>
 
 using VantelSDK::AbstractSession;
@@ -62,6 +71,14 @@ void reconfigure(AuthTestEnvironment &environment, const QJsonObject &changes)
     VantelSDK::VApplication::instance().configManager()->init(QStringLiteral("config.json"));
 }
 
+// Waits until the facade has read the saved session state.
+bool waitForSavedState(AuthManager &manager)
+{
+    if (!manager.savedStateLoaded())
+        QSignalSpy(&manager, &AuthManager::savedStateLoadedChanged).wait(10000);
+    return manager.savedStateLoaded();
+}
+
 // Waits until the facade's provider list has been answered, well or badly.
 bool waitForProviders(AuthManager &manager)
 {
@@ -101,6 +118,10 @@ private slots:
     void restoreFailures();
     void rememberMeLater();
     void loginViaJwt();
+    void sessionEndsDuringRefresh_data();
+    void sessionEndsDuringRefresh();
+    void slowKeyringNeverHoldsTheCaller();
+    void cannotRemember();
 };
 
 void TestAuthManager::signsInWithTheForm()
@@ -122,7 +143,7 @@ void TestAuthManager::signsInWithTheForm()
     QCOMPARE(environment.credentials().record(AuthTestEnvironment::accountTarget()).secret, DemoPassword);
     QCOMPARE(settings()->rememberMe(), true);
     // The saved account was not looked at for a typed one.
-    QCOMPARE(environment.credentials().reads, 0);
+    QVERIFY(!environment.credentials().readTargets().contains(AuthTestEnvironment::accountTarget()));
 }
 
 void TestAuthManager::twoLoginsInARow()
@@ -412,6 +433,7 @@ void TestAuthManager::autoLogin()
     if (!saved.isEmpty())
         environment.credentials().write({sessionTarget(), QString(), saved});
     AuthManager manager;
+    QVERIFY(waitForSavedState(manager));
     ZivivodeTest::LogCapture log;
     QVERIFY(!manager.tryAutoLogin());
     QCOMPARE(manager.CurrentSession(), nullptr);
@@ -503,6 +525,7 @@ void TestAuthManager::rememberedSessionReturns()
     environment.backend().clearRequests();
     ZivivodeTest::LogCapture log;
     AuthManager second;
+    QVERIFY(waitForSavedState(second));
     QVERIFY(second.tryAutoLogin());
     QVERIFY(second.isAutologin());
     if (social)
@@ -547,6 +570,7 @@ void TestAuthManager::restoreFailures()
     const QString saved = QStringLiteral(R"({"type":"VantelOAuth2","state":{"refresh_token":"RT+/="}})");
     environment.credentials().write({sessionTarget(), QString(), saved});
     AuthManager manager;
+    QVERIFY(waitForSavedState(manager));
     QVERIFY(manager.tryAutoLogin());
     QVERIFY(!waitForSignIn(manager));
     QVERIFY(!manager.isAutologin());
@@ -595,6 +619,166 @@ void TestAuthManager::loginViaJwt()
     QVERIFY(waitForSignIn(manager));
     QCOMPARE(manager.CurrentSession()->userId(), QStringLiteral("demo-user-1"));
     QCOMPARE(environment.backend().requests("POST", QStringLiteral("/api/token/validate")).size(), 1);
+}
+
+namespace {
+
+// The launcher's wiring of its shared REST client to each new current session.
+void wireLikeTheLauncher(AuthManager &manager, VantelSDK::HttpApiRequester &shared)
+{
+    QObject::connect(&manager, &AuthManager::currentSessionChanged, &shared, [&manager, &shared] {
+        AbstractSession *session = manager.CurrentSession();
+        if (!session)
+            return;
+        QObject::connect(&shared, &VantelSDK::IHttpApiRequester::authorizationRequest, session, &AbstractSession::refresh);
+        QObject::connect(session, &AbstractSession::refreshed, &shared, &VantelSDK::HttpApiRequester::authorized);
+        QObject::connect(session, &AbstractSession::error, &shared, &VantelSDK::HttpApiRequester::authorizationError);
+    });
+}
+
+// Whether `request` has finished, with an error, within the time a busy machine may need.
+bool endsWithError(VantelSDK::HttpApiRequest *request, QSignalSpy &finished)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (finished.isEmpty() && clock.elapsed() < 30000)
+        QTest::qWait(20);
+    return finished.count() == 1 && !request->noErrors();
+}
+
+} // namespace
+
+void TestAuthManager::sessionEndsDuringRefresh_data()
+{
+    QTest::addColumn<bool>("logout");
+    QTest::newRow("log-out") << true;
+    QTest::newRow("another sign-in") << false;
+}
+
+// A 403 on the shared REST client asks the current session for a new token; when that session goes
+// away before it answers, the cycle ends with an error and later 403s are not left waiting.
+void TestAuthManager::sessionEndsDuringRefresh()
+{
+    QFETCH(bool, logout);
+    AuthTestEnvironment environment;
+    environment.useOAuth();
+    AuthManager manager;
+    VantelSDK::HttpApiRequester shared;
+    wireLikeTheLauncher(manager, shared);
+    manager.loginViaVantelLoginOAuth(DemoLogin, DemoPassword, false);
+    QVERIFY(waitForSignIn(manager));
+
+    // The refresh the 403 asks for never comes back.
+    const int tokenRequests = environment.backend().requests("POST", TokenPath).size();
+    environment.backend().expect("POST", TokenPath, FakeReply::noAnswer());
+    environment.backend().expect("GET", QStringLiteral("/api/store"), FakeReply::withStatus(403));
+    VantelSDK::HttpApiRequest *first = shared.get(environment.backend().url(QStringLiteral("/api/store")));
+    QSignalSpy firstFinished(first, &VantelSDK::HttpApiRequest::finished);
+    QVERIFY(environment.backend().waitForRequests("POST", TokenPath, tokenRequests + 1, ZivivodeTest::EventTimeout));
+
+    if (logout) {
+        manager.logout();
+    } else {
+        // A sign-in that is still under way when the next 403 comes.
+        environment.backend().expect("POST", QStringLiteral("/api/login"), FakeReply::noAnswer());
+        manager.loginViaVantelLogin(DemoLogin, DemoPassword, false);
+    }
+    QVERIFY(endsWithError(first, firstFinished));
+
+    VantelSDK::HttpApiRequest *second = shared.get(environment.backend().url(QStringLiteral("/api/store")));
+    QSignalSpy secondFinished(second, &VantelSDK::HttpApiRequest::finished);
+    QVERIFY(endsWithError(second, secondFinished));
+}
+
+namespace {
+
+// A keyring that takes its time over every call, on whichever thread asks.
+class SlowCredentialStore : public InMemoryCredentialStore
+{
+public:
+    bool read(const QString &target, VantelSDK::CredentialRecord &record) override
+    {
+        QThread::msleep(DelayMs);
+        return InMemoryCredentialStore::read(target, record);
+    }
+    bool write(const VantelSDK::CredentialRecord &record) override
+    {
+        QThread::msleep(DelayMs);
+        return InMemoryCredentialStore::write(record);
+    }
+    bool remove(const QString &target) override
+    {
+        QThread::msleep(DelayMs);
+        return InMemoryCredentialStore::remove(target);
+    }
+    static constexpr int DelayMs = 2500;
+};
+
+} // namespace
+
+// The saved credentials are read, written and removed off the calling (GUI) thread: with a slow
+// keyring a sign-in with "remember me", switching it off and a log-out return at once, without
+// running an event loop inside, and the keyring still ends up as they leave it.
+void TestAuthManager::slowKeyringNeverHoldsTheCaller()
+{
+    AuthTestEnvironment environment;
+    SlowCredentialStore keyring;
+    // The call returns well before the keyring would answer, and no event ran inside it.
+    const auto noWaitIn = [](const std::function<void()> &call) {
+        QObject context; // takes the event along when it goes
+        bool eventRan = false;
+        QTimer::singleShot(0, &context, [&eventRan] { eventRan = true; });
+        QElapsedTimer clock;
+        clock.start();
+        call();
+        return clock.elapsed() < SlowCredentialStore::DelayMs / 2 && !eventRan;
+    };
+    settings()->setRememberMe(true);
+    std::unique_ptr<AuthManager> manager;
+    QVERIFY(noWaitIn([&] { manager = std::make_unique<AuthManager>(); }));
+    QVERIFY(noWaitIn([&] { manager->loginViaVantelLogin(); }));
+    QVERIFY(waitForSavedState(*manager));
+    manager->loginViaVantelLogin(DemoLogin, DemoPassword, true);
+    QVERIFY(waitForSignIn(*manager));
+    QVERIFY(keyring.contains(AuthTestEnvironment::accountTarget()));
+    QVERIFY(noWaitIn([&] { manager->setRememberMe(false); }));
+    QVERIFY(noWaitIn([&] { manager->logout(); }));
+    QVERIFY(!keyring.contains(AuthTestEnvironment::accountTarget()));
+    QVERIFY(noWaitIn([&] { manager.reset(); }));
+}
+
+// A keyring that cannot be read or written (locked, or no Secret Service): the facade says that
+// the account cannot be remembered, until a write succeeds again.
+void TestAuthManager::cannotRemember()
+{
+    AuthTestEnvironment environment;
+    environment.credentials().failReads = true;
+    AuthManager manager;
+    QVERIFY(waitForSavedState(manager));
+    QVERIFY(!manager.rememberMeError().isEmpty());
+    QVERIFY(!manager.tryAutoLogin());
+
+    environment.credentials().failReads = false;
+    manager.loginViaVantelLogin(DemoLogin, DemoPassword, true);
+    QSignalSpy changed(&manager, &AuthManager::rememberMeErrorChanged);
+    QVERIFY(waitForSignIn(manager));
+    // The account was written: it can be remembered after all.
+    QTRY_VERIFY(manager.rememberMeError().isEmpty());
+    QCOMPARE(changed.count(), 1);
+
+    environment.credentials().failWrites = true;
+    ZivivodeTest::LogCapture log;
+    manager.loginViaVantelLogin(DemoLogin, DemoPassword, true);
+    QVERIFY(waitForSignIn(manager));
+    QTRY_COMPARE(manager.rememberMeError(),
+                 QStringLiteral("This computer cannot remember your account: its keyring is locked or not available."));
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(log.contains(QStringLiteral("Error while saving credentials: code 2")));
+    QVERIFY(!log.contains(DemoPassword));
+    // A write of another target says nothing about the account.
+    VantelSDK::CredentialQueue::instance()->write({QStringLiteral("elsewhere"), QString(), QStringLiteral("x")});
+    QVERIFY(InMemoryCredentialStore::waitForQueue());
+    QCOMPARE(changed.count(), 2);
 }
 
 QTEST_MAIN(TestAuthManager)

@@ -146,6 +146,10 @@ void TestCrossAuthSessions::playfabSignsIn()
     if (rememberMe)
         QCOMPARE(environment.credentials().record(AuthTestEnvironment::accountTarget()).secret, QLatin1String(DemoAuth::Password));
     QCOMPARE(AuthTestEnvironment::settings()->rememberMe(), rememberMe);
+
+    // Log-out takes the saved e-mail and password with it.
+    manager.logout();
+    QTRY_VERIFY(!environment.credentials().contains(AuthTestEnvironment::accountTarget()));
 }
 
 void TestCrossAuthSessions::playfabWithoutSavedAccount()
@@ -158,6 +162,7 @@ void TestCrossAuthSessions::playfabWithoutSavedAccount()
             [&] { error = std::make_unique<QSignalSpy>(manager.CurrentSession(), &AbstractSession::error); });
     manager.loginViaPlayfab();
     QVERIFY(error);
+    QVERIFY(error->wait(10000));
     QCOMPARE(error->count(), 1);
     QCOMPARE(error->first().at(0).toString(),
              QStringLiteral("Could not log in via the saved account.\n Please use your email and password or log in via a social network."));
@@ -168,7 +173,7 @@ void TestCrossAuthSessions::playfabWithoutSavedAccount()
     // A saved account is used without being typed again.
     environment.credentials().write({AuthTestEnvironment::accountTarget(), QLatin1String(DemoAuth::Login), QLatin1String(DemoAuth::Password)});
     PlayfabLoginSession saved(AuthTestEnvironment::newRequester());
-    QCOMPARE(saved.login(), QLatin1String(DemoAuth::Login));
+    QTRY_COMPARE(saved.login(), QLatin1String(DemoAuth::Login));
     QVERIFY(signIn(saved, [&saved] { saved.tryLogin(); }).finished);
 }
 

@@ -49,6 +49,16 @@ public:
     std::string gameCode;
     QThread *guiThread = QThread::currentThread();
 
+    // Every session of these tests launches once and, after its end, releases the interface on the
+    // SDK's worker thread: those calls must not outlive this object (it lives on the stack).
+    ~ScriptedLaunch()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (releases < launches && clock.elapsed() < 10000)
+            QThread::msleep(5);
+    }
+
     int32_t LaunchOfficialExA(const char *gameName, int32_t gameId, const char *, PelkoZivivodeSDK::StatusCallback callback) override
     {
         noteThread();

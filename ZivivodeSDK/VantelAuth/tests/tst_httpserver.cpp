@@ -49,7 +49,7 @@ bool canConnect(const QHostAddress &address, quint16 port)
 {
     QTcpSocket socket;
     socket.connectToHost(address, port);
-    return socket.waitForConnected(2000);
+    return socket.waitForConnected(ZivivodeTest::EventTimeout);
 }
 
 QUrl loopback(int port, const QString &pathAndQuery)
@@ -105,15 +105,21 @@ void TestHttpServer::oauthRequests_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("success"); // "code|state"; empty: none
     QTest::addColumn<int>("errors");
-    QTest::newRow("code and state") << "/?code=C&state=S" << 302 << "C|S" << 0;
-    QTest::newRow("other order") << "/?state=S&code=C" << 302 << "C|S" << 0;
-    QTest::newRow("first value counts") << "/?code=C1&state=S&code=C2" << 302 << "C1|S" << 0;
+    // The sign-in's state is "S T". Only a request that carries it can end the sign-in: with a
+    // code it succeeds, without one (the provider refused) it fails; any other request gets an
+    // error page and is not reported.
+    QTest::newRow("code and state") << "/?code=C&state=S%20T" << 302 << "C|S T" << 0;
+    QTest::newRow("other order") << "/?state=S%20T&code=C" << 302 << "C|S T" << 0;
+    QTest::newRow("first value counts") << "/?code=C1&state=S%20T&code=C2" << 302 << "C1|S T" << 0;
     QTest::newRow("encoded values") << "/?code=a%2Bb%2F%3D&state=S%20T" << 302 << "a+b/=|S T" << 0;
-    QTest::newRow("other path") << "/callback?code=C&state=S" << 404 << "" << 0;
+    QTest::newRow("other path") << "/callback?code=C&state=S%20T" << 404 << "" << 0;
     QTest::newRow("favicon") << "/favicon.ico" << 404 << "" << 0;
-    QTest::newRow("no query") << "/" << 400 << "" << 1;
-    QTest::newRow("no state") << "/?code=C" << 400 << "" << 1;
-    QTest::newRow("Code in another case") << "/?Code=C&state=S" << 400 << "" << 1;
+    QTest::newRow("no query") << "/" << 400 << "" << 0;
+    QTest::newRow("no state") << "/?code=C" << 400 << "" << 0;
+    QTest::newRow("other state") << "/?code=C&state=X" << 400 << "" << 0;
+    QTest::newRow("state of another case") << "/?code=C&state=s%20t" << 400 << "" << 0;
+    QTest::newRow("provider refused") << "/?error=access_denied&state=S%20T" << 400 << "" << 1;
+    QTest::newRow("Code in another case") << "/?Code=C&state=S%20T" << 400 << "" << 1;
 }
 
 void TestHttpServer::oauthRequests()
@@ -124,6 +130,7 @@ void TestHttpServer::oauthRequests()
     QFETCH(int, errors);
     AuthTestEnvironment environment;
     HttpServer<HandlerOAuthFactory> server;
+    server.setSignInKey(QStringLiteral("S T"));
     Results results;
     results.watch(&server);
     server.start();
@@ -135,8 +142,10 @@ void TestHttpServer::oauthRequests()
         QCOMPARE(location, environment.callbackUrl());
     else if (status == 404)
         QCOMPARE(body, QByteArray("Not Found Url"));
-    else
+    else if (errors > 0)
         QCOMPARE(body, QByteArray("Sign-in failed, return to the launcher"));
+    else
+        QCOMPARE(body, QByteArray("This request is not part of the sign-in in progress"));
 
     if (!success.isEmpty() || errors > 0)
         QTRY_COMPARE(results.count(), 1);
@@ -151,6 +160,7 @@ void TestHttpServer::everyAcceptedRequestReports()
 {
     AuthTestEnvironment environment;
     HttpServer<HandlerOAuthFactory> server;
+    server.setSignInKey(QStringLiteral("S"));
     Results results;
     results.watch(&server);
     server.start();
@@ -163,6 +173,7 @@ void TestHttpServer::ipv6Loopback()
 {
     AuthTestEnvironment environment;
     HttpServer<HandlerOAuthFactory> server;
+    server.setSignInKey(QStringLiteral("S"));
     Results results;
     results.watch(&server);
     server.start();
@@ -176,29 +187,37 @@ void TestHttpServer::ipv6Loopback()
 
 void TestHttpServer::tokenRequests_data()
 {
+    QTest::addColumn<QString>("path");  // the sign-in key is "k3y"
     QTest::addColumn<QString>("token"); // "valid", "refused" or "" (none)
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("successes");
     QTest::addColumn<int>("errors");
-    QTest::newRow("checked token") << "valid" << 302 << 1 << 0;
-    QTest::newRow("refused token") << "refused" << 400 << 0 << 1;
-    QTest::newRow("no token") << "" << 400 << 0 << 0;
+    QTest::newRow("checked token") << "/k3y/" << "valid" << 302 << 1 << 0;
+    QTest::newRow("key without slash") << "/k3y" << "valid" << 302 << 1 << 0;
+    QTest::newRow("refused token") << "/k3y/" << "refused" << 400 << 0 << 1;
+    QTest::newRow("no token") << "/k3y/" << "" << 400 << 0 << 0;
+    // A page or process of this machine that does not know the key cannot hand in a token.
+    QTest::newRow("without the key") << "/" << "valid" << 404 << 0 << 0;
+    QTest::newRow("other key") << "/k3z/" << "valid" << 404 << 0 << 0;
+    QTest::newRow("below the key") << "/k3y/x" << "valid" << 404 << 0 << 0;
 }
 
 void TestHttpServer::tokenRequests()
 {
+    QFETCH(QString, path);
     QFETCH(QString, token);
     QFETCH(int, status);
     QFETCH(int, successes);
     QFETCH(int, errors);
     AuthTestEnvironment environment;
     HttpServer<HandlerFactory> server;
+    server.setSignInKey(QStringLiteral("k3y"));
     Results results;
     results.watch(&server);
     server.start();
     const QString jwt = token == QLatin1String("valid") ? AuthTestEnvironment::token()
                                                        : ZivivodeTest::mintJwt(QJsonObject(), "not the backend's");
-    const QString query = token.isEmpty() ? QStringLiteral("/?x=1") : QStringLiteral("/?token=") + jwt;
+    const QString query = path + (token.isEmpty() ? QStringLiteral("?x=1") : QStringLiteral("?token=") + jwt);
     QString location;
     QCOMPARE(TestBrowser::fetch(loopback(server.port(), query), &location), status);
     if (successes + errors > 0)
@@ -214,8 +233,9 @@ void TestHttpServer::tokenRequests()
     }
     // The token was checked at the login API as {"token": <JWT>}, or not at all.
     const auto checks = environment.backend().requests("POST", QStringLiteral("/api/token/validate"));
-    QCOMPARE(checks.size(), token.isEmpty() ? 0 : 1);
-    if (!token.isEmpty())
+    const bool checked = !token.isEmpty() && status != 404;
+    QCOMPARE(checks.size(), checked ? 1 : 0);
+    if (checked)
         QCOMPARE(QJsonDocument::fromJson(checks.constFirst().body).object(), (QJsonObject{{QStringLiteral("token"), jwt}}));
 }
 

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -30,6 +31,7 @@ struct ProbeRun
     QString result;
     qint64 elapsedMs = -1;
     QString errorOutput;
+    QMap<QString, qint64> figures; // the other "<name> <number>" lines
 };
 
 ProbeRun runProbe(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
@@ -38,7 +40,7 @@ ProbeRun runProbe(const QStringList &arguments, const QProcessEnvironment &envir
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(Probe, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(ZivivodeTest::EventTimeout) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return run;
     run.ran = true;
     run.errorOutput = QString::fromUtf8(process.readAllStandardError());
@@ -48,6 +50,8 @@ ProbeRun runProbe(const QStringList &arguments, const QProcessEnvironment &envir
             run.result = line.mid(7);
         else if (line.startsWith(QLatin1String("elapsed ")))
             run.elapsedMs = line.mid(8).toLongLong();
+        else if (line.count(QLatin1Char(' ')) == 1)
+            run.figures.insert(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1).toLongLong());
     }
     return run;
 }
@@ -171,6 +175,49 @@ private slots:
         QVERIFY(read.ran);
         QCOMPARE(QJsonDocument::fromJson(read.result.toUtf8()).object().value(QStringLiteral("found")).toBool(), false);
         QVERIFY(read.elapsedMs <= SecretServiceCredentialStore::DefaultTimeoutMs);
+    }
+
+    // The launcher's calls go through the credential queue: on this Secret Service a write through
+    // it round-trips like a direct one, and with a Secret Service that never answers the caller's
+    // thread is not held up at all while the write waits out its time limit elsewhere.
+    void queueNeverHoldsTheCaller_data()
+    {
+        QTest::addColumn<bool>("answering");
+        QTest::newRow("this keyring") << true;
+        QTest::newRow("a Secret Service that never answers") << false;
+    }
+
+    void queueNeverHoldsTheCaller()
+    {
+        QFETCH(bool, answering);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QTcpServer silent;
+        if (!answering) {
+            QVERIFY(silent.listen(QHostAddress::LocalHost));
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                               QStringLiteral("tcp:host=127.0.0.1,port=%1").arg(silent.serverPort()));
+        }
+        const QString target = QStringLiteral("VantelZivivode_1001/Account");
+        const ProbeRun run = runProbe({QStringLiteral("queue-write"), target, QStringLiteral("demo@example.test"), Password}, environment);
+        QVERIFY2(run.ran, qPrintable(run.errorOutput));
+        QCOMPARE(run.result, answering ? QStringLiteral("true") : QStringLiteral("false"));
+        // Far below the store's time limit, which a call made on this thread would wait out.
+        QVERIFY2(run.figures.value(QStringLiteral("call_ms"), -1) >= 0 && run.figures.value(QStringLiteral("call_ms")) < 1000,
+                 qPrintable(QString::number(run.figures.value(QStringLiteral("call_ms")))));
+        QCOMPARE(run.figures.value(QStringLiteral("nested"), -1), 0);
+        // A busy machine may hold any thread up for a moment; the store's own wait (up to its time
+        // limit) never holds this one.
+        QVERIFY2(run.figures.value(QStringLiteral("max_gap_ms"), -1) < SecretServiceCredentialStore::DefaultTimeoutMs / 2,
+                 qPrintable(QString::number(run.figures.value(QStringLiteral("max_gap_ms")))));
+        if (answering) {
+            const CredentialRecord record = readCredential(target);
+            QCOMPARE(record.userName, QStringLiteral("demo@example.test"));
+            QCOMPARE(record.secret, Password);
+            QVERIFY(deleteCredential(target));
+        } else {
+            QVERIFY(run.errorOutput.contains(QStringLiteral("Error while saving credentials: code ")));
+            QVERIFY(!run.errorOutput.contains(Password));
+        }
     }
 
     // A Secret Service that never answers: the call gives up after its time limit.

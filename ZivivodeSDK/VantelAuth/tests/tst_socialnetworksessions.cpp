@@ -32,7 +32,7 @@ bool serverListens(int port)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(2000);
+    return socket.waitForConnected(ZivivodeTest::EventTimeout);
 }
 
 struct Outcome
@@ -110,11 +110,14 @@ private slots:
     void oauthScope();
     void oauthRedirectFailures_data();
     void oauthRedirectFailures();
+    void oauthForeignRequests_data();
+    void oauthForeignRequests();
     void oauthTimeout();
     void oauthBrowserDoesNotOpen();
     void tokenSchemeSignsIn_data();
     void tokenSchemeSignsIn();
     void tokenSchemeBrowserDoesNotOpen();
+    void tokenSchemeForeignToken();
     void noProvider();
 };
 
@@ -184,7 +187,6 @@ void TestSocialNetworkSessions::oauthRedirectFailures_data()
     QTest::addColumn<QString>("change"); // what happens to the redirect on its way back
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("status");     // what the browser gets
-    QTest::newRow("state changed") << "state" << "Login url is compromised" << 302;
     QTest::newRow("code missing") << "code" << "Network error" << 400;
 }
 
@@ -208,6 +210,43 @@ void TestSocialNetworkSessions::oauthRedirectFailures()
     QCOMPARE(browser.lastStatus, status);
     QCOMPARE(environment.backend().requests("POST", TokenPath).size(), 0);
     QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
+}
+
+void TestSocialNetworkSessions::oauthForeignRequests_data()
+{
+    QTest::addColumn<QString>("request"); // what another page or process sends to the loopback server
+    QTest::newRow("bare request") << "/";
+    QTest::newRow("code without state") << "/?code=C";
+    QTest::newRow("other state") << "/?code=C&state=AAAAAAAAAAAA";
+    QTest::newRow("refusal without state") << "/?error=access_denied";
+}
+
+// While the user is at the provider, requests to the loopback server without the sign-in's state
+// get an error page and neither end nor take over the sign-in: the real redirect still completes it.
+void TestSocialNetworkSessions::oauthForeignRequests()
+{
+    QFETCH(QString, request);
+    AuthTestEnvironment environment;
+    environment.useOAuth();
+    TestBrowser browser;
+    browser.followRedirects = false;
+    QSignalSpy atProvider(&browser, &TestBrowser::done);
+    SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
+    QSignalSpy finished(&session, &AbstractSession::loginFinished);
+    QSignalSpy error(&session, &AbstractSession::error);
+    session.tryLogin();
+    QVERIFY(atProvider.count() > 0 || atProvider.wait(ZivivodeTest::EventTimeout));
+
+    QByteArray body;
+    QCOMPARE(TestBrowser::fetch(QUrl(session.redirectUri() + request), nullptr, &body), 400);
+    QCOMPARE(body, QByteArray("This request is not part of the sign-in in progress"));
+    QVERIFY(serverListens(QUrl(session.redirectUri()).port()));
+
+    QCOMPARE(TestBrowser::fetch(QUrl(browser.redirectAddress)), 302);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, ZivivodeTest::EventTimeout);
+    QCOMPARE(error.count(), 0);
+    QCOMPARE(session.userId(), QStringLiteral("demo-user-1"));
+    QCOMPARE(environment.backend().requests("POST", TokenPath).size(), 1);
 }
 
 void TestSocialNetworkSessions::oauthTimeout()
@@ -278,7 +317,8 @@ void TestSocialNetworkSessions::tokenSchemeSignsIn()
     QCOMPARE(items.at(0), qMakePair(QStringLiteral("provider"), QStringLiteral("vk")));
     QCOMPARE(items.at(1), qMakePair(QStringLiteral("fields"), QStringLiteral("email,phone")));
     QCOMPARE(items.at(2).first, QStringLiteral("login_url"));
-    QVERIFY(QRegularExpression("^http://localhost:[0-9]+$").match(items.at(2).second).hasMatch());
+    // The loopback address ends in this sign-in's key.
+    QVERIFY(QRegularExpression("^http://localhost:[0-9]+/[A-Za-z0-9]{24}$").match(items.at(2).second).hasMatch());
     QCOMPARE(browser.lastStatus, error == QLatin1String("Network error") ? 400 : 302);
     QVERIFY(!serverListens(QUrl(items.at(2).second).port()));
 }
@@ -286,21 +326,74 @@ void TestSocialNetworkSessions::tokenSchemeSignsIn()
 void TestSocialNetworkSessions::tokenSchemeBrowserDoesNotOpen()
 {
     AuthTestEnvironment environment;
-    BrokenBrowser browser;
+    const QString token = AuthTestEnvironment::token();
+    environment.backend().handle("GET", QStringLiteral("/provider/login"), [token](const FakeRequest &request) {
+        const QString back = request.queryItems().queryItemValue(QStringLiteral("login_url"), QUrl::FullyDecoded);
+        return FakeReply::redirect(302, (back + QStringLiteral("/?token=") + token).toUtf8());
+    });
     SocialNetworkSession session(AuthTestEnvironment::newRequester());
-    session.setNetworkLink(QStringLiteral("http://provider.example/login"));
-    session.setAuthorizationTimeout(500);
+    session.setNetworkLink(environment.backend().url(QStringLiteral("/provider/login")).toString());
+    session.setAuthorizationTimeout(300);
     QSignalSpy ready(&session, &SocialNetworkSession::loginUrlIsReady);
     QSignalSpy openFailed(&session, &SocialNetworkSession::openUrlExternallyError);
     QSignalSpy error(&session, &AbstractSession::error);
-    session.tryLogin();
+    QSignalSpy finished(&session, &AbstractSession::loginFinished);
+    {
+        BrokenBrowser broken;
+        session.tryLogin();
+    }
     QCOMPARE(openFailed.count(), 1);
-    // The address can still be opened by hand until the time-out.
+    // Pasting the offered address into a browser by hand takes longer than the time-out: the
+    // server waits without it.
     const int port = QUrl(QUrlQuery(QUrl(ready.first().first().toString())).queryItemValue("login_url", QUrl::FullyDecoded)).port();
+    QTest::qWait(900);
+    QCOMPARE(error.count(), 0);
     QVERIFY(serverListens(port));
-    QVERIFY(error.wait(ZivivodeTest::EventTimeout));
-    QCOMPARE(error.first().first().toString(), QStringLiteral("Authorization timeout"));
+
+    TestBrowser browser;
+    browser.open(QUrl(ready.first().first().toString()));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
+    QCOMPARE(error.count(), 0);
+    QCOMPARE(session.jwt(), token);
     QVERIFY(!serverListens(port));
+}
+
+// The older scheme's address names an unpredictable key: a page of this machine that hands the
+// loopback server a valid token of its own account without it signs nobody in.
+void TestSocialNetworkSessions::tokenSchemeForeignToken()
+{
+    AuthTestEnvironment environment;
+    const QString token = AuthTestEnvironment::token();
+    const QString foreign = AuthTestEnvironment::token({{"sub", "someone-else"}, {"email", "other@example.test"}});
+    environment.backend().handle("GET", QStringLiteral("/provider/login"), [token](const FakeRequest &request) {
+        const QString back = request.queryItems().queryItemValue(QStringLiteral("login_url"), QUrl::FullyDecoded);
+        return FakeReply::redirect(302, (back + QStringLiteral("?token=") + token).toUtf8());
+    });
+    TestBrowser browser;
+    browser.followRedirects = false;
+    QSignalSpy atProvider(&browser, &TestBrowser::done);
+    SocialNetworkSession session(AuthTestEnvironment::newRequester());
+    session.setNetworkLink(environment.backend().url(QStringLiteral("/provider/login")).toString());
+    QSignalSpy finished(&session, &AbstractSession::loginFinished);
+    QSignalSpy error(&session, &AbstractSession::error);
+    session.tryLogin();
+    QVERIFY(atProvider.count() > 0 || atProvider.wait(ZivivodeTest::EventTimeout));
+    const QUrl back(browser.redirectAddress);
+    QVERIFY(QRegularExpression("^/[A-Za-z0-9]{24}$").match(back.path()).hasMatch());
+
+    for (const QString &path : {QStringLiteral("/"), QStringLiteral("/x/")}) {
+        QUrl forged(back);
+        forged.setPath(path);
+        forged.setQuery(QStringLiteral("token=") + foreign);
+        QCOMPARE(TestBrowser::fetch(forged), 404);
+    }
+    QCOMPARE(environment.backend().requests("POST", QStringLiteral("/api/token/validate")).size(), 0);
+
+    QCOMPARE(TestBrowser::fetch(back), 302);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, ZivivodeTest::EventTimeout);
+    QCOMPARE(error.count(), 0);
+    QCOMPARE(session.jwt(), token);
+    QCOMPARE(session.userId(), QStringLiteral("demo-user-1"));
 }
 
 void TestSocialNetworkSessions::noProvider()

@@ -200,6 +200,7 @@ void TestVantelLoginOAuthSession::emptyPasswordSendsNothing()
     session.setLogin(DemoLogin);
     QSignalSpy error(&session, &AbstractSession::error);
     session.tryLogin();
+    QVERIFY(error.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(error.count(), 1);
     QCOMPARE(error.first().at(0).toString(),
              QStringLiteral("Could not log in via the saved account.\n Please use your email and password or log in via a social network."));
@@ -219,6 +220,7 @@ void TestVantelLoginOAuthSession::savedAccount()
     }
     environment.credentials().write({AuthTestEnvironment::accountTarget(), DemoLogin, DemoPassword});
     VantelLoginOAuthSession session(AuthTestEnvironment::newRequester());
+    QVERIFY(InMemoryCredentialStore::waitForQueue());
     QCOMPARE(session.login(), DemoLogin);
     QCOMPARE(session.password(), DemoPassword);
     session.logout();

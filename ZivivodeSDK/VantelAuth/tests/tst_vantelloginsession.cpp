@@ -302,6 +302,7 @@ void TestVantelLoginSession::savedAccount()
         environment.credentials().write({AuthTestEnvironment::accountTarget(), savedLogin, savedPassword});
 
     VantelLoginSession session(newRequester());
+    QVERIFY(InMemoryCredentialStore::waitForQueue());
     QCOMPARE(session.login(), savedLogin);
     QCOMPARE(session.password(), savedPassword);
     QCOMPARE(session.rememberMe(), true);

@@ -204,26 +204,28 @@ QString UrlsManager::fillUrl(const QString &urlTemplate, const QStringList &valu
     QString result;
     result.reserve(urlTemplate.size() + 64);
     int copied = 0;
-    const Placeholder *previous = nullptr;
-    bool previousLeft = false;
+    // The template position right after the last placeholder left for the caller, and the length
+    // of the result when that placeholder was its last text (-1: the result does not end in one).
+    int leftEnd = -1;
+    int resultEndsInLeft = -1;
     for (const Placeholder &placeholder : qAsConst(placeholders)) {
         const int index = numbers.indexOf(placeholder.number);
-        const bool left = index >= filledCount;
-        if (!left) {
-            result += urlTemplate.midRef(copied, placeholder.position - copied);
-            QString value = encodeFor(values.at(index), parts, placeholder.position);
-            // Right after a placeholder left for the caller ("%2%1"), a value that begins with a
-            // hexadecimal digit would make the two read as a percent-escape ("%2A"): that digit is
-            // written escaped instead, which means the same.
-            const bool followsLeftPlaceholder =
-                previous && previousLeft && previous->position + 2 == placeholder.position;
-            if (followsLeftPlaceholder && !value.isEmpty() && isHexDigit(value.at(0)))
-                value.replace(0, 1, QStringLiteral("%%1").arg(value.at(0).unicode(), 2, 16, QLatin1Char('0')).toUpper());
-            result += value;
-            copied = placeholder.position + 2;
+        if (index >= filledCount) {
+            leftEnd = placeholder.position + 2;
+            continue;
         }
-        previous = &placeholder;
-        previousLeft = left;
+        result += urlTemplate.midRef(copied, placeholder.position - copied);
+        if (leftEnd == placeholder.position)
+            resultEndsInLeft = result.size();
+        QString value = encodeFor(values.at(index), parts, placeholder.position);
+        // Right after a placeholder left for the caller ("%2%1"), also across empty values
+        // ("%3%2%1" with an empty %2), a value that begins with a hexadecimal digit would make
+        // the two read as a percent-escape ("%3B"): that digit is written escaped instead, which
+        // means the same.
+        if (resultEndsInLeft == result.size() && !value.isEmpty() && isHexDigit(value.at(0)))
+            value.replace(0, 1, QStringLiteral("%%1").arg(value.at(0).unicode(), 2, 16, QLatin1Char('0')).toUpper());
+        result += value;
+        copied = placeholder.position + 2;
     }
     result += urlTemplate.midRef(copied);
     return result;

@@ -72,7 +72,8 @@ const Keyword kKeywords[] = {
     {"token", MayHoldSecret},  {"pass", MayHoldSecret},     {"ticket", MayHoldSecret},   {"secret", MayHoldSecret},
     {"key", MayHoldSecret},    {"sentry", MayHoldSecret},   {"otp", MayHoldSecret},      {"jwt", MayHoldSecret},
     {"verifier", MayHoldSecret}, {"auth", MayHoldSecret},   {"cookie", MayHoldSecret},   {"bearer", MayHoldSecret},
-    {"basic", MayHoldSecret},  {"eyj", MayHoldSecret},      {"children", MayBeDropped},  {"libpng", MayBeDropped},
+    {"basic", MayHoldSecret},  {"eyj", MayHoldSecret},      {"hash", MayHoldSecret},     {"code", MayHoldSecret},
+    {"children", MayBeDropped}, {"libpng", MayBeDropped},
 };
 
 // The keywords by their last letter, as (value, mask) pairs over the last eight characters seen,

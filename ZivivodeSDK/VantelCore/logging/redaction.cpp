@@ -47,6 +47,18 @@ QString redactSecrets(const QString &text)
     // /name/value in a URL path
     static const QRegularExpression segment(
         QStringLiteral("(/[A-Za-z0-9_.-]*?(?:%1)/)[^/?#\\s]+").arg(kSecretSegmentEnding), kOptions);
+    // ("name", QVariant(Type, value)): a QVariantMap or QVariantHash streamed to the log
+    static const QRegularExpression variant(
+        QStringLiteral("(\"%1\",\\s*QVariant\\([^,()]*,\\s*)(?:\"(?:[^\"\\\\]|\\\\.)*\"|[^()]*)").arg(name), kOptions);
+    // name "value", "name" "value", ("name", "value"): a name and its value streamed as two items
+    static const QRegularExpression items(
+        QStringLiteral("(%1\"?,?[ \\t]+)\"(?:[^\"\\\\]|\\\\.)*\"").arg(name), kOptions);
+    // name%3Dvalue inside a percent-encoded parameter (also encoded twice, %253D), up to the
+    // encoded "&"; "code" and "hash" count there too, after an encoded "?", "&" or "/"
+    static const QRegularExpression encoded(
+        QStringLiteral("((?:%(?:25)?(?:3F|26|2F|3B)(?:code|hash)|%1)%(?:25)?3D)(?:(?!%(?:25)?26)[^&\\s;\"',}\\]#])+")
+            .arg(name),
+        kOptions);
     // Authorization header and friends: "Authorization: ...", "X-Sentry-Auth: ...", the rest of the line.
     static const QRegularExpression header(
         QStringLiteral("(\\b(?:authorization|x-sentry-auth|cookie)\\s*[:=]\\s*)[^\\r\\n]+"), kOptions);
@@ -55,6 +67,9 @@ QString redactSecrets(const QString &text)
     result.replace(header, QStringLiteral("\\1") + kMask);
     result.replace(bearer, QStringLiteral("\\1 ") + kMask);
     result.replace(json, QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
+    result.replace(variant, QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
+    result.replace(items, QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
+    result.replace(encoded, QStringLiteral("\\1") + kMask);
     result.replace(assignment, QStringLiteral("\\1") + kMask);
     result.replace(parameter, QStringLiteral("\\1") + kMask);
     result.replace(colon, QStringLiteral("\\1") + kMask);

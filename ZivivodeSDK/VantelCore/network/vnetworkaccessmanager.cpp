@@ -192,7 +192,9 @@ void VNetworkAccessManager::_addCookies(const QNetworkRequest &request)
 
     QNetworkCookie cookie(QByteArrayLiteral("vl_seed_id"), QByteArrayLiteral("1"));
     cookie.setPath(request.url().path(QUrl::FullyDecoded));
-    cookie.setDomain(domain);
+    // A cookie's domain is a host name: a deployment host given with its port ("h:8443") would
+    // match no request.
+    cookie.setDomain(QUrl(QStringLiteral("//") + domain).host());
     cookieJar()->insertCookie(cookie); // replaces an equal cookie
 }
 

@@ -506,6 +506,21 @@ void SDKSettings::setGameTempPath(qlonglong gameId, const QString &regionCode, c
     writeValue(perGameKey(GAME_TEMP_PATH, gameId, regionCode), gameTempPath);
 }
 
+QStringList SDKSettings::gameFoldersMade(qlonglong gameId, const QString &regionCode) const
+{
+    return readValue(perGameKey(GAME_FOLDERS_MADE, gameId, regionCode)).toStringList();
+}
+
+void SDKSettings::setGameFoldersMade(qlonglong gameId, const QString &regionCode, const QStringList &folders)
+{
+    QMutexLocker locker(&m_mutex);
+    const QString key = perGameKey(GAME_FOLDERS_MADE, gameId, regionCode);
+    if (folders.isEmpty())
+        _remove(key);
+    else
+        _write(key, folders);
+}
+
 void SDKSettings::removeGamePath(qlonglong gameId, const QString &regionCode)
 {
     QMutexLocker locker(&m_mutex);
@@ -627,7 +642,7 @@ void SDKSettings::removeAllGameInstallations()
     const QStringList keys = m_settings->allKeys();
     for (const QString &key : keys) {
         if (key.endsWith(QLatin1String("GAME_PATH")) || key.endsWith(QLatin1String("GAME_TEMP_PATH"))
-            || key.endsWith(QLatin1String("GAME_INSTALLED")))
+            || key.endsWith(QLatin1String("GAME_FOLDERS_MADE")) || key.endsWith(QLatin1String("GAME_INSTALLED")))
             m_settings->remove(key);
     }
     _sync();

@@ -44,8 +44,9 @@ public:
 
     QStringList getAllGameTempPaths() const;
     QStringList getPathsForAllInstalledGames() const;
-    // Forgets every game's folder, temporary folder and installed mark ("%1.%2.GAME_PATH",
-    // "%1.%2.GAME_TEMP_PATH", "%1.%2.GAME_INSTALLED"), flushed at once.
+    // Forgets every game's folder, temporary folder, made folders and installed mark
+    // ("%1.%2.GAME_PATH", "%1.%2.GAME_TEMP_PATH", "%1.%2.GAME_FOLDERS_MADE",
+    // "%1.%2.GAME_INSTALLED"), flushed at once.
     void removeAllGameInstallations();
     QDateTime getUserManagedSettingsChangeDateTime() const;
     bool hideZivivodeIsEmpty() const;
@@ -100,6 +101,10 @@ public:
     Q_INVOKABLE void setGamePath(qlonglong gameId, const QString &regionCode, const QString &gamePath);
     Q_INVOKABLE QString gameTempPath(qlonglong gameId, const QString &regionCode) const;
     Q_INVOKABLE void setGameTempPath(qlonglong gameId, const QString &regionCode, const QString &gameTempPath);
+    // The folders the launcher created for a game's folders ("%1.%2.GAME_FOLDERS_MADE"); an empty
+    // list removes the key.
+    QStringList gameFoldersMade(qlonglong gameId, const QString &regionCode) const;
+    void setGameFoldersMade(qlonglong gameId, const QString &regionCode, const QStringList &folders);
     Q_INVOKABLE void removeGamePath(qlonglong gameId, const QString &regionCode);
     Q_INVOKABLE void removeGameTempPath(qlonglong gameId, const QString &regionCode);
     Q_INVOKABLE bool gameInstalled(qlonglong gameId, const QString &regionCode) const;

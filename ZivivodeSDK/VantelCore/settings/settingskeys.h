@@ -13,6 +13,7 @@ inline const QString AUTOUPDATE_ENABLED = QStringLiteral("AUTOUPDATE_ENABLED");
 inline const QString CHARACTER_ID = QStringLiteral("%1.CHARACTER_ID");
 inline const QString CORRUPTED_RTS_SESSION = QStringLiteral("CORRUPTED_RTS_SESSION");
 inline const QString FULL_SCREEN_MODE = QStringLiteral("FULL_SCREEN_MODE");
+inline const QString GAME_FOLDERS_MADE = QStringLiteral("%1.%2.GAME_FOLDERS_MADE");
 inline const QString GAME_ID = QStringLiteral("GAME_ID");
 inline const QString GAME_INSTALLED = QStringLiteral("%1.%2.GAME_INSTALLED");
 inline const QString GAME_PATH = QStringLiteral("%1.%2.GAME_PATH");

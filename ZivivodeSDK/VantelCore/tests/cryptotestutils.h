@@ -34,7 +34,7 @@ inline QByteArray openssl(bool decipher, const QByteArray &input, bool *ok, cons
     p.start(QStringLiteral("openssl"), args);
     p.write(input);
     p.closeWriteChannel();
-    *ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    *ok = p.waitForFinished(ZivivodeTest::EventTimeout) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return p.readAllStandardOutput();
 }
 

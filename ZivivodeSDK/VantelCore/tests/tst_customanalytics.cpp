@@ -156,7 +156,7 @@ private slots:
         clock.start();
         client.trackEvent(QStringLiteral("first"));
         client.trackEvent(QStringLiteral("second"));
-        QVERIFY(m_backend->waitForRequests(2, 5000));
+        QVERIFY(m_backend->waitForRequests(2, ZivivodeTest::EventTimeout));
         disconnect(m_backend, &FakeBackend::requestReceived, this, nullptr);
         QVERIFY2(arrivals.at(0) >= 900, qPrintable(QString::number(arrivals.at(0))));
         QVERIFY2(arrivals.at(1) - arrivals.at(0) >= 900, qPrintable(QString::number(arrivals.at(1))));

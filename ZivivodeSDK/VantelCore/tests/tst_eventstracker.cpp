@@ -358,7 +358,7 @@ private slots:
         for (const FakeRequest &hit : gaHits())
             QCOMPARE(QUrlQuery(QString::fromUtf8(hit.body)).queryItemValue("tid"), QStringLiteral("UA-P"));
 
-        QVERIFY(m_backend->waitForRequests("POST", kCustom, 3, 8000));
+        QVERIFY(m_backend->waitForRequests("POST", kCustom, 3, ZivivodeTest::EventTimeout));
         QStringList custom;
         const QList<FakeRequest> customRequests = m_backend->requests("POST", kCustom);
         for (const FakeRequest &request : customRequests)

@@ -32,6 +32,14 @@ QList<QByteArray> linesWith(const QByteArray &data, const QByteArray &marker)
     return result;
 }
 
+// What a QDebug stream writes for the items `write` puts into it.
+QString debugText(const std::function<void(QDebug)> &write)
+{
+    QString text;
+    write(QDebug(&text));
+    return text.trimmed();
+}
+
 void setAge(const QString &path, int days)
 {
     QFile file(path);
@@ -249,7 +257,7 @@ private slots:
         m_backend->clearRequests();
         manager.collectLogs(reason);
         QVERIFY(readLog(dailyLog()).contains("\tDEBUG\tLogManager\tKey prefix: " + prefix.toUtf8() + '\n'));
-        QVERIFY(m_backend->waitForRequests(1, 10000));
+        QVERIFY(m_backend->waitForRequests(1, ZivivodeTest::EventTimeout));
         const auto put = m_backend->requests().first();
         QVERIFY2(put.path.startsWith(QStringLiteral("/vantel-launcher-logs/") + wirePrefix), qPrintable(put.path));
         QVERIFY(put.path.section(QLatin1Char('/'), -1).toLongLong() > 0);
@@ -302,6 +310,38 @@ private slots:
         row("quoted value", "s-25 password = \"two words\" kept", "s-25 password = *** kept");
         row("game key", "s-27 {\"digital_content_sku\":\"pack\",\"key\":\"ABCD-1234\"} key=EFGH-5678",
             "s-27 {\"digital_content_sku\":\"pack\",\"key\":\"***\"} key=***");
+        // Forms a log statement writes: a reply map streamed whole, a secret percent-encoded inside
+        // another parameter, and a name and its value streamed as two items.
+        row("streamed map", debugText([](QDebug d) {
+                d.noquote() << "s-28";
+                d.quote() << QVariantMap{{"access_token", "at-4711"}, {"expires_in", 3600}, {"refresh_token", "rt-4712"}};
+            }),
+            "s-28 QMap((\"access_token\", QVariant(QString, \"***\"))(\"expires_in\", QVariant(int, 3600))"
+            "(\"refresh_token\", QVariant(QString, \"***\")))");
+        row("streamed string map", debugText([](QDebug d) {
+                d.noquote() << "s-29";
+                d.quote() << QMap<QString, QString>{{"session_ticket", "14000000AB"}, {"user", "u1"}};
+            }),
+            "s-29 QMap((\"session_ticket\", \"***\")(\"user\", \"u1\"))");
+        row("encoded inside a parameter", "s-30 login_url=https%3A%2F%2Fcb%2F%3Ftoken%3Dtk-42%26x%3D1&y=2",
+            "s-30 login_url=https%3A%2F%2Fcb%2F%3Ftoken%3D***%26x%3D1&y=2");
+        row("encoded twice", "s-31 next=a%253Fsession_ticket%253D14000000AB%2526lang%253Den",
+            "s-31 next=a%253Fsession_ticket%253D***%2526lang%253Den");
+        row("encoded code and hash", "s-32 back=https%3A%2F%2Fh%2F%3Fcode%3Dc0de-1%26hash%3Dmr-h4sh%26uid%3D42",
+            "s-32 back=https%3A%2F%2Fh%2F%3Fcode%3D***%26hash%3D***%26uid%3D42");
+        row("name and value as two items", debugText([](QDebug d) {
+                d.noquote() << "s-33";
+                d.quote() << "token" << QStringLiteral("tk-43") << "for" << QStringLiteral("user-1");
+            }),
+            "s-33 token \"***\" for \"user-1\"");
+        row("quoted name and value as two items", debugText([](QDebug d) {
+                d.noquote() << "s-34";
+                d.quote() << QStringLiteral("password") << QStringLiteral("two words");
+            }),
+            "s-34 \"password\" \"***\"");
+        row("hash alone", "s-35 GET https://h/mailru?uid=42&hash=mr-h4sh-77", "s-35 GET https://h/mailru?uid=42&hash=***");
+        row("authorization code alone", "s-36 GET http://localhost:4711/?code=c0de-X1&state=abc",
+            "s-36 GET http://localhost:4711/?code=***&state=abc");
         // Words that only look like secret names stay.
         row("similar words", "s-26 tokens=5 passed=3 laptop=1 hotkey=F5 VantelSDK::AuthToken::refresh done",
             "s-26 tokens=5 passed=3 laptop=1 hotkey=F5 VantelSDK::AuthToken::refresh done");
@@ -413,13 +453,13 @@ private slots:
         first.start(probePath(), {QStringLiteral("log:first-1"), QStringLiteral("wait"), QStringLiteral("log:first-2")});
         QVERIFY(first.waitForStarted());
         QByteArray firstOut;
-        while (!firstOut.contains("first-1") && first.waitForReadyRead(10000))
+        while (!firstOut.contains("first-1") && first.waitForReadyRead(ZivivodeTest::EventTimeout))
             firstOut += first.readAllStandardOutput();
         QVERIFY(firstOut.contains("\tINFO\tMain\tfirst-1\n"));
 
         QCOMPARE(QProcess::execute(probePath(), {QStringLiteral("log:second-1")}), 0);
         first.write("\n");
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(first.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(first.exitCode(), 0);
 
         const QByteArray shared = readLog(log);
@@ -442,7 +482,7 @@ private slots:
     {
         QProcess probe;
         probe.start(probePath(), {QStringLiteral("brokenstdout"), QStringLiteral("repeat:500:after close")});
-        QVERIFY(probe.waitForFinished(20000));
+        QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
         QVERIFY(readLog(probeFolder() + QStringLiteral("zivivode_log.txt")).contains("\tINFO\tMain\tafter close 499\n"));
@@ -454,7 +494,7 @@ private slots:
     {
         QProcess probe;
         probe.start(probePath(), {QStringLiteral("--handler-first"), QStringLiteral("log:early")});
-        QVERIFY(probe.waitForFinished(10000));
+        QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
         QVERIFY(probe.readAllStandardError().contains("\tINFO\tLogsCollector\tTemp path in settings is empty.\n"));
@@ -470,7 +510,7 @@ private slots:
         probe.start(probePath(), {QStringLiteral("--early"), QStringLiteral("log:early-one"),
                                   QStringLiteral("torrent:early-torrent"), QStringLiteral("log:early-two"),
                                   QStringLiteral("open"), QStringLiteral("log:after-open")});
-        QVERIFY(probe.waitForFinished(10000));
+        QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(probe.exitCode(), 0);
         const QByteArray errors = probe.readAllStandardError();
         QVERIFY(errors.contains("\tINFO\tMain\tearly-one\n"));
@@ -498,7 +538,7 @@ private slots:
         QProcess probe;
         probe.start(probePath(), {QStringLiteral("--shadow"), QStringLiteral("log:shadow-line"),
                                   QStringLiteral("torrent:torrent-line"), QStringLiteral("api:api-line")});
-        QVERIFY(probe.waitForFinished(10000));
+        QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(probe.exitCode(), 0);
         const QByteArray out = probe.readAllStandardOutput();
         QVERIFY(out.contains("\tINFO\tMain\tshadow-line\n"));

@@ -218,28 +218,38 @@ private slots:
     }
 
     // A getter fills the lowest placeholders and the caller the rest: a value that lands right after
-    // a placeholder left for the caller must not hide it.
+    // a placeholder left for the caller, also across empty values, must not hide it.
     void twoStageFill_data()
     {
         QTest::addColumn<QString>("urlTemplate");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
         QTest::addColumn<QString>("decodedQuery");
-        QTest::newRow("hex letter") << QStringLiteral("https://h/p?x=%2%1") << "A" << "B" << "x=BA";
-        QTest::newRow("digit") << QStringLiteral("https://h/p?x=%2%1") << "5" << "B" << "x=B5";
-        QTest::newRow("not hex") << QStringLiteral("https://h/p?x=%2%1") << "G" << "B" << "x=BG";
-        QTest::newRow("apart") << QStringLiteral("https://h/p?x=%2-%1") << "A" << "B" << "x=B-A";
-        QTest::newRow("in the path") << QStringLiteral("https://h/%2%1?q") << "f" << "e" << "q";
+        QTest::newRow("hex letter") << QStringLiteral("https://h/p?x=%2%1") << QStringList{"A"} << QStringList{"B"} << "x=BA";
+        QTest::newRow("digit") << QStringLiteral("https://h/p?x=%2%1") << QStringList{"5"} << QStringList{"B"} << "x=B5";
+        QTest::newRow("not hex") << QStringLiteral("https://h/p?x=%2%1") << QStringList{"G"} << QStringList{"B"} << "x=BG";
+        QTest::newRow("apart") << QStringLiteral("https://h/p?x=%2-%1") << QStringList{"A"} << QStringList{"B"} << "x=B-A";
+        QTest::newRow("in the path") << QStringLiteral("https://h/%2%1?q") << QStringList{"f"} << QStringList{"e"} << "q";
+        QTest::newRow("empty value between") << QStringLiteral("https://h/p?x=%3%2%1") << QStringList{"B", ""}
+                                             << QStringList{"v"} << "x=vB";
+        QTest::newRow("empty value first") << QStringLiteral("https://h/p?x=%3%1%2") << QStringList{"", "A"}
+                                           << QStringList{"v"} << "x=vA";
+        QTest::newRow("only empty values") << QStringLiteral("https://h/p?x=%3%2%1") << QStringList{"", ""}
+                                           << QStringList{"v"} << "x=v";
+        QTest::newRow("two left, one empty") << QStringLiteral("https://h/p?x=%4%3%2%1") << QStringList{"C", ""}
+                                             << QStringList{"", "D"} << "x=DC";
+        QTest::newRow("empty caller value") << QStringLiteral("https://h/p?x=%3%2%1&y=1") << QStringList{"E", ""}
+                                            << QStringList{""} << "x=E&y=1";
     }
 
     void twoStageFill()
     {
         QFETCH(QString, urlTemplate);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
         QFETCH(QString, decodedQuery);
-        const QString half = UrlsManager::fillUrl(urlTemplate, {first});
-        const QUrl url(UrlsManager::fillUrl(half, {second}), QUrl::StrictMode);
+        const QString half = UrlsManager::fillUrl(urlTemplate, first);
+        const QUrl url(UrlsManager::fillUrl(half, second), QUrl::StrictMode);
         QVERIFY2(url.isValid(), qPrintable(half));
         QCOMPARE(url.query(QUrl::FullyDecoded), decodedQuery);
         if (urlTemplate.contains(QLatin1String("/%2%1")))

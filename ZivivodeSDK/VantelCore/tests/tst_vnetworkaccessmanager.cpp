@@ -125,6 +125,10 @@ private slots:
         QTest::newRow("launcher api") << false << true << "tessel.test" << "127.0.0.1" << "/a/b" << true;
         QTest::newRow("other host") << true << true << "tessel.test" << "launcher.test" << "/a" << false;
         QTest::newRow("switch of the other host") << false << true << "127.0.0.1" << "launcher.test" << "/a" << false;
+        // A deployment host may carry its port ("%port" stands for the backend's).
+        QTest::newRow("update service with a port") << true << false << "127.0.0.1:%port" << "launcher.test" << "/a" << true;
+        QTest::newRow("launcher api with a port") << false << true << "tessel.test" << "127.0.0.1:%port" << "/a/b" << true;
+        QTest::newRow("other port") << true << true << "127.0.0.1:0" << "127.0.0.1:0" << "/a" << false;
     }
 
     // The switches are process-wide: a private manager, made after they were set, follows them.
@@ -137,14 +141,15 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, sent);
 
-        DeploymentSettings::setValue(QStringLiteral("update_service_host"), tesselHost);
-        DeploymentSettings::setValue(QStringLiteral("launcher_api_host"), zivivodeHost);
+        FakeBackend backend;
+        const QString port = QString::number(backend.url("/").port());
+        DeploymentSettings::setValue(QStringLiteral("update_service_host"), tesselHost.replace("%port", port));
+        DeploymentSettings::setValue(QStringLiteral("launcher_api_host"), zivivodeHost.replace("%port", port));
         VNetworkAccessManager::getManager()->setTesselApiCookiesEnabled(tessel);
         VNetworkAccessManager::getManager()->setZivivodeApiCookiesEnabled(zivivode);
         QCOMPARE(VNetworkAccessManager::isTesselApiCookiesEnabled(), tessel);
         QCOMPARE(VNetworkAccessManager::isZivivodeApiCookiesEnabled(), zivivode);
 
-        FakeBackend backend;
         backend.expect("GET", "*", FakeReply::ok("x"));
         VNetworkAccessManager manager;
         std::unique_ptr<QNetworkReply> reply(ZivivodeTest::waitForReply(manager.get(QNetworkRequest(backend.url(path)))));

@@ -105,7 +105,7 @@ void DownloadAction::_finish()
     _disconnectFromDownloadsPool();
     m_finished = true;
     if (Transactor *t = transactor())
-        t->addBroughtFile(m_targetFile);
+        t->recordInstalledFiles({m_targetFile});
     qCDebug(lcDownloadAction).noquote() << "Finish download from url" << Download::urlForLog(m_link) << " to file"
                                         << m_targetFile;
     emit success();

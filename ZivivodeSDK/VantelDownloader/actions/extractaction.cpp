@@ -2,6 +2,7 @@
 
 #include "analytics/eventstracker.h"
 #include "archive/archivecontroller.h"
+#include "archive/archivevolumes.h"
 #include "archive/lib7z/entrypath.h"
 #include "archive/lib7z/lib7z.h"
 #include "archive/lib7z/progresscb.h"
@@ -30,17 +31,30 @@ public:
     bool onNoDiskSpace(const QString &) override { return false; }
 };
 
-// The files an archive put into `folder`, as its listing names them.
+// The files an archive put into `folder`, as its listing names them; the listing of a split archive
+// reads all its volumes.
 QStringList unpackedFiles(const QString &archive, const QString &folder)
 {
     QStringList files;
-    QFile file(archive);
-    if (!file.open(QIODevice::ReadOnly))
+    QStringList volumes;
+    QString volumeError;
+    if (!ArchiveVolumes::collect(archive, &volumes, &volumeError)) {
+        qCWarning(lcExtract).noquote() << "Can't list" << archive << ":" << volumeError;
         return files;
+    }
     ListingProgress progress;
     QVector<Lib7z::ArchiveEntry> entries;
-    if (!Lib7z::extractOrList(&progress, &file, nullptr, QString(), &entries))
+    bool listed = false;
+    if (volumes.size() == 1) {
+        QFile file(volumes.first());
+        listed = file.open(QIODevice::ReadOnly) && Lib7z::extractOrList(&progress, &file, nullptr, QString(), &entries);
+    } else {
+        listed = Lib7z::extractOrList(&progress, nullptr, &volumes, QString(), &entries);
+    }
+    if (!listed) {
+        qCWarning(lcExtract) << "Can't list" << archive << ": its files will not count as installed";
         return files;
+    }
     for (const Lib7z::ArchiveEntry &entry : qAsConst(entries)) {
         QString relative;
         if (!entry.isDirectory && Lib7z::EntryPath::relative(entry.path, &relative) && !relative.isEmpty())
@@ -137,11 +151,9 @@ void ExtractAction::_onExtractSuccess()
         setProgress(total / count, total);
     else if (!isPaused())
         setProgress(0, 0);
-    qCDebug(lcExtract) << QStringLiteral("Сompleted unpacking the file ") << m_archive;
+    qCDebug(lcExtract) << QStringLiteral("Completed unpacking the file ") << m_archive;
     // What the archive brought may be run by a later install step.
-    const QStringList files = unpackedFiles(m_extracted, m_targetFolder);
-    for (const QString &file : files)
-        t->addBroughtFile(file);
+    t->recordInstalledFiles(unpackedFiles(m_extracted, m_targetFolder));
     emit success();
 }
 
@@ -160,7 +172,7 @@ void ExtractAction::_onExtractError(const QStringList &errors)
         qCCritical(lcExtract) << list;
     }
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Unpacking error"));
-    emit error(QStringLiteral("Unpacking error, details in logs."), kTag);
+    emit error(tr("Unpacking error, details in logs."), kTag);
 }
 
 void ExtractAction::_fail(const QString &message)

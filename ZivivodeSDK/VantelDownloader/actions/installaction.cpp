@@ -49,15 +49,18 @@ void InstallAction::run()
     t->setPhase(QStringLiteral("Installing redist"));
     qCInfo(lcInstall) << "Start install " << m_programAttribute;
     const QFileInfo info(m_program);
-    if (m_refusedReason.isEmpty() && (!info.isFile() || info.isSymLink() || !t->isBroughtFile(m_program)))
-        m_refusedReason = QStringLiteral("%1 is no file this installation brought").arg(m_programAttribute);
+    if (m_refusedReason.isEmpty() && (!info.isFile() || info.isSymLink() || !t->isInstalledFile(m_program)))
+        m_refusedReason = QStringLiteral("%1 is no file the launcher installed for this game").arg(m_programAttribute);
     if (!m_refusedReason.isEmpty()) {
         qCCritical(lcInstall).noquote() << "Install refused:" << m_refusedReason;
         _fail(tr("Refused to run %1: %2").arg(m_programAttribute, m_refusedReason), QStringLiteral("Refused"));
         return;
     }
-    // A file that came over the network carries no executable bit.
-    QFile::setPermissions(m_program, QFile::permissions(m_program) | QFile::ExeOwner);
+    // A file that came over the network carries no executable bit; the changed file stays the
+    // one the launcher installed.
+    if (!(QFile::permissions(m_program) & QFile::ExeOwner)
+        && QFile::setPermissions(m_program, QFile::permissions(m_program) | QFile::ExeOwner))
+        t->recordInstalledFiles({m_program});
     m_runner = new VantelSDK::VAppRunner(this);
     m_runner->setAppName(m_program);
     connect(m_runner.data(), &VantelSDK::VAppRunner::finished, this, &InstallAction::_onFinished);
@@ -72,7 +75,7 @@ void InstallAction::run()
         emit success();
         return;
     }
-    emit error(QStringLiteral("Failed to start ") + m_programAttribute + QLatin1Char('\n') + errorText, kTag);
+    emit error(tr("Failed to start %1").arg(m_programAttribute) + QLatin1Char('\n') + errorText, kTag);
 }
 
 void InstallAction::_onFinished(int exitCode)

@@ -78,6 +78,8 @@ void PatchAction::_onFinished(bool ok)
         _fail(QStringLiteral("Patch failed"));
         return;
     }
+    // What the "copy" rules put in place; patched files count once their verification commits them.
+    transactor()->recordInstalledFiles(m_controller->takePlacedFiles());
     if (hasExternalAction())
         runExternalAction();
     else

@@ -216,8 +216,10 @@ void TorrentDownloadAction::_onTimer()
         // The torrent stays in the session, seeding, until the Transactor ends.
         if (const auto info = m_handle->torrent_file()) {
             const std::string savePath = status.save_path;
+            QStringList files;
             for (const lt::file_index_t index : info->files().file_range())
-                t->addBroughtFile(QString::fromStdString(info->files().file_path(index, savePath)));
+                files << QString::fromStdString(info->files().file_path(index, savePath));
+            t->recordInstalledFiles(files);
         }
         _succeed();
     }
@@ -276,7 +278,7 @@ void TorrentDownloadAction::_onAltLinkFileDownloadFinished()
         return;
     t->setFileDownloadSpeed(m_fallbackUrl, 0);
     if (QFile::exists(m_fallbackTarget)) {
-        t->addBroughtFile(m_fallbackTarget);
+        t->recordInstalledFiles({m_fallbackTarget});
         _succeed();
         return;
     }

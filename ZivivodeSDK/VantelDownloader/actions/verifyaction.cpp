@@ -47,7 +47,8 @@ void VerifyAction::run()
         return;
     }
     if (!m_checksum.isEmpty()) {
-        if (BinariesController().verifyPatchedFile(m_target, m_checksum.toLatin1())) {
+        if (m_controller->verifyPatchedFile(m_target, m_checksum.toLatin1())) {
+            transactor()->recordInstalledFiles(m_controller->takePlacedFiles());
             emit success();
             return;
         }
@@ -72,10 +73,13 @@ void VerifyAction::run()
         m_controller->disconnect(this);
         if (!transactor())
             return;
-        if (ok)
+        if (ok) {
+            // The files the verification put in place.
+            transactor()->recordInstalledFiles(m_controller->takePlacedFiles());
             emit success();
-        else
+        } else {
             _fail(tr("Error on verify files step"), QStringLiteral("Verify files finished with error"));
+        }
     });
     if (!m_controller->verifyPatchedFiles(m_target, m_patchFolder)) {
         m_controller->disconnect(this);

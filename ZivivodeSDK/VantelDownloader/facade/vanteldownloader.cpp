@@ -1,6 +1,7 @@
 #include "facade/vanteldownloader.h"
 
 #include "core/vapplication.h"
+#include "facade/answerverdict.h"
 #include "facade/updateservicequery.h"
 #include "logging/errorlogger.h"
 #include "logging/redaction.h"
@@ -141,7 +142,7 @@ void VantelDownloader::start(QString path)
     _initTransactor();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        const QString text = QStringLiteral("Can't open server answer file %1").arg(path);
+        const QString text = tr("Can't open server answer file %1").arg(path);
         qCCritical(lcDownloader).noquote() << text;
         emit error(text, QStringLiteral("serverAnswerRead"), false);
         return;
@@ -151,6 +152,8 @@ void VantelDownloader::start(QString path)
     _saveAnswer(prepared);
     qCDebug(lcDownloader).noquote() << "offline answer XML: " << QString::fromUtf8(prepared);
     qCDebug(lcDownloader) << "------------------------------------------";
+    if (!_judgeWork(AnswerVerdict::of(prepared, m_gamePath), _readDataVersion(m_gamePath).isEmpty()))
+        return;
     _queueAnswer(prepared, true);
 }
 
@@ -158,13 +161,13 @@ bool VantelDownloader::_createPaths()
 {
     if (!QDir().mkpath(m_gamePath)) {
         qCCritical(lcDownloader) << "Could not to create folder for game" << m_gamePath;
-        emit error(QStringLiteral("Could not to create folder for game"), QStringLiteral("VantelDownloaderCreatePath"),
+        emit error(tr("Could not to create folder for game"), QStringLiteral("VantelDownloaderCreatePath"),
                    false);
         return false;
     }
     if (!QDir().mkpath(m_gameTempPath)) {
         qCCritical(lcDownloader) << "Could not to create folder for temp files" << m_gameTempPath;
-        emit error(QStringLiteral("Could not to create folder for temp files"),
+        emit error(tr("Could not to create folder for temp files"),
                    QStringLiteral("VantelDownloaderCreatePath"), false);
         return false;
     }
@@ -360,6 +363,7 @@ void VantelDownloader::_getTesselUpdateFile(bool repair, bool noRedistr)
     else
         version = _getDataVersion(m_gamePath).mid(6);
     qCDebug(lcDownloader) << "data version: " << version;
+    m_wholeGameAsked = repair || version.isEmpty();
     QString url = _fillQuery(m_tesselServerUrl, repair ? QString() : version, m_projectId, m_region, m_stage);
     if (repair || noRedistr)
         url += QStringLiteral("&no_redistr=true");
@@ -452,7 +456,10 @@ void VantelDownloader::onUpdateAnswerFinished(QByteArray data)
     // An error document or one that is no actions list never counts as "nothing to update".
     if (!_judgeDocument(prepared))
         return;
-    if (prepared.contains("extract")) {
+    const AnswerVerdict verdict = AnswerVerdict::of(prepared, m_gamePath);
+    if (!_judgeWork(verdict, m_wholeGameAsked))
+        return;
+    if (verdict.hasWork) {
         qCInfo(lcDownloader) << "Game needs updating";
         _queueAnswer(prepared, false);
         emit answerChecked(true);
@@ -460,6 +467,19 @@ void VantelDownloader::onUpdateAnswerFinished(QByteArray data)
     }
     qCInfo(lcDownloader) << "Game don't needs updating";
     emit answerChecked(false);
+}
+
+bool VantelDownloader::_judgeWork(const AnswerVerdict &verdict, bool wholeGame)
+{
+    // Asked for the whole game, an answer that puts nothing into the game folder is no
+    // installation: it must not end as one.
+    if (!wholeGame || verdict.writesGameFolder)
+        return true;
+    const QString text = tr("The update service's answer installs nothing into the game folder");
+    qCCritical(lcDownloader).noquote() << text;
+    report(QStringLiteral("Failed get server-answer"), text, m_lastQueryUrl);
+    onError(text, QStringLiteral("actionsXml"));
+    return false;
 }
 
 void VantelDownloader::_queueAnswer(const QByteArray &prepared, bool fromFile)
@@ -595,7 +615,7 @@ void VantelDownloader::checkUpdates(QString gamePath, QString publisherProjectId
         qint64 gameSize = -1;
         qint64 downloadSize = -1;
         _getTotalSizeFromXml(data, gameSize, downloadSize);
-        emit checkUpdatesFinished(regionCode, gameId, data.contains("extract"), downloadSize);
+        emit checkUpdatesFinished(regionCode, gameId, AnswerVerdict::of(data, QString()).hasWork, downloadSize);
     });
     query->start();
 }

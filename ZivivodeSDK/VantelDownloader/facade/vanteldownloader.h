@@ -22,12 +22,15 @@ namespace Vantel {
 
 class Transactor;
 class UpdateServiceQuery;
+struct AnswerVerdict;
 
 // The installation engine's front end. Lives on the GUI thread; every start gets a fresh
 // Transactor on a thread of its own. A start asks the update service what the game needs, keeps
 // the prepared answer ("serverAnswer.xml" in the engine's base folder), checks the disk space and
-// queues the steps; the caller then emits needStart(). Failures end in error(); a failed update
-// is retried once as a full download.
+// queues the steps; the caller then emits needStart(). Whether there is anything to do is read
+// from the parsed steps (AnswerVerdict); an answer to a query for the whole game that writes
+// nothing into the game folder is an error, never "nothing to update". Failures end in error(); a
+// failed update is retried once as a full download.
 //
 // Calling order: setCredentials, start(repair, noRedistr); answerChecked(true) → needStart();
 // success or error ends the start. engineStopped() tells when a stopped engine's thread has ended
@@ -105,6 +108,9 @@ private:
     void _reportAnswerFailure(const UpdateServiceQuery *query);
     void _onStartQueryFinished(UpdateServiceQuery *query);
     bool _judgeDocument(const QByteArray &prepared);
+    // False (and the start fails) when the whole game was asked for and the answer writes nothing
+    // into the game folder.
+    bool _judgeWork(const AnswerVerdict &verdict, bool wholeGame);
     QString _fillQuery(const QString &urlTemplate, const QString &version, const QString &projectId,
                        const QString &region, const QString &stage) const;
     UpdateServiceQuery *_query(const QString &url);
@@ -118,6 +124,7 @@ private:
     QString m_stage;
     bool m_repair = false;
     bool m_fullVersion = false;
+    bool m_wholeGameAsked = false; // the last query asked for the whole game (no data version)
     qint32 m_lastHttpStatus = 0;
     QString m_lastQueryUrl;
     bool m_localStart = false;

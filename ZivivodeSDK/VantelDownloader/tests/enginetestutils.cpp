@@ -62,7 +62,7 @@ bool Seeder::start(const QStringList &torrentsAndFolders)
     d->process.setArguments(QStringList{QStringLiteral("seed")} + torrentsAndFolders);
     d->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     d->process.start();
-    if (!d->process.waitForStarted(10000))
+    if (!d->process.waitForStarted(ZivivodeTest::EventTimeout))
         return false;
     QByteArray seen;
     for (int i = 0; i < 100 && m_port == 0; ++i) {
@@ -82,9 +82,9 @@ void Seeder::stop()
     if (d->process.state() == QProcess::NotRunning)
         return;
     d->process.terminate();
-    if (!d->process.waitForFinished(10000))
+    if (!d->process.waitForFinished(ZivivodeTest::EventTimeout))
         d->process.kill();
-    d->process.waitForFinished(5000);
+    d->process.waitForFinished(ZivivodeTest::EventTimeout);
 }
 
 qint64 Seeder::uploaded()

@@ -172,6 +172,8 @@ private slots:
         QTest::newRow("backslashes") << m_game + "\\data\\y.pak" << m_game + "/data/y.pak";
         QTest::newRow("the game folder itself") << m_game << m_game;
         QTest::newRow("server path into the base folder") << "/etc/passwd" << QString();
+        QTest::newRow("absolute path outside the folders") << "/tmp/setup.sh" << QString();
+        QTest::newRow("absolute path into the base folder") << m_root.filePath(QStringLiteral("base/x")) << QString();
         QTest::newRow("temp prefix without its slash") << "/temp" << QString();
         QTest::newRow("dot-dot") << m_game + "/../escape" << QString();
         QTest::newRow("dot-dot inside") << m_game + "/a/../b" << QString();

@@ -43,7 +43,7 @@ private slots:
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() >= 4 * kBlock, ZivivodeTest::EventTimeout);
         ::kill(pid_t(first.processId()), SIGKILL);
-        QVERIFY(first.waitForFinished(5000));
+        QVERIFY(first.waitForFinished(ZivivodeTest::EventTimeout));
         QCOMPARE(first.exitStatus(), QProcess::CrashExit);
         const qint64 verifiedAtKill = QFileInfo(partial).size() / kBlock * kBlock;
         QVERIFY(verifiedAtKill >= 4 * kBlock);

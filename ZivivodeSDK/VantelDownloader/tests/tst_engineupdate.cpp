@@ -1,3 +1,4 @@
+#include "archive/sevenzipprogram.h"
 #include "core/vapplication.h"
 #include "demoengine.h"
 #include "enginetestutils.h"
@@ -8,11 +9,15 @@
 #include "settings/settings.h"
 #include "testutils.h"
 #include "actions/installaction.h"
+#include "patching/deltacontroller.h"
+#include "patching/signaturescontroller.h"
+#include "transactor/installrecord.h"
 #include "transactor/transactor.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +44,39 @@ void setContinueOnRedistError(bool enabled)
                     {QStringLiteral("cdn_network_timeout"), 2000},
                     {QStringLiteral("cdn_try_load_count"), 3}},
         QJsonObject());
+}
+
+bool writeTree(const QString &root, const QMap<QString, QByteArray> &files)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (!ZivivodeTest::writeFile(root + QLatin1Char('/') + it.key(), it.value()))
+            return false;
+    }
+    return true;
+}
+
+// Packs the tree `folder` into `archive` with the 7-Zip program, in volumes of `volumeSize` (as
+// "64k") unless it is empty.
+bool pack(const QString &folder, const QString &archive, const QString &volumeSize)
+{
+    QStringList arguments{QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-mx=0"), QStringLiteral("-bd")};
+    if (!volumeSize.isEmpty())
+        arguments << QStringLiteral("-v") + volumeSize;
+    QProcess sevenZip;
+    sevenZip.setWorkingDirectory(folder);
+    sevenZip.start(Vantel::SevenZipProgram::path(), arguments << archive << QStringLiteral("."));
+    return sevenZip.waitForFinished(60000) && sevenZip.exitCode() == 0;
+}
+
+// Data that does not compress, so that a small tree still fills several volumes.
+QByteArray noise(int size, quint32 seed)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        data[i] = char(seed >> 24);
+    }
+    return data;
 }
 
 } // namespace
@@ -103,6 +141,33 @@ class TestEngineUpdate : public QObject
         QVERIFY(session.ended());
         QCOMPARE(session.error.count(), 0);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=57"));
+    }
+
+    // Runs the steps `actions` in a Transactor of the game folders, agreeing to its install steps;
+    // the error's text, empty after a success.
+    QString runSteps(const QByteArray &actions)
+    {
+        Vantel::Transactor transactor;
+        transactor.setGamePath(m_game);
+        transactor.setGameTempPath(m_temp);
+        QSignalSpy success(&transactor, &Vantel::Transactor::success);
+        QSignalSpy error(&transactor, &Vantel::Transactor::error);
+        connect(&transactor, &Vantel::Transactor::installActionsStarted, &transactor, &Vantel::Transactor::resume,
+                Qt::QueuedConnection);
+        if (!transactor.addActions("<actions>" + actions + "</actions>"))
+            return QStringLiteral("document refused");
+        transactor.start();
+        if (!QTest::qWaitFor([&] { return !success.isEmpty() || !error.isEmpty(); }, 60000))
+            return QStringLiteral("no end");
+        return error.isEmpty() ? QString() : error.at(0).at(0).toString();
+    }
+
+    // The install step of the demo installer at `program`, writing its marker into the temp folder.
+    QByteArray installStep(const QString &program) const
+    {
+        return ("<action type=\"install\" file=\"" + program + "\" args=\"--quiet " + m_temp
+                + "/installer.marker\"/>")
+            .toUtf8();
     }
 
     int fileRequests() const
@@ -338,6 +403,119 @@ private slots:
             if (!c.succeeds)
                 QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("InstallAction"));
         }
+    }
+
+    void installRecord_data()
+    {
+        QTest::addColumn<QString>("source"); // how the installer reached the game folder
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("unpacked from one archive") << "archive" << true;
+        QTest::newRow("unpacked from 7-Zip volumes") << "volumes" << true;
+        QTest::newRow("added by a copy rule of a patch") << "copy" << true;
+        QTest::newRow("replaced by a delta of a patch") << "delta" << true;
+        QTest::newRow("placed by an earlier install") << "earlier" << true;
+        QTest::newRow("changed since an earlier install placed it") << "changed" << false;
+    }
+
+    void installRecord()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, runs);
+        QVERIFY(QDir().mkpath(m_game) && QDir().mkpath(m_temp));
+        const QString setup = m_game + QStringLiteral("/redist/setup.sh");
+        const QString marker = m_temp + QStringLiteral("/installer.marker");
+        const QByteArray script = DemoEngine::installerScript(0);
+        const QMap<QString, QByteArray> build{{QStringLiteral("redist/setup.sh"), script},
+                                              {QStringLiteral("data/big.pak"), noise(300 * 1024, 7)}};
+        QByteArray steps;
+        if (source == QLatin1String("copy") || source == QLatin1String("delta")) {
+            // The installed game, written here and not by the engine, and a patch that brings the
+            // installer: a new file, or a delta of one that exits with an error.
+            QMap<QString, QByteArray> installed = build;
+            if (source == QLatin1String("copy"))
+                installed.remove(QStringLiteral("redist/setup.sh"));
+            else
+                installed.insert(QStringLiteral("redist/setup.sh"), DemoEngine::installerScript(1));
+            QVERIFY(writeTree(m_game, installed));
+            const QString work = m_root->filePath(QStringLiteral("patchwork"));
+            QVERIFY(writeTree(work + QStringLiteral("/old"), installed));
+            QVERIFY(writeTree(work + QStringLiteral("/new"), build));
+            Vantel::SignaturesController().createSignatures(work + QStringLiteral("/old"), work + QStringLiteral("/sigs"));
+            QVERIFY(Vantel::DeltaController().createPatch(work + QStringLiteral("/new"), work + QStringLiteral("/sigs"),
+                                                          m_temp + QStringLiteral("/patch")));
+            const QByteArray rules = ZivivodeTest::readFile(m_temp + QStringLiteral("/patch/patchRules.json"));
+            QVERIFY2(rules.contains(source == QLatin1String("copy") ? "\"copy\"" : "\"patch\""), rules.constData());
+            steps = "<action type=\"patch\" binaries=\"" + m_game.toUtf8() + "\" patch=\"" + m_temp.toUtf8()
+                + "/patch\"/><action type=\"wait\"/>";
+        } else {
+            const QString tree = m_root->filePath(QStringLiteral("tree"));
+            QVERIFY(writeTree(tree, build));
+            const bool volumes = source == QLatin1String("volumes");
+            const QString archive = m_temp + QStringLiteral("/game.7z");
+            QVERIFY(pack(tree, archive, volumes ? QStringLiteral("64k") : QString()));
+            if (volumes)
+                QVERIFY(QFile::exists(archive + QStringLiteral(".003")));
+            steps = "<action type=\"extract\" file=\"" + (archive + (volumes ? QStringLiteral(".001") : QString())).toUtf8()
+                + "\" to=\"" + m_game.toUtf8() + "\"/><action type=\"wait\"/>";
+        }
+        if (source == QLatin1String("earlier") || source == QLatin1String("changed")) {
+            // One install places the installer; a later one, with a record read from the game
+            // folder, runs it.
+            QCOMPARE(runSteps(steps), QString());
+            QVERIFY(QFile::exists(m_game + QLatin1Char('/') + QLatin1String(Vantel::InstallRecord::FileName)));
+            if (source == QLatin1String("changed"))
+                QVERIFY(ZivivodeTest::writeFile(setup, script + "# changed\n"));
+            steps.clear();
+        }
+        const QString error = runSteps(steps + installStep(setup));
+        if (runs) {
+            QCOMPARE(error, QString());
+            QCOMPARE(ZivivodeTest::readFile(marker), "--quiet " + marker.toUtf8() + '\n');
+        } else {
+            QVERIFY2(error.startsWith(QLatin1String("Refused to run")), qPrintable(error));
+            QVERIFY(!QFile::exists(marker));
+        }
+    }
+
+    void northAmericanBuildWithItsRedistributables()
+    {
+        // Build 60 comes in 7-Zip volumes and runs its installer; the update to 61 adds a second
+        // installer by a copy rule, replaces a file by a delta and runs both installers.
+        const auto load = [this](int build) {
+            Session session(m_requester);
+            connect(&session.engine, &VantelDownloader::installActionsStarted, &session.engine,
+                    &VantelDownloader::resume, Qt::QueuedConnection);
+            QSignalSpy halted(&session.engine, &VantelDownloader::installActionsStarted);
+            session.engine.setCredentials(m_game, m_temp, QLatin1String(DemoEngine::SplitRegion), tesselUrl(),
+                                          DemoEngine::ProjectId, QString());
+            session.engine.start(false);
+            QVERIFY(session.ended());
+            QVERIFY2(session.error.isEmpty(), session.error.isEmpty() ? "" : qPrintable(session.error.at(0).at(0).toString()));
+            QCOMPARE(halted.count(), 1);
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), "&game=" + QByteArray::number(build));
+            const QMap<QString, QByteArray> files = build == DemoEngine::SplitBuild ? DemoEngine::files60()
+                                                                                    : DemoEngine::files61();
+            for (auto it = files.cbegin(); it != files.cend(); ++it)
+                QVERIFY2(ZivivodeTest::readFile(m_game + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
+        };
+        const QString runtimeLog = m_game + QStringLiteral("/redist/orbit-runtime.log");
+        const QString voiceLog = m_game + QStringLiteral("/redist/orbit-voice.log");
+        const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
+
+        load(DemoEngine::SplitBuild);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(DemoEngine::volumes60().size() >= 3);
+        for (const auto &volume : DemoEngine::volumes60())
+            QCOMPARE(m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/") + volume.first).size(), 1);
+        QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran);
+        QVERIFY(!QFile::exists(voiceLog));
+
+        load(DemoEngine::SplitUpdateBuild);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
+        QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "enginetestutils.h"
 #include "facade/vanteldownloader.h"
 #include "fakebackend.h"
+#include "logcapture.h"
 #include "logging/errorlogger.h"
 #include "network/httpapirequester.h"
 #include "settings/settings.h"
@@ -179,6 +180,7 @@ private slots:
     {
         Session session(m_requester);
         credentials(session);
+        ZivivodeTest::LogCapture log;
         session.engine.start(false);
         QVERIFY(session.ended());
         QCOMPARE(session.error.count(), 0);
@@ -187,6 +189,8 @@ private slots:
         QCOMPARE(session.answer.at(0).at(0).toBool(), true);
         QCOMPARE(session.phaseList(), (QStringList{"Downloading Files", "Unpacking", ""}));
         expectInstalled();
+        // The log tells of the unpacked archive in plain Latin letters, findable by its words.
+        QCOMPARE(log.linesContaining(QStringLiteral("Completed unpacking the file")).size(), 1);
 
         const QUrlQuery query(queries().at(0).query);
         QVERIFY(query.hasQueryItem(QStringLiteral("version")));
@@ -335,6 +339,57 @@ private slots:
         // Every failed start lets its engine thread go.
         QTRY_COMPARE(session.stopped.count(), 1);
         QVERIFY(!session.engine.hasEngineThread());
+    }
+
+    void answersThatInstallNothing_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QByteArray>("installed"); // the version file, empty for a first install
+        const QByteArray mentionsExtract = "<actions><action type=\"version\" version=\"57\" note=\"extract\"/></actions>";
+        const QByteArray downloadOnly = "<actions><action type=\"extracted_size\" data_size=\"10\"/>"
+                                        "<action type=\"download\" link=\"$cdn_url/builds/42/eu/57/game.7z\" "
+                                        "to=\"$temp_path/game.7z\"/></actions>";
+        QTest::newRow("first install, no steps") << QByteArray("<actions/>") << QByteArray();
+        QTest::newRow("first install, a step that only mentions extract") << mentionsExtract << QByteArray();
+        QTest::newRow("first install, a size and a download into the temp folder") << downloadOnly << QByteArray();
+        QTest::newRow("update, a step that only mentions extract") << mentionsExtract << QByteArray("&game=56");
+        QTest::newRow("update, no steps") << QByteArray("<actions/>") << QByteArray("&game=56");
+    }
+
+    void answersThatInstallNothing()
+    {
+        // Whether an answer installs anything comes from its parsed steps: a first install that
+        // writes nothing into the game folder fails, an update without work is "nothing to update".
+        QFETCH(QByteArray, document);
+        QFETCH(QByteArray, installed);
+        if (!installed.isEmpty())
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), installed));
+        m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::ok(document, "application/xml"));
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!session.answer.isEmpty() || !session.error.isEmpty() || !session.success.isEmpty(), ZivivodeTest::EventTimeout);
+        if (installed.isEmpty()) {
+            QTRY_COMPARE(session.error.count(), 1);
+            QCOMPARE(session.error.at(0).at(0).toString(),
+                     QStringLiteral("The update service's answer installs nothing into the game folder"));
+            QCOMPARE(session.error.at(0).at(1).toString(), QStringLiteral("actionsXml"));
+            QVERIFY(session.answer.isEmpty());
+            QVERIFY(!QFile::exists(m_game + QStringLiteral("/.version")));
+        } else {
+            QCOMPARE(session.answer.count(), 1);
+            QCOMPARE(session.answer.at(0).at(0).toBool(), false);
+            QVERIFY(session.error.isEmpty());
+            // The update check says the same.
+            useUrlTable();
+            QSignalSpy checked(&session.engine, &VantelDownloader::checkUpdatesFinished);
+            session.engine.checkUpdates(m_game, QStringLiteral("42"), QStringLiteral("eu"), QString(), 5);
+            QTRY_COMPARE(checked.count(), 1);
+            QCOMPARE(checked.at(0).at(2).toBool(), false);
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), installed);
+        }
+        QVERIFY(session.success.isEmpty());
+        session.engine.stop();
     }
 
     void redirects()

@@ -76,6 +76,7 @@ Transactor::Transactor(QObject *parent)
     , m_pool(new DownloadsPool(this))
     , m_statsTimer(this)
     , m_totalProgressTimer(this)
+    , m_recordSaveTimer(this)
 {
     qRegisterMetaType<Vantel::SessionStatus>("Vantel::SessionStatus");
     qRegisterMetaType<Vantel::PeerList>("Vantel::PeerList");
@@ -92,6 +93,9 @@ Transactor::Transactor(QObject *parent)
     m_statsTimer.start(500);
     m_totalProgressTimer.setInterval(500);
     connect(&m_totalProgressTimer, &QTimer::timeout, this, &Transactor::_updateTotalProgress);
+    m_recordSaveTimer.setSingleShot(true);
+    m_recordSaveTimer.setInterval(1000);
+    connect(&m_recordSaveTimer, &QTimer::timeout, this, &Transactor::_saveInstallRecord);
     // The idle extractor thread is made on the engine thread, once the Transactor is there.
     QMetaObject::invokeMethod(this, &Transactor::_startExtractorManager, Qt::QueuedConnection);
 }
@@ -109,6 +113,7 @@ Transactor::~Transactor()
     qCDebug(lcTransactor) << "~Transactor";
     m_paused = false;
     m_pool->abortAll();
+    _saveInstallRecord();
     // Torrents are removed with their files kept; the wait for the session is bounded.
     m_torrents.reset();
     delete m_extractorManager; // stops and joins the idle thread
@@ -133,12 +138,12 @@ bool Transactor::addActions(const QByteArray &actionsXml)
     QString parseError;
     if (!document.setContent(actionsXml, &parseError)) {
         qCCritical(lcTransactor) << "can't parse launch reply:" << parseError;
-        emit error(QStringLiteral("can't parse launch reply: ") + parseError, kDocumentTag);
+        emit error(tr("can't parse launch reply: %1").arg(parseError), kDocumentTag);
         return false;
     }
     const QDomElement root = document.documentElement();
     if (root.tagName() == QLatin1String("error")) {
-        const QString message = QStringLiteral("request error %1: %2")
+        const QString message = tr("request error %1: %2")
                                     .arg(root.firstChildElement(QStringLiteral("error_code")).text(),
                                          root.firstChildElement(QStringLiteral("error_desc")).text());
         qCCritical(lcTransactor).noquote() << message;
@@ -147,7 +152,7 @@ bool Transactor::addActions(const QByteArray &actionsXml)
     }
     if (root.tagName() != QLatin1String("actions")) {
         qCWarning(lcTransactor) << "no actions in response";
-        emit error(QStringLiteral("no actions in response"), kDocumentTag);
+        emit error(tr("no actions in response"), kDocumentTag);
         return false;
     }
     // A step this engine cannot carry out refuses the whole document: skipping it would report an
@@ -363,6 +368,7 @@ void Transactor::_onActionError(QString desc, QString errorType)
 
 void Transactor::_onFinished()
 {
+    _saveInstallRecord();
     m_phase.clear();
     emit phaseChanged(m_phase);
     emit finished();
@@ -415,6 +421,7 @@ void Transactor::shutdown()
     m_statsTimer.stop();
     m_totalProgressTimer.stop();
     m_torrents->pause();
+    _saveInstallRecord();
     const auto actions = findChildren<Action *>(QString(), Qt::FindDirectChildrenOnly);
     for (Action *action : actions)
         action->stop();
@@ -534,22 +541,53 @@ bool Transactor::isReversed() const { return m_reversed; }
 bool Transactor::isStopping() const { return m_stopping; }
 
 QString Transactor::gamePath() const { return m_gamePath; }
-void Transactor::setGamePath(const QString &gamePath) { m_gamePath = gamePath; }
+void Transactor::setGamePath(const QString &gamePath)
+{
+    m_gamePath = gamePath;
+    m_recordReady = false;
+}
 QString Transactor::gameTempPath() const { return m_gameTempPath; }
-void Transactor::setGameTempPath(const QString &gameTempPath) { m_gameTempPath = gameTempPath; }
+void Transactor::setGameTempPath(const QString &gameTempPath)
+{
+    m_gameTempPath = gameTempPath;
+    m_recordReady = false;
+}
 DownloadsPool *Transactor::getDownloadsPool() const { return m_pool; }
 TorrentSession *Transactor::torrentSession() const { return m_torrents.get(); }
 TorrentConfigManager *Transactor::torrentConfigManager() const { return m_configManager.get(); }
 ExtractorManager *Transactor::extractorManager() const { return m_extractorManager; }
 
-void Transactor::addBroughtFile(const QString &path)
+InstallRecord &Transactor::_installRecord()
 {
-    m_broughtFiles.insert(QDir::cleanPath(path));
+    if (!m_recordReady) {
+        m_recordReady = true;
+        m_record.setFolders({{QStringLiteral("game"), m_gamePath},
+                             {QStringLiteral("game_temp"), m_gameTempPath},
+                             {QStringLiteral("engine_temp"), engineTempFolder()}});
+    }
+    return m_record;
 }
 
-bool Transactor::isBroughtFile(const QString &path) const
+void Transactor::recordInstalledFiles(const QStringList &paths)
 {
-    return m_broughtFiles.contains(QDir::cleanPath(path));
+    if (paths.isEmpty())
+        return;
+    _installRecord().add(paths);
+    // Many small steps (a file each) are written together.
+    if (!m_recordSaveTimer.isActive())
+        m_recordSaveTimer.start();
+}
+
+void Transactor::_saveInstallRecord()
+{
+    m_recordSaveTimer.stop();
+    if (m_record.hasUnsavedChanges() && !m_record.save())
+        qCWarning(lcTransactor) << "The install record could not be saved; its new files count for this run only";
+}
+
+bool Transactor::isInstalledFile(const QString &path)
+{
+    return _installRecord().contains(path);
 }
 
 // ---- BitTorrent ----
@@ -619,15 +657,7 @@ QString Transactor::realFileName(const QString &path) const
         return engineTempFolder() + name.mid(6);
     if (name.startsWith(QLatin1String("$temp_path/")))
         return engineTempFolder() + name.mid(11);
-    if (name.startsWith(QLatin1Char('/'))) {
-        const QString cleaned = QDir::cleanPath(name);
-        const QStringList roots = _roots();
-        for (const QString &root : roots) {
-            if (isInside(cleaned, root))
-                return name;
-        }
-        return baseFolder() + name.mid(1);
-    }
+    // Any other path, absolute or not, stays as it is: only what lies inside a root is confined.
     return name;
 }
 

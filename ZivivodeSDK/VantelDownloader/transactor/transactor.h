@@ -3,6 +3,7 @@
 #include "vanteldownloader_export.h"
 
 #include "torrent/peerinfo.h"
+#include "transactor/installrecord.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -10,8 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-
-#include <QSet>
 
 #include <atomic>
 #include <deque>
@@ -107,15 +106,15 @@ public:
     // The launcher's peer-to-peer switch, read whenever it matters.
     static bool p2pEnabled();
 
-    // Files this transaction wrote (downloads, torrent data, unpacked files): only they may be run
-    // by an install step.
-    void addBroughtFile(const QString &path);
-    bool isBroughtFile(const QString &path) const;
+    // The game's install record (InstallRecord): the steps add every file they write into the
+    // game folders (downloads, torrent data, unpacked and patched files); only a file the record
+    // holds, unchanged, may be run by an install step, whichever transaction wrote it.
+    void recordInstalledFiles(const QStringList &paths);
+    bool isInstalledFile(const QString &path);
 
     // A path of the actions XML as a local path: "\" is read as "/"; "/temp/…" and
-    // "$temp_path/…" go into the engine's temporary folder; an absolute path inside the game,
-    // game temp or engine temp folder stays; another path starting with "/" goes into the engine's
-    // base folder; anything else is returned unchanged.
+    // "$temp_path/…" go into the engine's temporary folder; anything else, an absolute path
+    // outside the game folders included, is returned unchanged (and refused by confinedFileName).
     QString realFileName(const QString &path) const;
     // realFileName(path) when it lies inside the game folder, the game temp folder or the engine
     // temp folder, has no ".." part, leads out through no symbolic link and is neither the launcher
@@ -170,12 +169,14 @@ private slots:
     void _updateTotalProgress();
     void _onFinished();
     void _startExtractorManager();
+    void _saveInstallRecord();
 
 private:
     void _conclude();
     void _flushIncomingTraffic();
     void _deleteWhenIdle();
     QStringList _roots() const;
+    InstallRecord &_installRecord();
 
     std::deque<Action *> m_queue;
     int m_runningAsync = 0;
@@ -213,9 +214,11 @@ private:
     std::unique_ptr<TorrentConfigManager> m_configManager;
     std::unique_ptr<TorrentSession> m_torrents;
     ExtractorManager *m_extractorManager = nullptr;
-    QSet<QString> m_broughtFiles;
+    InstallRecord m_record;
+    bool m_recordReady = false;
     QTimer m_statsTimer;
     QTimer m_totalProgressTimer;
+    QTimer m_recordSaveTimer;
 };
 
 } // namespace Vantel

@@ -18,8 +18,6 @@
 #include <QLoggingCategory>
 #include <QThread>
 
-#include <sys/stat.h>
-
 Q_LOGGING_CATEGORY(lcBinariesController, "BinariesController")
 
 namespace Vantel {
@@ -269,6 +267,8 @@ bool BinariesController::applyRule(RunState &run, const QVariantMap &rule,
             error = source + QStringLiteral(" - not found");
         } else {
             result = copyOne(source, target, &error);
+            if (result)
+                addPlaced(target);
         }
         if (!result) {
             const QString message = QStringLiteral("Can't copy file: \n") + error;
@@ -358,6 +358,7 @@ bool BinariesController::verifyPatchedFile(const QString &filePath,
         emit verifyError(message);
         return false;
     }
+    addPlaced(filePath);
     return true;
 }
 
@@ -428,23 +429,25 @@ bool BinariesController::copyRecursively(const QString &source, const QString &t
     return false;
 }
 
-QByteArray BinariesController::fileIdentity(const QString &path)
+void BinariesController::addPlaced(const QString &path)
 {
-    // The change time moves with every change of the content or the inode, and no one can set it
-    // back: with the file's device, inode, size and modification time it tells the same file.
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return QByteArray();
-    const qint64 fields[] = {qint64(st.st_dev),        qint64(st.st_ino),         qint64(st.st_size),
-                             qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec),
-                             qint64(st.st_ctim.tv_nsec)};
-    return QByteArray(reinterpret_cast<const char *>(fields), int(sizeof fields));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QMutexLocker locker(&m_writtenMutex);
+    m_placed.append(absolute);
+}
+
+QStringList BinariesController::takePlacedFiles()
+{
+    QMutexLocker locker(&m_writtenMutex);
+    QStringList placed;
+    placed.swap(m_placed);
+    return placed;
 }
 
 void BinariesController::rememberWritten(const QString &path, const QByteArray &sha512)
 {
     const QString key = QFileInfo(path).absoluteFilePath();
-    const QByteArray identity = fileIdentity(path);
+    const QByteArray identity = FileOps::identity(path);
     QMutexLocker locker(&m_writtenMutex);
     if (sha512.isEmpty() || identity.isEmpty())
         m_written.remove(key);
@@ -459,7 +462,7 @@ QByteArray BinariesController::writtenDigest(const QString &path)
         QMutexLocker locker(&m_writtenMutex);
         written = m_written.take(QFileInfo(path).absoluteFilePath());
     }
-    if (written.sha512Hex.isEmpty() || fileIdentity(path) != written.identity)
+    if (written.sha512Hex.isEmpty() || FileOps::identity(path) != written.identity)
         return QByteArray();
     return written.sha512Hex;
 }

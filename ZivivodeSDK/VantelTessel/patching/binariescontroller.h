@@ -46,6 +46,9 @@ public:
     void copyBinaries(const QString &sourceFolder, const QString &targetFolder);
     // Copies one file, creating the target's folder and replacing an existing target.
     static bool copyRecursively(const QString &source, const QString &target);
+    // The files this controller has put in place since the last call (absolute paths, in no
+    // particular order): the targets of "copy" rules and the files a verification committed.
+    QStringList takePlacedFiles();
 
 signals:
     void patchProgress(qint64, qint64);
@@ -85,10 +88,12 @@ private:
     };
     void rememberWritten(const QString &path, const QByteArray &sha512);
     QByteArray writtenDigest(const QString &path);
-    static QByteArray fileIdentity(const QString &path);
+
+    void addPlaced(const QString &path);
 
     QMutex m_writtenMutex;
     QHash<QString, WrittenFile> m_written;
+    QStringList m_placed; // guarded by m_writtenMutex
     QMutex m_progressMutex;
     QMap<QString, QPair<qint64, qint64>> m_progress;
     qint64 m_doneSum = 0;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "vanteltessel_export.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 namespace Vantel {
 
-// File primitives shared by the patching classes: block copies, replacing a file in one step and
-// the folder listing of build trees.
-class FileOps
+// File primitives shared by the patching classes: block copies, replacing a file in one step, the
+// folder listing of build trees and the identity of a written file.
+class VANTELTESSEL_EXPORT FileOps
 {
 public:
     enum class BlockResult { Ok, ReadFailed, WriteFailed };
@@ -31,6 +34,12 @@ public:
     // True when `folder` holds at least one visible entry (hidden entries, broken links and
     // special files do not count); a folder that does not exist holds none.
     static bool hasVisibleEntries(const QString &folder);
+
+    // What tells this very regular file (not a link) from any other or a later version of it: its
+    // device, inode, size, modification and change times. The change time moves with every change
+    // of the content or the inode and cannot be set back, so an equal identity means the file was
+    // not touched since. Empty for anything but an existing regular file.
+    static QByteArray identity(const QString &path);
 };
 
 } // namespace Vantel

@@ -44,7 +44,7 @@ QByteArray readUntil(QTcpSocket &socket, const std::function<bool(const QByteArr
     (void)QTest::qWaitFor([&] {
         data += socket.readAll();
         return predicate(data);
-    }, 5000);
+    }, ZivivodeTest::EventTimeout);
     return data;
 }
 
@@ -170,7 +170,7 @@ private slots:
         backend.expect("GET", "/b", FakeReply::ok("second"));
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, backend.port());
-        QVERIFY(socket.waitForConnected(5000));
+        QVERIFY(socket.waitForConnected(ZivivodeTest::EventTimeout));
         socket.write("POST /a HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
                      "3\r\nabc\r\n4\r\ndefg\r\n0\r\n\r\n"
                      "GET /b HTTP/1.1\r\nHost: x\r\n\r\n");

@@ -116,7 +116,8 @@ VWindow {
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
-                width: 67
+                // 67 wide, wider when the translation needs it.
+                width: Math.max(67, implicitWidth)
                 height: 32
                 visible: reportWindow.reportingMode
                 style: reportWindow.windowStyle

@@ -26,6 +26,12 @@ VWindow {
     property bool _checking: false
     property bool _shortfallReported: false
     property bool _firstSelection: true
+    // Linux desktops get a menu entry (a desktop file) where Windows gets a Start Menu shortcut.
+    readonly property bool menuEntry: Qt.platform.os === "linux"
+    readonly property bool shortcutOffered: (Qt.platform.os === "windows" || menuEntry) && !ZivivodeManager.login.steamAutoLogin()
+                                            && !ZivivodeManager.login.dravoAutoLogin()
+                                            && vApp.settingsManager.platform() === "default"
+    property bool shortcutChecked: vApp.settingsManager.needCreateShortCut()
 
     signal installClicked()
     signal cancelClicked()
@@ -111,6 +117,10 @@ VWindow {
         pathText = pathCustomize ? InstallPath.join(ZivivodeManager.pathController.zivivodeDriveLabel(), defaultPath)
                                  : defaultPath
         diskCheck()
+        // On Linux the desktop's menu entry is offered ticked each time.
+        if (menuEntry && shortcutOffered)
+            vApp.settingsManager.setCreateShortCut(true)
+        shortcutChecked = vApp.settingsManager.needCreateShortCut()
         show()
         requestActivate()
     }
@@ -290,11 +300,16 @@ VWindow {
             anchors.top: pathRow.bottom
             anchors.topMargin: 28
             style: content.s
-            visible: Qt.platform.os === "windows" && !ZivivodeManager.login.steamAutoLogin()
-                     && !ZivivodeManager.login.dravoAutoLogin() && vApp.settingsManager.platform() === "default"
-            text: qsTr("Create a shortcut in the Start Menu") + ZivivodeManager.lang.emptyString
-            checked: vApp.settingsManager.needCreateShortCut()
-            onClicked: vApp.settingsManager.setCreateShortCut(checked)
+            visible: installWindow.shortcutOffered
+            text: (installWindow.menuEntry ? qsTr("Create a menu entry") : qsTr("Create a shortcut in the Start Menu"))
+                  + ZivivodeManager.lang.emptyString
+            checked: installWindow.shortcutChecked
+            onClicked: {
+                installWindow.shortcutChecked = checked
+                vApp.settingsManager.setCreateShortCut(checked)
+                // The box flipped itself; it follows the window's choice again.
+                checked = Qt.binding(function() { return installWindow.shortcutChecked })
+            }
         }
 
         Row {
@@ -305,6 +320,8 @@ VWindow {
             spacing: 9
 
             Text {
+                id: requiredLabel
+                objectName: "install_required_label"
                 text: qsTr("Required disk space") + ZivivodeManager.lang.emptyString
                 font.family: fontRegularFamily
                 font.pixelSize: 13
@@ -312,6 +329,8 @@ VWindow {
             }
             Text {
                 objectName: "install_required_size"
+                // One baseline for the line, whatever the line height of each text's script.
+                anchors.baseline: requiredLabel.baseline
                 readonly property var dc: installWindow.downloadController
                 text: (!dc ? "" : dc.installedSizeIsGetting ? qsTr("Getting data size...")
                        : dc.installedSize < 0 ? qsTr("Data size unknown")
@@ -323,7 +342,9 @@ VWindow {
             }
             Text {
                 objectName: "install_available"
-                text: qsTr("(available %1)").arg(installWindow.availableText) + ZivivodeManager.lang.emptyString
+                anchors.baseline: requiredLabel.baseline
+                // The size reads left to right inside right-to-left text too (an isolate).
+                text: qsTr("(available %1)").arg("\u2066" + installWindow.availableText + "\u2069") + ZivivodeManager.lang.emptyString
                 font.family: fontRegularFamily
                 font.pixelSize: 13
                 color: content.s.secondary_window_text_color || "#80ffffff"

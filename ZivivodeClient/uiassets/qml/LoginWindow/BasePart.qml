@@ -1,5 +1,4 @@
 import QtQuick 2.10
-import QtGraphicalEffects 1.0
 import "../UI"
 import "../Utils.js" as Utils
 
@@ -13,11 +12,22 @@ Item {
     readonly property var _style: style || ({})
     // Kept equal to the login facade's choice by the window.
     property bool rememberMe: false
+    // Why the account cannot be remembered on this computer; shown below "Remember me" while it
+    // is ticked.
+    property string rememberMeError: ""
+    readonly property bool rememberMeNoticeShown: rememberMe && rememberMeError !== ""
+    // Changes of the provider rows animate once the window has taken its first layout.
+    property bool animated: false
     readonly property bool formEnabled: vApp.settingsManager.loginFormEnabled === true
     property bool usePlayfab: false
 
     property string mainButtonLink: ""
-    property string mainButtonText: ""
+    // The main provider's own text, else "Sign in with" and its name (in the current language).
+    property string mainButtonCustomText: ""
+    property string mainButtonName: ""
+    readonly property string mainButtonText: mainButtonCustomText !== "" ? mainButtonCustomText
+                                             : mainButtonName !== "" ? qsTr("Sign in with %1").arg(mainButtonName) + ZivivodeManager.lang.emptyString
+                                             : mainButtonTitle
     property string mainButtonIcon: ""
     property string mainButtonColor: ""
     property string mainButtonTextColor: ""
@@ -34,7 +44,7 @@ Item {
     readonly property bool controlsEnabled: state === "ready"
     readonly property bool signInEnabled: controlsEnabled && loginField.text !== "" && passwordField.text.length > 5
 
-    readonly property int formHeight: 36 + 16 + 36 + 24 + 20 + 24 + 48
+    readonly property int formHeight: 36 + 16 + 36 + 24 + 20 + (rememberMeNoticeShown ? 8 + rememberMeNotice.height : 0) + 24 + 48
 
     signal signInRequested()
     signal providerChosen(string link, string title)
@@ -85,7 +95,8 @@ Item {
             var name = Utils.getSocialNetworkNameByTitleOrCode(title)
             mainButtonLink = String(main.link || "")
             mainButtonTitle = title
-            mainButtonText = main.text ? String(main.text) : (name !== "" ? qsTr("Sign in with") + " " + name : title)
+            mainButtonCustomText = main.text ? String(main.text) : ""
+            mainButtonName = name
             mainButtonIcon = main.image ? UIStyleManager.img(main.image) : Utils.getColorisedSocialNetworkImgByTitleOrCode(title)
             mainButtonColor = main.color ? String(main.color) : (Utils.getSocialNetworkBackColorByTitleOrCode(title) || "")
             mainButtonTextColor = main.text_color ? String(main.text_color) : Utils.getSocialNetworkTextColorByTitleOrCode(title)
@@ -126,10 +137,10 @@ Item {
     property real _mainTop: mainButtonCollapsed ? 0 : 32
     property real _rowHeight: rowCollapsed ? 0 : 32
     property real _rowTop: rowCollapsed ? 0 : 28
-    Behavior on _mainHeight { NumberAnimation { duration: 200 } }
-    Behavior on _mainTop { NumberAnimation { duration: 200 } }
-    Behavior on _rowHeight { NumberAnimation { duration: 200 } }
-    Behavior on _rowTop { NumberAnimation { duration: 200 } }
+    Behavior on _mainHeight { enabled: basePart.animated; NumberAnimation { duration: 200 } }
+    Behavior on _mainTop { enabled: basePart.animated; NumberAnimation { duration: 200 } }
+    Behavior on _rowHeight { enabled: basePart.animated; NumberAnimation { duration: 200 } }
+    Behavior on _rowTop { enabled: basePart.animated; NumberAnimation { duration: 200 } }
 
     Rectangle {
         id: mainButton
@@ -229,6 +240,7 @@ Item {
             Rectangle {
                 id: box
                 objectName: "login_remember_me_box"
+                anchors.left: parent.left
                 width: 20
                 height: 20
                 radius: 2
@@ -263,10 +275,23 @@ Item {
             }
         }
 
+        Text {
+            id: rememberMeNotice
+            objectName: "login_remember_me_notice"
+            y: rememberRow.y + rememberRow.height + 8
+            width: parent.width
+            visible: basePart.rememberMeNoticeShown
+            wrapMode: Text.WordWrap
+            text: basePart.rememberMeError
+            color: basePart._style.error_color || "#ff6b6b"
+            font.family: fontRegularFamily
+            font.pixelSize: 12
+        }
+
         OrangeButton {
             id: signInButton
             objectName: "login_sign_in_button"
-            y: rememberRow.y + rememberRow.height + 24
+            y: rememberRow.y + rememberRow.height + (basePart.rememberMeNoticeShown ? 8 + rememberMeNotice.height : 0) + 24
             width: parent.width
             minWidht: parent.width
             height: 48
@@ -301,18 +326,10 @@ Item {
                 width: 32
                 height: 32
 
-                Image {
-                    id: providerIcon
+                TintedImage {
                     anchors.centerIn: parent
                     source: modelData.image ? UIStyleManager.img(modelData.image) : Utils.getSocialNetworkImgByTitleOrCode(parent.code)
-                    visible: softwareRenderEnabled
-                }
-
-                ColorOverlay {
-                    anchors.fill: providerIcon
-                    source: providerIcon
                     color: basePart._style.secondary_button_color || "#ffffff"
-                    visible: !softwareRenderEnabled
                 }
 
                 MouseArea {

@@ -3,7 +3,9 @@ import QtQuick.Window 2.13
 import "../UI"
 
 // Message dialog with one button, reused by several windows. The button emits confirmed;
-// Escape, Return and Enter only close it; every hiding emits canceled.
+// Escape, Return and Enter only close it; every hiding emits canceled. It always opens above its
+// parent window and takes the focus: asked for while that window is still being made (before the
+// launcher has shown it and brought it to the front), it opens once that is done.
 VWindow {
     id: errorWindow
     objectName: "error_window"
@@ -15,6 +17,11 @@ VWindow {
     property int textFormat: Text.AutoText
     readonly property var windowStyle: (UIStyleManager.style || {}).error_window || ({})
     readonly property string shownText: text !== "" ? text : message
+    // Asked for while the parent window was still being made or not showing yet.
+    property bool _showPending: false
+    // One turn of the event loop has passed since the dialog (and the window it belongs to) was
+    // made: whoever made the window has shown it and brought it to the front by then.
+    property bool _hostSettled: false
 
     signal canceled()
     signal confirmed()
@@ -22,6 +29,11 @@ VWindow {
     // Shows the dialog on its parent window's screen, centred on that window.
     function show() {
         var host = transientParent
+        if (!_hostSettled || (host && !host.visible)) {
+            _showPending = true
+            return
+        }
+        _showPending = false
         if (host) {
             screen = host.screen
             x = host.x + (host.width - width) / 2
@@ -45,6 +57,23 @@ VWindow {
     onVisibleChanged: {
         if (!visible)
             canceled()
+    }
+
+    function _settle() {
+        _hostSettled = true
+        if (_showPending)
+            show()
+    }
+
+    Component.onCompleted: Qt.callLater(_settle)
+
+    Connections {
+        target: errorWindow.transientParent
+        ignoreUnknownSignals: true
+        function onVisibleChanged() {
+            if (errorWindow._showPending && errorWindow.transientParent.visible)
+                errorWindow.show()
+        }
     }
 
     buttonsBar: VItem {

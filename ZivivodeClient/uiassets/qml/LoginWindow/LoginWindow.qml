@@ -1,6 +1,5 @@
 import QtQuick 2.10
 import QtQuick.Window 2.13
-import QtGraphicalEffects 1.0
 import VantelSDK 1.0
 import "../UI"
 import "../Utils.js" as Utils
@@ -30,6 +29,10 @@ VWindow {
     property bool _watchPrivacyPolicy: false
     property bool _watchProviderPage: false
     property bool _waitingForGames: false
+    // The automatic sign-in waits for the saved session state, read off the GUI thread.
+    property bool _waitingForSavedState: false
+    // A sign-in with the saved account: its login fills the field once it has been read.
+    property bool _savedAccountSignIn: false
 
     readonly property string captchaMessage: qsTr("You need to solve the CAPTCHA to continue") + ZivivodeManager.lang.emptyString
 
@@ -141,6 +144,11 @@ VWindow {
 
     function onAuthError(error, errorCode) {
         var text = messageForError(errorCode, error)
+        // Nothing saved to sign in with: the form is the way in, and "remember me" goes.
+        var session = authManager.CurrentSession
+        if (_savedAccountSignIn && session && !session.login && !session.password)
+            basePart.rememberMe = false
+        _savedAccountSignIn = false
         if (isSocialProviderLogin) {
             trackLoginEvent("Login social failed")
             basePart.state = "ready"
@@ -181,44 +189,55 @@ VWindow {
             EventsTracker.trackScreen("Login screen")
     }
 
+    // With "remember me": a saved session is restored by itself and never fills the form;
+    // without one the saved account signs in, its login filling the field once it has been read.
+    function signInRemembered() {
+        if (authManager.tryAutoLogin())
+            return
+        trackUiEvent("Auto Sign In")
+        basePart.state = "authorization"
+        _savedAccountSignIn = true
+        if (usePlayfab)
+            authManager.loginViaPlayfab()
+        else if (authManager.isOAuth2Available)
+            authManager.loginViaVantelLoginOAuth()
+        else
+            authManager.loginViaVantelLogin()
+        fillSavedLogin()
+        basePart.rememberMe = true
+    }
+
+    function fillSavedLogin() {
+        var session = authManager.CurrentSession
+        if (_savedAccountSignIn && session && session.login)
+            basePart.loginText = session.login
+    }
+
     Component.onCompleted: {
         basePart.rememberMe = authManager.rememberMe
-        // A list that came before the window is taken now; a missing one is asked for again.
+        // A list that came before the window is taken now, without animation: the window opens
+        // at its final size. A missing one is asked for again.
         if (authManager.isSocialProvidersLoaded())
             basePart.applyProviders(authManager.socialProviders)
         else
             authManager.loadLoginWidgetSettings()
+        basePart.animated = true
         // A one-time password signs in by itself.
         if (authManager.tryLoginWithOtp()) {
             isSocialProviderLogin = false
             return
         }
-        // A saved session is restored by itself and never fills the form.
-        var restored = basePart.rememberMe && authManager.tryAutoLogin()
-        if (restored) {
-            isSocialProviderLogin = false
-            return
-        }
-        if (basePart.rememberMe) {
-            trackUiEvent("Auto Sign In")
-            isSocialProviderLogin = false
-            basePart.state = "authorization"
-            if (usePlayfab)
-                authManager.loginViaPlayfab()
-            else if (authManager.isOAuth2Available)
-                authManager.loginViaVantelLoginOAuth()
-            else
-                authManager.loginViaVantelLogin()
-            var session = authManager.CurrentSession
-            if (session)
-                basePart.loginText = session.login
-            basePart.rememberMe = true
-        }
-        var current = authManager.CurrentSession
-        if (!basePart.rememberMe || !current || (current.login === "" && current.password === "")) {
+        if (!basePart.rememberMe) {
             basePart.focusLogin()
             basePart.passwordText = ""
-            basePart.rememberMe = false
+            return
+        }
+        isSocialProviderLogin = false
+        if (authManager.savedStateLoaded) {
+            signInRemembered()
+        } else {
+            basePart.state = "authorization"
+            _waitingForSavedState = true
         }
     }
 
@@ -241,13 +260,23 @@ VWindow {
         function onRememberMeChanged() {
             loginWindow.basePart.rememberMe = loginWindow.authManager.rememberMe
         }
+        function onSavedStateLoadedChanged() {
+            if (!loginWindow._waitingForSavedState || !loginWindow.authManager.savedStateLoaded)
+                return
+            loginWindow._waitingForSavedState = false
+            loginWindow.signInRemembered()
+        }
     }
 
     Connections {
         target: loginWindow.authManager ? loginWindow.authManager.CurrentSession : null
         ignoreUnknownSignals: true
         function onLoginFinished() {
+            loginWindow._savedAccountSignIn = false
             loginWindow.onSessionLoginFinished()
+        }
+        function onLoginChanged() {
+            loginWindow.fillSavedLogin()
         }
         function onCaptchaIsNeeded() {
             if (!loginWindow._watchCaptcha)
@@ -359,18 +388,10 @@ VWindow {
                 height: 32
                 x: Qt.platform.os === "osx" ? 0 : parent.width - width
 
-                Image {
-                    id: closeIcon
+                TintedImage {
                     anchors.centerIn: parent
                     source: UIStyleManager.img(content.style.close_button_icon || "")
-                    visible: softwareRenderEnabled
-                }
-
-                ColorOverlay {
-                    anchors.fill: closeIcon
-                    source: closeIcon
                     color: content.style.secondary_button_color || "#ffffff"
-                    visible: !softwareRenderEnabled
                 }
 
                 MouseArea {
@@ -402,6 +423,7 @@ VWindow {
             anchors.horizontalCenter: parent.horizontalCenter
             style: content.style
             usePlayfab: loginWindow.usePlayfab
+            rememberMeError: loginWindow.authManager ? (loginWindow.authManager.rememberMeError || "") : ""
             visible: !loginWindow.socialListShown
             onRememberMeChanged: {
                 if (loginWindow.authManager.rememberMe !== rememberMe)

@@ -1,6 +1,6 @@
 import QtQuick 2.10
 import QtQuick.Controls 2.3
-import QtGraphicalEffects 1.0
+import "../UI"
 
 // Region picker: "Region" and the current region's name; a click opens the list of regions.
 Item {
@@ -59,6 +59,7 @@ Item {
 
         Text {
             id: caption
+            objectName: "region_caption"
             text: qsTr("Region") + ZivivodeManager.lang.emptyString
             color: regions._style.secondary_window_text_color || "#80ffffff"
             font.family: fontRegularFamily
@@ -69,6 +70,9 @@ Item {
 
         Text {
             id: regionName
+            objectName: "region_name"
+            // On the caption's baseline, whatever the line height of each text's script.
+            anchors.baseline: caption.baseline
             text: regions.currentRegionName
             color: regions._style.secondary_button_color || "#ffffff"
             font.family: fontRegularFamily
@@ -81,21 +85,14 @@ Item {
             width: 11
             height: caption.height
 
-            Image {
-                id: arrow
+            TintedImage {
+                objectName: "regions_arrow"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 11
                 height: 6
                 sourceSize: Qt.size(11, 6)
                 source: UIStyleManager.img(regions._style.arrow_down_image || "")
-                visible: softwareRenderEnabled
-            }
-
-            ColorOverlay {
-                anchors.fill: arrow
-                source: arrow
                 color: regions._style.secondary_button_color || "#ffffff"
-                visible: !softwareRenderEnabled
             }
         }
     }

@@ -1,7 +1,6 @@
 import QtQuick 2.10
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
-import QtGraphicalEffects 1.0
 import "../UI"
 import "../Utils.js" as Utils
 
@@ -48,22 +47,13 @@ Item {
         width: 24
         height: 24
 
-        Image {
-            id: backImage
+        TintedImage {
             anchors.centerIn: parent
             width: 8
             height: 14
             rotation: 180
             source: UIStyleManager.img(socialList._style.back_button_image || "")
-            visible: softwareRenderEnabled
-        }
-
-        ColorOverlay {
-            anchors.fill: backImage
-            source: backImage
-            rotation: 180
             color: socialList._style.primary_button_bg_color || "#ff8800"
-            visible: !softwareRenderEnabled
         }
 
         MouseArea {

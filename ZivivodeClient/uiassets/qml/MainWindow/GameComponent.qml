@@ -33,6 +33,9 @@ Item {
     readonly property bool isGameInstalling: gamesController ? gamesController.isGameInstalling === true : false
     readonly property bool needDisablePlayButton: ZivivodeManager.GameProcessIsActive || inGameChecking
                                                   || ZivivodeManager.gamePending || windowState === "processing"
+    // The launcher is still removing files of an earlier load or uninstallation: no install meanwhile.
+    readonly property bool filesBusy: ZivivodeManager.uninstallController ? ZivivodeManager.uninstallController.busy === true
+                                                                          : false
     readonly property string linkCommunity: currentGame && currentGame.linkCommunity ? currentGame.linkCommunity
                                                                                       : vApp.configManager.linkCommunity()
     readonly property string linkSupport: currentGame && currentGame.linkSupport ? currentGame.linkSupport
@@ -142,7 +145,12 @@ Item {
         EventsTracker.trackVantelEvent("GameUninstall", {})
         w.gameWindowState = "deinstallation"
         ZivivodeManager.stopLoad()
-        ZivivodeManager.uninstallController.startUninstalAsync()
+        // Refused while other game files are being removed: the page goes back to its state.
+        if (!ZivivodeManager.uninstallController.startUninstalAsync()) {
+            w.updateMainWindowState(true)
+            w.showMessage(qsTr("Game files are being removed right now. Please try to uninstall the game again in a moment.")
+                          + ZivivodeManager.lang.emptyString)
+        }
     }
 
     function pauseOrResume() {
@@ -207,7 +215,7 @@ Item {
     }
 
     readonly property var _buttonRow: ({
-        "preinstall": { text: "INSTALL", enabled: !needDisablePlayButton, regions: true },
+        "preinstall": { text: "INSTALL", enabled: !needDisablePlayButton && !filesBusy, regions: true },
         "installation": { text: "BUSY", enabled: false, regions: false },
         "checking_updates": { text: "BUSY", enabled: false, regions: false },
         "repairing": { text: "BUSY", enabled: false, regions: false },
@@ -266,7 +274,9 @@ Item {
             verifying: qsTr("Verifying files: %1%"),
             repairing: qsTr("Repairing data: %1 MB remaining"),
             downloadingPeers: qsTr("Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6"),
-            downloading: qsTr("Downloading: %1 of %2 MB, at %3 %4")
+            downloading: qsTr("Downloading: %1 of %2 MB, at %3 %4"),
+            kbit: qsTr("kbit/s"),
+            mbit: qsTr("Mbit/s")
         }
     })
 
@@ -379,7 +389,8 @@ Item {
         height: 48
         fillMode: Image.PreserveAspectFit
         horizontalAlignment: Image.AlignLeft
-        visible: w !== null && w.showPublisherlogoOnGamePage && !progressArea.visible
+        // Nothing is drawn where there is no logo to show.
+        visible: w !== null && w.showPublisherlogoOnGamePage && !progressArea.visible && status === Image.Ready
         source: w ? (w.publisherLogoUrl || w.publisherLogoPlaceholder) : ""
     }
 
@@ -437,26 +448,33 @@ Item {
         }
     }
 
-    RegionsComboBox {
-        id: regionsBox
-        objectName: "game_page_regions"
+    // The region picker does not mirror itself; the slot it sits in follows the page's direction.
+    Item {
+        id: regionsSlot
         anchors.right: parent.right
         anchors.rightMargin: 20
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        style: page._style
-        fontPixelSize: 13
-        dropDownMenuVerticalMode: dropDownMenuTop
-        dropDownMenuHorizontalMode: dropDownMenuRight
-        dropDownMenuWidth: 150
-        regionsList: ZivivodeManager.regionsController ? ZivivodeManager.regionsController.regionsModel : null
-        visible: regionsCount > 0
-        enabled: page.buttonRow.regions
-        selectedRegionCode: ZivivodeManager.regionsController && ZivivodeManager.regionsController.currentRegion
-                            ? String(ZivivodeManager.regionsController.currentRegion.regionCode || "") : ""
-        currentRegionName: ZivivodeManager.regionsController && ZivivodeManager.regionsController.currentRegion
-                           ? String(ZivivodeManager.regionsController.currentRegion.regionName || "") : ""
-        onRegionIndexChanged: ZivivodeManager.regionsController.updateCurrentRegionByIndex(index)
+        width: regionsBox.width
+        height: regionsBox.height
+
+        RegionsComboBox {
+            id: regionsBox
+            objectName: "game_page_regions"
+            style: page._style
+            fontPixelSize: 13
+            dropDownMenuVerticalMode: dropDownMenuTop
+            dropDownMenuHorizontalMode: ZivivodeManager.lang.rtl ? dropDownMenuLeft : dropDownMenuRight
+            dropDownMenuWidth: 150
+            regionsList: ZivivodeManager.regionsController ? ZivivodeManager.regionsController.regionsModel : null
+            visible: regionsCount > 0
+            enabled: page.buttonRow.regions
+            selectedRegionCode: ZivivodeManager.regionsController && ZivivodeManager.regionsController.currentRegion
+                                ? String(ZivivodeManager.regionsController.currentRegion.regionCode || "") : ""
+            currentRegionName: ZivivodeManager.regionsController && ZivivodeManager.regionsController.currentRegion
+                               ? String(ZivivodeManager.regionsController.currentRegion.regionName || "") : ""
+            onRegionIndexChanged: ZivivodeManager.regionsController.updateCurrentRegionByIndex(index)
+        }
     }
 
     OrangeButton {
@@ -466,7 +484,7 @@ Item {
                                              && currentGame.buyOptionEnabled !== true
         anchors.right: parent.right
         anchors.rightMargin: 20
-        anchors.bottom: regionsBox.top
+        anchors.bottom: regionsSlot.top
         anchors.bottomMargin: 16
         visible: !hiddenForKey
         height: hiddenForKey ? 0 : 60

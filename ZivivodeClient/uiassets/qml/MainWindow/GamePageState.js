@@ -73,7 +73,8 @@ function speed(bytesPerSecond) {
 
 // The progress line. `p` holds: phase, state, value (bar value), patchesDone, patchesTotal,
 // uninstallProgress, loadedSize, totalSize, speed (bytes per second), peers, seeds,
-// hidePeerSeedInfo, dots, and `tr`, an object of translated templates keyed as below.
+// hidePeerSeedInfo, dots, and `tr`, an object of translated templates keyed as below; its
+// optional "kbit" and "mbit" are the shown names of the speed units.
 function progressText(p) {
     var t = p.tr
     var remaining = megabytesText(p.totalSize - p.loadedSize)
@@ -94,11 +95,12 @@ function progressText(p) {
     if (p.state === "repairing")
         return t.repairing.arg(remaining)
     var s = speed(p.speed)
+    var unit = (s.unit === "kbit/s" ? t.kbit : t.mbit) || s.unit
     var loaded = megabytesText(p.loadedSize)
     var total = megabytesText(p.totalSize)
     if (p.state === "installation" && p.phase === "Downloading Game Data" && !p.hidePeerSeedInfo)
-        return t.downloadingPeers.arg(loaded).arg(total).arg(s.value).arg(s.unit).arg(p.peers).arg(p.seeds)
-    return t.downloading.arg(loaded).arg(total).arg(s.value).arg(s.unit)
+        return t.downloadingPeers.arg(loaded).arg(total).arg(s.value).arg(unit).arg(p.peers).arg(p.seeds)
+    return t.downloading.arg(loaded).arg(total).arg(s.value).arg(unit)
 }
 
 // The next text of the progress dots: one more up to five, then none.

@@ -40,6 +40,7 @@ Item {
         active: page.pageUrl !== ""
         visible: !page.failed && !page.inProgress
         sourceComponent: WebEngineView {
+            objectName: "html_game_page_view"
             profile: ZivivodeManager.webProfile()
             url: page.pageUrl
             settings.showScrollBars: false

@@ -51,6 +51,11 @@ Item {
     width: area.width + 19
     Component.onCompleted: updateEmailDisplay()
 
+    Connections {
+        target: ZivivodeManager.lang
+        function onEmptyStringChanged() { menu.updateEmailDisplay() }
+    }
+
     Item {
         id: area
         objectName: "user_menu_area"

@@ -530,7 +530,7 @@ VWindow {
             showMessage(checkInternet
                         ? qsTr("Could not install the game. Please check your internet connection and try again.")
                           + ZivivodeManager.lang.emptyString
-                        : qsTr("Game installation failed with error\n") + errorMsg + qsTr("\nPlease, try again.")
+                        : qsTr("Game installation failed with error\n%1\nPlease, try again.").arg(errorMsg)
                           + ZivivodeManager.lang.emptyString)
             _stateAfterLoad()
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQml.Models 2.15
 import "../UI"
 import "GamePageState.js" as GamePageState
 
@@ -56,6 +57,17 @@ Item {
         color: content.style.secondary_button_color || "#40ffffff"
     }
 
+    // How many listed games have a store.
+    property int storeGameCount: 0
+    Instantiator {
+        model: w && w.gamesController ? w.gamesController.gamesModel : null
+        delegate: QtObject {
+            readonly property bool hasStore: model.store_enabled === true
+            Component.onCompleted: if (hasStore) content.storeGameCount += 1
+            Component.onDestruction: if (hasStore) content.storeGameCount -= 1
+        }
+    }
+
     Row {
         id: tabRow
         objectName: "main_window_tabs"
@@ -102,7 +114,11 @@ Item {
             id: storeTab
             objectName: "tab_store"
             style: content.style
-            visible: w !== null && w.storeTabVisible
+            // Hidden for a game without a store; while another listed game has one, the tab keeps
+            // its place, so that the tabs after it stay where they are.
+            visible: w !== null && (w.storeTabVisible || (content.storeGameCount > 0 && vApp.configManager.useVantelLogin()))
+            opacity: w !== null && w.storeTabVisible ? 1 : 0
+            enabled: w !== null && w.storeTabVisible
             text: qsTr("Store") + ZivivodeManager.lang.emptyString
             current: content.screenName === "storeScreen"
             onClicked: {
@@ -198,6 +214,7 @@ Item {
 
         Image {
             id: publisherLogo
+            objectName: "games_list_publisher_logo"
             anchors.left: parent.left
             anchors.leftMargin: 20
             y: parent.height - 20 - height
@@ -205,6 +222,8 @@ Item {
             height: 48
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft
+            // Nothing is drawn where there is no logo to show.
+            visible: status === Image.Ready
             source: w ? (w.publisherLogoUrl || w.publisherLogoPlaceholder) : ""
         }
     }

@@ -15,7 +15,7 @@ Rectangle {
     readonly property var game: page ? page.currentGame : null
     readonly property bool ready: page !== null && w !== null && game !== null
     readonly property bool installShown: ready && page.owned && !page.installed && !ZivivodeManager.actionInProgress
-                                         && !page.anyAutoLogin && !page.isWebGame
+                                         && !page.filesBusy && !page.anyAutoLogin && !page.isWebGame
     readonly property bool communityShown: ready && page.linkCommunity !== ""
     readonly property bool supportShown: ready && page.linkSupport !== ""
     readonly property bool repairShown: ready && page.installed && (page.windowState === "play" || page.windowState === "maintenance")

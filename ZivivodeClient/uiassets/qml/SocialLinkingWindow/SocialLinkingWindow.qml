@@ -132,7 +132,7 @@ VWindow {
 
                             Text {
                                 anchors.centerIn: parent
-                                text: qsTr("Connect ") + (modelData.provider
+                                text: qsTr("Connect %1").arg(modelData.provider
                                       ? Utils.getSocialNetworkNameByTitleOrCode(modelData.provider.title) : "")
                                       + ZivivodeManager.lang.emptyString
                                 color: "#ffffff"

@@ -1,5 +1,4 @@
 import QtQuick 2.10
-import QtGraphicalEffects 1.0
 
 // Arrow button that flips through banners; never mirrored.
 Rectangle {
@@ -17,18 +16,11 @@ Rectangle {
     implicitWidth: icon.implicitWidth
     implicitHeight: icon.implicitHeight
 
-    Image {
+    TintedImage {
         id: icon
         anchors.centerIn: parent
         source: UIStyleManager.img(button._style.banner_arrow_image || "")
-        visible: softwareRenderEnabled
-    }
-
-    ColorOverlay {
-        anchors.fill: icon
-        source: icon
         color: button._style.secondary_button_color || "#ffffff"
-        visible: !softwareRenderEnabled
     }
 
     Rectangle {

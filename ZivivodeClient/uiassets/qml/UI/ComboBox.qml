@@ -21,6 +21,8 @@ Item {
 
     property string _titleText: ""
     readonly property var _style: style || ({})
+    // The width that shows the whole title.
+    readonly property real titleFitWidth: 10 + titleText.implicitWidth + 8 + arrow.width + 8
 
     function _count() {
         if (!modelList)
@@ -74,6 +76,7 @@ Item {
     }
 
     Text {
+        id: titleText
         objectName: "combobox_title"
         anchors.left: parent.left
         anchors.leftMargin: 10

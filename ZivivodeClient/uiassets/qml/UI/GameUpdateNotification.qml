@@ -1,5 +1,4 @@
 import QtQuick 2.10
-import QtGraphicalEffects 1.0
 
 // Strip announcing an optional game update, with "Update now" and "Later".
 Rectangle {
@@ -26,19 +25,11 @@ Rectangle {
             height: 20
             anchors.verticalCenter: parent.verticalCenter
 
-            Image {
-                id: icon
+            TintedImage {
                 anchors.fill: parent
                 sourceSize: Qt.size(20, 20)
                 source: UIStyleManager.img(notification._style.icon || "")
-                visible: softwareRenderEnabled
-            }
-
-            ColorOverlay {
-                anchors.fill: icon
-                source: icon
                 color: notification._style.secondary_text_color || "#ffffff"
-                visible: !softwareRenderEnabled
             }
         }
 

@@ -12,9 +12,14 @@ Item {
 
     Platform.SystemTrayIcon {
         id: tray
-        iconSource: UIStyleManager.img((UIStyleManager.style || {}).app_icon || "")
-        tooltip: root._currentGame ? root._currentGame.name : "ololo"
-        visible: true
+        // The current game, or the product as the window titles name it.
+        tooltip: root._currentGame ? root._currentGame.name : ZivivodeManager.zivivodeName
+        // The tray loads an icon only once it is complete, and shows an icon-less tray when it is
+        // made visible first: the icon comes first, then the tray shows.
+        Component.onCompleted: {
+            iconSource = Qt.binding(function() { return UIStyleManager.img((UIStyleManager.style || {}).app_icon || "") })
+            visible = true
+        }
         onActivated: {
             if (reason === Platform.SystemTrayIcon.Trigger)
                 WindowController.toggleVisibility()

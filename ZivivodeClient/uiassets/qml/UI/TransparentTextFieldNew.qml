@@ -1,7 +1,6 @@
 import QtQuick 2.10
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
-import QtGraphicalEffects 1.0
 
 // Outlined text field; in password mode an eye icon shows or hides the text.
 Rectangle {
@@ -45,20 +44,15 @@ Rectangle {
         }
     }
 
-    Image {
+    TintedImage {
         id: eye
+        objectName: "password_eye"
         anchors.right: parent.right
         anchors.rightMargin: 11
         anchors.verticalCenter: parent.verticalCenter
         source: UIStyleManager.img((root._passwordShown ? root._style.eye_off_image : root._style.eye_on_image) || "")
-        visible: root.passwordMode && softwareRenderEnabled
-    }
-
-    ColorOverlay {
-        anchors.fill: eye
-        source: eye
         color: root._style.secondary_button_color || "#ffffff"
-        visible: root.passwordMode && !softwareRenderEnabled
+        visible: root.passwordMode
     }
 
     MouseArea {

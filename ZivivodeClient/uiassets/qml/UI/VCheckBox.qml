@@ -1,5 +1,4 @@
 import QtQuick 2.10
-import QtGraphicalEffects 1.0
 
 // Check box with a text; a click anywhere on it flips the state.
 Item {
@@ -25,18 +24,12 @@ Item {
         border.color: checkBox._style.secondary_button_color || "#ffffff"
         color: checkBox._style.secondary_window_bg_color || "transparent"
 
-        Image {
-            id: tick
+        TintedImage {
+            objectName: "checkbox_tick"
             anchors.centerIn: parent
             source: UIStyleManager.img(checkBox._style.checkbox_checked_icon || "")
-            visible: checkBox.checked && softwareRenderEnabled
-        }
-
-        ColorOverlay {
-            anchors.fill: tick
-            source: tick
             color: checkBox._style.primary_window_text_color || "#ffffff"
-            visible: checkBox.checked && !softwareRenderEnabled
+            visible: checkBox.checked
         }
     }
 

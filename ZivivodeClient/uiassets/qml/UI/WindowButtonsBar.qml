@@ -1,6 +1,5 @@
 import QtQuick 2.10
 import QtQuick.Window 2.3
-import QtGraphicalEffects 1.0
 
 // Title bar of a frameless window: title text, minimise, maximise and close buttons; the whole
 // bar drags the window and a double click acts like the maximise button.
@@ -113,8 +112,8 @@ Item {
                                     : isMaximize ? bar.maximizeButtonVisible : bar.closeButtonVisible
                 opacity: active ? 1 : 0.6
 
-                Image {
-                    id: icon
+                TintedImage {
+                    objectName: "window_button_icon_" + modelData
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.verticalCenter: button.isMinimize ? undefined : parent.verticalCenter
                     anchors.bottom: button.isMinimize ? parent.bottom : undefined
@@ -123,14 +122,7 @@ Item {
                     height: button.isMinimize ? 1 : 14
                     sourceSize: Qt.size(14, height)
                     source: UIStyleManager.img(bar._style[button.iconName] || "")
-                    visible: softwareRenderEnabled
-                }
-
-                ColorOverlay {
-                    anchors.fill: icon
-                    source: icon
                     color: bar._style.secondary_button_color || "#ffffff"
-                    visible: !softwareRenderEnabled
                 }
 
                 Rectangle {

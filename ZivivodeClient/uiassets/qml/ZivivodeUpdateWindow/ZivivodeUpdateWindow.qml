@@ -16,6 +16,10 @@ VWindow {
     property string lastPhase: ""
     // Shown instead of the phase title when the games data could not be loaded (own login off).
     property string gamesDataError: ""
+    // The login window opens once the login service's settings (the providers and whether the
+    // form shows) are in, so that it opens at its final size; at most this long after the check.
+    property int signInSettingsWaitMs: 3000
+    property bool _waitingForSignInSettings: false
     readonly property var windowStyle: (UIStyleManager.style || {}).zivivode_update_window || ({})
     readonly property string progressText: phaseState === "state_checking"
                                             ? ""
@@ -60,8 +64,26 @@ VWindow {
         } else if (ZivivodeManager.login.dravoAutoLogin()) {
             WindowController.openDravoLoginWindow()
         } else {
-            WindowController.openLoginWindow()
+            openLoginWindowWhenReady()
         }
+    }
+
+    function openLoginWindowWhenReady() {
+        var auth = ZivivodeManager.authManager
+        if (!auth || auth.isSocialProvidersLoaded()) {
+            WindowController.openLoginWindow()
+            return
+        }
+        _waitingForSignInSettings = true
+        signInSettingsTimer.start()
+    }
+
+    function signInSettingsAnswered() {
+        if (!_waitingForSignInSettings)
+            return
+        _waitingForSignInSettings = false
+        signInSettingsTimer.stop()
+        WindowController.openLoginWindow()
     }
 
     title: qsTr("Update") + ZivivodeManager.lang.emptyString
@@ -85,6 +107,19 @@ VWindow {
         if (ZivivodeManager.login.dravoAutoLogin())
             updater.setFromDravo()
         updater.checkUpdates()
+    }
+
+    Timer {
+        id: signInSettingsTimer
+        interval: updateWindow.signInSettingsWaitMs
+        onTriggered: updateWindow.signInSettingsAnswered()
+    }
+
+    Connections {
+        target: updateWindow._waitingForSignInSettings ? ZivivodeManager.authManager : null
+        ignoreUnknownSignals: true
+        function onSocialProvidersChanged() { updateWindow.signInSettingsAnswered() }
+        function onError() { updateWindow.signInSettingsAnswered() }
     }
 
     NumberAnimation {

@@ -284,6 +284,43 @@ void QmlTestHarness::saveScreenshot(QQuickWindow *window, const QString &directo
                        + QStringLiteral(".png")));
 }
 
+void QmlTestHarness::clickWhenShown(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    QVERIFY(item);
+    QTRY_VERIFY(item->isVisible() && item->window() && item->window()->isExposed());
+    waitForFrame(item->window());
+    click(item);
+}
+
+QVariant QmlTestHarness::runJavaScript(QObject *view, const QString &script)
+{
+    QQmlEngine *engine = qmlEngine(view);
+    if (!engine)
+        return QVariant();
+    // The page answers through a callback, later: it leaves its result in `sink`.
+    QJSValue sink = engine->newObject();
+    const QJSValue callback = engine->evaluate(QStringLiteral("(function (sink) { return function (r) { sink.value = r; sink.done = true; }; })"))
+                                  .call({sink});
+    if (!QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, callback)))
+        return QVariant();
+    if (!QTest::qWaitFor([&sink] { return sink.property(QStringLiteral("done")).toBool(); }, ZivivodeTest::EventTimeout))
+        return QVariant();
+    return sink.property(QStringLiteral("value")).toVariant();
+}
+
+bool QmlTestHarness::pageShows(QObject *view, const QString &script, const QVariant &expected)
+{
+    QVariant last;
+    const bool shown = QTest::qWaitFor([&] {
+        last = runJavaScript(view, script);
+        return last == expected;
+    }, ZivivodeTest::EventTimeout);
+    if (!shown)
+        qWarning().noquote() << "The page shows" << last.toString() << "for" << script << "instead of" << expected.toString();
+    return shown;
+}
+
 int QmlTestHarness::colourCount(const QImage &image)
 {
     QSet<QRgb> colours;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 class QQmlComponent;
@@ -49,6 +50,14 @@ public:
 
     // Clicks the middle of an item, in its window.
     static void click(QObject *item);
+    // The same once the item shows and its window has drawn it.
+    static void clickWhenShown(QObject *item);
+
+    // Runs `script` in the page of a browser view (WebEngineView) and returns its result; an
+    // invalid value when none came within 10 s.
+    static QVariant runJavaScript(QObject *view, const QString &script);
+    // Runs `script` until it gives `expected` (20 s at most); logs what the page gave otherwise.
+    static bool pageShows(QObject *view, const QString &script, const QVariant &expected);
 
     // Waits until what the window shows has settled: no image still loading, no finite animation
     // running, every loaded browser view's page drawn, then a new frame.

@@ -75,11 +75,12 @@ TestCase {
             { tag: "a day and more", ms: (24 * 60 + 2 * 60 + 5) * minute + 59000, text: "1d 2h 5m " },
             { tag: "under a minute", ms: 59000, text: "0d 0h 0m " },
             { tag: "passed", ms: -5000, text: "0d 0h 0m " },
+            { tag: "translated form", ms: (24 * 60 + 2 * 60 + 5) * minute, format: "%1 д %2 ч %3 мин", text: "1 д 2 ч 5 мин" },
         ]
     }
 
     function test_timeLeft(data) {
-        compare(Actions.timeLeftText(data.ms), data.text)
+        compare(Actions.timeLeftText(data.ms, data.format), data.text)
     }
 
     function test_visibleBanners() {

@@ -152,7 +152,11 @@ TestCase {
             { tag: "8 install, peers hidden", p: { state: "installation", phase: "Downloading Game Data", hidePeerSeedInfo: true },
               text: "Downloading: 5.00 of 10 MB, at 1.00 Mbit/s" },
             { tag: "8 update", p: { state: "update", phase: "Downloading Game Data" },
-              text: "Downloading: 5.00 of 10 MB, at 1.00 Mbit/s" }
+              text: "Downloading: 5.00 of 10 MB, at 1.00 Mbit/s" },
+            { tag: "9 translated units, Mbit/s", p: { state: "update", phase: "Downloading Game Data" },
+              units: { kbit: "кбит/с", mbit: "Мбит/с" }, text: "Downloading: 5.00 of 10 MB, at 1.00 Мбит/с" },
+            { tag: "9 translated units, kbit/s", p: { state: "update", phase: "Downloading Game Data", speed: 1000 },
+              units: { kbit: "кбит/с", mbit: "Мбит/с" }, text: "Downloading: 5.00 of 10 MB, at 8 кбит/с" }
         ]
     }
 
@@ -162,6 +166,14 @@ TestCase {
                   hidePeerSeedInfo: false, dots: "..", tr: templates }
         for (var key in data.p)
             p[key] = data.p[key]
+        if (data.units) {
+            var tr = {}
+            for (var name in templates)
+                tr[name] = templates[name]
+            tr.kbit = data.units.kbit
+            tr.mbit = data.units.mbit
+            p.tr = tr
+        }
         compare(State.progressText(p), data.text)
     }
 

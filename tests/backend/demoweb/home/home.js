@@ -109,7 +109,8 @@ function renderNews() {
         entry.dataset.newsId = String(id);
         var date = typeof item.date === "number" ? new Date(item.date * 1000) : new Date(String(item.date || ""));
         if (!isNaN(date.getTime()))
-            entry.querySelector("time").textContent = date.toLocaleDateString(page.lang);
+            // The short date of the language, as the launcher's news screens write it.
+            entry.querySelector("time").textContent = date.toLocaleDateString(page.lang, { dateStyle: "short" });
         entry.querySelector(".title").textContent = String(item.title || "");
         entry.querySelector(".summary").textContent = String(item.text_short || "");
         entry.querySelector("a").onclick = function (event) {

@@ -320,7 +320,7 @@ Item {
                                     var left = new Date(bannerItem.banner.promo_end).getTime() - Date.now()
                                     if (left <= 0)
                                         group.promotionEnded = true
-                                    saleBadge.timeLeft = BannerActions.timeLeftText(left)
+                                    saleBadge.timeLeft = BannerActions.timeLeftText(left, qsTr("%1d %2h %3m "))
                                 }
                             }
                         }

@@ -79,12 +79,13 @@ function oldPriceText(currency, amount) {
     return _symbol(String(currency || "")) + String(amount === undefined || amount === null ? "" : amount)
 }
 
-// "2d 3h 4m " for the milliseconds left; none left gives "0d 0h 0m ".
-function timeLeftText(msLeft) {
+// "2d 3h 4m " for the milliseconds left; none left gives "0d 0h 0m ". `format`, when given, is the
+// translated form with %1 days, %2 hours and %3 minutes.
+function timeLeftText(msLeft, format) {
     var minutes = Math.max(0, Math.floor(msLeft / 60000))
     var days = Math.floor(minutes / 1440)
     var hours = Math.floor((minutes % 1440) / 60)
-    return days + "d " + hours + "h " + (minutes % 60) + "m "
+    return String(format || "%1d %2h %3m ").arg(days).arg(hours).arg(minutes % 60)
 }
 
 // The banners a group shows: without the "item" banners while the game is not owned.

@@ -1,5 +1,4 @@
 import QtQuick 2.10
-import QtGraphicalEffects 1.0
 import QtWebEngine 1.10
 import VAntel.ui 1.0
 import "../../UI"
@@ -89,18 +88,11 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             rotation: screen.rtl ? 0 : 180
 
-                            Image {
-                                id: backIcon
+                            TintedImage {
                                 anchors.fill: parent
                                 sourceSize: Qt.size(8, 15)
                                 source: UIStyleManager.img(screen._style.one_news_back_btn_image || "")
-                                visible: softwareRenderEnabled
-                            }
-                            ColorOverlay {
-                                anchors.fill: backIcon
-                                source: backIcon
                                 color: link.linkColor
-                                visible: !softwareRenderEnabled
                             }
                         }
 

@@ -14,7 +14,7 @@ Item {
 
     property var style: ({})
     property string storeState: "loading"
-    property string forwardText: qsTr("Forward")
+    property string forwardText: qsTr("Forward") + ZivivodeManager.lang.emptyString
     readonly property alias view: view
     readonly property var _style: style || ({})
     readonly property bool _failed: storeState === "error" || storeState === "overlay_error"

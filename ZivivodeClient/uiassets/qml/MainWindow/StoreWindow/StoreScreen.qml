@@ -112,7 +112,7 @@ Item {
         anchors.fill: parent
         style: screen.storeStyle
         storeState: screen.storeState
-        forwardText: qsTr("Next")
+        forwardText: qsTr("Next") + ZivivodeManager.lang.emptyString
         onLoadEnded: if (screen.storeState !== "overlay_error") screen.storeState = succeeded ? "ready" : "error"
         onRefreshClicked: screen.requestToken(false)
         onNavigation: screen.onNavigation(request)

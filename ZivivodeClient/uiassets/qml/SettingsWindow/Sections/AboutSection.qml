@@ -25,10 +25,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: Item {
-            width: list.width
+            // Clear of the scroll bar beside it.
+            width: list.width - (scrollBar.visible ? scrollBar.width + 6 : 0)
             height: 52
 
             Text {
+                objectName: "license_caption_" + index
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
@@ -37,7 +39,9 @@ Item {
                 wrapMode: Text.Wrap
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 16
-                text: UIStyleManager.licenseStyle + "<br>" + model.head
+                // No line break before the name: its empty lines would push the name below the
+                // button's middle.
+                text: UIStyleManager.licenseStyle + model.head
                 font.family: fontRegularFamily
                 font.pixelSize: 13
                 color: section.s.primary_window_text_color || "#ffffff"
@@ -72,6 +76,7 @@ Item {
     }
 
     MyScrollBar {
+        id: scrollBar
         anchors.top: list.top
         anchors.bottom: list.bottom
         anchors.right: parent.right

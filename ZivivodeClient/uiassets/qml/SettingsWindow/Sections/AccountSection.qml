@@ -145,15 +145,18 @@ Flickable {
                 text: qsTr("Social accounts") + ZivivodeManager.lang.emptyString
             }
 
+            // As wide as its icon and text, which end where the English text always has; a longer
+            // translation grows to the left.
             Item {
                 objectName: "settings_social_refresh"
                 anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.rightMargin: 2
                 y: 22
-                width: 57
+                width: refreshRow.implicitWidth
                 height: 16
 
                 Row {
+                    id: refreshRow
                     anchors.fill: parent
                     spacing: 4
 
@@ -244,7 +247,8 @@ Flickable {
             objectName: "settings_add_network"
             anchors.left: parent.left
             anchors.leftMargin: 12
-            width: 232
+            // 232 wide, wider when the translation needs it.
+            width: Math.max(232, titleFitWidth)
             visible: !vApp.configManager.usePlayfabLogin() && section.addList.length > 0
             style: section.s
             modelList: section.addList

@@ -11,12 +11,14 @@ VWindow {
     readonly property var windowStyle: (UIStyleManager.style || {}).license_window || ({})
     property string text: ""
 
+    // Centred on the settings window, within its screen: the licence is taller than the settings.
     function showCentered(host) {
         if (host) {
             transientParent = host
             screen = host.screen
-            x = host.x + (host.width - width) / 2
-            y = host.y + (host.height - height) / 2
+            var at = Utils.centredOn(host, width, height)
+            x = at.x
+            y = at.y
         }
         show()
         raise()
@@ -77,7 +79,8 @@ VWindow {
                 x: 24
                 y: 24
                 width: view.width - 48
-                wrapMode: Text.WrapAnywhere
+                // At word boundaries; a word longer than the line (an address) breaks anywhere.
+                wrapMode: Text.Wrap
                 textFormat: Text.RichText
                 text: licenseWindow.text
                 font.family: fontRegularFamily

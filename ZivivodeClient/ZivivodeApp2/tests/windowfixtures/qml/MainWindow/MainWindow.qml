@@ -6,4 +6,6 @@ Window {
     width: 320
     height: 200
     visible: true
+    // As the real main window, when the test asks for it: closing it ends the launcher's windows.
+    onClosing: if (typeof closingEndsWindows !== "undefined" && closingEndsWindows) WindowController.exit()
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+class ZivivodeManager;
+
+namespace ZivivodeTest {
+class DemoProject;
+class FakeBackend;
+} // namespace ZivivodeTest
+
+// The launcher's own start-up routines, hub and windows in this process, against the demo project
+// on a loopback backend. The working folder is made the program folder (style, images, fonts and
+// translations linked from the build's bin folder, the project's config.json and URL table). Any
+// QML warning is in QmlWarningLog. Call the steps from test functions: a failed step fails the
+// test and leaves its window null.
+class LauncherWindows
+{
+public:
+    LauncherWindows();
+    ~LauncherWindows();
+
+    // Starts as the program does up to its login window: the project's configuration (with the
+    // demo project's home page, web game and store when `homePage`, the home page unpacked), the
+    // engine, the style and the window controller; the login window open and shown.
+    void start(bool homePage = false);
+    // Signs the demo account in through the login window and waits until the main window shows.
+    void signIn();
+    // Ends the windows, then the engine; what stays is the core, as in the program.
+    void stop();
+
+    QQuickWindow *loginWindow() const { return m_login; }
+    QQuickWindow *mainWindow() const { return m_main; }
+    ZivivodeManager *hub() const { return m_hub; }
+    QQmlApplicationEngine *engine() const { return m_engine; }
+    ZivivodeTest::FakeBackend *backend() const { return m_backend.get(); }
+    ZivivodeTest::DemoProject *project() const { return m_project.get(); }
+
+private:
+    std::unique_ptr<ZivivodeTest::FakeBackend> m_backend;
+    std::unique_ptr<ZivivodeTest::DemoProject> m_project;
+    QQmlApplicationEngine *m_engine = nullptr;
+    ZivivodeManager *m_hub = nullptr;
+    QQuickWindow *m_login = nullptr;
+    QQuickWindow *m_main = nullptr;
+};

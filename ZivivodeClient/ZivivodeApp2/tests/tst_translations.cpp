@@ -1,0 +1,260 @@
+// The shipped translation sources. Every language listed in complete-languages.txt has, in both
+// translators, a finished translation of every interface text the sources hold today (lupdate is
+// run over them on a copy of the shipped file), and each translation keeps its source's place
+// markers, HTML tags, accelerators, line breaks and surrounding white space; a text with %n has
+// every plural form of its language.
+
+#include "tsfile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+QStringList sorted(QStringList list)
+{
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+QStringList matches(const QRegularExpression &pattern, const QString &text, int group = 0)
+{
+    QStringList found;
+    auto it = pattern.globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(group);
+    return sorted(found);
+}
+
+// %1..%99, %L1, %n and %Ln.
+QStringList markers(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
+    return matches(pattern, text);
+}
+
+// Opening and closing tags by name, e.g. "p", "/p", "strong".
+QStringList tags(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("<\\s*(/?\\s*[A-Za-z][A-Za-z0-9]*)[^<>]*>"));
+    QStringList found = matches(pattern, text, 1);
+    for (QString &tag : found)
+        tag = tag.remove(QLatin1Char(' ')).toLower();
+    return sorted(found);
+}
+
+// Keyboard accelerators: "&" before a letter or digit, not "&&" and not an entity such as "&amp;".
+int accelerators(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("(?<!&)&(?!&)(?![A-Za-z]+;|#[0-9]+;)(?=\\w)"));
+    return matches(pattern, text).size();
+}
+
+// What is wrong with one message of a complete language; `pluralForms` is the number of plural
+// forms of the language.
+QStringList problems(const TsMessage &m, int pluralForms)
+{
+    QStringList found;
+    if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
+        return {QStringLiteral("no longer in the sources (refresh the file with the zivivode_lupdate target)")};
+    if (m.type == QLatin1String("unfinished"))
+        found << QStringLiteral("unfinished");
+    if (m.numerus && m.translations.size() != pluralForms)
+        found << QStringLiteral("%1 plural forms, the language has %2").arg(m.translations.size()).arg(pluralForms);
+    for (int i = 0; i < m.translations.size(); ++i) {
+        const QString &t = m.translations.at(i);
+        if (t.isEmpty()) {
+            found << QStringLiteral("untranslated");
+            continue;
+        }
+        // A plural form other than the general (last) one may say the number in words.
+        QStringList expected = markers(m.source);
+        QStringList actual = markers(t);
+        if (m.numerus && i + 1 < m.translations.size() && !actual.contains(QStringLiteral("%n")))
+            expected.removeAll(QStringLiteral("%n"));
+        if (actual != expected)
+            found << QStringLiteral("place markers %1 instead of %2").arg(actual.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+        if (tags(t) != tags(m.source))
+            found << QStringLiteral("HTML tags %1 instead of %2").arg(tags(t).join(QLatin1Char(' ')), tags(m.source).join(QLatin1Char(' ')));
+        if (accelerators(t) != accelerators(m.source))
+            found << QStringLiteral("%1 accelerators instead of %2").arg(accelerators(t)).arg(accelerators(m.source));
+        if (t.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+            found << QStringLiteral("%1 line breaks instead of %2").arg(t.count(QLatin1Char('\n'))).arg(m.source.count(QLatin1Char('\n')));
+        if (t.front().isSpace() != m.source.front().isSpace() || t.back().isSpace() != m.source.back().isSpace())
+            found << QStringLiteral("white space at the start or end differs from the source");
+    }
+    return found;
+}
+
+QString sourceDir()
+{
+    return qEnvironmentVariable("ZIVIVODE_SOURCE_DIR") + QStringLiteral("/ZivivodeClient/translations");
+}
+
+bool runLupdate(const QStringList &arguments, QString *output)
+{
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(LUPDATE_PROGRAM), arguments);
+    const bool ended = lupdate.waitForFinished(240000);
+    *output = QString::fromLocal8Bit(lupdate.readAll());
+    return ended && lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checks_data();
+    void checks();
+    void completeLanguages_data();
+    void completeLanguages();
+
+private:
+    // Plural forms of `language` as lupdate writes them (cached).
+    int pluralForms(const QString &language);
+
+    QTemporaryDir m_temp;
+    QMap<QString, int> m_pluralForms;
+};
+
+void TestTranslations::checks_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("translations");
+    QTest::addColumn<bool>("numerus");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("problem"); // a part of the one problem found; empty for none
+
+    const bool single = false;
+    const QString finished;
+    QTest::newRow("good") << "Uninstall %1? <b>%2</b>" << QStringList{"%1 deinstallieren? <b>%2</b>"} << single << finished << QString();
+    QTest::newRow("markers may move") << "%1 of %2" << QStringList{"%2 の %1"} << single << finished << QString();
+    QTest::newRow("unfinished") << "Install" << QStringList{"Installieren"} << single << "unfinished" << "unfinished";
+    QTest::newRow("empty") << "Install" << QStringList{""} << single << finished << "untranslated";
+    QTest::newRow("stale") << "Install" << QStringList{"Installieren"} << single << "vanished" << "no longer in the sources";
+    QTest::newRow("marker lost") << "%1 of %2 MB" << QStringList{"%1 MB"} << single << finished << "place markers";
+    QTest::newRow("marker changed") << "Progress: %1%" << QStringList{"Fortschritt: %2%"} << single << finished << "place markers";
+    QTest::newRow("tag lost") << "Clicking <strong>Allow</strong>" << QStringList{"Ein Klick auf Zulassen"} << single << finished << "HTML tags";
+    QTest::newRow("accelerator lost") << "&Open" << QStringList{"Öffnen"} << single << finished << "accelerators";
+    QTest::newRow("entity is no accelerator") << "A &amp; B" << QStringList{"A und B"} << single << finished << QString();
+    QTest::newRow("line break lost") << "Failed\n%1" << QStringList{"Fehler: %1"} << single << finished << "line breaks";
+    QTest::newRow("trailing space lost") << "Error: " << QStringList{"Fehler:"} << single << finished << "white space";
+    QTest::newRow("leading space lost") << " An update" << QStringList{"Ein Update"} << single << finished << "white space";
+    QTest::newRow("plural forms") << "%n files" << QStringList{"%n Datei", "%n Dateien"} << true << finished << QString();
+    QTest::newRow("plural form in words") << "%n files" << QStringList{"eine Datei", "%n Dateien"} << true << finished << QString();
+    QTest::newRow("plural form missing") << "%n files" << QStringList{"%n Dateien"} << true << finished << "plural forms";
+    QTest::newRow("general plural form without %n") << "%n files" << QStringList{"%n Datei", "Dateien"} << true << finished
+                                                      << "place markers";
+}
+
+void TestTranslations::checks()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, translations);
+    QFETCH(bool, numerus);
+    QFETCH(QString, type);
+    QFETCH(QString, problem);
+    TsMessage m;
+    m.context = QStringLiteral("Test");
+    m.source = source;
+    m.type = type;
+    m.numerus = numerus;
+    m.translations = translations;
+    const QStringList found = problems(m, 2);
+    if (problem.isEmpty()) {
+        QCOMPARE(found, QStringList());
+    } else {
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.constFirst().contains(problem), qPrintable(found.constFirst()));
+    }
+}
+
+void TestTranslations::completeLanguages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("kind");
+
+    QFile list(sourceDir() + QStringLiteral("/complete-languages.txt"));
+    QVERIFY2(list.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(list.fileName()));
+    int count = 0;
+    while (!list.atEnd()) {
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        for (const char *kind : {"gui", "core"})
+            QTest::addRow("%s %s", qPrintable(line), kind) << line << QString::fromLatin1(kind);
+        ++count;
+    }
+    QVERIFY(count > 0);
+}
+
+void TestTranslations::completeLanguages()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, kind);
+    QVERIFY(m_temp.isValid());
+    const QString shipped = QStringLiteral("%1/%2/zivivode_%3.ts").arg(sourceDir(), kind, code);
+    QVERIFY2(QFile::exists(shipped), qPrintable(shipped + QStringLiteral(" is missing")));
+
+    // The texts of today's sources merged into a copy: new texts come in unfinished, texts no
+    // longer used are marked vanished.
+    const QString merged = m_temp.filePath(QStringLiteral("%1_%2.ts").arg(kind, code));
+    QFile::remove(merged);
+    QVERIFY(QFile::copy(shipped, merged));
+    QFile::setPermissions(merged, QFile::ReadOwner | QFile::WriteOwner);
+    QString output;
+    const QString sources = QStringLiteral(TRANSLATION_SOURCE_LISTS "/%1-sources.lst").arg(kind);
+    QVERIFY2(runLupdate({QStringLiteral("-locations"), QStringLiteral("none"), QLatin1Char('@') + sources,
+                         QStringLiteral("-ts"), merged},
+                        &output),
+             qPrintable(output));
+
+    const TsFile ts = readTsFile(merged);
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QVERIFY(!ts.language.isEmpty());
+    QVERIFY(!ts.messages.isEmpty());
+    const bool anyNumerus = std::any_of(ts.messages.cbegin(), ts.messages.cend(), [](const TsMessage &m) { return m.numerus; });
+    const int forms = anyNumerus ? pluralForms(ts.language) : 0;
+    if (anyNumerus)
+        QVERIFY(forms > 0);
+    QStringList report;
+    for (const TsMessage &m : ts.messages) {
+        const QStringList found = problems(m, forms);
+        if (!found.isEmpty())
+            report << QStringLiteral("%1 \"%2\": %3").arg(m.context, m.source, found.join(QStringLiteral("; ")));
+    }
+    QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("\n%1 in %2:\n").arg(report.size()).arg(shipped) + report.join(QLatin1Char('\n'))));
+}
+
+int TestTranslations::pluralForms(const QString &language)
+{
+    if (m_pluralForms.contains(language))
+        return m_pluralForms.value(language);
+    const QString probe = m_temp.filePath(QStringLiteral("probe.cpp"));
+    QFile file(probe);
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    file.write("void probe(int n) { QObject::tr(\"%n\", nullptr, n); }\n");
+    file.close();
+    const QString ts = m_temp.filePath(QStringLiteral("probe_%1.ts").arg(language));
+    QString output;
+    if (!runLupdate({QStringLiteral("-target-language"), language, probe, QStringLiteral("-ts"), ts}, &output))
+        return 0;
+    const TsFile read = readTsFile(ts);
+    const int forms = read.messages.isEmpty() ? 0 : read.messages.constFirst().translations.size();
+    m_pluralForms.insert(language, forms);
+    return forms;
+}
+
+QTEST_GUILESS_MAIN(TestTranslations)
+
+#include "tst_translations.moc"
