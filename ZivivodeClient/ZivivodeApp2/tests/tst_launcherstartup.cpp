@@ -216,14 +216,14 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     QVERIFY(!run->hasOutput(QStringLiteral("ReferenceError")));
     QVERIFY(!run->hasOutput(QStringLiteral("TypeError")));
 
-    // Project configuration, then the template release it names, then the restored settings.
+    // Project configuration, then the template release it names, then the restored settings (which
+    // run beside the rest of the start-up chain: the update check does not wait for them).
     const int configuration = requestIndex(*m_backend, "GET", DemoProject::projectConfigurationPath());
     const int templateRelease = requestIndex(*m_backend, "GET", DemoProject::templateReleasePath());
     const int restored = requestIndex(*m_backend, "POST", DemoProject::restoredSettingsPath());
     QVERIFY(configuration >= 0);
     QVERIFY(configuration < templateRelease);
     QVERIFY(templateRelease < restored);
-    QVERIFY(restored < requestIndex(*m_backend, "GET", DemoProject::zivivodeUpdatePath()));
     const QJsonObject restoredBody =
         QJsonDocument::fromJson(m_backend->requests("POST", DemoProject::restoredSettingsPath()).first().body).object();
     QVERIFY(restoredBody.contains(QStringLiteral("date_by")));
