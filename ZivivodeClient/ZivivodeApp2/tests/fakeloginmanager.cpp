@@ -55,8 +55,9 @@ bool FakeLoginBus::start()
                     QStringLiteral("--address=unix:dir=") + QDir::tempPath()});
     if (!m_daemon.waitForStarted(ZivivodeTest::EventTimeout))
         return false;
-    for (int i = 0; i < 50 && !m_daemon.canReadLine(); ++i)
-        m_daemon.waitForReadyRead(100);
+    bool ready = m_daemon.canReadLine();
+    while (!ready && m_daemon.waitForReadyRead(ZivivodeTest::EventTimeout))
+        ready = m_daemon.canReadLine();
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     if (!m_address.startsWith(QLatin1String("unix:")))
         return false;

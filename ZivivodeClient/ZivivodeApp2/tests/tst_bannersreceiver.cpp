@@ -12,13 +12,14 @@
 #include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <ctime>
 
 using ZivivodeTest::FakeReply;
 
@@ -260,13 +261,18 @@ void tst_BannersReceiver::parseIsFast()
     receiver.onStoreInfoloaded(true, {QVariantMap{{QStringLiteral("virtual_items"), items}}});
     QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(receiver.model()->rowCount(), 20);
-    // The second load parses the remembered reply without the network.
-    QElapsedTimer timer;
-    timer.start();
+    // The second load parses the remembered reply without the network. The thread's own CPU time
+    // is measured: other work on a busy machine does not count.
+    const auto threadCpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    const qint64 before = threadCpuMs();
     receiver.onStoreInfoloaded(true, {QVariantMap{{QStringLiteral("virtual_items"), items}}});
-    const qint64 elapsed = timer.elapsed();
-    qInfo("500 banners by 200 items parsed in %lld ms", elapsed);
-    QVERIFY2(elapsed < 200, "generous bound for a loaded CI machine; the aim is 20 ms");
+    const qint64 elapsed = threadCpuMs() - before;
+    qInfo("500 banners by 200 items parsed in %lld ms of CPU", elapsed);
+    QVERIFY2(elapsed < 200, "generous bound; the aim is 20 ms");
 }
 
 QTEST_GUILESS_MAIN(tst_BannersReceiver)

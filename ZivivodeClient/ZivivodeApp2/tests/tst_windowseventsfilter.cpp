@@ -37,8 +37,9 @@ private slots:
                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                         QStringLiteral("--address=unix:dir=") + QDir::tempPath()});
         QVERIFY2(m_daemon.waitForStarted(ZivivodeTest::EventTimeout), qPrintable(m_daemon.errorString()));
-        for (int i = 0; i < 50 && !m_daemon.canReadLine(); ++i)
-            m_daemon.waitForReadyRead(100);
+        bool ready = m_daemon.canReadLine();
+        while (!ready && m_daemon.waitForReadyRead(ZivivodeTest::EventTimeout))
+            ready = m_daemon.canReadLine();
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
         QVERIFY2(m_address.startsWith(QLatin1String("unix:")), qPrintable(m_address));
 

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonObject>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QtEndian>
 
@@ -65,7 +66,8 @@ bool Seeder::start(const QStringList &torrentsAndFolders)
     if (!d->process.waitForStarted(ZivivodeTest::EventTimeout))
         return false;
     QByteArray seen;
-    for (int i = 0; i < 100 && m_port == 0; ++i) {
+    const QDeadlineTimer deadline(ZivivodeTest::EventTimeout);
+    while (m_port == 0 && !deadline.hasExpired()) {
         if (!d->process.waitForReadyRead(100) && d->process.state() != QProcess::Running)
             return false;
         seen += d->process.readAllStandardOutput();

@@ -309,7 +309,7 @@ private slots:
             const qint64 damaged = 16 * 1024 + files.value(QStringLiteral("data/new.pak")).size();
             // The seeder counts a block once its socket write completes and reports every 200 ms;
             // on a loaded machine that report can come seconds after the engine has finished.
-            QTRY_VERIFY_WITH_TIMEOUT(seeder.uploaded() >= damaged, ZivivodeTest::EventTimeout);
+            QTRY_VERIFY2_WITH_TIMEOUT(seeder.uploaded() >= damaged, qPrintable(QStringLiteral("%1 of %2").arg(seeder.uploaded()).arg(damaged)), ZivivodeTest::EventTimeout);
             QVERIFY2(seeder.uploaded() < damaged + 64 * 1024, qPrintable(QString::number(seeder.uploaded())));
             QVERIFY(session.phaseList().contains(QStringLiteral("Downloading Game Data")));
         } else {
