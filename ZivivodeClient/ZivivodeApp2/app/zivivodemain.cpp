@@ -60,8 +60,12 @@ void releaseWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The embedded browser's initialisation has Qt create a shared context at start; when it did,
+// that one answers without creating another.
 bool openGlAvailable()
 {
+    if (const QOpenGLContext *shared = QOpenGLContext::globalShareContext())
+        return shared->isValid();
     QOpenGLContext context;
     return context.create();
 }
