@@ -96,16 +96,16 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     qInstallMessageHandler(VantelSDK::startupMessageHandler);
     QuitSignalWatcher::installHandlers();
 
-    // 1-2: start time; REST bodies stay out of the log.
+    // Start time; REST bodies stay out of the log.
     const quint32 startTime = secondsSinceEpoch();
     QLoggingCategory::setFilterRules(QStringLiteral("VantelSDK.Core.HttpApiRequest.Body=false"));
 
-    // 3-4: crash reports and the crash marker, before anything else can fail. The crash-report
+    // Crash reports and the crash marker, before anything else can fail. The crash-report
     // layer reads the deployment of the program's own config.json, which everything after uses.
     initCrashdumpSender();
     Startup::checkPreviousCrash(argc, argv);
 
-    // 5-6: there are no console code pages here. Per-monitor scale factors come from the system's
+    // There are no console code pages here. Per-monitor scale factors come from the system's
     // DPI library when it can be loaded; otherwise Qt scales each screen itself.
     const auto libLoader = QSharedPointer<VantelSDK::DynamicLibLoader>::create();
     auto scaleHelper = std::make_unique<ScreenScaleHelper>(libLoader);
@@ -116,7 +116,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     }
 
-    // 7: Steam, only for a Steam auto-login start.
+    // Steam, only for a Steam auto-login start.
     bool steamInitialised = false;
     if (ZivivodeUtils::hasSteamAutoLoginFlag(argc, argv)) {
         steamInitialised = SteamAPI_Init();
@@ -124,14 +124,14 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
             qCWarning(lcMain) << "SteamAPI_Init Error!";
     }
 
-    // 8: the embedded browser, then the application (with widgets, for message boxes and the tray).
+    // The embedded browser, then the application (with widgets, for message boxes and the tray).
     QtWebEngine::initialize();
     QApplication application(argc, argv);
     QuitSignalWatcher quitSignals;
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, &QCoreApplication::quit);
     Startup::sendPendingCrashReport();
 
-    // 9-11: the program's folder is the working folder from here on; the application's name comes
+    // The program's folder is the working folder from here on; the application's name comes
     // from its config.json. An unusable configuration leaves only the error window: nothing is
     // written to any settings store (its folder would be another product's, or none at all).
     QString configurationProblem;
@@ -153,7 +153,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         }
     }
 
-    // 10: sleep and wake; until the hub exists they are only logged. Never freed.
+    // Sleep and wake; until the hub exists they are only logged. Never freed.
     auto *powerEvents = new WindowsEventsFilter;
     application.installNativeEventFilter(powerEvents);
     QCoreApplication::processEvents();
@@ -168,24 +168,24 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
             hub->wakeUpZivivode();
     });
 
-    // 12: the browser's flags follow what the user set.
+    // The browser's flags follow what the user set.
     const QByteArray browserFlags = Startup::webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), hardwareAcceleration);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", browserFlags);
     qCInfo(lcMain).noquote() << "Embedded browser flags:" << QString::fromLocal8Bit(browserFlags);
 
-    // 13: the command line (it writes to the settings store).
+    // The command line (it writes to the settings store).
     QVariantMap &launchOptions = ZivivodeUtils::launchOptions();
     if (configurationProblem.isEmpty())
         ZivivodeUtils::parseCommandLine(QCoreApplication::arguments(), launchOptions);
 
-    // 14: the QML engine.
+    // The QML engine.
     qmlRegisterUncreatableType<Vantel::GameTypeWrapper>("GameType", 1, 0, "GameType",
                                                         QStringLiteral("Not creatable as it is an enum type"));
     auto *engine = new QQmlApplicationEngine;
     engine->rootContext()->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
     WindowController::instance()->setEngine(engine);
 
-    // 15: a shadow-mode run only starts the Steam game; the interface library is not bound.
+    // A shadow-mode run only starts the Steam game; the interface library is not bound.
     if (steamInitialised && launchOptions.value(QStringLiteral("v_zivivode_shadow_mode")).toBool()) {
         setCrashDumpLogFile(VantelSDK::LogManager::instance(true).getCurrentLogFileName());
         Startup::prepareErrorWindows(engine->rootContext());
@@ -195,17 +195,17 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         return result;
     }
 
-    // 16: the log files of a normal run.
+    // The log files of a normal run.
     setCrashDumpLogFile(VantelSDK::LogManager::instance(false).getCurrentLogFileName());
 
-    // 17: cookie switches.
+    // Cookie switches.
     VantelSDK::VNetworkAccessManager::getManager();
     if (ZivivodeUtils::hasCookieTesselApiFlag(argc, argv))
         VantelSDK::VNetworkAccessManager::setTesselApiCookiesEnabled(true);
     if (ZivivodeUtils::hasCookieZivivodeApiFlag(argc, argv))
         VantelSDK::VNetworkAccessManager::setZivivodeApiCookiesEnabled(true);
 
-    // 18: the interface library.
+    // The interface library.
     auto gui = std::make_unique<GuiLibrary>(initGui, freeGui);
     if (!gui->isLoaded()) {
         qCDebug(lcMain).noquote() << "Fail load gui library from " + QCoreApplication::applicationDirPath()
@@ -215,13 +215,13 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         return 0;
     }
 
-    // 19-20: from here on every message goes to the log files.
+    // From here on every message goes to the log files.
     qInstallMessageHandler(VantelSDK::messageHandler);
     qCInfo(lcMain).noquote() << "Zivivode version: " + QString::fromLatin1(Startup::LauncherVersion);
     qCInfo(lcMain).noquote() << "Zivivode build mode: RELEASE";
     qCInfo(lcMain).noquote() << Startup::operatingSystemVersionLine();
 
-    // 21: the configuration; an unusable one leaves only the error window.
+    // The configuration; an unusable one leaves only the error window.
     if (!configurationProblem.isEmpty()) {
         qCCritical(lcMain).noquote() << "The configuration is unusable:" << configurationProblem;
         engine->rootContext()->setContextProperty(QStringLiteral("errorMessage"), configurationProblem);
@@ -241,7 +241,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     VantelSDK::ConfigManager *configuration = VantelSDK::VApplication::instance().configManager();
     VantelSDK::UrlsManager *urls = VantelSDK::VApplication::instance().urlsManager();
 
-    // 22: error reports; the first call's settings stay for the whole run.
+    // Error reports; the first call's settings stay for the whole run.
     VantelSDK::ErrorLoggerSettings errorLoggerSettings;
     errorLoggerSettings.dsn = VantelSDK::DeploymentSettings::value(QStringLiteral("crash_report_dsn"));
     errorLoggerSettings.additionalTags.insert(QStringLiteral("zivivode_external_id"), configuration->zivivodeProjectId());
@@ -249,13 +249,13 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     errorLoggerSettings.additionalTags.insert(QStringLiteral("version"), QString::fromLatin1(Startup::LauncherVersion));
     VantelSDK::ErrorLogger::instance(errorLoggerSettings);
 
-    // 23-24
+    // A Steam bundle signs in through Steam; metrics know the project.
     if (!settings->isSteamAutoLogin() && configuration->isSteamBundle())
         settings->setSteamAutoLogin(true);
     MetricsSender *metrics = MetricsSender::instance();
     metrics->init(configuration->zivivodeProjectId(), configuration->loginProjectId(), urls->metricsCollectionUrl());
 
-    // 25: the single-instance channel; a later start's request shows this launcher's window.
+    // The single-instance channel; a later start's request shows this launcher's window.
     ZivivodeUtils::InstanceManager instanceManager(configuration->zivivodeProjectId());
     QObject::connect(&instanceManager, &ZivivodeUtils::InstanceManager::openWindow, &instanceManager,
                      [](const QString &gameId) {
@@ -265,7 +265,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
                      },
                      Qt::DirectConnection);
 
-    // 26: a second start hands its request to the running launcher and ends.
+    // A second start hands its request to the running launcher and ends.
     if (!settings->isSteamAutoLogin()) {
         const bool schemeAccepted = Startup::checkSchemeArguments(argc, argv, !instanceManager.isAnotherInstance());
         if (instanceManager.isAnotherInstance()) {
@@ -303,7 +303,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // The crash reports of earlier runs go to the crash-report service in the background.
     startCrashReportUpload(&application);
 
-    // 27-28: without a usable OpenGL context (no GPU driver, an offscreen platform) Qt Quick would
+    // Without a usable OpenGL context (no GPU driver, an offscreen platform) Qt Quick would
     // abort at the first window, so the scene graph falls back to software rendering.
     if (!openGlAvailable()) {
         qCWarning(lcMain) << "No OpenGL context can be created; using the software scene graph";
@@ -313,7 +313,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     }
     ZivivodeUtils::configureSslDefaults();
 
-    // 29: start metrics.
+    // Start metrics.
     metrics->sendEventMetrics(QStringLiteral("event"),
                               settings->isFirstLaunch() ? QStringLiteral("zivivode_start_first_time")
                                                         : QStringLiteral("zivivode_start"),
@@ -322,19 +322,19 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     if (ZivivodeUtils::hasUpdatedFlag(argc, argv))
         metrics->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_updated"), QString(), true);
 
-    // 30, 32
+    // The link handler, and an empty temporary folder.
     ZivivodeUtils::registerUrlScheme();
     QDir tempFolder(settings->tempPath());
     tempFolder.removeRecursively();
 
-    // 33
+    // Fonts, the QML context and types, and the session-start metrics.
     Startup::loadFontsOnce(engine->rootContext());
     QObject::connect(engine, &QQmlApplicationEngine::quit, &application, &QCoreApplication::quit);
     Startup::setRootContextProperties(engine->rootContext());
     Startup::registerQmlTypes();
     metrics->sendSessionStartMetrics(startTime);
 
-    // 34: the start-up chain; its outcome opens the first window or the error window.
+    // The start-up chain; its outcome opens the first window or the error window.
     auto systemInfoManager = QSharedPointer<VantelSDK::ISystemInfoManager>(new VantelSDK::SystemInfoManager);
     auto *starter = new Vantel::Zivivode::Starter(hub, Startup::homePageDownloader(), systemInfoManager);
     QObject::connect(starter, &Vantel::Zivivode::Starter::success, engine,
@@ -343,13 +343,13 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
                      [engine](const QStringList &messages) { Startup::showError(engine, messages.join(QLatin1Char(';'))); });
     starter->start();
 
-    // 35-36
+    // The event loop; windows are hidden when the application quits.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, WindowController::instance(),
                      &WindowController::hideOnQuit);
     const int result = runEventLoop();
     endQuitRequests(quitSignals);
 
-    // 37: the clean-up of a normal run.
+    // The clean-up of a normal run.
     tempFolder.removeRecursively();
     metrics->sendSessionStopMetrics(secondsSinceEpoch());
     Startup::releaseCrashMarker();

@@ -9,6 +9,7 @@
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "gamesfixture.h"
+#include "xvfbserver.h"
 
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
@@ -24,6 +25,8 @@
 #include <QTest>
 #include <QtWebEngine/QQuickWebEngineProfile>
 #include <QtWebEngine/qtwebengineglobal.h>
+
+#include <unistd.h>
 
 class tst_WebGame : public QObject
 {
@@ -209,9 +212,12 @@ void tst_WebGame::acceptLanguageAndPayment()
 
 int main(int argc, char **argv)
 {
+    // Chromium's sandbox cannot start for root, under which the tests may run.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QtWebEngine::initialize();
-    QGuiApplication app(argc, argv);
-    tst_WebGame test;
-    return QTest::qExec(&test, argc, argv);
+    // On an X server with OpenGL, as the launcher runs: without a shared OpenGL context the
+    // browser engine runs crippled and has corrupted the heap at its exit.
+    return execTestOnXvfb<tst_WebGame>(argc, argv);
 }
 #include "tst_webgame.moc"
