@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 
 namespace ZivivodeTest {
@@ -38,6 +39,20 @@ bool writeSteamLibrary(const QString &home, const QString &appId, const QString 
                      "\"AppState\"\n{\n\t\"appid\"\t\t\"" + appId.toUtf8() + "\"\n\t\"StateFlags\"\t\t\"4\"\n\t\"installdir\"\t\t\""
                          + installDir.toUtf8() + "\"\n}\n")
         && writeFile(steam + QStringLiteral("/steamapps/common/") + installDir + QLatin1Char('/') + executable, "#!/bin/sh\n");
+}
+
+QString startBusDaemon(QProcess &daemon)
+{
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                  QStringLiteral("--address=unix:dir=") + QDir::tempPath()});
+    if (!daemon.waitForStarted(EventTimeout))
+        return QString();
+    bool ready = daemon.canReadLine();
+    while (!ready && daemon.waitForReadyRead(EventTimeout))
+        ready = daemon.canReadLine();
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    return address.startsWith(QLatin1String("unix:")) ? address : QString();
 }
 
 } // namespace ZivivodeTest

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QProcess;
+
 // Small helpers shared by the tests. Every test runs with its own HOME, XDG folders and working
 // folder (tests/support/isolated-run), so plain relative paths and QStandardPaths are safe to use.
 namespace ZivivodeTest {
@@ -20,5 +22,9 @@ QByteArray readFile(const QString &path);
 // installed in steamapps/common/<installDir> and `executable` there (relative to it); false when a
 // file cannot be written.
 bool writeSteamLibrary(const QString &home, const QString &appId, const QString &installDir, const QString &executable);
+
+// Starts `daemon` as a private session bus ("dbus-daemon --nofork") listening in the temporary
+// folder and returns its address, or an empty string when it did not start.
+QString startBusDaemon(QProcess &daemon);
 
 } // namespace ZivivodeTest

@@ -1,7 +1,8 @@
 #include "fakeloginmanager.h"
 
+#include "testutils.h"
+
 #include <QDBusError>
-#include <QDir>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -50,16 +51,8 @@ FakeLoginBus::~FakeLoginBus()
 
 bool FakeLoginBus::start()
 {
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                    QStringLiteral("--address=unix:dir=") + QDir::tempPath()});
-    if (!m_daemon.waitForStarted(ZivivodeTest::EventTimeout))
-        return false;
-    bool ready = m_daemon.canReadLine();
-    while (!ready && m_daemon.waitForReadyRead(ZivivodeTest::EventTimeout))
-        ready = m_daemon.canReadLine();
-    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    if (!m_address.startsWith(QLatin1String("unix:")))
+    m_address = ZivivodeTest::startBusDaemon(m_daemon);
+    if (m_address.isEmpty())
         return false;
     QDBusConnection manager = QDBusConnection::connectToBus(m_address, QStringLiteral("manager"));
     if (!manager.isConnected())

@@ -1,8 +1,9 @@
 #include "system/windowseventsfilter.h"
 
+#include "testutils.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDir>
 #include <QProcess>
 #include <QtTest>
 
@@ -33,16 +34,8 @@ private:
 private slots:
     void initTestCase()
     {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                        QStringLiteral("--address=unix:dir=") + QDir::tempPath()});
-        QVERIFY2(m_daemon.waitForStarted(ZivivodeTest::EventTimeout), qPrintable(m_daemon.errorString()));
-        bool ready = m_daemon.canReadLine();
-        while (!ready && m_daemon.waitForReadyRead(ZivivodeTest::EventTimeout))
-            ready = m_daemon.canReadLine();
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        QVERIFY2(m_address.startsWith(QLatin1String("unix:")), qPrintable(m_address));
-
+        m_address = ZivivodeTest::startBusDaemon(m_daemon);
+        QVERIFY2(!m_address.isEmpty(), qPrintable(m_daemon.errorString()));
         QDBusConnection manager = QDBusConnection::connectToBus(m_address, QStringLiteral("manager"));
         QVERIFY(manager.isConnected());
         QVERIFY(manager.registerService(kService));
