@@ -217,6 +217,8 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     QVERIFY(!windowShown(QStringLiteral("Update")));
     QVERIFY(!run->hasOutput(QStringLiteral("ReferenceError")));
     QVERIFY(!run->hasOutput(QStringLiteral("TypeError")));
+    // The demo project's configuration leaves no setting to its default with a warning.
+    QVERIFY2(!run->hasOutput(QStringLiteral("is missing or not above 0")), qPrintable(run->output()));
 
     // Project configuration, then the template release it names, then the restored settings (which
     // run beside the rest of the start-up chain: the update check does not wait for them).
