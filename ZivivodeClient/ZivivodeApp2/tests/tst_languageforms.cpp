@@ -208,6 +208,10 @@ void TestLanguageForms::qtDialogs()
     QVERIFY2(!buttons.contains(QStringLiteral("&Choose")) && !buttons.contains(QStringLiteral("Cancel")),
              qPrintable(buttons.join(QLatin1Char('|'))));
     QCOMPARE(picker->layoutDirection(), direction);
+    if (!cancel.isEmpty()) {
+        QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
+        QVERIFY(picker->grab().save(QStringLiteral(SCREENSHOT_DIR "/QtFolderPicker-%1.png").arg(code)));
+    }
     QMetaObject::invokeMethod(m_folderPicker, "close");
 
     // Back in English, Qt's texts are English and left to right again.
