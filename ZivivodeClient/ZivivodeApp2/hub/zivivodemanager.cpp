@@ -204,6 +204,11 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_gamesController, &GamesController::getPackagesListFinished, m_bannersReceiver,
             &BannersReceiver::onPackagesListCreated);
     connect(m_languageManager, &LanguageManager::codeChanged, m_bannersReceiver, &BannersReceiver::onLocaleChanged);
+    // Sizes and region names follow the interface language.
+    connect(m_languageManager, &LanguageManager::codeChanged, this, [this](const QString &code) {
+        m_downloadController->setLocale(LanguageManager::locale(code));
+        m_regionsController->setLanguage(code);
+    });
 
     m_webEngineProcess.reset(new Vantel::WebEngineProcess(this));
     connectWebGame();

@@ -2,11 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>DataSizeFormat</name>
+    <message>
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 kB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 TB</source>
+        <translation>%1 To</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 PB</source>
+        <translation>%1 Po</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 EB</source>
+        <translation>%1 Eo</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+106"/>
         <source>Authorization required!</source>
         <translation>Autorisation requise&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another instance of Zivivode client already exist!</source>
+        <translation>Une autre instance du client Zivivode est déjà en cours d&apos;exécution !</translation>
     </message>
 </context>
 <context>
@@ -42,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>Adresse non prise en charge %1&#xa0;: seuls http et https sont acceptés</translation>
     </message>
@@ -53,17 +104,17 @@
         <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+281"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>seule une partie des données a pu être écrite (le disque est-il plein&#xa0;?)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+44"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>Impossible de renommer %1 en %2&#xa0;: %3</translation>
     </message>
@@ -607,7 +658,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+458"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossible de se connecter au serveur. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>
@@ -649,7 +700,7 @@ Please repair it via Options &gt; Repair.</source>
 Veuillez réparer le jeu via Options &gt; Réparer.</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Impossible de dissocier ce compte de réseau social. Veuillez réessayer.</translation>
     </message>

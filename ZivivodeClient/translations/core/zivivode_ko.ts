@@ -2,11 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en">
 <context>
+    <name>DataSizeFormat</name>
+    <message>
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
+        <source>%1 bytes</source>
+        <translation>%1바이트</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 kB</source>
+        <translation>%1KB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 MB</source>
+        <translation>%1MB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 GB</source>
+        <translation>%1GB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 TB</source>
+        <translation>%1TB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 PB</source>
+        <translation>%1PB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 EB</source>
+        <translation>%1EB</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+106"/>
         <source>Authorization required!</source>
         <translation>인증이 필요합니다!</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another instance of Zivivode client already exist!</source>
+        <translation>다른 Zivivode 클라이언트 인스턴스가 이미 실행 중입니다!</translation>
     </message>
 </context>
 <context>
@@ -42,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>지원하지 않는 주소입니다(%1). http와 https 주소만 불러올 수 있습니다</translation>
     </message>
@@ -53,17 +104,17 @@
         <translation>%1을(를) 열 수 없습니다</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+281"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>데이터의 일부만 기록했습니다(디스크가 가득 찼는지 확인하세요)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+44"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>%1의 이름을 %2(으)로 바꿀 수 없습니다: %3</translation>
     </message>
@@ -607,7 +658,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+458"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>
@@ -649,7 +700,7 @@ Please repair it via Options &gt; Repair.</source>
 [옵션] &gt; [복구]에서 게임을 복구하세요.</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>이 소셜 계정의 연결을 해제할 수 없습니다. 다시 시도해 주세요.</translation>
     </message>

@@ -2,11 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO" sourcelanguage="en">
 <context>
+    <name>DataSizeFormat</name>
+    <message>
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
+        <source>%1 bytes</source>
+        <translation>%1 octeți</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 PB</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 EB</source>
+        <translation>%1 EB</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+106"/>
         <source>Authorization required!</source>
         <translation>Este necesară autorizarea!</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another instance of Zivivode client already exist!</source>
+        <translation>O altă instanță a clientului Zivivode rulează deja!</translation>
     </message>
 </context>
 <context>
@@ -42,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>Adresă neacceptată %1: se încarcă doar adrese http și https</translation>
     </message>
@@ -53,17 +104,17 @@
         <translation>Nu se poate deschide %1</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+281"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>doar o parte din date a putut fi scrisă (discul este plin?)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>Nu se poate scrie %1: %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+44"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>Nu se poate redenumi %1 în %2: %3</translation>
     </message>
@@ -607,7 +658,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+458"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Nu se poate stabili conexiunea cu serverul. Verificați conexiunea la internet și încercați din nou.</translation>
     </message>
@@ -649,7 +700,7 @@ Please repair it via Options &gt; Repair.</source>
 Reparați jocul din Opțiuni &gt; Reparați.</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Acest cont de rețea socială nu a putut fi deconectat. Încercați din nou.</translation>
     </message>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
         <source>Show license</source>
-        <translation>查看许可协议</translation>
+        <translation>查看许可证</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
         <translation>在 STEAM 中游玩</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>数据大小未知</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>（可用 %1）</translation>
     </message>
@@ -579,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>无法加载页面内容。</translation>
     </message>
@@ -592,7 +592,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>无法加载页面内容。</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>无法加载页面内容。
@@ -637,7 +637,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>许可协议</translation>
+        <translation>许可证</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -911,7 +911,7 @@ Please, try again.</source>
         <translation>全部新闻</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>无法加载新闻文章，请稍后重试。</translation>
     </message>
@@ -1260,7 +1260,7 @@ and find friends to play with</source>
         <translation>后退</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>无法加载 Steam 界面</translation>
     </message>

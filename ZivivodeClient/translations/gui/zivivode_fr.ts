@@ -300,7 +300,7 @@
         <translation>JOUER SUR STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>Recherche de mises à jour…</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Taille des données inconnue</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(disponible&#xa0;: %1)</translation>
     </message>
@@ -579,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Impossible de charger le contenu de la page.</translation>
     </message>
@@ -592,7 +592,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Impossible de charger le contenu de la page.</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Impossible de charger le contenu de la page.
@@ -637,7 +637,7 @@ Détails&#xa0;: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Contrat de licence</translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -911,7 +911,7 @@ Veuillez réessayer.</translation>
         <translation>Toutes les actualités</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Impossible de charger l&apos;article — veuillez réessayer plus tard.</translation>
     </message>
@@ -1260,7 +1260,7 @@ et trouvez des amis avec qui jouer</translation>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Impossible de charger l&apos;interface Steam en jeu</translation>
     </message>

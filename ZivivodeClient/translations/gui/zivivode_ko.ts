@@ -300,7 +300,7 @@
         <translation>STEAM에서 플레이</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>업데이트 확인 중...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>데이터 크기 알 수 없음</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(사용 가능: %1)</translation>
     </message>
@@ -579,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>페이지 내용을 불러올 수 없습니다.</translation>
     </message>
@@ -592,7 +592,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>페이지 내용을 불러올 수 없습니다.</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>페이지 내용을 불러올 수 없습니다.
@@ -637,7 +637,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>라이선스 계약</translation>
+        <translation>라이선스</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -911,7 +911,7 @@ Please, try again.</source>
         <translation>모든 뉴스</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>뉴스 기사를 불러올 수 없습니다. 나중에 다시 시도해 주세요.</translation>
     </message>
@@ -1260,7 +1260,7 @@ and find friends to play with</source>
         <translation>뒤로</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Steam 오버레이를 불러올 수 없습니다</translation>
     </message>

@@ -300,7 +300,7 @@
         <translation>JOGAR NO STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>A procurar atualizações…</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Tamanho dos dados desconhecido</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(disponível: %1)</translation>
     </message>
@@ -579,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Não foi possível carregar o conteúdo da página.</translation>
     </message>
@@ -592,7 +592,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Não foi possível carregar o conteúdo da página.</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Não foi possível carregar o conteúdo da página.
@@ -637,7 +637,7 @@ Detalhes: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Contrato de licença</translation>
+        <translation>Licença</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -911,7 +911,7 @@ Tente novamente.</translation>
         <translation>Todas as notícias</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Não é possível carregar o artigo — tente novamente mais tarde.</translation>
     </message>
@@ -1260,7 +1260,7 @@ e encontre amigos para jogar</translation>
         <translation>Voltar</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Não é possível carregar a interface do Steam no jogo</translation>
     </message>

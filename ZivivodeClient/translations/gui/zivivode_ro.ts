@@ -300,7 +300,7 @@
         <translation>JUCAȚI ÎN STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>Se caută actualizări…</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Dimensiunea datelor este necunoscută</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(disponibil: %1)</translation>
     </message>
@@ -579,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Conținutul paginii nu a putut fi încărcat.</translation>
     </message>
@@ -592,7 +592,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Conținutul paginii nu a putut fi încărcat.</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Conținutul paginii nu a putut fi încărcat.
@@ -637,7 +637,7 @@ Detalii: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Acord de licență</translation>
+        <translation>Licență</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -911,7 +911,7 @@ Please, try again.</source>
         <translation>Toate știrile</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Articolul nu poate fi încărcat — încercați din nou mai târziu.</translation>
     </message>
@@ -1260,7 +1260,7 @@ and find friends to play with</source>
         <translation>Înapoi</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Interfața Steam în joc nu poate fi încărcată</translation>
     </message>

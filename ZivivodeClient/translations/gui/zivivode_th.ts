@@ -300,7 +300,7 @@
         <translation>เล่นใน STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>กำลังตรวจหาอัปเดต...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>ไม่ทราบขนาดข้อมูล</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(ว่าง %1)</translation>
     </message>
@@ -579,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้</translation>
     </message>
@@ -592,7 +592,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้
@@ -637,7 +637,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>ข้อตกลงการอนุญาตให้ใช้สิทธิ์</translation>
+        <translation>สัญญาอนุญาต</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -911,7 +911,7 @@ Please, try again.</source>
         <translation>ข่าวสารทั้งหมด</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>ไม่สามารถโหลดบทความข่าวได้ โปรดลองอีกครั้งในภายหลัง</translation>
     </message>
@@ -1260,7 +1260,7 @@ and find friends to play with</source>
         <translation>ย้อนกลับ</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>ไม่สามารถโหลดโอเวอร์เลย์ของ Steam ได้</translation>
     </message>

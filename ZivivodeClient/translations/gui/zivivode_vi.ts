@@ -300,7 +300,7 @@
         <translation>CHƠI TRÊN STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>Đang kiểm tra bản cập nhật...</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Không rõ dung lượng dữ liệu</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(còn trống %1)</translation>
     </message>
@@ -579,7 +579,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Không thể tải nội dung trang.</translation>
     </message>
@@ -592,7 +592,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Không thể tải nội dung trang.</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Không thể tải nội dung trang.
@@ -637,7 +637,7 @@ Chi tiết: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Thỏa thuận cấp phép</translation>
+        <translation>Giấy phép</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -911,7 +911,7 @@ Vui lòng thử lại.</translation>
         <translation>Tất cả tin tức</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Không thể tải bài viết — vui lòng thử lại sau.</translation>
     </message>
@@ -1260,7 +1260,7 @@ và tìm bạn bè cùng chơi</translation>
         <translation>Quay lại</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Không thể tải lớp phủ Steam</translation>
     </message>

@@ -265,6 +265,7 @@ Item {
         seeds: downloadController ? downloadController.seedsCount : 0,
         hidePeerSeedInfo: vApp.configManager.hidePeerSeedInfo(),
         dots: dots,
+        locale: Qt.locale(ZivivodeManager.lang.localeName),
         tr: {
             checking: qsTr("Checking for updates...") + ZivivodeManager.lang.emptyString,
             patch: qsTr("Applying patch: %1%"),
