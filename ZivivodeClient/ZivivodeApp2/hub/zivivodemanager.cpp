@@ -319,9 +319,10 @@ void ZivivodeManager::onUninstallFinished(qlonglong publisherProjectId, const QS
         m_gamesController->removeGameShortCut();
         return;
     }
-    // The player chose another game while this one was uninstalled: its own keys are cleared.
+    // The player chose another game while this one was uninstalled: its own keys and menu entry go.
     settings()->setGameInstalled(publisherProjectId, regionCode, false);
     settings()->removeGamePath(publisherProjectId, regionCode);
+    m_gamesController->removeGameShortCutOf(publisherProjectId);
 }
 
 QString ZivivodeManager::version() const

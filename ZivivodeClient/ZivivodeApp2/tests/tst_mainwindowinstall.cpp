@@ -242,6 +242,9 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY(!m_window->property("shadowVisible").toBool());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
     QCOMPARE(menuEntries(), QStringList());
+    // It was the product's only entry: its menu folder is gone too.
+    QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)
+                               + QStringLiteral("/Zivivode Demo")));
 }
 
 // Stop on the page while the archive arrives slowly. The archive comes over HTTP ("Downloading
