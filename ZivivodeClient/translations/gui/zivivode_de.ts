@@ -91,7 +91,7 @@
         <translation>Mit %1 anmelden</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>E-Mail</translation>
     </message>
@@ -106,7 +106,13 @@
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+16"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Geben Sie mindestens %1 Zeichen ein</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Remember me</source>
         <translation>Angemeldet bleiben</translation>
     </message>
@@ -579,7 +585,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Der Seiteninhalt konnte nicht geladen werden.</translation>
     </message>
@@ -592,7 +598,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Der Seiteninhalt konnte nicht geladen werden.</translation>
     </message>
@@ -605,7 +611,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Der Seiteninhalt konnte nicht geladen werden.
@@ -911,7 +917,7 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>Alle News</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Der Artikel kann nicht geladen werden – bitte versuchen Sie es später erneut.</translation>
     </message>
@@ -919,7 +925,7 @@ Bitte versuchen Sie es erneut.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Sie werden in wenigen Sekunden zur Website weitergeleitet. Falls das nicht automatisch geschieht, kopieren Sie den Link bitte in Ihren Browser.</translation>
     </message>
@@ -929,7 +935,7 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Link kopieren</translation>
     </message>
@@ -1260,7 +1266,7 @@ und finden Sie Freunde zum Spielen</translation>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Steam-Overlay kann nicht geladen werden</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>Iniciar sesión con %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Correo electrónico</translation>
     </message>
@@ -106,7 +106,13 @@
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+16"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Introduzca al menos %1 caracteres</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Remember me</source>
         <translation>Recordarme</translation>
     </message>
@@ -579,7 +585,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>No se ha podido cargar el contenido de la página.</translation>
     </message>
@@ -592,7 +598,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>No se ha podido cargar el contenido de la página.</translation>
     </message>
@@ -605,7 +611,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>No se ha podido cargar el contenido de la página.
@@ -911,7 +917,7 @@ Inténtelo de nuevo.</translation>
         <translation>Todas las noticias</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>No se puede cargar la noticia. Inténtelo de nuevo más tarde.</translation>
     </message>
@@ -919,7 +925,7 @@ Inténtelo de nuevo.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Se abrirá el sitio web en unos segundos. Si no ocurre automáticamente, copie el enlace y péguelo en el navegador.</translation>
     </message>
@@ -929,7 +935,7 @@ Inténtelo de nuevo.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Copiar enlace</translation>
     </message>
@@ -1260,7 +1266,7 @@ y encuentre amigos con los que jugar</translation>
         <translation>Atrás</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>No se puede cargar la interfaz de Steam en el juego</translation>
     </message>

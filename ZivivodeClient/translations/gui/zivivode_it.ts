@@ -91,7 +91,7 @@
         <translation>Accedi con %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Indirizzo e-mail</translation>
     </message>
@@ -106,7 +106,13 @@
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+16"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Inserire almeno %1 caratteri</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Remember me</source>
         <translation>Ricordami</translation>
     </message>
@@ -579,7 +585,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Impossibile caricare il contenuto della pagina.</translation>
     </message>
@@ -592,7 +598,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Impossibile caricare il contenuto della pagina.</translation>
     </message>
@@ -605,7 +611,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Impossibile caricare il contenuto della pagina.
@@ -911,7 +917,7 @@ Riprovare.</translation>
         <translation>Tutte le notizie</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Impossibile caricare l&apos;articolo — riprovare più tardi.</translation>
     </message>
@@ -919,7 +925,7 @@ Riprovare.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Tra pochi secondi verrà aperto il sito web. Se non si apre automaticamente, copiare il link e incollarlo nel browser.</translation>
     </message>
@@ -929,7 +935,7 @@ Riprovare.</translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Copia link</translation>
     </message>
@@ -1260,7 +1266,7 @@ e trovi amici con cui giocare</translation>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Impossibile caricare l&apos;overlay di Steam</translation>
     </message>

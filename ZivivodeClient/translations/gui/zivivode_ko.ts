@@ -91,7 +91,7 @@
         <translation>%1 계정으로 로그인</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>이메일</translation>
     </message>
@@ -106,7 +106,13 @@
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+16"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>%1자 이상 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Remember me</source>
         <translation>로그인 상태 유지</translation>
     </message>
@@ -579,7 +585,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>페이지 내용을 불러올 수 없습니다.</translation>
     </message>
@@ -592,7 +598,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>페이지 내용을 불러올 수 없습니다.</translation>
     </message>
@@ -605,7 +611,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>페이지 내용을 불러올 수 없습니다.
@@ -911,7 +917,7 @@ Please, try again.</source>
         <translation>모든 뉴스</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>뉴스 기사를 불러올 수 없습니다. 나중에 다시 시도해 주세요.</translation>
     </message>
@@ -919,7 +925,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>잠시 후 웹사이트로 이동합니다. 자동으로 이동하지 않으면 링크를 복사하여 브라우저에 붙여 넣으세요.</translation>
     </message>
@@ -929,7 +935,7 @@ Please, try again.</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>링크 복사</translation>
     </message>
@@ -1260,7 +1266,7 @@ and find friends to play with</source>
         <translation>뒤로</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Steam 오버레이를 불러올 수 없습니다</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>Iniciar sessão com %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Endereço de e-mail</translation>
     </message>
@@ -106,7 +106,13 @@
         <translation>Palavra-passe</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+16"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Introduza pelo menos %1 caracteres</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Remember me</source>
         <translation>Manter sessão iniciada</translation>
     </message>
@@ -579,7 +585,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Não foi possível carregar o conteúdo da página.</translation>
     </message>
@@ -592,7 +598,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Não foi possível carregar o conteúdo da página.</translation>
     </message>
@@ -605,7 +611,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Não foi possível carregar o conteúdo da página.
@@ -911,7 +917,7 @@ Tente novamente.</translation>
         <translation>Todas as notícias</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Não é possível carregar o artigo — tente novamente mais tarde.</translation>
     </message>
@@ -919,7 +925,7 @@ Tente novamente.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>O site será aberto dentro de alguns segundos. Se isso não acontecer automaticamente, copie a ligação e cole-a no navegador.</translation>
     </message>
@@ -929,7 +935,7 @@ Tente novamente.</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Copiar ligação</translation>
     </message>
@@ -1260,7 +1266,7 @@ e encontre amigos para jogar</translation>
         <translation>Voltar</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Não é possível carregar a interface do Steam no jogo</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>Đăng nhập bằng %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Email</translation>
     </message>
@@ -106,7 +106,13 @@
         <translation>Mật khẩu</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+16"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Nhập ít nhất %1 ký tự</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Remember me</source>
         <translation>Ghi nhớ đăng nhập</translation>
     </message>
@@ -579,7 +585,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Không thể tải nội dung trang.</translation>
     </message>
@@ -592,7 +598,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Không thể tải nội dung trang.</translation>
     </message>
@@ -605,7 +611,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Không thể tải nội dung trang.
@@ -911,7 +917,7 @@ Vui lòng thử lại.</translation>
         <translation>Tất cả tin tức</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Không thể tải bài viết — vui lòng thử lại sau.</translation>
     </message>
@@ -919,7 +925,7 @@ Vui lòng thử lại.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Bạn sẽ được chuyển đến trang web sau vài giây. Nếu việc này không tự động diễn ra, vui lòng sao chép liên kết và dán vào trình duyệt.</translation>
     </message>
@@ -929,7 +935,7 @@ Vui lòng thử lại.</translation>
         <translation>Lỗi</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Sao chép liên kết</translation>
     </message>
@@ -1260,7 +1266,7 @@ và tìm bạn bè cùng chơi</translation>
         <translation>Quay lại</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Không thể tải lớp phủ Steam</translation>
     </message>
