@@ -8,6 +8,7 @@
 #include "session/socialnetworksession.h"
 
 #include "demoauth.h"
+#include "logcapture.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>
@@ -306,6 +307,7 @@ void TestSocialNetworkSessions::tokenSchemeSignsIn()
     TestBrowser browser;
     SocialNetworkSession session(AuthTestEnvironment::newRequester());
     session.setNetworkLink(environment.backend().url(QStringLiteral("/provider/login?provider=vk")).toString());
+    ZivivodeTest::LogCapture log;
     const Outcome outcome = signIn(session);
     QCOMPARE(outcome.errorText, error);
     QCOMPARE(outcome.finished, error.isEmpty());
@@ -319,6 +321,10 @@ void TestSocialNetworkSessions::tokenSchemeSignsIn()
     QCOMPARE(items.at(2).first, QStringLiteral("login_url"));
     // The loopback address ends in this sign-in's key.
     QVERIFY(QRegularExpression("^http://localhost:[0-9]+/[A-Za-z0-9]{24}$").match(items.at(2).second).hasMatch());
+    // The address opened is logged without that key.
+    const QUrl back(items.at(2).second);
+    QCOMPARE(log.linesContaining(back.path().mid(1)), QStringList());
+    QVERIFY(log.contains(QStringLiteral("login_url=http%3A%2F%2Flocalhost%3A%1%2F***").arg(back.port())));
     QCOMPARE(browser.lastStatus, error == QLatin1String("Network error") ? 400 : 302);
     QVERIFY(!serverListens(QUrl(items.at(2).second).port()));
 }
