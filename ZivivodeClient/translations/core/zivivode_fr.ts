@@ -6,37 +6,37 @@
     <message>
         <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
         <source>%1 bytes</source>
-        <translation>%1 octets</translation>
+        <translation>%1&#xa0;octets</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 kB</source>
-        <translation>%1 Ko</translation>
+        <translation>%1&#xa0;Ko</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation>%1 Mo</translation>
+        <translation>%1&#xa0;Mo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 GB</source>
-        <translation>%1 Go</translation>
+        <translation>%1&#xa0;Go</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 TB</source>
-        <translation>%1 To</translation>
+        <translation>%1&#xa0;To</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 PB</source>
-        <translation>%1 Po</translation>
+        <translation>%1&#xa0;Po</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 EB</source>
-        <translation>%1 Eo</translation>
+        <translation>%1&#xa0;Eo</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     <message>
         <location line="+1"/>
         <source>Another instance of Zivivode client already exist!</source>
-        <translation>Une autre instance du client Zivivode est déjà en cours d&apos;exécution !</translation>
+        <translation>Une autre instance du client Zivivode est déjà en cours d&apos;exécution&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+458"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+459"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossible de se connecter au serveur. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>
