@@ -125,12 +125,22 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+56"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+59"/>
+        <source>it has changed since the launcher installed it</source>
+        <translation>файлът е променен, след като лаунчерът го е инсталирал</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is no file the launcher installed for this game</source>
+        <translation>този файл не е инсталиран от лаунчера за тази игра</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Refused to run %1: %2</source>
         <translation>Стартирането на %1 е отказано: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Failed to start %1</source>
         <translation>%1 не можа да се стартира</translation>
     </message>

@@ -125,12 +125,22 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+56"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+59"/>
+        <source>it has changed since the launcher installed it</source>
+        <translation>该文件在启动器安装后已被更改</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is no file the launcher installed for this game</source>
+        <translation>该文件不是启动器为此游戏安装的</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Refused to run %1: %2</source>
         <translation>已拒绝运行 %1：%2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Failed to start %1</source>
         <translation>无法启动 %1</translation>
     </message>

@@ -125,12 +125,22 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+56"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+59"/>
+        <source>it has changed since the launcher installed it</source>
+        <translation>el archivo ha cambiado desde que el launcher lo instaló</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is no file the launcher installed for this game</source>
+        <translation>el launcher no instaló este archivo para este juego</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Refused to run %1: %2</source>
         <translation>Se ha denegado la ejecución de %1: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Failed to start %1</source>
         <translation>No se ha podido iniciar %1</translation>
     </message>

@@ -125,12 +125,22 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+56"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+59"/>
+        <source>it has changed since the launcher installed it</source>
+        <translation>il file è stato modificato dopo che il launcher lo ha installato</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is no file the launcher installed for this game</source>
+        <translation>il file non è stato installato dal launcher per questo gioco</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Refused to run %1: %2</source>
         <translation>Esecuzione di %1 rifiutata: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Failed to start %1</source>
         <translation>Impossibile avviare %1</translation>
     </message>

@@ -54,11 +54,11 @@ void InstallAction::run()
             ? InstallRecord::Verdict::Unknown
             : t->installedFileVerdict(m_program);
         if (verdict == InstallRecord::Verdict::Changed) {
-            qCCritical(lcInstall).noquote() << "Install refused:" << m_programAttribute
+            qCCritical(lcInstall).noquote() << "Install refused:" << m_program
                                             << "has changed since the launcher installed it";
             m_refusedReason = tr("it has changed since the launcher installed it");
         } else if (verdict == InstallRecord::Verdict::Unknown) {
-            qCCritical(lcInstall).noquote() << "Install refused:" << m_programAttribute
+            qCCritical(lcInstall).noquote() << "Install refused:" << m_program
                                             << "is no file the launcher installed for this game";
             m_refusedReason = tr("it is no file the launcher installed for this game");
         }
@@ -66,7 +66,7 @@ void InstallAction::run()
         qCCritical(lcInstall).noquote() << "Install refused:" << m_refusedReason;
     }
     if (!m_refusedReason.isEmpty()) {
-        _fail(tr("Refused to run %1: %2").arg(m_programAttribute, m_refusedReason), QStringLiteral("Refused"));
+        _fail(tr("Refused to run %1: %2").arg(_shownName(), m_refusedReason), QStringLiteral("Refused"));
         return;
     }
     // A file that came over the network carries no executable bit; a mode change keeps it the
@@ -87,7 +87,7 @@ void InstallAction::run()
         emit success();
         return;
     }
-    emit error(tr("Failed to start %1").arg(m_programAttribute) + QLatin1Char('\n') + errorText, kTag);
+    emit error(tr("Failed to start %1").arg(_shownName()) + QLatin1Char('\n') + errorText, kTag);
 }
 
 void InstallAction::_onFinished(int exitCode)
@@ -100,8 +100,14 @@ void InstallAction::_onFinished(int exitCode)
         emit success();
         return;
     }
-    _fail(tr("The installer %1 ended with code %2").arg(m_programAttribute).arg(exitCode),
+    _fail(tr("The installer %1 ended with code %2").arg(_shownName()).arg(exitCode),
           QStringLiteral("Failed with code ") + QString::number(exitCode));
+}
+
+QString InstallAction::_shownName() const
+{
+    // The confined path is clean; a refused one is shown as the document gave it.
+    return m_program.isEmpty() ? m_programAttribute : m_program;
 }
 
 void InstallAction::_fail(const QString &message, const QString &event)

@@ -34,6 +34,8 @@ private:
     void _stop();
     void _onFinished(int exitCode);
     void _fail(const QString &message, const QString &event);
+    // The program as messages name it.
+    QString _shownName() const;
 
     QString m_programAttribute;
     QString m_program;
