@@ -130,11 +130,17 @@ public:
     bool allocate(size_t bytes)
     {
         constexpr size_t kHugePage = 2 * 1024 * 1024;
-        bytes = qMax<size_t>(1, (bytes + kHugePage - 1) / kHugePage) * kHugePage;
         void *data = nullptr;
-        if (::posix_memalign(&data, kHugePage, bytes) != 0)
-            return false;
-        ::madvise(data, bytes, MADV_HUGEPAGE);
+        if (bytes < 2 * kHugePage) {
+            data = std::malloc(qMax<size_t>(1, bytes));
+            if (!data)
+                return false;
+        } else {
+            bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+            if (::posix_memalign(&data, kHugePage, bytes) != 0)
+                return false;
+            ::madvise(data, bytes, MADV_HUGEPAGE);
+        }
         std::free(m_data);
         m_data = static_cast<char *>(data);
         return true;
@@ -160,14 +166,16 @@ public:
     {
     }
 
-    // Reads the file behind `fd`, of at most `maxSize` bytes; the refusal, empty on success.
-    QString read(int fd, qint64 maxSize)
+    // Reads the file behind `fd`, of `expectedSize` and at most `maxSize` bytes; the refusal,
+    // empty on success.
+    QString read(int fd, qint64 expectedSize, qint64 maxSize)
     {
-        // One byte more than allowed tells a file that grew while it was read.
-        if (!m_bytes.allocate(size_t(maxSize) + 1))
+        // Room for what the file may gain while it is read, and one byte more tells it gained more.
+        const qint64 capacity = qMin(maxSize, expectedSize + 65536) + 1;
+        if (!m_bytes.allocate(size_t(capacity)))
             return QStringLiteral("there is no memory to read it");
         for (;;) {
-            const ssize_t n = ::read(fd, m_bytes.data() + m_size, size_t(maxSize + 1 - m_size));
+            const ssize_t n = ::read(fd, m_bytes.data() + m_size, size_t(capacity - m_size));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
@@ -175,8 +183,10 @@ public:
             if (n == 0)
                 break;
             m_size += n;
-            if (m_size > maxSize)
-                return QStringLiteral("it is larger than %1 bytes").arg(maxSize);
+            if (m_size == capacity) {
+                return m_size > maxSize ? QStringLiteral("it is larger than %1 bytes").arg(maxSize)
+                                        : QStringLiteral("it grew while it was read");
+            }
         }
         // No entry is shorter than a name, its identity and the JSON around them.
         m_capacity = quint32(m_size / (kIdentityFields * 16 + 6)) + 1;
@@ -711,7 +721,7 @@ void InstallRecord::load()
     else if (st.st_size > MaxFileSize)
         refusal = QStringLiteral("it is larger than %1 bytes").arg(MaxFileSize);
     else
-        refusal = game->read(fd, MaxFileSize);
+        refusal = game->read(fd, qint64(st.st_size), MaxFileSize);
     ::close(fd);
     if (!refusal.isEmpty()) {
         qCWarning(lcInstallRecord).noquote() << "The install record" << name << "is not trusted:" << refusal;
