@@ -39,7 +39,7 @@ class VANTELDOWNLOADER_EXPORT InstallRecord
 public:
     static constexpr const char *FileName = ".install_record.json";
     // Some 250 000 files of a usual path length (records of earlier versions: some 170 000). The
-    // largest record reads in about half a second of CPU time on a busy machine.
+    // largest record reads in well under a second of CPU time, also on a busy machine.
     static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
 
     // What tells a written file from a replaced or rewritten one: its inode, size and modification
