@@ -45,7 +45,7 @@ void setContinueOnRedistError(bool enabled)
     VantelSDK::VApplication::instance().configManager()->initConfigurationValues(
         QJsonObject{{QStringLiteral("continue_on_redist_error"), enabled},
                     {QStringLiteral("cdn_block_size"), 64 * 1024},
-                    {QStringLiteral("cdn_network_timeout"), 2000},
+                    {QStringLiteral("cdn_network_timeout"), ZivivodeTest::EventTimeout},
                     {QStringLiteral("cdn_try_load_count"), 3}},
         QJsonObject());
 }
@@ -185,7 +185,7 @@ class TestEngineUpdate : public QObject
 private slots:
     void initTestCase()
     {
-        EngineTest::configure(64 * 1024, 2000, 3);
+        EngineTest::configure(64 * 1024, ZivivodeTest::EventTimeout, 3);
     }
 
     void init()
