@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>ليعمل Zivivode بشكل صحيح، يجب أن تسمح له بإجراء تغييرات على جهازك. سيؤدي النقر على &lt;strong&gt;سماح&lt;/strong&gt; إلى فتح نافذة التحكم في حساب المستخدم للموافقة على التغييرات. وسيؤدي النقر على &lt;strong&gt;رفض&lt;/strong&gt; إلى إغلاق Zivivode.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>ليعمل Zivivode بشكل صحيح، يجب أن تسمح له بإجراء تغييرات على جهازك. سيؤدي النقر على &lt;strong&gt;سماح&lt;/strong&gt; إلى طلب صلاحيات المسؤول من النظام لتجهيز مجلد Zivivode، وقد تُطلب منك كلمة مرور المسؤول. وسيؤدي النقر على &lt;strong&gt;رفض&lt;/strong&gt; إلى إغلاق Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة إصلاح اللعبة مرة أخرى:</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>العب في STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>جارٍ البحث عن تحديثات...</translation>
     </message>
@@ -331,6 +331,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>جارٍ تثبيت البرامج الإضافية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>في انتظار إذنك لتثبيت البرامج الإضافية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>جارٍ إصلاح البيانات: المتبقي %1 ميغابايت</translation>
     </message>
@@ -355,7 +365,7 @@
         <translation>ميغابت/ث</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>الدعم</translation>
     </message>
@@ -579,7 +589,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>تعذّر تحميل محتوى الصفحة.</translation>
     </message>
@@ -592,7 +602,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>تعذّر تحميل محتوى الصفحة.</translation>
     </message>
@@ -605,7 +615,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>تعذّر تحميل محتوى الصفحة.
@@ -772,7 +782,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة تحديث اللعبة مرة أخرى:</translation>
     </message>
@@ -807,8 +817,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>يتطلب تثبيت اللعبة برامج إضافية. سيؤدي النقر على &lt;strong&gt;متابعة&lt;/strong&gt; إلى فتح نافذة التحكم في حساب المستخدم للسماح بتثبيت البرامج الإضافية.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>يتطلب تثبيت اللعبة برامج إضافية. سيؤدي النقر على &lt;strong&gt;متابعة&lt;/strong&gt; إلى تشغيل برنامج التثبيت الخاص بالناشر بصلاحيات المسؤول، وقد يطلب منك النظام كلمة مرور المسؤول.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +921,7 @@ Please, try again.</source>
         <translation>كل الأخبار</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>تعذّر تحميل الخبر — يُرجى المحاولة لاحقًا.</translation>
     </message>
@@ -1260,7 +1270,7 @@ and find friends to play with</source>
         <translation>رجوع</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>تعذّر تحميل واجهة Steam المضمّنة</translation>
     </message>

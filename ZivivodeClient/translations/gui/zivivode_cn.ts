@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>为确保 Zivivode 正常运行，需要允许其对您的电脑进行更改。点击&lt;strong&gt;允许&lt;/strong&gt;将打开“用户帐户控制”窗口，以批准这些更改。点击&lt;strong&gt;拒绝&lt;/strong&gt;将关闭 Zivivode。</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>为确保 Zivivode 正常运行，需要允许其对您的电脑进行更改。点击&lt;strong&gt;允许&lt;/strong&gt;将向系统请求管理员权限，以准备 Zivivode 的文件夹：系统可能会要求您输入管理员密码。点击&lt;strong&gt;拒绝&lt;/strong&gt;将关闭 Zivivode。</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试修复游戏：</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>在 STEAM 中游玩</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
@@ -331,6 +331,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>正在安装额外的软件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>正在等待您允许安装额外的软件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>正在修复数据：剩余 %1 MB</translation>
     </message>
@@ -355,7 +365,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>客服</translation>
     </message>
@@ -579,7 +589,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>无法加载页面内容。</translation>
     </message>
@@ -592,7 +602,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>无法加载页面内容。</translation>
     </message>
@@ -605,7 +615,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>无法加载页面内容。
@@ -772,7 +782,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试更新游戏：</translation>
     </message>
@@ -807,8 +817,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>继续安装游戏需要额外的软件。点击&lt;strong&gt;继续&lt;/strong&gt;将打开“用户帐户控制”窗口，以允许安装额外的软件。</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>继续安装游戏需要额外的软件。点击&lt;strong&gt;继续&lt;/strong&gt;将以管理员权限运行发行商的安装程序：系统可能会要求您输入管理员密码。</translation>
     </message>
 </context>
 <context>
@@ -911,7 +921,7 @@ Please, try again.</source>
         <translation>全部新闻</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>无法加载新闻文章，请稍后重试。</translation>
     </message>
@@ -1260,7 +1270,7 @@ and find friends to play with</source>
         <translation>后退</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>无法加载 Steam 界面</translation>
     </message>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Para funcionar correctamente, Zivivode necesita su permiso para realizar cambios en el equipo. Haga clic en &lt;strong&gt;Permitir&lt;/strong&gt; para abrir la ventana Control de cuentas de usuario y autorizar los cambios. Haga clic en &lt;strong&gt;Rechazar&lt;/strong&gt; para cerrar Zivivode.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Para funcionar correctamente, Zivivode necesita su permiso para realizar cambios en el equipo. Haga clic en &lt;strong&gt;Permitir&lt;/strong&gt; para solicitar al sistema permisos de administrador y preparar la carpeta de Zivivode: es posible que se le pida la contraseña de un administrador. Haga clic en &lt;strong&gt;Rechazar&lt;/strong&gt; para cerrar Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Cierre las siguientes aplicaciones e intente reparar el juego de nuevo:</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>JUGAR EN STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>Buscando actualizaciones…</translation>
     </message>
@@ -331,6 +331,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Instalando software adicional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Esperando su permiso para instalar software adicional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Reparando datos: quedan %1 MB</translation>
     </message>
@@ -355,7 +365,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
@@ -579,7 +589,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>No se ha podido cargar el contenido de la página.</translation>
     </message>
@@ -592,7 +602,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>No se ha podido cargar el contenido de la página.</translation>
     </message>
@@ -605,7 +615,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>No se ha podido cargar el contenido de la página.
@@ -772,7 +782,7 @@ Detalles: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Cierre las siguientes aplicaciones e intente actualizar el juego de nuevo:</translation>
     </message>
@@ -807,8 +817,8 @@ Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Se necesita software adicional para continuar con la instalación del juego. Haga clic en &lt;strong&gt;Continuar&lt;/strong&gt; para abrir la ventana Control de cuentas de usuario y permitir la instalación del software adicional.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Se necesita software adicional para continuar con la instalación del juego. Haga clic en &lt;strong&gt;Continuar&lt;/strong&gt; para ejecutar el instalador del editor con permisos de administrador: es posible que el sistema le pida la contraseña de un administrador.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +921,7 @@ Inténtelo de nuevo.</translation>
         <translation>Todas las noticias</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>No se puede cargar la noticia. Inténtelo de nuevo más tarde.</translation>
     </message>
@@ -1260,7 +1270,7 @@ y encuentre amigos con los que jugar</translation>
         <translation>Atrás</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>No se puede cargar la interfaz de Steam en el juego</translation>
     </message>

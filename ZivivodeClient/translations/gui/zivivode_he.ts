@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>כדי ש-Zivivode יפעל כראוי, יש לאפשר לו לבצע שינויים במחשב. לחיצה על &lt;strong&gt;מתן הרשאה&lt;/strong&gt; תפתח את חלון &quot;בקרת חשבון משתמש&quot; לאישור השינויים. לחיצה על &lt;strong&gt;סירוב&lt;/strong&gt; תסגור את Zivivode.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>כדי ש-Zivivode יפעל כראוי, יש לאפשר לו לבצע שינויים במחשב. לחיצה על &lt;strong&gt;מתן הרשאה&lt;/strong&gt; תבקש מהמערכת הרשאות מנהל מערכת כדי להכין את התיקייה של Zivivode: ייתכן שתידרש סיסמה של מנהל מערכת. לחיצה על &lt;strong&gt;סירוב&lt;/strong&gt; תסגור את Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>יש לסגור את היישומים הבאים ולנסות שוב לתקן את המשחק:</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>שחקו ב-STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>מתבצעת בדיקת עדכונים...</translation>
     </message>
@@ -331,6 +331,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>התקנת תוכנה נוספת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>בהמתנה לאישור להתקנת תוכנה נוספת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>תיקון נתונים: נותרו ⁦%1 MB⁩</translation>
     </message>
@@ -355,7 +365,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>תמיכה</translation>
     </message>
@@ -579,7 +589,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>לא ניתן לטעון את תוכן הדף.</translation>
     </message>
@@ -592,7 +602,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>לא ניתן לטעון את תוכן הדף.</translation>
     </message>
@@ -605,7 +615,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>לא ניתן לטעון את תוכן הדף.
@@ -772,7 +782,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>יש לסגור את היישומים הבאים ולנסות שוב לעדכן את המשחק:</translation>
     </message>
@@ -807,8 +817,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>להמשך התקנת המשחק נדרשת תוכנה נוספת. לחיצה על &lt;strong&gt;המשך&lt;/strong&gt; תפתח את חלון &quot;בקרת חשבון משתמש&quot; לאישור התקנת התוכנה הנוספת.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>להמשך התקנת המשחק נדרשת תוכנה נוספת. לחיצה על &lt;strong&gt;המשך&lt;/strong&gt; תפעיל את תוכנית ההתקנה של המפרסם עם הרשאות מנהל מערכת: ייתכן שהמערכת תבקש סיסמה של מנהל מערכת.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +921,7 @@ Please, try again.</source>
         <translation>כל החדשות</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>לא ניתן לטעון את הכתבה — יש לנסות שוב מאוחר יותר.</translation>
     </message>
@@ -1260,7 +1270,7 @@ and find friends to play with</source>
         <translation>אחורה</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>לא ניתן לטעון את שכבת-העל של Steam</translation>
     </message>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Per funzionare correttamente, Zivivode deve essere autorizzato ad apportare modifiche al PC. Facendo clic su &lt;strong&gt;Consenti&lt;/strong&gt; verrà aperta la finestra Controllo dell&apos;account utente per autorizzare le modifiche. Facendo clic su &lt;strong&gt;Rifiuta&lt;/strong&gt; Zivivode verrà chiuso.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Per funzionare correttamente, Zivivode deve essere autorizzato ad apportare modifiche al PC. Facendo clic su &lt;strong&gt;Consenti&lt;/strong&gt; verranno richiesti al sistema i diritti di amministratore per preparare la cartella di Zivivode: potrebbe essere richiesta la password di un amministratore. Facendo clic su &lt;strong&gt;Rifiuta&lt;/strong&gt; Zivivode verrà chiuso.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Chiudere le seguenti applicazioni e riprovare a riparare il gioco:</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>GIOCA SU STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>Ricerca di aggiornamenti…</translation>
     </message>
@@ -331,6 +331,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Installazione del software aggiuntivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>In attesa dell&apos;autorizzazione a installare il software aggiuntivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Riparazione dei dati: %1 MB rimanenti</translation>
     </message>
@@ -355,7 +365,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Assistenza</translation>
     </message>
@@ -579,7 +589,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Impossibile caricare il contenuto della pagina.</translation>
     </message>
@@ -592,7 +602,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Impossibile caricare il contenuto della pagina.</translation>
     </message>
@@ -605,7 +615,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Impossibile caricare il contenuto della pagina.
@@ -772,7 +782,7 @@ Dettagli: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Chiudere le seguenti applicazioni e riprovare ad aggiornare il gioco:</translation>
     </message>
@@ -807,8 +817,8 @@ Riprovare.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Per proseguire con l&apos;installazione del gioco è necessario software aggiuntivo. Facendo clic su &lt;strong&gt;Continua&lt;/strong&gt; verrà aperta la finestra Controllo dell&apos;account utente per consentirne l&apos;installazione.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Per proseguire con l&apos;installazione del gioco è necessario software aggiuntivo. Facendo clic su &lt;strong&gt;Continua&lt;/strong&gt; verrà eseguito il programma di installazione dell&apos;editore con i diritti di amministratore: il sistema potrebbe richiedere la password di un amministratore.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +921,7 @@ Riprovare.</translation>
         <translation>Tutte le notizie</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Impossibile caricare l&apos;articolo — riprovare più tardi.</translation>
     </message>
@@ -1260,7 +1270,7 @@ e trovi amici con cui giocare</translation>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Impossibile caricare l&apos;overlay di Steam</translation>
     </message>

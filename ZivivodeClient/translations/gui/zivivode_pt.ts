@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Para funcionar corretamente, o Zivivode precisa da sua autorização para efetuar alterações no computador. Clique em &lt;strong&gt;Permitir&lt;/strong&gt; para abrir a janela do Controlo de Conta de Utilizador e autorizar as alterações. Clique em &lt;strong&gt;Recusar&lt;/strong&gt; para fechar o Zivivode.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Para funcionar corretamente, o Zivivode precisa da sua autorização para efetuar alterações no computador. Clique em &lt;strong&gt;Permitir&lt;/strong&gt; para pedir ao sistema direitos de administrador para preparar a pasta do Zivivode: poderá ser-lhe pedida a palavra-passe de um administrador. Clique em &lt;strong&gt;Recusar&lt;/strong&gt; para fechar o Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Feche as seguintes aplicações e tente reparar o jogo novamente:</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>JOGAR NO STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>A procurar atualizações…</translation>
     </message>
@@ -331,6 +331,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>A instalar software adicional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>A aguardar a sua autorização para instalar software adicional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>A reparar os dados: faltam %1 MB</translation>
     </message>
@@ -355,7 +365,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Suporte</translation>
     </message>
@@ -579,7 +589,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Não foi possível carregar o conteúdo da página.</translation>
     </message>
@@ -592,7 +602,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Não foi possível carregar o conteúdo da página.</translation>
     </message>
@@ -605,7 +615,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Não foi possível carregar o conteúdo da página.
@@ -772,7 +782,7 @@ Detalhes: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Feche as seguintes aplicações e tente atualizar o jogo novamente:</translation>
     </message>
@@ -807,8 +817,8 @@ Tente novamente.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>É necessário software adicional para prosseguir com a instalação do jogo. Clique em &lt;strong&gt;Continuar&lt;/strong&gt; para abrir a janela do Controlo de Conta de Utilizador e autorizar a instalação do software adicional.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>É necessário software adicional para prosseguir com a instalação do jogo. Clique em &lt;strong&gt;Continuar&lt;/strong&gt; para executar o instalador da editora com direitos de administrador: o sistema poderá pedir-lhe a palavra-passe de um administrador.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +921,7 @@ Tente novamente.</translation>
         <translation>Todas as notícias</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Não é possível carregar o artigo — tente novamente mais tarde.</translation>
     </message>
@@ -1260,7 +1270,7 @@ e encontre amigos para jogar</translation>
         <translation>Voltar</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Não é possível carregar a interface do Steam no jogo</translation>
     </message>

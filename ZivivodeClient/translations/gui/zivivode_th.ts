@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Zivivode ต้องได้รับอนุญาตให้ทำการเปลี่ยนแปลงกับพีซีของคุณเพื่อให้ทำงานได้อย่างถูกต้อง การคลิก &lt;strong&gt;อนุญาต&lt;/strong&gt; จะเปิดหน้าต่างการควบคุมบัญชีผู้ใช้เพื่อให้คุณยืนยันการเปลี่ยนแปลง การคลิก &lt;strong&gt;ปฏิเสธ&lt;/strong&gt; จะปิด Zivivode</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Zivivode ต้องได้รับอนุญาตให้ทำการเปลี่ยนแปลงกับพีซีของคุณเพื่อให้ทำงานได้อย่างถูกต้อง การคลิก &lt;strong&gt;อนุญาต&lt;/strong&gt; จะขอสิทธิ์ผู้ดูแลระบบจากระบบเพื่อเตรียมโฟลเดอร์ของ Zivivode: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ การคลิก &lt;strong&gt;ปฏิเสธ&lt;/strong&gt; จะปิด Zivivode</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองซ่อมแซมเกมอีกครั้ง:</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>เล่นใน STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>กำลังตรวจหาอัปเดต...</translation>
     </message>
@@ -331,6 +331,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>กำลังติดตั้งซอฟต์แวร์เพิ่มเติม</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>กำลังรอการอนุญาตจากคุณเพื่อติดตั้งซอฟต์แวร์เพิ่มเติม</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>กำลังซ่อมแซมข้อมูล: เหลืออีก %1 MB</translation>
     </message>
@@ -355,7 +365,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>ฝ่ายสนับสนุน</translation>
     </message>
@@ -579,7 +589,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้</translation>
     </message>
@@ -592,7 +602,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้</translation>
     </message>
@@ -605,7 +615,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้
@@ -772,7 +782,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองอัปเดตเกมอีกครั้ง:</translation>
     </message>
@@ -807,8 +817,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่อติดตั้งเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเปิดหน้าต่างการควบคุมบัญชีผู้ใช้เพื่อให้คุณอนุญาตการติดตั้งซอฟต์แวร์เพิ่มเติม</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่อติดตั้งเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเรียกใช้โปรแกรมติดตั้งของผู้จัดจำหน่ายด้วยสิทธิ์ผู้ดูแลระบบ: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ</translation>
     </message>
 </context>
 <context>
@@ -911,7 +921,7 @@ Please, try again.</source>
         <translation>ข่าวสารทั้งหมด</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>ไม่สามารถโหลดบทความข่าวได้ โปรดลองอีกครั้งในภายหลัง</translation>
     </message>
@@ -1260,7 +1270,7 @@ and find friends to play with</source>
         <translation>ย้อนกลับ</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>ไม่สามารถโหลดโอเวอร์เลย์ของ Steam ได้</translation>
     </message>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Zivivode&apos;un düzgün çalışabilmesi için bilgisayarınızda değişiklik yapmasına izin vermeniz gerekir. &lt;strong&gt;İzin ver&lt;/strong&gt; düğmesine tıkladığınızda, değişiklikleri onaylamanız için Kullanıcı Hesabı Denetimi penceresine yönlendirilirsiniz. &lt;strong&gt;Reddet&lt;/strong&gt; düğmesine tıklarsanız Zivivode kapatılır.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Zivivode&apos;un düzgün çalışabilmesi için bilgisayarınızda değişiklik yapmasına izin vermeniz gerekir. &lt;strong&gt;İzin ver&lt;/strong&gt; düğmesine tıkladığınızda, Zivivode klasörünü hazırlamak için sistemden yönetici hakları istenir: bir yöneticinin parolasını girmeniz istenebilir. &lt;strong&gt;Reddet&lt;/strong&gt; düğmesine tıklarsanız Zivivode kapatılır.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -240,7 +240,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden onarmayı deneyin:</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>STEAM&apos;DE OYNA</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Checking for updates...</source>
         <translation>Güncellemeler denetleniyor...</translation>
     </message>
@@ -331,6 +331,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Ek yazılım yükleniyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Ek yazılımın yüklenmesi için izninizi bekliyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Veriler onarılıyor: kalan %1 MB</translation>
     </message>
@@ -355,7 +365,7 @@
         <translation>Mbit/sn</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Destek</translation>
     </message>
@@ -579,7 +589,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Sayfa içeriği yüklenemedi.</translation>
     </message>
@@ -592,7 +602,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Sayfa içeriği yüklenemedi.</translation>
     </message>
@@ -605,7 +615,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Sayfa içeriği yüklenemedi.
@@ -772,7 +782,7 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden güncellemeyi deneyin:</translation>
     </message>
@@ -807,8 +817,8 @@ Lütfen tekrar deneyin.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Oyunun yüklenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, ek yazılımın yüklenmesine izin vermeniz için Kullanıcı Hesabı Denetimi penceresine yönlendirilirsiniz.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Oyunun yüklenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, yayıncının yükleyicisi yönetici haklarıyla çalıştırılır: sisteminiz bir yöneticinin parolasını isteyebilir.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +921,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Tüm haberler</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Haber yüklenemiyor — lütfen daha sonra tekrar deneyin.</translation>
     </message>
@@ -1260,7 +1270,7 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
         <translation>Geri</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Steam arayüzü yüklenemiyor</translation>
     </message>

@@ -73,13 +73,16 @@ function speed(bytesPerSecond) {
 
 // The progress line. `p` holds: phase, state, value (bar value), patchesDone, patchesTotal,
 // uninstallProgress, loadedSize, totalSize, speed (bytes per second), peers, seeds,
-// hidePeerSeedInfo, dots, and `tr`, an object of translated templates keyed as below; its
-// optional "kbit" and "mbit" are the shown names of the speed units.
+// hidePeerSeedInfo, waiting (the load waits for the player's consent to its installers), dots,
+// and `tr`, an object of translated templates keyed as below; its optional "kbit" and "mbit" are
+// the shown names of the speed units.
 function progressText(p) {
     var t = p.tr
     var remaining = megabytesText(p.totalSize - p.loadedSize)
     if (p.phase === "checking_updates")
         return t.checking + p.dots
+    if (p.waiting && p.state !== "deinstallation")
+        return t.waiting + p.dots
     if (p.phase === "Applying patch" && p.patchesTotal <= 1)
         return t.patch.arg(p.value) + p.dots
     if (p.phase === "Applying patch")
@@ -90,6 +93,8 @@ function progressText(p) {
         return t.extracting.arg(p.value).arg(remaining)
     if (p.phase === "Verify patch")
         return t.verifying.arg(p.value) + p.dots
+    if (p.phase === "Installing redist")
+        return t.installing + p.dots
     if (p.phase === "")
         return p.dots
     if (p.state === "repairing")
