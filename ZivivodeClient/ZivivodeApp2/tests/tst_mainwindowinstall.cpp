@@ -355,6 +355,8 @@ void tst_MainWindowInstall::splitBuildWithRedistributables()
             left.prepend(text.section(QLatin1Char(' '), 2, 2).toDouble());
     }
     QVERIFY2(std::is_sorted(left.cbegin(), left.cend()), qPrintable(m_shownTexts.join(QLatin1Char('|'))));
+    // Meanwhile the bar shows the unpack done.
+    QTRY_COMPARE(bar->property("progress").toInt(), 100);
     shoot(m_window, "e2e-MainWindow-waiting-for-player");
     shoot(permission, "e2e-AskPermissionsWindow");
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
