@@ -4,7 +4,8 @@
 // window, gets its entry in the desktop's menu, is played and uninstalled through the uninstall
 // window; a paced install is stopped from the
 // page; its North American build (7-Zip volumes, redistributables) is installed and updated with
-// the user's consent in the permission window. Any QML warning fails the test. It runs on a private X server, where
+// the user's consent in the permission window, and an update whose installer is refused or fails
+// ends in an error window that says why. Any QML warning fails the test. It runs on a private X server, where
 // the pictures it keeps of the windows are drawn.
 
 #include "hub/zivivodemanager.h"
@@ -16,6 +17,7 @@
 #include "demoengine.h"
 #include "demogames.h"
 #include "demoproject.h"
+#include "fakebackend.h"
 #include "testutils.h"
 
 #include "qmltestharness.h"
@@ -31,10 +33,14 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using ZivivodeTest::DemoGames;
 
@@ -49,6 +55,8 @@ private slots:
     void installPlayUninstall();
     void stopDuringTheDownload();
     void splitBuildWithRedistributables();
+    void updateWhoseInstallerFails_data();
+    void updateWhoseInstallerFails();
 
 public slots:
     // The progress bar's texts as they change.
@@ -77,6 +85,10 @@ private:
     }
     // INSTALL on the page, then Install in the install window, which starts the first install.
     void installFromThePage(const QString &region = eu());
+    // Continue in the permission window once it shows.
+    void agreeToInstallers();
+    // Options, Uninstall and the uninstall window's button; waits until the game is gone.
+    void uninstallFromThePage();
     QString gamePath(const QString &region = eu()) const
     {
         return settings()->gamePath(DemoGames::PocketOrbitProject, region);
@@ -273,6 +285,9 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY(!m_window->property("shadowVisible").toBool());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
     QCOMPARE(menuEntries(), QStringList());
+    // It was the product's only entry: its menu folder is gone too.
+    QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)
+                               + QStringLiteral("/Zivivode Demo")));
 }
 
 // Stop on the page while the archive arrives slowly. The archive comes over HTTP ("Downloading
@@ -412,6 +427,121 @@ void tst_MainWindowInstall::splitBuildWithRedistributables()
     QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("preinstall"), ZivivodeTest::EventTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(region), ZivivodeTest::EventTimeout);
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+}
+
+void tst_MainWindowInstall::agreeToInstallers()
+{
+    QQuickWindow *permission = findWindow("main_window_permission");
+    QVERIFY(permission);
+    QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), ZivivodeTest::EventTimeout);
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+    QTRY_VERIFY(!permission->isVisible());
+}
+
+void tst_MainWindowInstall::uninstallFromThePage()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), ZivivodeTest::EventTimeout);
+    QmlTestHarness::clickWhenShown(find("options_button_area"));
+    QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+    QmlTestHarness::clickWhenShown(find("options_uninstall"));
+    QQuickWindow *uninstall = findWindow("uninstall_window");
+    QTRY_VERIFY(uninstall->isVisible());
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("preinstall"), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), ZivivodeTest::EventTimeout);
+}
+
+void tst_MainWindowInstall::updateWhoseInstallerFails_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the runtime installer changed since it was installed") << "changed";
+    QTest::newRow("the voice installer exits with code 1") << "exit 1";
+}
+
+// The update of the North American build to 61 whose installer is refused or fails: the player
+// is told which installer and why, the game stays at build 60 with its update still to do, and
+// nothing is downloaded again.
+void tst_MainWindowInstall::updateWhoseInstallerFails()
+{
+    QFETCH(QString, fault);
+    const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
+    m_project->engine()->setCdnRate(16 * 1024 * 1024);
+    m_hub->regionsController()->updateCurrentRegionByCode(us);
+    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), us);
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    installFromThePage(us);
+    if (QTest::currentTestFailed())
+        return;
+    agreeToInstallers();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    const QString game = gamePath(us);
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+
+    const QString runtime = game + QStringLiteral("redist/orbit-runtime-setup.sh");
+    QString reason;
+    if (fault == QLatin1String("changed")) {
+        // touch: a new modification time.
+        const QByteArray path = QFile::encodeName(runtime);
+        struct stat before = {};
+        QCOMPARE(::stat(path.constData(), &before), 0);
+        const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        QVERIFY(QTest::qWaitFor([&] {
+            struct stat now = {};
+            ::utimensat(AT_FDCWD, path.constData(), times, 0);
+            ::stat(path.constData(), &now);
+            return now.st_mtim.tv_sec != before.st_mtim.tv_sec || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
+        }, ZivivodeTest::EventTimeout));
+        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtime);
+    } else {
+        m_project->engine()->setVoiceInstallerExitCode(1);
+        reason = QStringLiteral("The installer %1 ended with code 1").arg(game + QStringLiteral("redist/orbit-voice-setup.sh"));
+    }
+    const auto demoInstaller = qScopeGuard([this] { m_project->engine()->setVoiceInstallerExitCode(0); });
+    const int volumes = m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
+
+    QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
+    finished.clear();
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    agreeToInstallers();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0), (QVariantList{reason, false}));
+
+    // Shown as other failed loads are.
+    QQuickWindow *message = findWindow("main_window_message");
+    QVERIFY(message);
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->property("text").toString(),
+             QStringLiteral("Game installation failed with error\n%1\nPlease, try again.").arg(reason));
+    shoot(message, fault == QLatin1String("changed") ? "e2e-ErrorWindow-update-installer-changed"
+                                                     : "e2e-ErrorWindow-update-installer-failed");
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
+    QTRY_VERIFY(!message->isVisible());
+
+    // Build 60 stays, with its update still to do; no volume came again.
+    QTRY_VERIFY(state() != QLatin1String("installation"));
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+    QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+    QVariant hasUpdates;
+    QVERIFY(QMetaObject::invokeMethod(m_window, "currentGameHasUpdates", Q_RETURN_ARG(QVariant, hasUpdates)));
+    QVERIFY(hasUpdates.toBool());
+    QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+    if (fault == QLatin1String("changed"))
+        QVERIFY(!QFileInfo::exists(game + QStringLiteral("redist/orbit-voice.log")));
+    shoot(m_window, fault == QLatin1String("changed") ? "e2e-MainWindow-update-installer-changed"
+                                                      : "e2e-MainWindow-update-installer-failed");
+
+    uninstallFromThePage();
 }
 
 int main(int argc, char **argv)

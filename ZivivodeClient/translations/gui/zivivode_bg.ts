@@ -91,7 +91,7 @@
         <translation>Вход с %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Имейл</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Парола</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Запомни ме</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>ВХОД</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Въведете поне %1 знака</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>ИГРАЙ В STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Проверка за актуализации...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>Размерът на данните е неизвестен</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(свободни %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Лицензионно споразумение</translation>
+        <translation>Лиценз</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>След няколко секунди ще бъдете пренасочени към уебсайта. Ако това не стане автоматично, копирайте връзката и я поставете в браузъра.</translation>
     </message>
@@ -939,7 +945,7 @@ Please, try again.</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Копиране на връзката</translation>
     </message>

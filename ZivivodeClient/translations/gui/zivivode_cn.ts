@@ -6,7 +6,7 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
         <source>Show license</source>
-        <translation>查看许可协议</translation>
+        <translation>查看许可证</translation>
     </message>
 </context>
 <context>
@@ -91,7 +91,7 @@
         <translation>使用 %1 登录</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>邮箱</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>记住我</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>登录</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>请输入至少 %1 个字符</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>在 STEAM 中游玩</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>数据大小未知</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>（可用 %1）</translation>
     </message>
@@ -647,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>许可协议</translation>
+        <translation>许可证</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>几秒钟后将跳转到网站。如果没有自动跳转，请将链接复制并粘贴到浏览器中。</translation>
     </message>
@@ -939,7 +945,7 @@ Please, try again.</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>复制链接</translation>
     </message>

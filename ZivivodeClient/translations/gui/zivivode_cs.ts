@@ -91,7 +91,7 @@
         <translation>Přihlásit se přes %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Heslo</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Zapamatovat si mě</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>PŘIHLÁSIT SE</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Zadejte alespoň %1 znaků</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>HRÁT VE STEAMU</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Hledání aktualizací...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>Velikost dat není známa</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(k dispozici %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Podrobnosti: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Licenční smlouva</translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Zkuste to prosím znovu.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Za několik sekund budete přesměrováni na web. Pokud se tak nestane automaticky, zkopírujte odkaz a vložte ho do prohlížeče.</translation>
     </message>
@@ -939,7 +945,7 @@ Zkuste to prosím znovu.</translation>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Kopírovat odkaz</translation>
     </message>

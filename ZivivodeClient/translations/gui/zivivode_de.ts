@@ -91,7 +91,7 @@
         <translation>Mit %1 anmelden</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>E-Mail</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Angemeldet bleiben</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>ANMELDEN</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Geben Sie mindestens %1 Zeichen ein</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>IN STEAM SPIELEN</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Suche nach Updates ...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>Datengröße unbekannt</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(verfügbar: %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Details: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Lizenzvereinbarung</translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Bitte versuchen Sie es erneut.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Sie werden in wenigen Sekunden zur Website weitergeleitet. Falls das nicht automatisch geschieht, kopieren Sie den Link bitte in Ihren Browser.</translation>
     </message>
@@ -939,7 +945,7 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Link kopieren</translation>
     </message>

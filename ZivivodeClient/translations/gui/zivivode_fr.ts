@@ -91,7 +91,7 @@
         <translation>Se connecter avec %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Adresse e-mail</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Rester connecté</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>SE CONNECTER</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Saisissez au moins %1 caractères</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>JOUER SUR STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Recherche de mises à jour…</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>Taille des données inconnue</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(disponible&#xa0;: %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Détails&#xa0;: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Contrat de licence</translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Veuillez réessayer.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Vous allez être redirigé vers le site web dans quelques secondes. Si ce n&apos;est pas le cas, veuillez copier le lien et le coller dans votre navigateur.</translation>
     </message>
@@ -939,7 +945,7 @@ Veuillez réessayer.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Copier le lien</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>כניסה באמצעות %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>דוא&quot;ל</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>סיסמה</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>זכור אותי</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>כניסה</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>יש להזין לפחות %1 תווים</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>שחקו ב-STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>מתבצעת בדיקת עדכונים...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>גודל הנתונים לא ידוע</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(פנויים %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>הסכם הרישיון</translation>
+        <translation>רישיון</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>בעוד כמה שניות ייפתח האתר. אם זה לא קורה אוטומטית, יש להעתיק את הקישור ולהדביק אותו בדפדפן.</translation>
     </message>
@@ -939,7 +945,7 @@ Please, try again.</source>
         <translation>שגיאה</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>העתקת קישור</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>Accedi con %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Indirizzo e-mail</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Ricordami</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>ACCEDI</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Inserire almeno %1 caratteri</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>GIOCA SU STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Ricerca di aggiornamenti…</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>Dimensioni dei dati sconosciute</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(disponibili: %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Dettagli: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Contratto di licenza</translation>
+        <translation>Licenza</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Riprovare.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Tra pochi secondi verrà aperto il sito web. Se non si apre automaticamente, copiare il link e incollarlo nel browser.</translation>
     </message>
@@ -939,7 +945,7 @@ Riprovare.</translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Copia link</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>%1でサインイン</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>メールアドレス</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>ログイン状態を保持</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>サインイン</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>%1文字以上入力してください</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>STEAMでプレイ</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>アップデートを確認中...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>データサイズ不明</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>（空き容量 %1）</translation>
     </message>
@@ -647,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>使用許諾契約</translation>
+        <translation>ライセンス</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>数秒後にウェブサイトへ移動します。自動で移動しない場合は、リンクをコピーしてブラウザーに貼り付けてください。</translation>
     </message>
@@ -939,7 +945,7 @@ Please, try again.</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>リンクをコピー</translation>
     </message>

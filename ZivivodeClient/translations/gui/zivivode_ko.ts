@@ -91,7 +91,7 @@
         <translation>%1 계정으로 로그인</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>이메일</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>로그인 상태 유지</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>로그인</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>%1자 이상 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>STEAM에서 플레이</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>업데이트 확인 중...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>데이터 크기 알 수 없음</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(사용 가능: %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>라이선스 계약</translation>
+        <translation>라이선스</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>잠시 후 웹사이트로 이동합니다. 자동으로 이동하지 않으면 링크를 복사하여 브라우저에 붙여 넣으세요.</translation>
     </message>
@@ -939,7 +945,7 @@ Please, try again.</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>링크 복사</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>Iniciar sessão com %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Endereço de e-mail</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Palavra-passe</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Manter sessão iniciada</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>INICIAR SESSÃO</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Introduza pelo menos %1 caracteres</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>JOGAR NO STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>A procurar atualizações…</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>Tamanho dos dados desconhecido</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(disponível: %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Detalhes: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Contrato de licença</translation>
+        <translation>Licença</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Tente novamente.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>O site será aberto dentro de alguns segundos. Se isso não acontecer automaticamente, copie a ligação e cole-a no navegador.</translation>
     </message>
@@ -939,7 +945,7 @@ Tente novamente.</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Copiar ligação</translation>
     </message>

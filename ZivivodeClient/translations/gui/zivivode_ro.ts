@@ -91,7 +91,7 @@
         <translation>Conectați-vă cu %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Adresă de e-mail</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Parolă</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Rămâneți conectat</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>CONECTAȚI-VĂ</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Introduceți cel puțin %1 caractere</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>JUCAȚI ÎN STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Se caută actualizări…</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>Dimensiunea datelor este necunoscută</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(disponibil: %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Detalii: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Acord de licență</translation>
+        <translation>Licență</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Site-ul se va deschide în câteva secunde. Dacă acest lucru nu se întâmplă automat, copiați linkul și lipiți-l în browser.</translation>
     </message>
@@ -939,7 +945,7 @@ Please, try again.</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Copiați linkul</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>Войти через %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Эл. почта</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Пароль</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Запомнить меня</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>ВОЙТИ</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Введите не менее %1 символов</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>ИГРАТЬ В STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Проверка обновлений...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>Размер данных неизвестен</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(доступно %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Лицензионное соглашение</translation>
+        <translation>Лицензия</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Через несколько секунд вы будете перенаправлены на сайт. Если этого не произойдёт, скопируйте ссылку и вставьте её в браузер.</translation>
     </message>
@@ -939,7 +945,7 @@ Please, try again.</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Копировать ссылку</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>เข้าสู่ระบบด้วย %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>อีเมล</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>รหัสผ่าน</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>จดจำฉันไว้</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>เข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>ป้อนอย่างน้อย %1 ตัวอักษร</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>เล่นใน STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>กำลังตรวจหาอัปเดต...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>ไม่ทราบขนาดข้อมูล</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(ว่าง %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>ข้อตกลงการอนุญาตให้ใช้สิทธิ์</translation>
+        <translation>สัญญาอนุญาต</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>ระบบจะนำคุณไปยังเว็บไซต์ในอีกไม่กี่วินาที หากไม่เปลี่ยนหน้าโดยอัตโนมัติ โปรดคัดลอกลิงก์แล้ววางในเบราว์เซอร์</translation>
     </message>
@@ -939,7 +945,7 @@ Please, try again.</source>
         <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>คัดลอกลิงก์</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>%1 ile giriş yap</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>E-posta</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Şifre</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Beni hatırla</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>GİRİŞ YAP</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>En az %1 karakter girin</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>STEAM&apos;DE OYNA</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Güncellemeler denetleniyor...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>Veri boyutu bilinmiyor</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(kullanılabilir: %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Ayrıntılar: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Lisans sözleşmesi</translation>
+        <translation>Lisans</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Lütfen tekrar deneyin.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Birkaç saniye içinde web sitesine yönlendirileceksiniz. Bu otomatik olarak gerçekleşmezse lütfen bağlantıyı kopyalayıp tarayıcınıza yapıştırın.</translation>
     </message>
@@ -939,7 +945,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Bağlantıyı kopyala</translation>
     </message>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
         <source>Show license</source>
-        <translation>檢視授權合約</translation>
+        <translation>檢視授權條款</translation>
     </message>
 </context>
 <context>
@@ -91,7 +91,7 @@
         <translation>使用 %1 登入</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>電子郵件</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>密碼</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>記住我</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>登入</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>請輸入至少 %1 個字元</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>在 STEAM 中遊玩</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>正在檢查更新...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>資料大小不明</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>（可用 %1）</translation>
     </message>
@@ -647,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>授權合約</translation>
+        <translation>授權條款</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>幾秒後將前往網站。如果沒有自動前往，請將連結複製並貼到瀏覽器中。</translation>
     </message>
@@ -939,7 +945,7 @@ Please, try again.</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>複製連結</translation>
     </message>

@@ -91,7 +91,7 @@
         <translation>Đăng nhập bằng %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+185"/>
         <source>Email</source>
         <translation>Email</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Mật khẩu</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Ghi nhớ đăng nhập</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>ĐĂNG NHẬP</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Nhập ít nhất %1 ký tự</translation>
     </message>
 </context>
 <context>
@@ -300,7 +306,7 @@
         <translation>CHƠI TRÊN STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Đang kiểm tra bản cập nhật...</translation>
     </message>
@@ -443,7 +449,7 @@
         <translation>Không rõ dung lượng dữ liệu</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(còn trống %1)</translation>
     </message>
@@ -647,7 +653,7 @@ Chi tiết: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Thỏa thuận cấp phép</translation>
+        <translation>Giấy phép</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -929,7 +935,7 @@ Vui lòng thử lại.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Bạn sẽ được chuyển đến trang web sau vài giây. Nếu việc này không tự động diễn ra, vui lòng sao chép liên kết và dán vào trình duyệt.</translation>
     </message>
@@ -939,7 +945,7 @@ Vui lòng thử lại.</translation>
         <translation>Lỗi</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Sao chép liên kết</translation>
     </message>

@@ -181,6 +181,44 @@ private slots:
         QCOMPARE(find("login_sign_in_button")->property("text").toString(), QStringLiteral("LOADING"));
     }
 
+    // Once the user has typed a password, a line under the field says why SIGN IN stays dim while
+    // it is too short; it fits the gap above "Remember me", so the form keeps its height.
+    void passwordRuleOnceTyped_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("nothing typed") << "" << false;
+        QTest::newRow("one character") << "x" << true;
+        QTest::newRow("five characters") << "12345" << true;
+        QTest::newRow("six characters") << "123456" << false;
+    }
+
+    void passwordRuleOnceTyped()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, shown);
+        QVERIFY(open());
+        deliverProviders({});
+        QTRY_COMPARE(basePart()->property("height").toReal(), 32.0 + 204 + 29);
+        auto *rule = qobject_cast<QQuickItem *>(find("login_password_rule"));
+        QVERIFY(rule);
+        QVERIFY(!rule->isVisible());
+
+        type("login_input_text_field", QStringLiteral("demo@example.test"));
+        type("password_input_text_field", password);
+        QCOMPARE(rule->isVisible(), shown);
+        QCOMPARE(signInEnabled(), password.size() >= 6);
+        if (!shown)
+            return;
+        QCOMPARE(rule->property("text").toString(), QStringLiteral("Enter at least 6 characters"));
+        auto *field = qobject_cast<QQuickItem *>(find("password_input_text_field"));
+        auto *rememberMe = qobject_cast<QQuickItem *>(find("login_remember_me"));
+        QVERIFY(rule->height() > 0);
+        QVERIFY(rule->y() >= field->y() + field->height());
+        QVERIFY(rule->y() + rule->height() <= rememberMe->y());
+        QCOMPARE(basePart()->property("height").toReal(), 32.0 + 204 + 29);
+    }
+
     void providerButtons_data()
     {
         QTest::addColumn<int>("count");
@@ -246,6 +284,42 @@ private slots:
                  QStringLiteral("Social authentication failed.\nThere was a problem with your request: 'no such account'. Please try again."));
         QVERIFY(!infoWindow()->isVisible());
         QCOMPARE(state(), QStringLiteral("ready"));
+    }
+
+    // The info window of a provider sign-in shows the address it offers for copying as selectable
+    // text: without a browser that opens by itself the user can still see where to go.
+    void providerLinkShown()
+    {
+        QVERIFY(open());
+        deliverProviders(providers(3));
+        QmlTestHarness::click(find("login_provider_icon_facebook"));
+        QTRY_VERIFY(infoWindow()->isVisible());
+        QObject *link = QmlTestHarness::findByName(infoWindow(), QStringLiteral("open_url_externally_link"));
+        QVERIFY(link);
+        auto *view = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(infoWindow(), QStringLiteral("open_url_externally_link_view")));
+        QVERIFY(view);
+        // Not yet offered: the session has not made its address.
+        QVERIFY(!view->isVisible());
+
+        const QString url = QStringLiteral("https://login.example/social/facebook?projectId=2&fields=email"
+                                           "&login_url=http%3A%2F%2Flocalhost%3A4711%2FQk7fZ0aLmP3xR9sT2vW5yB8n");
+        QObject *session = auth()->property("CurrentSession").value<QObject *>();
+        QVERIFY(session);
+        QMetaObject::invokeMethod(session, "loginUrlIsReady", Q_ARG(QString, url));
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(link->property("text").toString(), url);
+        QVERIFY(link->property("readOnly").toBool());
+        QVERIFY(link->property("selectByMouse").toBool());
+        QVERIFY(view->height() > 0);
+        QVERIFY(QmlTestHarness::findByName(infoWindow(), QStringLiteral("open_url_externally_copy_button"))->property("visible").toBool());
+        QMetaObject::invokeMethod(link, "selectAll");
+        QCOMPARE(link->property("selectedText").toString(), url);
+
+        // The browser did not open: the address stays, and the window can be closed.
+        QMetaObject::invokeMethod(session, "openUrlExternallyError", Q_ARG(QString, url));
+        QTRY_VERIFY(infoWindow()->property("closable").toBool());
+        QVERIFY(view->isVisible());
+        QCOMPARE(link->property("text").toString(), url);
     }
 
     void errorMessages_data()

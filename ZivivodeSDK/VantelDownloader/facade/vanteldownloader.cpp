@@ -31,6 +31,8 @@ const QString kComponent = QStringLiteral("distribution");
 const QString kAnswerFile = QStringLiteral("/serverAnswer.xml");
 const QString kNoAnswerText =
     QStringLiteral("Can't getting game build download info, timeout error or crashed itnernet connection");
+// The tag of an install step's failure.
+constexpr const char *kInstallStepType = "InstallAction";
 const QString kEmptyAnswerText =
     QStringLiteral("Can't getting game build download info, maybe crashed internet connection");
 
@@ -278,7 +280,10 @@ void VantelDownloader::onError(QString errorMessage, QString errorType)
     qCCritical(lcDownloader).noquote() << "have error:" << errorMessage;
     stop();
     const QString detailed = QStringLiteral("Error type: %1; message: %2").arg(errorType, errorMessage);
-    if (m_fullVersion || m_repair || m_lastHttpStatus == 0) {
+    // A full download cannot mend an install step: it brings the same installers and, without
+    // redistributables, runs none. A refused or failed install step ends the start.
+    const bool installStep = errorType == QLatin1String(kInstallStepType);
+    if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep) {
         report(m_repair ? QStringLiteral("Failed repair game") : QStringLiteral("Failed install game"), detailed,
                m_lastQueryUrl);
         emit error(errorMessage, errorType, m_lastHttpStatus == 0 && !m_localStart);

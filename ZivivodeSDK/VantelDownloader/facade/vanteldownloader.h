@@ -30,8 +30,9 @@ struct AnswerVerdict;
 // the prepared answer ("serverAnswer.xml" in the engine's base folder), checks the disk space and
 // queues the steps; the caller then emits needStart(). Whether there is anything to do is read
 // from the parsed steps (AnswerVerdict); an answer to a query for the whole game that writes
-// nothing into the game folder is an error, never "nothing to update". Failures end in error(); a
-// failed update is retried once as a full download.
+// nothing into the game folder is an error, never "nothing to update". Failures end in error(); an
+// update that fails in a download, unpack or patch step is retried once as a full download (one
+// whose install step was refused or failed is not: that ends in error()).
 //
 // Calling order: setCredentials, start(repair, noRedistr); answerChecked(true) → needStart();
 // success or error ends the start. engineStopped() tells when a stopped engine's thread has ended

@@ -26,7 +26,10 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Vantel::VantelDownloader;
 using ZivivodeTest::DemoEngine;
@@ -453,6 +456,7 @@ private slots:
         QTest::newRow("replaced by a delta of a patch") << "delta" << true;
         QTest::newRow("placed by an earlier install") << "earlier" << true;
         QTest::newRow("changed since an earlier install placed it") << "changed" << false;
+        QTest::newRow("given another mode and a hard link since an earlier install placed it") << "metadata" << true;
     }
 
     void installRecord()
@@ -496,13 +500,27 @@ private slots:
             steps = "<action type=\"extract\" file=\"" + (archive + (volumes ? QStringLiteral(".001") : QString())).toUtf8()
                 + "\" to=\"" + m_game.toUtf8() + "\"/><action type=\"wait\"/>";
         }
-        if (source == QLatin1String("earlier") || source == QLatin1String("changed")) {
+        if (source == QLatin1String("earlier") || source == QLatin1String("changed")
+            || source == QLatin1String("metadata")) {
             // One install places the installer; a later one, with a record read from the game
             // folder, runs it.
             QCOMPARE(runSteps(steps), QString());
             QVERIFY(QFile::exists(m_game + QLatin1Char('/') + QLatin1String(Vantel::InstallRecord::FileName)));
             if (source == QLatin1String("changed"))
                 QVERIFY(ZivivodeTest::writeFile(setup, script + "# changed\n"));
+            if (source == QLatin1String("metadata")) {
+                // What a backup tool or a user may do; each gives the file a new change time.
+                const QByteArray path = QFile::encodeName(setup);
+                struct stat before;
+                QCOMPARE(::stat(path.constData(), &before), 0);
+                QCOMPARE(::link(path.constData(), (path + ".bak").constData()), 0);
+                QVERIFY(QTest::qWaitFor([&] {
+                    struct stat now;
+                    ::chmod(path.constData(), 0700);
+                    ::stat(path.constData(), &now);
+                    return now.st_ctim.tv_sec != before.st_ctim.tv_sec || now.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
+                }, ZivivodeTest::EventTimeout));
+            }
             steps.clear();
         }
         const QString error = runSteps(steps + installStep(setup));
@@ -733,6 +751,77 @@ private slots:
         const QList<qint64> patchingPercents = percents(patching);
         QVERIFY2(std::is_sorted(patchingPercents.cbegin(), patchingPercents.cend()), qPrintable(describe(patching)));
         QCOMPARE(patchingPercents.last(), qint64(100));
+    }
+
+    void updateWhoseInstallStepFails_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the runtime installer changed since it was installed") << "changed";
+        QTest::newRow("the voice installer exits with code 1") << "exit 1";
+    }
+
+    void updateWhoseInstallStepFails()
+    {
+        // Neither is a fault a full download could mend: the update ends in an error that names
+        // the installer and why, build 60 stays, and nothing is downloaded again.
+        QFETCH(QString, fault);
+        const QString runtime = m_game + QStringLiteral("/redist/orbit-runtime-setup.sh");
+        const QString voice = m_game + QStringLiteral("/redist/orbit-voice-setup.sh");
+        const QString runtimeLog = m_game + QStringLiteral("/redist/orbit-runtime.log");
+        const auto load = [this](Session &session) {
+            connect(&session.engine, &VantelDownloader::installActionsStarted, &session.engine,
+                    &VantelDownloader::resume, Qt::QueuedConnection);
+            session.engine.setCredentials(m_game, m_temp, QLatin1String(DemoEngine::SplitRegion), tesselUrl(),
+                                          DemoEngine::ProjectId, QString());
+            session.engine.start(false);
+            return session.ended();
+        };
+        {
+            Session install(m_requester);
+            QVERIFY(load(install));
+            QCOMPARE(install.error.count(), 0);
+        }
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        QString expected;
+        if (fault == QLatin1String("changed")) {
+            // What `touch` does: a new modification time.
+            const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+            const struct timespec before = [&] {
+                struct stat st;
+                ::stat(QFile::encodeName(runtime).constData(), &st);
+                return st.st_mtim;
+            }();
+            QVERIFY(QTest::qWaitFor([&] {
+                struct stat st;
+                ::utimensat(AT_FDCWD, QFile::encodeName(runtime).constData(), times, 0);
+                ::stat(QFile::encodeName(runtime).constData(), &st);
+                return st.st_mtim.tv_sec != before.tv_sec || st.st_mtim.tv_nsec != before.tv_nsec;
+            }, ZivivodeTest::EventTimeout));
+            expected = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtime);
+        } else {
+            m_demo->setVoiceInstallerExitCode(1);
+            expected = QStringLiteral("The installer %1 ended with code 1").arg(voice);
+        }
+        const int queries = m_backend->requests("GET", QStringLiteral("/updates")).size();
+        const int volumes = m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
+
+        Session update(m_requester);
+        QSignalSpy failed(&update.engine, &VantelDownloader::installActionsFailed);
+        QVERIFY(load(update));
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        QCOMPARE(update.error.at(0), (QVariantList{expected, QStringLiteral("InstallAction"), false}));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        const auto queried = m_backend->requests("GET", QStringLiteral("/updates"));
+        QCOMPARE(queried.size(), queries + 1);
+        QCOMPARE(QUrlQuery(queried.last().query).queryItemValue(QStringLiteral("version")), QStringLiteral("60"));
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+        if (fault == QLatin1String("changed")) {
+            // The refused installer stopped the update: the voice installer never ran.
+            QVERIFY(!QFile::exists(m_game + QStringLiteral("/redist/orbit-voice.log")));
+            QCOMPARE(ZivivodeTest::readFile(runtimeLog), QByteArray("Orbit Runtime 1.0 installed (arguments: --quiet --from-launcher)\n"));
+        }
     }
 
     void northAmericanBuildWithItsRedistributables()

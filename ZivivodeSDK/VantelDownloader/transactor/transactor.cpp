@@ -606,9 +606,9 @@ void Transactor::_saveInstallRecord()
         qCWarning(lcTransactor) << "The install record could not be saved; its new files count for this run only";
 }
 
-bool Transactor::isInstalledFile(const QString &path)
+InstallRecord::Verdict Transactor::installedFileVerdict(const QString &path)
 {
-    return _installRecord().contains(path);
+    return _installRecord().check(path);
 }
 
 // ---- BitTorrent ----

@@ -343,8 +343,9 @@ VWindow {
             Text {
                 objectName: "install_available"
                 anchors.baseline: requiredLabel.baseline
-                // The size reads left to right inside right-to-left text too (an isolate).
-                text: qsTr("(available %1)").arg("\u2066" + installWindow.availableText + "\u2069") + ZivivodeManager.lang.emptyString
+                // The size keeps its own direction inside text of the other direction (an isolate):
+                // "52.8 MB" left to right in Hebrew, an Arabic size right to left.
+                text: qsTr("(available %1)").arg("\u2068" + installWindow.availableText + "\u2069") + ZivivodeManager.lang.emptyString
                 font.family: fontRegularFamily
                 font.pixelSize: 13
                 color: content.s.secondary_window_text_color || "#80ffffff"

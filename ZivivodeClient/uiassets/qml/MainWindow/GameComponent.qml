@@ -270,6 +270,7 @@ Item {
         hidePeerSeedInfo: vApp.configManager.hidePeerSeedInfo(),
         waiting: w ? w.waitingForPlayer === true : false,
         dots: dots,
+        locale: Qt.locale(ZivivodeManager.lang.localeName),
         tr: {
             checking: qsTr("Checking for updates...") + ZivivodeManager.lang.emptyString,
             patch: qsTr("Applying patch: %1%"),
