@@ -37,6 +37,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -59,6 +61,13 @@ private slots:
 public slots:
     // The progress bar's texts as they change.
     void recordText() { m_texts << sender()->property("text").toString(); }
+    // The progress bar's text of each frame the window draws, when it changed: what the user sees.
+    void recordShownText()
+    {
+        const QString text = find("game_page_progress_bar")->property("text").toString();
+        if (m_shownTexts.isEmpty() || m_shownTexts.constLast() != text)
+            m_shownTexts << text;
+    }
 
 private:
     static VantelSDK::SDKSettings *settings() { return VantelSDK::VApplication::instance().settingsManager(); }
@@ -100,7 +109,29 @@ private:
     ZivivodeManager *m_hub = nullptr;
     QQuickWindow *m_window = nullptr;
     QStringList m_texts;
+    QStringList m_shownTexts;
 };
+
+namespace {
+
+// The percentages of the texts that start with `start` followed by a number and "%", in order.
+QList<int> percentsOf(const QStringList &texts, const QString &start)
+{
+    QList<int> percents;
+    for (const QString &text : texts) {
+        if (!text.startsWith(start))
+            continue;
+        bool ok = false;
+        const int percent = text.mid(start.size()).section(QLatin1Char('%'), 0, 0).toInt(&ok);
+        if (ok)
+            percents << percent;
+    }
+    return percents;
+}
+
+const QString kWaiting = QStringLiteral("Waiting for your permission to install additional software");
+
+} // namespace
 
 void tst_MainWindowInstall::initTestCase()
 {
@@ -312,13 +343,36 @@ void tst_MainWindowInstall::splitBuildWithRedistributables()
     const QString voiceLog = game + QStringLiteral("redist/orbit-voice.log");
     const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
 
-    // The volumes arrive and are unpacked; then the launcher asks before it runs the installer.
+    // The volumes arrive and are unpacked, the bar showing the unpack's own figures as they rise;
+    // then the launcher asks before it runs the installer, and the page says that it waits.
+    QObject *bar = find("game_page_progress_bar");
+    m_shownTexts.clear();
+    QMetaObject::Connection frames = connect(m_window, &QQuickWindow::afterAnimating, this,
+                                             &tst_MainWindowInstall::recordShownText, Qt::DirectConnection);
     QQuickWindow *permission = findWindow("main_window_permission");
     QVERIFY(permission);
     QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), ZivivodeTest::EventTimeout);
     QVERIFY(m_window->property("shadowVisible").toBool());
     QVERIFY(!QFileInfo::exists(runtimeLog));
     QVERIFY(QFileInfo::exists(game + QStringLiteral("data/orbit.pak")));
+    QTRY_VERIFY2(bar->property("text").toString().startsWith(kWaiting), qPrintable(bar->property("text").toString()));
+    QTRY_VERIFY2(!m_shownTexts.isEmpty() && m_shownTexts.constLast().startsWith(kWaiting),
+                 qPrintable(m_shownTexts.join(QLatin1Char('|'))));
+    disconnect(frames);
+    // The unpack shows its own figures: the percentage rises while the unpacked size left falls;
+    // neither the download's figures nor none at all come first.
+    const QList<int> unpacking = percentsOf(m_shownTexts, QStringLiteral("Extracting: "));
+    QVERIFY2(!unpacking.isEmpty() && std::is_sorted(unpacking.cbegin(), unpacking.cend()),
+             qPrintable(m_shownTexts.join(QLatin1Char('|'))));
+    QList<double> left;
+    for (const QString &text : qAsConst(m_shownTexts)) {
+        if (text.startsWith(QLatin1String("Extracting: ")))
+            left.prepend(text.section(QLatin1Char(' '), 2, 2).toDouble());
+    }
+    QVERIFY2(std::is_sorted(left.cbegin(), left.cend()), qPrintable(m_shownTexts.join(QLatin1Char('|'))));
+    // Meanwhile the bar shows the unpack done.
+    QTRY_COMPARE(bar->property("progress").toInt(), 100);
+    shoot(m_window, "e2e-MainWindow-waiting-for-player");
     shoot(permission, "e2e-AskPermissionsWindow");
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
     QTRY_VERIFY(!permission->isVisible());
@@ -337,9 +391,17 @@ void tst_MainWindowInstall::splitBuildWithRedistributables()
     QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
     shoot(m_window, "e2e-MainWindow-update");
     finished.clear();
+    m_shownTexts.clear();
+    frames = connect(m_window, &QQuickWindow::afterAnimating, this, &tst_MainWindowInstall::recordShownText,
+                     Qt::DirectConnection);
     QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     QTRY_COMPARE(state(), QStringLiteral("installation"));
     QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY2(!m_shownTexts.isEmpty() && m_shownTexts.constLast().startsWith(kWaiting),
+                 qPrintable(m_shownTexts.join(QLatin1Char('|'))));
+    disconnect(frames);
+    const QList<int> patching = percentsOf(m_shownTexts, QStringLiteral("Applying patch: "));
+    QVERIFY2(std::is_sorted(patching.cbegin(), patching.cend()), qPrintable(m_shownTexts.join(QLatin1Char('|'))));
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));

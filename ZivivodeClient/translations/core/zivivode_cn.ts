@@ -145,7 +145,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
         <source>Can&apos;t extract. %1</source>
         <translation>无法解压。%1</translation>
     </message>
@@ -155,7 +155,8 @@
         <translation>错误：找不到文件 %1</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+49"/>
+        <location line="+115"/>
         <source>Unpacking error, details in logs.</source>
         <translation>解压出错，详细信息请查看日志。</translation>
     </message>
@@ -240,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+141"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>无法解析服务器的启动响应：%1</translation>
     </message>
@@ -258,7 +259,7 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>无法打开服务器响应文件 %1</translation>
     </message>
@@ -273,7 +274,7 @@
         <translation>无法创建临时文件夹</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+334"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新服务的响应没有向游戏文件夹安装任何内容</translation>
     </message>

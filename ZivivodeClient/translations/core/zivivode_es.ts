@@ -145,7 +145,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
         <source>Can&apos;t extract. %1</source>
         <translation>No se puede extraer. %1</translation>
     </message>
@@ -155,7 +155,8 @@
         <translation>Error: no se encuentra el archivo %1</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+49"/>
+        <location line="+115"/>
         <source>Unpacking error, details in logs.</source>
         <translation>Error al extraer; consulte los detalles en los registros.</translation>
     </message>
@@ -240,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+141"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>no se puede leer la respuesta de inicio: %1</translation>
     </message>
@@ -258,7 +259,7 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>No se puede abrir el archivo de respuesta del servidor %1</translation>
     </message>
@@ -273,7 +274,7 @@
         <translation>No se ha podido crear la carpeta de archivos temporales</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+334"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>La respuesta del servicio de actualización no instala nada en la carpeta del juego</translation>
     </message>

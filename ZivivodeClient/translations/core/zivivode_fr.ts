@@ -145,7 +145,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
         <source>Can&apos;t extract. %1</source>
         <translation>Extraction impossible. %1</translation>
     </message>
@@ -155,7 +155,8 @@
         <translation>Erreur&#xa0;: fichier %1 introuvable</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+49"/>
+        <location line="+115"/>
         <source>Unpacking error, details in logs.</source>
         <translation>Erreur d&apos;extraction, détails dans les journaux.</translation>
     </message>
@@ -240,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+141"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>réponse de lancement illisible&#xa0;: %1</translation>
     </message>
@@ -258,7 +259,7 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier de réponse du serveur %1</translation>
     </message>
@@ -273,7 +274,7 @@
         <translation>Impossible de créer le dossier des fichiers temporaires</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+334"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>La réponse du service de mise à jour n&apos;installe rien dans le dossier du jeu</translation>
     </message>

@@ -145,7 +145,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
         <source>Can&apos;t extract. %1</source>
         <translation>압축을 해제할 수 없습니다. %1</translation>
     </message>
@@ -155,7 +155,8 @@
         <translation>오류: %1 파일을 찾을 수 없습니다</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+49"/>
+        <location line="+115"/>
         <source>Unpacking error, details in logs.</source>
         <translation>압축 해제 오류입니다. 자세한 내용은 로그를 확인하세요.</translation>
     </message>
@@ -240,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+141"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>실행 응답을 해석할 수 없습니다: %1</translation>
     </message>
@@ -258,7 +259,7 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>서버 응답 파일 %1을(를) 열 수 없습니다</translation>
     </message>
@@ -273,7 +274,7 @@
         <translation>임시 파일 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+334"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>업데이트 서비스의 응답이 게임 폴더에 아무것도 설치하지 않습니다</translation>
     </message>

@@ -145,7 +145,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
         <source>Can&apos;t extract. %1</source>
         <translation>無法解壓縮。%1</translation>
     </message>
@@ -155,7 +155,8 @@
         <translation>錯誤：找不到檔案 %1</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+49"/>
+        <location line="+115"/>
         <source>Unpacking error, details in logs.</source>
         <translation>解壓縮時發生錯誤，詳細資訊請查看記錄檔。</translation>
     </message>
@@ -240,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+141"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>無法解析伺服器的啟動回應：%1</translation>
     </message>
@@ -258,7 +259,7 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>無法開啟伺服器回應檔案 %1</translation>
     </message>
@@ -273,7 +274,7 @@
         <translation>無法建立暫存檔資料夾</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+334"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新服務的回應未在遊戲資料夾中安裝任何內容</translation>
     </message>

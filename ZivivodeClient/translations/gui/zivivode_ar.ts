@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>ليعمل Zivivode بشكل صحيح، يجب أن تسمح له بإجراء تغييرات على جهازك. سيؤدي النقر على &lt;strong&gt;سماح&lt;/strong&gt; إلى فتح نافذة التحكم في حساب المستخدم للموافقة على التغييرات. وسيؤدي النقر على &lt;strong&gt;رفض&lt;/strong&gt; إلى إغلاق Zivivode.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>ليعمل Zivivode بشكل صحيح، يجب أن تسمح له بإجراء تغييرات على جهازك. سيؤدي النقر على &lt;strong&gt;سماح&lt;/strong&gt; إلى طلب صلاحيات المسؤول من النظام لتجهيز مجلد Zivivode، وقد تُطلب منك كلمة مرور المسؤول. وسيؤدي النقر على &lt;strong&gt;رفض&lt;/strong&gt; إلى إغلاق Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة إصلاح اللعبة مرة أخرى:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>العب في STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>جارٍ البحث عن تحديثات...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>جارٍ تثبيت البرامج الإضافية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>في انتظار إذنك لتثبيت البرامج الإضافية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>جارٍ إصلاح البيانات: المتبقي %1 ميغابايت</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>ميغابت/ث</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>الدعم</translation>
     </message>
@@ -778,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة تحديث اللعبة مرة أخرى:</translation>
     </message>
@@ -813,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>يتطلب تثبيت اللعبة برامج إضافية. سيؤدي النقر على &lt;strong&gt;متابعة&lt;/strong&gt; إلى فتح نافذة التحكم في حساب المستخدم للسماح بتثبيت البرامج الإضافية.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>يتطلب تثبيت اللعبة برامج إضافية. سيؤدي النقر على &lt;strong&gt;متابعة&lt;/strong&gt; إلى تشغيل برنامج التثبيت الخاص بالناشر بصلاحيات المسؤول، وقد يطلب منك النظام كلمة مرور المسؤول.</translation>
     </message>
 </context>
 <context>

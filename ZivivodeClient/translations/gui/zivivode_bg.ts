@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>За да работи правилно, Zivivode се нуждае от разрешение да прави промени на компютъра ви. Щракнете върху &lt;strong&gt;Разрешаване&lt;/strong&gt;, за да преминете към прозореца за управление на потребителските акаунти и да разрешите промените. Ако щракнете върху &lt;strong&gt;Отхвърляне&lt;/strong&gt;, Zivivode ще бъде затворен.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>За да работи правилно, Zivivode се нуждае от разрешение да прави промени на компютъра ви. Щракнете върху &lt;strong&gt;Разрешаване&lt;/strong&gt;, за да бъдат поискани от системата администраторски права за подготовката на папката на Zivivode: възможно е да ви бъде поискана паролата на администратор. Ако щракнете върху &lt;strong&gt;Отхвърляне&lt;/strong&gt;, Zivivode ще бъде затворен.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Затворете следните приложения и опитайте отново да поправите играта:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>ИГРАЙ В STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Проверка за актуализации...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Инсталиране на допълнителен софтуер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Изчакване на разрешението ви за инсталиране на допълнителен софтуер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Поправяне на данните: остават %1 МБ</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Мбит/с</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Поддръжка</translation>
     </message>
@@ -778,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Затворете следните приложения и опитайте отново да актуализирате играта:</translation>
     </message>
@@ -813,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>За инсталирането на играта е необходим допълнителен софтуер. Щракнете върху &lt;strong&gt;Продължаване&lt;/strong&gt;, за да преминете към прозореца за управление на потребителските акаунти и да разрешите инсталирането му.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>За инсталирането на играта е необходим допълнителен софтуер. Щракнете върху &lt;strong&gt;Продължаване&lt;/strong&gt;, за да стартирате инсталатора на издателя с администраторски права: системата може да ви поиска паролата на администратор.</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>为确保 Zivivode 正常运行，需要允许其对您的电脑进行更改。点击&lt;strong&gt;允许&lt;/strong&gt;将打开“用户帐户控制”窗口，以批准这些更改。点击&lt;strong&gt;拒绝&lt;/strong&gt;将关闭 Zivivode。</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>为确保 Zivivode 正常运行，需要允许其对您的电脑进行更改。点击&lt;strong&gt;允许&lt;/strong&gt;将向系统请求管理员权限，以准备 Zivivode 的文件夹：系统可能会要求您输入管理员密码。点击&lt;strong&gt;拒绝&lt;/strong&gt;将关闭 Zivivode。</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试修复游戏：</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>在 STEAM 中游玩</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>正在安装额外的软件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>正在等待您允许安装额外的软件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>正在修复数据：剩余 %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>客服</translation>
     </message>
@@ -778,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试更新游戏：</translation>
     </message>
@@ -813,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>继续安装游戏需要额外的软件。点击&lt;strong&gt;继续&lt;/strong&gt;将打开“用户帐户控制”窗口，以允许安装额外的软件。</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>继续安装游戏需要额外的软件。点击&lt;strong&gt;继续&lt;/strong&gt;将以管理员权限运行发行商的安装程序：系统可能会要求您输入管理员密码。</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Aby Zivivode fungoval správně, musíte mu povolit provádět změny v počítači. Kliknutím na &lt;strong&gt;Povolit&lt;/strong&gt; přejdete do okna Řízení uživatelských účtů, kde změny potvrdíte. Kliknutím na &lt;strong&gt;Odmítnout&lt;/strong&gt; se Zivivode ukončí.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Aby Zivivode fungoval správně, musíte mu povolit provádět změny v počítači. Kliknutím na &lt;strong&gt;Povolit&lt;/strong&gt; požádá Zivivode systém o oprávnění správce, aby mohl připravit svou složku: může být vyžadováno heslo správce. Kliknutím na &lt;strong&gt;Odmítnout&lt;/strong&gt; se Zivivode ukončí.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu opravit:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>HRÁT VE STEAMU</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Hledání aktualizací...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Instaluje se další software</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Čeká se na vaše svolení k instalaci dalšího softwaru</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Oprava dat: zbývá %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mb/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Podpora</translation>
     </message>
@@ -778,7 +788,7 @@ Podrobnosti: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu aktualizovat:</translation>
     </message>
@@ -813,8 +823,8 @@ Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Instalace hry vyžaduje další software. Kliknutím na &lt;strong&gt;Pokračovat&lt;/strong&gt; přejdete do okna Řízení uživatelských účtů, kde jeho instalaci povolíte.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Instalace hry vyžaduje další software. Kliknutím na &lt;strong&gt;Pokračovat&lt;/strong&gt; se spustí instalační program vydavatele s oprávněními správce: systém vás může požádat o heslo správce.</translation>
     </message>
 </context>
 <context>

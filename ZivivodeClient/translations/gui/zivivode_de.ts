@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Damit Zivivode richtig funktioniert, müssen Sie ihm erlauben, Änderungen an Ihrem Computer vorzunehmen. Mit &lt;strong&gt;Zulassen&lt;/strong&gt; gelangen Sie zum Fenster der Benutzerkontensteuerung, um die Änderungen freizugeben. Mit &lt;strong&gt;Ablehnen&lt;/strong&gt; wird Zivivode beendet.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Damit Zivivode richtig funktioniert, müssen Sie ihm erlauben, Änderungen an Ihrem Computer vorzunehmen. Mit &lt;strong&gt;Zulassen&lt;/strong&gt; fordert Zivivode beim System Administratorrechte an, um seinen Ordner einzurichten; dabei werden Sie möglicherweise nach dem Passwort eines Administrators gefragt. Mit &lt;strong&gt;Ablehnen&lt;/strong&gt; wird Zivivode beendet.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Bitte schließen Sie die folgenden Anwendungen und versuchen Sie erneut, das Spiel zu reparieren:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>IN STEAM SPIELEN</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Suche nach Updates ...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Zusätzliche Software wird installiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Warten auf Ihre Zustimmung zur Installation zusätzlicher Software</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Daten werden repariert: noch %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Support</translation>
     </message>
@@ -778,7 +788,7 @@ Details: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Bitte schließen Sie die folgenden Anwendungen und versuchen Sie erneut, das Spiel zu aktualisieren:</translation>
     </message>
@@ -813,8 +823,8 @@ Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Für die Installation des Spiels wird zusätzliche Software benötigt. Mit &lt;strong&gt;Fortfahren&lt;/strong&gt; gelangen Sie zum Fenster der Benutzerkontensteuerung, um die Installation der zusätzlichen Software zu erlauben.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Für die Installation des Spiels wird zusätzliche Software benötigt. Mit &lt;strong&gt;Fortfahren&lt;/strong&gt; wird das Installationsprogramm des Publishers mit Administratorrechten ausgeführt; Ihr System fragt Sie dabei möglicherweise nach dem Passwort eines Administrators.</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Para funcionar correctamente, Zivivode necesita su permiso para realizar cambios en el equipo. Haga clic en &lt;strong&gt;Permitir&lt;/strong&gt; para abrir la ventana Control de cuentas de usuario y autorizar los cambios. Haga clic en &lt;strong&gt;Rechazar&lt;/strong&gt; para cerrar Zivivode.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Para funcionar correctamente, Zivivode necesita su permiso para realizar cambios en el equipo. Haga clic en &lt;strong&gt;Permitir&lt;/strong&gt; para solicitar al sistema permisos de administrador y preparar la carpeta de Zivivode: es posible que se le pida la contraseña de un administrador. Haga clic en &lt;strong&gt;Rechazar&lt;/strong&gt; para cerrar Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Cierre las siguientes aplicaciones e intente reparar el juego de nuevo:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>JUGAR EN STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Buscando actualizaciones…</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Instalando software adicional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Esperando su permiso para instalar software adicional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Reparando datos: quedan %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
@@ -778,7 +788,7 @@ Detalles: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Cierre las siguientes aplicaciones e intente actualizar el juego de nuevo:</translation>
     </message>
@@ -813,8 +823,8 @@ Inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Se necesita software adicional para continuar con la instalación del juego. Haga clic en &lt;strong&gt;Continuar&lt;/strong&gt; para abrir la ventana Control de cuentas de usuario y permitir la instalación del software adicional.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Se necesita software adicional para continuar con la instalación del juego. Haga clic en &lt;strong&gt;Continuar&lt;/strong&gt; para ejecutar el instalador del editor con permisos de administrador: es posible que el sistema le pida la contraseña de un administrador.</translation>
     </message>
 </context>
 <context>

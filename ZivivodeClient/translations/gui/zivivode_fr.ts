@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Pour fonctionner correctement, Zivivode doit être autorisé à apporter des modifications à votre PC. Cliquez sur &lt;strong&gt;Autoriser&lt;/strong&gt; pour ouvrir la fenêtre Contrôle de compte d&apos;utilisateur et valider les modifications. Cliquez sur &lt;strong&gt;Refuser&lt;/strong&gt; pour fermer Zivivode.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Pour fonctionner correctement, Zivivode doit être autorisé à apporter des modifications à votre PC. Cliquez sur &lt;strong&gt;Autoriser&lt;/strong&gt; pour que Zivivode demande au système les droits d&apos;administrateur nécessaires à la préparation de son dossier&#xa0;: le mot de passe d&apos;un administrateur pourra vous être demandé. Cliquez sur &lt;strong&gt;Refuser&lt;/strong&gt; pour fermer Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Veuillez fermer les applications suivantes et réessayer de réparer le jeu&#xa0;:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>JOUER SUR STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Recherche de mises à jour…</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Installation des logiciels supplémentaires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>En attente de votre autorisation pour installer des logiciels supplémentaires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Réparation des données&#xa0;: %1 Mo restants</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Assistance</translation>
     </message>
@@ -778,7 +788,7 @@ Détails&#xa0;: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Veuillez fermer les applications suivantes et réessayer de mettre à jour le jeu&#xa0;:</translation>
     </message>
@@ -813,8 +823,8 @@ Veuillez réessayer.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Des logiciels supplémentaires sont nécessaires pour poursuivre l&apos;installation du jeu. Cliquez sur &lt;strong&gt;Continuer&lt;/strong&gt; pour ouvrir la fenêtre Contrôle de compte d&apos;utilisateur et autoriser leur installation.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Des logiciels supplémentaires sont nécessaires pour poursuivre l&apos;installation du jeu. Cliquez sur &lt;strong&gt;Continuer&lt;/strong&gt; pour exécuter le programme d&apos;installation de l&apos;éditeur avec les droits d&apos;administrateur&#xa0;: votre système pourra vous demander le mot de passe d&apos;un administrateur.</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>כדי ש-Zivivode יפעל כראוי, יש לאפשר לו לבצע שינויים במחשב. לחיצה על &lt;strong&gt;מתן הרשאה&lt;/strong&gt; תפתח את חלון &quot;בקרת חשבון משתמש&quot; לאישור השינויים. לחיצה על &lt;strong&gt;סירוב&lt;/strong&gt; תסגור את Zivivode.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>כדי ש-Zivivode יפעל כראוי, יש לאפשר לו לבצע שינויים במחשב. לחיצה על &lt;strong&gt;מתן הרשאה&lt;/strong&gt; תבקש מהמערכת הרשאות מנהל מערכת כדי להכין את התיקייה של Zivivode: ייתכן שתידרש סיסמה של מנהל מערכת. לחיצה על &lt;strong&gt;סירוב&lt;/strong&gt; תסגור את Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>יש לסגור את היישומים הבאים ולנסות שוב לתקן את המשחק:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>שחקו ב-STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>מתבצעת בדיקת עדכונים...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>התקנת תוכנה נוספת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>בהמתנה לאישור להתקנת תוכנה נוספת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>תיקון נתונים: נותרו ⁦%1 MB⁩</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>תמיכה</translation>
     </message>
@@ -778,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>יש לסגור את היישומים הבאים ולנסות שוב לעדכן את המשחק:</translation>
     </message>
@@ -813,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>להמשך התקנת המשחק נדרשת תוכנה נוספת. לחיצה על &lt;strong&gt;המשך&lt;/strong&gt; תפתח את חלון &quot;בקרת חשבון משתמש&quot; לאישור התקנת התוכנה הנוספת.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>להמשך התקנת המשחק נדרשת תוכנה נוספת. לחיצה על &lt;strong&gt;המשך&lt;/strong&gt; תפעיל את תוכנית ההתקנה של המפרסם עם הרשאות מנהל מערכת: ייתכן שהמערכת תבקש סיסמה של מנהל מערכת.</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Per funzionare correttamente, Zivivode deve essere autorizzato ad apportare modifiche al PC. Facendo clic su &lt;strong&gt;Consenti&lt;/strong&gt; verrà aperta la finestra Controllo dell&apos;account utente per autorizzare le modifiche. Facendo clic su &lt;strong&gt;Rifiuta&lt;/strong&gt; Zivivode verrà chiuso.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Per funzionare correttamente, Zivivode deve essere autorizzato ad apportare modifiche al PC. Facendo clic su &lt;strong&gt;Consenti&lt;/strong&gt; verranno richiesti al sistema i diritti di amministratore per preparare la cartella di Zivivode: potrebbe essere richiesta la password di un amministratore. Facendo clic su &lt;strong&gt;Rifiuta&lt;/strong&gt; Zivivode verrà chiuso.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Chiudere le seguenti applicazioni e riprovare a riparare il gioco:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>GIOCA SU STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Ricerca di aggiornamenti…</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Installazione del software aggiuntivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>In attesa dell&apos;autorizzazione a installare il software aggiuntivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Riparazione dei dati: %1 MB rimanenti</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Assistenza</translation>
     </message>
@@ -778,7 +788,7 @@ Dettagli: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Chiudere le seguenti applicazioni e riprovare ad aggiornare il gioco:</translation>
     </message>
@@ -813,8 +823,8 @@ Riprovare.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Per proseguire con l&apos;installazione del gioco è necessario software aggiuntivo. Facendo clic su &lt;strong&gt;Continua&lt;/strong&gt; verrà aperta la finestra Controllo dell&apos;account utente per consentirne l&apos;installazione.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Per proseguire con l&apos;installazione del gioco è necessario software aggiuntivo. Facendo clic su &lt;strong&gt;Continua&lt;/strong&gt; verrà eseguito il programma di installazione dell&apos;editore con i diritti di amministratore: il sistema potrebbe richiedere la password di un amministratore.</translation>
     </message>
 </context>
 <context>

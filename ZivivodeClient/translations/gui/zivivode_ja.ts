@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Zivivode を正しく動作させるには、PC への変更を許可する必要があります。&lt;strong&gt;許可&lt;/strong&gt;をクリックすると、ユーザー アカウント制御のウィンドウが開き、変更を許可できます。&lt;strong&gt;拒否&lt;/strong&gt;をクリックすると Zivivode が終了します。</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Zivivode を正しく動作させるには、PC への変更を許可する必要があります。&lt;strong&gt;許可&lt;/strong&gt;をクリックすると、Zivivode のフォルダーを準備するためにシステムに管理者権限を要求します。その際、管理者のパスワードの入力を求められる場合があります。&lt;strong&gt;拒否&lt;/strong&gt;をクリックすると Zivivode が終了します。</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>次のアプリケーションを終了してから、もう一度ゲームの修復をお試しください:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>STEAMでプレイ</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>アップデートを確認中...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>追加のソフトウェアをインストール中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>追加のソフトウェアのインストール許可を待っています</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>データを修復中（残り %1 MB）</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>サポート</translation>
     </message>
@@ -778,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>次のアプリケーションを終了してから、もう一度ゲームのアップデートをお試しください:</translation>
     </message>
@@ -813,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>ゲームのインストールを続けるには追加のソフトウェアが必要です。&lt;strong&gt;続行&lt;/strong&gt;をクリックすると、ユーザー アカウント制御のウィンドウが開き、追加ソフトウェアのインストールを許可できます。</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>ゲームのインストールを続けるには追加のソフトウェアが必要です。&lt;strong&gt;続行&lt;/strong&gt;をクリックすると、パブリッシャーのインストーラーが管理者権限で実行されます。その際、システムから管理者のパスワードの入力を求められる場合があります。</translation>
     </message>
 </context>
 <context>

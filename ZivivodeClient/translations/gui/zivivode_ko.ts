@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Zivivode가 정상적으로 작동하려면 PC를 변경할 수 있도록 허용해야 합니다. &lt;strong&gt;허용&lt;/strong&gt;을 클릭하면 사용자 계정 컨트롤 창이 열리며, 여기에서 변경을 허용할 수 있습니다. &lt;strong&gt;거부&lt;/strong&gt;를 클릭하면 Zivivode가 종료됩니다.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Zivivode가 정상적으로 작동하려면 PC를 변경할 수 있도록 허용해야 합니다. &lt;strong&gt;허용&lt;/strong&gt;을 클릭하면 Zivivode 폴더를 준비하기 위해 시스템에 관리자 권한을 요청하며, 이때 관리자 암호를 입력하라는 메시지가 표시될 수 있습니다. &lt;strong&gt;거부&lt;/strong&gt;를 클릭하면 Zivivode가 종료됩니다.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>다음 애플리케이션을 종료한 후 게임 복구를 다시 시도해 주세요:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>STEAM에서 플레이</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>업데이트 확인 중...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>추가 소프트웨어 설치 중</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>추가 소프트웨어 설치 허용을 기다리는 중</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>데이터 복구 중: %1MB 남음</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>고객 지원</translation>
     </message>
@@ -778,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>다음 애플리케이션을 종료한 후 게임 업데이트를 다시 시도해 주세요:</translation>
     </message>
@@ -813,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>게임 설치를 계속하려면 추가 소프트웨어가 필요합니다. &lt;strong&gt;계속&lt;/strong&gt;을 클릭하면 사용자 계정 컨트롤 창이 열리며, 여기에서 추가 소프트웨어 설치를 허용할 수 있습니다.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>게임 설치를 계속하려면 추가 소프트웨어가 필요합니다. &lt;strong&gt;계속&lt;/strong&gt;을 클릭하면 배급사의 설치 프로그램이 관리자 권한으로 실행되며, 시스템에서 관리자 암호를 요청할 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Do prawidłowego działania Zivivode potrzebuje zgody na wprowadzanie zmian na tym komputerze. Kliknięcie przycisku &lt;strong&gt;Zezwól&lt;/strong&gt; otworzy okno Kontrola konta użytkownika, w którym można zatwierdzić zmiany. Kliknięcie przycisku &lt;strong&gt;Odrzuć&lt;/strong&gt; zamknie Zivivode.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Do prawidłowego działania Zivivode potrzebuje zgody na wprowadzanie zmian na tym komputerze. Kliknięcie przycisku &lt;strong&gt;Zezwól&lt;/strong&gt; spowoduje poproszenie systemu o uprawnienia administratora w celu przygotowania folderu Zivivode: może być wymagane podanie hasła administratora. Kliknięcie przycisku &lt;strong&gt;Odrzuć&lt;/strong&gt; zamknie Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Zamknij następujące aplikacje i spróbuj ponownie naprawić grę:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>GRAJ W STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Sprawdzanie aktualizacji...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Instalowanie dodatkowego oprogramowania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Oczekiwanie na zgodę na instalację dodatkowego oprogramowania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Naprawianie danych: pozostało %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mb/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Pomoc techniczna</translation>
     </message>
@@ -778,7 +788,7 @@ Szczegóły: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Zamknij następujące aplikacje i spróbuj ponownie zaktualizować grę:</translation>
     </message>
@@ -813,8 +823,8 @@ Spróbuj ponownie.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Do instalacji gry wymagane jest dodatkowe oprogramowanie. Kliknięcie przycisku &lt;strong&gt;Kontynuuj&lt;/strong&gt; otworzy okno Kontrola konta użytkownika, w którym można zezwolić na jego instalację.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Do instalacji gry wymagane jest dodatkowe oprogramowanie. Kliknięcie przycisku &lt;strong&gt;Kontynuuj&lt;/strong&gt; uruchomi instalator wydawcy z uprawnieniami administratora: system może poprosić o hasło administratora.</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Para funcionar corretamente, o Zivivode precisa da sua autorização para efetuar alterações no computador. Clique em &lt;strong&gt;Permitir&lt;/strong&gt; para abrir a janela do Controlo de Conta de Utilizador e autorizar as alterações. Clique em &lt;strong&gt;Recusar&lt;/strong&gt; para fechar o Zivivode.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Para funcionar corretamente, o Zivivode precisa da sua autorização para efetuar alterações no computador. Clique em &lt;strong&gt;Permitir&lt;/strong&gt; para pedir ao sistema direitos de administrador para preparar a pasta do Zivivode: poderá ser-lhe pedida a palavra-passe de um administrador. Clique em &lt;strong&gt;Recusar&lt;/strong&gt; para fechar o Zivivode.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Feche as seguintes aplicações e tente reparar o jogo novamente:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>JOGAR NO STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>A procurar atualizações…</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>A instalar software adicional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>A aguardar a sua autorização para instalar software adicional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>A reparar os dados: faltam %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Suporte</translation>
     </message>
@@ -778,7 +788,7 @@ Detalhes: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Feche as seguintes aplicações e tente atualizar o jogo novamente:</translation>
     </message>
@@ -813,8 +823,8 @@ Tente novamente.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>É necessário software adicional para prosseguir com a instalação do jogo. Clique em &lt;strong&gt;Continuar&lt;/strong&gt; para abrir a janela do Controlo de Conta de Utilizador e autorizar a instalação do software adicional.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>É necessário software adicional para prosseguir com a instalação do jogo. Clique em &lt;strong&gt;Continuar&lt;/strong&gt; para executar o instalador da editora com direitos de administrador: o sistema poderá pedir-lhe a palavra-passe de um administrador.</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Pentru a funcționa corect, Zivivode are nevoie de permisiunea dvs. de a face modificări pe computer. Dacă faceți clic pe &lt;strong&gt;Permiteți&lt;/strong&gt;, se va deschide fereastra Control cont utilizator, unde puteți autoriza modificările. Dacă faceți clic pe &lt;strong&gt;Refuzați&lt;/strong&gt;, Zivivode se va închide.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Pentru a funcționa corect, Zivivode are nevoie de permisiunea dvs. de a face modificări pe computer. Dacă faceți clic pe &lt;strong&gt;Permiteți&lt;/strong&gt;, sistemului i se vor cere drepturi de administrator pentru a pregăti folderul Zivivode: este posibil să vi se ceară parola unui administrator. Dacă faceți clic pe &lt;strong&gt;Refuzați&lt;/strong&gt;, Zivivode se va închide.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Închideți următoarele aplicații și încercați din nou să reparați jocul:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>JUCAȚI ÎN STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Se caută actualizări…</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Se instalează software-ul suplimentar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Se așteaptă permisiunea dvs. pentru instalarea software-ului suplimentar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Se repară datele: mai sunt %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Asistență</translation>
     </message>
@@ -778,7 +788,7 @@ Detalii: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Închideți următoarele aplicații și încercați din nou să actualizați jocul:</translation>
     </message>
@@ -813,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Pentru a continua instalarea jocului este necesar software suplimentar. Dacă faceți clic pe &lt;strong&gt;Continuați&lt;/strong&gt;, se va deschide fereastra Control cont utilizator, unde puteți permite instalarea software-ului suplimentar.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Pentru a continua instalarea jocului este necesar software suplimentar. Dacă faceți clic pe &lt;strong&gt;Continuați&lt;/strong&gt;, programul de instalare al editorului va rula cu drepturi de administrator: este posibil ca sistemul să vă ceară parola unui administrator.</translation>
     </message>
 </context>
 <context>

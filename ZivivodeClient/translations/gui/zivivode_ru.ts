@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Для правильной работы Zivivode нужно разрешить ему вносить изменения на вашем компьютере. Нажмите &lt;strong&gt;Разрешить&lt;/strong&gt;, чтобы перейти в окно контроля учётных записей и подтвердить изменения. Если нажать &lt;strong&gt;Отклонить&lt;/strong&gt;, Zivivode будет закрыт.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Для правильной работы Zivivode нужно разрешить ему вносить изменения на вашем компьютере. Нажмите &lt;strong&gt;Разрешить&lt;/strong&gt;, и Zivivode запросит у системы права администратора, чтобы подготовить свою папку: возможно, потребуется ввести пароль администратора. Если нажать &lt;strong&gt;Отклонить&lt;/strong&gt;, Zivivode будет закрыт.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Закройте следующие приложения и попробуйте восстановить игру ещё раз:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>ИГРАТЬ В STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Проверка обновлений...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Установка дополнительного ПО</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Ожидание вашего разрешения на установку дополнительного ПО</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Восстановление данных: осталось %1 МБ</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Мбит/с</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Поддержка</translation>
     </message>
@@ -778,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Закройте следующие приложения и попробуйте обновить игру ещё раз:</translation>
     </message>
@@ -813,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Для установки игры требуется дополнительное ПО. Нажмите &lt;strong&gt;Продолжить&lt;/strong&gt;, чтобы перейти в окно контроля учётных записей и разрешить его установку.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Для установки игры требуется дополнительное ПО. Нажмите &lt;strong&gt;Продолжить&lt;/strong&gt;, чтобы запустить установщик издателя с правами администратора: система может запросить пароль администратора.</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Zivivode ต้องได้รับอนุญาตให้ทำการเปลี่ยนแปลงกับพีซีของคุณเพื่อให้ทำงานได้อย่างถูกต้อง การคลิก &lt;strong&gt;อนุญาต&lt;/strong&gt; จะเปิดหน้าต่างการควบคุมบัญชีผู้ใช้เพื่อให้คุณยืนยันการเปลี่ยนแปลง การคลิก &lt;strong&gt;ปฏิเสธ&lt;/strong&gt; จะปิด Zivivode</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Zivivode ต้องได้รับอนุญาตให้ทำการเปลี่ยนแปลงกับพีซีของคุณเพื่อให้ทำงานได้อย่างถูกต้อง การคลิก &lt;strong&gt;อนุญาต&lt;/strong&gt; จะขอสิทธิ์ผู้ดูแลระบบจากระบบเพื่อเตรียมโฟลเดอร์ของ Zivivode: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ การคลิก &lt;strong&gt;ปฏิเสธ&lt;/strong&gt; จะปิด Zivivode</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองซ่อมแซมเกมอีกครั้ง:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>เล่นใน STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>กำลังตรวจหาอัปเดต...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>กำลังติดตั้งซอฟต์แวร์เพิ่มเติม</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>กำลังรอการอนุญาตจากคุณเพื่อติดตั้งซอฟต์แวร์เพิ่มเติม</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>กำลังซ่อมแซมข้อมูล: เหลืออีก %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>ฝ่ายสนับสนุน</translation>
     </message>
@@ -778,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองอัปเดตเกมอีกครั้ง:</translation>
     </message>
@@ -813,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่อติดตั้งเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเปิดหน้าต่างการควบคุมบัญชีผู้ใช้เพื่อให้คุณอนุญาตการติดตั้งซอฟต์แวร์เพิ่มเติม</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่อติดตั้งเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเรียกใช้โปรแกรมติดตั้งของผู้จัดจำหน่ายด้วยสิทธิ์ผู้ดูแลระบบ: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Zivivode&apos;un düzgün çalışabilmesi için bilgisayarınızda değişiklik yapmasına izin vermeniz gerekir. &lt;strong&gt;İzin ver&lt;/strong&gt; düğmesine tıkladığınızda, değişiklikleri onaylamanız için Kullanıcı Hesabı Denetimi penceresine yönlendirilirsiniz. &lt;strong&gt;Reddet&lt;/strong&gt; düğmesine tıklarsanız Zivivode kapatılır.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Zivivode&apos;un düzgün çalışabilmesi için bilgisayarınızda değişiklik yapmasına izin vermeniz gerekir. &lt;strong&gt;İzin ver&lt;/strong&gt; düğmesine tıkladığınızda, Zivivode klasörünü hazırlamak için sistemden yönetici hakları istenir: bir yöneticinin parolasını girmeniz istenebilir. &lt;strong&gt;Reddet&lt;/strong&gt; düğmesine tıklarsanız Zivivode kapatılır.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden onarmayı deneyin:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>STEAM&apos;DE OYNA</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Güncellemeler denetleniyor...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Ek yazılım yükleniyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Ek yazılımın yüklenmesi için izninizi bekliyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Veriler onarılıyor: kalan %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbit/sn</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Destek</translation>
     </message>
@@ -778,7 +788,7 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden güncellemeyi deneyin:</translation>
     </message>
@@ -813,8 +823,8 @@ Lütfen tekrar deneyin.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Oyunun yüklenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, ek yazılımın yüklenmesine izin vermeniz için Kullanıcı Hesabı Denetimi penceresine yönlendirilirsiniz.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Oyunun yüklenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, yayıncının yükleyicisi yönetici haklarıyla çalıştırılır: sisteminiz bir yöneticinin parolasını isteyebilir.</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>為了讓 Zivivode 正常運作，您必須允許它變更您的電腦。按一下&lt;strong&gt;允許&lt;/strong&gt;會開啟「使用者帳戶控制」視窗，讓您核准這些變更。按一下&lt;strong&gt;拒絕&lt;/strong&gt;會關閉 Zivivode。</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>為了讓 Zivivode 正常運作，您必須允許它變更您的電腦。按一下&lt;strong&gt;允許&lt;/strong&gt;會向系統要求系統管理員權限，以準備 Zivivode 的資料夾：系統可能會要求您輸入系統管理員密碼。按一下&lt;strong&gt;拒絕&lt;/strong&gt;會關閉 Zivivode。</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>請關閉下列應用程式，然後再次嘗試修復遊戲：</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>在 STEAM 中遊玩</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>正在檢查更新...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>正在安裝其他軟體</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>正在等待您允許安裝其他軟體</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>正在修復資料：剩餘 %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>客服</translation>
     </message>
@@ -778,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>請關閉下列應用程式，然後再次嘗試更新遊戲：</translation>
     </message>
@@ -813,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>需要安裝其他軟體才能繼續安裝遊戲。按一下&lt;strong&gt;繼續&lt;/strong&gt;會開啟「使用者帳戶控制」視窗，讓您允許安裝其他軟體。</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>需要安裝其他軟體才能繼續安裝遊戲。按一下&lt;strong&gt;繼續&lt;/strong&gt;會以系統管理員權限執行發行商的安裝程式：系統可能會要求您輸入系統管理員密碼。</translation>
     </message>
 </context>
 <context>

@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Để hoạt động bình thường, Zivivode cần được bạn cho phép thực hiện thay đổi trên máy tính. Nhấp &lt;strong&gt;Cho phép&lt;/strong&gt; để chuyển đến cửa sổ Kiểm soát Tài khoản Người dùng và chấp thuận các thay đổi. Nếu nhấp &lt;strong&gt;Từ chối&lt;/strong&gt;, Zivivode sẽ đóng.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Để hoạt động bình thường, Zivivode cần được bạn cho phép thực hiện thay đổi trên máy tính. Nhấp &lt;strong&gt;Cho phép&lt;/strong&gt; để yêu cầu hệ thống cấp quyền quản trị viên nhằm chuẩn bị thư mục của Zivivode: bạn có thể được yêu cầu nhập mật khẩu quản trị viên. Nếu nhấp &lt;strong&gt;Từ chối&lt;/strong&gt;, Zivivode sẽ đóng.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Vui lòng đóng các ứng dụng sau và thử sửa chữa trò chơi lại:</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>CHƠI TRÊN STEAM</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Đang kiểm tra bản cập nhật...</translation>
     </message>
@@ -337,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Đang cài đặt phần mềm bổ sung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Đang chờ bạn cho phép cài đặt phần mềm bổ sung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Đang sửa chữa dữ liệu: còn %1 MB</translation>
     </message>
@@ -361,7 +371,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Hỗ trợ</translation>
     </message>
@@ -778,7 +788,7 @@ Chi tiết: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Vui lòng đóng các ứng dụng sau và thử cập nhật trò chơi lại:</translation>
     </message>
@@ -813,8 +823,8 @@ Vui lòng thử lại.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Cần cài thêm phần mềm bổ sung để tiếp tục cài đặt trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chuyển đến cửa sổ Kiểm soát Tài khoản Người dùng và cho phép cài đặt phần mềm bổ sung.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Cần cài thêm phần mềm bổ sung để tiếp tục cài đặt trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chạy trình cài đặt của nhà phát hành với quyền quản trị viên: hệ thống có thể yêu cầu bạn nhập mật khẩu quản trị viên.</translation>
     </message>
 </context>
 <context>

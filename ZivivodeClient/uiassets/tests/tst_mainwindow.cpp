@@ -574,6 +574,50 @@ private slots:
         QVERIFY(m_window->property("pauseMode").toBool());
     }
 
+    // Halted before its installers, the load waits for the player: the page says so while the
+    // permission window is open, whatever phase the unpack or patch left, and after Continue the
+    // load goes on and the page shows its figures again.
+    void waitsForThePlayer_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("after unpacking") << "Unpacking" << "Extracting: 100% 0.00 Mb remaining";
+        QTest::newRow("after a patch") << "Applying patch" << "Applying patch: 100%";
+    }
+
+    void waitsForThePlayer()
+    {
+        QFETCH(QString, phase);
+        QFETCH(QString, after);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("isGameInstalling", true);
+        QObject *dc = hubChild("downloadController");
+        dc->setProperty("progress", 100);
+        dc->setProperty("loadedSize", 10485760.0);
+        dc->setProperty("totalSize", 10485760.0);
+        QVERIFY(open());
+        hub()->setProperty("phase", phase);
+        setState("installation");
+        QObject *bar = find("game_page_progress_bar");
+        QTRY_VERIFY2(bar->property("text").toString().startsWith(after), qPrintable(bar->property("text").toString()));
+
+        FixtureCalls calls(hub());
+        QMetaObject::invokeMethod(dc, "installActionsStarted");
+        auto *permission = qobject_cast<QQuickWindow *>(find("main_window_permission"));
+        QTRY_VERIFY(permission->isVisible());
+        QVERIFY2(bar->property("text").toString().startsWith(
+                     QLatin1String("Waiting for your permission to install additional software")),
+                 qPrintable(bar->property("text").toString()));
+        QVERIFY(calls.names().isEmpty());
+
+        QmlTestHarness::click(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+        QTRY_VERIFY(!permission->isVisible());
+        QCOMPARE(calls.names(), QStringList{QStringLiteral("resumeLoad")});
+        hub()->setProperty("phase", QStringLiteral("Installing redist"));
+        QTRY_VERIFY2(bar->property("text").toString().startsWith(QLatin1String("Installing additional software")),
+                     qPrintable(bar->property("text").toString()));
+    }
+
     // Cancel of the not-enough-space window: no load action, stop, no automatic update next time.
     void notEnoughSpaceCancel()
     {

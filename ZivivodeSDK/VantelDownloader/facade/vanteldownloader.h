@@ -2,6 +2,7 @@
 
 #include "vanteldownloader_export.h"
 
+#include "facade/progressgate.h"
 #include "torrent/peerinfo.h"
 
 #include <QByteArray>
@@ -115,6 +116,8 @@ private:
     QString _fillQuery(const QString &urlTemplate, const QString &version, const QString &projectId,
                        const QString &region, const QString &stage) const;
     UpdateServiceQuery *_query(const QString &url);
+    // Reports the gate's figures with the current speed, peers and seeds.
+    void _emitProgress();
 
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
     QString m_gamePath;
@@ -136,6 +139,10 @@ private:
     QList<QPointer<QThread>> m_threads; // every engine thread that has not ended yet
     PeerStatsLog m_peerLog;
     QElapsedTimer m_clock;
+    // The running transaction's progress, as its steps report it.
+    ProgressGate m_progressGate;
+    QString m_phase; // the running transaction's phase, as last reported
+    qint64 m_peersSpeed = 0; // download rate of the BitTorrent peers, as last counted
 };
 
 } // namespace Vantel

@@ -81,15 +81,18 @@ function speed(bytesPerSecond, locale) {
 
 // The progress line. `p` holds: phase, state, value (bar value), patchesDone, patchesTotal,
 // uninstallProgress, loadedSize, totalSize, speed (bytes per second), peers, seeds,
-// hidePeerSeedInfo, dots, `tr`, an object of translated templates keyed as below (its optional
-// "kbit" and "mbit" are the shown names of the speed units), and the optional `locale` (a
-// Qt.locale()) whose form the figures are written in.
+// hidePeerSeedInfo, waiting (the load waits for the player's consent to its installers), dots,
+// `tr`, an object of translated templates keyed as below (its optional "kbit" and "mbit" are the
+// shown names of the speed units), and the optional `locale` (a Qt.locale()) whose form the
+// figures are written in.
 function progressText(p) {
     var t = p.tr
     var l = p.locale
     var remaining = megabytesText(p.totalSize - p.loadedSize, l)
     if (p.phase === "checking_updates")
         return t.checking + p.dots
+    if (p.waiting && p.state !== "deinstallation")
+        return t.waiting + p.dots
     if (p.phase === "Applying patch" && p.patchesTotal <= 1)
         return t.patch.arg(number(p.value, 0, l)) + p.dots
     if (p.phase === "Applying patch")
@@ -100,6 +103,8 @@ function progressText(p) {
         return t.extracting.arg(number(p.value, 0, l)).arg(remaining)
     if (p.phase === "Verify patch")
         return t.verifying.arg(number(p.value, 0, l)) + p.dots
+    if (p.phase === "Installing redist")
+        return t.installing + p.dots
     if (p.phase === "")
         return p.dots
     if (p.state === "repairing")
