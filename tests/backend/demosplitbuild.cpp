@@ -44,9 +44,12 @@ const SplitUpdate &splitUpdate(int voiceExit = 0)
     SplitUpdate update;
     const QMap<QString, QByteArray> old = DemoEngine::files60();
     update.files = old;
+    // Data inserted at a few places moves what follows, as a real content update does: the delta
+    // rebuilds build 61 from build 60 only.
     QByteArray world = old.value(QStringLiteral("data/world.pak"));
-    for (int at = 4096; at + 64 < world.size(); at += world.size() / 5)
-        world.replace(at, 64, QByteArray(64, char(0x61)));
+    const int step = world.size() / 5;
+    for (int at = 4096 + 4 * step; at >= 4096; at -= step)
+        world.insert(at, QByteArray(64, char(0x61)));
     update.files.insert(QStringLiteral("data/world.pak"), world);
     initDemoResources();
     QFile voice(QStringLiteral(":/demo/orbit-voice-setup.sh"));

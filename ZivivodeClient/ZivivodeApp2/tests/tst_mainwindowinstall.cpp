@@ -35,6 +35,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <algorithm>
@@ -528,8 +529,10 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
     QTRY_VERIFY(!message->isVisible());
 
-    // Build 60 stays, with its update still to do; no volume came again.
-    QTRY_VERIFY(state() != QLatin1String("installation"));
+    // Build 60 stays, with its update still to do; no volume came again. The page shows PLAY,
+    // as after any failed load of an installed game; the next update check offers UPDATE.
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
     QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
     QVariant hasUpdates;
@@ -540,6 +543,47 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
         QVERIFY(!QFileInfo::exists(game + QStringLiteral("redist/orbit-voice.log")));
     shoot(m_window, fault == QLatin1String("changed") ? "e2e-MainWindow-update-installer-changed"
                                                       : "e2e-MainWindow-update-installer-failed");
+
+    if (fault == QLatin1String("exit 1")) {
+        // With the installer mended, the next try completes the update the failed one had begun
+        // (its patch already applied): both installers run and build 61 is reached, without a
+        // full download.
+        m_project->engine()->setVoiceInstallerExitCode(0);
+        const QString runtimeLog = game + QStringLiteral("redist/orbit-runtime.log");
+        const QString voiceLog = game + QStringLiteral("redist/orbit-voice.log");
+        const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
+        QTRY_COMPARE_WITH_TIMEOUT(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran,
+                                  ZivivodeTest::EventTimeout);
+        QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
+        const int queries = m_launcher.backend()->requests("GET", QStringLiteral("/updates")).size();
+        QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
+        QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
+        QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+        finished.clear();
+        failed.clear();
+        QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+        QTRY_COMPARE(state(), QStringLiteral("installation"));
+        agreeToInstallers();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+        QTRY_COMPARE(state(), QStringLiteral("play"));
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+        QCOMPARE(ZivivodeTest::readFile(runtimeLog),
+                 "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
+        QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran + "Orbit Voice 1.0 " + ran);
+        const QMap<QString, QByteArray> files61 = ZivivodeTest::DemoEngine::files61();
+        for (auto it = files61.cbegin(); it != files61.cend(); ++it)
+            QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY(QMetaObject::invokeMethod(m_window, "currentGameHasUpdates", Q_RETURN_ARG(QVariant, hasUpdates)));
+        QVERIFY(!hasUpdates.toBool());
+        const auto queried = m_launcher.backend()->requests("GET", QStringLiteral("/updates"));
+        QVERIFY(queried.size() > queries);
+        for (int i = queries; i < queried.size(); ++i)
+            QVERIFY2(!QUrlQuery(queried.at(i).query).hasQueryItem(QStringLiteral("no_redistr")), qPrintable(queried.at(i).query));
+        QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+    }
 
     uninstallFromThePage();
 }

@@ -763,7 +763,8 @@ private slots:
     void updateWhoseInstallStepFails()
     {
         // Neither is a fault a full download could mend: the update ends in an error that names
-        // the installer and why, build 60 stays, and nothing is downloaded again.
+        // the installer and why, build 60 stays, and nothing is downloaded again. A second try
+        // completes the update once the installer is mended.
         QFETCH(QString, fault);
         const QString runtime = m_game + QStringLiteral("/redist/orbit-runtime-setup.sh");
         const QString voice = m_game + QStringLiteral("/redist/orbit-voice-setup.sh");
@@ -817,11 +818,52 @@ private slots:
         QCOMPARE(queried.size(), queries + 1);
         QCOMPARE(QUrlQuery(queried.last().query).queryItemValue(QStringLiteral("version")), QStringLiteral("60"));
         QCOMPARE(m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+        const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
+        const QString voiceLog = m_game + QStringLiteral("/redist/orbit-voice.log");
         if (fault == QLatin1String("changed")) {
             // The refused installer stopped the update: the voice installer never ran.
-            QVERIFY(!QFile::exists(m_game + QStringLiteral("/redist/orbit-voice.log")));
-            QCOMPARE(ZivivodeTest::readFile(runtimeLog), QByteArray("Orbit Runtime 1.0 installed (arguments: --quiet --from-launcher)\n"));
+            QVERIFY(!QFile::exists(voiceLog));
+            QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran);
+        } else {
+            // Both installers were started; the voice installer ran and failed.
+            QTRY_COMPARE_WITH_TIMEOUT(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran,
+                                      ZivivodeTest::EventTimeout);
+            QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
         }
+
+        // The player tries again. The failed run had already patched the game's files, so the
+        // patch finds them at 61 while the version file says 60; it completes the update from
+        // there instead of falling back to a full download without redistributables. The voice
+        // installer now exits 0; the changed runtime installer is refused as before.
+        if (fault == QLatin1String("exit 1"))
+            m_demo->setVoiceInstallerExitCode(0);
+        Session again(m_requester);
+        QVERIFY(load(again));
+        const auto all = m_backend->requests("GET", QStringLiteral("/updates"));
+        QCOMPARE(all.size(), queries + 2);
+        for (int i = queries; i < all.size(); ++i) {
+            const QUrlQuery query(all.at(i).query);
+            QCOMPARE(query.queryItemValue(QStringLiteral("version")), QStringLiteral("60"));
+            QVERIFY2(!query.hasQueryItem(QStringLiteral("no_redistr")), qPrintable(all.at(i).query));
+        }
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+        if (fault == QLatin1String("changed")) {
+            QCOMPARE(again.success.count(), 0);
+            QCOMPARE(again.error.count(), 1);
+            QCOMPARE(again.error.at(0), (QVariantList{expected, QStringLiteral("InstallAction"), false}));
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+            QVERIFY(!QFile::exists(voiceLog));
+            return;
+        }
+        QVERIFY2(again.error.isEmpty(), again.error.isEmpty() ? "" : qPrintable(again.error.at(0).at(0).toString()));
+        QCOMPARE(again.success.count(), 1);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        const QMap<QString, QByteArray> files = DemoEngine::files61();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY2(ZivivodeTest::readFile(m_game + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(ZivivodeTest::readFile(runtimeLog),
+                 "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
+        QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran + "Orbit Voice 1.0 " + ran);
     }
 
     void northAmericanBuildWithItsRedistributables()
