@@ -35,6 +35,8 @@ Item {
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - showButton.width - 30
+                // Set, not implied by the (Latin) names, so that it mirrors with the layout.
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 lineHeightMode: Text.FixedHeight

@@ -145,12 +145,12 @@ Flickable {
                 text: qsTr("Social accounts") + ZivivodeManager.lang.emptyString
             }
 
-            // As wide as its icon and text, which end where the English text always has; a longer
-            // translation grows to the left.
+            // As wide as its icon and text, 12 px from the section's edge; a longer translation
+            // grows towards the heading.
             Item {
                 objectName: "settings_social_refresh"
                 anchors.right: parent.right
-                anchors.rightMargin: 2
+                anchors.rightMargin: 12
                 y: 22
                 width: refreshRow.implicitWidth
                 height: 16
