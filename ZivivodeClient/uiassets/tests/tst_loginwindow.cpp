@@ -254,8 +254,9 @@ private slots:
         }
     }
 
-    // The main provider button keeps its icon inside it and 12 px free at both ends, also with a
-    // caption of the provider's own that needs two lines.
+    // The main provider button keeps its icon (a 66 px picture, as large as the shipped style's
+    // logos) inside it and 12 px free at both ends, also with a caption of the provider's own that
+    // needs two lines.
     void mainProviderButtonHasRoom_data()
     {
         QTest::addColumn<QString>("text");
@@ -267,13 +268,11 @@ private slots:
     {
         QFETCH(QString, text);
         QVERIFY(open());
-        QVariantList list = providers(1);
-        if (!text.isEmpty()) {
-            QVariantMap entry = list.first().toMap();
+        QVariantMap entry = providers(1).first().toMap();
+        entry.insert(QStringLiteral("image"), QStringLiteral("play.svg"));
+        if (!text.isEmpty())
             entry.insert(QStringLiteral("text"), text);
-            list = {entry};
-        }
-        deliverProviders(list);
+        deliverProviders({entry});
         auto *button = qobject_cast<QQuickItem *>(find("login_main_provider_button"));
         auto *icon = qobject_cast<QQuickItem *>(find("login_main_provider_icon"));
         auto *caption = qobject_cast<QQuickItem *>(find("login_main_provider_caption"));
