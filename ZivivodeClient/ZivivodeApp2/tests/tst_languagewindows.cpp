@@ -332,8 +332,9 @@ void tst_LanguageWindows::homePage(const QString &code)
     openScreen("tab_home", "homeScreen");
     QObject *view = QmlTestHarness::findByName(m_main, QStringLiteral("home_view"));
     QVERIFY(loaded(view));
-    // The page has its games from the launcher.
-    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelectorAll('#games .game').length > 0"), true));
+    // The page has its games from the launcher, with their pictures.
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelectorAll('#games .game').length > 0"
+                                                           " && Array.from(document.images).every(i => i.complete)"), true));
     shoot(m_main, "Home", code);
 }
 
@@ -548,6 +549,10 @@ void tst_LanguageWindows::settingsWindow(const QString &code)
     const qreal startInset = rtl ? box.right() - name.second : name.first - box.left();
     const qreal endInset = rtl ? name.first - box.left() : box.right() - name.second;
     QVERIFY2(startInset < endInset, qPrintable(QStringLiteral("%1 px from its start, %2 px from its end").arg(startInset).arg(endInset)));
+    // The rows stay clear of the list's scroll bar, which stands at their end.
+    QQuickItem *scrollBar = shown(settings, QStringLiteral("licenses_scroll_bar"));
+    QVERIFY(scrollBar);
+    QVERIFY2(!sceneRect(caption->parentItem()).intersects(sceneRect(scrollBar)), "a row runs under the scroll bar");
     if (code == QLatin1String("en"))
         m_english.insert(QStringLiteral("licence inset"), startInset);
     else if (m_english.contains(QStringLiteral("licence inset")))
