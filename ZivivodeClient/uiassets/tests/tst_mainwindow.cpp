@@ -379,34 +379,53 @@ private slots:
         QCOMPARE(screen(), QString());
     }
 
-    // The user menu's rows read from the layout's side: right to left, each text ends at the
-    // popup's right edge where it starts at its left one otherwise, with its dot before it.
-    void userMenuRowsFollowTheLayout_data()
+    // The pop-up menus' rows (the user menu's, the Options menu's) read from the layout's side:
+    // right to left, each text ends at the menu's right edge where it starts at its left one
+    // otherwise, with its status dot before it.
+    void menuRowsFollowTheLayout_data()
     {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("menuName");
+        QTest::addColumn<QStringList>("rows");
         QTest::addColumn<bool>("rtl");
-        QTest::newRow("left to right") << false;
-        QTest::newRow("right to left") << true;
+        const QStringList user{"user_menu_online", "user_menu_away", "user_menu_settings", "user_menu_logout"};
+        const QStringList options{"options_install", "options_community", "options_support"};
+        for (bool rtl : {false, true}) {
+            const char *side = rtl ? "right to left" : "left to right";
+            QTest::addRow("user menu, %s", side) << "user_menu_area" << "user_menu_popup" << user << rtl;
+            QTest::addRow("options, %s", side) << "options_button_area" << "options_menu" << options << rtl;
+        }
     }
 
-    void userMenuRowsFollowTheLayout()
+    void menuRowsFollowTheLayout()
     {
+        QFETCH(QString, opener);
+        QFETCH(QString, menuName);
+        QFETCH(QStringList, rows);
         QFETCH(bool, rtl);
         settings()->setProperty("chatEnabled", true);
+        config()->setProperty("community", QStringLiteral("https://127.0.0.1/community"));
+        config()->setProperty("support", QStringLiteral("https://127.0.0.1/support"));
         hubChild("lang")->setProperty("rtl", rtl);
         setGames({QStringLiteral("Tide Runner")});
         QVERIFY(open());
-        QmlTestHarness::click(find("user_menu_area"));
-        QObject *popup = find("user_menu_popup");
+        setState("preinstall");
+        QmlTestHarness::click(QmlTestHarness::findByName(m_window, opener));
+        QObject *popup = QmlTestHarness::findByName(m_window, menuName);
+        QVERIFY(popup);
         QTRY_VERIFY(popup->property("opened").toBool());
-        auto *rows = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
-        QTRY_VERIFY(rows->implicitHeight() > rows->property("topPadding").toReal() + rows->property("bottomPadding").toReal());
+        auto *column = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
+        auto *last = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(column, rows.last()));
+        QVERIFY(column && last);
+        // The rows are placed at the window's next polish.
+        QTRY_VERIFY(last->y() > 0);
         QmlTestHarness::waitForFrame(m_window);
-        const QRectF menu = rows->mapRectToScene(QRectF(0, 0, rows->width(), rows->height()));
-        for (const char *name : {"user_menu_online", "user_menu_away", "user_menu_settings", "user_menu_logout"}) {
-            QObject *row = QmlTestHarness::findByName(rows, QLatin1String(name));
+        const QRectF menu = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+        for (const QString &name : rows) {
+            QObject *row = QmlTestHarness::findByName(column, name);
             auto *label = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(row, QStringLiteral("menu_row_label")));
             auto *dot = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(row, QStringLiteral("menu_row_dot")));
-            QVERIFY2(label && dot && label->isVisible(), name);
+            QVERIFY2(label && dot && label->isVisible(), qPrintable(name));
             const QRectF text = label->mapRectToScene(QRectF(0, 0, label->property("contentWidth").toReal(), label->height()));
             const qreal inset = dot->isVisible() ? 26 : 10;
             if (rtl)
@@ -415,7 +434,7 @@ private slots:
                 QCOMPARE(text.left() - menu.left(), inset);
             if (dot->isVisible()) {
                 const QRectF mark = dot->mapRectToScene(QRectF(0, 0, dot->width(), dot->height()));
-                QVERIFY2(rtl ? mark.left() > text.right() : mark.right() < text.left(), name);
+                QVERIFY2(rtl ? mark.left() > text.right() : mark.right() < text.left(), qPrintable(name));
             }
         }
     }
