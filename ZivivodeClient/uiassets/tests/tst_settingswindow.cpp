@@ -423,7 +423,8 @@ private slots:
     }
 
     // Right to left, "Refresh" keeps its margin from the section's edge, mirrored, and the
-    // licence names (Latin text) start at the right edge, beside their buttons' far side.
+    // linked accounts' and the licences' names (Latin text) start at the right edge, away from
+    // their buttons.
     void mirroredSections()
     {
         QObject *auth = hub()->property("authManager").value<QObject *>();
@@ -437,6 +438,11 @@ private slots:
         QQuickItem *refresh = item("settings_social_refresh");
         QVERIFY(section && refresh);
         QCOMPARE(refresh->mapToScene(QPointF(0, 0)).x() - section->mapToScene(QPointF(0, 0)).x(), 12.0);
+        QMetaObject::invokeMethod(hub(), "linkedSocialNetworksLoadingSucceeded", Q_ARG(QVariant, entries({"vk"}, "provider")));
+        QmlTestHarness::waitForFrame(m_window);
+        QObject *linkedName = find("settings_linked_name");
+        QVERIFY(linkedName);
+        QCOMPARE(linkedName->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
 
         showTab(4);
         auto *caption = qobject_cast<QQuickItem *>(find("license_caption_0"));

@@ -205,11 +205,14 @@ Flickable {
                     source: Utils.getSocialNetworkImgByTitleOrCode(String(modelData.provider))
                 }
                 Text {
+                    objectName: "settings_linked_name"
                     anchors.left: parent.left
                     anchors.leftMargin: 49
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
                     anchors.rightMargin: 120
+                    // Set, not implied by the name's script, so that it mirrors with the layout.
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: modelData.full_name ? String(modelData.full_name)
