@@ -364,6 +364,19 @@ void tst_LanguageWindows::gamePage(const QString &code)
         m_english.insert(QStringLiteral("banner gap"), gap);
     else if (m_english.contains(QStringLiteral("banner gap")))
         QCOMPARE(gap, m_english.value(QStringLiteral("banner gap")));
+
+    // A game's name stands beside its icon, on the side the layout reads from.
+    QQuickItem *row = shown(m_main, QStringLiteral("games_list_row_0"));
+    QVERIFY(row);
+    auto *icon = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(row, QStringLiteral("game_list_row_icon")));
+    auto *name = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(row, QStringLiteral("game_list_row_name")));
+    QVERIFY(icon && name);
+    const QRectF drawnName = drawnText(name);
+    const qreal nameGap = rtl ? sceneRect(icon).left() - drawnName.right() : drawnName.left() - sceneRect(icon).right();
+    if (code == QLatin1String("en"))
+        m_english.insert(QStringLiteral("name gap"), nameGap);
+    else if (m_english.contains(QStringLiteral("name gap")))
+        QCOMPARE(nameGap, m_english.value(QStringLiteral("name gap")));
     shoot(m_main, "GamePage", code);
 }
 

@@ -55,6 +55,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 7
         verticalAlignment: Text.AlignVCenter
+        // Set, not implied by the name's script, so that the name stays beside its icon when mirrored.
+        horizontalAlignment: Text.AlignLeft
         text: row.name
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
