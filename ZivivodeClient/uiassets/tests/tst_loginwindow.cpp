@@ -147,6 +147,35 @@ private slots:
         QTRY_COMPARE(m_window->property("vHeight").toReal(), 82 + 32.0 + 204 + 29 + links->height() + 66);
     }
 
+    // The close button stands at the end of the top where the layout puts window buttons: the
+    // right, the left for right-to-left languages, as the other windows' title bars.
+    void closeButtonFollowsTheLayout_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void closeButtonFollowsTheLayout()
+    {
+        QFETCH(bool, rtl);
+        fixture("ZivivodeManager")->property("lang").value<QObject *>()->setProperty("rtl", rtl);
+        QVERIFY(open());
+        auto *close = qobject_cast<QQuickItem *>(find("login_window_close_button"));
+        QVERIFY(close);
+        QQuickItem *top = close->parentItem();
+        const QRectF button = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+        const QRectF area = top->mapRectToScene(QRectF(0, 0, top->width(), top->height()));
+        QCOMPARE(button.top(), area.top());
+        if (rtl)
+            QCOMPARE(button.left(), area.left());
+        else
+            QCOMPARE(button.right(), area.right());
+        Calls hub(fixture("ZivivodeManager"));
+        QmlTestHarness::click(close);
+        QVERIFY(hub.names().contains(QStringLiteral("closeApplication")));
+    }
+
     void signInNeedsSixPasswordCharacters_data()
     {
         QTest::addColumn<QString>("login");
@@ -261,6 +290,44 @@ private slots:
             find("login_social_search_field")->setProperty("text", QStringLiteral("APP"));
             QCOMPARE(titles(list->property("_shown")), QStringList{QStringLiteral("apple")});
         }
+    }
+
+    // The main provider button keeps its icon (a 66 px picture, as large as the shipped style's
+    // logos) inside it and 12 px free at both ends, also with a caption of the provider's own that
+    // needs two lines.
+    void mainProviderButtonHasRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("display name") << QString();
+        QTest::newRow("own caption") << QStringLiteral("Continue with your Google ID");
+    }
+
+    void mainProviderButtonHasRoom()
+    {
+        QFETCH(QString, text);
+        QVERIFY(open());
+        QVariantMap entry = providers(1).first().toMap();
+        entry.insert(QStringLiteral("image"), QStringLiteral("play.svg"));
+        if (!text.isEmpty())
+            entry.insert(QStringLiteral("text"), text);
+        deliverProviders({entry});
+        auto *button = qobject_cast<QQuickItem *>(find("login_main_provider_button"));
+        auto *icon = qobject_cast<QQuickItem *>(find("login_main_provider_icon"));
+        auto *caption = qobject_cast<QQuickItem *>(find("login_main_provider_caption"));
+        QVERIFY(button && icon && caption);
+        QTRY_COMPARE(button->height(), 48.0);
+        QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+        QmlTestHarness::waitForFrame(m_window);
+        const auto rect = [](QQuickItem *item, qreal width) { return item->mapRectToScene(QRectF(0, 0, width, item->height())); };
+        const QRectF area = rect(button, button->width());
+        const QRectF picture = rect(icon, icon->width());
+        const QRectF words = rect(caption, caption->property("contentWidth").toReal());
+        QVERIFY2(picture.left() - area.left() >= 12 && area.right() - words.right() >= 12,
+                 qPrintable(QStringLiteral("icon from %1, caption to %2, button %3 to %4")
+                                .arg(picture.left()).arg(words.right()).arg(area.left()).arg(area.right())));
+        QVERIFY(picture.top() >= area.top() && picture.bottom() <= area.bottom());
+        QVERIFY2(words.top() >= area.top() && words.bottom() <= area.bottom(), qPrintable(QStringLiteral("caption %1 to %2 (%3 wide), button %4 to %5").arg(words.top()).arg(words.bottom()).arg(words.width()).arg(area.top()).arg(area.bottom())));
+        QVERIFY(!caption->property("truncated").toBool());
     }
 
     void providerSignIn()

@@ -161,18 +161,29 @@ Item {
         visible: basePart.mainButtonColor !== "" && height > 0
 
         Row {
+            id: mainButtonRow
+            // Room at both ends: the icon and the caption never reach the button's edges.
+            readonly property real padding: 12
             anchors.centerIn: parent
             spacing: 12
 
             Image {
+                id: mainProviderIcon
+                objectName: "login_main_provider_icon"
                 anchors.verticalCenter: parent.verticalCenter
+                // Half the button's height whatever the picture's own size (drawn sharp at twice that).
+                height: 24
+                width: implicitHeight > 0 ? Math.round(implicitWidth * height / implicitHeight) : 0
+                sourceSize.height: 48
+                fillMode: Image.PreserveAspectFit
                 source: basePart.mainButtonIcon
             }
 
             Text {
                 objectName: "login_main_provider_caption"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, 180)
+                width: Math.min(implicitWidth, 180,
+                                mainButton.width - 2 * mainButtonRow.padding - mainProviderIcon.width - mainButtonRow.spacing)
                 wrapMode: Text.WordWrap
                 text: basePart.mainButtonText
                 color: basePart.mainButtonTextColor !== "" ? basePart.mainButtonTextColor : "white"
