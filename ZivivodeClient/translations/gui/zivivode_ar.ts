@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>عرض الترخيص</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>تحديث</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>لم يُحدَّد اسم</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>تسجيل الدخول عبر %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>البريد الإلكتروني</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>مسار التثبيت</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>استعراض</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>إنشاء اختصار في قائمة ابدأ</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
@@ -679,7 +679,7 @@ Details: %1.</source>
         <translation>القائمة</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>متصل</translation>
     </message>
@@ -757,7 +757,7 @@ Details: %1.</source>
         <translation>تعذّر فتح الرابط. يُرجى المحاولة مرة أخرى واتباع التعليمات في النافذة التي ستظهر.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>هل نسيت كلمة المرور؟</translation>
     </message>
@@ -958,7 +958,7 @@ Please, try again.</source>
         <translation>الخيارات</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>تثبيت</translation>
     </message>
@@ -1090,22 +1090,22 @@ After that, launch the game again.</source>
         <translation>هذا المفتاح غير صالح، يُرجى تجربة مفتاح آخر</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>تفعيل المفتاح</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>أدخل مفتاح اللعبة</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>شكرًا لك!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>أصبحت تملك اللعبة الآن، وهي جاهزة للتثبيت.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Показване на лиценза</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Опресняване</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Няма посочено име</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Вход с %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>Имейл</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Папка за инсталиране</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Преглед</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Създаване на пряк път в менюто „Старт“</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Език</translation>
     </message>
@@ -679,7 +679,7 @@ Details: %1.</source>
         <translation>Меню</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>На линия</translation>
     </message>
@@ -757,7 +757,7 @@ Details: %1.</source>
         <translation>Връзката не можа да се отвори. Опитайте отново и следвайте указанията в прозореца, който ще се появи.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Забравена парола?</translation>
     </message>
@@ -958,7 +958,7 @@ Please, try again.</source>
         <translation>Опции</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Инсталиране</translation>
     </message>
@@ -1090,22 +1090,22 @@ After that, launch the game again.</source>
         <translation>Ключът е невалиден, опитайте с друг</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Активиране на ключ</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Въведете ключ за играта</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Благодарим ви!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Играта вече е ваша. Готова е за инсталиране.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Zobrazit licenci</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Obnovit</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Jméno není uvedeno</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Přihlásit se přes %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Instalační složka</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Procházet</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Vytvořit zástupce v nabídce Start</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Jazyk</translation>
     </message>
@@ -679,7 +679,7 @@ Podrobnosti: %1.</translation>
         <translation>Nabídka</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Online</translation>
     </message>
@@ -757,7 +757,7 @@ Podrobnosti: %1.</translation>
         <translation>Odkaz se nepodařilo otevřít. Zkuste to znovu a postupujte podle pokynů v okně, které se zobrazí.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Zapomněli jste heslo?</translation>
     </message>
@@ -958,7 +958,7 @@ Zkuste to prosím znovu.</translation>
         <translation>Možnosti</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Nainstalovat</translation>
     </message>
@@ -1090,22 +1090,22 @@ Poté hru spusťte znovu.</translation>
         <translation>Tento klíč je neplatný, zkuste prosím jiný</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Aktivace klíče</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Zadejte herní klíč</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Děkujeme!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Hra je nyní vaše a je připravena k instalaci.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Lizenz anzeigen</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Kein Name angegeben</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Mit %1 anmelden</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>E-Mail</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Installationspfad</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Durchsuchen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Verknüpfung im Startmenü erstellen</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -679,7 +679,7 @@ Details: %1.</translation>
         <translation>Menü</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Online</translation>
     </message>
@@ -757,7 +757,7 @@ Details: %1.</translation>
         <translation>Der Link konnte nicht geöffnet werden. Bitte versuchen Sie es erneut und folgen Sie den Anweisungen im angezeigten Fenster.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Passwort vergessen?</translation>
     </message>
@@ -958,7 +958,7 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Installieren</translation>
     </message>
@@ -1090,22 +1090,22 @@ Starten Sie danach das Spiel erneut.</translation>
         <translation>Dieser Key ist ungültig, bitte versuchen Sie einen anderen</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Key einlösen</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Spiel-Key eingeben</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Vielen Dank!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Das Spiel gehört jetzt Ihnen und kann installiert werden.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Mostrar licencia</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Falta el nombre</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Iniciar sesión con %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>Correo electrónico</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Ruta de instalación</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Examinar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Crear un acceso directo en el menú Inicio</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -679,7 +679,7 @@ Detalles: %1.</translation>
         <translation>Menú</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>En línea</translation>
     </message>
@@ -757,7 +757,7 @@ Detalles: %1.</translation>
         <translation>No se ha podido abrir el enlace. Inténtelo de nuevo y siga las instrucciones de la ventana que aparece.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>¿Ha olvidado su contraseña?</translation>
     </message>
@@ -958,7 +958,7 @@ Inténtelo de nuevo.</translation>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Instalar</translation>
     </message>
@@ -1090,22 +1090,22 @@ Después, vuelva a iniciar el juego.</translation>
         <translation>Esta clave no es válida. Pruebe con otra.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Canjear clave</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Introduzca la clave del juego</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>¡Gracias!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>El juego ya es suyo y está listo para instalarse.</translation>
     </message>

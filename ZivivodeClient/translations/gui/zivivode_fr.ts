@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Afficher la licence</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Nom non renseigné</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Se connecter avec %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>Adresse e-mail</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Dossier d&apos;installation</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Parcourir</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Créer un raccourci dans le menu Démarrer</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -679,7 +679,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>En ligne</translation>
     </message>
@@ -757,7 +757,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Impossible d&apos;ouvrir le lien. Veuillez réessayer et suivre les instructions de la fenêtre qui s&apos;affiche.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
@@ -958,7 +958,7 @@ Veuillez réessayer.</translation>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Installer</translation>
     </message>
@@ -1090,22 +1090,22 @@ Relancez ensuite le jeu.</translation>
         <translation>Clé non valide, veuillez en essayer une autre</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Activation de clé</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Saisissez la clé du jeu</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Merci&#xa0;!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Le jeu vous appartient désormais. Il est prêt à être installé.</translation>
     </message>

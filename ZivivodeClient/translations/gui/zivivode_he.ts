@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>הצגת הרישיון</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>רענון</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>לא הוגדר שם</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>כניסה באמצעות %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>דוא&quot;ל</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>נתיב ההתקנה</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>עיון</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>יצירת קיצור דרך בתפריט &quot;התחל&quot;</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>שפה</translation>
     </message>
@@ -679,7 +679,7 @@ Details: %1.</source>
         <translation>תפריט</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>מקוון</translation>
     </message>
@@ -757,7 +757,7 @@ Details: %1.</source>
         <translation>לא ניתן לפתוח את הקישור. יש לנסות שוב ולפעול לפי ההוראות בחלון שייפתח.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>שכחת את הסיסמה?</translation>
     </message>
@@ -958,7 +958,7 @@ Please, try again.</source>
         <translation>אפשרויות</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>התקנה</translation>
     </message>
@@ -1090,22 +1090,22 @@ After that, launch the game again.</source>
         <translation>המפתח אינו תקין, יש לנסות מפתח אחר</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>מימוש מפתח</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>הזנת מפתח משחק</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>תודה!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>המשחק שייך לך עכשיו ומוכן להתקנה.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Mostra licenza</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Nome mancante</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Accedi con %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>Indirizzo e-mail</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Percorso di installazione</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Sfoglia</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Crea un collegamento nel menu Start</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -679,7 +679,7 @@ Dettagli: %1.</translation>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Online</translation>
     </message>
@@ -757,7 +757,7 @@ Dettagli: %1.</translation>
         <translation>Impossibile aprire il link. Riprovare e seguire le istruzioni nella finestra visualizzata.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Password dimenticata?</translation>
     </message>
@@ -958,7 +958,7 @@ Riprovare.</translation>
         <translation>Opzioni</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Installa</translation>
     </message>
@@ -1090,22 +1090,22 @@ Quindi avviare di nuovo il gioco.</translation>
         <translation>Codice non valido, provarne un altro</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Riscatto codice</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Inserire il codice del gioco</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Grazie!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Ora il gioco è suo ed è pronto per l&apos;installazione.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>라이선스 보기</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>새로 고침</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>이름 없음</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>%1 계정으로 로그인</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>이메일</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>설치 경로</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>찾아보기</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>시작 메뉴에 바로 가기 만들기</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>언어</translation>
     </message>
@@ -679,7 +679,7 @@ Details: %1.</source>
         <translation>메뉴</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>온라인</translation>
     </message>
@@ -757,7 +757,7 @@ Details: %1.</source>
         <translation>링크를 열 수 없습니다. 다시 시도한 후 표시되는 창의 안내를 따르세요.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>비밀번호를 잊으셨나요?</translation>
     </message>
@@ -958,7 +958,7 @@ Please, try again.</source>
         <translation>옵션</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>설치</translation>
     </message>
@@ -1090,22 +1090,22 @@ After that, launch the game again.</source>
         <translation>올바르지 않은 키입니다. 다른 키를 입력해 보세요</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>키 등록</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>게임 키 입력</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>감사합니다!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>이제 게임을 보유하게 되었습니다. 지금 설치할 수 있습니다.</translation>
     </message>

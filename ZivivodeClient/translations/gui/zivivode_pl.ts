@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Pokaż licencję</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Odśwież</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Brak nazwy</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Zaloguj się przez %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Ścieżka instalacji</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Przeglądaj</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Utwórz skrót w menu Start</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Język</translation>
     </message>
@@ -679,7 +679,7 @@ Szczegóły: %1.</translation>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Online</translation>
     </message>
@@ -757,7 +757,7 @@ Szczegóły: %1.</translation>
         <translation>Nie udało się otworzyć linku. Spróbuj ponownie i postępuj zgodnie z instrukcjami w wyświetlonym oknie.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Nie pamiętasz hasła?</translation>
     </message>
@@ -958,7 +958,7 @@ Spróbuj ponownie.</translation>
         <translation>Opcje</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Zainstaluj</translation>
     </message>
@@ -1090,22 +1090,22 @@ Następnie ponownie uruchom grę.</translation>
         <translation>Ten klucz jest nieprawidłowy. Spróbuj użyć innego.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Aktywacja klucza</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Wpisz klucz gry</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Dziękujemy!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Gra należy teraz do Ciebie i jest gotowa do instalacji.</translation>
     </message>

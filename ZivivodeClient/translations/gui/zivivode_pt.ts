@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Mostrar licença</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Atualizar</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Nome em falta</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Iniciar sessão com %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>Endereço de e-mail</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Pasta de instalação</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Procurar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Criar um atalho no menu Iniciar</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -679,7 +679,7 @@ Detalhes: %1.</translation>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Online</translation>
     </message>
@@ -757,7 +757,7 @@ Detalhes: %1.</translation>
         <translation>Não foi possível abrir a ligação. Tente novamente e siga as instruções na janela apresentada.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Esqueceu-se da palavra-passe?</translation>
     </message>
@@ -958,7 +958,7 @@ Tente novamente.</translation>
         <translation>Opções</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Instalar</translation>
     </message>
@@ -1090,22 +1090,22 @@ Depois, inicie o jogo novamente.</translation>
         <translation>Esta chave é inválida. Experimente outra.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Ativação de chave</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Introduza a chave do jogo</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Obrigado!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>O jogo já é seu e está pronto para ser instalado.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Afișați licența</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Reîmprospătați</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Lipsește numele</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Conectați-vă cu %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>Adresă de e-mail</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Folder de instalare</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Răsfoiți</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Creați o comandă rapidă în meniul Start</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Limbă</translation>
     </message>
@@ -679,7 +679,7 @@ Detalii: %1.</translation>
         <translation>Meniu</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Online</translation>
     </message>
@@ -757,7 +757,7 @@ Detalii: %1.</translation>
         <translation>Linkul nu a putut fi deschis. Încercați din nou și urmați instrucțiunile din fereastra afișată.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Ați uitat parola?</translation>
     </message>
@@ -958,7 +958,7 @@ Please, try again.</source>
         <translation>Opțiuni</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Instalați</translation>
     </message>
@@ -1090,22 +1090,22 @@ Apoi porniți din nou jocul.</translation>
         <translation>Această cheie nu este validă. Încercați alta.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Activare cheie</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Introduceți cheia jocului</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Vă mulțumim!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Acum dețineți jocul. Este gata de instalare.</translation>
     </message>

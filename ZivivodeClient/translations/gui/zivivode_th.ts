@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>แสดงสัญญาอนุญาต</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>รีเฟรช</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>ไม่ได้ระบุชื่อ</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>เข้าสู่ระบบด้วย %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>อีเมล</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>ตำแหน่งที่ติดตั้ง</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>เรียกดู</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>สร้างทางลัดในเมนูเริ่ม</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>ภาษา</translation>
     </message>
@@ -679,7 +679,7 @@ Details: %1.</source>
         <translation>เมนู</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>ออนไลน์</translation>
     </message>
@@ -757,7 +757,7 @@ Details: %1.</source>
         <translation>ไม่สามารถเปิดลิงก์ได้ โปรดลองอีกครั้งและทำตามคำแนะนำในหน้าต่างที่ปรากฏขึ้น</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>ลืมรหัสผ่านใช่ไหม</translation>
     </message>
@@ -958,7 +958,7 @@ Please, try again.</source>
         <translation>ตัวเลือก</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>ติดตั้ง</translation>
     </message>
@@ -1090,22 +1090,22 @@ After that, launch the game again.</source>
         <translation>คีย์นี้ไม่ถูกต้อง โปรดลองคีย์อื่น</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>แลกคีย์</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>ป้อนคีย์เกม</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>ขอบคุณ!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>ตอนนี้คุณเป็นเจ้าของเกมแล้ว และพร้อมติดตั้งได้ทันที</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Lisansı göster</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Yenile</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Ad belirtilmemiş</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>%1 ile giriş yap</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>E-posta</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Yükleme konumu</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Gözat</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Başlat menüsünde kısayol oluştur</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Dil</translation>
     </message>
@@ -679,7 +679,7 @@ Ayrıntılar: %1.</translation>
         <translation>Menü</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Çevrimiçi</translation>
     </message>
@@ -757,7 +757,7 @@ Ayrıntılar: %1.</translation>
         <translation>Bağlantı açılamadı. Lütfen tekrar deneyin ve açılan penceredeki talimatları izleyin.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Şifrenizi mi unuttunuz?</translation>
     </message>
@@ -958,7 +958,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Seçenekler</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Yükle</translation>
     </message>
@@ -1090,22 +1090,22 @@ Ardından oyunu yeniden başlatın.</translation>
         <translation>Bu kod geçersiz, lütfen başka bir kod deneyin</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Kod etkinleştirme</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Oyun kodunu girin</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Teşekkürler!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Oyun artık sizin. Yüklemeye hazır.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Xem giấy phép</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Làm mới</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Chưa có tên</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Đăng nhập bằng %1</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>Email</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Thư mục cài đặt</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Duyệt</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Tạo lối tắt trong menu Start</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Ngôn ngữ</translation>
     </message>
@@ -679,7 +679,7 @@ Chi tiết: %1.</translation>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Trực tuyến</translation>
     </message>
@@ -757,7 +757,7 @@ Chi tiết: %1.</translation>
         <translation>Không thể mở liên kết. Vui lòng thử lại và làm theo hướng dẫn trong cửa sổ hiện ra.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Quên mật khẩu?</translation>
     </message>
@@ -958,7 +958,7 @@ Vui lòng thử lại.</translation>
         <translation>Tùy chọn</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Cài đặt</translation>
     </message>
@@ -1090,22 +1090,22 @@ Sau đó, hãy khởi động lại trò chơi.</translation>
         <translation>Mã này không hợp lệ, vui lòng thử mã khác</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Kích hoạt mã</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Nhập mã trò chơi</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Cảm ơn bạn!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Bạn đã sở hữu trò chơi này. Trò chơi đã sẵn sàng để cài đặt.</translation>
     </message>
