@@ -22,9 +22,10 @@
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    // The launcher's logging: its one filter rule, and its handler.
+    // The launcher's logging: its one filter rule, and its handlers (the start-up one until the
+    // configuration is read, as the log manager reads it).
+    qInstallMessageHandler(VantelSDK::startupMessageHandler);
     QLoggingCategory::setFilterRules(QStringLiteral("VantelSDK.Core.HttpApiRequest.Body=false"));
-    qInstallMessageHandler(VantelSDK::messageHandler);
     const QStringList args = application.arguments();
     if (args.size() < 5) {
         QTextStream(stderr) << "usage: downloadbench <base url> <output folder> <block size> <name>...\n";
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
                     {QStringLiteral("cdn_network_timeout"), 10000},
                     {QStringLiteral("cdn_try_load_count"), 3}},
         QJsonObject());
+    qInstallMessageHandler(VantelSDK::messageHandler);
     Vantel::DownloadsPool pool;
     const int count = args.size() - 4;
     int ended = 0;

@@ -121,9 +121,10 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("InstallBench"));
-    // The launcher's logging: its one filter rule, and its handler.
+    // The launcher's logging: its one filter rule, and its handlers (the start-up one until the
+    // configuration is read, as the log manager reads it).
+    qInstallMessageHandler(VantelSDK::startupMessageHandler);
     QLoggingCategory::setFilterRules(QStringLiteral("VantelSDK.Core.HttpApiRequest.Body=false"));
-    qInstallMessageHandler(VantelSDK::messageHandler);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 5)
         fail(QStringLiteral("usage: bench_install <archive url> <archive size> <extracted size> <work folder>"));
@@ -137,6 +138,7 @@ int main(int argc, char **argv)
 
     GamesFixture::DemoBackend demo;
     demo.start();
+    qInstallMessageHandler(VantelSDK::messageHandler);
     settings()->setP2pEnabled(false);
     settings()->setCurrentGameId(DemoGames::PocketOrbitId);
     settings()->setUserId(QStringLiteral("demo-user-1"));
