@@ -4,10 +4,12 @@
 // every run the extracted tree is compared with the source, file by file (outside the timing).
 // The report gives the median and range of each time and of the ratios over the rounds.
 //
-//   bench_archives [work folder] [megabytes] [rounds]
+//   bench_archives [work folder] [megabytes] [rounds] [archive...]
 //
 // The work folder (default /tmp/zivivode-bench-archives) keeps the generated data and archives
-// between runs; every extraction goes to a fresh folder that is removed afterwards.
+// between runs; every extraction goes to a fresh folder that is removed afterwards. Further
+// archives (the install benchmark's build, say) are measured after these; their trees are
+// compared with what `7z x` made of them once, kept in the work folder's "reference" folder.
 
 #include "archive/archivecontroller.h"
 #include "archive/sevenzipprogram.h"
@@ -224,8 +226,28 @@ int main(int argc, char **argv)
     }
     out << "data: " << files << " files, " << bytes / (1024 * 1024) << " MiB unpacked; " << load() << Qt::endl;
 
+    // Each archive with the tree its extractions must give.
+    QList<QPair<QString, QString>> archives = {{sevenZip, source}, {zip, source}};
+    for (const QString &extra : args.mid(4)) {
+        const QString archive = QFileInfo(extra).absoluteFilePath();
+        const QString tree = work + QStringLiteral("/reference/") + QFileInfo(archive).fileName();
+        if (!QFileInfo::exists(tree)) {
+            out << "unpacking " << archive << " with 7z x as the reference" << Qt::endl;
+            if (!run(program, {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + tree + QStringLiteral(".part"),
+                               QStringLiteral("--"), archive},
+                     work)
+                || !QDir().rename(tree + QStringLiteral(".part"), tree)) {
+                out << "cannot unpack " << archive << Qt::endl;
+                return 1;
+            }
+        }
+        archives.append({archive, tree});
+    }
+
     const QString target = work + QStringLiteral("/out");
-    for (const QString &archive : {sevenZip, zip}) {
+    for (const auto &entry : qAsConst(archives)) {
+        const QString archive = entry.first;
+        const QString tree = entry.second;
         warm(archive);
         out << Qt::endl << QFileInfo(archive).fileName() << " (" << QFileInfo(archive).size() / (1024 * 1024) << " MiB)" << Qt::endl;
         Vantel::ArchiveController controller;
@@ -257,7 +279,7 @@ int main(int argc, char **argv)
         for (int round = 0; round < rounds; ++round) {
             for (int turn = 0; turn < ways.size(); ++turn) {
                 const int way = (turn + round) % ways.size();
-                times[way] << timed(target, source, ways.at(way).first, ways.at(way).second);
+                times[way] << timed(target, tree, ways.at(way).first, ways.at(way).second);
             }
             consoleToPlain << times[1].last() / times[2].last();
             inProcessToSingle << times[0].last() / times[3].last();

@@ -4,14 +4,17 @@
 //   downloadbench <base url> <output folder> <block size> <name>...
 //
 // Prints "elapsed <seconds> failed <count> maxrss_kb <peak resident set>" and exits 0 when every
-// file arrived. A run over partial files left by a killed run resumes them.
+// file arrived. A run over partial files left by a killed run resumes them. It logs as the launcher
+// does: every level, to standard output and the log files (under $XDG_DATA_HOME).
 
 #include "core/vapplication.h"
 #include "download/downloadspool.h"
+#include "logging/logmanager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <sys/resource.h>
@@ -19,6 +22,10 @@
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    // The launcher's logging: its one filter rule, and its handlers (the start-up one until the
+    // configuration is read, as the log manager reads it).
+    qInstallMessageHandler(VantelSDK::startupMessageHandler);
+    QLoggingCategory::setFilterRules(QStringLiteral("VantelSDK.Core.HttpApiRequest.Body=false"));
     const QStringList args = application.arguments();
     if (args.size() < 5) {
         QTextStream(stderr) << "usage: downloadbench <base url> <output folder> <block size> <name>...\n";
@@ -29,6 +36,7 @@ int main(int argc, char **argv)
                     {QStringLiteral("cdn_network_timeout"), 10000},
                     {QStringLiteral("cdn_try_load_count"), 3}},
         QJsonObject());
+    qInstallMessageHandler(VantelSDK::messageHandler);
     Vantel::DownloadsPool pool;
     const int count = args.size() - 4;
     int ended = 0;

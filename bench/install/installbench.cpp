@@ -5,13 +5,16 @@
 //
 //   bench_install <archive url> <archive size> <extracted size> <work folder>
 //
-// The game goes to <work folder>/games/eu/game/. Meanwhile it measures, through the real signals:
+// The game goes to <work folder>/games/eu/game/. The backend, the hub, the games list and the
+// region are set up first; the install is timed from `startLoad` to `loadingFinished`, before the
+// hub removes the update folder with the archive. It logs as the launcher does: every level, to
+// standard output and the log files. Meanwhile it measures, through the real signals:
 //   - a 10 ms timer on the GUI thread: how late each timeout comes (the gap to the one before);
 //   - the engine's ticks (one statistics report of its thread, seen as `torrentTrafficsChanged`),
 //     the progress reports the download controller received (`progress`) per tick, and what the
 //     controller emitted of its progress properties, with the emits that repeated the last value.
 // The timer runs from `startLoad` until the hub has removed the update folder after the install.
-// Prints "key value..." lines: seconds, phases, gamePath, timer, ticks, emits.
+// Prints "key value..." lines: seconds (the install), phases, gamePath, timer, ticks, emits.
 
 #include "hub/zivivodemanager.h"
 #include "download/downloadcontroller.h"
@@ -27,6 +30,7 @@
 #include "facade/vanteldownloader.h"
 
 #include "core/vapplication.h"
+#include "logging/logmanager.h"
 #include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
 
@@ -35,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <QTimer>
 
@@ -116,6 +121,10 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("InstallBench"));
+    // The launcher's logging: its one filter rule, and its handlers (the start-up one until the
+    // configuration is read, as the log manager reads it).
+    qInstallMessageHandler(VantelSDK::startupMessageHandler);
+    QLoggingCategory::setFilterRules(QStringLiteral("VantelSDK.Core.HttpApiRequest.Body=false"));
     const QStringList arguments = app.arguments();
     if (arguments.size() != 5)
         fail(QStringLiteral("usage: bench_install <archive url> <archive size> <extracted size> <work folder>"));
@@ -129,6 +138,7 @@ int main(int argc, char **argv)
 
     GamesFixture::DemoBackend demo;
     demo.start();
+    qInstallMessageHandler(VantelSDK::messageHandler);
     settings()->setP2pEnabled(false);
     settings()->setCurrentGameId(DemoGames::PocketOrbitId);
     settings()->setUserId(QStringLiteral("demo-user-1"));
@@ -218,8 +228,12 @@ int main(int argc, char **argv)
             phases << QStringLiteral("%1 %2").arg(phase).arg(clock.nsecsElapsed() / 1e9, 0, 'f', 3);
     });
     bool finished = false;
+    qint64 finishedNs = 0;
     QString failure;
-    QObject::connect(&hub, &ZivivodeManager::loadingFinished, [&finished] { finished = true; });
+    QObject::connect(&hub, &ZivivodeManager::loadingFinished, [&] {
+        finishedNs = clock.nsecsElapsed();
+        finished = true;
+    });
     QObject::connect(&hub, &ZivivodeManager::loadingFailed,
                      [&failure](const QString &error) { failure = error.isEmpty() ? QStringLiteral("?") : error; });
 
@@ -231,7 +245,7 @@ int main(int argc, char **argv)
     beat.start();
     hub.startLoad(false);
     waitFor([&] { return finished || !failure.isEmpty(); }, 1800, QStringLiteral("the end of the install"));
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double seconds = finishedNs / 1e9;
     if (!failure.isEmpty())
         fail(QStringLiteral("the install failed: ") + failure);
     if (!settings()->gameInstalled(DemoGames::PocketOrbitProject, region))

@@ -96,26 +96,10 @@ void CurlMulti::release(HttpGet *get)
     get->m_easy = nullptr;
     get->m_relay = nullptr;
     m_pendingAdds.removeAll(easy);
-    m_pendingUnpauses.removeAll(easy);
     if (m_acting)
         m_pendingReleases.append(easy);
     else
         free(easy);
-}
-
-void CurlMulti::unpause(HttpGet *get)
-{
-    CURL *easy = get->m_easy;
-    if (!m_pendingUnpauses.contains(easy))
-        m_pendingUnpauses.append(easy);
-    if (m_acting)
-        return;
-    // Unpausing hands the kept data to the callbacks at once.
-    ++m_acting;
-    curl_easy_pause(easy, CURLPAUSE_CONT);
-    m_pendingUnpauses.removeAll(easy);
-    --m_acting;
-    settle();
 }
 
 void CurlMulti::free(CURL *easy)
@@ -218,15 +202,7 @@ void CurlMulti::settle()
         m_attached.insert(easy, true);
         curl_multi_add_handle(m_multi, easy);
     }
-    const auto unpauses = std::exchange(m_pendingUnpauses, {});
-    for (CURL *easy : unpauses) {
-        if (!getOf(easy))
-            continue;
-        ++m_acting;
-        curl_easy_pause(easy, CURLPAUSE_CONT);
-        --m_acting;
-    }
-    if (!m_pendingReleases.isEmpty() || !m_pendingAdds.isEmpty() || !m_pendingUnpauses.isEmpty()) {
+    if (!m_pendingReleases.isEmpty() || !m_pendingAdds.isEmpty()) {
         settle();
         return;
     }

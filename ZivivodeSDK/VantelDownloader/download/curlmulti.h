@@ -33,8 +33,6 @@ public:
     // Takes the transfer out; its easy handle is freed here or, from inside a callback, once the
     // callback has returned.
     void release(HttpGet *get);
-    // Lets a held transfer's data flow again (at once, or once libcurl has returned).
-    void unpause(HttpGet *get);
     // Called by a transfer whose receiver was handed data, to be told once libcurl has returned.
     void markActive(HttpGet *get);
     // The application's certificate authorities when it named them (PEM), else empty: libcurl
@@ -63,7 +61,6 @@ private:
     int m_acting = 0;                 // inside curl_multi_socket_action (its callbacks)
     QVector<CURL *> m_pendingAdds;
     QVector<CURL *> m_pendingReleases;
-    QVector<CURL *> m_pendingUnpauses;
     QVector<QPointer<HttpGet>> m_active; // handed data during the current action
     QHash<curl_socket_t, Socket> m_sockets;
     QHash<CURL *, bool> m_attached;   // easy handles in the multi handle

@@ -1,6 +1,5 @@
 #include "download/download.h"
 
-#include "download/blockwriter.h"
 #include "download/httpget.h"
 
 #include "core/vapplication.h"
@@ -19,6 +18,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace Vantel {
 
@@ -74,6 +75,36 @@ QFile *openReadWrite(const QString &path, QObject *parent)
     return file;
 }
 
+// A piece reaches the file in writes of at most this size: the page cache takes small writes
+// into pages it has at hand, while large ones make it allocate large folios, which costs more
+// per byte than the copy itself.
+constexpr qint64 kWriteSlice = 64 * 1024;
+
+// Writes all of `size` bytes at `offset`; false with errno set on a failed or short write.
+bool writeAt(int fd, const char *data, qint64 size, qint64 offset)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written =
+            ::pwrite(fd, data + done, size_t(std::min(kWriteSlice, size - done)), off_t(offset + done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+template <typename T>
+bool writeLittleEndianAt(int fd, T value, qint64 offset)
+{
+    const T stored = qToLittleEndian(value);
+    return writeAt(fd, reinterpret_cast<const char *>(&stored), sizeof stored, offset);
+}
+
 int configuredBlockSize()
 {
     const int size = VantelSDK::VApplication::instance().configManager()->cdnBlockSize();
@@ -84,7 +115,6 @@ int configuredBlockSize()
 
 Download::Download(QObject *parent)
     : QObject(parent)
-    , m_writer(std::make_unique<BlockWriter>(this, [this] { _onBufferFreed(); }, [this] { _onWriteFailed(); }))
 {
     connect(this, &Download::retryLoad, this, &Download::retry, Qt::DirectConnection);
 }
@@ -197,25 +227,21 @@ void Download::_truncateToVerified()
         m_data->resize(dataPosition);
     m_checkSum->seek(checkSumPosition);
     m_data->seek(dataPosition);
-    // Enough buffers for the largest piece libcurl hands over at once, and a few blocks in flight.
-    const int buffers = std::max(4, int(HttpGet::kBufferSize / m_blockSize) + 2);
-    m_writer->reset(m_data->handle(), m_checkSum->handle(), m_blockSize, buffers, m_totalSize, m_blocksDone,
-                    m_checksum);
-    m_writerReady = true;
+    _restartChain();
 }
 
-void Download::_settle()
+void Download::_restartChain()
 {
-    if (m_block) {
-        m_writer->giveBack(m_block);
-        m_block = nullptr;
-    }
     m_filled = 0;
-    if (!m_writerReady)
-        return;
-    m_writer->drain();
-    m_blocksDone = m_writer->blocksDone();
-    m_checksum = m_writer->checksum();
+    m_running = m_checksum;
+}
+
+void Download::_dropUnverified()
+{
+    // Bytes of a block that did not arrive whole are not described by the chain.
+    if (m_data && m_data->size() > _offset())
+        m_data->resize(_offset());
+    _restartChain();
 }
 
 void Download::retry()
@@ -224,11 +250,10 @@ void Download::retry()
         return;
     ++m_attempts;
     const int blockSize = configuredBlockSize();
-    _settle();
+    _restartChain();
     m_firstWrite = false;
     m_speedCounter = 0;
     m_rejected = false;
-    m_held = false;
     // What this object wrote is on disk exactly as its chain says, so the disk is read once;
     // a new block size discards the chain.
     if (!m_verified || blockSize != m_blockSize) {
@@ -277,11 +302,6 @@ void Download::_reject(QNetworkReply::NetworkError error, const QString &why)
     qCWarning(lcDownload).noquote() << "Refused answer for" << urlForLog(m_url) + ":" << why;
     m_rejected = true;
     m_lastError = error;
-    if (m_block) {
-        m_writer->giveBack(m_block);
-        m_block = nullptr;
-    }
-    m_filled = 0;
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
@@ -342,7 +362,6 @@ void Download::_onMetaData()
         _truncateToVerified();
     }
     m_totalSize = length;
-    m_writer->setTotalSize(length);
 }
 
 void Download::_onData(const char *data, qint64 size)
@@ -353,46 +372,60 @@ void Download::_onData(const char *data, qint64 size)
         _onMetaData();
     if (m_rejected)
         return;
-    if (m_writer->hasFailed()) {
-        _onWriteFailed();
-        return;
-    }
     if (_offset() + m_filled + size > m_totalSize) {
         _reject(QNetworkReply::ProtocolFailure, QStringLiteral("more data than the announced size"));
         return;
     }
-    // The piece is taken whole or not at all: while the writer is behind, the socket waits.
-    const qint64 room = m_block ? m_blockSize - m_filled : 0;
-    const int buffers = size > room ? int((size - room + m_blockSize - 1) / m_blockSize) : 0;
-    if (buffers > 0 && !m_writer->hasFree(buffers) && buffers + (m_block ? 1 : 0) <= m_writer->bufferCount()) {
-        m_held = true;
-        m_reply->holdDelivery();
-        return;
-    }
     m_speedCounter += size;
-    // From the receive buffer into the block: the only copy of the stream in user space.
+    // From libcurl's receive buffer to the file: the only copy of the stream in user space.
     while (size > 0) {
-        if (!m_block && !(m_block = m_writer->takeBuffer())) {
-            // A piece larger than the free buffers can ever take: the writer catches up first.
-            m_writer->drain();
-            m_block = m_writer->takeBuffer();
-        }
-        const qint64 n = std::min<qint64>(size, m_blockSize - m_filled);
-        std::memcpy(m_block + m_filled, data, size_t(n));
-        m_filled += int(n);
+        const int n = int(std::min<qint64>(size, m_blockSize - m_filled));
+        if (!_writePiece(data, n))
+            return;
         data += n;
         size -= n;
-        if (m_filled == m_blockSize)
-            _queueBlock();
+        if (m_filled == m_blockSize && !_completeBlock())
+            return;
     }
 }
 
-void Download::_onBufferFreed()
+bool Download::_writePiece(const char *data, int size)
 {
-    if (m_held && m_reply && !m_ended) {
-        m_held = false;
-        m_reply->resumeDelivery();
+    if (!writeAt(m_data->handle(), data, size, _offset() + m_filled)) {
+        _onWriteFailed("132", errno);
+        return false;
     }
+    m_running = VantelSDK::VUtils::crc32_1byte(data, size, m_running);
+    m_filled += size;
+    return true;
+}
+
+// The block's bytes are all in the file: its chain value (and, with block 0, the header) follows.
+bool Download::_completeBlock()
+{
+    if (!m_firstWrite) {
+        m_firstWrite = true;
+        m_attempts = 0;
+    }
+    const int checkSum = m_checkSum->handle();
+    if (m_blocksDone == 0) {
+        if (!writeLittleEndianAt(checkSum, qint32(m_blockSize), 0)) {
+            _onWriteFailed("138", errno);
+            return false;
+        }
+        if (!writeLittleEndianAt(checkSum, qint64(m_totalSize), 4)) {
+            _onWriteFailed("140", errno);
+            return false;
+        }
+    }
+    if (!writeLittleEndianAt(checkSum, m_running, kHeaderSize + 4 * m_blocksDone)) {
+        _onWriteFailed("146", errno);
+        return false;
+    }
+    m_checksum = m_running;
+    ++m_blocksDone;
+    m_filled = 0;
+    return true;
 }
 
 void Download::_onReceived()
@@ -403,32 +436,18 @@ void Download::_onReceived()
     emit progress(_offset() + m_filled, m_totalSize);
 }
 
-void Download::_queueBlock()
+void Download::_onWriteFailed(const char *which, int error)
 {
-    if (!m_firstWrite) {
-        m_firstWrite = true;
-        m_attempts = 0;
-    }
-    m_writer->queue(m_block, m_filled);
-    m_block = nullptr;
-    m_filled = 0;
-    ++m_blocksDone;
-}
-
-void Download::_onWriteFailed()
-{
-    if (m_ended || !m_writerReady)
-        return;
-    _endAttempt();
-    const QString failure = m_writer->failure();
-    const QString code = failure.section(QLatin1Char(' '), 0, 0);
-    QString reason = failure.section(QLatin1Char(' '), 1);
+    QString reason = QString::fromLocal8Bit(std::strerror(error));
     if (reason.isEmpty())
         reason = tr("only part of the data could be written (is the disk full?)");
-    qCWarning(lcDownload).noquote() << "Save to disk error: " + code << "at block" << m_blocksDone << reason;
+    qCWarning(lcDownload).noquote() << "Save to disk error: " + QLatin1String(which) << "at block" << m_blocksDone
+                                    << reason;
+    const QString name = m_data->fileName();
+    _endAttempt();
     // The chain keeps only the blocks that are wholly on disk.
     _truncateToVerified();
-    _failLocally(tr("Can't write %1: %2").arg(m_data->fileName(), reason));
+    _failLocally(tr("Can't write %1: %2").arg(name, reason));
 }
 
 void Download::_onReplyFinished()
@@ -448,13 +467,8 @@ void Download::_onReplyFinished()
         return;
     qCDebug(lcDownload) << "Save reply tail " << m_filled;
     // Only the file's last block may be short: a tail that does not end the file is dropped.
-    if (m_filled > 0 && _offset() + m_filled == m_totalSize)
-        _queueBlock();
-    _settle();
-    if (m_writer->hasFailed()) {
-        _onWriteFailed();
+    if (m_filled > 0 && _offset() + m_filled == m_totalSize && !_completeBlock())
         return;
-    }
     if (_offset() < m_totalSize || m_data->size() != m_totalSize) {
         m_lastError = QNetworkReply::ProtocolFailure;
         qCWarning(lcDownload) << "Reply ended at" << m_data->size() << "of" << m_totalSize << "bytes; retrying";
@@ -532,9 +546,7 @@ void Download::_endAttempt()
         reply->deleteLater();
     }
     m_reply = nullptr;
-    m_held = false;
-    // Every handed-over block is on disk (or dropped after a failed write) from here on.
-    _settle();
+    _dropUnverified();
 }
 
 void Download::abort()

@@ -8,14 +8,11 @@
 #include <QPointer>
 #include <QString>
 
-#include <memory>
-
 class QFile;
 class QTimer;
 
 namespace Vantel {
 
-class BlockWriter;
 class HttpGet;
 
 // One HTTP transfer into a target file, resumable across attempts, stops and program restarts.
@@ -31,8 +28,10 @@ class HttpGet;
 // after the configured number of attempts in a row that wrote no block the download fails and
 // its partial files are removed. A failed write (full disk) fails it at once, keeping the verified
 // blocks. Lives on the engine thread; the transfer goes through that thread's libcurl multi handle
-// (HttpGet), from the receive buffer into the block being filled; full blocks are written with
-// their chain values on a writer thread (BlockWriter) while the next ones arrive.
+// (HttpGet), and each piece goes from libcurl's receive buffer straight to its place in the data
+// file, its CRC-32 taken on the way; a block's chain value follows once the block's last byte is
+// written. So the data file may hold part of the next block beyond the chain (as after a killed
+// run); an attempt that ends cuts it off again.
 class VANTELDOWNLOADER_EXPORT Download : public QObject
 {
     Q_OBJECT
@@ -85,12 +84,13 @@ signals:
 private:
     void _verifyOnDisk();
     void _truncateToVerified();
-    void _settle();
-    void _queueBlock();
+    void _restartChain();
+    bool _writePiece(const char *data, int size);
+    bool _completeBlock();
+    void _dropUnverified();
     void _onMetaData();
     void _onData(const char *data, qint64 size);
-    void _onBufferFreed();
-    void _onWriteFailed();
+    void _onWriteFailed(const char *which, int error);
     void _onReceived();
     void _onReplyFinished();
     void _onNetworkTimeout();
@@ -110,15 +110,12 @@ private:
     QTimer *m_networkTimer = nullptr;
     QTimer *m_speedTimer = nullptr;
 
-    std::unique_ptr<BlockWriter> m_writer;
-    bool m_writerReady = false;     // the writer knows the files and where the chain goes on
     int m_blockSize = kDefaultBlockSize;
-    qint64 m_blocksDone = 0;        // complete blocks: on disk, or handed to the writer
+    qint64 m_blocksDone = 0;        // complete blocks on disk with their chain values
     qint64 m_totalSize = -1;
-    quint32 m_checksum = 0;         // chain value after m_blocksDone blocks, once the writer is settled
-    char *m_block = nullptr;        // the block being received (a writer buffer)
-    int m_filled = 0;               // bytes of m_block received so far
-    bool m_held = false;            // the transfer waits for a free block buffer
+    quint32 m_checksum = 0;         // chain value after m_blocksDone blocks
+    quint32 m_running = 0;          // CRC-32 of the file up to the last byte written
+    int m_filled = 0;               // bytes of the next block written so far
     int m_attempts = 0;
     bool m_firstWrite = false;
     qint64 m_speedCounter = 0;

@@ -97,12 +97,6 @@ void HttpGet::abort()
         m_multi->release(this);
 }
 
-void HttpGet::resumeDelivery()
-{
-    if (m_state == State::Running && m_easy && m_multi)
-        m_multi->unpause(this);
-}
-
 QByteArray HttpGet::rawHeader(const QByteArray &name) const
 {
     for (auto it = m_headers.crbegin(); it != m_headers.crend(); ++it) {
@@ -152,10 +146,6 @@ size_t HttpGet::onData(char *data, size_t size, size_t count, void *self)
     // The receiver may have stopped or even deleted the transfer.
     if (!relay->get || get->m_aborted)
         return 0;
-    if (get->m_hold) {
-        get->m_hold = false;
-        return CURL_WRITEFUNC_PAUSE;
-    }
     get->m_multi->markActive(get);
     return length;
 }

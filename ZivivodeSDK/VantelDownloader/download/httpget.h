@@ -26,7 +26,7 @@ class CurlMulti;
 // headersReceived() comes once, with the final answer's headers, before its first data (or before
 // finished() for an answer without a body); dataReceived() is emitted from inside libcurl, where
 // abort() is the only thing a receiver may do to a transfer (starting or stopping others is
-// fine: it takes effect when libcurl returns) and holdDelivery(); received() follows a burst of
+// fine: it takes effect when libcurl returns); received() follows a burst of
 // data once libcurl has returned; finished() ends a transfer that was not aborted. After abort()
 // nothing is emitted.
 class VANTELDOWNLOADER_EXPORT HttpGet : public QObject
@@ -41,10 +41,6 @@ public:
     void setRange(qint64 from, qint64 to);
     void start();
     void abort();
-    // From inside dataReceived(), by a receiver that took none of the data: libcurl keeps it and
-    // stops reading this transfer's socket until resumeDelivery(), which hands it over again.
-    void holdDelivery() { m_hold = true; }
-    void resumeDelivery();
 
     bool isRunning() const { return m_state == State::Running; }
     int statusCode() const { return m_status; }
@@ -94,7 +90,6 @@ private:
     State m_state = State::Ready;
     bool m_aborted = false;
     bool m_headersDelivered = false;
-    bool m_hold = false;
     int m_status = 0;
     QList<QPair<QByteArray, QByteArray>> m_headers;
     QNetworkReply::NetworkError m_error = QNetworkReply::NoError;

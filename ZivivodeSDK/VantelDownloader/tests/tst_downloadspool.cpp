@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using Vantel::DownloadsPool;
 using ZivivodeTest::FakeBackend;
@@ -436,6 +437,34 @@ private slots:
         QVERIFY2(ranges.contains(range(kept)), ranges.join(", ").constData());
         QCOMPARE(ZivivodeTest::readFile(m_target), content());
         QCOMPARE(ZivivodeTest::readFile(waiting), content());
+    }
+
+    // The bytes go from the network to the file as they come: nothing holds a block in memory,
+    // so a large configured block costs no memory, and the file is whole at the end.
+    void noBlockHeldInMemory()
+    {
+        constexpr int kLargeBlock = 32 << 20;
+        QByteArray large(kLargeBlock + (8 << 20), Qt::Uninitialized);
+        QRandomGenerator(47).fillRange(reinterpret_cast<quint32 *>(large.data()), large.size() / 4);
+        EngineTest::configure(kLargeBlock, ZivivodeTest::EventTimeout, 3);
+        // Paced, so that the server's own send buffer stays small.
+        m_backend->expect("GET", QStringLiteral("/large"), FakeReply::ok(large).paced(64 << 20));
+        const auto resident = [] {
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            if (!statm.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            return statm.readAll().split(' ').value(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE));
+        };
+        const qint64 before = resident();
+        QVERIFY(before > 0);
+        qint64 peak = before;
+        DownloadsPool pool;
+        QSignalSpy finished(&pool, &DownloadsPool::replyFinished);
+        connect(&pool, &DownloadsPool::downloadProgress, this, [&] { peak = std::max(peak, resident()); });
+        pool.addDownload(m_target, m_backend->url(QStringLiteral("/large")).toString());
+        QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
+        QVERIFY2(peak - before < (8 << 20), qPrintable(QStringLiteral("%1 MiB more resident").arg((peak - before) >> 20)));
+        QVERIFY(ZivivodeTest::readFile(m_target) == large);
     }
 
     void fiveAtOnce()

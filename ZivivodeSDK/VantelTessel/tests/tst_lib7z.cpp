@@ -19,6 +19,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace Lib7z;
 
@@ -66,6 +71,29 @@ bool writeRaw(const QString &path, int filter, const QByteArray &data)
     ok = archive_write_close(a) == ARCHIVE_OK && ok;
     archive_write_free(a);
     return ok;
+}
+
+// 1 when every extent of the file still waits for its blocks (written to the page cache, not yet
+// to the disk), 0 when some extent has its blocks, -1 when the file system does not say.
+int blocksAwaitingAllocation(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    constexpr int kExtents = 32;
+    QByteArray buffer(int(sizeof(fiemap) + kExtents * sizeof(fiemap_extent)), '\0');
+    auto *map = reinterpret_cast<fiemap *>(buffer.data());
+    map->fm_length = FIEMAP_MAX_OFFSET;
+    map->fm_extent_count = kExtents;
+    const bool known = ::ioctl(fd, FS_IOC_FIEMAP, map) == 0 && map->fm_mapped_extents > 0;
+    ::close(fd);
+    if (!known)
+        return -1;
+    for (quint32 i = 0; i < map->fm_mapped_extents; ++i) {
+        if (!(map->fm_extents[i].fe_flags & FIEMAP_EXTENT_DELALLOC))
+            return 0;
+    }
+    return 1;
 }
 
 bool holdsPid(const QList<LockHolder> &holders, qint64 pid)
@@ -396,6 +424,41 @@ private slots:
             previous = step.second;
         }
         QCOMPARE(progress.progress.constLast().second, total);
+    }
+
+    // Unpacked files stay in the page cache like any other new file: nothing makes the file
+    // system write each one out when it is closed. (Where the file system allocates blocks late,
+    // a file that was forced out has its blocks allocated right after its close.)
+    void newFilesAreNotWrittenOutAtClose()
+    {
+        QTemporaryDir dir;
+        // A file written and closed the plain way shows what the file system does by itself.
+        const QString control = dir.filePath(QStringLiteral("control.bin"));
+        {
+            QFile file(control);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(QByteArray(256 * 1024, 'c')), qint64(256 * 1024));
+        }
+        if (blocksAwaitingAllocation(control) != 1)
+            QSKIP("this file system allocates blocks at once, or does not say");
+
+        QList<ArchiveTest::Item> items;
+        for (int i = 0; i < 4; ++i)
+            items.append({QStringLiteral("pack/file%1.bin").arg(i), ArchiveTest::Item::File, QByteArray(256 * 1024, char('a' + i)), {}});
+        QVERIFY(ArchiveTest::writeArchive(dir.filePath(QStringLiteral("a.tar")), QStringLiteral("tar"), items));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        // A longer file at the place of the last item is replaced whole.
+        const QString replaced = out + QLatin1Char('/') + items.constLast().name;
+        QVERIFY(ZivivodeTest::writeFile(replaced, QByteArray(1 << 20, 'x')));
+        QVERIFY(extractVolumes(nullptr, {dir.filePath(QStringLiteral("a.tar"))}, out));
+        if (blocksAwaitingAllocation(control) != 1)
+            QSKIP("the system wrote dirty files out meanwhile");
+        for (const ArchiveTest::Item &item : qAsConst(items)) {
+            const QString path = out + QLatin1Char('/') + item.name;
+            QCOMPARE(ZivivodeTest::readFile(path), item.data);
+            if (path != replaced)
+                QVERIFY2(blocksAwaitingAllocation(path) == 1, qPrintable(item.name + QStringLiteral(" was written out at its close")));
+        }
     }
 
     void lockHoldersFromProc_data()

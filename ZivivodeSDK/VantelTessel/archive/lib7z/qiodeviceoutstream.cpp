@@ -78,7 +78,10 @@ int QIODeviceOutStream::openOnce(const QString &path)
         ::close(fd);
         return EBUSY;
     }
-    if (::ftruncate(fd, 0) != 0) {
+    // Only a file that has content is emptied: ext4 writes a file out when it is closed after a
+    // truncation to nothing, which would turn every new file into a flush of its own.
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || (st.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
         const int error = errno;
         ::close(fd);
         return error;
