@@ -5,6 +5,7 @@
 #include "deeplinks/deeplinkmanager.h"
 #include "hub/zivivodemanager.h"
 #include "instance/instancemanager.h"
+#include "licenses/logininfo.h"
 #include "metrics/metricssender.h"
 #include "shadowmode/runshadowmode.h"
 #include "startup/starter.h"
@@ -18,6 +19,8 @@
 #include "utils/zivivodeutils.h"
 #include "web/homepagedownloader.h"
 #include "windows/windowcontroller.h"
+
+#include "credentials/credentialqueue.h"
 
 #include "config/configmanager.h"
 #include "config/deploymentsettings.h"
@@ -221,6 +224,12 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     qCInfo(lcMain).noquote() << "Zivivode build mode: RELEASE";
     qCInfo(lcMain).noquote() << Startup::operatingSystemVersionLine();
 
+    // What the first window does not need waits until it has been drawn: the saved credentials
+    // (the Secret Service), the link handler's registration, the news and the home page.
+    WindowController::instance()->holdUntilFirstWindow();
+    VantelSDK::CredentialQueue::instance()->hold();
+    WindowController::instance()->afterFirstWindow(nullptr, [] { VantelSDK::CredentialQueue::instance()->release(); });
+
     // The configuration; an unusable one leaves only the error window.
     if (!configurationProblem.isEmpty()) {
         qCCritical(lcMain).noquote() << "The configuration is unusable:" << configurationProblem;
@@ -322,8 +331,8 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     if (ZivivodeUtils::hasUpdatedFlag(argc, argv))
         metrics->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_updated"), QString(), true);
 
-    // The link handler, and an empty temporary folder.
-    ZivivodeUtils::registerUrlScheme();
+    // The link handler (once the first window is drawn), and an empty temporary folder.
+    WindowController::instance()->afterFirstWindow(nullptr, [] { ZivivodeUtils::registerUrlScheme(); });
     QDir tempFolder(settings->tempPath());
     tempFolder.removeRecursively();
 
@@ -333,6 +342,10 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     Startup::setRootContextProperties(engine->rootContext());
     Startup::registerQmlTypes();
     metrics->sendSessionStartMetrics(startTime);
+    // The first window's document (the update window, unless the start-up goes elsewhere)
+    // compiles while the start-up chain waits for the network.
+    if (!hub->needElevate() && !hub->login()->mailRuAutoLogin() && !settings->isSteamAutoLogin())
+        WindowController::instance()->preloadWindow(WindowController::updateWindowUrl());
 
     // The start-up chain; its outcome opens the first window or the error window.
     auto systemInfoManager = QSharedPointer<VantelSDK::ISystemInfoManager>(new VantelSDK::SystemInfoManager);
