@@ -242,7 +242,7 @@ VWindow {
     function zivivodeSettingsClicked() {
         trackUiEvent("Push Settings")
         shadow.visible = true
-        settingsWindow.showCentered(mainWindowRoot)
+        _settingsWindow().showCentered(mainWindowRoot)
     }
 
     function logoutClicked() {
@@ -613,7 +613,7 @@ VWindow {
     Connections {
         target: DeepLinkManager
         function onDeepLinkReceived() {
-            if (settingsWindow.visible)
+            if (settingsWindow && settingsWindow.visible)
                 settingsWindow.hide()
             openWindowByLink()
         }
@@ -679,13 +679,25 @@ VWindow {
     }
     property alias shadowVisible: shadow.visible
 
-    SettingsWindow {
-        id: settingsWindow
-        transientParent: mainWindowRoot
-        onClosed: {
-            shadow.visible = false
-            if (mainWindowRoot._content)
-                mainWindowRoot._content.refreshUserName()
+    // The settings window (with its sections and dialogs) is made the first time it is asked for.
+    property var settingsWindow: null
+
+    function _settingsWindow() {
+        if (!settingsWindow)
+            settingsWindow = settingsWindowComponent.createObject(mainWindowRoot)
+        return settingsWindow
+    }
+
+    Component {
+        id: settingsWindowComponent
+
+        SettingsWindow {
+            transientParent: mainWindowRoot
+            onClosed: {
+                shadow.visible = false
+                if (mainWindowRoot._content)
+                    mainWindowRoot._content.refreshUserName()
+            }
         }
     }
 
