@@ -127,6 +127,13 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
             qCWarning(lcMain) << "SteamAPI_Init Error!";
     }
 
+    // Qt Quick sizes its texture atlas after the window (2048 x 1024, 8 MB, for the main window,
+    // kept in memory by a software renderer); the launcher's small images need far less.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", QByteArrayLiteral("512"));
+        qputenv("QSG_ATLAS_HEIGHT", QByteArrayLiteral("512"));
+    }
+
     // The embedded browser, then the application (with widgets, for message boxes and the tray).
     QtWebEngine::initialize();
     QApplication application(argc, argv);
