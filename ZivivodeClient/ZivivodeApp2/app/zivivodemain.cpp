@@ -140,6 +140,8 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     QuitSignalWatcher quitSignals;
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, &QCoreApplication::quit);
     Startup::sendPendingCrashReport();
+    // The system's certificate authorities are read meanwhile, for the TLS defaults set later.
+    ZivivodeUtils::prepareSslDefaults();
 
     // The program's folder is the working folder from here on; the application's name comes
     // from its config.json. An unusable configuration leaves only the error window: nothing is
