@@ -220,7 +220,7 @@ void onSignal(int signal, siginfo_t *info, void *context)
         }
     }
     errno = savedErrno;
-    g.fatalSignals.endWith(signal);
+    g.fatalSignals.endWith(signal, info, context);
 }
 
 } // namespace

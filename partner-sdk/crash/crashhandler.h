@@ -18,7 +18,8 @@ namespace PelkoZivivodeSDK {
 // Then the crash callback (SetCrashCallback) is called with a pointer to an int32 of value 2, the
 // report's id (UTF-16), a null context and the signal's siginfo_t, and the process ends with its
 // signal, through the handler that was installed before (the host's own crash layer) when there
-// was one. Inside the handler only async-signal-safe work is done: the paths are prepared here.
+// was one: that handler gets the signal with its own siginfo_t and context. Inside the handler only
+// async-signal-safe work is done: the paths are prepared here.
 class CrashHandler
 {
 public:

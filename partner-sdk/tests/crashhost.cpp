@@ -1,9 +1,12 @@
 // A game process that loads the partner SDK, sets a crash callback and then fails in the way its
-// first argument says: segv, bus, ill, fpe, abort. With "--host-handler" it first installs a SIGSEGV
-// handler of its own (as a host's crash layer would), which says so and ends the process.
+// first argument says: segv, segv-wild (a write to address 0x1234), bus, ill, fpe, abort. With
+// "--host-handler" it first installs a SIGSEGV handler of its own (as a host's crash layer would),
+// which says so and ends the process; with "--recording-handler" the SA_SIGINFO handler of
+// signalrecorder.h, which prints the siginfo and context it is handed.
 // The callback prints "callback kind=<n> id=<id> context=<null|set> signal=<n>" and the host
 // handler "host handler <n>", both with write(2) on standard output.
 #include "pelkozivivodesdk.h"
+#include "signalrecorder.h"
 
 #include <csignal>
 #include <cstdio>
@@ -71,6 +74,12 @@ extern "C" __attribute__((visibility("default"), noinline)) void crashWithNullPo
     *pointer = 42;
 }
 
+extern "C" __attribute__((visibility("default"), noinline)) void crashAtWildAddress()
+{
+    volatile int *volatile pointer = reinterpret_cast<int *>(0x1234);
+    *pointer = 42;
+}
+
 extern "C" __attribute__((visibility("default"), noinline)) void crashWithBusError()
 {
     char path[] = "/tmp/crashhost-XXXXXX";
@@ -97,6 +106,8 @@ int main(int argc, char **argv)
     const char *mode = argc > 1 ? argv[1] : "";
     if (argc > 2 && std::strcmp(argv[2], "--host-handler") == 0)
         std::signal(SIGSEGV, onHostSignal);
+    if (argc > 2 && std::strcmp(argv[2], "--recording-handler") == 0)
+        SignalRecorder::install();
 
     PelkoZivivodeSDK::IPelkoLaunch *sdk = PelkoZivivodeSDK::GetZivivode();
     sdk->SetCrashCallback(onCrash);
@@ -104,6 +115,8 @@ int main(int argc, char **argv)
 
     if (std::strcmp(mode, "segv") == 0)
         crashWithNullPointer();
+    else if (std::strcmp(mode, "segv-wild") == 0)
+        crashAtWildAddress();
     else if (std::strcmp(mode, "bus") == 0)
         crashWithBusError();
     else if (std::strcmp(mode, "ill") == 0)

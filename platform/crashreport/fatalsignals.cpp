@@ -3,6 +3,7 @@
 #include "reportwriter.h"
 
 #include <execinfo.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -81,21 +82,48 @@ bool FatalSignals::claim()
         ::pause();
 }
 
-void FatalSignals::endWith(int signal) const
+void FatalSignals::endWith(int signal, siginfo_t *info, void *context) const
 {
-    struct sigaction action {};
+    struct sigaction previous {};
     const int index = indexOf(signal);
     if (index >= 0)
-        action = m_previous[index];
-    const bool siginfo = (action.sa_flags & SA_SIGINFO) != 0;
-    // An ignored fault would repeat forever, and a handler of ours would report again.
-    if ((!siginfo && action.sa_handler == SIG_IGN) || (siginfo && action.sa_sigaction == m_handler)) {
-        action.sa_handler = SIG_DFL;
-        action.sa_flags = 0;
-        sigemptyset(&action.sa_mask);
+        previous = m_previous[index];
+    const bool siginfo = (previous.sa_flags & SA_SIGINFO) != 0;
+    // SIG_DFL and SIG_IGN mean the same with or without SA_SIGINFO. An ignored fault would repeat
+    // forever, and a handler of ours would report again: both end by the default.
+    const bool programHandler = previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN
+        && !(siginfo && previous.sa_sigaction == m_handler);
+    if (!programHandler) {
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        ::sigaction(signal, &byDefault, nullptr);
+        ::raise(signal);
+        return;
     }
-    ::sigaction(signal, &action, nullptr);
-    ::raise(signal);
+
+    // The handler is called as the system would have called it: with this very signal's siginfo
+    // and context (a handler may read them, or change the context to resume elsewhere), with its
+    // own mask added, and installed again, so that whatever follows its return (the faulting
+    // instruction once more, a raise of its own, abort's second raise) reaches it or what it put
+    // in its place. A one-shot handler finds the default installed, as the system leaves it.
+    struct sigaction installed = previous;
+    if (previous.sa_flags & SA_RESETHAND) {
+        installed = {};
+        installed.sa_handler = SIG_DFL;
+        sigemptyset(&installed.sa_mask);
+    }
+    ::sigaction(signal, &installed, nullptr);
+    sigset_t mask = previous.sa_mask;
+    if (!(previous.sa_flags & SA_NODEFER))
+        sigaddset(&mask, signal);
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &mask, &before);
+    if (siginfo)
+        previous.sa_sigaction(signal, info, context);
+    else
+        previous.sa_handler(signal);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 const char *FatalSignals::name(int signal)

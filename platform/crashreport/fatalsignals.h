@@ -11,8 +11,8 @@ class ReportWriter;
 // The fatal signals a crash layer catches: SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT, handled on
 // an alternate stack so that a stack overflow is caught too. The dispositions it replaces are kept,
 // so that a caught signal still ends the process as it would have: through the handler that was
-// there before (another crash layer of the process, which then writes its own report) or by the
-// system's default. One object per crash layer.
+// there before (another crash layer of the process, which then writes its own report from the same
+// siginfo and context) or by the system's default. One object per crash layer.
 class FatalSignals
 {
 public:
@@ -33,10 +33,13 @@ public:
     // the end of the process.
     bool claim();
 
-    // Async-signal-safe: hands `signal` to the disposition that was there before (the default when
-    // that ignored it or was this layer's handler) and raises it; it is delivered when the caller's
-    // handler returns.
-    void endWith(int signal) const;
+    // Async-signal-safe; the last call of the layer's handler, with the arguments it got. Hands
+    // the signal on to the disposition that was there before: a program's handler is installed
+    // again and called with `signal`, `info` and `context` as they are (what happens after it
+    // returns is what would have happened without this layer); the default (also when the
+    // signal was ignored or the handler is this layer's) is installed and the signal raised, to
+    // end the process when the caller's handler returns.
+    void endWith(int signal, siginfo_t *info, void *context) const;
 
     // "SIGSEGV" and so on; "" for other signals. Async-signal-safe.
     static const char *name(int signal);

@@ -197,7 +197,7 @@ void onSignal(int sig, siginfo_t *info, void *context)
     if (g.fatalSignals.claim())
         writeReport(static_cast<unsigned int>(sig), info, context, nullptr, nullptr);
     errno = savedErrno;
-    g.fatalSignals.endWith(sig);
+    g.fatalSignals.endWith(sig, info, context);
 }
 
 } // namespace

@@ -18,7 +18,8 @@ using CrashCallback = bool (*)(unsigned int code, void *info, void *context);
 // "backtrace.txt", "maps.txt" (the process's memory map, to resolve the backtrace) and a copy of
 // each additional file (its last 32 MiB). A report is written into a folder of the same name with
 // a "." in front, which is renamed once the report is complete. The process then ends with the
-// signal, as it would have without the sender (a handler installed before it still runs).
+// signal, as it would have without the sender (a handler installed before it still runs, with the
+// signal's own siginfo_t and context).
 // <data home> is $XDG_DATA_HOME, or ~/.local/share. The newest 20 reports are kept: the folder
 // never holds more, whether or not they were sent.
 //

@@ -1,4 +1,5 @@
 #include "demoengine.h"
+#include "demoenginestate.h"
 
 #include "fakebackend.h"
 
@@ -101,19 +102,6 @@ QByteArray installDocumentOf(const DemoBuild &made, const QString &path, int bui
 
 } // namespace
 
-struct DemoEngine::State
-{
-    QMutex mutex;
-    Answer answer = Answer::Normal;
-    int redirects = 0;
-    int delayMs = 0;
-    qint64 cdnRate = 0;
-    qint64 stallAt = -1;
-    bool updatePublished = false;
-    int installerExit = -1;
-    QString extractor;
-};
-
 DemoEngine::DemoEngine(FakeBackend *backend)
     : m_backend(backend)
     , m_state(new State)
@@ -212,7 +200,6 @@ void DemoEngine::install()
     const QByteArray splitInstall = splitInstallDocument(true, false);
     const QByteArray splitInstallWithoutInstaller = splitInstallDocument(false, false);
     const QByteArray splitWhole = splitInstallDocument(false, true);
-    const QByteArray splitPatch = splitPatchDocument();
 
     auto answerFor = [=](const FakeRequest &request, int hop) -> FakeReply {
         QMutexLocker locker(&state->mutex);
@@ -248,7 +235,8 @@ void DemoEngine::install()
                     query.queryItemValue(QStringLiteral("no_redistr")) == QLatin1String("true");
                 if (project == ProjectId && region == QLatin1String(SplitRegion)) {
                     if (version == QString::number(SplitBuild))
-                        answer = state->updatePublished ? splitPatch : QByteArray("<actions/>");
+                        answer = state->updatePublished ? splitPatchDocument(state->voiceInstallerExit)
+                                                        : QByteArray("<actions/>");
                     else if (version == QString::number(SplitUpdateBuild))
                         answer = "<actions/>";
                     else if (noRedistributables)

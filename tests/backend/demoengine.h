@@ -83,6 +83,9 @@ public:
     // Adds an installer step to the install document (exit code >= 0), or removes it (-1). Its
     // marker is "<temp path>/installer.marker".
     void setInstallerExitCode(int exitCode);
+    // The update to build 61 brings a voice installer that ends with this exit code (0, the
+    // demo's own installer, unless set).
+    void setVoiceInstallerExitCode(int exitCode);
 
     // Build 58: relative path -> content; its SHA-512 list; the patch archive; the .torrent of
     // one of its files, announcing to this backend.
@@ -123,7 +126,8 @@ public:
     // when `withInstaller`, followed by the patch to 61 when `withUpdate`), and the update from 60
     // to 61.
     QByteArray splitInstallDocument(bool withInstaller, bool withUpdate) const;
-    QByteArray splitPatchDocument() const;
+    // The update document when build 61's voice installer ends with `voiceInstallerExit`.
+    static QByteArray splitPatchDocument(int voiceInstallerExit = 0);
     // The archive of the patch that the delta builder makes from `oldFiles` to `newFiles` (deltas,
     // copies of new files, deletions), packed by the 7-Zip program.
     static QByteArray patchArchiveOf(const QMap<QString, QByteArray> &oldFiles, const QMap<QString, QByteArray> &newFiles);

@@ -113,6 +113,10 @@ QJsonObject DemoProject::projectConfiguration() const
              {QStringLiteral("link_support"), base + QStringLiteral("/support")},
              {QStringLiteral("link_community"), base + QStringLiteral("/community")},
              {QStringLiteral("hide_zivivode_in_tray"), false},
+             // The download settings, at the values the launcher uses when a project names none.
+             {QStringLiteral("cdn_block_size"), 1048576},
+             {QStringLiteral("cdn_network_timeout"), 5000},
+             {QStringLiteral("cdn_try_load_count"), 1},
          }},
         {QStringLiteral("ui_json"),
          QJsonObject{

@@ -2,6 +2,7 @@
 // and the patch to build 61 that adds a second installer and changes data/world.pak.
 
 #include "demoengine.h"
+#include "demoenginestate.h"
 
 #include "fakebackend.h"
 
@@ -30,27 +31,38 @@ struct SplitUpdate
     QByteArray patch;
 };
 
-const SplitUpdate &splitUpdate()
+// Build 61 and the patch to it, whose voice installer ends with `voiceExit` (the demo's own
+// installer for 0); made once per exit code.
+const SplitUpdate &splitUpdate(int voiceExit = 0)
 {
     static QMutex mutex;
-    static SplitUpdate made;
+    static QMap<int, SplitUpdate> made;
     QMutexLocker locker(&mutex);
-    if (!made.files.isEmpty())
-        return made;
+    auto found = made.find(voiceExit);
+    if (found != made.end())
+        return *found;
+    SplitUpdate update;
     const QMap<QString, QByteArray> old = DemoEngine::files60();
-    made.files = old;
+    update.files = old;
+    // Data inserted at a few places moves what follows, as a real content update does: the delta
+    // rebuilds build 61 from build 60 only.
     QByteArray world = old.value(QStringLiteral("data/world.pak"));
-    for (int at = 4096; at + 64 < world.size(); at += world.size() / 5)
-        world.replace(at, 64, QByteArray(64, char(0x61)));
-    made.files.insert(QStringLiteral("data/world.pak"), world);
+    const int step = world.size() / 5;
+    for (int at = 4096 + 4 * step; at >= 4096; at -= step)
+        world.insert(at, QByteArray(64, char(0x61)));
+    update.files.insert(QStringLiteral("data/world.pak"), world);
     initDemoResources();
     QFile voice(QStringLiteral(":/demo/orbit-voice-setup.sh"));
-    if (voice.open(QIODevice::ReadOnly))
-        made.files.insert(QString::fromLatin1(kVoiceSetup), voice.readAll());
-    else
+    if (voice.open(QIODevice::ReadOnly)) {
+        QByteArray script = voice.readAll();
+        if (voiceExit != 0)
+            script += "exit " + QByteArray::number(voiceExit) + '\n';
+        update.files.insert(QString::fromLatin1(kVoiceSetup), script);
+    } else {
         qWarning("DemoEngine: the voice installer is missing");
-    made.patch = DemoEngine::patchArchiveOf(old, made.files);
-    return made;
+    }
+    update.patch = DemoEngine::patchArchiveOf(old, update.files);
+    return *made.insert(voiceExit, update);
 }
 
 qint64 sizeOf(const QMap<QString, QByteArray> &files)
@@ -107,19 +119,35 @@ QByteArray DemoEngine::splitInstallDocument(bool withInstaller, bool withUpdate)
     return document;
 }
 
-QByteArray DemoEngine::splitPatchDocument() const
+QByteArray DemoEngine::splitPatchDocument(int voiceInstallerExit)
 {
     // Both installers run after the patch: the one build 60 brought again, and the new one.
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n" + patchSteps(patchArchive61().size())
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n"
+        + patchSteps(splitUpdate(voiceInstallerExit).patch.size())
         + installStep(kRuntimeSetup) + installStep(kVoiceSetup) + "  <action type=\"version\" version=\""
         + QByteArray::number(SplitUpdateBuild) + "\"/>\n</actions>\n";
+}
+
+void DemoEngine::setVoiceInstallerExitCode(int exitCode)
+{
+    splitUpdate(exitCode); // made here, not while the CDN answers
+    QMutexLocker locker(&m_state->mutex);
+    m_state->voiceInstallerExit = exitCode;
 }
 
 void DemoEngine::_installSplitBuildRoutes()
 {
     // The volumes of build 60 are served with the other builds (demoengine.cpp).
-    m_backend->expect("GET", QStringLiteral("/cdn") + kSplitPatchPath,
-                      FakeReply::ok(patchArchive61(), "application/octet-stream"));
+    splitUpdate();
+    const QSharedPointer<State> state = m_state;
+    m_backend->handle("GET", QStringLiteral("/cdn") + kSplitPatchPath, [state](const FakeRequest &) {
+        int voiceExit = 0;
+        {
+            QMutexLocker locker(&state->mutex);
+            voiceExit = state->voiceInstallerExit;
+        }
+        return FakeReply::ok(splitUpdate(voiceExit).patch, "application/octet-stream");
+    });
 }
 
 } // namespace ZivivodeTest

@@ -40,6 +40,11 @@
 //                              and with _NET_WM_PID set, and log each request to activate one of them
 //                              (a _NET_ACTIVE_WINDOW message to the root window, as a window manager
 //                              receives it) as "activate <title> <source>" in the --log file
+//   --publish-install-dir      publish its own program as the platform's InstallDir in the registry
+//                              store the SDK reads (<root>/PelkoGame/PelkoSkyhall.conf, <root> as
+//                              the SDK finds it), as an installed platform client does; on its end,
+//                              while the value still names this program, the value it replaced is
+//                              put back (or the value removed when there was none)
 
 #include <cerrno>
 #include <chrono>
@@ -62,6 +67,9 @@
 #include <algorithm>
 
 #include <xcb/xcb.h>
+
+#include "common/fileutil.h"
+#include "platform/registrystore.h"
 
 namespace {
 
@@ -107,7 +115,11 @@ struct Options
     std::string argsFile;
     long dropToUid = -1;
     bool x11Windows = false;
+    bool publishInstallDir = false;
 };
+
+// The key whose value InstallDir names the platform client's program.
+constexpr const char *kPlatformKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Wow6432Node\\PelkoGame\\PelkoSkyhall";
 
 std::vector<std::string> split(const std::string &text, char separator)
 {
@@ -222,6 +234,8 @@ bool parseOptions(const std::vector<std::string> &args, Options &o)
             o.argsFile = v;
         } else if (a == "--x11-windows") {
             o.x11Windows = true;
+        } else if (a == "--publish-install-dir") {
+            o.publishInstallDir = true;
         } else if (a == "--drop-to-uid" && next(v)) {
             o.dropToUid = std::atol(v.c_str());
         } else {
@@ -353,11 +367,41 @@ struct Server
         }
     }
 
+    std::string publishedProgram; // the InstallDir it wrote
+    bool hadInstallDir = false;   // and the one it replaced
+    std::string replacedInstallDir;
+
+    bool publishInstallDir()
+    {
+        const std::string program = PelkoZivivodeSDK::FileUtil::executablePath();
+        std::string error;
+        PelkoZivivodeSDK::RegistryStore store;
+        replacedInstallDir = store.read(kPlatformKey, "InstallDir", &hadInstallDir);
+        if (program.empty() || !store.write(kPlatformKey, {{"InstallDir", program}}, &error)) {
+            std::fprintf(stderr, "fake-platform-client: cannot publish InstallDir in %s: %s\n", store.root().c_str(),
+                         error.c_str());
+            return false;
+        }
+        publishedProgram = program;
+        return true;
+    }
+
     void cleanUp()
     {
         for (const std::string &title : o.windows)
             ::unlink((markerDir + '/' + title + ".pid").c_str());
         ::unlink(socketPath.c_str());
+        if (!publishedProgram.empty()) {
+            PelkoZivivodeSDK::RegistryStore store;
+            bool found = false;
+            if (store.read(kPlatformKey, "InstallDir", &found) == publishedProgram && found) {
+                if (hadInstallDir)
+                    store.write(kPlatformKey, {{"InstallDir", replacedInstallDir}});
+                else
+                    store.removeValue(kPlatformKey, "InstallDir");
+            }
+            publishedProgram.clear();
+        }
     }
 };
 
@@ -510,6 +554,10 @@ int main(int argc, char **argv)
     }
     if (::listen(listener, 16) != 0) {
         std::perror("fake-platform-client: listen");
+        return 1;
+    }
+    if (s.o.publishInstallDir && !s.publishInstallDir()) {
+        s.cleanUp();
         return 1;
     }
     std::printf("ready %d\n", int(::getpid()));

@@ -5,6 +5,7 @@
 #include "deeplinks/deeplinkmanager.h"
 #include "hub/zivivodemanager.h"
 #include "instance/instancemanager.h"
+#include "language/languagemanager.h"
 #include "licenses/logininfo.h"
 #include "metrics/metricssender.h"
 #include "shadowmode/runshadowmode.h"
@@ -297,8 +298,13 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
             QObject::connect(&instanceManager, &ZivivodeUtils::InstanceManager::errorOpeningWindow, &loop,
                              [&] {
                                  answered = true;
-                                 QMessageBox::warning(nullptr, QStringLiteral("Error"),
-                                                      QStringLiteral("Another instance of Zivivode client already exist!"));
+                                 // In the user's language, Qt's texts of the box (its button) too.
+                                 const QString language = settings->languageCode();
+                                 hub->lang()->setLanguages({language});
+                                 hub->lang()->setLanguage(language);
+                                 QMessageBox::warning(
+                                     nullptr, QCoreApplication::translate("Main", "Error"),
+                                     QCoreApplication::translate("Main", "Another instance of Zivivode client already exist!"));
                                  loop.quit();
                              },
                              Qt::DirectConnection);

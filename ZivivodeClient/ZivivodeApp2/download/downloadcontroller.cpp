@@ -1,5 +1,7 @@
 #include "download/downloadcontroller.h"
 
+#include "language/datasizeformat.h"
+
 #include "metrics/metricssender.h"
 
 #include "facade/vanteldownloader.h"
@@ -104,7 +106,7 @@ void DownloadController::setCanStartLoad(bool canStartLoad)
 
 QString DownloadController::getFormattedDataSize(qint64 size)
 {
-    return QLocale(QLocale::English).formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat);
+    return DataSizeFormat::format(size, m_locale);
 }
 
 void DownloadController::getInstalledSize()

@@ -5,6 +5,7 @@
 #include "metrics/downloadmetrics.h"
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -72,8 +73,11 @@ public:
     bool isWaitingForEngine() const { return !m_reports.isEmpty(); }
 
     Q_INVOKABLE void getInstalledSize();
-    // The size in English units (powers of 1024, one decimal), whatever the user's language.
+    // The size in powers of 1024 with one decimal, written as the interface language writes
+    // sizes (setLocale); in English until a language is set, whatever the system's locale.
     Q_INVOKABLE QString getFormattedDataSize(qint64 size);
+    // The locale of the interface language, which sizes are written in.
+    void setLocale(const QLocale &locale) { m_locale = locale; }
 
 public slots:
     // `projectId` is the game's publisher project id in decimal.
@@ -138,6 +142,7 @@ private:
     qint64 m_installedSize = -1;
     qint64 m_tempSize = -1;
     bool m_installedSizeIsGetting = false;
+    QLocale m_locale{QLocale::English, QLocale::UnitedStates};
     QList<std::function<void()>> m_reports;
     // A start asked for while reports wait; it runs after them (a stop cancels it).
     std::function<void()> m_deferredStart;

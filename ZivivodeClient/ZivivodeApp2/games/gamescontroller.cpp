@@ -529,12 +529,23 @@ void GamesController::setProgramFolder(const QString &folder)
 
 void GamesController::removeGameShortCut()
 {
-    if (!m_currentGame)
+    removeShortCut(m_currentGame, m_currentPublisherProjectId);
+}
+
+void GamesController::removeGameShortCutOf(qlonglong publisherProjectId)
+{
+    removeShortCut(m_allGamesModel->findGameByPublisherProjectId(publisherProjectId), publisherProjectId);
+}
+
+void GamesController::removeShortCut(const Game *game, qlonglong publisherProjectId)
+{
+    if (!game)
         return;
     const QString folder = GameShortcut::shortcutFolder(VantelSDK::VApplication::instance().configManager()->productName());
     if (folder.isEmpty())
         return;
-    QFile::remove(folder + GameShortcut::shortcutFileName(m_currentGame->validateName(), m_currentPublisherProjectId));
+    if (GameShortcut::removeEntry(folder, GameShortcut::shortcutFileName(game->validateName(), publisherProjectId)))
+        qCInfo(lcGamesController) << "The last menu entry is gone, and with it its folder" << folder;
 }
 
 Game *GamesController::gameByID(qlonglong gameId)

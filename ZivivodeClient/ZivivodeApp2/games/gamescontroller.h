@@ -135,8 +135,11 @@ public:
     // prepared icon beside the program, else the game's icon picture downloaded, else the default
     // icon. The entry is written when the icon is known, for the game current then.
     void createGameShortCut();
-    // Removes the current game's menu entry; its folder stays.
+    // Removes the current game's menu entry, and the product's menu folder with its last entry
+    // (only an empty folder is removed).
     Q_INVOKABLE void removeGameShortCut();
+    // The same for the listed game of a publisher project, current or not.
+    void removeGameShortCutOf(qlonglong publisherProjectId);
     // The folder whose img/GamesIcons holds the prepared icons; the program's own by default.
     void setProgramFolder(const QString &folder);
 
@@ -209,6 +212,7 @@ private:
     // first game of gamesModel.
     void chooseCurrentGame(GamesModel *lookup);
     void writeGameShortCut(const QString &iconPath);
+    void removeShortCut(const Game *game, qlonglong publisherProjectId);
     void applyGameSpecificStoreStyle();
     // A token answer: the payment page of a token, or the failure when `failureCode` came.
     void onStoreToken(const VantelSDK::CommerceError &err, int failureCode, const QString &token);

@@ -4,6 +4,7 @@
 #include "utils/zivivodeutils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -80,9 +81,9 @@ QString desktopEntry(const QString &name, const QString &deepLink, const QString
     QString text = QStringLiteral("[Desktop Entry]\n");
     text += QStringLiteral("Type=Application\n");
     text += QStringLiteral("Version=1.0\n");
-    text += QStringLiteral("Name=") + escapeValue(name.isEmpty() ? QString::number(publisherProjectId) : name)
-        + QLatin1Char('\n');
-    text += QStringLiteral("Comment=") + QString::number(publisherProjectId) + QLatin1Char('\n');
+    const QString shown = escapeValue(name.isEmpty() ? QString::number(publisherProjectId) : name);
+    text += QStringLiteral("Name=") + shown + QLatin1Char('\n');
+    text += QStringLiteral("Comment=") + shown + QLatin1Char('\n');
     text += QStringLiteral("Icon=") + escapeValue(iconPath) + QLatin1Char('\n');
     text += QStringLiteral("Exec=") + escapeValue(QStringLiteral("xdg-open ") + quoteArgument(deepLink)) + QLatin1Char('\n');
     text += QStringLiteral("Terminal=false\n");
@@ -117,6 +118,13 @@ QString convertedIconPath(qint64 publisherProjectId)
 {
     return dataFolder() + QStringLiteral("/zivivode/GamesIcons/") + QString::number(publisherProjectId)
         + QStringLiteral(".png");
+}
+
+bool removeEntry(const QString &folder, const QString &fileName)
+{
+    QFile::remove(folder + fileName);
+    // rmdir(2) takes only an empty folder, and never a link's target.
+    return QDir().rmdir(folder);
 }
 
 bool writeFile(const QString &path, const QString &text)

@@ -14,8 +14,9 @@ ZIVIVODEAPP_EXPORT QString shortcutFolder(const QString &productName);
 // The entry's file name: the game's validated name made safe as a file name, or the publisher
 // project id when nothing is left of it.
 ZIVIVODEAPP_EXPORT QString shortcutFileName(const QString &validateName, qint64 publisherProjectId);
-// The entry's text: Type=Application, Name, Comment (the publisher project id), Icon and an Exec
-// line "xdg-open <deep link>" quoted and escaped by the Desktop Entry rules.
+// The entry's text: Type=Application, Name and Comment (both the game's name, or the publisher
+// project id when it has none), Icon and an Exec line "xdg-open <deep link>" quoted and escaped by
+// the Desktop Entry rules.
 ZIVIVODEAPP_EXPORT QString desktopEntry(const QString &name, const QString &deepLink, const QString &iconPath,
                                          qint64 publisherProjectId);
 // "v<launcher project id>:--link--game_window--<game id>".
@@ -30,6 +31,10 @@ ZIVIVODEAPP_EXPORT QString convertedIconPath(qint64 publisherProjectId);
 // The picture's suffix: that of the URL path's file name when it is 1 to 5 letters or digits,
 // else "png".
 ZIVIVODEAPP_EXPORT QString pictureSuffix(const QString &pictureUrl);
+
+// Removes the entry `fileName` of `folder` (a shortcutFolder), then the folder itself when nothing
+// else is left in it; true when the folder is gone.
+ZIVIVODEAPP_EXPORT bool removeEntry(const QString &folder, const QString &fileName);
 
 // Writes the entry atomically, creating its folder; false on failure.
 ZIVIVODEAPP_EXPORT bool writeFile(const QString &path, const QString &text);

@@ -205,6 +205,11 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_gamesController, &GamesController::getPackagesListFinished, m_bannersReceiver,
             &BannersReceiver::onPackagesListCreated);
     connect(m_languageManager, &LanguageManager::codeChanged, m_bannersReceiver, &BannersReceiver::onLocaleChanged);
+    // Sizes and region names follow the interface language.
+    connect(m_languageManager, &LanguageManager::codeChanged, this, [this](const QString &code) {
+        m_downloadController->setLocale(LanguageManager::locale(code));
+        m_regionsController->setLanguage(code);
+    });
 
     m_webEngineProcess.reset(new Vantel::WebEngineProcess(this));
     connectWebGame();
@@ -326,9 +331,10 @@ void ZivivodeManager::onUninstallFinished(qlonglong publisherProjectId, const QS
         m_gamesController->removeGameShortCut();
         return;
     }
-    // The player chose another game while this one was uninstalled: its own keys are cleared.
+    // The player chose another game while this one was uninstalled: its own keys and menu entry go.
     settings()->setGameInstalled(publisherProjectId, regionCode, false);
     settings()->removeGamePath(publisherProjectId, regionCode);
+    m_gamesController->removeGameShortCutOf(publisherProjectId);
 }
 
 QString ZivivodeManager::version() const

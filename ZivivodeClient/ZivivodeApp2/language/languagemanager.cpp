@@ -1,6 +1,8 @@
 #include "language/languagemanager.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QTranslator>
 #include <QVariantMap>
@@ -78,6 +80,12 @@ QString translationFile(const char *kind, const QString &code)
     return QStringLiteral("translations/%1/zivivode_%2.qm").arg(QLatin1String(kind), code);
 }
 
+// The launcher's own translations of Qt's texts, for languages whose Qt catalogs lack them.
+QString qtSupplementFile(const QString &code)
+{
+    return QStringLiteral("translations/qt/qt_%1.qm").arg(code);
+}
+
 } // namespace
 
 LanguageManager::LanguageManager(QObject *parent)
@@ -143,6 +151,39 @@ QString LanguageManager::codeAt(int index) const
     return m_indexTable.value(index);
 }
 
+const QList<QTranslator *> &LanguageManager::qtTranslators(const QString &code)
+{
+    auto found = m_qtTranslators.find(code);
+    if (found != m_qtTranslators.end())
+        return *found;
+
+    QList<QTranslator *> translators;
+    const auto load = [this, &translators](const QLocale &locale, const QString &catalog, const QString &folder) {
+        auto *translator = new QTranslator(this);
+        if (translator->load(locale, catalog, QStringLiteral("_"), folder)) {
+            translators.append(translator);
+            return true;
+        }
+        delete translator;
+        return false;
+    };
+    const QLocale language = locale(code);
+    if (language.language() != QLocale::English) {
+        const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        // The widgets' dialogs, message boxes and standard buttons; a few languages have only
+        // Qt's older single catalog. Then the dialogs and menus of Qt Quick's controls.
+        if (!load(language, QStringLiteral("qtbase"), folder))
+            load(language, QStringLiteral("qt"), folder);
+        load(language, QStringLiteral("qtquickcontrols"), folder);
+        auto *supplement = new QTranslator(this);
+        if (supplement->load(qtSupplementFile(code)))
+            translators.append(supplement);
+        else
+            delete supplement;
+    }
+    return *m_qtTranslators.insert(code, translators);
+}
+
 void LanguageManager::loadAndInstall(const QString &code)
 {
     const TranslatorPair pair = m_translators.value(code);
@@ -152,11 +193,22 @@ void LanguageManager::loadAndInstall(const QString &code)
         const TranslatorPair previous = m_translators.value(m_installedCode);
         QCoreApplication::removeTranslator(previous.second);
         QCoreApplication::removeTranslator(previous.first);
+        for (QTranslator *translator : m_qtTranslators.value(m_installedCode))
+            QCoreApplication::removeTranslator(translator);
     }
     const bool gui = pair.second->load(translationFile("gui", code));
     qCInfo(lcLanguageManager).noquote() << "Load gui translations " + QString::number(gui ? 1 : 0);
     const bool core = pair.first->load(translationFile("core", code));
     qCInfo(lcLanguageManager).noquote() << "Load core translations " + QString::number(core ? 1 : 0);
+
+    // Qt's texts, behind the launcher's own (which are installed last and so looked at first).
+    QStringList qtFiles;
+    for (QTranslator *translator : qtTranslators(code)) {
+        QCoreApplication::installTranslator(translator);
+        qtFiles << QFileInfo(translator->filePath()).fileName();
+    }
+    qCInfo(lcLanguageManager).noquote() << "Load Qt translations: "
+            + (qtFiles.isEmpty() ? QStringLiteral("none") : qtFiles.join(QLatin1Char(' ')));
     QCoreApplication::installTranslator(pair.first);
     QCoreApplication::installTranslator(pair.second);
     m_installedCode = code;
@@ -186,4 +238,9 @@ QString LanguageManager::localeName(const QString &code)
             return QString::fromLatin1(language.localeName);
     }
     return QStringLiteral("en_EN");
+}
+
+QLocale LanguageManager::locale(const QString &code)
+{
+    return QLocale(localeName(code));
 }

@@ -62,12 +62,20 @@ QVariantMap localizedContent(const QVariantList &contents, const QString &langua
     return english;
 }
 
+int defaultRequestTimeout = BannersReceiver::RequestTimeoutMs;
+
 } // namespace
+
+void BannersReceiver::setDefaultRequestTimeout(int msecs)
+{
+    defaultRequestTimeout = msecs;
+}
 
 BannersReceiver::BannersReceiver(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent)
     : QObject(parent)
     , m_requester(requester)
     , m_model(new BannersModel(this))
+    , m_requestTimeout(defaultRequestTimeout)
 {
 }
 

@@ -43,6 +43,8 @@ public:
 
     // Milliseconds before a request falls back to the cache file (tests shorten it).
     void setRequestTimeout(int msecs) { m_requestTimeout = msecs; }
+    // The time-out receivers made from now on start with (tests on a busy machine raise it).
+    static void setDefaultRequestTimeout(int msecs);
 
 public slots:
     void onGameIdChanged(qulonglong gameId, QVariantList packages);
@@ -72,5 +74,5 @@ private:
     QMap<QString, QVariant> m_replyCache;
     // Bumped by every game or language change: a reply of an older generation is not published.
     quint64 m_generation = 0;
-    int m_requestTimeout = RequestTimeoutMs;
+    int m_requestTimeout;
 };

@@ -74,7 +74,14 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
     return a.scheme() == b.scheme() && a.host() == b.host() && a.port(-1) == b.port(-1);
 }
 
+int defaultRequestTimeout = 5000;
+
 } // namespace
+
+void NewsReceiver::setDefaultRequestTimeout(int msecs)
+{
+    defaultRequestTimeout = msecs;
+}
 
 NewsReceiver::NewsReceiver(QSharedPointer<VantelSDK::IHttpApiRequester> requester, NewsModel *newsModel,
                            BannersNewsModel *bannersNewsModel, QObject *parent)
@@ -82,6 +89,7 @@ NewsReceiver::NewsReceiver(QSharedPointer<VantelSDK::IHttpApiRequester> requeste
     , m_requester(requester)
     , m_newsModel(newsModel)
     , m_bannersNewsModel(bannersNewsModel)
+    , m_requestTimeout(defaultRequestTimeout)
 {
 }
 

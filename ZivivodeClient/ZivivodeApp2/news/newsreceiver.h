@@ -53,6 +53,8 @@ public:
     bool isEnabled() const { return m_enabled; }
     qint64 gameId() const { return m_gameId; }
     void setRequestTimeout(int msecs) { m_requestTimeout = msecs; }
+    // The time-out receivers made from now on start with (5000 ms; tests on a busy machine raise it).
+    static void setDefaultRequestTimeout(int msecs);
 
     // The "error"."message" text of a reply body, or an empty text.
     static QString errorMessageFromReply(const QByteArray &body);
@@ -105,7 +107,7 @@ private:
     bool m_bannersIsLoading = false;
     bool m_newsIsLoading = false;
     bool m_enabled = true;
-    int m_requestTimeout = 5000;
+    int m_requestTimeout;
     // Bumped by every full load and game change; replies of older loads are dropped.
     quint64 m_generation = 0;
     // Fetches pages on other origins than the news service's, without the bearer token.

@@ -141,6 +141,18 @@ void RegionsController::rememberCurrentRegion()
         _setCurrentRegion(m_currentRegion);
 }
 
+void RegionsController::setLanguage(const QString &code)
+{
+    m_regionsModel->setLanguage(code);
+    if (m_currentRegion.regionCode().isEmpty() || !m_regionsModel->containsCode(m_currentRegion.regionCode()))
+        return;
+    const QString name = m_regionsModel->regionByCode(m_currentRegion.regionCode()).regionName();
+    if (name == m_currentRegion.regionName())
+        return;
+    m_currentRegion.setRegionName(name);
+    emit currentRegionChanged(m_currentRegion);
+}
+
 qint64 RegionsController::publisherProjectOf(qint64 gameId) const
 {
     const auto found = m_publisherProjects.constFind(gameId);

@@ -48,6 +48,9 @@ public:
     // Remembers the current region for its game's publisher project when it is shown only in place
     // of a remembered one that is not listed (an installation goes there).
     void rememberCurrentRegion();
+    // Names the regions in the language of this code (the update service may list names per
+    // interface language); the current region's name follows.
+    void setLanguage(const QString &code);
 
 public slots:
     void loadRegionsList(QList<Game *> games);

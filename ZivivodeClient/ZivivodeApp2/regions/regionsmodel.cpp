@@ -35,6 +35,7 @@ void RegionsModel::clear()
 {
     beginResetModel();
     m_regions.clear();
+    m_sources.clear();
     endResetModel();
     emit countChanged(0);
 }
@@ -46,11 +47,32 @@ void RegionsModel::appendRegions(const QVariantList &regions)
     beginInsertRows(QModelIndex(), m_regions.size(), m_regions.size() + regions.size() - 1);
     for (const QVariant &entry : regions) {
         const QVariantMap map = entry.toMap();
-        m_regions.append(Region(-1, map.value(QStringLiteral("code")).toString(),
-                                map.value(QStringLiteral("name")).toString()));
+        m_regions.append(Region(-1, map.value(QStringLiteral("code")).toString(), regionName(map, m_language)));
+        m_sources.append({{QStringLiteral("name"), map.value(QStringLiteral("name"))},
+                          {QStringLiteral("names"), map.value(QStringLiteral("names"))}});
     }
     endInsertRows();
     emit countChanged(m_regions.size());
+}
+
+QString RegionsModel::regionName(const QVariantMap &region, const QString &code)
+{
+    const QVariant translated = region.value(QStringLiteral("names")).toMap().value(code);
+    if (!code.isEmpty() && translated.userType() == QMetaType::QString && !translated.toString().isEmpty())
+        return translated.toString();
+    return region.value(QStringLiteral("name")).toString();
+}
+
+void RegionsModel::setLanguage(const QString &code)
+{
+    m_language = code;
+    for (int row = 0; row < m_regions.size(); ++row) {
+        const QString name = regionName(m_sources.at(row), code);
+        if (name == m_regions.at(row).regionName())
+            continue;
+        m_regions[row].setRegionName(name);
+        emit dataChanged(index(row), index(row), {NameRole});
+    }
 }
 
 Region RegionsModel::regionAt(int index) const

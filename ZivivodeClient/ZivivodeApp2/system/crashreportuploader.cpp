@@ -42,6 +42,13 @@ QString quotedName(QString name)
     return name;
 }
 
+// A 4xx answer refuses the report itself, for good; a time-out (408) and too many requests (429)
+// may pass later, as may a 5xx answer or no answer.
+bool isPermanentRefusal(int status)
+{
+    return status >= 400 && status < 500 && status != 408 && status != 429;
+}
+
 } // namespace
 
 CrashReportUploader::CrashReportUploader(const QString &reportFolder, const QUrl &service, const Identity &identity,
@@ -156,6 +163,14 @@ void CrashReportUploader::onReply(QNetworkReply *reply)
     const QString reason = status != 0 ? QStringLiteral("HTTP %1").arg(status)
         : reply->error() == QNetworkReply::OperationCanceledError ? QStringLiteral("no answer within %1 ms").arg(m_timeoutMs)
                                                                    : reply->errorString();
+    if (isPermanentRefusal(status)) {
+        // Sending it again would be refused again, at every start.
+        qCWarning(lcCrashDumpSender).noquote() << "Crash report" << m_current << "refused by the service (" + reason + "); removed";
+        QDir(QDir(m_folder).filePath(m_current)).removeRecursively();
+        emit reportRefused(m_current, reason);
+        next();
+        return;
+    }
     if (m_tries < MaxTries) {
         qCInfo(lcCrashDumpSender).noquote() << "Crash report" << m_current << "not sent (" + reason + "); trying again";
         m_retry->start(m_retryDelayMs);

@@ -19,11 +19,12 @@ class QTimer;
 // one multipart form POST per report, with the text fields "database", "application", "version"
 // and "report_id" (the report folder's name) and the report's files as file parts: "report"
 // (report.txt), "backtrace" (backtrace.txt), "maps" (maps.txt) and "attachment" (each attached
-// file, such as the log, whose secrets were masked when it was written). A report is removed only
-// once the service accepted it (a 2xx answer). Each is tried at most MaxTries times per run; a
-// refused report stays for the next start and the next report is tried, while a service that does
-// not answer ends the round (every report stays). Folders still being written (a name beginning
-// with ".") are left alone, and one sender works on a folder at a time.
+// file, such as the log, whose secrets were masked when it was written). A report is removed once
+// the service accepted it (a 2xx answer) or refused it for good (a 4xx answer other than 408 and
+// 429). Otherwise it is tried at most MaxTries times per run and stays for the next start, and the
+// next report is tried, while a service that does not answer ends the round (every report stays).
+// Folders still being written (a name beginning with ".") are left alone, and one sender works on
+// a folder at a time.
 class ZIVIVODEAPP_EXPORT CrashReportUploader : public QObject
 {
     Q_OBJECT
@@ -53,6 +54,7 @@ public:
 signals:
     void reportSent(const QString &report);
     void reportKept(const QString &report, const QString &reason);
+    void reportRefused(const QString &report, const QString &reason);
     void finished();
 
 private:

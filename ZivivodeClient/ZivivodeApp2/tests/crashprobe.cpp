@@ -1,7 +1,10 @@
 // A program that installs the launcher's crash reports, logs one line through the launcher's log
 // manager, names that log for the reports and then fails in the way its argument says:
-//   segv, overflow, abort, terminate, oom, bus, ill, fpe
+//   segv, segv-wild (a write to address 0x1234), overflow, abort, terminate, oom, bus, ill, fpe
+// With a second argument "--recording-handler" it first installs a crash handler of its own, the
+// SA_SIGINFO handler of signalrecorder.h, which prints the siginfo and context it is handed.
 #include "logging/logmanager.h"
+#include "signalrecorder.h"
 #include "system/crashdumpsender.h"
 
 #include <QCoreApplication>
@@ -21,6 +24,12 @@
 PROBE_FUNCTION void crashWithNullPointer()
 {
     volatile int *pointer = nullptr;
+    *pointer = 42;
+}
+
+PROBE_FUNCTION void crashAtWildAddress()
+{
+    volatile int *volatile pointer = reinterpret_cast<int *>(0x1234);
     *pointer = 42;
 }
 
@@ -46,6 +55,8 @@ PROBE_FUNCTION void crashWithBusError()
     [[maybe_unused]] const char value = mapped[0];
 }
 
+volatile int zero = 0;
+
 PROBE_FUNCTION int divideByZero(int divisor)
 {
     volatile int dividend = 7;
@@ -61,6 +72,8 @@ PROBE_FUNCTION void allocateTooMuch()
 
 int main(int argc, char **argv)
 {
+    if (argc > 2 && qstrcmp(argv[2], "--recording-handler") == 0)
+        SignalRecorder::install();
     initCrashdumpSender();
 
     QCoreApplication app(argc, argv);
@@ -74,6 +87,8 @@ int main(int argc, char **argv)
 
     if (mode == QLatin1String("segv"))
         crashWithNullPointer();
+    else if (mode == QLatin1String("segv-wild"))
+        crashAtWildAddress();
     else if (mode == QLatin1String("overflow"))
         return recurseForever(0, -1);
     else if (mode == QLatin1String("abort"))
@@ -87,7 +102,7 @@ int main(int argc, char **argv)
     else if (mode == QLatin1String("ill"))
         __builtin_trap();
     else if (mode == QLatin1String("fpe"))
-        return divideByZero(argc - 2);
+        return divideByZero(zero);
     std::fputs("no crash\n", stderr);
     return 3;
 }

@@ -3,6 +3,8 @@
 #include "app/gametypewrapper.h"
 #include "app/startup.h"
 #include "hub/zivivodemanager.h"
+#include "news/bannersreceiver.h"
+#include "news/newsreceiver.h"
 #include "startup/homepagedownloaderaction.h"
 #include "style/uistylemanager.h"
 #include "web/homepagedownloader.h"
@@ -50,6 +52,10 @@ void LauncherWindows::start(bool homePage)
         QVERIFY2(QFile::link(bin + QLatin1String(entry), QLatin1String(entry)), entry);
     QVERIFY(m_project->writeLauncherConfig(QStringLiteral("config.json")));
     QVERIFY(m_project->writeUrlTable(QStringLiteral("api_constants.json")));
+
+    // News and banner requests give up after 5 s of wall-clock time, which a busy machine can pass.
+    NewsReceiver::setDefaultRequestTimeout(ZivivodeTest::EventTimeout);
+    BannersReceiver::setDefaultRequestTimeout(ZivivodeTest::EventTimeout);
 
     // The start-up's own routines make the engine, the hub and the root context, as in the program.
     InitGui();

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <csignal>
+
 #include <sys/time.h>
 #include <utime.h>
 
@@ -33,9 +35,10 @@ private:
     }
 
     // Runs the program to its end; its process id.
-    static qint64 runProbe(QProcess &probe, const QString &program, const QString &mode)
+    static qint64 runProbe(QProcess &probe, const QString &program, const QString &mode,
+                           const QStringList &options = QStringList())
     {
-        probe.start(program, {mode});
+        probe.start(program, QStringList{mode} + options);
         const qint64 pid = probe.processId();
         if (!probe.waitForFinished(ZivivodeTest::EventTimeout))
             qWarning() << "probe did not end:" << probe.errorString();
@@ -106,6 +109,59 @@ private slots:
             QVERIFY2(trace.contains(traceFunction.toUtf8()), trace.constData());
         QVERIFY(ZivivodeTest::readFile(folder + QStringLiteral("/maps.txt")).contains("crashprobe"));
         QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
+    }
+
+    // A crash handler the program installed before the sender is handed the crash as the system
+    // delivered it, once: the same signal, code, fault address and context (whose instruction
+    // pointer the report names too).
+    void earlierHandlerGetsTheSignalAsDelivered_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<qulonglong>("address"); // 0: whatever the report says
+
+        QTest::newRow("wild write") << "segv-wild" << SIGSEGV << int(SEGV_MAPERR) << qulonglong(0x1234);
+        QTest::newRow("bus error") << "bus" << SIGBUS << int(BUS_ADRERR) << qulonglong(0);
+        QTest::newRow("illegal instruction") << "ill" << SIGILL << int(ILL_ILLOPN) << qulonglong(0);
+        QTest::newRow("division by zero") << "fpe" << SIGFPE << int(FPE_INTDIV) << qulonglong(0);
+        QTest::newRow("abort") << "abort" << SIGABRT << int(SI_TKILL) << qulonglong(0);
+    }
+
+    void earlierHandlerGetsTheSignalAsDelivered()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, signal);
+        QFETCH(int, code);
+        QFETCH(qulonglong, address);
+
+        QProcess probe;
+        runProbe(probe, probePath(), mode, {QStringLiteral("--recording-handler")});
+        QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(probe.exitCode(), signal);
+        const QString output = QString::fromUtf8(probe.readAllStandardOutput());
+        QCOMPARE(output.count(QLatin1String("previous handler ")), 1);
+        const QRegularExpressionMatch handed = QRegularExpression(QStringLiteral(
+            "previous handler signal=(\\d+) code=(-?\\d+) address=0x([0-9a-f]+) instruction=0x([0-9a-f]+)\n")).match(output);
+        QVERIFY2(handed.hasMatch(), qPrintable(output));
+        QCOMPARE(handed.captured(1).toInt(), signal);
+        QCOMPARE(handed.captured(2).toInt(), code);
+        if (address != 0)
+            QCOMPARE(handed.captured(3).toULongLong(nullptr, 16), address);
+
+        // What the sender itself read from the signal and its context.
+        const QStringList found = reports(QStringLiteral("zivivode"));
+        QCOMPARE(found.size(), 1);
+        const QString report = QString::fromUtf8(ZivivodeTest::readFile(reportRoot(QStringLiteral("zivivode"))
+                                                                        + QLatin1Char('/') + found.first() + QStringLiteral("/report.txt")));
+        const QStringList lines = report.split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(QStringLiteral("code: %1").arg(code)), qPrintable(report));
+        const auto reported = [&lines](const QString &name) {
+            const QStringList matching = lines.filter(QRegularExpression(QLatin1Char('^') + name + QStringLiteral(": 0x")));
+            return matching.size() == 1 ? matching.first().mid(name.size() + 4).toULongLong(nullptr, 16) : ~0ULL;
+        };
+        QCOMPARE(handed.captured(3).toULongLong(nullptr, 16), reported(QStringLiteral("address")));
+        QCOMPARE(handed.captured(4).toULongLong(nullptr, 16), reported(QStringLiteral("instruction")));
     }
 
     // The collection comes from the config.json beside the program, not from the working folder.

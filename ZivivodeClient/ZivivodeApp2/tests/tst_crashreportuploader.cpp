@@ -1,10 +1,12 @@
 // The crash reports of earlier runs, made by real crashing children, sent to a fake crash-report
-// service: one request per report, removed only once accepted, kept when refused or unanswered.
+// service: one request per report, removed once accepted or refused for good, kept when the
+// service fails or does not answer.
 
 #include "system/crashreportuploader.h"
 
 #include "democrashreports.h"
 #include "fakebackend.h"
+#include "logcapture.h"
 #include "testutils.h"
 
 #include <QDir>
@@ -116,13 +118,16 @@ private slots:
         QCOMPARE(reports(), QStringList{QStringLiteral(".zivivode_win-1-1")});
     }
 
-    // A refusing service: each report is tried MaxTries times and stays. One that never answers:
-    // the first report's tries end the round, and every report stays for the next start.
+    // A failing service, or one that asks to come back later: each report is tried MaxTries times
+    // and stays. One that never answers: the first report's tries end the round, and every report
+    // stays for the next start.
     void failedReportsStay_data()
     {
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<int>("requests");
         QTest::newRow("refusing") << FakeReply::withStatus(503) << 2 * CrashReportUploader::MaxTries;
+        QTest::newRow("request time-out") << FakeReply::withStatus(408) << 2 * CrashReportUploader::MaxTries;
+        QTest::newRow("too many requests") << FakeReply::withStatus(429) << 2 * CrashReportUploader::MaxTries;
         QTest::newRow("never answering") << FakeReply::noAnswer() << CrashReportUploader::MaxTries;
     }
 
@@ -149,6 +154,48 @@ private slots:
         auto next = uploader(service);
         QVERIFY(runToEnd(*next));
         QVERIFY(reports().isEmpty());
+    }
+
+    // A report the service refuses for good is sent once and removed, with one line that says so;
+    // the next report is still sent.
+    void refusedReportsAreRemoved_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("too large") << 413;
+        QTest::newRow("bad request") << 400;
+        QTest::newRow("forbidden") << 403;
+    }
+
+    void refusedReportsAreRemoved()
+    {
+        QFETCH(int, status);
+        const QString first = crash(QStringLiteral("segv"));
+        const QString second = crash(QStringLiteral("fpe"));
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+
+        FakeBackend service;
+        service.expect("POST", DemoCrashReports::path(), FakeReply::withStatus(status));
+        auto sender = uploader(service);
+        QSignalSpy refused(sender.get(), &CrashReportUploader::reportRefused);
+        QSignalSpy kept(sender.get(), &CrashReportUploader::reportKept);
+        ZivivodeTest::LogCapture log;
+        QVERIFY(runToEnd(*sender));
+        QCOMPARE(service.requests("POST", DemoCrashReports::path()).size(), 2);
+        QCOMPARE((QStringList{refused.at(0).at(0).toString(), refused.at(1).at(0).toString()}), (QStringList{first, second}));
+        QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("HTTP %1").arg(status));
+        QVERIFY(kept.isEmpty());
+        QVERIFY(reports().isEmpty());
+        for (const QString &report : {first, second}) {
+            const QStringList lines = log.linesContaining(report);
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().contains(QStringLiteral("refused by the service (HTTP %1); removed").arg(status)),
+                     qPrintable(lines.first()));
+        }
+
+        // Nothing is left for the next start.
+        auto next = uploader(service);
+        QVERIFY(runToEnd(*next));
+        QCOMPARE(service.requests("POST", DemoCrashReports::path()).size(), 2);
     }
 
     // Another launcher is sending them: this one leaves them.

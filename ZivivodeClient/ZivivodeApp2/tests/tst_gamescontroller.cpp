@@ -65,6 +65,8 @@ private slots:
     void shortcutEntry();
     void shortcutIcons_data();
     void shortcutIcons();
+    void shortcutFolderGoesWithItsLastEntry_data();
+    void shortcutFolderGoesWithItsLastEntry();
 
 private:
     bool load(GamesController &controller);
@@ -605,16 +607,16 @@ void tst_GamesController::shortcutEntry()
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.first(), QStringLiteral("[Desktop Entry]"));
     QVERIFY(lines.contains(QStringLiteral("Type=Application")));
-    QVERIFY(lines.contains(QStringLiteral("Comment=42")));
+    QVERIFY(lines.contains(QStringLiteral("Comment=Orbit/\"Two\"\\nLines")));
     QVERIFY(lines.contains(QStringLiteral("Icon=") + prepared));
     QVERIFY(lines.contains(QStringLiteral("Name=Orbit/\"Two\"\\nLines")));
     QVERIFY(lines.contains(QStringLiteral("Exec=xdg-open \"v1001:--link--game_window--101\"")));
     QCOMPARE(lines.size(), 8);
 
-    // Removal takes the entry and leaves the folder.
+    // Removal takes the entry, and the folder it leaves empty.
     controller.removeGameShortCut();
-    QVERIFY(entries.entryList(QDir::Files).isEmpty());
-    QVERIFY(entries.exists());
+    QVERIFY(!QFileInfo::exists(entries.filePath(files.first())));
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 void tst_GamesController::shortcutIcons_data()
@@ -656,6 +658,60 @@ void tst_GamesController::shortcutIcons()
     QVERIFY(QString::fromUtf8(ZivivodeTest::readFile(entry)).contains(QStringLiteral("\nIcon=") + icon + QLatin1Char('\n')));
     if (converted)
         QCOMPARE(QImage(icon).size(), QSize(64, 64));
+}
+
+void tst_GamesController::shortcutFolderGoesWithItsLastEntry_data()
+{
+    // What else the product's menu folder holds when the game's entry is removed.
+    QTest::addColumn<QString>("neighbour");
+    QTest::addColumn<bool>("linkedFolder");
+    QTest::addColumn<bool>("folderGoes");
+    QTest::newRow("nothing") << QString() << false << true;
+    QTest::newRow("another game's entry") << QStringLiteral("Lantern Keep.desktop") << false << false;
+    QTest::newRow("a file of the user's") << QStringLiteral("notes.txt") << false << false;
+    QTest::newRow("the desktop's hidden folder settings") << QStringLiteral(".directory") << false << false;
+    QTest::newRow("the folder is a link") << QString() << true << false;
+}
+
+void tst_GamesController::shortcutFolderGoesWithItsLastEntry()
+{
+    QFETCH(QString, neighbour);
+    QFETCH(bool, linkedFolder);
+    QFETCH(bool, folderGoes);
+    GamesController controller(m_demo.requester);
+    QTemporaryDir program;
+    controller.setProgramFolder(program.path());
+    QVERIFY(load(controller));
+    QCOMPARE(controller.currentPublisherProjectId(), qlonglong(DemoGames::PocketOrbitProject));
+    const QString folder = GameShortcut::shortcutFolder(QStringLiteral("Zivivode Demo"));
+    const QString folderPath = QDir::cleanPath(folder);
+    QFile::remove(folderPath);
+    QVERIFY(QDir(folderPath).removeRecursively());
+    QTemporaryDir linkTarget;
+    if (linkedFolder) {
+        QVERIFY(QDir().mkpath(QFileInfo(folderPath).path()));
+        QVERIFY(QFile::link(linkTarget.path(), folderPath));
+    }
+    QVERIFY(ZivivodeTest::writeFile(GameShortcut::preparedIconPath(program.path(), DemoGames::PocketOrbitProject),
+                                    DemoGames::picture(DemoGames::PocketOrbitId, QStringLiteral("icon"))));
+    controller.createGameShortCut();
+    const QString entry = folder + QStringLiteral("Pocket Orbit.desktop");
+    QVERIFY(QFileInfo::exists(entry));
+    if (!neighbour.isEmpty())
+        QVERIFY(ZivivodeTest::writeFile(folder + neighbour, "kept"));
+
+    controller.removeGameShortCut();
+    QVERIFY(!QFileInfo::exists(entry));
+    QCOMPARE(QFileInfo::exists(folderPath), !folderGoes);
+    if (!neighbour.isEmpty())
+        QCOMPARE(ZivivodeTest::readFile(folder + neighbour), QByteArray("kept"));
+    if (linkedFolder) {
+        QVERIFY(QFileInfo(folderPath).isSymLink());
+        QVERIFY(QFileInfo(linkTarget.path()).isDir());
+        QVERIFY(QFile::remove(folderPath));
+    }
+    // The applications folder itself is never touched.
+    QVERIFY(QFileInfo(QFileInfo(folderPath).path()).isDir());
 }
 
 QTEST_MAIN(tst_GamesController)

@@ -39,6 +39,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <QtWebEngine/qtwebengineglobal.h>
 
@@ -361,6 +362,58 @@ void tst_HubWeb::homePageInTheBrowser()
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('h1').textContent + ' ' + document.documentElement.dir"
                                                     " + ' ' + document.querySelector('#game-104 button.play').textContent"),
                       QStringLiteral("Spiele rtl Spielen")));
+
+    // Every language the project offers, in the terms the launcher's own windows use for the same
+    // things (its shipped translations).
+    const QString cardTerms = QStringLiteral(
+        "[document.querySelectorAll('h1')[1].textContent, document.querySelector('#game-102 button.redeem').textContent,"
+        " document.querySelector('#game-102 button.buy').textContent, document.querySelector('#game-101 button.install').textContent]"
+        ".join('|')");
+    const QJsonArray offered = m_demo.project->projectConfiguration().value(QLatin1String("locales")).toArray();
+    QCOMPARE(offered.size(), 20);
+    for (const QJsonValue &language : offered) {
+        const QString code = language.toString();
+        QTranslator launcher;
+        const bool translated = launcher.load(QStringLiteral("%1/bin/translations/gui/zivivode_%2.qm")
+                                                  .arg(qEnvironmentVariable("ZIVIVODE_BINARY_DIR"), code));
+        QCOMPARE(translated, code != QLatin1String("en"));
+        const auto term = [&launcher](const char *context, const char *source) {
+            const QString text = launcher.translate(context, source);
+            return text.isEmpty() ? QString::fromLatin1(source) : text;
+        };
+        const bool rtl = code == QLatin1String("ar") || code == QLatin1String("he");
+        QmlTestHarness::runJavaScript(view, QStringLiteral("changeLang(\"%1\", %2)").arg(code, rtl ? QStringLiteral("true") : QStringLiteral("false")));
+        const QStringList expected{term("MainWindowContent", "News"), term("GameComponent", "Redeem key"),
+                                   term("GameComponent", "Buy"), term("OptionsButton", "Install")};
+        QVERIFY2(QmlTestHarness::pageShows(view, cardTerms, expected.join(QLatin1Char('|'))), qPrintable(code));
+    }
+
+    // German, with a game installing.
+    m_hub->webCore()->setCurrentGameStatus(QStringLiteral("INSTALLING"));
+    QmlTestHarness::runJavaScript(view, QStringLiteral("changeLang(\"de\", false)"));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('#game-101 .state').textContent"),
+                                      QStringLiteral("Installation… 42\u00a0%")));
+    saveScreenshot(window, QStringLiteral("home-page-de"));
+
+    // Arabic: the document reads right to left, and each card mirrors cleanly: its buttons start
+    // at its right end, in the order they have, the first on the right.
+    QmlTestHarness::runJavaScript(view, QStringLiteral("changeLang(\"ar\", true)"));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("getComputedStyle(document.body).direction + ' ' + document.documentElement.lang"),
+                                      QStringLiteral("rtl ar-AE-u-nu-arab")));
+    const QString buttonsAtTheEnd = QStringLiteral(
+        "(() => { const row = document.querySelector('#game-102 .actions').getBoundingClientRect();"
+        " const buy = document.querySelector('#game-102 button.buy').getBoundingClientRect();"
+        " const redeem = document.querySelector('#game-102 button.redeem').getBoundingClientRect();"
+        " return [Math.round(row.right - buy.right), buy.left > redeem.right].join(); })()");
+    QVERIFY(QmlTestHarness::pageShows(view, buttonsAtTheEnd, QStringLiteral("0,true")));
+    // A news text in English reads left to right (its full stop at its end), at the page's side.
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("(() => { const s = getComputedStyle(document.querySelector('#news .summary'));"
+                                                           " return s.direction + ' ' + s.textAlign; })()"),
+                                      QStringLiteral("ltr right")));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('#game-101 .state').textContent"),
+                                      QString::fromUtf8("جارٍ التثبيت… ٤٢٪؜")));
+    saveScreenshot(window, QStringLiteral("home-page-ar"));
+    m_hub->webCore()->setCurrentGameStatus(QStringLiteral("NONE"));
 }
 
 void tst_HubWeb::webGameOpensOnce()

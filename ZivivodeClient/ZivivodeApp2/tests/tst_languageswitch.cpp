@@ -16,14 +16,20 @@
 #include "qmlwarninglog.h"
 #include "xvfbserver.h"
 
+#include "demogames.h"
+#include "demoregions.h"
+
 #include "config/configmanager.h"
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
 
 #include <QElapsedTimer>
 #include <QGlyphRun>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QQuickWindow>
 #include <QTextLayout>
 #include <QtTest>
@@ -345,6 +351,11 @@ void tst_LanguageSwitch::mainWindow()
     QQuickItem *regionName = shownItem(m_main, "region_name");
     QVERIFY(regionCaption && regionName);
     QCOMPARE(baseline(regionName), baseline(regionCaption));
+    // "Region" and the region's name in the language, where the project names it so.
+    const QJsonObject region = ZivivodeTest::DemoRegions::regions(ZivivodeTest::DemoGames::PocketOrbitProject).first().toObject();
+    const QString regionInLanguage = region.value(QLatin1String("names")).toObject().value(code).toString();
+    QVERIFY(!regionInLanguage.isEmpty());
+    QTRY_COMPARE(regionName->property("text").toString(), regionInLanguage);
 }
 
 // The windows and menus of the game page in each language: the options menu, the install window
@@ -390,11 +401,16 @@ void tst_LanguageSwitch::dialogs()
     QTRY_VERIFY(install->property("installEnabled").toBool());
     shot(install, "GameInstallWindow");
     checkLayout(install);
-    // The free space keeps its number left of its unit in every language.
-    const QString available = install->property("availableText").toString();
+    // The free space keeps its number before its unit in every language: left of it, or right of
+    // it where the language writes the unit in a right-to-left script.
+    // (The size's own direction marks, which a translation may hold, are not drawn.)
+    const QString available = install->property("availableText").toString().remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
     auto *availableItem = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QStringLiteral("install_available")));
     const QString availableShown = availableItem ? availableItem->property("text").toString() : QString();
-    const bool availableInOrder = availableItem && drawnLeftToRight(availableItem, available);
+    const bool unitRightToLeft = std::any_of(available.cbegin(), available.cend(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    const bool availableInOrder = availableItem && drawnLeftToRight(availableItem, available) != unitRightToLeft;
     QStringList sizeLine; // each text of the size line, with its baseline
     bool sizeLineAligned = true;
     qreal sizeBaseline = -1;

@@ -91,6 +91,8 @@ private slots:
     void earlyQuitRequestIsNoCrash_data();
     void earlyQuitRequestIsNoCrash();
     void secondStartReportsNoCrash();
+    void unansweredSecondStartSaysSoInTheLanguage_data();
+    void unansweredSecondStartSaysSoInTheLanguage();
     void refusedSchemeStartEndsAtOnce();
 
 private:
@@ -216,6 +218,8 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     QVERIFY(!windowShown(QStringLiteral("Update")));
     QVERIFY(!run->hasOutput(QStringLiteral("ReferenceError")));
     QVERIFY(!run->hasOutput(QStringLiteral("TypeError")));
+    // The demo project's configuration leaves no setting to its default with a warning.
+    QVERIFY2(!run->hasOutput(QStringLiteral("is missing or not above 0")), qPrintable(run->output()));
 
     // Project configuration, then the template release it names, then the restored settings (which
     // run beside the rest of the start-up chain: the update check does not wait for them).
@@ -512,6 +516,38 @@ void tst_LauncherStartup::secondStartReportsNoCrash()
     QVERIFY(third->waitForOutput(FirstWindow));
     QVERIFY(third->terminate());
     QCOMPARE(countRecords(*m_backend, QStringLiteral("crash")), 0);
+}
+
+void tst_LauncherStartup::unansweredSecondStartSaysSoInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("de") << "de" << "Fehler";
+    QTest::newRow("ar") << "ar" << QString::fromUtf8("خطأ");
+}
+
+// A second start whose request the running launcher does not answer tells the user in a message
+// box, in the user's language.
+void tst_LauncherStartup::unansweredSecondStartSaysSoInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    auto first = startLauncher();
+    QVERIFY(first);
+    QVERIFY(first->waitForOutput(FirstWindow));
+    // The running launcher stops answering.
+    QCOMPARE(::kill(static_cast<pid_t>(first->pid()), SIGSTOP), 0);
+    LauncherRun second(m_programFolder,
+                       {QStringLiteral("--api_constants"), m_urlTablePath, QStringLiteral("--lang"), code}, m_environment);
+    QVERIFY(second.start());
+    QVERIFY(second.waitForOutput(QStringLiteral("Another instance is launched")));
+    const bool shown = QTest::qWaitFor([&] { return windowShown(title) || !second.isRunning(); }, ZivivodeTest::EventTimeout);
+    QVERIFY2(shown && windowShown(title), qPrintable(second.output()));
+    QVERIFY(!windowShown(QStringLiteral("Error")));
+    QVERIFY(second.terminate());
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(::kill(static_cast<pid_t>(first->pid()), SIGCONT), 0);
+    QVERIFY(first->terminate());
 }
 
 void tst_LauncherStartup::refusedSchemeStartEndsAtOnce()

@@ -4,7 +4,8 @@
 // window, gets its entry in the desktop's menu, is played and uninstalled through the uninstall
 // window; a paced install is stopped from the
 // page; its North American build (7-Zip volumes, redistributables) is installed and updated with
-// the user's consent in the permission window. Any QML warning fails the test. It runs on a private X server, where
+// the user's consent in the permission window, and an update whose installer is refused or fails
+// ends in an error window that says why. Any QML warning fails the test. It runs on a private X server, where
 // the pictures it keeps of the windows are drawn.
 
 #include "hub/zivivodemanager.h"
@@ -16,6 +17,7 @@
 #include "demoengine.h"
 #include "demogames.h"
 #include "demoproject.h"
+#include "fakebackend.h"
 #include "testutils.h"
 
 #include "qmltestharness.h"
@@ -31,8 +33,15 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QUrlQuery>
 #include <QtTest>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using ZivivodeTest::DemoGames;
 
@@ -47,10 +56,19 @@ private slots:
     void installPlayUninstall();
     void stopDuringTheDownload();
     void splitBuildWithRedistributables();
+    void updateWhoseInstallerFails_data();
+    void updateWhoseInstallerFails();
 
 public slots:
     // The progress bar's texts as they change.
     void recordText() { m_texts << sender()->property("text").toString(); }
+    // The progress bar's text of each frame the window draws, when it changed: what the user sees.
+    void recordShownText()
+    {
+        const QString text = find("game_page_progress_bar")->property("text").toString();
+        if (m_shownTexts.isEmpty() || m_shownTexts.constLast() != text)
+            m_shownTexts << text;
+    }
 
 private:
     static VantelSDK::SDKSettings *settings() { return VantelSDK::VApplication::instance().settingsManager(); }
@@ -68,6 +86,10 @@ private:
     }
     // INSTALL on the page, then Install in the install window, which starts the first install.
     void installFromThePage(const QString &region = eu());
+    // Continue in the permission window once it shows.
+    void agreeToInstallers();
+    // Options, Uninstall and the uninstall window's button; waits until the game is gone.
+    void uninstallFromThePage();
     QString gamePath(const QString &region = eu()) const
     {
         return settings()->gamePath(DemoGames::PocketOrbitProject, region);
@@ -88,7 +110,29 @@ private:
     ZivivodeManager *m_hub = nullptr;
     QQuickWindow *m_window = nullptr;
     QStringList m_texts;
+    QStringList m_shownTexts;
 };
+
+namespace {
+
+// The percentages of the texts that start with `start` followed by a number and "%", in order.
+QList<int> percentsOf(const QStringList &texts, const QString &start)
+{
+    QList<int> percents;
+    for (const QString &text : texts) {
+        if (!text.startsWith(start))
+            continue;
+        bool ok = false;
+        const int percent = text.mid(start.size()).section(QLatin1Char('%'), 0, 0).toInt(&ok);
+        if (ok)
+            percents << percent;
+    }
+    return percents;
+}
+
+const QString kWaiting = QStringLiteral("Waiting for your permission to install additional software");
+
+} // namespace
 
 void tst_MainWindowInstall::initTestCase()
 {
@@ -242,6 +286,9 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY(!m_window->property("shadowVisible").toBool());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
     QCOMPARE(menuEntries(), QStringList());
+    // It was the product's only entry: its menu folder is gone too.
+    QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)
+                               + QStringLiteral("/Zivivode Demo")));
 }
 
 // Stop on the page while the archive arrives slowly. The archive comes over HTTP ("Downloading
@@ -297,13 +344,36 @@ void tst_MainWindowInstall::splitBuildWithRedistributables()
     const QString voiceLog = game + QStringLiteral("redist/orbit-voice.log");
     const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
 
-    // The volumes arrive and are unpacked; then the launcher asks before it runs the installer.
+    // The volumes arrive and are unpacked, the bar showing the unpack's own figures as they rise;
+    // then the launcher asks before it runs the installer, and the page says that it waits.
+    QObject *bar = find("game_page_progress_bar");
+    m_shownTexts.clear();
+    QMetaObject::Connection frames = connect(m_window, &QQuickWindow::afterAnimating, this,
+                                             &tst_MainWindowInstall::recordShownText, Qt::DirectConnection);
     QQuickWindow *permission = findWindow("main_window_permission");
     QVERIFY(permission);
     QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), ZivivodeTest::EventTimeout);
     QVERIFY(m_window->property("shadowVisible").toBool());
     QVERIFY(!QFileInfo::exists(runtimeLog));
     QVERIFY(QFileInfo::exists(game + QStringLiteral("data/orbit.pak")));
+    QTRY_VERIFY2(bar->property("text").toString().startsWith(kWaiting), qPrintable(bar->property("text").toString()));
+    QTRY_VERIFY2(!m_shownTexts.isEmpty() && m_shownTexts.constLast().startsWith(kWaiting),
+                 qPrintable(m_shownTexts.join(QLatin1Char('|'))));
+    disconnect(frames);
+    // The unpack shows its own figures: the percentage rises while the unpacked size left falls;
+    // neither the download's figures nor none at all come first.
+    const QList<int> unpacking = percentsOf(m_shownTexts, QStringLiteral("Extracting: "));
+    QVERIFY2(!unpacking.isEmpty() && std::is_sorted(unpacking.cbegin(), unpacking.cend()),
+             qPrintable(m_shownTexts.join(QLatin1Char('|'))));
+    QList<double> left;
+    for (const QString &text : qAsConst(m_shownTexts)) {
+        if (text.startsWith(QLatin1String("Extracting: ")))
+            left.prepend(text.section(QLatin1Char(' '), 2, 2).toDouble());
+    }
+    QVERIFY2(std::is_sorted(left.cbegin(), left.cend()), qPrintable(m_shownTexts.join(QLatin1Char('|'))));
+    // Meanwhile the bar shows the unpack done.
+    QTRY_COMPARE(bar->property("progress").toInt(), 100);
+    shoot(m_window, "e2e-MainWindow-waiting-for-player");
     shoot(permission, "e2e-AskPermissionsWindow");
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
     QTRY_VERIFY(!permission->isVisible());
@@ -322,9 +392,17 @@ void tst_MainWindowInstall::splitBuildWithRedistributables()
     QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
     shoot(m_window, "e2e-MainWindow-update");
     finished.clear();
+    m_shownTexts.clear();
+    frames = connect(m_window, &QQuickWindow::afterAnimating, this, &tst_MainWindowInstall::recordShownText,
+                     Qt::DirectConnection);
     QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     QTRY_COMPARE(state(), QStringLiteral("installation"));
     QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY2(!m_shownTexts.isEmpty() && m_shownTexts.constLast().startsWith(kWaiting),
+                 qPrintable(m_shownTexts.join(QLatin1Char('|'))));
+    disconnect(frames);
+    const QList<int> patching = percentsOf(m_shownTexts, QStringLiteral("Applying patch: "));
+    QVERIFY2(std::is_sorted(patching.cbegin(), patching.cend()), qPrintable(m_shownTexts.join(QLatin1Char('|'))));
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
@@ -350,6 +428,164 @@ void tst_MainWindowInstall::splitBuildWithRedistributables()
     QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("preinstall"), ZivivodeTest::EventTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(region), ZivivodeTest::EventTimeout);
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+}
+
+void tst_MainWindowInstall::agreeToInstallers()
+{
+    QQuickWindow *permission = findWindow("main_window_permission");
+    QVERIFY(permission);
+    QTRY_VERIFY_WITH_TIMEOUT(permission->isVisible(), ZivivodeTest::EventTimeout);
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+    QTRY_VERIFY(!permission->isVisible());
+}
+
+void tst_MainWindowInstall::uninstallFromThePage()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), ZivivodeTest::EventTimeout);
+    QmlTestHarness::clickWhenShown(find("options_button_area"));
+    QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+    QmlTestHarness::clickWhenShown(find("options_uninstall"));
+    QQuickWindow *uninstall = findWindow("uninstall_window");
+    QTRY_VERIFY(uninstall->isVisible());
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("preinstall"), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), ZivivodeTest::EventTimeout);
+}
+
+void tst_MainWindowInstall::updateWhoseInstallerFails_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the runtime installer changed since it was installed") << "changed";
+    QTest::newRow("the voice installer exits with code 1") << "exit 1";
+}
+
+// The update of the North American build to 61 whose installer is refused or fails: the player
+// is told which installer and why, the game stays at build 60 with its update still to do, and
+// nothing is downloaded again.
+void tst_MainWindowInstall::updateWhoseInstallerFails()
+{
+    QFETCH(QString, fault);
+    const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
+    m_project->engine()->setCdnRate(16 * 1024 * 1024);
+    m_hub->regionsController()->updateCurrentRegionByCode(us);
+    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), us);
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    installFromThePage(us);
+    if (QTest::currentTestFailed())
+        return;
+    agreeToInstallers();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    const QString game = gamePath(us);
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+
+    const QString runtime = game + QStringLiteral("redist/orbit-runtime-setup.sh");
+    QString reason;
+    if (fault == QLatin1String("changed")) {
+        // touch: a new modification time.
+        const QByteArray path = QFile::encodeName(runtime);
+        struct stat before = {};
+        QCOMPARE(::stat(path.constData(), &before), 0);
+        const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        QVERIFY(QTest::qWaitFor([&] {
+            struct stat now = {};
+            ::utimensat(AT_FDCWD, path.constData(), times, 0);
+            ::stat(path.constData(), &now);
+            return now.st_mtim.tv_sec != before.st_mtim.tv_sec || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
+        }, ZivivodeTest::EventTimeout));
+        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtime);
+    } else {
+        m_project->engine()->setVoiceInstallerExitCode(1);
+        reason = QStringLiteral("The installer %1 ended with code 1").arg(game + QStringLiteral("redist/orbit-voice-setup.sh"));
+    }
+    const auto demoInstaller = qScopeGuard([this] { m_project->engine()->setVoiceInstallerExitCode(0); });
+    const int volumes = m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
+
+    QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
+    finished.clear();
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    agreeToInstallers();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0), (QVariantList{reason, false}));
+
+    // Shown as other failed loads are.
+    QQuickWindow *message = findWindow("main_window_message");
+    QVERIFY(message);
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->property("text").toString(),
+             QStringLiteral("Game installation failed with error\n%1\nPlease, try again.").arg(reason));
+    shoot(message, fault == QLatin1String("changed") ? "e2e-ErrorWindow-update-installer-changed"
+                                                     : "e2e-ErrorWindow-update-installer-failed");
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
+    QTRY_VERIFY(!message->isVisible());
+
+    // Build 60 stays, with its update still to do; no volume came again. The page shows PLAY,
+    // as after any failed load of an installed game; the next update check offers UPDATE.
+    QTRY_COMPARE(state(), QStringLiteral("play"));
+    QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+    QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+    QVariant hasUpdates;
+    QVERIFY(QMetaObject::invokeMethod(m_window, "currentGameHasUpdates", Q_RETURN_ARG(QVariant, hasUpdates)));
+    QVERIFY(hasUpdates.toBool());
+    QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+    if (fault == QLatin1String("changed"))
+        QVERIFY(!QFileInfo::exists(game + QStringLiteral("redist/orbit-voice.log")));
+    shoot(m_window, fault == QLatin1String("changed") ? "e2e-MainWindow-update-installer-changed"
+                                                      : "e2e-MainWindow-update-installer-failed");
+
+    if (fault == QLatin1String("exit 1")) {
+        // With the installer mended, the next try completes the update the failed one had begun
+        // (its patch already applied): both installers run and build 61 is reached, without a
+        // full download.
+        m_project->engine()->setVoiceInstallerExitCode(0);
+        const QString runtimeLog = game + QStringLiteral("redist/orbit-runtime.log");
+        const QString voiceLog = game + QStringLiteral("redist/orbit-voice.log");
+        const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
+        QTRY_COMPARE_WITH_TIMEOUT(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran,
+                                  ZivivodeTest::EventTimeout);
+        QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
+        const int queries = m_launcher.backend()->requests("GET", QStringLiteral("/updates")).size();
+        QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
+        QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
+        QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+        finished.clear();
+        failed.clear();
+        QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+        QTRY_COMPARE(state(), QStringLiteral("installation"));
+        agreeToInstallers();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+        QTRY_COMPARE(state(), QStringLiteral("play"));
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+        QCOMPARE(ZivivodeTest::readFile(runtimeLog),
+                 "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
+        QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran + "Orbit Voice 1.0 " + ran);
+        const QMap<QString, QByteArray> files61 = ZivivodeTest::DemoEngine::files61();
+        for (auto it = files61.cbegin(); it != files61.cend(); ++it)
+            QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY(QMetaObject::invokeMethod(m_window, "currentGameHasUpdates", Q_RETURN_ARG(QVariant, hasUpdates)));
+        QVERIFY(!hasUpdates.toBool());
+        const auto queried = m_launcher.backend()->requests("GET", QStringLiteral("/updates"));
+        QVERIFY(queried.size() > queries);
+        for (int i = queries; i < queried.size(); ++i)
+            QVERIFY2(!QUrlQuery(queried.at(i).query).hasQueryItem(QStringLiteral("no_redistr")), qPrintable(queried.at(i).query));
+        QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+    }
+
+    uninstallFromThePage();
 }
 
 int main(int argc, char **argv)

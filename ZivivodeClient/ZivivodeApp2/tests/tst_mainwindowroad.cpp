@@ -191,15 +191,21 @@ void tst_MainWindowRoad::oneNews()
 {
     QObject *screenItem = find("newsScreen");
     QVERIFY(screenItem);
-    const QString listDate = find("news_item_date")->property("text").toString();
-    const QString listTitle = find("news_item_title")->property("text").toString();
+    QObject *dateItem = find("news_item_date");
+    QObject *titleItem = find("news_item_title");
+    QVERIFY2(dateItem && titleItem, "the news list shows no item");
+    const QString listDate = dateItem->property("text").toString();
+    const QString listTitle = titleItem->property("text").toString();
     QVERIFY(QMetaObject::invokeMethod(screenItem, "newsItemClicked", Q_ARG(QVariant, QStringLiteral("12"))));
     QObject *view = find("one_news_view");
     QVERIFY(view);
     QVERIFY(loaded(view));
     QTRY_VERIFY(view->property("height").toReal() > 10);
-    QCOMPARE(find("one_news_title")->property("text").toString(), listTitle);
-    QCOMPARE(find("one_news_date")->property("text").toString(), listDate);
+    QObject *title = find("one_news_title");
+    QObject *date = find("one_news_date");
+    QVERIFY2(title && date, "the news item shows no title or date");
+    QCOMPARE(title->property("text").toString(), listTitle);
+    QCOMPARE(date->property("text").toString(), listDate);
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.body.innerText.length > 0"), true));
     // The title stands above the text once: no heading of the text repeats it.
     QCOMPARE(QmlTestHarness::runJavaScript(view, QStringLiteral(

@@ -43,6 +43,9 @@ private slots:
     void currentRegionChoice_data();
     void currentRegionChoice();
     void choosingTheCurrentRegionAgain();
+    void namesInTheLanguage_data();
+    void namesInTheLanguage();
+    void languageSwitchRenamesTheRegions();
     void badIndexGivesTheEmptyRegion();
     void failureEndsThePass();
     void gamesDeletedDuringAPass();
@@ -244,6 +247,84 @@ void tst_RegionsController::choosingTheCurrentRegionAgain()
     QCOMPARE(changed.count(), 2);
     QCOMPARE(settings()->regionCode(DemoGames::PocketOrbitProject), QStringLiteral("eu"));
     QCOMPARE(settings()->regionCode(DemoGames::LanternKeepProject), QStringLiteral("none"));
+}
+
+// The update service may name a region in the interface languages ("names"); the plain "name" serves
+// every other language.
+void tst_RegionsController::namesInTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    const QByteArray demo = QJsonDocument(DemoRegions::regions(DemoGames::PocketOrbitProject)).toJson();
+    QTest::newRow("english") << demo << "en" << QStringList{"Europe", "North America"};
+    QTest::newRow("german") << demo << "de" << QStringList{"Europa", "Nordamerika"};
+    QTest::newRow("arabic") << demo << "ar" << QStringList{QString::fromUtf8("أوروبا"), QString::fromUtf8("أمريكا الشمالية")};
+    QTest::newRow("a language without names") << demo << "xx" << QStringList{"Europe", "North America"};
+    QTest::newRow("no language yet") << demo << "" << QStringList{"Europe", "North America"};
+    QTest::newRow("empty, not text, no names")
+        << QByteArray(R"([{"code":"eu","name":"Europe","names":{"de":""}},{"code":"asia","name":"Asia","names":{"de":42}},)"
+                      R"({"code":"us","name":"North America","names":"Nordamerika"},{"code":"sa","name":"South America"}])")
+        << "de" << QStringList{"Europe", "Asia", "North America", "South America"};
+}
+
+void tst_RegionsController::namesInTheLanguage()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    m_demo.backend->expect("GET", DemoRegions::regionsPath(DemoGames::PocketOrbitProject), FakeReply::json(body));
+    RegionsController controller(m_demo.requester);
+    controller.setLanguage(language);
+    controller.onGameIdChanged(DemoGames::PocketOrbitId);
+    QVERIFY(runPass(controller));
+    RegionsModel *model = controller.regionsModel();
+    QStringList shown;
+    for (int row = 0; row < model->count(); ++row)
+        shown << model->data(model->index(row), RegionsModel::NameRole).toString();
+    QCOMPARE(shown, names);
+    QCOMPARE(controller.currentRegion().regionName(), names.first());
+}
+
+void tst_RegionsController::languageSwitchRenamesTheRegions()
+{
+    RegionsController controller(m_demo.requester);
+    controller.setLanguage(QStringLiteral("en"));
+    controller.onGameIdChanged(DemoGames::PocketOrbitId);
+    QVERIFY(runPass(controller));
+    controller.updateCurrentRegionByCode(QStringLiteral("us"));
+    settings()->setRegionInfo(QVariant());
+    RegionsModel *model = controller.regionsModel();
+    QSignalSpy rows(model, &RegionsModel::dataChanged);
+    QSignalSpy current(&controller, &RegionsController::currentRegionChanged);
+
+    // Both rows and the region shown are renamed; the choice itself stays as it was stored.
+    controller.setLanguage(QStringLiteral("de"));
+    QCOMPARE(rows.count(), 2);
+    QCOMPARE(rows.at(1).at(0).value<QModelIndex>().row(), 1);
+    QCOMPARE(rows.at(1).at(2).value<QVector<int>>(), QVector<int>{RegionsModel::NameRole});
+    QCOMPARE(model->data(model->index(1), RegionsModel::NameRole).toString(), QStringLiteral("Nordamerika"));
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.first().first().value<Region>(), Region(DemoGames::PocketOrbitId, QStringLiteral("us"), QStringLiteral("Nordamerika")));
+    QCOMPARE(controller.currentRegion().regionName(), QStringLiteral("Nordamerika"));
+    QCOMPARE(settings()->regionCode(DemoGames::PocketOrbitProject), QStringLiteral("us"));
+    QVERIFY(!settings()->getRegionInfo().isValid());
+
+    // The same language again changes nothing; English brings the plain names back.
+    controller.setLanguage(QStringLiteral("de"));
+    QCOMPARE(rows.count(), 2);
+    QCOMPARE(current.count(), 1);
+    controller.setLanguage(QStringLiteral("en"));
+    QCOMPARE(model->data(model->index(1), RegionsModel::NameRole).toString(), QStringLiteral("North America"));
+    QCOMPARE(controller.currentRegion().regionName(), QStringLiteral("North America"));
+    QCOMPARE(current.count(), 2);
+
+    // Regions listed after the switch come in the language at once.
+    controller.setLanguage(QStringLiteral("fr"));
+    controller.onGameIdChanged(DemoGames::TideRunnerId);
+    controller.onGameIdChanged(DemoGames::PocketOrbitId);
+    QCOMPARE(model->data(model->index(1), RegionsModel::NameRole).toString(), QStringLiteral("Amérique du Nord"));
+    QCOMPARE(controller.currentRegion().regionName(), QStringLiteral("Amérique du Nord"));
 }
 
 void tst_RegionsController::badIndexGivesTheEmptyRegion()

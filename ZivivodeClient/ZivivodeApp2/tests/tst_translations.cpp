@@ -6,6 +6,7 @@
 
 #include "tsfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -117,6 +118,8 @@ private slots:
     void checks();
     void completeLanguages_data();
     void completeLanguages();
+    void qtTexts_data();
+    void qtTexts();
 
 private:
     // Plural forms of `language` as lupdate writes them (cached).
@@ -233,6 +236,41 @@ void TestTranslations::completeLanguages()
             report << QStringLiteral("%1 \"%2\": %3").arg(m.context, m.source, found.join(QStringLiteral("; ")));
     }
     QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("\n%1 in %2:\n").arg(report.size()).arg(shipped) + report.join(QLatin1Char('\n'))));
+}
+
+// The launcher's own translations of Qt's dialog texts, for languages Qt's catalogs leave out: each
+// has every text the others have, finished, with the source's markers, tags and accelerators.
+void TestTranslations::qtTexts_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir folder(sourceDir() + QStringLiteral("/qt"));
+    const QStringList files = folder.entryList({QStringLiteral("qt_*.ts")}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << folder.filePath(file);
+}
+
+void TestTranslations::qtTexts()
+{
+    QFETCH(QString, path);
+    const auto texts = [](const TsFile &ts) {
+        QStringList list;
+        for (const TsMessage &m : ts.messages)
+            list << m.context + QLatin1Char('|') + m.source;
+        return sorted(list);
+    };
+    const TsFile ts = readTsFile(path);
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QVERIFY(!ts.messages.isEmpty());
+    QStringList report;
+    for (const TsMessage &m : ts.messages) {
+        const QStringList found = problems(m, 0);
+        if (!found.isEmpty())
+            report << QStringLiteral("%1 \"%2\": %3").arg(m.context, m.source, found.join(QStringLiteral("; ")));
+    }
+    QVERIFY2(report.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
+    const QString first = QDir(sourceDir() + QStringLiteral("/qt")).entryList({QStringLiteral("qt_*.ts")}, QDir::Files, QDir::Name).first();
+    QCOMPARE(texts(ts), texts(readTsFile(sourceDir() + QStringLiteral("/qt/") + first)));
 }
 
 int TestTranslations::pluralForms(const QString &language)

@@ -1,6 +1,9 @@
 // The hub against the demo project on a loopback backend.
 
 #include "hub/zivivodemanager.h"
+#include "games/game.h"
+#include "games/gamesmodel.h"
+#include "games/gameshortcut.h"
 #include "news/bannersmodel.h"
 #include "news/bannersreceiver.h"
 #include "web/webcore.h"
@@ -912,11 +915,24 @@ void tst_ZivivodeManager::uninstallHooks()
     hub.gamesController()->onRegionCodeChanged(QStringLiteral("eu"));
     hub.uninstallController()->onRegionCodeChanged(QStringLiteral("eu"));
     QVERIFY(hub.gameInstalled());
+    // The menu entries an installation with its menu entry ticked left.
+    const QString menuFolder = GameShortcut::shortcutFolder(VantelSDK::VApplication::instance().configManager()->productName());
+    const auto menuEntry = [&hub](qlonglong project) {
+        const Game *game = hub.gamesController()->allGamesModel()->findGameByPublisherProjectId(project);
+        return game ? GameShortcut::shortcutFileName(game->validateName(), project) : QString();
+    };
+    const QString orbitEntry = menuFolder + menuEntry(DemoGames::PocketOrbitProject);
+    const QString tideEntry = menuFolder + menuEntry(DemoGames::TideRunnerProject);
+    QVERIFY(!menuFolder.isEmpty() && orbitEntry != tideEntry);
+    QVERIFY(GameShortcut::writeFile(orbitEntry, QStringLiteral("[Desktop Entry]\n")));
     QSignalSpy installed(hub.gamesController(), &GamesController::gameInstalledChanged);
     QSignalSpy homeStatus(hub.webCore(), &WebCore::currentGameStatusChanged);
     hub.uninstallController()->startUninstalAsync();
     QTRY_COMPARE(installed.count(), 1);
     QVERIFY(!QFileInfo::exists(folder));
+    // The game's menu entry was the last one: the menu folder went with it.
+    QVERIFY(!QFileInfo::exists(orbitEntry));
+    QVERIFY(!QFileInfo::exists(menuFolder));
     // The home page sees the uninstallation start and end.
     QTRY_COMPARE(homeStatus.count(), 2);
     QCOMPARE(homeStatus.at(0).at(0).toString(), QStringLiteral("UNINSTALLING"));
@@ -930,6 +946,8 @@ void tst_ZivivodeManager::uninstallHooks()
     const QString again = gameFolderWith("exit 0\n");
     settings->setGameInstalled(DemoGames::PocketOrbitProject, QStringLiteral("eu"), true);
     settings->setGameInstalled(DemoGames::TideRunnerProject, QString(), true);
+    QVERIFY(GameShortcut::writeFile(orbitEntry, QStringLiteral("[Desktop Entry]\n")));
+    QVERIFY(GameShortcut::writeFile(tideEntry, QStringLiteral("[Desktop Entry]\n")));
     QSignalSpy finished(hub.uninstallController(), &UninstallController::uninstallFinished);
     hub.uninstallController()->startUninstalAsync();
     hub.gamesController()->updateCurrentGameById(int(DemoGames::TideRunnerId));
@@ -939,6 +957,9 @@ void tst_ZivivodeManager::uninstallHooks()
     QCOMPARE(settings->gamePath(DemoGames::PocketOrbitProject, QStringLiteral("eu")), QString());
     QVERIFY(settings->gameInstalled(DemoGames::TideRunnerProject, QString()));
     QVERIFY(!QFileInfo::exists(again));
+    // Its menu entry goes too; the current game's stays, and with it the folder.
+    QVERIFY(!QFileInfo::exists(orbitEntry));
+    QVERIFY(QFileInfo::exists(tideEntry));
 }
 
 void tst_ZivivodeManager::bannersFollowTheGamesController()

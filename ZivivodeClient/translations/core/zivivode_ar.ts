@@ -2,11 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>DataSizeFormat</name>
+    <message>
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 kB</source>
+        <translation>%1 كيلوبايت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 GB</source>
+        <translation>%1 غيغابايت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 TB</source>
+        <translation>%1 تيرابايت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 PB</source>
+        <translation>%1 بيتابايت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 EB</source>
+        <translation>%1 إكسابايت</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+111"/>
         <source>Authorization required!</source>
         <translation>يلزم التفويض!</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another instance of Zivivode client already exist!</source>
+        <translation>هناك نسخة أخرى من عميل Zivivode قيد التشغيل بالفعل!</translation>
     </message>
 </context>
 <context>
@@ -42,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>عنوان غير مدعوم %1: يمكن التحميل عبر http وhttps فقط</translation>
     </message>
@@ -53,17 +104,17 @@
         <translation>تعذّر فتح %1</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+281"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>لم يُكتب سوى جزء من البيانات (هل القرص ممتلئ؟)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+44"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>تعذّرت إعادة تسمية %1 إلى %2: %3</translation>
     </message>
@@ -94,7 +145,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
         <source>Can&apos;t extract. %1</source>
         <translation>تعذّر فك الضغط. %1</translation>
     </message>
@@ -104,7 +155,8 @@
         <translation>خطأ: لم يُعثر على الملف %1</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+49"/>
+        <location line="+115"/>
         <source>Unpacking error, details in logs.</source>
         <translation>خطأ في فك الضغط، التفاصيل في السجل.</translation>
     </message>
@@ -125,12 +177,12 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+56"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69"/>
         <source>Refused to run %1: %2</source>
         <translation>رُفض تشغيل %1: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Failed to start %1</source>
         <translation>تعذّر تشغيل %1</translation>
     </message>
@@ -138,6 +190,16 @@
         <location line="+13"/>
         <source>The installer %1 ended with code %2</source>
         <translation>انتهى برنامج التثبيت %1 بالرمز %2</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>it has changed since the launcher installed it</source>
+        <translation>تغيّر الملف منذ أن ثبّته المشغّل</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is no file the launcher installed for this game</source>
+        <translation>لم يثبّت المشغّل هذا الملف لهذه اللعبة</translation>
     </message>
 </context>
 <context>
@@ -179,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+141"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>تعذّرت قراءة رد الخادم: %1</translation>
     </message>
@@ -197,7 +259,7 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+145"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>تعذّر فتح ملف رد الخادم %1</translation>
     </message>
@@ -212,7 +274,7 @@
         <translation>تعذّر إنشاء مجلد الملفات المؤقتة</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+334"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>استجابة خدمة التحديث لا تثبّت أي شيء في مجلد اللعبة</translation>
     </message>
@@ -607,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+459"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>تعذّر الاتصال بالخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
     </message>
@@ -649,7 +711,7 @@ Please repair it via Options &gt; Repair.</source>
 يُرجى إصلاحها من الخيارات &gt; إصلاح.</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>تعذّر فصل حساب الشبكة الاجتماعية هذا. يُرجى المحاولة مرة أخرى.</translation>
     </message>

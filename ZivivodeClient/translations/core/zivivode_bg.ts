@@ -2,11 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg_BG" sourcelanguage="en">
 <context>
+    <name>DataSizeFormat</name>
+    <message>
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
+        <source>%1 bytes</source>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 kB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 PB</source>
+        <translation>%1 ПБ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 EB</source>
+        <translation>%1 ЕБ</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+111"/>
         <source>Authorization required!</source>
         <translation>Необходима е оторизация!</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <source>Error</source>
+        <translation>Грешка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another instance of Zivivode client already exist!</source>
+        <translation>Друго копие на клиента на Zivivode вече работи!</translation>
     </message>
 </context>
 <context>
@@ -42,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>Неподдържан адрес %1: изтегля се само по http и https</translation>
     </message>
@@ -53,17 +104,17 @@
         <translation>%1 не може да се отвори</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+281"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>записана е само част от данните (дискът пълен ли е?)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>%1 не може да се запише: %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+44"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>%1 не може да се преименува на %2: %3</translation>
     </message>
@@ -94,7 +145,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
         <source>Can&apos;t extract. %1</source>
         <translation>Разархивирането не е възможно. %1</translation>
     </message>
@@ -104,7 +155,8 @@
         <translation>Грешка: файлът %1 не е намерен</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+49"/>
+        <location line="+115"/>
         <source>Unpacking error, details in logs.</source>
         <translation>Грешка при разархивиране, подробности в журнала.</translation>
     </message>
@@ -125,12 +177,12 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+56"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69"/>
         <source>Refused to run %1: %2</source>
         <translation>Стартирането на %1 е отказано: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Failed to start %1</source>
         <translation>%1 не можа да се стартира</translation>
     </message>
@@ -138,6 +190,16 @@
         <location line="+13"/>
         <source>The installer %1 ended with code %2</source>
         <translation>Инсталаторът %1 завърши с код %2</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>it has changed since the launcher installed it</source>
+        <translation>файлът е променен, след като лаунчерът го е инсталирал</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is no file the launcher installed for this game</source>
+        <translation>този файл не е инсталиран от лаунчера за тази игра</translation>
     </message>
 </context>
 <context>
@@ -179,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+141"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>отговорът на сървъра не може да се анализира: %1</translation>
     </message>
@@ -197,7 +259,7 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+145"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>Файлът с отговора на сървъра %1 не може да се отвори</translation>
     </message>
@@ -212,7 +274,7 @@
         <translation>Папката за временни файлове не можа да бъде създадена</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+334"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Отговорът на услугата за актуализации не инсталира нищо в папката на играта</translation>
     </message>
@@ -607,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+459"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Неуспешно свързване със сървъра. Проверете интернет връзката си и опитайте отново.</translation>
     </message>
@@ -649,7 +711,7 @@ Please repair it via Options &gt; Repair.</source>
 Поправете играта чрез „Опции &gt; Поправяне“.</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Акаунтът в социалната мрежа не можа да бъде разкачен. Опитайте отново.</translation>
     </message>

@@ -2,11 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH" sourcelanguage="en">
 <context>
+    <name>DataSizeFormat</name>
+    <message>
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
+        <source>%1 bytes</source>
+        <translation>%1 ไบต์</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 kB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 PB</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 EB</source>
+        <translation>%1 EB</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+111"/>
         <source>Authorization required!</source>
         <translation>ต้องได้รับการอนุญาต!</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another instance of Zivivode client already exist!</source>
+        <translation>มีไคลเอนต์ Zivivode อีกอินสแตนซ์หนึ่งทำงานอยู่แล้ว!</translation>
     </message>
 </context>
 <context>
@@ -42,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+147"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>ไม่รองรับที่อยู่ %1: โหลดได้เฉพาะ http และ https</translation>
     </message>
@@ -53,17 +104,17 @@
         <translation>ไม่สามารถเปิด %1 ได้</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+281"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>เขียนข้อมูลได้เพียงบางส่วน (ดิสก์เต็มหรือไม่)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>ไม่สามารถเขียน %1 ได้: %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+44"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>ไม่สามารถเปลี่ยนชื่อ %1 เป็น %2 ได้: %3</translation>
     </message>
@@ -94,7 +145,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+106"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
         <source>Can&apos;t extract. %1</source>
         <translation>ไม่สามารถแตกไฟล์ได้ %1</translation>
     </message>
@@ -104,7 +155,8 @@
         <translation>ข้อผิดพลาด: ไม่พบไฟล์ %1</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+49"/>
+        <location line="+115"/>
         <source>Unpacking error, details in logs.</source>
         <translation>เกิดข้อผิดพลาดในการแตกไฟล์ ดูรายละเอียดในไฟล์บันทึก</translation>
     </message>
@@ -125,12 +177,12 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+56"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69"/>
         <source>Refused to run %1: %2</source>
         <translation>ปฏิเสธการเรียกใช้ %1: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Failed to start %1</source>
         <translation>ไม่สามารถเริ่ม %1 ได้</translation>
     </message>
@@ -138,6 +190,16 @@
         <location line="+13"/>
         <source>The installer %1 ended with code %2</source>
         <translation>โปรแกรมติดตั้ง %1 สิ้นสุดการทำงานด้วยรหัส %2</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>it has changed since the launcher installed it</source>
+        <translation>ไฟล์ถูกเปลี่ยนแปลงหลังจากที่ลันเชอร์ติดตั้งไว้</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is no file the launcher installed for this game</source>
+        <translation>ไฟล์นี้ไม่ได้ติดตั้งโดยลันเชอร์สำหรับเกมนี้</translation>
     </message>
 </context>
 <context>
@@ -179,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+141"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>ไม่สามารถอ่านการตอบกลับสำหรับการเปิดเกมได้: %1</translation>
     </message>
@@ -197,7 +259,7 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+145"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>ไม่สามารถเปิดไฟล์การตอบกลับของเซิร์ฟเวอร์ %1 ได้</translation>
     </message>
@@ -212,7 +274,7 @@
         <translation>ไม่สามารถสร้างโฟลเดอร์สำหรับไฟล์ชั่วคราวได้</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+334"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>การตอบกลับของบริการอัปเดตไม่ได้ติดตั้งสิ่งใดลงในโฟลเดอร์เกม</translation>
     </message>
@@ -607,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+452"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+459"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
     </message>
@@ -649,7 +711,7 @@ Please repair it via Options &gt; Repair.</source>
 โปรดซ่อมแซมผ่าน ตัวเลือก &gt; ซ่อมแซม</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>ไม่สามารถยกเลิกการเชื่อมต่อบัญชีโซเชียลนี้ได้ โปรดลองอีกครั้ง</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Zobrazit licenci</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Obnovit</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Jméno není uvedeno</translation>
     </message>
@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Aby Zivivode fungoval správně, musíte mu povolit provádět změny v počítači. Kliknutím na &lt;strong&gt;Povolit&lt;/strong&gt; přejdete do okna Řízení uživatelských účtů, kde změny potvrdíte. Kliknutím na &lt;strong&gt;Odmítnout&lt;/strong&gt; se Zivivode ukončí.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Aby Zivivode fungoval správně, musíte mu povolit provádět změny v počítači. Kliknutím na &lt;strong&gt;Povolit&lt;/strong&gt; požádá Zivivode systém o oprávnění správce, aby mohl připravit svou složku: může být vyžadováno heslo správce. Kliknutím na &lt;strong&gt;Odmítnout&lt;/strong&gt; se Zivivode ukončí.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -91,7 +91,7 @@
         <translation>Přihlásit se přes %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Heslo</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Zapamatovat si mě</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>PŘIHLÁSIT SE</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Zadejte alespoň %1 znaků</translation>
     </message>
 </context>
 <context>
@@ -240,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu opravit:</translation>
     </message>
@@ -300,7 +306,7 @@
         <translation>HRÁT VE STEAMU</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Hledání aktualizací...</translation>
     </message>
@@ -331,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Instaluje se další software</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Čeká se na vaše svolení k instalaci dalšího softwaru</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Oprava dat: zbývá %1 MB</translation>
     </message>
@@ -355,7 +371,7 @@
         <translation>Mb/s</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Podpora</translation>
     </message>
@@ -403,12 +419,12 @@
         <translation>Instalační složka</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Procházet</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Vytvořit zástupce v nabídce Start</translation>
     </message>
@@ -433,7 +449,7 @@
         <translation>Velikost dat není známa</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(k dispozici %1)</translation>
     </message>
@@ -531,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Jazyk</translation>
     </message>
@@ -579,7 +595,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Obsah stránky se nepodařilo načíst.</translation>
     </message>
@@ -592,7 +608,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Obsah stránky se nepodařilo načíst.</translation>
     </message>
@@ -605,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Obsah stránky se nepodařilo načíst.
@@ -637,7 +653,7 @@ Podrobnosti: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Licenční smlouva</translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -663,7 +679,7 @@ Podrobnosti: %1.</translation>
         <translation>Nabídka</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Online</translation>
     </message>
@@ -741,7 +757,7 @@ Podrobnosti: %1.</translation>
         <translation>Odkaz se nepodařilo otevřít. Zkuste to znovu a postupujte podle pokynů v okně, které se zobrazí.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Zapomněli jste heslo?</translation>
     </message>
@@ -772,7 +788,7 @@ Podrobnosti: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu aktualizovat:</translation>
     </message>
@@ -807,8 +823,8 @@ Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Instalace hry vyžaduje další software. Kliknutím na &lt;strong&gt;Pokračovat&lt;/strong&gt; přejdete do okna Řízení uživatelských účtů, kde jeho instalaci povolíte.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Instalace hry vyžaduje další software. Kliknutím na &lt;strong&gt;Pokračovat&lt;/strong&gt; se spustí instalační program vydavatele s oprávněními správce: systém vás může požádat o heslo správce.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +927,7 @@ Zkuste to prosím znovu.</translation>
         <translation>Všechny novinky</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Článek nelze načíst — zkuste to prosím později.</translation>
     </message>
@@ -919,7 +935,7 @@ Zkuste to prosím znovu.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Za několik sekund budete přesměrováni na web. Pokud se tak nestane automaticky, zkopírujte odkaz a vložte ho do prohlížeče.</translation>
     </message>
@@ -929,7 +945,7 @@ Zkuste to prosím znovu.</translation>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Kopírovat odkaz</translation>
     </message>
@@ -942,7 +958,7 @@ Zkuste to prosím znovu.</translation>
         <translation>Možnosti</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Nainstalovat</translation>
     </message>
@@ -1074,22 +1090,22 @@ Poté hru spusťte znovu.</translation>
         <translation>Tento klíč je neplatný, zkuste prosím jiný</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Aktivace klíče</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Zadejte herní klíč</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Děkujeme!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Hra je nyní vaše a je připravena k instalaci.</translation>
     </message>
@@ -1260,7 +1276,7 @@ a najděte přátele ke hraní</translation>
         <translation>Zpět</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Nelze načíst překryvnou vrstvu Steamu</translation>
     </message>

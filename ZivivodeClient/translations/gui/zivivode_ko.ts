@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>라이선스 보기</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>새로 고침</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>이름 없음</translation>
     </message>
@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Zivivode가 정상적으로 작동하려면 PC를 변경할 수 있도록 허용해야 합니다. &lt;strong&gt;허용&lt;/strong&gt;을 클릭하면 사용자 계정 컨트롤 창이 열리며, 여기에서 변경을 허용할 수 있습니다. &lt;strong&gt;거부&lt;/strong&gt;를 클릭하면 Zivivode가 종료됩니다.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Zivivode가 정상적으로 작동하려면 PC를 변경할 수 있도록 허용해야 합니다. &lt;strong&gt;허용&lt;/strong&gt;을 클릭하면 Zivivode 폴더를 준비하기 위해 시스템에 관리자 권한을 요청하며, 이때 관리자 암호를 입력하라는 메시지가 표시될 수 있습니다. &lt;strong&gt;거부&lt;/strong&gt;를 클릭하면 Zivivode가 종료됩니다.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -91,7 +91,7 @@
         <translation>%1 계정으로 로그인</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>이메일</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>로그인 상태 유지</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>로그인</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>%1자 이상 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -240,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>다음 애플리케이션을 종료한 후 게임 복구를 다시 시도해 주세요:</translation>
     </message>
@@ -300,7 +306,7 @@
         <translation>STEAM에서 플레이</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>업데이트 확인 중...</translation>
     </message>
@@ -331,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>추가 소프트웨어 설치 중</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>추가 소프트웨어 설치 허용을 기다리는 중</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>데이터 복구 중: %1MB 남음</translation>
     </message>
@@ -355,7 +371,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>고객 지원</translation>
     </message>
@@ -403,12 +419,12 @@
         <translation>설치 경로</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>찾아보기</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>시작 메뉴에 바로 가기 만들기</translation>
     </message>
@@ -433,7 +449,7 @@
         <translation>데이터 크기 알 수 없음</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(사용 가능: %1)</translation>
     </message>
@@ -531,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>언어</translation>
     </message>
@@ -579,7 +595,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>페이지 내용을 불러올 수 없습니다.</translation>
     </message>
@@ -592,7 +608,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>페이지 내용을 불러올 수 없습니다.</translation>
     </message>
@@ -605,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>페이지 내용을 불러올 수 없습니다.
@@ -637,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>라이선스 계약</translation>
+        <translation>라이선스</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -663,7 +679,7 @@ Details: %1.</source>
         <translation>메뉴</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>온라인</translation>
     </message>
@@ -741,7 +757,7 @@ Details: %1.</source>
         <translation>링크를 열 수 없습니다. 다시 시도한 후 표시되는 창의 안내를 따르세요.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>비밀번호를 잊으셨나요?</translation>
     </message>
@@ -772,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>다음 애플리케이션을 종료한 후 게임 업데이트를 다시 시도해 주세요:</translation>
     </message>
@@ -807,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>게임 설치를 계속하려면 추가 소프트웨어가 필요합니다. &lt;strong&gt;계속&lt;/strong&gt;을 클릭하면 사용자 계정 컨트롤 창이 열리며, 여기에서 추가 소프트웨어 설치를 허용할 수 있습니다.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>게임 설치를 계속하려면 추가 소프트웨어가 필요합니다. &lt;strong&gt;계속&lt;/strong&gt;을 클릭하면 배급사의 설치 프로그램이 관리자 권한으로 실행되며, 시스템에서 관리자 암호를 요청할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +927,7 @@ Please, try again.</source>
         <translation>모든 뉴스</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>뉴스 기사를 불러올 수 없습니다. 나중에 다시 시도해 주세요.</translation>
     </message>
@@ -919,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>잠시 후 웹사이트로 이동합니다. 자동으로 이동하지 않으면 링크를 복사하여 브라우저에 붙여 넣으세요.</translation>
     </message>
@@ -929,7 +945,7 @@ Please, try again.</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>링크 복사</translation>
     </message>
@@ -942,7 +958,7 @@ Please, try again.</source>
         <translation>옵션</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>설치</translation>
     </message>
@@ -1074,22 +1090,22 @@ After that, launch the game again.</source>
         <translation>올바르지 않은 키입니다. 다른 키를 입력해 보세요</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>키 등록</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>게임 키 입력</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>감사합니다!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>이제 게임을 보유하게 되었습니다. 지금 설치할 수 있습니다.</translation>
     </message>
@@ -1260,7 +1276,7 @@ and find friends to play with</source>
         <translation>뒤로</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Steam 오버레이를 불러올 수 없습니다</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Показать лицензию</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Обновить</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Имя не указано</translation>
     </message>
@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Для правильной работы Zivivode нужно разрешить ему вносить изменения на вашем компьютере. Нажмите &lt;strong&gt;Разрешить&lt;/strong&gt;, чтобы перейти в окно контроля учётных записей и подтвердить изменения. Если нажать &lt;strong&gt;Отклонить&lt;/strong&gt;, Zivivode будет закрыт.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Для правильной работы Zivivode нужно разрешить ему вносить изменения на вашем компьютере. Нажмите &lt;strong&gt;Разрешить&lt;/strong&gt;, и Zivivode запросит у системы права администратора, чтобы подготовить свою папку: возможно, потребуется ввести пароль администратора. Если нажать &lt;strong&gt;Отклонить&lt;/strong&gt;, Zivivode будет закрыт.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -91,7 +91,7 @@
         <translation>Войти через %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>Эл. почта</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Пароль</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Запомнить меня</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>ВОЙТИ</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Введите не менее %1 символов</translation>
     </message>
 </context>
 <context>
@@ -240,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Закройте следующие приложения и попробуйте восстановить игру ещё раз:</translation>
     </message>
@@ -300,7 +306,7 @@
         <translation>ИГРАТЬ В STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Проверка обновлений...</translation>
     </message>
@@ -331,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Установка дополнительного ПО</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Ожидание вашего разрешения на установку дополнительного ПО</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Восстановление данных: осталось %1 МБ</translation>
     </message>
@@ -355,7 +371,7 @@
         <translation>Мбит/с</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Поддержка</translation>
     </message>
@@ -403,12 +419,12 @@
         <translation>Папка установки</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Обзор</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Создать ярлык в меню «Пуск»</translation>
     </message>
@@ -433,7 +449,7 @@
         <translation>Размер данных неизвестен</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(доступно %1)</translation>
     </message>
@@ -531,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
@@ -579,7 +595,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Не удалось загрузить содержимое страницы.</translation>
     </message>
@@ -592,7 +608,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Не удалось загрузить содержимое страницы.</translation>
     </message>
@@ -605,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Не удалось загрузить содержимое страницы.
@@ -637,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Лицензионное соглашение</translation>
+        <translation>Лицензия</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -663,7 +679,7 @@ Details: %1.</source>
         <translation>Меню</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>В сети</translation>
     </message>
@@ -741,7 +757,7 @@ Details: %1.</source>
         <translation>Не удалось открыть ссылку. Попробуйте ещё раз и следуйте инструкциям в появившемся окне.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Забыли пароль?</translation>
     </message>
@@ -772,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Закройте следующие приложения и попробуйте обновить игру ещё раз:</translation>
     </message>
@@ -807,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Для установки игры требуется дополнительное ПО. Нажмите &lt;strong&gt;Продолжить&lt;/strong&gt;, чтобы перейти в окно контроля учётных записей и разрешить его установку.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Для установки игры требуется дополнительное ПО. Нажмите &lt;strong&gt;Продолжить&lt;/strong&gt;, чтобы запустить установщик издателя с правами администратора: система может запросить пароль администратора.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +927,7 @@ Please, try again.</source>
         <translation>Все новости</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Не удаётся загрузить новость — попробуйте позже.</translation>
     </message>
@@ -919,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Через несколько секунд вы будете перенаправлены на сайт. Если этого не произойдёт, скопируйте ссылку и вставьте её в браузер.</translation>
     </message>
@@ -929,7 +945,7 @@ Please, try again.</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Копировать ссылку</translation>
     </message>
@@ -942,7 +958,7 @@ Please, try again.</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Установить</translation>
     </message>
@@ -1074,22 +1090,22 @@ After that, launch the game again.</source>
         <translation>Ключ недействителен, попробуйте другой</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Активация ключа</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Введите ключ игры</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Спасибо!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Теперь игра ваша. Её можно установить.</translation>
     </message>
@@ -1260,7 +1276,7 @@ and find friends to play with</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Не удаётся загрузить оверлей Steam</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>แสดงสัญญาอนุญาต</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>รีเฟรช</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>ไม่ได้ระบุชื่อ</translation>
     </message>
@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Zivivode ต้องได้รับอนุญาตให้ทำการเปลี่ยนแปลงกับพีซีของคุณเพื่อให้ทำงานได้อย่างถูกต้อง การคลิก &lt;strong&gt;อนุญาต&lt;/strong&gt; จะเปิดหน้าต่างการควบคุมบัญชีผู้ใช้เพื่อให้คุณยืนยันการเปลี่ยนแปลง การคลิก &lt;strong&gt;ปฏิเสธ&lt;/strong&gt; จะปิด Zivivode</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Zivivode ต้องได้รับอนุญาตให้ทำการเปลี่ยนแปลงกับพีซีของคุณเพื่อให้ทำงานได้อย่างถูกต้อง การคลิก &lt;strong&gt;อนุญาต&lt;/strong&gt; จะขอสิทธิ์ผู้ดูแลระบบจากระบบเพื่อเตรียมโฟลเดอร์ของ Zivivode: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ การคลิก &lt;strong&gt;ปฏิเสธ&lt;/strong&gt; จะปิด Zivivode</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -91,7 +91,7 @@
         <translation>เข้าสู่ระบบด้วย %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>อีเมล</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>รหัสผ่าน</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>จดจำฉันไว้</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>เข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>ป้อนอย่างน้อย %1 ตัวอักษร</translation>
     </message>
 </context>
 <context>
@@ -240,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองซ่อมแซมเกมอีกครั้ง:</translation>
     </message>
@@ -300,7 +306,7 @@
         <translation>เล่นใน STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>กำลังตรวจหาอัปเดต...</translation>
     </message>
@@ -331,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>กำลังติดตั้งซอฟต์แวร์เพิ่มเติม</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>กำลังรอการอนุญาตจากคุณเพื่อติดตั้งซอฟต์แวร์เพิ่มเติม</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>กำลังซ่อมแซมข้อมูล: เหลืออีก %1 MB</translation>
     </message>
@@ -355,7 +371,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>ฝ่ายสนับสนุน</translation>
     </message>
@@ -403,12 +419,12 @@
         <translation>ตำแหน่งที่ติดตั้ง</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>เรียกดู</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>สร้างทางลัดในเมนูเริ่ม</translation>
     </message>
@@ -433,7 +449,7 @@
         <translation>ไม่ทราบขนาดข้อมูล</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(ว่าง %1)</translation>
     </message>
@@ -531,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>ภาษา</translation>
     </message>
@@ -579,7 +595,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้</translation>
     </message>
@@ -592,7 +608,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้</translation>
     </message>
@@ -605,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้
@@ -637,7 +653,7 @@ Details: %1.</source>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>ข้อตกลงการอนุญาตให้ใช้สิทธิ์</translation>
+        <translation>สัญญาอนุญาต</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -663,7 +679,7 @@ Details: %1.</source>
         <translation>เมนู</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>ออนไลน์</translation>
     </message>
@@ -741,7 +757,7 @@ Details: %1.</source>
         <translation>ไม่สามารถเปิดลิงก์ได้ โปรดลองอีกครั้งและทำตามคำแนะนำในหน้าต่างที่ปรากฏขึ้น</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>ลืมรหัสผ่านใช่ไหม</translation>
     </message>
@@ -772,7 +788,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองอัปเดตเกมอีกครั้ง:</translation>
     </message>
@@ -807,8 +823,8 @@ Please, try again.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่อติดตั้งเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเปิดหน้าต่างการควบคุมบัญชีผู้ใช้เพื่อให้คุณอนุญาตการติดตั้งซอฟต์แวร์เพิ่มเติม</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่อติดตั้งเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเรียกใช้โปรแกรมติดตั้งของผู้จัดจำหน่ายด้วยสิทธิ์ผู้ดูแลระบบ: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ</translation>
     </message>
 </context>
 <context>
@@ -911,7 +927,7 @@ Please, try again.</source>
         <translation>ข่าวสารทั้งหมด</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>ไม่สามารถโหลดบทความข่าวได้ โปรดลองอีกครั้งในภายหลัง</translation>
     </message>
@@ -919,7 +935,7 @@ Please, try again.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>ระบบจะนำคุณไปยังเว็บไซต์ในอีกไม่กี่วินาที หากไม่เปลี่ยนหน้าโดยอัตโนมัติ โปรดคัดลอกลิงก์แล้ววางในเบราว์เซอร์</translation>
     </message>
@@ -929,7 +945,7 @@ Please, try again.</source>
         <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>คัดลอกลิงก์</translation>
     </message>
@@ -942,7 +958,7 @@ Please, try again.</source>
         <translation>ตัวเลือก</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>ติดตั้ง</translation>
     </message>
@@ -1074,22 +1090,22 @@ After that, launch the game again.</source>
         <translation>คีย์นี้ไม่ถูกต้อง โปรดลองคีย์อื่น</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>แลกคีย์</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>ป้อนคีย์เกม</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>ขอบคุณ!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>ตอนนี้คุณเป็นเจ้าของเกมแล้ว และพร้อมติดตั้งได้ทันที</translation>
     </message>
@@ -1260,7 +1276,7 @@ and find friends to play with</source>
         <translation>ย้อนกลับ</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>ไม่สามารถโหลดโอเวอร์เลย์ของ Steam ได้</translation>
     </message>

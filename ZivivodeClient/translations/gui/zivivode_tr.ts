@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Lisansı göster</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Yenile</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Ad belirtilmemiş</translation>
     </message>
@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Zivivode&apos;un düzgün çalışabilmesi için bilgisayarınızda değişiklik yapmasına izin vermeniz gerekir. &lt;strong&gt;İzin ver&lt;/strong&gt; düğmesine tıkladığınızda, değişiklikleri onaylamanız için Kullanıcı Hesabı Denetimi penceresine yönlendirilirsiniz. &lt;strong&gt;Reddet&lt;/strong&gt; düğmesine tıklarsanız Zivivode kapatılır.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Zivivode&apos;un düzgün çalışabilmesi için bilgisayarınızda değişiklik yapmasına izin vermeniz gerekir. &lt;strong&gt;İzin ver&lt;/strong&gt; düğmesine tıkladığınızda, Zivivode klasörünü hazırlamak için sistemden yönetici hakları istenir: bir yöneticinin parolasını girmeniz istenebilir. &lt;strong&gt;Reddet&lt;/strong&gt; düğmesine tıklarsanız Zivivode kapatılır.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -91,7 +91,7 @@
         <translation>%1 ile giriş yap</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>E-posta</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Şifre</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Beni hatırla</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>GİRİŞ YAP</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>En az %1 karakter girin</translation>
     </message>
 </context>
 <context>
@@ -240,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden onarmayı deneyin:</translation>
     </message>
@@ -300,7 +306,7 @@
         <translation>STEAM&apos;DE OYNA</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Güncellemeler denetleniyor...</translation>
     </message>
@@ -331,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Ek yazılım yükleniyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Ek yazılımın yüklenmesi için izninizi bekliyor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Veriler onarılıyor: kalan %1 MB</translation>
     </message>
@@ -355,7 +371,7 @@
         <translation>Mbit/sn</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Destek</translation>
     </message>
@@ -403,12 +419,12 @@
         <translation>Yükleme konumu</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Gözat</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Başlat menüsünde kısayol oluştur</translation>
     </message>
@@ -433,7 +449,7 @@
         <translation>Veri boyutu bilinmiyor</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(kullanılabilir: %1)</translation>
     </message>
@@ -531,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Dil</translation>
     </message>
@@ -579,7 +595,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Sayfa içeriği yüklenemedi.</translation>
     </message>
@@ -592,7 +608,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Sayfa içeriği yüklenemedi.</translation>
     </message>
@@ -605,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Sayfa içeriği yüklenemedi.
@@ -637,7 +653,7 @@ Ayrıntılar: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Lisans sözleşmesi</translation>
+        <translation>Lisans</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -663,7 +679,7 @@ Ayrıntılar: %1.</translation>
         <translation>Menü</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Çevrimiçi</translation>
     </message>
@@ -741,7 +757,7 @@ Ayrıntılar: %1.</translation>
         <translation>Bağlantı açılamadı. Lütfen tekrar deneyin ve açılan penceredeki talimatları izleyin.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Şifrenizi mi unuttunuz?</translation>
     </message>
@@ -772,7 +788,7 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden güncellemeyi deneyin:</translation>
     </message>
@@ -807,8 +823,8 @@ Lütfen tekrar deneyin.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Oyunun yüklenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, ek yazılımın yüklenmesine izin vermeniz için Kullanıcı Hesabı Denetimi penceresine yönlendirilirsiniz.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Oyunun yüklenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, yayıncının yükleyicisi yönetici haklarıyla çalıştırılır: sisteminiz bir yöneticinin parolasını isteyebilir.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +927,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Tüm haberler</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Haber yüklenemiyor — lütfen daha sonra tekrar deneyin.</translation>
     </message>
@@ -919,7 +935,7 @@ Lütfen tekrar deneyin.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Birkaç saniye içinde web sitesine yönlendirileceksiniz. Bu otomatik olarak gerçekleşmezse lütfen bağlantıyı kopyalayıp tarayıcınıza yapıştırın.</translation>
     </message>
@@ -929,7 +945,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Bağlantıyı kopyala</translation>
     </message>
@@ -942,7 +958,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Seçenekler</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Yükle</translation>
     </message>
@@ -1074,22 +1090,22 @@ Ardından oyunu yeniden başlatın.</translation>
         <translation>Bu kod geçersiz, lütfen başka bir kod deneyin</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Kod etkinleştirme</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Oyun kodunu girin</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Teşekkürler!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Oyun artık sizin. Yüklemeye hazır.</translation>
     </message>
@@ -1260,7 +1276,7 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
         <translation>Geri</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Steam arayüzü yüklenemiyor</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+60"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Xem giấy phép</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Làm mới</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Chưa có tên</translation>
     </message>
@@ -74,8 +74,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will redirect you to the User Account Control window to enable the changes. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Để hoạt động bình thường, Zivivode cần được bạn cho phép thực hiện thay đổi trên máy tính. Nhấp &lt;strong&gt;Cho phép&lt;/strong&gt; để chuyển đến cửa sổ Kiểm soát Tài khoản Người dùng và chấp thuận các thay đổi. Nếu nhấp &lt;strong&gt;Từ chối&lt;/strong&gt;, Zivivode sẽ đóng.</translation>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Để hoạt động bình thường, Zivivode cần được bạn cho phép thực hiện thay đổi trên máy tính. Nhấp &lt;strong&gt;Cho phép&lt;/strong&gt; để yêu cầu hệ thống cấp quyền quản trị viên nhằm chuẩn bị thư mục của Zivivode: bạn có thể được yêu cầu nhập mật khẩu quản trị viên. Nếu nhấp &lt;strong&gt;Từ chối&lt;/strong&gt;, Zivivode sẽ đóng.</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -91,7 +91,7 @@
         <translation>Đăng nhập bằng %1</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+196"/>
         <source>Email</source>
         <translation>Email</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Mật khẩu</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Ghi nhớ đăng nhập</translation>
     </message>
@@ -119,6 +119,12 @@
         <location line="+0"/>
         <source>SIGN IN</source>
         <translation>ĐĂNG NHẬP</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Enter at least %1 characters</source>
+        <extracomment>Under the password field; %1 is 6.</extracomment>
+        <translation>Nhập ít nhất %1 ký tự</translation>
     </message>
 </context>
 <context>
@@ -240,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+121"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Vui lòng đóng các ứng dụng sau và thử sửa chữa trò chơi lại:</translation>
     </message>
@@ -300,7 +306,7 @@
         <translation>CHƠI TRÊN STEAM</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Đang kiểm tra bản cập nhật...</translation>
     </message>
@@ -331,6 +337,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Installing additional software</source>
+        <translation>Đang cài đặt phần mềm bổ sung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for your permission to install additional software</source>
+        <translation>Đang chờ bạn cho phép cài đặt phần mềm bổ sung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Đang sửa chữa dữ liệu: còn %1 MB</translation>
     </message>
@@ -355,7 +371,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+197"/>
         <source>Support</source>
         <translation>Hỗ trợ</translation>
     </message>
@@ -403,12 +419,12 @@
         <translation>Thư mục cài đặt</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Duyệt</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+54"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Tạo lối tắt trong menu Start</translation>
     </message>
@@ -433,7 +449,7 @@
         <translation>Không rõ dung lượng dữ liệu</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(còn trống %1)</translation>
     </message>
@@ -531,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+65"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
         <source>Language</source>
         <translation>Ngôn ngữ</translation>
     </message>
@@ -579,7 +595,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+69"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Không thể tải nội dung trang.</translation>
     </message>
@@ -592,7 +608,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+57"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Không thể tải nội dung trang.</translation>
     </message>
@@ -605,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+75"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Không thể tải nội dung trang.
@@ -637,7 +653,7 @@ Chi tiết: %1.</translation>
     <message>
         <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
-        <translation>Thỏa thuận cấp phép</translation>
+        <translation>Giấy phép</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -663,7 +679,7 @@ Chi tiết: %1.</translation>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Online</source>
         <translation>Trực tuyến</translation>
     </message>
@@ -741,7 +757,7 @@ Chi tiết: %1.</translation>
         <translation>Không thể mở liên kết. Vui lòng thử lại và làm theo hướng dẫn trong cửa sổ hiện ra.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Quên mật khẩu?</translation>
     </message>
@@ -772,7 +788,7 @@ Chi tiết: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+353"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Vui lòng đóng các ứng dụng sau và thử cập nhật trò chơi lại:</translation>
     </message>
@@ -807,8 +823,8 @@ Vui lòng thử lại.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will redirect you to the User Account Control window to enable additional software installation.</source>
-        <translation>Cần cài thêm phần mềm bổ sung để tiếp tục cài đặt trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chuyển đến cửa sổ Kiểm soát Tài khoản Người dùng và cho phép cài đặt phần mềm bổ sung.</translation>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Cần cài thêm phần mềm bổ sung để tiếp tục cài đặt trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chạy trình cài đặt của nhà phát hành với quyền quản trị viên: hệ thống có thể yêu cầu bạn nhập mật khẩu quản trị viên.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +927,7 @@ Vui lòng thử lại.</translation>
         <translation>Tất cả tin tức</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Không thể tải bài viết — vui lòng thử lại sau.</translation>
     </message>
@@ -919,7 +935,7 @@ Vui lòng thử lại.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+18"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Bạn sẽ được chuyển đến trang web sau vài giây. Nếu việc này không tự động diễn ra, vui lòng sao chép liên kết và dán vào trình duyệt.</translation>
     </message>
@@ -929,7 +945,7 @@ Vui lòng thử lại.</translation>
         <translation>Lỗi</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Sao chép liên kết</translation>
     </message>
@@ -942,7 +958,7 @@ Vui lòng thử lại.</translation>
         <translation>Tùy chọn</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Install</source>
         <translation>Cài đặt</translation>
     </message>
@@ -1074,22 +1090,22 @@ Sau đó, hãy khởi động lại trò chơi.</translation>
         <translation>Mã này không hợp lệ, vui lòng thử mã khác</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Kích hoạt mã</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Nhập mã trò chơi</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Cảm ơn bạn!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Bạn đã sở hữu trò chơi này. Trò chơi đã sẵn sàng để cài đặt.</translation>
     </message>
@@ -1260,7 +1276,7 @@ và tìm bạn bè cùng chơi</translation>
         <translation>Quay lại</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Không thể tải lớp phủ Steam</translation>
     </message>

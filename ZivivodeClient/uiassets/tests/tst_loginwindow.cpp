@@ -147,6 +147,35 @@ private slots:
         QTRY_COMPARE(m_window->property("vHeight").toReal(), 82 + 32.0 + 204 + 29 + links->height() + 66);
     }
 
+    // The close button stands at the end of the top where the layout puts window buttons: the
+    // right, the left for right-to-left languages, as the other windows' title bars.
+    void closeButtonFollowsTheLayout_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void closeButtonFollowsTheLayout()
+    {
+        QFETCH(bool, rtl);
+        fixture("ZivivodeManager")->property("lang").value<QObject *>()->setProperty("rtl", rtl);
+        QVERIFY(open());
+        auto *close = qobject_cast<QQuickItem *>(find("login_window_close_button"));
+        QVERIFY(close);
+        QQuickItem *top = close->parentItem();
+        const QRectF button = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+        const QRectF area = top->mapRectToScene(QRectF(0, 0, top->width(), top->height()));
+        QCOMPARE(button.top(), area.top());
+        if (rtl)
+            QCOMPARE(button.left(), area.left());
+        else
+            QCOMPARE(button.right(), area.right());
+        Calls hub(fixture("ZivivodeManager"));
+        QmlTestHarness::click(close);
+        QVERIFY(hub.names().contains(QStringLiteral("closeApplication")));
+    }
+
     void signInNeedsSixPasswordCharacters_data()
     {
         QTest::addColumn<QString>("login");
@@ -179,6 +208,44 @@ private slots:
         QCOMPARE(state(), QStringLiteral("authorization"));
         QVERIFY(!signInEnabled());
         QCOMPARE(find("login_sign_in_button")->property("text").toString(), QStringLiteral("LOADING"));
+    }
+
+    // Once the user has typed a password, a line under the field says why SIGN IN stays dim while
+    // it is too short; it fits the gap above "Remember me", so the form keeps its height.
+    void passwordRuleOnceTyped_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("nothing typed") << "" << false;
+        QTest::newRow("one character") << "x" << true;
+        QTest::newRow("five characters") << "12345" << true;
+        QTest::newRow("six characters") << "123456" << false;
+    }
+
+    void passwordRuleOnceTyped()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, shown);
+        QVERIFY(open());
+        deliverProviders({});
+        QTRY_COMPARE(basePart()->property("height").toReal(), 32.0 + 204 + 29);
+        auto *rule = qobject_cast<QQuickItem *>(find("login_password_rule"));
+        QVERIFY(rule);
+        QVERIFY(!rule->isVisible());
+
+        type("login_input_text_field", QStringLiteral("demo@example.test"));
+        type("password_input_text_field", password);
+        QCOMPARE(rule->isVisible(), shown);
+        QCOMPARE(signInEnabled(), password.size() >= 6);
+        if (!shown)
+            return;
+        QCOMPARE(rule->property("text").toString(), QStringLiteral("Enter at least 6 characters"));
+        auto *field = qobject_cast<QQuickItem *>(find("password_input_text_field"));
+        auto *rememberMe = qobject_cast<QQuickItem *>(find("login_remember_me"));
+        QVERIFY(rule->height() > 0);
+        QVERIFY(rule->y() >= field->y() + field->height());
+        QVERIFY(rule->y() + rule->height() <= rememberMe->y());
+        QCOMPARE(basePart()->property("height").toReal(), 32.0 + 204 + 29);
     }
 
     void providerButtons_data()
@@ -225,6 +292,44 @@ private slots:
         }
     }
 
+    // The main provider button keeps its icon (a 66 px picture, as large as the shipped style's
+    // logos) inside it and 12 px free at both ends, also with a caption of the provider's own that
+    // needs two lines.
+    void mainProviderButtonHasRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("display name") << QString();
+        QTest::newRow("own caption") << QStringLiteral("Continue with your Google ID");
+    }
+
+    void mainProviderButtonHasRoom()
+    {
+        QFETCH(QString, text);
+        QVERIFY(open());
+        QVariantMap entry = providers(1).first().toMap();
+        entry.insert(QStringLiteral("image"), QStringLiteral("play.svg"));
+        if (!text.isEmpty())
+            entry.insert(QStringLiteral("text"), text);
+        deliverProviders({entry});
+        auto *button = qobject_cast<QQuickItem *>(find("login_main_provider_button"));
+        auto *icon = qobject_cast<QQuickItem *>(find("login_main_provider_icon"));
+        auto *caption = qobject_cast<QQuickItem *>(find("login_main_provider_caption"));
+        QVERIFY(button && icon && caption);
+        QTRY_COMPARE(button->height(), 48.0);
+        QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+        QmlTestHarness::waitForFrame(m_window);
+        const auto rect = [](QQuickItem *item, qreal width) { return item->mapRectToScene(QRectF(0, 0, width, item->height())); };
+        const QRectF area = rect(button, button->width());
+        const QRectF picture = rect(icon, icon->width());
+        const QRectF words = rect(caption, caption->property("contentWidth").toReal());
+        QVERIFY2(picture.left() - area.left() >= 12 && area.right() - words.right() >= 12,
+                 qPrintable(QStringLiteral("icon from %1, caption to %2, button %3 to %4")
+                                .arg(picture.left()).arg(words.right()).arg(area.left()).arg(area.right())));
+        QVERIFY(picture.top() >= area.top() && picture.bottom() <= area.bottom());
+        QVERIFY2(words.top() >= area.top() && words.bottom() <= area.bottom(), qPrintable(QStringLiteral("caption %1 to %2 (%3 wide), button %4 to %5").arg(words.top()).arg(words.bottom()).arg(words.width()).arg(area.top()).arg(area.bottom())));
+        QVERIFY(!caption->property("truncated").toBool());
+    }
+
     void providerSignIn()
     {
         QVERIFY(open());
@@ -246,6 +351,42 @@ private slots:
                  QStringLiteral("Social authentication failed.\nThere was a problem with your request: 'no such account'. Please try again."));
         QVERIFY(!infoWindow()->isVisible());
         QCOMPARE(state(), QStringLiteral("ready"));
+    }
+
+    // The info window of a provider sign-in shows the address it offers for copying as selectable
+    // text: without a browser that opens by itself the user can still see where to go.
+    void providerLinkShown()
+    {
+        QVERIFY(open());
+        deliverProviders(providers(3));
+        QmlTestHarness::click(find("login_provider_icon_facebook"));
+        QTRY_VERIFY(infoWindow()->isVisible());
+        QObject *link = QmlTestHarness::findByName(infoWindow(), QStringLiteral("open_url_externally_link"));
+        QVERIFY(link);
+        auto *view = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(infoWindow(), QStringLiteral("open_url_externally_link_view")));
+        QVERIFY(view);
+        // Not yet offered: the session has not made its address.
+        QVERIFY(!view->isVisible());
+
+        const QString url = QStringLiteral("https://login.example/social/facebook?projectId=2&fields=email"
+                                           "&login_url=http%3A%2F%2Flocalhost%3A4711%2FQk7fZ0aLmP3xR9sT2vW5yB8n");
+        QObject *session = auth()->property("CurrentSession").value<QObject *>();
+        QVERIFY(session);
+        QMetaObject::invokeMethod(session, "loginUrlIsReady", Q_ARG(QString, url));
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(link->property("text").toString(), url);
+        QVERIFY(link->property("readOnly").toBool());
+        QVERIFY(link->property("selectByMouse").toBool());
+        QVERIFY(view->height() > 0);
+        QVERIFY(QmlTestHarness::findByName(infoWindow(), QStringLiteral("open_url_externally_copy_button"))->property("visible").toBool());
+        QMetaObject::invokeMethod(link, "selectAll");
+        QCOMPARE(link->property("selectedText").toString(), url);
+
+        // The browser did not open: the address stays, and the window can be closed.
+        QMetaObject::invokeMethod(session, "openUrlExternallyError", Q_ARG(QString, url));
+        QTRY_VERIFY(infoWindow()->property("closable").toBool());
+        QVERIFY(view->isVisible());
+        QCOMPARE(link->property("text").toString(), url);
     }
 
     void errorMessages_data()

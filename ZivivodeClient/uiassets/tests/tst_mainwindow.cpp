@@ -399,6 +399,66 @@ private slots:
         QMetaObject::invokeMethod(settingsWindow, "cancel");
     }
 
+    // The pop-up menus' rows (the user menu's, the Options menu's) read from the layout's side:
+    // right to left, each text ends at the menu's right edge where it starts at its left one
+    // otherwise, with its status dot before it.
+    void menuRowsFollowTheLayout_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("menuName");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("rtl");
+        const QStringList user{"user_menu_online", "user_menu_away", "user_menu_settings", "user_menu_logout"};
+        const QStringList options{"options_install", "options_community", "options_support"};
+        for (bool rtl : {false, true}) {
+            const char *side = rtl ? "right to left" : "left to right";
+            QTest::addRow("user menu, %s", side) << "user_menu_area" << "user_menu_popup" << user << rtl;
+            QTest::addRow("options, %s", side) << "options_button_area" << "options_menu" << options << rtl;
+        }
+    }
+
+    void menuRowsFollowTheLayout()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, menuName);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, rtl);
+        settings()->setProperty("chatEnabled", true);
+        config()->setProperty("community", QStringLiteral("https://127.0.0.1/community"));
+        config()->setProperty("support", QStringLiteral("https://127.0.0.1/support"));
+        hubChild("lang")->setProperty("rtl", rtl);
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        setState("preinstall");
+        QmlTestHarness::click(QmlTestHarness::findByName(m_window, opener));
+        QObject *popup = QmlTestHarness::findByName(m_window, menuName);
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto *column = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
+        auto *last = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(column, rows.last()));
+        QVERIFY(column && last);
+        // The rows are placed at the window's next polish.
+        QTRY_VERIFY(last->y() > 0);
+        QmlTestHarness::waitForFrame(m_window);
+        const QRectF menu = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+        for (const QString &name : rows) {
+            QObject *row = QmlTestHarness::findByName(column, name);
+            auto *label = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(row, QStringLiteral("menu_row_label")));
+            auto *dot = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(row, QStringLiteral("menu_row_dot")));
+            QVERIFY2(label && dot && label->isVisible(), qPrintable(name));
+            const QRectF text = label->mapRectToScene(QRectF(0, 0, label->property("contentWidth").toReal(), label->height()));
+            const qreal inset = dot->isVisible() ? 26 : 10;
+            if (rtl)
+                QCOMPARE(menu.right() - text.right(), inset);
+            else
+                QCOMPARE(text.left() - menu.left(), inset);
+            if (dot->isVisible()) {
+                const QRectF mark = dot->mapRectToScene(QRectF(0, 0, dot->width(), dot->height()));
+                QVERIFY2(rtl ? mark.left() > text.right() : mark.right() < text.left(), qPrintable(name));
+            }
+        }
+    }
+
     void shownNameMasking_data()
     {
         QTest::addColumn<QString>("login");
@@ -592,6 +652,50 @@ private slots:
         QmlTestHarness::click(find("game_page_pause"));
         QCOMPARE(calls.names(), QStringList({QStringLiteral("pauseLoad"), QStringLiteral("resumeLoad")}));
         QVERIFY(m_window->property("pauseMode").toBool());
+    }
+
+    // Halted before its installers, the load waits for the player: the page says so while the
+    // permission window is open, whatever phase the unpack or patch left, and after Continue the
+    // load goes on and the page shows its figures again.
+    void waitsForThePlayer_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("after unpacking") << "Unpacking" << "Extracting: 100% 0.00 Mb remaining";
+        QTest::newRow("after a patch") << "Applying patch" << "Applying patch: 100%";
+    }
+
+    void waitsForThePlayer()
+    {
+        QFETCH(QString, phase);
+        QFETCH(QString, after);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("isGameInstalling", true);
+        QObject *dc = hubChild("downloadController");
+        dc->setProperty("progress", 100);
+        dc->setProperty("loadedSize", 10485760.0);
+        dc->setProperty("totalSize", 10485760.0);
+        QVERIFY(open());
+        hub()->setProperty("phase", phase);
+        setState("installation");
+        QObject *bar = find("game_page_progress_bar");
+        QTRY_VERIFY2(bar->property("text").toString().startsWith(after), qPrintable(bar->property("text").toString()));
+
+        FixtureCalls calls(hub());
+        QMetaObject::invokeMethod(dc, "installActionsStarted");
+        auto *permission = qobject_cast<QQuickWindow *>(find("main_window_permission"));
+        QTRY_VERIFY(permission->isVisible());
+        QVERIFY2(bar->property("text").toString().startsWith(
+                     QLatin1String("Waiting for your permission to install additional software")),
+                 qPrintable(bar->property("text").toString()));
+        QVERIFY(calls.names().isEmpty());
+
+        QmlTestHarness::click(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+        QTRY_VERIFY(!permission->isVisible());
+        QCOMPARE(calls.names(), QStringList{QStringLiteral("resumeLoad")});
+        hub()->setProperty("phase", QStringLiteral("Installing redist"));
+        QTRY_VERIFY2(bar->property("text").toString().startsWith(QLatin1String("Installing additional software")),
+                     qPrintable(bar->property("text").toString()));
     }
 
     // Cancel of the not-enough-space window: no load action, stop, no automatic update next time.
@@ -790,6 +894,64 @@ private slots:
         QMetaObject::invokeMethod(install, "selectDrive", Q_ARG(QVariant, QStringLiteral("/mnt/data")));
         QCOMPARE(shortfalls(), 2);
         QCOMPARE(settings()->property("installationDriveValue").toString(), QStringLiteral("/mnt/data"));
+    }
+
+    // An installation path shortened in its drive box or its folder field shows whole under
+    // them while the pointer is on the shortened part.
+    void installPathShownWhole_data()
+    {
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("hovered");
+        QTest::addColumn<bool>("tip");
+        const QString longDrive = QStringLiteral("/media/player/a-rather-long-volume-name-for-the-library-of-games");
+        const QString longPath = QStringLiteral("/shared/library/of/games/installed/by/the/launcher/for/every/player/Tide Runner");
+        QTest::newRow("short") << QStringLiteral("/") << QStringLiteral("/Games/Tide Runner") << "install_path_field" << false;
+        QTest::newRow("long folder") << QStringLiteral("/") << longPath << "install_path_field" << true;
+        QTest::newRow("long drive") << longDrive << QStringLiteral("/Games/Tide Runner") << "install_drive_box" << true;
+    }
+
+    void installPathShownWhole()
+    {
+        QFETCH(QString, drive);
+        QFETCH(QString, path);
+        QFETCH(QString, hovered);
+        QFETCH(bool, tip);
+        setGames({QStringLiteral("Tide Runner")});
+        hubChild("pathController")->setProperty("drives", QVariantList{QVariantMap{{QStringLiteral("code"), drive},
+                                                                                   {QStringLiteral("name"), drive}}});
+        QVERIFY(open());
+        QMetaObject::invokeMethod(find("gameScreen"), "install");
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QTRY_VERIFY(install->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(install));
+        QCOMPARE(install->property("selectedDrive").toString(), drive);
+        install->setProperty("pathText", path);
+        auto *target = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, hovered));
+        auto *tooltip = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QStringLiteral("install_path_tooltip")));
+        auto *tipText = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QStringLiteral("install_path_tooltip_text")));
+        QVERIFY(target && tooltip && tipText);
+        QmlTestHarness::waitForFrame(install);
+        QVERIFY(!tooltip->isVisible());
+        // From outside the row onto the part (a move to where the pointer already is goes unseen).
+        QTest::mouseMove(install, QPoint(5, install->height() - 5));
+        QTest::mouseMove(install, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        if (!tip) {
+            QTest::qWait(100); // nothing is to show up
+            QVERIFY(!tooltip->isVisible());
+            return;
+        }
+        QTRY_VERIFY(tooltip->isVisible());
+        QVariant whole;
+        QMetaObject::invokeMethod(install, "installationPath", Q_RETURN_ARG(QVariant, whole));
+        QCOMPARE(tipText->property("text").toString(), whole.toString());
+        QVERIFY(!tipText->property("truncated").toBool());
+        QVERIFY(tipText->property("contentHeight").toReal() <= tipText->height() + 1);
+        const QRectF shownTip = tooltip->mapRectToScene(QRectF(0, 0, tooltip->width(), tooltip->height()));
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(install->size())).contains(shownTip),
+                 qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(shownTip.width()).arg(shownTip.height()).arg(shownTip.x()).arg(shownTip.y())));
+        QTest::mouseMove(install, QPoint(5, install->height() - 5));
+        QTRY_VERIFY(!tooltip->isVisible());
     }
 
     // A launcher on a volume that is not listed (the system's root) offers the first listed one.

@@ -133,6 +133,46 @@ private slots:
         QmlWarningLog::instance()->take();
     }
 
+    // The install page while an archive is unpacked and while the permission window waits for
+    // the player before the game's redistributables are installed.
+    void installPageUnpackingAndWaiting_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("ltr") << false;
+        QTest::newRow("rtl") << true;
+    }
+
+    void installPageUnpackingAndWaiting()
+    {
+        QFETCH(bool, rtl);
+        const QString direction = rtl ? QStringLiteral("-rtl") : QString();
+        demoData(rtl);
+        QObject *dc = hubChild("downloadController");
+        dc->setProperty("progress", 37);
+        dc->setProperty("loadedSize", 193986560.0);
+        dc->setProperty("totalSize", 524288000.0);
+        hub()->setProperty("phase", QStringLiteral("Unpacking"));
+        auto *window = qobject_cast<QQuickWindow *>(m_harness->create(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")));
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->setProperty("gameWindowState", QStringLiteral("installation"));
+        QObject *bar = QmlTestHarness::findByName(window, QStringLiteral("game_page_progress_bar"));
+        QTRY_COMPARE(bar->property("text").toString(), QStringLiteral("Extracting: 37% 315 Mb remaining"));
+        shoot(window, QStringLiteral("MainWindow-unpacking") + direction);
+
+        dc->setProperty("progress", 100);
+        dc->setProperty("loadedSize", 524288000.0);
+        QMetaObject::invokeMethod(dc, "installActionsStarted");
+        auto *permission = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(window, QStringLiteral("main_window_permission")));
+        QTRY_VERIFY(permission->isVisible());
+        QTRY_VERIFY(bar->property("text").toString().startsWith(QLatin1String("Waiting for your permission")));
+        shoot(window, QStringLiteral("MainWindow-waiting-for-player") + direction);
+        shoot(permission, QStringLiteral("AskPermissionsWindow-redistributables") + direction);
+        permission->close();
+        QmlWarningLog::instance()->take();
+    }
+
     // Icons drawn tinted show under both scene graphs: the software one cannot draw the tint and
     // shows the plain image instead.
     void iconsInBothRenderers()

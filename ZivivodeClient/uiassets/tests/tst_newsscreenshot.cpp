@@ -62,7 +62,8 @@ private:
         auto *window = qobject_cast<QQuickWindow *>(m_harness->create(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")));
         if (window) {
             window->show();
-            QTest::qWaitForWindowExposed(window);
+            if (!QTest::qWaitForWindowExposed(window))
+                return nullptr;
         }
         return window;
     }

@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(add->width(), 232.0);
         const QRectF sectionRect = section->mapRectToScene(QRectF(0, 0, section->width(), section->height()));
         const qreal englishEnd = drawnText(refreshText).right();
-        QVERIFY2(qAbs(englishEnd - (sectionRect.right() - 2)) < 0.5, qPrintable(QString::number(englishEnd)));
+        QVERIFY2(qAbs(englishEnd - (sectionRect.right() - 12)) < 0.5, qPrintable(QString::number(englishEnd)));
 
         translator.texts = {{QStringLiteral("Refresh"), QStringLiteral("Aktualisieren der Liste")},
                             {QStringLiteral("Add social network"), QStringLiteral("Добавяне на още една социална мрежа")}};
@@ -393,6 +393,66 @@ private slots:
         const qreal line = heightOf(2) - one;
         QVERIFY(line > 0);
         QCOMPARE(qRound((heightOf(3) - one) / line) + 1, 3);
+    }
+
+    // The box shows the language picked at once; the launcher switches to it with Done only.
+    void languagePickShowsInTheBox()
+    {
+        settings()->setProperty("language", QStringLiteral("en"));
+        QVERIFY(open());
+        FixtureCalls hubCalls(hub());
+        QObject *box = find("language_combobox");
+        QObject *title = QmlTestHarness::findByName(box, QStringLiteral("combobox_title"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("English"));
+        QmlTestHarness::click(box);
+        QObject *popup = QmlTestHarness::findByName(box, QStringLiteral("combobox_view_popup"));
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QmlTestHarness::waitForFrame(m_window);
+        QObject *german = nullptr;
+        for (QObject *row : QmlTestHarness::findAllByName(m_window, QStringLiteral("combobox_delegate"))) {
+            if (row->property("code").toString() == QLatin1String("de"))
+                german = row;
+        }
+        QVERIFY(german);
+        QmlTestHarness::click(german);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Deutsch"));
+        QVERIFY(changes(hubCalls).isEmpty());
+
+        clickIn(m_window, "settings_done");
+        QCOMPARE(hubCalls.args(hubCalls.names().indexOf(QStringLiteral("setAppLanguage"))), QVariantList({QStringLiteral("de")}));
+    }
+
+    // Right to left, "Refresh" keeps its margin from the section's edge, mirrored, and the
+    // linked accounts' and the licences' names (Latin text) start at the right edge, away from
+    // their buttons.
+    void mirroredSections()
+    {
+        QObject *auth = hub()->property("authManager").value<QObject *>();
+        const QVariantList providers{QVariantMap{{QStringLiteral("title"), QStringLiteral("vk")}}};
+        QMetaObject::invokeMethod(auth, "deliverProviders", Q_ARG(QVariant, providers));
+        hub()->property("lang").value<QObject *>()->setProperty("rtl", true);
+        setLicences();
+        QVERIFY(open());
+        showTab(3);
+        QQuickItem *section = item("account_section");
+        QQuickItem *refresh = item("settings_social_refresh");
+        QVERIFY(section && refresh);
+        QCOMPARE(refresh->mapToScene(QPointF(0, 0)).x() - section->mapToScene(QPointF(0, 0)).x(), 12.0);
+        QMetaObject::invokeMethod(hub(), "linkedSocialNetworksLoadingSucceeded", Q_ARG(QVariant, entries({"vk"}, "provider")));
+        QmlTestHarness::waitForFrame(m_window);
+        QObject *linkedName = find("settings_linked_name");
+        QVERIFY(linkedName);
+        QCOMPARE(linkedName->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+
+        showTab(4);
+        auto *caption = qobject_cast<QQuickItem *>(find("license_caption_0"));
+        auto *button = qobject_cast<QQuickItem *>(find("license_show_0"));
+        QVERIFY(caption && button);
+        QTRY_VERIFY(caption->height() > 0);
+        QVERIFY(button->mapToScene(QPointF(button->width(), 0)).x() < caption->mapToScene(QPointF(0, 0)).x());
+        // The names are drawn from the caption's right edge (the pictures of the launcher's
+        // windows show where the text lands).
+        QCOMPARE(caption->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
     }
 
     void languageSwitchRelabelsTheOpenWindow()

@@ -314,10 +314,68 @@ private slots:
         QCOMPARE(rows.size(), 2);
         QmlTestHarness::click(rows.at(1));
         QCOMPARE(box->property("selectedCode").toString(), QStringLiteral("de"));
+        // The closed box shows the pick at once, without its user's help.
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Deutsch"));
         QTRY_VERIFY(!popup->property("visible").toBool());
 
+        // So it does when its user sets the code.
+        box->setProperty("selectedCode", QStringLiteral("en"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("English"));
         call(box, "updateTitleText", QStringLiteral("de"));
         QCOMPARE(title->property("text").toString(), QStringLiteral("Deutsch"));
+    }
+
+    // Inside a mirrored layout the box and its drop-down read from the right: names at the right
+    // end, the arrow at the left; elsewhere from the left, whatever script a name is written in.
+    void comboBoxFollowsTheLayout_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void comboBoxFollowsTheLayout()
+    {
+        QFETCH(bool, rtl);
+        QmlTestHarness harness;
+        harness.fixture(QStringLiteral("ZivivodeManager"))->property("lang").value<QObject *>()->setProperty("rtl", rtl);
+        QObject *root = harness.createFromData(kitDocument(
+            "VItem { width: 300; height: 240\n ComboBox { objectName: 'box'; selectedCode: 'ar'; dropMenuHeight: 80;"
+            " modelList: [{ code: 'en', name: 'English' }, { code: 'ar', name: '\u0627\u0644\u0639\u0631\u0628\u064a\u0629' }] } }"),
+            QStringLiteral("qrc:/qml/Test.qml"));
+        QVERIFY(root);
+        auto *box = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(root, QStringLiteral("box")));
+        QVERIFY(box);
+        QQuickWindow *window = harness.windowOf(root);
+        const QRectF boxRect = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        // Where a text's first and last drawn pixels lie, as distances from the box's edges.
+        const auto readsFromItsStart = [&](QQuickItem *text) {
+            const qreal width = text->property("contentWidth").toReal();
+            const int alignment = text->property("effectiveHorizontalAlignment").toInt();
+            const qreal x = (alignment & Qt::AlignRight) ? text->width() - width : 0;
+            const QRectF drawn = text->mapRectToScene(QRectF(x, 0, width, text->height()));
+            return rtl ? boxRect.right() - drawn.right() < drawn.left() - boxRect.left()
+                       : drawn.left() - boxRect.left() < boxRect.right() - drawn.right();
+        };
+        auto *title = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(box, QStringLiteral("combobox_title")));
+        QVERIFY(title);
+        QVERIFY(readsFromItsStart(title));
+
+        QmlTestHarness::click(box);
+        QObject *popup = QmlTestHarness::findByName(box, QStringLiteral("combobox_view_popup"));
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QmlTestHarness::waitForFrame(window);
+        const QList<QObject *> rows = QmlTestHarness::findAllByName(window, QStringLiteral("combobox_delegate"));
+        QCOMPARE(rows.size(), 2);
+        for (QObject *row : rows) {
+            QQuickItem *name = nullptr;
+            for (QQuickItem *child : qobject_cast<QQuickItem *>(row)->childItems()) {
+                if (child->inherits("QQuickText"))
+                    name = child;
+            }
+            QVERIFY(name);
+            QVERIFY2(readsFromItsStart(name), qPrintable(name->property("text").toString()));
+        }
     }
 
     void scrollBar_data()

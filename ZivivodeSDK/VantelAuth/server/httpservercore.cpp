@@ -1,47 +1,63 @@
 #include "httpservercore.h"
 
 #include "server/ihandlerfactory.h"
-
-#include <Poco/Exception.h>
-#include <Poco/Net/HTTPRequestHandlerFactory.h>
-#include <Poco/Net/HTTPServer.h>
-#include <Poco/Net/HTTPServerParams.h>
-#include <Poco/Net/ServerSocket.h>
-#include <Poco/Net/SocketAddress.h>
+#include "server/loopbackconnections.h"
 
 #include <QLoggingCategory>
+#include <QSemaphore>
+#include <QThread>
 #include <QTimer>
 
 namespace VantelSDK {
 
 Q_LOGGING_CATEGORY(lcHttpServer, "HttpServer")
 
-namespace {
-
-Poco::Net::HTTPServerParams::Ptr serverParams()
+// Runs the server's connections in its own event loop until quit().
+class HttpServerCore::ServerThread : public QThread
 {
-    Poco::Net::HTTPServerParams::Ptr params = new Poco::Net::HTTPServerParams;
-    // One redirect is all a sign-in needs: one thread per address, no connections kept open.
-    params->setMaxThreads(1);
-    params->setMaxQueued(16);
-    params->setKeepAlive(false);
-    params->setTimeout(Poco::Timespan(10, 0));
-    return params;
-}
-
-} // namespace
-
-struct HttpServerCore::Listener
-{
-    Poco::Net::ServerSocket v4;
-    Poco::Net::ServerSocket v6;
-    std::shared_ptr<Poco::Net::HTTPServer> serverV6;
-
-    void close()
+public:
+    explicit ServerThread(Poco::Net::HTTPRequestHandlerFactory &factory)
+        : m_factory(factory)
     {
-        v4.close();
-        v6.close();
     }
+
+    ~ServerThread() override
+    {
+        quit();
+        wait();
+    }
+
+    // Starts the thread and waits until it listens, or has ended because it cannot.
+    bool startListening(QString *error)
+    {
+        start();
+        m_ready.acquire();
+        if (!m_listening) {
+            wait();
+            *error = m_error;
+        }
+        return m_listening;
+    }
+
+    int port() const { return m_port; }
+
+protected:
+    void run() override
+    {
+        LoopbackConnections connections(m_factory, LoopbackConnections::Limits());
+        m_listening = connections.listen(&m_error);
+        m_port = connections.port();
+        m_ready.release();
+        if (m_listening)
+            exec();
+    }
+
+private:
+    Poco::Net::HTTPRequestHandlerFactory &m_factory;
+    QSemaphore m_ready;
+    bool m_listening = false;
+    int m_port = 0;
+    QString m_error;
 };
 
 HttpServerCore::HttpServerCore(QObject *parent)
@@ -53,11 +69,13 @@ HttpServerCore::~HttpServerCore()
 {
     if (m_running)
         stop();
+    // The thread ends before the factory its handlers use goes.
+    m_thread.reset();
 }
 
 int HttpServerCore::port() const
 {
-    return m_server ? m_port : 0;
+    return m_thread ? m_port : 0;
 }
 
 void HttpServerCore::start()
@@ -66,43 +84,24 @@ void HttpServerCore::start()
         qCInfo(lcHttpServer) << "Can't start local server. It's already started on port" << port();
         return;
     }
-    IHandlerFactory *factory = createFactory();
+    std::unique_ptr<IHandlerFactory> factory(createFactory());
     factory->setSignInKey(signInKey());
-    connect(factory, &IHandlerFactory::callbackSuccess, this, &IHttpServer::callbackSuccess);
-    connect(factory, &IHandlerFactory::callbackError, this, &IHttpServer::callbackError);
-    const Poco::Net::HTTPRequestHandlerFactory::Ptr pocoFactory(factory->pocoFactory());
+    connect(factory.get(), &IHandlerFactory::callbackSuccess, this, &IHttpServer::callbackSuccess);
+    connect(factory.get(), &IHandlerFactory::callbackError, this, &IHttpServer::callbackError);
 
-    auto listener = std::make_unique<Listener>();
-    std::shared_ptr<Poco::Net::HTTPServer> server;
-    int port = 0;
-    try {
-        listener->v4 = Poco::Net::ServerSocket(Poco::Net::SocketAddress("127.0.0.1", 0));
-        port = listener->v4.address().port();
-        server = std::make_shared<Poco::Net::HTTPServer>(pocoFactory, listener->v4, serverParams());
-    } catch (const Poco::Exception &exception) {
-        qCWarning(lcHttpServer).noquote() << "Cannot start local server:" << QString::fromStdString(exception.displayText());
-        listener->close();
+    auto thread = std::make_unique<ServerThread>(*factory->pocoFactory());
+    QString error;
+    if (!thread->startListening(&error)) {
+        qCWarning(lcHttpServer).noquote() << "Cannot start local server:" << error;
         // Reported after the caller's start() has returned.
         QTimer::singleShot(0, this, [this] { emit callbackError(); });
         return;
     }
-    try {
-        // "localhost" may resolve to the IPv6 loopback first.
-        listener->v6 = Poco::Net::ServerSocket(Poco::Net::SocketAddress("::1", static_cast<Poco::UInt16>(port)));
-        listener->serverV6 = std::make_shared<Poco::Net::HTTPServer>(pocoFactory, listener->v6, serverParams());
-    } catch (const Poco::Exception &exception) {
-        qCInfo(lcHttpServer).noquote() << "Local server without IPv6:" << QString::fromStdString(exception.displayText());
-        listener->v6.close();
-        listener->serverV6.reset();
-    }
-
-    m_server = server;
-    m_listener = std::move(listener);
-    m_port = port;
+    // The previous thread has ended with stop(): its factory can go.
+    m_thread = std::move(thread);
+    m_factory = std::move(factory);
+    m_port = m_thread->port();
     qCInfo(lcHttpServer) << "Starting local server on port:" << m_port;
-    m_server->start();
-    if (m_listener->serverV6)
-        m_listener->serverV6->start();
     m_running = true;
 }
 
@@ -113,10 +112,9 @@ void HttpServerCore::stop()
         return;
     }
     qCInfo(lcHttpServer) << "Shutting down local server";
-    m_server->stopAll(true);
-    if (m_listener->serverV6)
-        m_listener->serverV6->stopAll(true);
-    m_listener->close();
+    // Also ends a handler's local event loop; the connections are aborted as the thread ends.
+    m_thread->quit();
+    m_thread->wait();
     m_running = false;
 }
 

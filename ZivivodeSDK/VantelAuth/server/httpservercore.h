@@ -5,17 +5,15 @@
 
 #include <memory>
 
-namespace Poco::Net {
-class HTTPServer;
-}
-
 namespace VantelSDK {
 
 class IHandlerFactory;
 
-// A POCO HTTP server on the loopback interface: 127.0.0.1 on a port the system chooses, and [::1]
-// on the same port when that binds too. At most one request is served at a time per address, on
-// POCO's threads, without keep-alive. A server that cannot start reports callbackError.
+// A loopback HTTP server: 127.0.0.1 on a port the system chooses, and [::1] on the same port when
+// that binds too. Its connections are served on a thread of its own without blocking
+// (LoopbackConnections), so idle or slow clients cannot delay the browser's redirect; the
+// scheme's request handlers run there, one request at a time. A server that cannot start reports
+// callbackError.
 class VANTELAUTH_EXPORT HttpServerCore : public IHttpServer
 {
     Q_OBJECT
@@ -31,16 +29,17 @@ public:
 
 protected:
     explicit HttpServerCore(QObject *parent);
-    // A new factory of the server's scheme, owned by the POCO server once started.
+    // A new factory of the server's scheme, owned by the server.
     virtual IHandlerFactory *createFactory() const = 0;
 
 private:
-    struct Listener;
+    class ServerThread;
 
     int m_port = 0;
     bool m_running = false;
-    std::shared_ptr<Poco::Net::HTTPServer> m_server;
-    std::unique_ptr<Listener> m_listener;
+    // Both kept after stop() until the next start() replaces them; the thread has ended by then.
+    std::unique_ptr<ServerThread> m_thread;
+    std::unique_ptr<IHandlerFactory> m_factory;
 };
 
 } // namespace VantelSDK

@@ -2,6 +2,7 @@
 // result reaches the GUI thread, for both schemes.
 
 #include "authtestenvironment.h"
+#include "loopbackflood.h"
 #include "testbrowser.h"
 
 #include "server/handlerfactory.h"
@@ -57,6 +58,31 @@ QUrl loopback(int port, const QString &pathAndQuery)
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(pathAndQuery));
 }
 
+// Sends raw bytes and reads the answer until the server closes, running the event loop meanwhile
+// (the backend answers on this thread): the answer's status, 0 when the server closed without one.
+int rawExchange(int port, const QByteArray &request, QByteArray *answer = nullptr)
+{
+    QTcpSocket socket;
+    QByteArray received;
+    QEventLoop loop;
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { socket.write(request); });
+    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] { received += socket.readAll(); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&] {
+        if (socket.state() == QAbstractSocket::UnconnectedState)
+            loop.quit();
+    });
+    QTimer::singleShot(ZivivodeTest::EventTimeout, &loop, &QEventLoop::quit);
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    loop.exec();
+    received += socket.readAll();
+    if (answer)
+        *answer = received;
+    // "HTTP/1.1 431 Request Header Fields Too Large"
+    const QList<QByteArray> statusLine = received.left(received.indexOf('\r')).split(' ');
+    return statusLine.size() > 1 && statusLine.at(0).startsWith("HTTP/") ? statusLine.at(1).toInt() : 0;
+}
+
 } // namespace
 
 class TestHttpServer : public QObject
@@ -71,6 +97,11 @@ private slots:
     void ipv6Loopback();
     void tokenRequests_data();
     void tokenRequests();
+    void tokenInFormBody();
+    void slowClientsDoNotHoldUpOthers_data();
+    void slowClientsDoNotHoldUpOthers();
+    void malformedRequests_data();
+    void malformedRequests();
 };
 
 void TestHttpServer::listensOnLoopbackOnly()
@@ -237,6 +268,90 @@ void TestHttpServer::tokenRequests()
     QCOMPARE(checks.size(), checked ? 1 : 0);
     if (checked)
         QCOMPARE(QJsonDocument::fromJson(checks.constFirst().body).object(), (QJsonObject{{QStringLiteral("token"), jwt}}));
+}
+
+// The older scheme also takes the token from a form body.
+void TestHttpServer::tokenInFormBody()
+{
+    AuthTestEnvironment environment;
+    HttpServer<HandlerFactory> server;
+    server.setSignInKey(QStringLiteral("k3y"));
+    Results results;
+    results.watch(&server);
+    server.start();
+    const QByteArray body = "token=" + AuthTestEnvironment::token().toLatin1();
+    QByteArray answer;
+    QCOMPARE(rawExchange(server.port(),
+                         "POST /k3y/ HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                         "Content-Type: application/x-www-form-urlencoded\r\n"
+                         "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                         &answer),
+             302);
+    QVERIFY(answer.toLower().contains("\r\nconnection: close\r\n"));
+    QTRY_COMPARE(results.count(), 1);
+    QCOMPARE(results.successes, QStringList{AuthTestEnvironment::token() + QLatin1Char('|')});
+}
+
+void TestHttpServer::slowClientsDoNotHoldUpOthers_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("idle connection") << int(LoopbackFlood::Idle);
+    QTest::newRow("request sent slowly") << int(LoopbackFlood::Slow);
+}
+
+// A connection that sends no request, or sends it byte by byte, is served alongside the others
+// and closed when its request does not arrive in time, however often it sends a byte.
+void TestHttpServer::slowClientsDoNotHoldUpOthers()
+{
+    QFETCH(int, kind);
+    AuthTestEnvironment environment;
+    HttpServer<HandlerOAuthFactory> server;
+    server.setSignInKey(QStringLiteral("S"));
+    Results results;
+    results.watch(&server);
+    server.start();
+    LoopbackFlood slow(LoopbackFlood::Kind(kind), server.port(), 1);
+    QTRY_COMPARE(slow.settled(), 1);
+
+    QCOMPARE(TestBrowser::fetch(loopback(server.port(), QStringLiteral("/?code=R&state=S"))), 302);
+    QCOMPARE(slow.closedByServer(), 0);
+    QTRY_COMPARE(results.successes, QStringList{QStringLiteral("R|S")});
+
+    QTRY_COMPARE(slow.closedByServer(), 1);
+    QCOMPARE(results.count(), 1);
+}
+
+void TestHttpServer::malformedRequests_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    QTest::newRow("not HTTP") << QByteArray("hello there\r\n\r\n") << 400;
+    QTest::newRow("head over the size limit")
+        << "GET /?code=C&state=S HTTP/1.1\r\nX-Long: " + QByteArray(40 * 1024, 'a') + "\r\n\r\n" << 431;
+    QTest::newRow("head without end over the size limit")
+        << "GET /?code=C&state=S HTTP/1.1\r\nX-Long: " + QByteArray(40 * 1024, 'a') << 431;
+    QTest::newRow("body over the size limit")
+        << QByteArray("POST /?code=C&state=S HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n") << 413;
+    QTest::newRow("chunked body")
+        << QByteArray("POST /?code=C&state=S HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n\r\n") << 411;
+}
+
+// Requests the server cannot take are answered with an error and reach no handler.
+void TestHttpServer::malformedRequests()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    AuthTestEnvironment environment;
+    HttpServer<HandlerOAuthFactory> server;
+    server.setSignInKey(QStringLiteral("S"));
+    Results results;
+    results.watch(&server);
+    server.start();
+    QCOMPARE(rawExchange(server.port(), request), status);
+    // The server goes on serving; results come in the order of the requests.
+    QCOMPARE(TestBrowser::fetch(loopback(server.port(), QStringLiteral("/?code=G&state=S"))), 302);
+    QTRY_COMPARE(results.count(), 1);
+    QCOMPARE(results.successes, QStringList{QStringLiteral("G|S")});
 }
 
 QTEST_MAIN(TestHttpServer)

@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("payload not JSON") << token(HS256, "sub=u1") << false << "" << "" << QByteArray();
         // Base64url with its own alphabet ("-", "_") and no "=" padding.
         QTest::newRow("url alphabet, no padding")
-            << token(HS256, R"({"sub":"??>>~~ \u00ff"})") << true << QString::fromUtf8("??>>~~ \u00ff") << "HS256"
+            << token(HS256, R"({"sub":"??>>~~ \u00ff"})") << true << QString::fromUtf8("?\?>>~~ \u00ff") << "HS256"
             << QByteArray("sig");
         QTest::newRow("plain JSON parts") << QStringLiteral(R"({"alg":"HS256"}.{"sub":"u2"}.raw sig)") << true << "u2"
                                           << "HS256" << QByteArray("raw sig");

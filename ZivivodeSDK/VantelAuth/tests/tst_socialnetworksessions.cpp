@@ -2,19 +2,25 @@
 // opened, the loopback redirect, the exchange, and every way the wait can end.
 
 #include "authtestenvironment.h"
+#include "loopbackflood.h"
 #include "testbrowser.h"
 
 #include "session/socialnetworkoauthsession.h"
 #include "session/socialnetworksession.h"
 
 #include "demoauth.h"
+#include "logcapture.h"
 
 #include <QDesktopServices>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include "testjwt.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using VantelSDK::AbstractSession;
 using VantelSDK::LoginError;
@@ -89,6 +95,16 @@ public:
     }
 };
 
+// Runs the event loop until the session has signed in or failed.
+void waitForEnd(AbstractSession &session)
+{
+    QEventLoop loop;
+    QObject::connect(&session, &AbstractSession::loginFinished, &loop, &QEventLoop::quit);
+    QObject::connect(&session, &AbstractSession::error, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ZivivodeTest::EventTimeout, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 QString withoutItem(const QString &address, const QString &name)
 {
     QUrl url(address);
@@ -119,6 +135,8 @@ private slots:
     void tokenSchemeBrowserDoesNotOpen();
     void tokenSchemeForeignToken();
     void noProvider();
+    void signInThroughFlood_data();
+    void signInThroughFlood();
 };
 
 void TestSocialNetworkSessions::oauthSignsIn()
@@ -306,6 +324,7 @@ void TestSocialNetworkSessions::tokenSchemeSignsIn()
     TestBrowser browser;
     SocialNetworkSession session(AuthTestEnvironment::newRequester());
     session.setNetworkLink(environment.backend().url(QStringLiteral("/provider/login?provider=vk")).toString());
+    ZivivodeTest::LogCapture log;
     const Outcome outcome = signIn(session);
     QCOMPARE(outcome.errorText, error);
     QCOMPARE(outcome.finished, error.isEmpty());
@@ -319,6 +338,10 @@ void TestSocialNetworkSessions::tokenSchemeSignsIn()
     QCOMPARE(items.at(2).first, QStringLiteral("login_url"));
     // The loopback address ends in this sign-in's key.
     QVERIFY(QRegularExpression("^http://localhost:[0-9]+/[A-Za-z0-9]{24}$").match(items.at(2).second).hasMatch());
+    // The address opened is logged without that key.
+    const QUrl back(items.at(2).second);
+    QCOMPARE(log.linesContaining(back.path().mid(1)), QStringList());
+    QVERIFY(log.contains(QStringLiteral("login_url=http%3A%2F%2Flocalhost%3A%1%2F***").arg(back.port())));
     QCOMPARE(browser.lastStatus, error == QLatin1String("Network error") ? 400 : 302);
     QVERIFY(!serverListens(QUrl(items.at(2).second).port()));
 }
@@ -409,6 +432,67 @@ void TestSocialNetworkSessions::noProvider()
         QCOMPARE(error.first().first().toString(), QStringLiteral("Social provider not chosen"));
     }
     QCOMPARE(browser.opened.size(), 0);
+}
+
+void TestSocialNetworkSessions::signInThroughFlood_data()
+{
+    QTest::addColumn<bool>("oauth");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("OAuth, 100 idle connections") << true << int(LoopbackFlood::Idle);
+    QTest::newRow("OAuth, 100 requests sent slowly") << true << int(LoopbackFlood::Slow);
+    QTest::newRow("token scheme, 100 idle connections") << false << int(LoopbackFlood::Idle);
+    QTest::newRow("token scheme, 100 requests sent slowly") << false << int(LoopbackFlood::Slow);
+}
+
+// While the user is at the provider, a local process holds 100 connections to the loopback
+// server: the browser's redirect still ends the sign-in within 2 s of being sent.
+void TestSocialNetworkSessions::signInThroughFlood()
+{
+    QFETCH(bool, oauth);
+    QFETCH(int, kind);
+    AuthTestEnvironment environment;
+    TestBrowser browser;
+    browser.followRedirects = false;
+    QSignalSpy atProvider(&browser, &TestBrowser::done);
+    std::unique_ptr<AbstractSession> session;
+    if (oauth) {
+        environment.useOAuth();
+        session = std::make_unique<SocialNetworkOAuthSession>(AuthTestEnvironment::newRequester(), Google);
+    } else {
+        const QString token = AuthTestEnvironment::token();
+        environment.backend().handle("GET", QStringLiteral("/provider/login"), [token](const FakeRequest &request) {
+            const QString back = request.queryItems().queryItemValue(QStringLiteral("login_url"), QUrl::FullyDecoded);
+            return FakeReply::redirect(302, (back + QStringLiteral("/?token=") + token).toUtf8());
+        });
+        auto older = std::make_unique<SocialNetworkSession>(AuthTestEnvironment::newRequester());
+        older->setNetworkLink(environment.backend().url(QStringLiteral("/provider/login")).toString());
+        session = std::move(older);
+    }
+    QSignalSpy finished(session.get(), &AbstractSession::loginFinished);
+    QSignalSpy error(session.get(), &AbstractSession::error);
+    session->tryLogin();
+    QVERIFY(atProvider.count() > 0 || atProvider.wait(ZivivodeTest::EventTimeout));
+    // The address the flood holds, whichever one "localhost" resolves to first.
+    QUrl back(browser.redirectAddress);
+    back.setHost(QStringLiteral("127.0.0.1"));
+    LoopbackFlood flood(LoopbackFlood::Kind(kind), back.port(), 100);
+    QTRY_COMPARE(flood.settled(), 100);
+
+    QNetworkAccessManager network;
+    QNetworkRequest request(back);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkReply *reply = network.get(request);
+    waitForEnd(*session);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(finished.count() == 1, qPrintable(error.isEmpty() ? QStringLiteral("no end") : error.first().first().toString()));
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("signed in %1 ms after the redirect was sent").arg(elapsed)));
+    QCOMPARE(error.count(), 0);
+    QCOMPARE(session->userId(), QStringLiteral("demo-user-1"));
+    ZivivodeTest::waitForReply(reply);
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
+    delete reply;
 }
 
 QTEST_MAIN(TestSocialNetworkSessions)

@@ -19,14 +19,144 @@ const QString kSecretSegmentEnding = QStringLiteral("access_?key|api_?key|secret
 // The whole name: it starts where no name character precedes it. A name of just "key" holds a
 // game key, one of just "hash" a signed sign-in value.
 const QString kName = QStringLiteral("(?<![A-Za-z0-9_.-])(?:[A-Za-z0-9_.-]*?(?:%1)|key|hash)");
-// A value: quoted (JSON, cookies) or a run up to the next separator.
-const QString kValue = QStringLiteral("(?:\"(?:[^\"\\\\]|\\\\.)*\"|'[^']*'|[^\\s&;\"',}\\]]+)");
+
+// A double-quoted text with backslash escapes.
+const QString kQuoted = QStringLiteral(R"re("(?:[^"\\]|\\.)*+")re");
+// One character of a value that runs up to the next separator: an escaped character, or any but
+// a blank, a separator or a quote; "}" and "]" only inside the run, since at its end they close
+// the structure that holds the value.
+const QString kRunCharacter = QStringLiteral(R"re((?:\\.|[^\s&;"',}\]\\]|[}\]]++(?=[^\s&;,"')}\]])))re");
+// A value: a quoted text, a JSON array or object, or a run of characters, in each case with the
+// run that follows it up to a separator ("ab"cd is one value).
+const QString kValue =
+    QStringLiteral(
+        R"re((?:(?:(?<array>\[(?:[^\[\]"]++|%1|(?&array))*+\])|(?<object>\{(?:[^{}"]++|%1|(?&object))*+\})|%1|'[^']*+')%2*+|%2++))re")
+        .arg(kQuoted, kRunCharacter);
+// A parenthesised list as QDebug writes containers: "(QVariant(QString, \"a\"), ...)".
+const QString kParenthesised = QStringLiteral(R"re((?<list>\((?:[^()"]++|%1|(?&list))*+\)))re").arg(kQuoted);
+
+// An ordinary word: letters only, in lower case or capitalised or all capitals, perhaps followed by
+// punctuation. A secret name followed by one is text ("token expired."), not a name and its value.
+const QString kOrdinaryWord = QStringLiteral(R"re((?-i:\p{Lu}?\p{Ll}{1,24}|\p{Lu}{1,24})[.,;:!?)]*+(?!\S))re");
 
 const QRegularExpression::PatternOptions kOptions = QRegularExpression::CaseInsensitiveOption;
 
 // Names that are secrets only as query or form parameters: an OAuth authorization code ("code" in
 // a JSON error object is the error's code and stays readable).
 const QString kSecretParameterNames = QStringLiteral("code");
+
+QString unescaped(const QString &content)
+{
+    QString result;
+    result.reserve(content.size());
+    for (int i = 0; i < content.size(); ++i) {
+        const QChar c = content.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == content.size()) {
+            result += c;
+            continue;
+        }
+        const QChar next = content.at(++i);
+        switch (next.unicode()) {
+        case 'n':
+            result += QLatin1Char('\n');
+            break;
+        case 'r':
+            result += QLatin1Char('\r');
+            break;
+        case 't':
+            result += QLatin1Char('\t');
+            break;
+        case 'u': {
+            bool ok = false;
+            const ushort code = i + 4 < content.size() ? content.midRef(i + 1, 4).toUShort(&ok, 16) : 0;
+            if (ok) {
+                result += QChar(code);
+                i += 4;
+            } else {
+                result += c;
+                result += next;
+            }
+            break;
+        }
+        case '"':
+        case '\\':
+            result += next;
+            break;
+        default: // an escape this function does not know stays as it is
+            result += c;
+            result += next;
+        }
+    }
+    return result;
+}
+
+QString escaped(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 4);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+        case '\\':
+            result += QLatin1Char('\\');
+            result += c;
+            break;
+        case '\n':
+            result += QLatin1String("\\n");
+            break;
+        case '\r':
+            result += QLatin1String("\\r");
+            break;
+        case '\t':
+            result += QLatin1String("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                result += c;
+        }
+    }
+    return result;
+}
+
+// Quoted texts that hold escaped quotes (JSON streamed by QDebug, JSON inside a JSON string) are
+// masked in their unescaped form, then escaped again; the others stay as they are.
+QString redactEscapedTexts(const QString &text)
+{
+    if (!text.contains(QLatin1String("\\\"")))
+        return text;
+    QString result;
+    int done = 0;
+    int at = text.indexOf(QLatin1Char('"'));
+    while (at >= 0) {
+        int end = at + 1;
+        bool hasEscapedQuote = false;
+        while (end < text.size() && text.at(end) != QLatin1Char('"')) {
+            if (text.at(end) == QLatin1Char('\\') && end + 1 < text.size()) {
+                hasEscapedQuote = hasEscapedQuote || text.at(end + 1) == QLatin1Char('"');
+                ++end;
+            }
+            ++end;
+        }
+        if (end >= text.size())
+            break; // no closing quote: no later quote has one either
+        if (hasEscapedQuote) {
+            const QString content = unescaped(text.mid(at + 1, end - at - 1));
+            const QString masked = redactSecrets(content);
+            if (masked != content) {
+                result += text.midRef(done, at + 1 - done);
+                result += escaped(masked);
+                done = end;
+            }
+        }
+        at = text.indexOf(QLatin1Char('"'), end + 1);
+    }
+    if (done == 0)
+        return text;
+    result += text.midRef(done);
+    return result;
+}
 
 } // namespace
 
@@ -35,7 +165,7 @@ QString redactSecrets(const QString &text)
     static const QString name = kName.arg(kSecretEnding);
     static const QRegularExpression bearer(QStringLiteral("\\b(Bearer|Basic)\\s+[A-Za-z0-9._~+/=-]+"), kOptions);
     static const QRegularExpression jwt(QStringLiteral("\\beyJ[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]*"));
-    // "name": value (JSON; strings, numbers and literals alike)
+    // "name": value (JSON; strings, numbers, literals, arrays and objects alike)
     static const QRegularExpression json(QStringLiteral("(\"%1\"\\s*:\\s*)%2").arg(name, kValue), kOptions);
     // name=value, name = value (query strings, form bodies, cookies, settings)
     static const QRegularExpression assignment(QStringLiteral("(%1\\s*=\\s*)%2").arg(name, kValue), kOptions);
@@ -47,34 +177,92 @@ QString redactSecrets(const QString &text)
     // /name/value in a URL path
     static const QRegularExpression segment(
         QStringLiteral("(/[A-Za-z0-9_.-]*?(?:%1)/)[^/?#\\s]+").arg(kSecretSegmentEnding), kOptions);
-    // ("name", QVariant(Type, value)): a QVariantMap or QVariantHash streamed to the log
+    // ("name", QVariant(Type, value)) of a QVariantMap or QVariantHash streamed to the log, the
+    // value also a list or a map; ("name", (...)) of a map whose values are lists
     static const QRegularExpression variant(
-        QStringLiteral("(\"%1\",\\s*QVariant\\([^,()]*,\\s*)(?:\"(?:[^\"\\\\]|\\\\.)*\"|[^()]*)").arg(name), kOptions);
+        QStringLiteral(R"re(("%1",\s*)(?:(QVariant\([^,()]*,\s*)(?:%2|\w*%3|[^()]*)|\w*(?&list)))re")
+            .arg(name, kQuoted, kParenthesised),
+        kOptions);
     // name "value", "name" "value", ("name", "value"): a name and its value streamed as two items
     static const QRegularExpression items(
         QStringLiteral("(%1\"?,?[ \\t]+)\"(?:[^\"\\\\]|\\\\.)*\"").arg(name), kOptions);
+    // name value, streamed as two items without quotes, when the value is not an ordinary word.
+    // Found from the blank back to the name, which is much quicker than trying a name at every
+    // place: first the name's last letter, then the value, then the whole name.
+    static const QString lastLetters = [] {
+        QString letters = QStringLiteral("yh"); // key, hash
+        for (const QString &ending : kSecretEnding.split(QLatin1Char('|'))) {
+            if (!letters.contains(ending.back()))
+                letters += ending.back();
+        }
+        return letters;
+    }();
+    static const QString nameBeforeBlank = [] {
+        // Each name of fixed length, as a look-behind needs: "access_?key" gives two.
+        QStringList names;
+        for (const QString &ending : kSecretEnding.split(QLatin1Char('|'))) {
+            if (ending.contains(QLatin1String("_?")))
+                names << QString(ending).remove(QLatin1Char('?')) << QString(ending).remove(QLatin1String("_?"));
+            else
+                names << ending;
+        }
+        names << QStringLiteral("(?<![A-Za-z0-9_.-])key") << QStringLiteral("(?<![A-Za-z0-9_.-])hash");
+        return names.join(QLatin1String("[ \\t]|")) + QLatin1String("[ \\t]");
+    }();
+    static const QRegularExpression unquotedItems(
+        QStringLiteral(R"re((?<=[%1])([ \t])(?=\S*?[\p{L}\p{N}])(?!["'(\[{<=:])(?!%2)(?<=%3)\S++)re")
+            .arg(lastLetters, kOrdinaryWord, nameBeforeBlank),
+        kOptions);
     // name%3Dvalue inside a percent-encoded parameter (also encoded twice, %253D), up to the
     // encoded "&"; "code" and "hash" count there too, after an encoded "?", "&" or "/"
     static const QRegularExpression encoded(
         QStringLiteral("((?:%(?:25)?(?:3F|26|2F|3B)(?:code|hash)|%1)%(?:25)?3D)(?:(?!%(?:25)?26)[^&\\s;\"',}\\]#])+")
             .arg(name),
         kOptions);
+    // The path of a loopback address handed to a login page as where to send the browser back:
+    // whoever knows it can hand in a sign-in there.
+    static const QRegularExpression loopbackPath(
+        QStringLiteral(R"re(((?:login_url[=":\s]{1,4}https?://localhost:\d+/|localhost%(?:25)?3A\d+%(?:25)?2F))[^/?#&%\s"',;]+)re"),
+        kOptions);
     // Authorization header and friends: "Authorization: ...", "X-Sentry-Auth: ...", the rest of the line.
     static const QRegularExpression header(
         QStringLiteral("(\\b(?:authorization|x-sentry-auth|cookie)\\s*[:=]\\s*)[^\\r\\n]+"), kOptions);
 
-    QString result = text;
-    result.replace(header, QStringLiteral("\\1") + kMask);
-    result.replace(bearer, QStringLiteral("\\1 ") + kMask);
-    result.replace(json, QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
-    result.replace(variant, QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
-    result.replace(items, QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
-    result.replace(encoded, QStringLiteral("\\1") + kMask);
-    result.replace(assignment, QStringLiteral("\\1") + kMask);
-    result.replace(parameter, QStringLiteral("\\1") + kMask);
-    result.replace(colon, QStringLiteral("\\1") + kMask);
-    result.replace(segment, QStringLiteral("\\1") + kMask);
-    result.replace(jwt, kMask);
+    static const QString mask = QStringLiteral("\\1") + kMask;
+    static const QString quotedMask = QStringLiteral("\\1\"") + kMask + QLatin1Char('"');
+    static const QString bearerMask = QStringLiteral("\\1 ") + kMask;
+    static const QString variantMask = QStringLiteral("\\1\\2\"") + kMask + QLatin1Char('"');
+
+    // Each rule runs only when the text holds a character or word that its matches need: most
+    // lines skip most rules.
+    QString result = redactEscapedTexts(text);
+    const auto has = [&result](const char *word) { return result.contains(QLatin1String(word), Qt::CaseInsensitive); };
+    const bool quotes = result.contains(QLatin1Char('"'));
+    if (has("auth") || has("cookie"))
+        result.replace(header, mask);
+    if (has("bearer") || has("basic"))
+        result.replace(bearer, bearerMask);
+    if (quotes) {
+        result.replace(json, quotedMask);
+        result.replace(variant, variantMask);
+        result.replace(items, quotedMask);
+    }
+    if (result.contains(QLatin1Char('%')))
+        result.replace(encoded, mask);
+    if (has("localhost"))
+        result.replace(loopbackPath, mask);
+    if (result.contains(QLatin1Char('='))) {
+        result.replace(assignment, mask);
+        if (has("code"))
+            result.replace(parameter, mask);
+    }
+    if (result.contains(QLatin1Char(':')))
+        result.replace(colon, mask);
+    result.replace(unquotedItems, mask);
+    if (result.contains(QLatin1Char('/')))
+        result.replace(segment, mask);
+    if (result.contains(QLatin1String("eyJ")))
+        result.replace(jwt, kMask);
     return result;
 }
 

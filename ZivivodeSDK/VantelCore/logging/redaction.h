@@ -9,9 +9,11 @@ namespace VantelSDK {
 // Hides secrets in text that is about to be logged: bearer tokens, JSON web tokens, and the values
 // of names that end in token, password, ticket, secret, key (access, API, secret keys; "key" alone
 // for game keys) or otp, and of the name "hash" alone, as name=value, name: value and
-// "name": value, and a URL path segment after such a name ("/by_access_key/<key>/"); "code" only
-// as a query or form parameter (an OAuth authorization code). Every logger of the system passes
-// its text through this one function.
+// "name": value, as a name and a value streamed as two items, and as streamed maps and lists; a
+// URL path segment after such a name ("/by_access_key/<key>/") and the path of a loopback
+// address given as login_url; "code" only as a query or form parameter (an OAuth authorization
+// code). Quoted texts that hold escaped quotes (JSON streamed by QDebug) are masked in their
+// unescaped form. Every logger of the system passes its text through this one function.
 VANTELCORE_EXPORT QString redactSecrets(const QString &text);
 
 } // namespace VantelSDK

@@ -103,7 +103,31 @@ void HttpApiRequester::onHttpApiRequestInvalidTokenError()
         emit authorizationRequest();
         return;
     }
+    stopWithoutReceiver();
+}
+
+void HttpApiRequester::stopWithoutReceiver()
+{
     emit stopRequestsWithError(QCoreApplication::translate("HttpApiRequester", "Authorization required!"));
+}
+
+void HttpApiRequester::disconnectNotify(const QMetaMethod &signal)
+{
+    // Qt calls this with its connection locks held, also from the receiver's destructor and
+    // before that receiver's connection is removed: look at the receivers later, on this thread.
+    // An invalid method stands for a disconnection from every signal.
+    if (signal.isValid() && signal != QMetaMethod::fromSignal(&IHttpApiRequester::authorizationRequest))
+        return;
+    QMetaObject::invokeMethod(this, [this] { onAuthorizationReceiverGone(); }, Qt::QueuedConnection);
+}
+
+void HttpApiRequester::onAuthorizationReceiverGone()
+{
+    if (!m_authorizationCycle || isSignalConnected(QMetaMethod::fromSignal(&IHttpApiRequester::authorizationRequest)))
+        return;
+    // Nobody is left to answer the cycle under way.
+    m_authorizationCycle = false;
+    stopWithoutReceiver();
 }
 
 void HttpApiRequester::authorized(QMap<QString, QVariant> sessionParameters)

@@ -14,7 +14,9 @@ namespace VantelSDK {
 // The REST client: adds the bearer token, runs one re-authorisation cycle on HTTP 403 and repeats
 // requests answered HTTP 429 after a pause of 1 to 10 s. Requests and their replies live on the
 // requester's thread. Every request carries a transfer time-out (30 s without traffic by default),
-// so a server that never answers ends the request with an error.
+// so a server that never answers ends the request with an error. A re-authorisation cycle whose
+// receivers of authorizationRequest() are all gone (destroyed or disconnected) without an answer
+// ends as one without a receiver: the waiting requests finish with "Authorization required!".
 class VANTELCORE_EXPORT HttpApiRequester : public IHttpApiRequester
 {
     Q_OBJECT
@@ -55,12 +57,16 @@ signals:
 protected:
     virtual QNetworkRequest createRequest(const QUrl &url, const QString &contentType);
     virtual void bind(HttpApiRequest *request);
+    void disconnectNotify(const QMetaMethod &signal) override;
 
 private slots:
     void onHttpApiRequestInvalidTokenError();
     void onHttpApiRequestRateLimit();
 
 private:
+    void stopWithoutReceiver();
+    void onAuthorizationReceiverGone();
+
     bool m_authorizationCycle = false;
     QByteArray m_token;
     QNetworkAccessManager *m_manager;

@@ -242,6 +242,95 @@ private slots:
         QCOMPARE(other->data, QByteArray("other"));
     }
 
+    void receiverGoesWithoutAnswer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("deleted") << "delete";
+        QTest::newRow("deleted later") << "deleteLater";
+        QTest::newRow("disconnects") << "disconnect";
+    }
+
+    // The receiver that owes the answer to a re-authorisation goes without giving it: the
+    // waiting requests end as without a receiver, and the next 403 asks again.
+    void receiverGoesWithoutAnswer()
+    {
+        QFETCH(QString, how);
+        FakeBackend backend;
+        backend.expect("GET", "/a", FakeReply::withStatus(403, "a-denied"));
+        backend.expect("POST", "/b", FakeReply::withStatus(403, "b-denied"));
+        backend.expect("GET", "/c", {FakeReply::withStatus(403), FakeReply::ok("c-ok")});
+        HttpApiRequester requester;
+        QSignalSpy stops(&requester, &HttpApiRequester::stopRequestsWithError);
+        auto *receiver = new QObject;
+        int asked = 0;
+        const QMetaObject::Connection connection =
+            connect(&requester, &HttpApiRequester::authorizationRequest, receiver, [&asked] { ++asked; });
+
+        HttpApiRequest *a = requester.get(backend.url("/a"));
+        HttpApiRequest *b = requester.post(backend.url("/b"), "purchase=1", "application/json");
+        auto outcomeA = watch(a);
+        auto outcomeB = watch(b);
+        QTRY_VERIFY(a->isWaitingForAuthorization() && b->isWaitingForAuthorization());
+        QCOMPARE(asked, 1);
+        if (how == QLatin1String("delete"))
+            delete receiver;
+        else if (how == QLatin1String("deleteLater"))
+            receiver->deleteLater();
+        else
+            QVERIFY(disconnect(connection));
+
+        QTRY_COMPARE(outcomeA->finished, 1);
+        QTRY_COMPARE(outcomeB->finished, 1);
+        QVERIFY(!outcomeA->noErrors && !outcomeB->noErrors);
+        QCOMPARE(outcomeA->status, 403);
+        QCOMPARE(outcomeA->data, QByteArray("a-denied"));
+        QCOMPARE(outcomeB->data, QByteArray("b-denied"));
+        QCOMPARE(stops.size(), 1);
+        QCOMPARE(stops.at(0).at(0).toString(), QStringLiteral("Authorization required!"));
+        QCOMPARE(backend.requests("POST", "/b").size(), 1);
+        if (how == QLatin1String("disconnect"))
+            delete receiver;
+
+        // The cycle is over: a new receiver is asked by the next 403, and its answer counts.
+        QObject next;
+        connect(&requester, &HttpApiRequester::authorizationRequest, &next, [&] {
+            ++asked;
+            QMetaObject::invokeMethod(&requester, [&] { requester.authorized(token("fresh")); }, Qt::QueuedConnection);
+        });
+        auto outcomeC = watch(requester.get(backend.url("/c")));
+        QTRY_COMPARE(outcomeC->finished, 1);
+        QVERIFY(outcomeC->noErrors);
+        QCOMPARE(outcomeC->data, QByteArray("c-ok"));
+        QCOMPARE(asked, 2);
+        QCOMPARE(outcomeA->finished, 1);
+    }
+
+    // While another receiver is still connected, one that goes does not end the cycle: the
+    // other may still answer.
+    void remainingReceiverStillAnswers()
+    {
+        FakeBackend backend;
+        backend.expect("GET", "/a", {FakeReply::withStatus(403), FakeReply::ok("a-ok")});
+        HttpApiRequester requester;
+        auto *leaving = new QObject;
+        QObject staying;
+        connect(&requester, &HttpApiRequester::authorizationRequest, leaving, [] {});
+        connect(&requester, &HttpApiRequester::authorizationRequest, &staying, [] {});
+        HttpApiRequest *a = requester.get(backend.url("/a"));
+        auto outcome = watch(a);
+        QTRY_VERIFY(a->isWaitingForAuthorization());
+
+        delete leaving;
+        QCoreApplication::sendPostedEvents(&requester); // the requester has looked at its receivers
+        QVERIFY(a->isWaitingForAuthorization());
+        QCOMPARE(outcome->finished, 0);
+
+        requester.authorized(token("fresh"));
+        QTRY_COMPARE(outcome->finished, 1);
+        QVERIFY(outcome->noErrors);
+        QCOMPARE(backend.requests("GET", "/a").at(1).header("Authorization"), QByteArray("Bearer fresh"));
+    }
+
     void rateLimitRepeatsSameRequest()
     {
         FakeBackend backend;

@@ -342,6 +342,23 @@ private slots:
         row("hash alone", "s-35 GET https://h/mailru?uid=42&hash=mr-h4sh-77", "s-35 GET https://h/mailru?uid=42&hash=***");
         row("authorization code alone", "s-36 GET http://localhost:4711/?code=c0de-X1&state=abc",
             "s-36 GET http://localhost:4711/?code=***&state=abc");
+        row("list in a streamed map", debugText([](QDebug d) {
+                d.noquote() << "s-37";
+                d.quote() << QVariantMap{{"access_token", QVariantList{"at-1", "at-2"}}, {"user", 5}};
+            }),
+            "s-37 QMap((\"access_token\", QVariant(QVariantList, \"***\"))(\"user\", QVariant(int, 5)))");
+        row("json body quoted by QDebug", debugText([](QDebug d) {
+                d.noquote() << "s-38";
+                d.quote() << QByteArray("{\"access_token\":\"at-33\",\"expires_in\":60}");
+            }),
+            "s-38 \"{\\\"access_token\\\":\\\"***\\\",\\\"expires_in\\\":60}\"");
+        row("name and value as two unquoted items", debugText([](QDebug d) {
+                d.noquote() << "s-39" << "token" << QStringLiteral("tk-37") << "for" << QStringLiteral("u1");
+            }),
+            "s-39 token *** for u1");
+        row("sign-in key of a login_url", "s-40 GET https://h/vk?login_url=http%3A%2F%2Flocalhost%3A4711%2FQk7fZ0aLmP3xR9sT",
+            "s-40 GET https://h/vk?login_url=http%3A%2F%2Flocalhost%3A4711%2F***");
+        row("braces and brackets in values", "s-41 password=}x9 and {password=ab]cd}", "s-41 password=*** and {password=***}");
         // Words that only look like secret names stay.
         row("similar words", "s-26 tokens=5 passed=3 laptop=1 hotkey=F5 VantelSDK::AuthToken::refresh done",
             "s-26 tokens=5 passed=3 laptop=1 hotkey=F5 VantelSDK::AuthToken::refresh done");

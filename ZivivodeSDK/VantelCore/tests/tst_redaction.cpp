@@ -2,6 +2,19 @@
 
 #include <QtTest>
 
+namespace {
+
+// What a log statement writes for `write`.
+template<typename Write>
+QString debugText(Write write)
+{
+    QString text;
+    write(QDebug(&text));
+    return text.trimmed();
+}
+
+} // namespace
+
 class TestRedaction : public QObject
 {
     Q_OBJECT
@@ -29,6 +42,44 @@ private slots:
         QTest::newRow("auth token in json") << QStringLiteral("{\n    \"auth_token\": \"ak-5c4b3a\",\n    \"client\": \"zivivode\"\n}") << QStringLiteral("ak-5c4b3a");
         QTest::newRow("access key in path") << QStringLiteral("Reply(https://h/api/users/by_access_key/ak-1f2e3d/relationships?type=friends)") << QStringLiteral("ak-1f2e3d");
         QTest::newRow("sentry header") << QStringLiteral("X-Sentry-Auth: Sentry sentry_key=k1, sentry_secret=s1") << QStringLiteral("s1");
+
+        // Forms that log statements write.
+        QTest::newRow("list in a streamed map")
+            << debugText([](QDebug d) { d << QVariantMap{{"access_token", QVariantList{"at-1", "at-2"}}, {"user", 5}}; })
+            << QStringLiteral("at-2");
+        QTest::newRow("list in a list in a streamed hash")
+            << debugText([](QDebug d) { d << QVariantHash{{"api_key", QVariantList{QVariantList{"ak-(1"}, "ak-2"}}}; })
+            << QStringLiteral("ak-(1");
+        QTest::newRow("map in a streamed map")
+            << debugText([](QDebug d) { d << QVariantMap{{"secret", QVariantMap{{"seed", "sd-77"}}}}; }) << QStringLiteral("sd-77");
+        QTest::newRow("string list in a streamed map")
+            << debugText([](QDebug d) { d << QMap<QString, QStringList>{{"session_ticket", {"st-1", "st-2"}}}; })
+            << QStringLiteral("st-1");
+        QTest::newRow("json array and object")
+            << QStringLiteral("{\"jwt\":[\"jw-1\",\"jw-2\"],\"secret\":{\"seed\":\"sd-5\"}}") << QStringLiteral("jw-2");
+        QTest::newRow("json body quoted by QDebug")
+            << debugText([](QDebug d) { d << QByteArray("{\"access_token\":\"at-33\",\"expires_in\":60}"); }) << QStringLiteral("at-33");
+        QTest::newRow("indented json body quoted by QDebug")
+            << debugText([](QDebug d) { d << QStringLiteral("{\n    \"password\": \"pw\\\"34\"\n}"); }) << QStringLiteral("34");
+        QTest::newRow("number in a json body quoted by QDebug")
+            << debugText([](QDebug d) { d << QByteArray("{\"otp\":98765416}"); }) << QStringLiteral("98765416");
+        QTest::newRow("name and value quoted by QDebug inside a quoted text")
+            << debugText([](QDebug d) { d << QStringLiteral("reply \"refresh_token\" \"rt-35\""); }) << QStringLiteral("rt-35");
+        QTest::newRow("json inside a json string")
+            << QStringLiteral("{\"state\":\"{\\\"refresh_token\\\":\\\"rt-36\\\"}\"}") << QStringLiteral("rt-36");
+        QTest::newRow("name and value as two unquoted items")
+            << debugText([](QDebug d) { d.noquote() << "token" << QStringLiteral("tk-37") << "for" << QStringLiteral("u1"); })
+            << QStringLiteral("tk-37");
+        QTest::newRow("password as two unquoted items")
+            << debugText([](QDebug d) { d.noquote() << "password" << QStringLiteral("hunter2"); }) << QStringLiteral("hunter2");
+        QTest::newRow("value that begins with a brace") << QStringLiteral("password=}x9 sent") << QStringLiteral("x9");
+        QTest::newRow("value with a bracket inside") << QStringLiteral("{password=ab]cd}") << QStringLiteral("cd");
+        QTest::newRow("quoted value that runs past its quote") << QStringLiteral("password=\"ab\"cd kept") << QStringLiteral("cd");
+        QTest::newRow("sign-in key of a login_url")
+            << QStringLiteral("https://h/social/vk?projectId=2&login_url=http%3A%2F%2Flocalhost%3A4711%2FQk7fZ0aLmP3xR9sT2vW5yB8n")
+            << QStringLiteral("Qk7fZ0aLmP3xR9sT2vW5yB8n");
+        QTest::newRow("sign-in key of a decoded login_url")
+            << QStringLiteral("login_url=http://localhost:4711/Qk7fZ0aLmP3xR9sT2vW5yB8n") << QStringLiteral("Qk7fZ0aLmP3xR9sT2vW5yB8n");
     }
 
     void redacts()
@@ -40,9 +91,25 @@ private slots:
         QVERIFY(output.contains(QLatin1String("***")));
     }
 
+    // Text that only holds a secret name, and structure around masked values, stay as they are.
+    void keepsOrdinaryText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("url") << QStringLiteral("GET https://h/projects/7/news?limit=10&locale=en_US answered 200 in 12 ms");
+        QTest::newRow("secret name in a sentence") << QStringLiteral("Token is invalid: the access token was refused.");
+        QTest::newRow("secret name before a capitalised word") << QStringLiteral("The session ticket Expired");
+        QTest::newRow("secret name before a number") << QStringLiteral("Key prefix: zivivode/Failed 2/; ticket at 140");
+        QTest::newRow("secret name at the end") << QStringLiteral("Failed to refresh the token");
+        QTest::newRow("name ending in key before a value") << QStringLiteral("hotkey F5 pressed");
+        QTest::newRow("loopback address without a path") << QStringLiteral("redirect_uri=http%3A%2F%2Flocalhost%3A4711&state=s1");
+        QTest::newRow("loopback page not handed out") << QStringLiteral("GET http://localhost:4711/favicon.ico answered 404");
+        QTest::newRow("quoted json without secrets")
+            << debugText([](QDebug d) { d << QByteArray("{\"user\":\"u-1\",\"list\":[1,2]}"); });
+    }
+
     void keepsOrdinaryText()
     {
-        const QString text = QStringLiteral("GET https://h/projects/7/news?limit=10&locale=en_US answered 200 in 12 ms");
+        QFETCH(QString, text);
         QCOMPARE(VantelSDK::redactSecrets(text), text);
     }
 };

@@ -2,17 +2,20 @@
 
 #include "analytics/eventstracker.h"
 #include "archive/archivecontroller.h"
-#include "archive/archivevolumes.h"
 #include "archive/lib7z/entrypath.h"
-#include "archive/lib7z/lib7z.h"
-#include "archive/lib7z/progresscb.h"
 #include "transactor/transactor.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QVariantMap>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vantel {
 
@@ -23,44 +26,10 @@ namespace {
 const QString kTag = QStringLiteral("ExtractAction");
 const QString kLockedMarker = QStringLiteral("##$$##");
 
-class ListingProgress : public ProgressCB
+bool present(const QString &path)
 {
-public:
-    bool onProgress(qint64, qint64) override { return true; }
-    bool onFileLocked(const QString &, const QList<Lib7z::LockHolder> &) override { return false; }
-    bool onNoDiskSpace(const QString &) override { return false; }
-};
-
-// The files an archive put into `folder`, as its listing names them; the listing of a split archive
-// reads all its volumes.
-QStringList unpackedFiles(const QString &archive, const QString &folder)
-{
-    QStringList files;
-    QStringList volumes;
-    QString volumeError;
-    if (!ArchiveVolumes::collect(archive, &volumes, &volumeError)) {
-        qCWarning(lcExtract).noquote() << "Can't list" << archive << ":" << volumeError;
-        return files;
-    }
-    ListingProgress progress;
-    QVector<Lib7z::ArchiveEntry> entries;
-    bool listed = false;
-    if (volumes.size() == 1) {
-        QFile file(volumes.first());
-        listed = file.open(QIODevice::ReadOnly) && Lib7z::extractOrList(&progress, &file, nullptr, QString(), &entries);
-    } else {
-        listed = Lib7z::extractOrList(&progress, nullptr, &volumes, QString(), &entries);
-    }
-    if (!listed) {
-        qCWarning(lcExtract) << "Can't list" << archive << ": its files will not count as installed";
-        return files;
-    }
-    for (const Lib7z::ArchiveEntry &entry : qAsConst(entries)) {
-        QString relative;
-        if (!entry.isDirectory && Lib7z::EntryPath::relative(entry.path, &relative) && !relative.isEmpty())
-            files << QDir(folder).filePath(relative);
-    }
-    return files;
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
 } // namespace
@@ -100,7 +69,6 @@ void ExtractAction::run()
     if (!t)
         return;
     qCInfo(lcExtract) << "start extract" << m_archive << "to" << m_targetFolder;
-    t->setPhase(QStringLiteral("Unpacking"));
     if (!m_refusedReason.isEmpty()) {
         qCCritical(lcExtract).noquote() << "Can't extract:" << m_refusedReason;
         _fail(tr("Can't extract. %1").arg(m_refusedReason));
@@ -120,23 +88,81 @@ void ExtractAction::run()
         _fail(message);
         return;
     }
+    if (!_list(archive))
+        return;
+    _noteNewPaths();
+    // The phase begins with its figures: the declared extracted size, or else the archive's own.
+    t->setPhase(QStringLiteral("Unpacking"));
+    if (!isPaused()) {
+        setProgress(0, 0);
+        const QPair<qint64, qint64> start = _progressAt(0.0);
+        if (start.second > 0)
+            setProgress(start.first, start.second);
+    }
     connect(m_controller, &ArchiveController::extractError, this, &ExtractAction::_onExtractError);
     connect(m_controller, &ArchiveController::extractSuccess, this, &ExtractAction::_onExtractSuccess);
-    if (!isPaused())
-        setProgress(0, 0);
     m_running = true;
     m_extracted = archive;
     const QPointer<ExtractAction> self(this);
     m_controller->extractArchive(archive, m_targetFolder, m_stages, [self](double percent) {
         if (!self || !self->transactor())
             return;
-        Transactor *t = self->transactor();
-        const qint64 total = t->totalExtractedSize();
-        const int count = std::max(1, t->getExtractionActionCount());
-        self->setProgress(qint64(double(total) * percent / (double(count) * 100.0)), total);
+        const QPair<qint64, qint64> progress = self->_progressAt(percent);
+        self->setProgress(progress.first, progress.second);
     });
     if (self)
         m_running = false;
+}
+
+bool ExtractAction::_list(const QString &archive)
+{
+    m_files.clear();
+    m_folders.clear();
+    m_unpackedSize = 0;
+    QVector<Lib7z::ArchiveItem> items;
+    QString problem;
+    m_running = true;
+    const QPointer<ExtractAction> self(this);
+    const bool listed = m_controller->listArchive(archive, &items, &problem);
+    if (!self)
+        return false;
+    m_running = false;
+    if (!transactor())
+        return false; // stopped meanwhile
+    if (!listed) {
+        // Unpacked without a listing, its files could not count as the launcher's.
+        qCCritical(lcExtract).noquote() << "Can't list" << archive << ":" << problem;
+        _fail(tr("Unpacking error, details in logs."));
+        return false;
+    }
+    const QDir target(QDir::cleanPath(m_targetFolder));
+    for (const Lib7z::ArchiveItem &item : qAsConst(items)) {
+        QString relative;
+        if (!Lib7z::EntryPath::relative(item.path, &relative) || relative.isEmpty())
+            continue; // refused by the extraction itself
+        if (item.kind == Lib7z::ArchiveItem::Kind::Directory) {
+            m_folders << target.filePath(relative);
+        } else {
+            m_files << target.filePath(relative);
+            m_unpackedSize += qint64(item.size);
+        }
+    }
+    return true;
+}
+
+QPair<qint64, qint64> ExtractAction::_progressAt(double percent) const
+{
+    // With a declared extracted size, the extractions between two waits fill it in equal shares;
+    // without one, this archive's own unpacked size is the total.
+    const Transactor *t = transactor();
+    const qint64 declared = t ? t->totalExtractedSize() : 0;
+    const double share = std::min(std::max(percent, 0.0), 100.0) / 100.0;
+    if (declared > 0) {
+        const int count = std::max(1, m_concurrentExtractions > 0 ? m_concurrentExtractions
+                                                                   : t->getExtractionActionCount());
+        return {qint64(double(declared) * share / double(count)), declared};
+    }
+    return {qint64(double(m_unpackedSize) * share), m_unpackedSize};
 }
 
 void ExtractAction::_onExtractSuccess()
@@ -145,16 +171,64 @@ void ExtractAction::_onExtractSuccess()
     Transactor *t = transactor();
     if (!t)
         return;
-    const qint64 total = t->totalExtractedSize();
-    const int count = t->getExtractionActionCount();
-    if (count != 0)
-        setProgress(total / count, total);
+    const QPair<qint64, qint64> done = _progressAt(100.0);
+    if (done.second > 0)
+        setProgress(done.first, done.second);
     else if (!isPaused())
         setProgress(0, 0);
     qCDebug(lcExtract) << QStringLiteral("Completed unpacking the file ") << m_archive;
     // What the archive brought may be run by a later install step.
-    t->recordInstalledFiles(unpackedFiles(m_extracted, m_targetFolder));
+    t->recordInstalledFiles(m_files);
     emit success();
+}
+
+void ExtractAction::_noteNewPaths()
+{
+    m_newFiles.clear();
+    m_newFolders.clear();
+    const QString root = QDir::cleanPath(m_targetFolder);
+    QHash<QString, bool> known; // folder -> present before the unpack
+    const auto noteFolder = [&](QString folder) {
+        while (folder == root || folder.startsWith(root + QLatin1Char('/'))) {
+            if (known.contains(folder))
+                return;
+            const bool there = present(folder);
+            known.insert(folder, there);
+            if (there)
+                return;
+            m_newFolders << folder;
+            folder = QFileInfo(folder).path();
+        }
+    };
+    noteFolder(root);
+    for (const QString &file : qAsConst(m_files)) {
+        if (!present(file))
+            m_newFiles << file;
+        noteFolder(QFileInfo(file).path());
+    }
+    for (const QString &folder : qAsConst(m_folders))
+        noteFolder(QDir::cleanPath(folder));
+}
+
+void ExtractAction::_removeWhatItWrote()
+{
+    int removed = 0;
+    for (const QString &file : qAsConst(m_newFiles)) {
+        struct stat st;
+        const QByteArray name = QFile::encodeName(file);
+        if (::lstat(name.constData(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(name.constData()) == 0)
+            ++removed;
+    }
+    // Deepest first; a folder that holds anything else stays.
+    QStringList folders = m_newFolders;
+    std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
+        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
+    });
+    for (const QString &folder : qAsConst(folders)) {
+        if (::rmdir(QFile::encodeName(folder).constData()) == 0)
+            ++removed;
+    }
+    qCInfo(lcExtract) << "Removed" << removed << "entries the failed unpack of" << m_extracted << "had added";
 }
 
 void ExtractAction::_onExtractError(const QStringList &errors)
@@ -162,6 +236,7 @@ void ExtractAction::_onExtractError(const QStringList &errors)
     m_controller->disconnect(this);
     if (!transactor())
         return; // stopped: the extraction was cancelled on purpose
+    _removeWhatItWrote();
     QStringList list = errors;
     if (!list.isEmpty() && list.first() == kLockedMarker) {
         list.removeFirst();
@@ -177,6 +252,9 @@ void ExtractAction::_onExtractError(const QStringList &errors)
 
 void ExtractAction::_fail(const QString &message)
 {
+    // A step that ends before it unpacks anything still ends in its own phase.
+    if (Transactor *t = transactor())
+        t->setPhase(QStringLiteral("Unpacking"));
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Unpacking error"));
     emit error(message, kTag);
 }

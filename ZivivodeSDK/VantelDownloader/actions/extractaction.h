@@ -2,6 +2,7 @@
 
 #include "actions/action.h"
 
+#include <QPair>
 #include <QStringList>
 
 namespace Vantel {
@@ -11,6 +12,11 @@ class ArchiveController;
 // Unpacks an archive through the archive controller, keeping the engine thread in the
 // controller's local event loop meanwhile. Archive and target folder must lie in the game, game
 // temp or engine temp folder. stop() cancels a running extraction.
+//
+// The archive is listed before anything is unpacked: an archive that cannot be listed fails the
+// step, since its files could not be recorded as the ones the launcher installed. An unpack that
+// fails takes away again what it added to the target folder (files and folders that were not
+// there before); files it replaced stay as they are.
 class VANTELDOWNLOADER_EXPORT ExtractAction : public Action
 {
     Q_OBJECT
@@ -29,10 +35,21 @@ public:
     // "x-1.7z.001"; empty when the name holds no ".7z".
     static QString firstVolumeName(const QString &archive);
 
+    // How many extraction steps run in the same stretch between two wait steps, this one
+    // included: they share the declared extracted size between them. Set by the Transactor.
+    void setConcurrentExtractions(int count) { m_concurrentExtractions = count; }
+
 private:
     void _onExtractSuccess();
     void _onExtractError(const QStringList &errors);
     void _fail(const QString &message);
+    // Lists the archive; false (and the step failed) when it cannot be listed.
+    bool _list(const QString &archive);
+    // (done, total) of this step when `percent` of its archive is unpacked.
+    QPair<qint64, qint64> _progressAt(double percent) const;
+    // Notes which of the listed paths, and of the folders above them, are not there yet.
+    void _noteNewPaths();
+    void _removeWhatItWrote();
 
     QString m_archive;
     QString m_extracted; // the archive (or first volume) being unpacked
@@ -41,6 +58,16 @@ private:
     QString m_refusedReason;
     ArchiveController *m_controller;
     bool m_running = false;
+    int m_concurrentExtractions = 0; // 0: every extraction step of the transaction
+
+    // The listing of the archive being unpacked.
+    QStringList m_files;   // items that are no folders, as paths in the target folder
+    QStringList m_folders; // folder items, likewise
+    qint64 m_unpackedSize = 0;
+    // Listed paths, and folders above them up to the target folder (included), that did not exist
+    // before the unpack.
+    QStringList m_newFiles;
+    QStringList m_newFolders;
 };
 
 } // namespace Vantel

@@ -48,19 +48,31 @@ void InstallAction::run()
         return;
     t->setPhase(QStringLiteral("Installing redist"));
     qCInfo(lcInstall) << "Start install " << m_programAttribute;
-    const QFileInfo info(m_program);
-    if (m_refusedReason.isEmpty() && (!info.isFile() || info.isSymLink() || !t->isInstalledFile(m_program)))
-        m_refusedReason = QStringLiteral("%1 is no file the launcher installed for this game").arg(m_programAttribute);
-    if (!m_refusedReason.isEmpty()) {
+    if (m_refusedReason.isEmpty()) {
+        const QFileInfo info(m_program);
+        const InstallRecord::Verdict verdict = (!info.isFile() || info.isSymLink())
+            ? InstallRecord::Verdict::Unknown
+            : t->installedFileVerdict(m_program);
+        if (verdict == InstallRecord::Verdict::Changed) {
+            qCCritical(lcInstall).noquote() << "Install refused:" << m_program
+                                            << "has changed since the launcher installed it";
+            m_refusedReason = tr("it has changed since the launcher installed it");
+        } else if (verdict == InstallRecord::Verdict::Unknown) {
+            qCCritical(lcInstall).noquote() << "Install refused:" << m_program
+                                            << "is no file the launcher installed for this game";
+            m_refusedReason = tr("it is no file the launcher installed for this game");
+        }
+    } else {
         qCCritical(lcInstall).noquote() << "Install refused:" << m_refusedReason;
-        _fail(tr("Refused to run %1: %2").arg(m_programAttribute, m_refusedReason), QStringLiteral("Refused"));
+    }
+    if (!m_refusedReason.isEmpty()) {
+        _fail(tr("Refused to run %1: %2").arg(_shownName(), m_refusedReason), QStringLiteral("Refused"));
         return;
     }
-    // A file that came over the network carries no executable bit; the changed file stays the
-    // one the launcher installed.
-    if (!(QFile::permissions(m_program) & QFile::ExeOwner)
-        && QFile::setPermissions(m_program, QFile::permissions(m_program) | QFile::ExeOwner))
-        t->recordInstalledFiles({m_program});
+    // A file that came over the network carries no executable bit; a mode change keeps it the
+    // file the launcher installed.
+    if (!(QFile::permissions(m_program) & QFile::ExeOwner))
+        QFile::setPermissions(m_program, QFile::permissions(m_program) | QFile::ExeOwner);
     m_runner = new VantelSDK::VAppRunner(this);
     m_runner->setAppName(m_program);
     connect(m_runner.data(), &VantelSDK::VAppRunner::finished, this, &InstallAction::_onFinished);
@@ -75,7 +87,7 @@ void InstallAction::run()
         emit success();
         return;
     }
-    emit error(tr("Failed to start %1").arg(m_programAttribute) + QLatin1Char('\n') + errorText, kTag);
+    emit error(tr("Failed to start %1").arg(_shownName()) + QLatin1Char('\n') + errorText, kTag);
 }
 
 void InstallAction::_onFinished(int exitCode)
@@ -88,8 +100,14 @@ void InstallAction::_onFinished(int exitCode)
         emit success();
         return;
     }
-    _fail(tr("The installer %1 ended with code %2").arg(m_programAttribute).arg(exitCode),
+    _fail(tr("The installer %1 ended with code %2").arg(_shownName()).arg(exitCode),
           QStringLiteral("Failed with code ") + QString::number(exitCode));
+}
+
+QString InstallAction::_shownName() const
+{
+    // The confined path is clean; a refused one is shown as the document gave it.
+    return m_program.isEmpty() ? m_programAttribute : m_program;
 }
 
 void InstallAction::_fail(const QString &message, const QString &event)

@@ -12,9 +12,10 @@ namespace Vantel {
 
 // Runs an installer of a redistributable, elevated through the program runner. Only a regular
 // file that the game's install record holds (a file the engine wrote into the game folders, in
-// this transaction or an earlier one, unchanged since) is run, with its arguments as a list (no
-// shell). Exit codes 0, 3010, 1641 and 1638 count as success; any other code, and a
-// program that cannot be started, fail the step unless the configuration says to go on.
+// this transaction or an earlier one, not rewritten or replaced since) is run, with its arguments
+// as a list (no shell); a refusal says whether the file changed or was never the launcher's.
+// Exit codes 0, 3010, 1641 and 1638 count as success; any other code, and a program that cannot
+// be started, fail the step unless the configuration says to go on.
 class VANTELDOWNLOADER_EXPORT InstallAction : public Action
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ private:
     void _stop();
     void _onFinished(int exitCode);
     void _fail(const QString &message, const QString &event);
+    // The program as messages name it.
+    QString _shownName() const;
 
     QString m_programAttribute;
     QString m_program;

@@ -31,6 +31,8 @@ const QString kComponent = QStringLiteral("distribution");
 const QString kAnswerFile = QStringLiteral("/serverAnswer.xml");
 const QString kNoAnswerText =
     QStringLiteral("Can't getting game build download info, timeout error or crashed itnernet connection");
+// The tag of an install step's failure.
+constexpr const char *kInstallStepType = "InstallAction";
 const QString kEmptyAnswerText =
     QStringLiteral("Can't getting game build download info, maybe crashed internet connection");
 
@@ -68,6 +70,7 @@ VantelDownloader::VantelDownloader(QSharedPointer<VantelSDK::IHttpApiRequester> 
     base.chop(1);
     Transactor::applicationPath = base;
     m_clock.start();
+    connect(&m_progressGate, &ProgressGate::changed, this, &VantelDownloader::_emitProgress);
 }
 
 VantelDownloader::~VantelDownloader()
@@ -189,6 +192,11 @@ void VantelDownloader::_initTransactor()
     connect(transactor, &Transactor::phaseChanged, this, &VantelDownloader::onPhaseChanged);
     connect(transactor, &Transactor::totalProgress, this, &VantelDownloader::onTotalProgress);
     connect(transactor, &Transactor::torrentStats1, this, &VantelDownloader::onTorrentStats);
+    m_progressGate.reset();
+    m_phase.clear();
+    m_peersSpeed = 0;
+    connect(transactor, &Transactor::progress, this,
+            [this](qint64 done, qint64 total) { m_progressGate.update(done, total); });
     connect(transactor, &Transactor::appliedPatchCountChanged, this, &VantelDownloader::appliedPatchCountChanged);
     connect(transactor, &Transactor::startInstallAction, this, &VantelDownloader::startInstallAction);
     connect(transactor, &Transactor::installActionsStarted, this, &VantelDownloader::installActionsStarted);
@@ -272,7 +280,10 @@ void VantelDownloader::onError(QString errorMessage, QString errorType)
     qCCritical(lcDownloader).noquote() << "have error:" << errorMessage;
     stop();
     const QString detailed = QStringLiteral("Error type: %1; message: %2").arg(errorType, errorMessage);
-    if (m_fullVersion || m_repair || m_lastHttpStatus == 0) {
+    // A full download cannot mend an install step: it brings the same installers and, without
+    // redistributables, runs none. A refused or failed install step ends the start.
+    const bool installStep = errorType == QLatin1String(kInstallStepType);
+    if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep) {
         report(m_repair ? QStringLiteral("Failed repair game") : QStringLiteral("Failed install game"), detailed,
                m_lastQueryUrl);
         emit error(errorMessage, errorType, m_lastHttpStatus == 0 && !m_localStart);
@@ -292,6 +303,15 @@ void VantelDownloader::onTotalProgress(int done, int total)
 void VantelDownloader::onPhaseChanged(QString phase)
 {
     qCInfo(lcDownloader) << "phase changed" << phase;
+    // The figures shown with a phase are its own: the old ones go with it, and the new stage's
+    // first ones, as the Transactor holds them by now, go out just before the phase itself, so
+    // that no receiver shows the new phase with the last stage's figures.
+    if (phase != m_phase) {
+        m_phase = phase;
+        m_progressGate.phaseChanged();
+        if (m_transactor)
+            m_progressGate.update(m_transactor->getProgressDone(), m_transactor->getProgressTotal());
+    }
     emit phaseChanged(phase);
 }
 
@@ -308,8 +328,17 @@ void VantelDownloader::onTorrentStats(Vantel::SessionStatus status, Vantel::Peer
     const QStringList lines = m_peerLog.linesFor(info, m_clock.elapsed());
     for (const QString &line : lines)
         qCInfo(lcPeersStats).noquote() << line;
-    emit progress(m_transactor->getProgressDone(), m_transactor->getProgressTotal(),
-                  qint64(m_transactor->getFileDownloadsSpeed() + double(peersSpeed)),
+    m_peersSpeed = peersSpeed;
+    _emitProgress();
+}
+
+void VantelDownloader::_emitProgress()
+{
+    if (!m_transactor || !m_progressGate.hasFigures())
+        return;
+    // Done and total as the steps reported them, in order; speed, peers and seeds as they are now.
+    emit progress(m_progressGate.done(), m_progressGate.total(),
+                  qint64(m_transactor->getFileDownloadsSpeed() + double(m_peersSpeed)),
                   quint64(m_transactor->getPeersCount()), quint64(m_transactor->getSeedsCount()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "vanteldownloader_export.h"
 
+#include "facade/progressgate.h"
 #include "torrent/peerinfo.h"
 
 #include <QByteArray>
@@ -29,8 +30,9 @@ struct AnswerVerdict;
 // the prepared answer ("serverAnswer.xml" in the engine's base folder), checks the disk space and
 // queues the steps; the caller then emits needStart(). Whether there is anything to do is read
 // from the parsed steps (AnswerVerdict); an answer to a query for the whole game that writes
-// nothing into the game folder is an error, never "nothing to update". Failures end in error(); a
-// failed update is retried once as a full download.
+// nothing into the game folder is an error, never "nothing to update". Failures end in error(); an
+// update that fails in a download, unpack or patch step is retried once as a full download (one
+// whose install step was refused or failed is not: that ends in error()).
 //
 // Calling order: setCredentials, start(repair, noRedistr); answerChecked(true) → needStart();
 // success or error ends the start. engineStopped() tells when a stopped engine's thread has ended
@@ -114,6 +116,8 @@ private:
     QString _fillQuery(const QString &urlTemplate, const QString &version, const QString &projectId,
                        const QString &region, const QString &stage) const;
     UpdateServiceQuery *_query(const QString &url);
+    // Reports the gate's figures with the current speed, peers and seeds.
+    void _emitProgress();
 
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
     QString m_gamePath;
@@ -135,6 +139,10 @@ private:
     QList<QPointer<QThread>> m_threads; // every engine thread that has not ended yet
     PeerStatsLog m_peerLog;
     QElapsedTimer m_clock;
+    // The running transaction's progress, as its steps report it.
+    ProgressGate m_progressGate;
+    QString m_phase; // the running transaction's phase, as last reported
+    qint64 m_peersSpeed = 0; // download rate of the BitTorrent peers, as last counted
 };
 
 } // namespace Vantel

@@ -20,7 +20,7 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "usage: enginechild <url template> <cdn link> <base> <game> <temp>\n";
         return 2;
     }
-    EngineTest::configure(64 * 1024, 2000, 3);
+    EngineTest::configure(64 * 1024, ZivivodeTest::EventTimeout, 3);
     EngineTest::setBaseFolder(args.at(3));
     VantelSDK::VApplication::instance().settingsManager()->setCDNLink(args.at(2));
     QSharedPointer<VantelSDK::IHttpApiRequester> requester(new VantelSDK::HttpApiRequester);

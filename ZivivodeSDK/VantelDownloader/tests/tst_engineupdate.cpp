@@ -15,12 +15,21 @@
 #include "transactor/transactor.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Vantel::VantelDownloader;
 using ZivivodeTest::DemoEngine;
@@ -41,7 +50,7 @@ void setContinueOnRedistError(bool enabled)
     VantelSDK::VApplication::instance().configManager()->initConfigurationValues(
         QJsonObject{{QStringLiteral("continue_on_redist_error"), enabled},
                     {QStringLiteral("cdn_block_size"), 64 * 1024},
-                    {QStringLiteral("cdn_network_timeout"), 2000},
+                    {QStringLiteral("cdn_network_timeout"), ZivivodeTest::EventTimeout},
                     {QStringLiteral("cdn_try_load_count"), 3}},
         QJsonObject());
 }
@@ -66,6 +75,32 @@ bool pack(const QString &folder, const QString &archive, const QString &volumeSi
     sevenZip.setWorkingDirectory(folder);
     sevenZip.start(Vantel::SevenZipProgram::path(), arguments << archive << QStringLiteral("."));
     return sevenZip.waitForFinished(60000) && sevenZip.exitCode() == 0;
+}
+
+// Packs the tree `folder` into `archive` with the 7-Zip program and the given switches.
+bool packWith(const QString &folder, const QString &archive, const QStringList &switches)
+{
+    QProcess sevenZip;
+    sevenZip.setWorkingDirectory(folder);
+    sevenZip.start(Vantel::SevenZipProgram::path(),
+                   QStringList{QStringLiteral("a"), QStringLiteral("-bd")} + switches << archive << QStringLiteral("."));
+    return sevenZip.waitForFinished(60000) && sevenZip.exitCode() == 0;
+}
+
+// Every entry below `folder` ("name/" for folders), the install record left out.
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString relative = QDir(folder).relativeFilePath(it.filePath());
+        if (relative != QLatin1String(Vantel::InstallRecord::FileName))
+            entries << relative + (it.fileInfo().isDir() && !it.fileInfo().isSymLink() ? QStringLiteral("/") : QString());
+    }
+    entries.sort();
+    return entries;
 }
 
 // Data that does not compress, so that a small tree still fills several volumes.
@@ -181,7 +216,7 @@ class TestEngineUpdate : public QObject
 private slots:
     void initTestCase()
     {
-        EngineTest::configure(64 * 1024, 2000, 3);
+        EngineTest::configure(64 * 1024, ZivivodeTest::EventTimeout, 3);
     }
 
     void init()
@@ -421,6 +456,7 @@ private slots:
         QTest::newRow("replaced by a delta of a patch") << "delta" << true;
         QTest::newRow("placed by an earlier install") << "earlier" << true;
         QTest::newRow("changed since an earlier install placed it") << "changed" << false;
+        QTest::newRow("given another mode and a hard link since an earlier install placed it") << "metadata" << true;
     }
 
     void installRecord()
@@ -464,13 +500,27 @@ private slots:
             steps = "<action type=\"extract\" file=\"" + (archive + (volumes ? QStringLiteral(".001") : QString())).toUtf8()
                 + "\" to=\"" + m_game.toUtf8() + "\"/><action type=\"wait\"/>";
         }
-        if (source == QLatin1String("earlier") || source == QLatin1String("changed")) {
+        if (source == QLatin1String("earlier") || source == QLatin1String("changed")
+            || source == QLatin1String("metadata")) {
             // One install places the installer; a later one, with a record read from the game
             // folder, runs it.
             QCOMPARE(runSteps(steps), QString());
             QVERIFY(QFile::exists(m_game + QLatin1Char('/') + QLatin1String(Vantel::InstallRecord::FileName)));
             if (source == QLatin1String("changed"))
                 QVERIFY(ZivivodeTest::writeFile(setup, script + "# changed\n"));
+            if (source == QLatin1String("metadata")) {
+                // What a backup tool or a user may do; each gives the file a new change time.
+                const QByteArray path = QFile::encodeName(setup);
+                struct stat before;
+                QCOMPARE(::stat(path.constData(), &before), 0);
+                QCOMPARE(::link(path.constData(), (path + ".bak").constData()), 0);
+                QVERIFY(QTest::qWaitFor([&] {
+                    struct stat now;
+                    ::chmod(path.constData(), 0700);
+                    ::stat(path.constData(), &now);
+                    return now.st_ctim.tv_sec != before.st_ctim.tv_sec || now.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
+                }, ZivivodeTest::EventTimeout));
+            }
             steps.clear();
         }
         const QString error = runSteps(steps + installStep(setup));
@@ -481,6 +531,339 @@ private slots:
             QVERIFY2(error.startsWith(QLatin1String("Refused to run")), qPrintable(error));
             QVERIFY(!QFile::exists(marker));
         }
+    }
+
+    // A build in about 1100 volumes installs under the usual limit of 1024 open files, and the
+    // redistributable it brings runs: the volumes are opened as the reader reaches them, also when
+    // the console program unpacks and only the listing reads them in process.
+    void thousandVolumesUnderTheDescriptorLimit_data()
+    {
+        QTest::addColumn<QString>("extractor");
+        QTest::newRow("in process, the console program as fallback") << QString();
+        QTest::newRow("the console program") << QStringLiteral("process");
+    }
+
+    void thousandVolumesUnderTheDescriptorLimit()
+    {
+        QFETCH(QString, extractor);
+        const QString marker = m_temp + QStringLiteral("/installer.marker");
+        const QMap<QString, QByteArray> build{{QStringLiteral("redist/setup.sh"), DemoEngine::installerScript(0)},
+                                              {QStringLiteral("data/big.pak"), noise(560 * 1024, 11)}};
+        const QString tree = m_root->filePath(QStringLiteral("tree"));
+        const QString packed = m_root->filePath(QStringLiteral("packed"));
+        QVERIFY(writeTree(tree, build) && QDir().mkpath(packed));
+        QVERIFY(packWith(tree, packed + QStringLiteral("/game.7z"),
+                         {QStringLiteral("-t7z"), QStringLiteral("-mx=0"), QStringLiteral("-v512b")}));
+        QStringList names = QDir(packed).entryList({QStringLiteral("game.7z.*")}, QDir::Files);
+        QVERIFY2(names.size() >= 1100, qPrintable(QString::number(names.size())));
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            return a.section(QLatin1Char('.'), -1).toInt() < b.section(QLatin1Char('.'), -1).toInt();
+        });
+        m_backend->handle("GET", QStringLiteral("/cdn/many/*"), [packed](const ZivivodeTest::FakeRequest &request) {
+            QFile file(packed + QLatin1Char('/') + request.path.section(QLatin1Char('/'), -1));
+            if (!file.open(QIODevice::ReadOnly))
+                return FakeReply::withStatus(404);
+            return FakeReply::ok(file.readAll(), "application/octet-stream");
+        });
+        qint64 unpacked = 0;
+        for (const QByteArray &content : build)
+            unpacked += content.size();
+        QByteArray document = "<actions>\n<action type=\"extracted_size\" data_size=\"" + QByteArray::number(unpacked) + "\"/>\n";
+        for (const QString &name : qAsConst(names)) {
+            document += "<action type=\"download\" size=\"" + QByteArray::number(QFileInfo(packed + QLatin1Char('/') + name).size())
+                + "\" link=\"$cdn_url/many/" + name.toUtf8() + "\" to=\"$temp_path/" + name.toUtf8() + "\"/>\n";
+        }
+        document += "<action type=\"wait\"/>\n<action type=\"extract\" file=\"$temp_path/" + names.first().toUtf8()
+            + "\" to=\"$game_path\" extractor=\"" + extractor.toUtf8() + "\"/>\n<action type=\"wait\"/>\n"
+              "<action type=\"install\" file=\"$game_path/redist/setup.sh\" args=\"--quiet " + marker.toUtf8() + "\"/>\n"
+              "<action type=\"version\" version=\"60\"/>\n</actions>\n";
+        m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::ok(document));
+
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        rlimit limited = saved;
+        limited.rlim_cur = std::min<rlim_t>(1024, saved.rlim_max);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limited), 0);
+        const auto restore = qScopeGuard([saved] { ::setrlimit(RLIMIT_NOFILE, &saved); });
+
+        Session session(m_requester);
+        connect(&session.engine, &VantelDownloader::installActionsStarted, &session.engine, &VantelDownloader::resume,
+                Qt::QueuedConnection);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended(120000));
+        QVERIFY2(session.error.isEmpty(), session.error.isEmpty() ? "" : qPrintable(session.error.at(0).at(0).toString()));
+        QCOMPARE(ZivivodeTest::readFile(marker), "--quiet " + marker.toUtf8() + '\n');
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        for (auto it = build.cbegin(); it != build.cend(); ++it)
+            QVERIFY2(ZivivodeTest::readFile(m_game + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+    // An unpack that fails on a damaged middle volume takes away what it added to the game folder,
+    // whichever stage wrote it; what was there before stays.
+    void failedUnpackTakesItsFilesAway_data()
+    {
+        QTest::addColumn<QString>("extractor");
+        QTest::newRow("in process, then the console program") << QString();
+        QTest::newRow("in process") << QStringLiteral("wrapper");
+        QTest::newRow("the console program") << QStringLiteral("process");
+    }
+
+    void failedUnpackTakesItsFilesAway()
+    {
+        QFETCH(QString, extractor);
+        QVERIFY(writeTree(m_game, {{QStringLiteral("keep/old.txt"), "kept"}}));
+        QVERIFY(QDir().mkpath(m_game + QStringLiteral("/data")) && QDir().mkpath(m_temp));
+        const QStringList before = entriesBelow(m_game);
+        const QString tree = m_root->filePath(QStringLiteral("tree"));
+        QVERIFY(writeTree(tree, {{QStringLiteral("readme.txt"), "hello\n"},
+                                 {QStringLiteral("data/big.pak"), noise(400 * 1024, 3)},
+                                 {QStringLiteral("levels/one/map.bin"), noise(100 * 1024, 5)},
+                                 {QStringLiteral("redist/setup.sh"), DemoEngine::installerScript(0)}}));
+        QVERIFY(QDir().mkpath(tree + QStringLiteral("/levels/empty")));
+        QVERIFY(packWith(tree, m_temp + QStringLiteral("/game.7z"),
+                         {QStringLiteral("-t7z"), QStringLiteral("-mx=0"), QStringLiteral("-v64k")}));
+        int volumes = 0;
+        while (QFileInfo::exists(m_temp + QStringLiteral("/game.7z.%1").arg(volumes + 1, 3, 10, QLatin1Char('0'))))
+            ++volumes;
+        QVERIFY2(volumes >= 5, qPrintable(QString::number(volumes)));
+        QFile middle(m_temp + QStringLiteral("/game.7z.%1").arg(volumes / 2 + 1, 3, 10, QLatin1Char('0')));
+        QVERIFY(middle.open(QIODevice::ReadWrite));
+        QVERIFY(middle.seek(middle.size() / 2));
+        QCOMPARE(middle.write(noise(4096, 99)), qint64(4096));
+        middle.close();
+
+        const QString error = runSteps(("<action type=\"extract\" file=\"" + m_temp + "/game.7z.001\" to=\"" + m_game
+                                        + "\" extractor=\"" + extractor + "\"/><action type=\"wait\"/>")
+                                           .toUtf8());
+        QCOMPARE(error, QStringLiteral("Unpacking error, details in logs."));
+        QCOMPARE(entriesBelow(m_game), before);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/keep/old.txt")), QByteArray("kept"));
+    }
+
+    // What an archive brings counts as installed only when it could be listed: one that only the
+    // console program can read is listed by it, and its installer runs; one that nothing can
+    // list fails the step before anything is unpacked.
+    void archivesAreListedBeforeTheyAreUnpacked()
+    {
+        QVERIFY(QDir().mkpath(m_game) && QDir().mkpath(m_temp));
+        const QString setup = m_game + QStringLiteral("/redist/setup.sh");
+        const QString marker = m_temp + QStringLiteral("/installer.marker");
+        const QString tree = m_root->filePath(QStringLiteral("tree"));
+        QVERIFY(writeTree(tree, {{QStringLiteral("redist/setup.sh"), DemoEngine::installerScript(0)},
+                                 {QStringLiteral("data/big.pak"), noise(200 * 1024, 9)}}));
+        // A name the archive library does not take for a zip archive.
+        QVERIFY(packWith(tree, m_temp + QStringLiteral("/GAME.ZIP"), {QStringLiteral("-tzip")}));
+        QCOMPARE(runSteps(("<action type=\"extract\" file=\"" + m_temp + "/GAME.ZIP\" to=\"" + m_game
+                           + "\"/><action type=\"wait\"/>")
+                              .toUtf8()
+                          + installStep(setup)),
+                 QString());
+        QCOMPARE(ZivivodeTest::readFile(marker), "--quiet " + marker.toUtf8() + '\n');
+
+        // Nothing reads this one: the console program (a stand-in that logs its calls) is asked
+        // for a listing only, never to unpack.
+        const QString log = m_root->filePath(QStringLiteral("console.log"));
+        const QString console = m_root->filePath(QStringLiteral("fake7z"));
+        QVERIFY(ZivivodeTest::writeFile(console, QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\nexit 2\n").arg(log).toUtf8()));
+        QVERIFY(QFile::setPermissions(console, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Vantel::SevenZipProgram::setPath(console);
+        const auto restore = qScopeGuard([] { Vantel::SevenZipProgram::setPath(QString()); });
+        QVERIFY(ZivivodeTest::writeFile(m_temp + QStringLiteral("/other.7z"), noise(8192, 1)));
+        const QString target = m_game + QStringLiteral("/other");
+        QCOMPARE(runSteps(("<action type=\"extract\" file=\"" + m_temp + "/other.7z\" to=\"" + target
+                           + "\"/><action type=\"wait\"/>")
+                              .toUtf8()),
+                 QStringLiteral("Unpacking error, details in logs."));
+        QCOMPARE(ZivivodeTest::readFile(log), QByteArray("l\n"));
+        QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // The progress the engine reports while it unpacks the volumes of build 60 and while it
+    // patches it to 61: in each stage its own figures, from 0 up to 100.
+    void progressOfTheVolumesAndOfThePatch()
+    {
+        struct Report
+        {
+            QString phase;
+            qint64 done;
+            qint64 total;
+        };
+        const auto load = [this](QList<Report> *reports) {
+            Session session(m_requester);
+            connect(&session.engine, &VantelDownloader::installActionsStarted, &session.engine,
+                    &VantelDownloader::resume, Qt::QueuedConnection);
+            QString phase;
+            connect(&session.engine, &VantelDownloader::phaseChanged, &session.engine,
+                    [&phase](const QString &now) { phase = now; });
+            connect(&session.engine, &VantelDownloader::progress, &session.engine,
+                    [&](qint64 done, qint64 total) { reports->append({phase, done, total}); });
+            session.engine.setCredentials(m_game, m_temp, QLatin1String(DemoEngine::SplitRegion), tesselUrl(),
+                                          DemoEngine::ProjectId, QString());
+            session.engine.start(false);
+            QVERIFY(session.ended());
+            QVERIFY2(session.error.isEmpty(), session.error.isEmpty() ? "" : qPrintable(session.error.at(0).at(0).toString()));
+        };
+        const auto stage = [](const QList<Report> &reports, const QString &phase) {
+            QList<Report> reportsOf;
+            for (const Report &report : reports) {
+                if (report.phase == phase)
+                    reportsOf << report;
+            }
+            return reportsOf;
+        };
+        const auto percents = [](const QList<Report> &reports) {
+            QList<qint64> list;
+            for (const Report &report : reports)
+                list << report.done * 100 / report.total;
+            return list;
+        };
+        const auto describe = [](const QList<Report> &reports) {
+            QStringList list;
+            for (const Report &report : reports)
+                list << QStringLiteral("%1/%2").arg(report.done).arg(report.total);
+            return list.join(QLatin1Char(' '));
+        };
+
+        QList<Report> install;
+        load(&install);
+        if (QTest::currentTestFailed())
+            return;
+        qint64 unpacked = 0;
+        for (const QByteArray &content : DemoEngine::files60())
+            unpacked += content.size();
+        const QList<Report> unpacking = stage(install, QStringLiteral("Unpacking"));
+        QVERIFY(!unpacking.isEmpty());
+        // Against the unpacked size the document declares, up to all of it. (The first report is
+        // what the engine has reached when the phase is taken in, not necessarily 0.)
+        for (const Report &report : unpacking)
+            QVERIFY2(report.total == unpacked, qPrintable(describe(unpacking)));
+        const QList<qint64> unpackingPercents = percents(unpacking);
+        QVERIFY2(std::is_sorted(unpackingPercents.cbegin(), unpackingPercents.cend()), qPrintable(describe(unpacking)));
+        QCOMPARE(unpackingPercents.last(), qint64(100));
+
+        QList<Report> update;
+        load(&update);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<Report> patching = stage(update, QStringLiteral("Applying patch"));
+        QVERIFY(!patching.isEmpty());
+        const QList<qint64> patchingPercents = percents(patching);
+        QVERIFY2(std::is_sorted(patchingPercents.cbegin(), patchingPercents.cend()), qPrintable(describe(patching)));
+        QCOMPARE(patchingPercents.last(), qint64(100));
+    }
+
+    void updateWhoseInstallStepFails_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the runtime installer changed since it was installed") << "changed";
+        QTest::newRow("the voice installer exits with code 1") << "exit 1";
+    }
+
+    void updateWhoseInstallStepFails()
+    {
+        // Neither is a fault a full download could mend: the update ends in an error that names
+        // the installer and why, build 60 stays, and nothing is downloaded again. A second try
+        // completes the update once the installer is mended.
+        QFETCH(QString, fault);
+        const QString runtime = m_game + QStringLiteral("/redist/orbit-runtime-setup.sh");
+        const QString voice = m_game + QStringLiteral("/redist/orbit-voice-setup.sh");
+        const QString runtimeLog = m_game + QStringLiteral("/redist/orbit-runtime.log");
+        const auto load = [this](Session &session) {
+            connect(&session.engine, &VantelDownloader::installActionsStarted, &session.engine,
+                    &VantelDownloader::resume, Qt::QueuedConnection);
+            session.engine.setCredentials(m_game, m_temp, QLatin1String(DemoEngine::SplitRegion), tesselUrl(),
+                                          DemoEngine::ProjectId, QString());
+            session.engine.start(false);
+            return session.ended();
+        };
+        {
+            Session install(m_requester);
+            QVERIFY(load(install));
+            QCOMPARE(install.error.count(), 0);
+        }
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        QString expected;
+        if (fault == QLatin1String("changed")) {
+            // What `touch` does: a new modification time.
+            const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+            const struct timespec before = [&] {
+                struct stat st;
+                ::stat(QFile::encodeName(runtime).constData(), &st);
+                return st.st_mtim;
+            }();
+            QVERIFY(QTest::qWaitFor([&] {
+                struct stat st;
+                ::utimensat(AT_FDCWD, QFile::encodeName(runtime).constData(), times, 0);
+                ::stat(QFile::encodeName(runtime).constData(), &st);
+                return st.st_mtim.tv_sec != before.tv_sec || st.st_mtim.tv_nsec != before.tv_nsec;
+            }, ZivivodeTest::EventTimeout));
+            expected = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtime);
+        } else {
+            m_demo->setVoiceInstallerExitCode(1);
+            expected = QStringLiteral("The installer %1 ended with code 1").arg(voice);
+        }
+        const int queries = m_backend->requests("GET", QStringLiteral("/updates")).size();
+        const int volumes = m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
+
+        Session update(m_requester);
+        QSignalSpy failed(&update.engine, &VantelDownloader::installActionsFailed);
+        QVERIFY(load(update));
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        QCOMPARE(update.error.at(0), (QVariantList{expected, QStringLiteral("InstallAction"), false}));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        const auto queried = m_backend->requests("GET", QStringLiteral("/updates"));
+        QCOMPARE(queried.size(), queries + 1);
+        QCOMPARE(QUrlQuery(queried.last().query).queryItemValue(QStringLiteral("version")), QStringLiteral("60"));
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+        const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
+        const QString voiceLog = m_game + QStringLiteral("/redist/orbit-voice.log");
+        if (fault == QLatin1String("changed")) {
+            // The refused installer stopped the update: the voice installer never ran.
+            QVERIFY(!QFile::exists(voiceLog));
+            QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran);
+        } else {
+            // Both installers were started; the voice installer ran and failed.
+            QTRY_COMPARE_WITH_TIMEOUT(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran,
+                                      ZivivodeTest::EventTimeout);
+            QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
+        }
+
+        // The player tries again. The failed run had already patched the game's files, so the
+        // patch finds them at 61 while the version file says 60; it completes the update from
+        // there instead of falling back to a full download without redistributables. The voice
+        // installer now exits 0; the changed runtime installer is refused as before.
+        if (fault == QLatin1String("exit 1"))
+            m_demo->setVoiceInstallerExitCode(0);
+        Session again(m_requester);
+        QVERIFY(load(again));
+        const auto all = m_backend->requests("GET", QStringLiteral("/updates"));
+        QCOMPARE(all.size(), queries + 2);
+        for (int i = queries; i < all.size(); ++i) {
+            const QUrlQuery query(all.at(i).query);
+            QCOMPARE(query.queryItemValue(QStringLiteral("version")), QStringLiteral("60"));
+            QVERIFY2(!query.hasQueryItem(QStringLiteral("no_redistr")), qPrintable(all.at(i).query));
+        }
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+        if (fault == QLatin1String("changed")) {
+            QCOMPARE(again.success.count(), 0);
+            QCOMPARE(again.error.count(), 1);
+            QCOMPARE(again.error.at(0), (QVariantList{expected, QStringLiteral("InstallAction"), false}));
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+            QVERIFY(!QFile::exists(voiceLog));
+            return;
+        }
+        QVERIFY2(again.error.isEmpty(), again.error.isEmpty() ? "" : qPrintable(again.error.at(0).at(0).toString()));
+        QCOMPARE(again.success.count(), 1);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        const QMap<QString, QByteArray> files = DemoEngine::files61();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY2(ZivivodeTest::readFile(m_game + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(ZivivodeTest::readFile(runtimeLog),
+                 "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
+        QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran + "Orbit Voice 1.0 " + ran);
     }
 
     void northAmericanBuildWithItsRedistributables()

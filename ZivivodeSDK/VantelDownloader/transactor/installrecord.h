@@ -8,26 +8,69 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
 
 namespace Vantel {
 
-// What the engine itself has written into a game's folders over the game's life: the files an
-// install step may run. Each file is kept with its identity (FileOps::identity) at the moment it
-// was written, so a file that anything else has since replaced or changed no longer counts, nor
-// does one the engine never wrote.
+// What the engine itself has written into a game's folders: the files an install step may run.
+// Each file is kept with its identity at the moment it was written (FileIdentity), so a file that
+// anything else has since replaced or rewritten no longer counts, nor does one the engine never
+// wrote. A change of metadata only (mode, owner, links, extended attributes) keeps the file.
 //
 // The record lives in the game folder as ".install_record.json" (it goes with the game when the
 // game folder is removed); save() rewrites it atomically:
 //
-//   {"files": {"game": {"<relative path>": "<identity hex>", ...}, "game_temp": {...}, ...}}
+//   {"files": {"game": {"<relative path>": "<identity hex>", ...}}}
 //
-// Paths are kept relative to the named folders ("game", "game_temp", "engine_temp"), so a record
-// read by a later transaction speaks of the same files. Without a game folder the record is kept
-// in memory only. Not thread-safe: the engine thread alone uses it.
+// Paths are relative to the game folder, so a record read by a later transaction speaks of the
+// same files. Files in the other named folders (the temporary ones, which the launcher removes
+// after each load) count for the run that wrote them only and never reach the file; sections of
+// them in a record written by earlier versions are dropped. Identities of those versions (which
+// also held the device and the change time) are read and written back in today's form. Without a
+// game folder the record is kept in memory only.
+//
+// A record file larger than MaxFileSize, or one that is no regular file or cannot be parsed, is
+// not trusted at all: nothing it lists counts (a warning says why). Reading is linear in the file
+// size. Not thread-safe: the engine thread alone uses it.
 class VANTELDOWNLOADER_EXPORT InstallRecord
 {
 public:
     static constexpr const char *FileName = ".install_record.json";
+    // Some 250 000 files of a usual path length (records of earlier versions: some 170 000). The
+    // largest record reads in well under a second of CPU time, also on a busy machine.
+    static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
+
+    // What tells a written file from a replaced or rewritten one: its inode, size and modification
+    // time. Unlike the change time, these stay when only metadata changes.
+    struct FileIdentity
+    {
+        qint64 inode = 0;
+        qint64 size = -1;
+        qint64 mtimeSec = 0;
+        qint64 mtimeNsec = 0;
+
+        bool isValid() const { return size >= 0; }
+        bool operator==(const FileIdentity &other) const
+        {
+            return inode == other.inode && size == other.size && mtimeSec == other.mtimeSec
+                && mtimeNsec == other.mtimeNsec;
+        }
+        bool operator!=(const FileIdentity &other) const { return !(*this == other); }
+
+        // Of an existing regular file (not a link); invalid otherwise.
+        static FileIdentity of(const QString &path);
+        // The hex text kept in the record, and back; the form earlier versions wrote is read too.
+        QByteArray toHex() const;
+        static FileIdentity fromHex(const char *hex, int length);
+    };
+
+    enum class Verdict {
+        Unchanged, // recorded, and the file is still the one written
+        Changed, // recorded, but the file has been rewritten, replaced or removed since
+        Unknown, // not recorded (or the record cannot be trusted)
+    };
 
     // The named folders the record's paths are relative to; "game" also holds the record file.
     // Setting them forgets what was read for earlier folders.
@@ -36,22 +79,32 @@ public:
     // Records `paths` (absolute; those outside the folders, and anything but regular files, are
     // skipped) as they are now; they count at once, and on disk from the next save().
     void add(const QStringList &paths);
-    // Writes the record when it has changed since it was read or saved; false when that failed.
+    // Writes the record when it has changed since it was read or saved; false when that failed
+    // (among others when it would exceed MaxFileSize).
     bool save();
     bool hasUnsavedChanges() const { return m_dirty; }
+    Verdict check(const QString &path);
     // Whether `path` is a file the record holds and that has not changed since it was recorded.
-    bool contains(const QString &path);
+    bool contains(const QString &path) { return check(path) == Verdict::Unchanged; }
 
     // The record file, empty without a game folder.
     QString fileName() const;
 
+    class Loaded; // what the record file held, indexed
+
 private:
+    using Files = QHash<QByteArray, FileIdentity>; // relative path in UTF-8 -> identity
+
     // The folder name and the relative path of `path`; an empty name when it is in no folder.
-    QPair<QString, QString> locate(const QString &path) const;
+    QPair<QString, QByteArray> locate(const QString &path) const;
     void load();
+    QByteArray serialized() const;
+    // What is recorded for a file: written in this run, or read from the record file.
+    const FileIdentity *recorded(const QString &folder, const QByteArray &relative) const;
 
     QList<QPair<QString, QString>> m_folders; // name, cleaned absolute folder
-    QHash<QString, QHash<QString, QByteArray>> m_files; // folder name -> relative path -> identity hex
+    QHash<QString, Files> m_files; // folder name -> files written in this run
+    std::shared_ptr<const Loaded> m_game; // the game folder's files as the record file held them
     bool m_loaded = false;
     bool m_dirty = false;
 };

@@ -1,6 +1,8 @@
 #include "transactor/transactor.h"
 
 #include "actions/action.h"
+#include "actions/extractaction.h"
+#include "actions/waitactionsaction.h"
 #include "actions/versionaction.h"
 #include "core/vapplication.h"
 #include "download/downloadspool.h"
@@ -215,6 +217,20 @@ bool Transactor::addActions(const QByteArray &actionsXml)
         list.push_back(versionStep);
         ++m_totalSteps;
     }
+    // The extraction steps between two waits share the declared extracted size.
+    std::vector<ExtractAction *> extractions;
+    const auto closeStretch = [&extractions] {
+        for (ExtractAction *extraction : extractions)
+            extraction->setConcurrentExtractions(int(extractions.size()));
+        extractions.clear();
+    };
+    for (Action *action : list) {
+        if (qobject_cast<WaitActionsAction *>(action))
+            closeStretch();
+        else if (auto *extraction = qobject_cast<ExtractAction *>(action))
+            extractions.push_back(extraction);
+    }
+    closeStretch();
     appendActions(list);
     m_documentLoaded = true;
     return true;
@@ -269,6 +285,7 @@ void Transactor::run()
 {
     if (!m_started)
         return;
+    bool started = false;
     while (!m_paused) {
         if (m_wait || m_queue.empty() || m_error || m_stopping)
             break;
@@ -302,12 +319,16 @@ void Transactor::run()
         m_progressDone += done;
         m_progressTotal += total;
         runAction(action);
+        started = true;
         if (total == 0 && m_totalExtractedSize <= 0 && !m_stopping) {
             action->getProgress(done, total);
             m_progressDone += done;
             m_progressTotal += total;
         }
     }
+    // The figures of the steps just started, all of them together.
+    if (started && !m_stopping)
+        emit progress(m_progressDone, m_progressTotal);
     _conclude();
 }
 
@@ -585,9 +606,9 @@ void Transactor::_saveInstallRecord()
         qCWarning(lcTransactor) << "The install record could not be saved; its new files count for this run only";
 }
 
-bool Transactor::isInstalledFile(const QString &path)
+InstallRecord::Verdict Transactor::installedFileVerdict(const QString &path)
 {
-    return _installRecord().contains(path);
+    return _installRecord().check(path);
 }
 
 // ---- BitTorrent ----

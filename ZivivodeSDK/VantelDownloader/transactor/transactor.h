@@ -108,9 +108,10 @@ public:
 
     // The game's install record (InstallRecord): the steps add every file they write into the
     // game folders (downloads, torrent data, unpacked and patched files); only a file the record
-    // holds, unchanged, may be run by an install step, whichever transaction wrote it.
+    // holds, unchanged, may be run by an install step: one in the game folder whichever
+    // transaction wrote it, one in a temporary folder when this transaction did.
     void recordInstalledFiles(const QStringList &paths);
-    bool isInstalledFile(const QString &path);
+    InstallRecord::Verdict installedFileVerdict(const QString &path);
 
     // A path of the actions XML as a local path: "\" is read as "/"; "/temp/…" and
     // "$temp_path/…" go into the engine's temporary folder; anything else, an absolute path

@@ -1,10 +1,17 @@
 #include "archive/archivecontroller.h"
 
+#include "archive/archivevolumes.h"
 #include "archive/compressor.h"
+#include "archive/consolelisting.h"
+#include "archive/consolerun.h"
 #include "archive/decompressor.h"
+#include "archive/lib7z/lib7z.h"
+#include "archive/lib7z/progresscb.h"
+#include "archive/sevenzipprogram.h"
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
@@ -13,6 +20,43 @@ namespace Vantel {
 namespace {
 
 Q_LOGGING_CATEGORY(lcController, "ArchiveController")
+
+// A listing reads; it never waits for a file another program holds.
+class ListingProgress : public ProgressCB
+{
+public:
+    bool onProgress(qint64, qint64) override { return true; }
+    bool onFileLocked(const QString &, const QList<Lib7z::LockHolder> &) override { return false; }
+    bool onNoDiskSpace(const QString &) override { return false; }
+};
+
+bool listInProcess(const QStringList &volumes, QVector<Lib7z::ArchiveItem> *items)
+{
+    if (!Lib7z::initLibrary())
+        return false;
+    ListingProgress progress;
+    QVector<Lib7z::ArchiveEntry> entries;
+    bool listed = false;
+    if (volumes.size() == 1) {
+        QFile file(volumes.first());
+        listed = file.open(QIODevice::ReadOnly) && Lib7z::extractOrList(&progress, &file, nullptr, QString(), &entries);
+    } else {
+        listed = Lib7z::extractOrList(&progress, nullptr, &volumes, QString(), &entries);
+    }
+    if (!listed)
+        return false;
+    items->clear();
+    items->reserve(entries.size());
+    for (const Lib7z::ArchiveEntry &entry : qAsConst(entries)) {
+        Lib7z::ArchiveItem item;
+        item.path = entry.path;
+        item.kind = entry.isDirectory ? Lib7z::ArchiveItem::Kind::Directory : Lib7z::ArchiveItem::Kind::File;
+        item.sizeDefined = true;
+        item.size = entry.uncompressedSize;
+        items->append(item);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -88,6 +132,67 @@ void ArchiveController::stop()
     qCDebug(lcController) << "extraction stopped";
     emit extractError({QStringLiteral("Extraction stopped")});
     m_extractLoop->quit();
+}
+
+bool ArchiveController::listArchive(const QString &archive, QVector<Lib7z::ArchiveItem> *items, QString *problem)
+{
+    items->clear();
+    QStringList volumes;
+    bool refused = false;
+    if (!ArchiveVolumes::collect(archive, &volumes, problem, &refused)) {
+        if (refused)
+            return false;
+        // Named like a volume but not one of a whole set: the file alone, as the console program
+        // would read it.
+        volumes = QStringList{archive};
+    }
+    if (listInProcess(volumes, items))
+        return true;
+
+    const QString program = SevenZipProgram::path();
+    if (program.isEmpty()) {
+        *problem = QStringLiteral("The archive cannot be read, and no 7-Zip program is there to list it");
+        return false;
+    }
+    qCDebug(lcController) << "listing with the console program:" << archive;
+    ConsoleRun run;
+    run.setInactivityTimeout(m_consoleTimeoutMs);
+    ConsoleListing listing;
+    QEventLoop loop;
+    bool listed = false;
+    QString failure;
+    connect(&run, &ConsoleRun::output, &loop, [&listing](const QByteArray &bytes) { listing.feed(bytes); });
+    connect(&run, &ConsoleRun::ended, &loop, [&](int exitCode, bool crashed) {
+        listed = exitCode == 0 && !crashed;
+        if (!listed)
+            failure = QStringLiteral("7-Zip could not list the archive (exit code %1)").arg(exitCode);
+        loop.quit();
+    });
+    connect(&run, &ConsoleRun::failedToStart, &loop, [&] {
+        failure = QStringLiteral("Failed to start. Check is 7z exist");
+        loop.quit();
+    });
+    connect(&run, &ConsoleRun::stalled, &loop, [&] {
+        failure = QStringLiteral("7-Zip stopped responding");
+        loop.quit();
+    });
+    // "--" keeps a name that starts with "-" from being read as a switch or a list file.
+    QTimer::singleShot(0, &run, [&run, program, archive] {
+        run.start(program,
+                  {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), QStringLiteral("-sccUTF-8"),
+                   QStringLiteral("--"), QFileInfo(archive).absoluteFilePath()},
+                  QString());
+    });
+    loop.exec();
+    run.stop();
+    if (!listed) {
+        *problem = failure;
+        return false;
+    }
+    listing.finish();
+    for (const ConsoleListing::Entry &entry : listing.entries())
+        items->append(entry.item);
+    return true;
 }
 
 bool ArchiveController::createArchive(const QString &folder, const QString &archiveName, const QString &sourceFolder,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "vanteltessel_export.h"
+#include "archive/lib7z/archiveitem.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -32,6 +34,12 @@ public:
     // it, or by "Not enough disk space then write to file".
     bool extractArchive(const QString &archive, const QString &outDir, const QString &stages,
                         std::function<void(double)> progress = {});
+
+    // Lists the items of `archive` (a split archive through any of its volumes): in process, or
+    // with the 7-Zip console program when the archive library cannot read it. Blocks like
+    // extractArchive. False, with the reason in `problem`, when a volume is missing or refused, or
+    // neither can list the archive.
+    bool listArchive(const QString &archive, QVector<Lib7z::ArchiveItem> *items, QString *problem);
 
     // Packs every entry of `sourceFolder` into `archiveName` in `folder`, split into volumes of
     // the chunk size; the console program picks the format from the name's extension. The

@@ -1,14 +1,19 @@
 #include "archive/archivevolumes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 namespace Vantel {
 
-bool ArchiveVolumes::collect(const QString &archive, QStringList *volumes, QString *error)
+bool ArchiveVolumes::collect(const QString &archive, QStringList *volumes, QString *error, bool *refused)
 {
+    if (refused)
+        *refused = false;
     static const QRegularExpression splitName(QStringLiteral("\\.[^./]+\\.([0-9]+)$"));
     const QRegularExpressionMatch match = splitName.match(archive);
     volumes->clear();
@@ -25,11 +30,24 @@ bool ArchiveVolumes::collect(const QString &archive, QStringList *volumes, QStri
                                         + QStringLiteral("\\.([0-9]+)$"));
 
     QMap<qulonglong, QString> numbered;
-    const QFileInfoList files = QDir(info.absolutePath()).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    // Every kind of entry, so that a link or a folder named like a volume is seen and refused
+    // rather than taken for a gap.
+    const QFileInfoList files = QDir(info.absolutePath())
+                                    .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo &file : files) {
         const QRegularExpressionMatch m = volumeName.match(file.fileName());
-        if (m.hasMatch())
-            numbered.insert(m.captured(1).toULongLong(), file.absoluteFilePath());
+        if (!m.hasMatch())
+            continue;
+        struct stat st;
+        if (::lstat(QFile::encodeName(file.absoluteFilePath()).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            if (error)
+                *error = QStringLiteral("Volume is not a regular file: ") + file.absoluteFilePath();
+            if (refused)
+                *refused = true;
+            volumes->clear();
+            return false;
+        }
+        numbered.insert(m.captured(1).toULongLong(), file.absoluteFilePath());
     }
 
     qulonglong expected = 1;

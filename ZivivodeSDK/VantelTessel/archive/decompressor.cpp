@@ -95,6 +95,17 @@ void Decompressor::extract(const QString &archive, const QString &outDir, const 
     m_archive = archive;
     m_outputFolder = outDir;
     m_destination = QFileInfo(outDir).absoluteFilePath();
+    // A volume that is no regular file is refused by every stage: the console program would
+    // follow a link that the in-process stage does not.
+    QStringList volumes;
+    QString volumeError;
+    bool refused = false;
+    if (!ArchiveVolumes::collect(m_archive, &volumes, &volumeError, &refused) && refused) {
+        qCWarning(lcDecompressor).noquote() << volumeError;
+        m_errors << volumeError;
+        fail(m_errors);
+        return;
+    }
     if (QFileInfo(m_destination).isDir()) {
         runNextStage();
         return;

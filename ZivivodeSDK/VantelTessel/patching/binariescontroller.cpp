@@ -38,6 +38,17 @@ bool existsOrIsLink(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+// True when `path` is a regular file whose SHA-512 is `sha512Hex`: the content a "patch" rule
+// makes. A run of the patch that failed after this file was committed leaves it so.
+bool isNewVersion(const QString &path, const QByteArray &sha512Hex)
+{
+    const QFileInfo info(path);
+    if (sha512Hex.isEmpty() || info.isSymLink() || !info.isFile())
+        return false;
+    return SignaturesController::calculateCheckSum(path, QCryptographicHash::Sha512).toHex()
+        == sha512Hex;
+}
+
 bool copyOne(const QString &source, const QString &target, QString *error)
 {
     QDir().mkpath(QFileInfo(target).absolutePath());
@@ -333,6 +344,11 @@ bool BinariesController::verifyPatchedFile(const QString &filePath,
     qCDebug(lcBinariesController).noquote() << "checkSum" << expectedSha512;
     const QString tempPath = filePath + kTempSuffix;
     if (!QFileInfo(tempPath).isFile()) {
+        // Applying left nothing to commit because the file already is the new version.
+        if (isNewVersion(filePath, expectedSha512)) {
+            addPlaced(filePath);
+            return true;
+        }
         emit verifyError(QStringLiteral("Can't verify file: \n%1 - not found").arg(tempPath));
         return false;
     }
@@ -378,7 +394,18 @@ bool BinariesController::patchFile(const QString &binFilePath, const QString &pa
         QFile::remove(output);
 
     QByteArray sha512;
-    if (rsyncPatchFile(binaries, delta, output, fileSize, progress, &sha512)) {
+    const bool rebuilt = rsyncPatchFile(binaries, delta, output, fileSize, progress, &sha512);
+    // The delta rebuilds the new version from the old one only. When it did not, the file may
+    // already be the new version (an earlier run of this patch committed it and failed later):
+    // then there is nothing to do, and verifying finds it in place.
+    if ((!rebuilt || sha512.toHex() != checkSum) && isNewVersion(binaries, checkSum)) {
+        QFile::remove(output);
+        qCInfo(lcBinariesController).noquote() << "File " + binaries + " is already patched. Skip!";
+        if (progress)
+            (*progress)(fileSize, fileSize);
+        return true;
+    }
+    if (rebuilt) {
         // The rebuilt file keeps the access rights of the file it replaces.
         QFile::setPermissions(output, QFile::permissions(binaries));
         rememberWritten(output, sha512);

@@ -23,7 +23,8 @@ class RulesExecutorFunctor;
 // Brings a game folder to the next build with a patch folder ("patchRules.json" plus one delta or
 // new file per rule). Applying runs the rules in parallel and leaves each rebuilt file beside the
 // old one with the suffix ".temp"; verifying hashes every ".temp" file with SHA-512 and only on a
-// match puts it in place of the old file.
+// match puts it in place of the old file. A file that already has the content a "patch" rule
+// makes counts as patched, so a patch applied again after a failed run completes it.
 class VANTELTESSEL_EXPORT BinariesController : public QObject
 {
     Q_OBJECT
@@ -37,9 +38,11 @@ public:
     // True when a run was started; its outcome comes as `verifyFinished`.
     bool verifyPatchedFiles(const QString &binariesFolder, const QString &patchFolder);
     // Checks `filePath` + ".temp" against `expectedSha512` (lower-case hex) and on a match puts it
-    // in place of `filePath`.
+    // in place of `filePath`. Without a ".temp", true when `filePath` itself matches.
     bool verifyPatchedFile(const QString &filePath, const QByteArray &expectedSha512);
-    // Rebuilds `binFilePath` + ".temp" from `binFilePath` and the delta `patchFilePath`.
+    // Rebuilds `binFilePath` + ".temp" from `binFilePath` and the delta `patchFilePath`; writes
+    // nothing and succeeds when `binFilePath` already has the digest `checkSum` (lower-case hex)
+    // and the delta does not rebuild that from it.
     bool patchFile(const QString &binFilePath, const QString &patchFilePath,
                    const QByteArray &checkSum, qint64 fileSize, const RsyncProgress *progress);
     // Copies every file of the tree `sourceFolder` into `targetFolder`.

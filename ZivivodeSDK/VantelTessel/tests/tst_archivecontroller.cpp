@@ -536,6 +536,111 @@ private slots:
             QCOMPARE(outcome.errors.constFirst(), QStringLiteral("Missing volume: ") + work.filePath(QStringLiteral("game.7z.")) + removed);
     }
 
+    // A volume that is a link, even to a copy of the right volume, is refused by every stage:
+    // nothing is unpacked and the console program never reads it.
+    void linkedVolumeIsRefused_data()
+    {
+        QTest::addColumn<QString>("stages");
+        QTest::newRow("both stages") << QString();
+        QTest::newRow("process") << QStringLiteral("process");
+        QTest::newRow("wrapper") << QStringLiteral("wrapper");
+    }
+
+    void linkedVolumeIsRefused()
+    {
+        QFETCH(QString, stages);
+        QTemporaryDir work;
+        const QString log = work.filePath(QStringLiteral("arguments.log"));
+        const QString source = archivePath(QStringLiteral("7z split"));
+        const QString base = source.left(source.size() - 4);
+        QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("elsewhere"))));
+        for (int i = 1; QFileInfo::exists(base + QStringLiteral(".%1").arg(i, 3, 10, QLatin1Char('0'))); ++i) {
+            const QString suffix = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+            const QString volume = work.filePath(QStringLiteral("game.7z.") + suffix);
+            if (suffix != QLatin1String("002")) {
+                QVERIFY(QFile::copy(base + QLatin1Char('.') + suffix, volume));
+                continue;
+            }
+            const QString copy = work.filePath(QStringLiteral("elsewhere/game.7z.002"));
+            QVERIFY(QFile::copy(base + QLatin1Char('.') + suffix, copy));
+            QVERIFY(QFile::link(copy, volume));
+        }
+        // The real program would read the link; this one logs whether it was started at all.
+        Vantel::SevenZipProgram::setPath(ArchiveTest::writeFakeConsole(work.path(), QStringLiteral("exit 0"), log));
+        const QString out = work.filePath(QStringLiteral("out"));
+        const Outcome outcome = extract(work.filePath(QStringLiteral("game.7z.001")), out, stages);
+        QVERIFY(!outcome.result);
+        QCOMPARE(outcome.errors, QStringList{QStringLiteral("Volume is not a regular file: ")
+                                             + work.filePath(QStringLiteral("game.7z.002"))});
+        QVERIFY(!QFileInfo::exists(log));
+        QVERIFY(!QFileInfo::exists(out) || QDir(out).isEmpty());
+
+        ArchiveController controller;
+        QVector<Lib7z::ArchiveItem> items;
+        QString problem;
+        QVERIFY(!controller.listArchive(work.filePath(QStringLiteral("game.7z.003")), &items, &problem));
+        QCOMPARE(problem, QStringLiteral("Volume is not a regular file: ") + work.filePath(QStringLiteral("game.7z.002")));
+        QVERIFY(!QFileInfo::exists(log));
+    }
+
+    // The listing names every item of the sample tree, in process or, for an archive the
+    // library cannot read, through the console program; it fails when neither can read it.
+    void listsArchives_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("split 7z, in process") << QStringLiteral("7z split") << QString();
+        QTest::newRow("zip, in process") << QStringLiteral("zip") << QString();
+        QTest::newRow("Deflate64 zip, through the console") << QStringLiteral("zip deflate64") << QString();
+        QTest::newRow("suffix not in the table, through the console") << QStringLiteral("zip") << QStringLiteral("GAME.ZIP");
+    }
+
+    void listsArchives()
+    {
+        QFETCH(QString, archive);
+        QFETCH(QString, name);
+        QTemporaryDir work;
+        QString path = archivePath(archive);
+        if (!name.isEmpty()) {
+            QVERIFY(QFile::copy(path, work.filePath(name)));
+            path = work.filePath(name);
+        }
+        ArchiveController controller;
+        QVector<Lib7z::ArchiveItem> items;
+        QString problem;
+        QVERIFY2(controller.listArchive(path, &items, &problem), qPrintable(problem));
+        QMap<QString, QByteArray> listed;
+        for (const Lib7z::ArchiveItem &item : qAsConst(items)) {
+            QString itemPath = item.path;
+            itemPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            while (itemPath.endsWith(QLatin1Char('/')))
+                itemPath.chop(1);
+            listed.insert(itemPath, item.kind == Lib7z::ArchiveItem::Kind::Directory ? QByteArray("<dir>")
+                                                                                     : QByteArray::number(item.size));
+        }
+        QMap<QString, QByteArray> expected;
+        const QMap<QString, QByteArray> tree = ArchiveTest::treeOf(m_source);
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+            expected.insert(it.key(), it.value() == "<dir>" ? it.value() : QByteArray::number(it.value().size()));
+        QCOMPARE(listed, expected);
+    }
+
+    void listingFailsForWhatNothingCanRead()
+    {
+        QTemporaryDir work;
+        QVERIFY(ZivivodeTest::writeFile(work.filePath(QStringLiteral("game.7z")), QByteArray(4096, 'x')));
+        ArchiveController controller;
+        QVector<Lib7z::ArchiveItem> items;
+        QString problem;
+        QVERIFY(!controller.listArchive(work.filePath(QStringLiteral("game.7z")), &items, &problem));
+        QVERIFY2(problem.startsWith(QLatin1String("7-Zip could not list the archive")), qPrintable(problem));
+        QVERIFY(items.isEmpty());
+
+        Vantel::SevenZipProgram::setPath(work.filePath(QStringLiteral("no-such-7za")));
+        QVERIFY(!controller.listArchive(work.filePath(QStringLiteral("game.7z")), &items, &problem));
+        QCOMPARE(problem, QStringLiteral("Failed to start. Check is 7z exist"));
+    }
+
     void lockedFileIsWaitedForThenReported()
     {
         QTemporaryDir work;

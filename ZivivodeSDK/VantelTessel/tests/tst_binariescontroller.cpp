@@ -88,6 +88,8 @@ private slots:
     void destroyedDuringRun();
     void digestTakenWhileWriting_data();
     void digestTakenWhileWriting();
+    void appliedAgainAfterAFailedRun_data();
+    void appliedAgainAfterAFailedRun();
 
 private:
     QString dir(const QString &name) const { return m_dir->filePath(name); }
@@ -497,4 +499,104 @@ void BinariesControllerTest::digestTakenWhileWriting()
     QCOMPARE(readFile(dir("game/a.bin")), tamper ? old : fresh);
     if (tamper)
         QVERIFY(verified.verifyErrors.last().at(0).toString().contains("Checksum's are not matched"));
+}
+
+void BinariesControllerTest::appliedAgainAfterAFailedRun_data()
+{
+    QTest::addColumn<QStringList>("atTarget"); // files the failed run already brought to the new build
+    QTest::addColumn<QString>("neither"); // a file at neither build, if any
+    QTest::addColumn<bool>("applies");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("nothing patched yet") << QStringList() << QString() << true << QString();
+    QTest::newRow("some files patched, the new file copied, the old one deleted")
+        << QStringList{"/bin/game.exe", "/redist/voice.sh", "/data/old.pak"} << QString() << true
+        << QString();
+    QTest::newRow("every file patched")
+        << QStringList{"/bin/game.exe", "/data/world.pak", "/readme.txt", "/redist/voice.sh",
+                       "/data/old.pak"}
+        << QString() << true << QString();
+    QTest::newRow("some files patched, one damaged to the old size")
+        << QStringList{"/bin/game.exe"} << "/data/world.pak" << true
+        << "Can't verify file: \nChecksum's are not matched\nexpect ";
+    QTest::newRow("some files patched, one cut short")
+        << QStringList{"/bin/game.exe"} << "/readme.txt" << false << "Can't apply patch: \n";
+}
+
+// A run that failed after some files were committed leaves a game between the two builds;
+// applying the same patch again brings every file to the new build. A file at neither build
+// fails as it always did, and keeps its content.
+void BinariesControllerTest::appliedAgainAfterAFailedRun()
+{
+    QFETCH(QStringList, atTarget);
+    QFETCH(QString, neither);
+    QFETCH(bool, applies);
+    QFETCH(QString, error);
+    const QByteArray exe = randomBytes(600000, 21);
+    const QByteArray world = randomBytes(400000, 22);
+    const QByteArray readme = randomBytes(90000, 23);
+    const Tree oldTree{{"/bin/game.exe", exe},
+                       {"/data/world.pak", world},
+                       {"/data/old.pak", randomBytes(5000, 24)},
+                       {"/readme.txt", readme}};
+    // Changes that move data (same size, larger, smaller), so that a delta applied to the new
+    // build rebuilds no file of it; a new file; a removed one.
+    const Tree newTree{{"/bin/game.exe", exe.mid(300000) + exe.left(300000)},
+                       {"/data/world.pak", world.left(100000) + randomBytes(5000, 25) + world.mid(100000)},
+                       {"/readme.txt", readme.left(30000) + readme.mid(60000)},
+                       {"/redist/voice.sh", "#!/bin/sh\nexit 0\n"}};
+    QVERIFY(makePatch(oldTree, newTree));
+    const QJsonArray rules = QJsonDocument::fromJson(readFile(dir("patch/patchRules.json"))).array();
+    QCOMPARE(rules.size(), 5);
+
+    Tree game = oldTree;
+    for (const QString &path : atTarget) {
+        if (newTree.contains(path))
+            game[path] = newTree[path];
+        else
+            game.remove(path);
+    }
+    if (!neither.isEmpty()) {
+        game[neither] = neither == "/readme.txt" ? readme.left(3000)
+                                                 : randomBytes(oldTree[neither].size(), 27);
+    }
+    QDir(dir("game")).removeRecursively();
+    QVERIFY(writeTree(dir("game"), game));
+
+    BinariesController controller;
+    Recorder recorder(&controller, this);
+    QVERIFY(apply(controller, recorder));
+    QCOMPARE(recorder.finished.last().at(0).toBool(), applies);
+    QCOMPARE(recorder.applyErrors.count(), applies ? 0 : 1);
+    if (applies)
+        QVERIFY(verify(controller, recorder));
+
+    if (neither.isEmpty()) {
+        QCOMPARE(recorder.verifyFinished.last().at(0).toBool(), true);
+        QCOMPARE(recorder.verifyErrors.count(), 0);
+        QCOMPARE(readTree(dir("game")), newTree);
+        qint64 total = 0;
+        for (const QByteArray &content : newTree)
+            total += content.size();
+        QVERIFY2(growsToEnd(recorder.patch, total), "progress must only grow and end at the total");
+        // Every file of the new build counts as put in place, also one that already was.
+        QStringList placed = controller.takePlacedFiles();
+        placed.sort();
+        QStringList targets;
+        for (auto it = newTree.cbegin(); it != newTree.cend(); ++it)
+            targets << QFileInfo(dir("game") + it.key()).absoluteFilePath();
+        targets.sort();
+        QCOMPARE(placed, targets);
+        return;
+    }
+    QSignalSpy &errors = applies ? recorder.verifyErrors : recorder.applyErrors;
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(errors.at(0).at(0).toString().startsWith(error), qPrintable(errors.at(0).at(0).toString()));
+    if (applies)
+        QCOMPARE(recorder.verifyFinished.last().at(0).toBool(), false);
+    const Tree after = readTree(dir("game"));
+    QCOMPARE(after[neither], game[neither]);
+    QVERIFY(!after.contains(neither + ".temp"));
+    for (const QString &path : atTarget)
+        QCOMPARE(after[path], newTree[path]);
 }

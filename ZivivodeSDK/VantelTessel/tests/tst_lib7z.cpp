@@ -17,6 +17,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <cerrno>
 
 using namespace Lib7z;
@@ -124,6 +125,65 @@ private slots:
         QCOMPARE(missing.addVolumes({dir.filePath(QStringLiteral("v.001")), dir.filePath(QStringLiteral("v.003"))}), E_FAIL);
     }
 
+    // A split archive of more volumes than a process may have open files reads through with a
+    // handful of descriptors: each volume is opened as the reader reaches it.
+    void manyVolumesReadWithFewDescriptors()
+    {
+        QTemporaryDir dir;
+        QStringList paths;
+        QByteArray whole;
+        for (int i = 1; i <= 1100; ++i) {
+            const QByteArray part = QByteArray::number(i).rightJustified(7, '.') + '\n';
+            paths << dir.filePath(QStringLiteral("game.7z.%1").arg(i, 4, 10, QLatin1Char('0')));
+            QVERIFY(ZivivodeTest::writeFile(paths.last(), part));
+            whole += part;
+        }
+        const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(); };
+        const int before = openFiles();
+        InMultiVolStream stream(nullptr);
+        QCOMPARE(stream.addVolumes(paths), S_OK);
+        QCOMPARE(stream.length(), quint64(whole.size()));
+        QVERIFY(openFiles() <= before);
+
+        QByteArray read;
+        int most = 0;
+        char buffer[37]; // never a whole number of volumes
+        for (;;) {
+            quint32 done = 0;
+            QCOMPARE(stream.Read(buffer, sizeof buffer, &done), S_OK);
+            if (done == 0)
+                break;
+            read.append(buffer, int(done));
+            most = std::max(most, openFiles() - before);
+        }
+        QCOMPARE(read, whole);
+        QVERIFY2(most <= InMultiVolStream::MaxOpenVolumes, qPrintable(QString::number(most)));
+        // Back to the start and across the first volumes again, reopening them.
+        quint64 position = 0;
+        QCOMPARE(stream.Seek(4, SeekSet, &position), S_OK);
+        quint32 done = 0;
+        QCOMPARE(stream.Read(buffer, 12, &done), S_OK);
+        QCOMPARE(QByteArray(buffer, int(done)), QByteArray("..1\n"));
+        QCOMPARE(stream.Read(buffer, 12, &done), S_OK);
+        QCOMPARE(QByteArray(buffer, int(done)), QByteArray("......2\n"));
+    }
+
+    // Only regular files are volumes: a link, even to a volume, is no part of the stream.
+    void multiVolumeStreamRefusesLinks()
+    {
+        QTemporaryDir dir;
+        QVERIFY(ZivivodeTest::writeFile(dir.filePath(QStringLiteral("v.001")), "first"));
+        QVERIFY(ZivivodeTest::writeFile(dir.filePath(QStringLiteral("elsewhere")), "second"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), dir.filePath(QStringLiteral("v.002"))));
+        // Unreadable, so that opening it would try to repair its permissions.
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("elsewhere")), QFile::WriteOwner));
+        const QFile::Permissions before = QFile::permissions(dir.filePath(QStringLiteral("elsewhere")));
+        InMultiVolStream stream(nullptr);
+        QCOMPARE(stream.addVolumes({dir.filePath(QStringLiteral("v.001")), dir.filePath(QStringLiteral("v.002"))}), E_FAIL);
+        // Nothing about the link's target was touched.
+        QCOMPARE(QFile::permissions(dir.filePath(QStringLiteral("elsewhere"))), before);
+    }
+
     void inStreamSeekStopsAtTheEnd()
     {
         QTemporaryDir dir;
@@ -161,6 +221,20 @@ private slots:
                                        << QStringLiteral("Missing volume: %1/g.7z.001");
         QTest::newRow("plain archive") << QStringList{QStringLiteral("g.7z"), QStringLiteral("g.7z.001")} << QStringLiteral("g.7z")
                                        << QStringList{QStringLiteral("g.7z")} << QString();
+        // Links and folders named like volumes ("name->target" is a link, "name/" a folder).
+        QTest::newRow("link to a volume") << QStringList{QStringLiteral("g.7z.001"), QStringLiteral("g.7z.002->g.7z.001"),
+                                                         QStringLiteral("g.7z.003")}
+                                          << QStringLiteral("g.7z.001") << QStringList()
+                                          << QStringLiteral("Volume is not a regular file: %1/g.7z.002");
+        QTest::newRow("named volume is a link") << QStringList{QStringLiteral("real.7z.001"), QStringLiteral("g.7z.001->real.7z.001")}
+                                                << QStringLiteral("g.7z.001") << QStringList()
+                                                << QStringLiteral("Volume is not a regular file: %1/g.7z.001");
+        QTest::newRow("dangling link") << QStringList{QStringLiteral("g.7z.001"), QStringLiteral("g.7z.002->gone")}
+                                       << QStringLiteral("g.7z.001") << QStringList()
+                                       << QStringLiteral("Volume is not a regular file: %1/g.7z.002");
+        QTest::newRow("folder") << QStringList{QStringLiteral("g.7z.001"), QStringLiteral("g.7z.002/")}
+                                << QStringLiteral("g.7z.001") << QStringList()
+                                << QStringLiteral("Volume is not a regular file: %1/g.7z.002");
     }
 
     void volumes()
@@ -170,11 +244,20 @@ private slots:
         QFETCH(QStringList, volumes);
         QFETCH(QString, error);
         QTemporaryDir dir;
-        for (const QString &file : files)
-            QVERIFY(ZivivodeTest::writeFile(dir.filePath(file), "v"));
+        for (const QString &file : files) {
+            const int arrow = file.indexOf(QLatin1String("->"));
+            if (arrow > 0)
+                QVERIFY(QFile::link(file.mid(arrow + 2), dir.filePath(file.left(arrow))));
+            else if (file.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir(dir.path()).mkdir(file.chopped(1)));
+            else
+                QVERIFY(ZivivodeTest::writeFile(dir.filePath(file), "v"));
+        }
         QStringList found;
         QString message;
-        QCOMPARE(Vantel::ArchiveVolumes::collect(dir.filePath(named), &found, &message), error.isEmpty());
+        bool refused = false;
+        QCOMPARE(Vantel::ArchiveVolumes::collect(dir.filePath(named), &found, &message, &refused), error.isEmpty());
+        QCOMPARE(refused, error.startsWith(QLatin1String("Volume is not")));
         QStringList expected;
         for (const QString &v : volumes)
             expected << dir.filePath(v);

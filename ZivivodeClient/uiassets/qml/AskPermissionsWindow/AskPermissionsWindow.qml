@@ -13,7 +13,7 @@ VWindow {
     property bool useCustomOnDismiss: false
     property string acceptButtonText: qsTr("Allow") + ZivivodeManager.lang.emptyString
     property string dismissButtonText: qsTr("Discard") + ZivivodeManager.lang.emptyString
-    property string message: qsTr("You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking <strong>Allow</strong> will redirect you to the User Account Control window to enable the changes. Clicking <strong>Discard</strong> will close Zivivode.")
+    property string message: qsTr("You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking <strong>Allow</strong> will ask your system for administrator rights to prepare Zivivode's folder: you may be asked for an administrator's password. Clicking <strong>Discard</strong> will close Zivivode.")
                              + ZivivodeManager.lang.emptyString
     readonly property var windowStyle: (UIStyleManager.style || {}).ask_permissions_window || ({})
 

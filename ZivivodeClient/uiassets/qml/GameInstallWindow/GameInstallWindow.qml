@@ -243,15 +243,11 @@ VWindow {
                 modelList: installWindow.drives
                 selectedCode: installWindow.selectedDrive
                 dropMenuHeight: Math.min(4, installWindow.drives.length) * 25 + 10
-                onModelListChanged: updateTitleText(selectedCode)
-                onSelectedCodeChanged: {
-                    updateTitleText(selectedCode)
-                    if (selectedCode !== installWindow.selectedDrive)
-                        installWindow.selectDrive(selectedCode)
-                }
+                onSelectedCodeChanged: if (selectedCode !== installWindow.selectedDrive) installWindow.selectDrive(selectedCode)
             }
 
             Rectangle {
+                id: pathBox
                 width: pathRow.width - (driveBox.visible ? driveBox.width + 8 : 0) - (browse.visible ? browse.width + 8 : 0)
                 height: 28
                 color: "transparent"
@@ -259,7 +255,15 @@ VWindow {
                 border.color: content.s.secondary_button_color || "#40ffffff"
                 clip: true
 
+                MouseArea {
+                    id: pathHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                }
+
                 Text {
+                    id: pathField
                     objectName: "install_path_field"
                     anchors.fill: parent
                     anchors.leftMargin: 8
@@ -289,6 +293,41 @@ VWindow {
                         folderDialog.folder = InstallPath.folderUrl(installWindow.pathText)
                     folderDialog.open()
                 }
+            }
+        }
+
+        // The whole installation path, under the row while the pointer is on a part of it that
+        // is shortened (the drive or the folder).
+        Rectangle {
+            objectName: "install_path_tooltip"
+            // Taken when it shows: the row has been laid out by then.
+            readonly property rect rowArea: visible ? pathRow.mapToItem(content, 0, 0, pathRow.width, pathRow.height)
+                                                    : Qt.rect(0, 0, 0, 0)
+            readonly property real wantedX: content.LayoutMirroring.enabled ? rowArea.x + rowArea.width - width : rowArea.x
+            visible: (pathHover.containsMouse && pathField.truncated)
+                     || (driveBox.visible && driveBox.hovered && driveBox.titleTruncated)
+            z: 10
+            x: Math.max(8, Math.min(wantedX, content.width - 8 - width))
+            y: rowArea.y + rowArea.height + 4
+            width: Math.min(pathTip.implicitWidth, content.width - 16 - 10) + 10
+            height: pathTip.height + 10
+            color: content.s.primary_window_bg_color || "#000000"
+            border.width: 1
+            border.color: content.s.secondary_button_color || "#ffffff"
+
+            Text {
+                id: pathTip
+                objectName: "install_path_tooltip_text"
+                x: 5
+                y: 5
+                width: parent.width - 10
+                wrapMode: Text.WrapAnywhere
+                text: installWindow.pathCustomize ? installWindow.pathText
+                                                  : InstallPath.join(installWindow.selectedDrive, installWindow.pathText)
+                textFormat: Text.PlainText
+                font.family: fontRegularFamily
+                font.pixelSize: 13
+                color: content.s.primary_window_text_color || "#ffffff"
             }
         }
 
@@ -343,8 +382,9 @@ VWindow {
             Text {
                 objectName: "install_available"
                 anchors.baseline: requiredLabel.baseline
-                // The size reads left to right inside right-to-left text too (an isolate).
-                text: qsTr("(available %1)").arg("\u2066" + installWindow.availableText + "\u2069") + ZivivodeManager.lang.emptyString
+                // The size keeps its own direction inside text of the other direction (an isolate):
+                // "52.8 MB" left to right in Hebrew, an Arabic size right to left.
+                text: qsTr("(available %1)").arg("\u2068" + installWindow.availableText + "\u2069") + ZivivodeManager.lang.emptyString
                 font.family: fontRegularFamily
                 font.pixelSize: 13
                 color: content.s.secondary_window_text_color || "#80ffffff"

@@ -42,9 +42,16 @@ Item {
     property alias loginText: loginField.text
     property alias passwordText: passwordField.text
     readonly property bool controlsEnabled: state === "ready"
-    readonly property bool signInEnabled: controlsEnabled && loginField.text !== "" && passwordField.text.length > 5
+    // The password needs 6 characters or more. Once the user has typed some, a line under the field
+    // says so while there are fewer, so that a dim SIGN IN is not left unexplained.
+    readonly property int minimumPasswordLength: 6
+    readonly property bool passwordRuleShown: passwordField.text.length > 0 && passwordField.text.length < minimumPasswordLength
+    readonly property bool signInEnabled: controlsEnabled && loginField.text !== "" && passwordField.text.length >= minimumPasswordLength
+    // Between the password field and "Remember me": 24, which holds one line of the rule with 3
+    // above and below; a longer rule makes room.
+    readonly property real _passwordGap: passwordRuleShown ? Math.max(24, 3 + passwordRule.height + 3) : 24
 
-    readonly property int formHeight: 36 + 16 + 36 + 24 + 20 + (rememberMeNoticeShown ? 8 + rememberMeNotice.height : 0) + 24 + 48
+    readonly property int formHeight: 36 + 16 + 36 + _passwordGap + 20 + (rememberMeNoticeShown ? 8 + rememberMeNotice.height : 0) + 24 + 48
 
     signal signInRequested()
     signal providerChosen(string link, string title)
@@ -154,18 +161,29 @@ Item {
         visible: basePart.mainButtonColor !== "" && height > 0
 
         Row {
+            id: mainButtonRow
+            // Room at both ends: the icon and the caption never reach the button's edges.
+            readonly property real padding: 12
             anchors.centerIn: parent
             spacing: 12
 
             Image {
+                id: mainProviderIcon
+                objectName: "login_main_provider_icon"
                 anchors.verticalCenter: parent.verticalCenter
+                // Half the button's height whatever the picture's own size (drawn sharp at twice that).
+                height: 24
+                width: implicitHeight > 0 ? Math.round(implicitWidth * height / implicitHeight) : 0
+                sourceSize.height: 48
+                fillMode: Image.PreserveAspectFit
                 source: basePart.mainButtonIcon
             }
 
             Text {
                 objectName: "login_main_provider_caption"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, 180)
+                width: Math.min(implicitWidth, 180,
+                                mainButton.width - 2 * mainButtonRow.padding - mainProviderIcon.width - mainButtonRow.spacing)
                 wrapMode: Text.WordWrap
                 text: basePart.mainButtonText
                 color: basePart.mainButtonTextColor !== "" ? basePart.mainButtonTextColor : "white"
@@ -230,10 +248,24 @@ Item {
             }
         }
 
+        Text {
+            id: passwordRule
+            objectName: "login_password_rule"
+            y: passwordField.y + passwordField.height + 3
+            width: parent.width
+            visible: basePart.passwordRuleShown
+            wrapMode: Text.WordWrap
+            //: Under the password field; %1 is 6.
+            text: qsTr("Enter at least %1 characters").arg(basePart.minimumPasswordLength) + ZivivodeManager.lang.emptyString
+            color: basePart._style.secondary_window_text_color || "#99ffffff"
+            font.family: fontRegularFamily
+            font.pixelSize: 12
+        }
+
         Item {
             id: rememberRow
             objectName: "login_remember_me"
-            y: passwordField.y + passwordField.height + 24
+            y: passwordField.y + passwordField.height + basePart._passwordGap
             width: parent.width
             height: 20
 

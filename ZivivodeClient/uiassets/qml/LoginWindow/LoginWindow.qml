@@ -386,7 +386,9 @@ VWindow {
                 objectName: "login_window_close_button"
                 width: 48
                 height: 32
-                x: Qt.platform.os === "osx" ? 0 : parent.width - width
+                // At the right end, mirrored with the layout as the other windows' title bars are.
+                anchors.right: Qt.platform.os === "osx" ? undefined : parent.right
+                anchors.left: Qt.platform.os === "osx" ? parent.left : undefined
 
                 TintedImage {
                     anchors.centerIn: parent

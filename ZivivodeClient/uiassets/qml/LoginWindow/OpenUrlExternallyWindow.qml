@@ -2,8 +2,9 @@ import QtQuick 2.10
 import QtQuick.Window 2.13
 import "../UI"
 
-// Tells the user that a web page opens in the browser and offers to copy its address. Closing it
-// by its button or Escape (only while closable) emits canceled; hiding it otherwise does not.
+// Tells the user that a web page opens in the browser and offers to copy its address, which it
+// shows as selectable text, for a computer where no browser opens by itself. Closing it by its
+// button or Escape (only while closable) emits canceled; hiding it otherwise does not.
 VWindow {
     id: infoWindow
     objectName: "open_url_externally_window"
@@ -15,6 +16,8 @@ VWindow {
     property bool closable: true
     property bool copyEnabled: true
     readonly property var _style: style || ({})
+    // The address shows whenever it is offered for copying.
+    readonly property bool linkShown: copyEnabled && url !== ""
     readonly property string defaultMessage: qsTr("You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.") + ZivivodeManager.lang.emptyString
 
     signal canceled()
@@ -78,7 +81,7 @@ VWindow {
     }
 
     vContentItem: VItem {
-        height: messageText.height + 40 + bottomRow.height + 1
+        height: messageText.height + 40 + (infoWindow.linkShown ? linkView.height + 12 : 0) + bottomRow.height + 1
         focus: true
 
         Keys.onEscapePressed: infoWindow.cancel()
@@ -102,6 +105,38 @@ VWindow {
             color: infoWindow._style.primary_window_text_color || "#ffffff"
             font.family: fontRegularFamily
             font.pixelSize: 13
+        }
+
+        // A long address scrolls within a few lines.
+        Flickable {
+            id: linkView
+            objectName: "open_url_externally_link_view"
+            x: 20
+            y: messageText.y + messageText.height + 12
+            width: parent.width - 40
+            height: Math.min(linkText.height, 112)
+            visible: infoWindow.linkShown
+            contentWidth: width
+            contentHeight: linkText.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+
+            TextEdit {
+                id: linkText
+                objectName: "open_url_externally_link"
+                width: linkView.width
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.WrapAnywhere
+                horizontalAlignment: TextEdit.AlignHCenter
+                text: infoWindow.url
+                color: infoWindow._style.primary_window_text_color || "#ffffff"
+                selectionColor: infoWindow._style.primary_button_bg_color || "#e8772e"
+                selectedTextColor: infoWindow._style.primary_button_text_color || "#ffffff"
+                font.family: fontRegularFamily
+                font.pixelSize: 12
+            }
         }
 
         Item {

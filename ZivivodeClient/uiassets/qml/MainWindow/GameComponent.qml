@@ -67,8 +67,12 @@ Item {
                                       && windowState !== "checking_updates" && GamePageState.isStoppablePhase(downloadPhase)
     property string dots: ""
     property int barValue: 0
-    // Progress reaches the view at most ten times a second.
-    property int _shownProgress: 0
+    // The sizes shown with the bar, taken together with its value so that the text never pairs
+    // one moment's percentage with another's sizes. Progress reaches the view at most ten times a
+    // second.
+    property real shownLoadedSize: 0
+    property real shownTotalSize: 0
+    property bool _figuresPending: false
 
     state: windowState
 
@@ -258,13 +262,15 @@ Item {
         patchesDone: w ? w.patchesDone : 0,
         patchesTotal: w ? w.patchesTotal : 0,
         uninstallProgress: ZivivodeManager.uninstallController ? ZivivodeManager.uninstallController.progress : 0,
-        loadedSize: downloadController ? downloadController.loadedSize : 0,
-        totalSize: downloadController ? downloadController.totalSize : 0,
+        loadedSize: shownLoadedSize,
+        totalSize: shownTotalSize,
         speed: downloadController ? downloadController.loadingSpeed : 0,
         peers: downloadController ? downloadController.peersCount : 0,
         seeds: downloadController ? downloadController.seedsCount : 0,
         hidePeerSeedInfo: vApp.configManager.hidePeerSeedInfo(),
+        waiting: w ? w.waitingForPlayer === true : false,
         dots: dots,
+        locale: Qt.locale(ZivivodeManager.lang.localeName),
         tr: {
             checking: qsTr("Checking for updates...") + ZivivodeManager.lang.emptyString,
             patch: qsTr("Applying patch: %1%"),
@@ -272,6 +278,8 @@ Item {
             uninstalling: qsTr("Uninstalling: %1%"),
             extracting: qsTr("Extracting: %1% %2 Mb remaining"),
             verifying: qsTr("Verifying files: %1%"),
+            installing: qsTr("Installing additional software"),
+            waiting: qsTr("Waiting for your permission to install additional software"),
             repairing: qsTr("Repairing data: %1 MB remaining"),
             downloadingPeers: qsTr("Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6"),
             downloading: qsTr("Downloading: %1 of %2 MB, at %3 %4"),
@@ -280,18 +288,72 @@ Item {
         }
     })
 
-    onDownloadPhaseChanged: { barValue = 0; _shownProgress = 0 }
-    onProgressChanged: if (!progressThrottle.running) progressThrottle.start()
+    function _takeFigures() {
+        barValue = progress
+        shownLoadedSize = downloadController ? downloadController.loadedSize : 0
+        shownTotalSize = downloadController ? downloadController.totalSize : 0
+    }
+
+    function _takeFiguresNow() {
+        _takeFigures()
+        progressThrottle.start()
+    }
+
+    // The download controller changes its progress, then its sizes: they are taken together,
+    // once the change is complete.
+    function _figuresChanged() {
+        if (progressThrottle.running)
+            _figuresPending = true
+        else if (!takeFiguresSoon.running)
+            takeFiguresSoon.start()
+    }
+
+    // A new phase starts the bar from 0 with the sizes the engine gave along with the phase; the
+    // bar then follows the new stage's progress, also when it does not change.
+    onDownloadPhaseChanged: {
+        takeFiguresSoon.stop()
+        progressThrottle.stop()
+        _figuresPending = false
+        _takeFigures()
+        barValue = 0
+        phaseSettle.restart()
+    }
+    onProgressChanged: _figuresChanged()
+
+    Connections {
+        target: page.downloadController
+        ignoreUnknownSignals: true
+        function onLoadedSizeChanged() { page._figuresChanged() }
+        function onTotalSizeChanged() { page._figuresChanged() }
+    }
 
     Component.onCompleted: {
-        barValue = progress
+        _takeFigures()
         EventsTracker.trackScreen("Game screen")
+    }
+
+    Timer {
+        id: takeFiguresSoon
+        interval: 0
+        onTriggered: page._takeFiguresNow()
     }
 
     Timer {
         id: progressThrottle
         interval: 100
-        onTriggered: page.barValue = page.progress
+        onTriggered: {
+            if (!page._figuresPending)
+                return
+            page._figuresPending = false
+            page._takeFigures()
+            start()
+        }
+    }
+
+    Timer {
+        id: phaseSettle
+        interval: 100
+        onTriggered: if (!progressThrottle.running) page._takeFigures()
     }
 
     Timer {

@@ -22,6 +22,7 @@ Rectangle {
 
     Image {
         id: icon
+        objectName: "game_list_row_icon"
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
@@ -33,6 +34,7 @@ Rectangle {
     }
 
     Text {
+        objectName: "game_list_row_letter"
         anchors.centerIn: icon
         visible: row.iconSource === ""
         text: row.name.charAt(0)
@@ -53,6 +55,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 7
         verticalAlignment: Text.AlignVCenter
+        // Set, not implied by the name's script, so that the name stays beside its icon when mirrored.
+        horizontalAlignment: Text.AlignLeft
         text: row.name
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap

@@ -56,50 +56,66 @@ function stateAfterStop(isInstall, canSkipUpdate) {
 // Whole kilobytes of a byte count.
 function kilobytes(bytes) { return Math.floor(Math.max(0, bytes) / 1024) }
 
+// A figure with that many decimals, written as `locale` (a Qt.locale()) writes numbers; without
+// one, with a decimal point and no grouping.
+function number(value, decimals, locale) {
+    if (locale)
+        return Number(value).toLocaleString(locale, "f", decimals)
+    return decimals > 0 ? Number(value).toFixed(decimals) : String(value)
+}
+
 // Megabytes of a byte count as shown: two decimals below 10, whole (rounded down) from 10 on.
-function megabytesText(bytes) {
+function megabytesText(bytes, locale) {
     var mb = kilobytes(bytes) / 1024
-    return mb < 10 ? mb.toFixed(2) : String(Math.floor(mb))
+    return mb < 10 ? number(mb, 2, locale) : number(Math.floor(mb), 0, locale)
 }
 
 // Speed from bytes per second: { value, unit } with unit "kbit/s" below 1000 kbit/s, else "Mbit/s".
-function speed(bytesPerSecond) {
+function speed(bytesPerSecond, locale) {
     var kbit = Math.floor(Math.max(0, bytesPerSecond) * 8 / 1000)
     if (kbit < 1000)
-        return { value: String(kbit), unit: "kbit/s" }
+        return { value: number(kbit, 0, locale), unit: "kbit/s" }
     var mbit = kbit / 1000
-    return { value: mbit < 10 ? mbit.toFixed(2) : String(Math.floor(mbit)), unit: "Mbit/s" }
+    return { value: mbit < 10 ? number(mbit, 2, locale) : number(Math.floor(mbit), 0, locale), unit: "Mbit/s" }
 }
 
 // The progress line. `p` holds: phase, state, value (bar value), patchesDone, patchesTotal,
 // uninstallProgress, loadedSize, totalSize, speed (bytes per second), peers, seeds,
-// hidePeerSeedInfo, dots, and `tr`, an object of translated templates keyed as below; its
-// optional "kbit" and "mbit" are the shown names of the speed units.
+// hidePeerSeedInfo, waiting (the load waits for the player's consent to its installers), dots,
+// `tr`, an object of translated templates keyed as below (its optional "kbit" and "mbit" are the
+// shown names of the speed units), and the optional `locale` (a Qt.locale()) whose form the
+// figures are written in.
 function progressText(p) {
     var t = p.tr
-    var remaining = megabytesText(p.totalSize - p.loadedSize)
+    var l = p.locale
+    var remaining = megabytesText(p.totalSize - p.loadedSize, l)
     if (p.phase === "checking_updates")
         return t.checking + p.dots
+    if (p.waiting && p.state !== "deinstallation")
+        return t.waiting + p.dots
     if (p.phase === "Applying patch" && p.patchesTotal <= 1)
-        return t.patch.arg(p.value) + p.dots
+        return t.patch.arg(number(p.value, 0, l)) + p.dots
     if (p.phase === "Applying patch")
-        return t.patches.arg(p.patchesDone).arg(p.patchesTotal).arg(p.value) + p.dots
+        return t.patches.arg(number(p.patchesDone, 0, l)).arg(number(p.patchesTotal, 0, l)).arg(number(p.value, 0, l)) + p.dots
     if (p.state === "deinstallation")
-        return t.uninstalling.arg(p.uninstallProgress)
+        return t.uninstalling.arg(number(p.uninstallProgress, 0, l))
     if (p.phase === "Unpacking")
-        return t.extracting.arg(p.value).arg(remaining)
+        return t.extracting.arg(number(p.value, 0, l)).arg(remaining)
     if (p.phase === "Verify patch")
-        return t.verifying.arg(p.value) + p.dots
+        return t.verifying.arg(number(p.value, 0, l)) + p.dots
+    if (p.phase === "Installing redist")
+        return t.installing + p.dots
     if (p.phase === "")
         return p.dots
     if (p.state === "repairing")
         return t.repairing.arg(remaining)
-    var s = speed(p.speed)
+    var s = speed(p.speed, l)
     var unit = (s.unit === "kbit/s" ? t.kbit : t.mbit) || s.unit
-    var loaded = megabytesText(p.loadedSize)
-    var total = megabytesText(p.totalSize)
+    var loaded = megabytesText(p.loadedSize, l)
+    var total = megabytesText(p.totalSize, l)
     if (p.state === "installation" && p.phase === "Downloading Game Data" && !p.hidePeerSeedInfo)
-        return t.downloadingPeers.arg(loaded).arg(total).arg(s.value).arg(unit).arg(p.peers).arg(p.seeds)
+        return t.downloadingPeers.arg(loaded).arg(total).arg(s.value).arg(unit)
+                .arg(number(p.peers, 0, l)).arg(number(p.seeds, 0, l))
     return t.downloading.arg(loaded).arg(total).arg(s.value).arg(unit)
 }
 

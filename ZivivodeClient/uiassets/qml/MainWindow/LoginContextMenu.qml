@@ -154,9 +154,12 @@ Item {
             }
         }
 
+        // A popup lives outside the window's item tree: it mirrors its rows itself.
         contentItem: Column {
             id: column
             property real widest: 0
+            LayoutMirroring.enabled: menu.LayoutMirroring.enabled
+            LayoutMirroring.childrenInherit: true
             topPadding: 4
             bottomPadding: 4
 

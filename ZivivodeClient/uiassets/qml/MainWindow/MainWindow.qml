@@ -41,6 +41,8 @@ VWindow {
     property var actionOnNotEnoughtSpace: undefined
     property int patchesDone: 0
     property int patchesTotal: 0
+    // The load is halted until the player answers the permission window about its installers.
+    readonly property bool waitingForPlayer: permissionWindow.visible
     property bool exitStarted: false
     property color mainButtonBgColor: pageStyle.primary_button_bg_color || "#ff8800"
     property color mainButtonTextColor: pageStyle.primary_button_text_color || "#ffffff"
@@ -740,7 +742,7 @@ VWindow {
         useCustomOnAccept: true
         useCustomOnDismiss: true
         acceptButtonText: qsTr("Continue") + ZivivodeManager.lang.emptyString
-        message: qsTr("Additional software is required to proceed with game installation. Clicking <strong>Continue</strong> will redirect you to the User Account Control window to enable additional software installation.")
+        message: qsTr("Additional software is required to proceed with game installation. Clicking <strong>Continue</strong> will run the publisher's installer with administrator rights: your system may ask you for an administrator's password.")
                  + ZivivodeManager.lang.emptyString
         onAccept: { ZivivodeManager.resumeLoad(); shadow.visible = false; permissionWindow.hide() }
         onDismiss: { ZivivodeManager.resumeLoad(); shadow.visible = false; permissionWindow.hide() }

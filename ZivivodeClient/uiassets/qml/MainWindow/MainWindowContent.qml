@@ -196,7 +196,7 @@ Item {
                          && (w.allNewsButtonVisible || ZivivodeManager.homePageEnabled)
                 height: visible ? 48 : 0
                 name: qsTr("All news") + ZivivodeManager.lang.emptyString
-                iconSource: ""
+                iconSource: content.style.all_news_icon ? UIStyleManager.img(content.style.all_news_icon) : ""
                 selected: w !== null && w.allNewsSelected
                 onClicked: w.newGameSelected()
                 onVisibleChanged: if (!visible && w) w.allNewsSelected = false

@@ -26,6 +26,7 @@ Item {
 
     Rectangle {
         id: dot
+        objectName: "menu_row_dot"
         visible: row.statusDot
         anchors.left: parent.left
         anchors.leftMargin: 10
@@ -40,6 +41,7 @@ Item {
 
     Text {
         id: label
+        objectName: "menu_row_label"
         anchors.left: parent.left
         anchors.leftMargin: row.statusDot ? 26 : 10
         anchors.verticalCenter: parent.verticalCenter

@@ -103,10 +103,13 @@ Rectangle {
             }
         }
 
+        // A popup lives outside the window's item tree: it mirrors its rows itself.
         contentItem: Column {
             topPadding: 4
             bottomPadding: 4
             spacing: 3
+            LayoutMirroring.enabled: options.LayoutMirroring.enabled
+            LayoutMirroring.childrenInherit: true
 
             MenuRow {
                 objectName: "options_install"

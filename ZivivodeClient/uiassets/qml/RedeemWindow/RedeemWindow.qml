@@ -75,7 +75,8 @@ VWindow {
     }
 
     vWidth: 326
-    vHeight: 211
+    // Taller when a message needs more lines than the form has room for.
+    vHeight: 211 + (_content ? _content.extraHeight : 0)
     resizeEnabled: false
     modality: Qt.ApplicationModal
 
@@ -107,6 +108,11 @@ VWindow {
         property alias keyText: keyField.text
         readonly property var style: redeemWindow.redeemStyle
         readonly property int lowerLineY: height - 49
+        // What the shown part needs beyond the 121 px between the lines, with 8 px to spare.
+        readonly property int extraHeight: Math.max(0, Math.ceil(
+            (redeemWindow.redeemState === "successful" ? thanksText.y + thanksText.height
+                                                        : errorText.visible ? errorText.y + errorText.height
+                                                                            : keyField.y + keyField.height) + 8 - 121))
 
         Rectangle {
             anchors.fill: parent
@@ -163,11 +169,13 @@ VWindow {
 
             Text {
                 id: prompt
+                objectName: "redeem_prompt"
                 anchors.left: parent.left
                 anchors.leftMargin: 17
                 anchors.right: parent.right
                 anchors.rightMargin: 17
                 y: 24
+                wrapMode: Text.Wrap
                 text: qsTr("Enter game key") + ZivivodeManager.lang.emptyString
                 font.family: fontRegularFamily
                 font.pixelSize: 13
@@ -209,6 +217,7 @@ VWindow {
             }
 
             Text {
+                id: errorText
                 objectName: "redeem_error"
                 anchors.top: keyField.bottom
                 anchors.topMargin: 5
@@ -217,7 +226,7 @@ VWindow {
                 visible: redeemWindow.hasError
                 text: redeemWindow.errorMessage(redeemWindow.errorCode) + ZivivodeManager.lang.emptyString
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 font.family: fontRegularFamily
                 font.pixelSize: 12
                 color: content.style.error_text_color || "#ff5a4b"
@@ -255,6 +264,8 @@ VWindow {
             }
 
             Text {
+                id: thanksText
+                objectName: "redeem_thanks_text"
                 anchors.left: parent.left
                 anchors.leftMargin: 24
                 anchors.right: parent.right

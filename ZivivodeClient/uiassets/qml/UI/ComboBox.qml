@@ -23,6 +23,9 @@ Item {
     readonly property var _style: style || ({})
     // The width that shows the whole title.
     readonly property real titleFitWidth: 10 + titleText.implicitWidth + 8 + arrow.width + 8
+    // The pointer is on the closed box, and whether its title is shortened.
+    readonly property bool hovered: boxArea.containsMouse
+    readonly property bool titleTruncated: titleText.truncated
 
     function _count() {
         if (!modelList)
@@ -67,6 +70,9 @@ Item {
     height: 30
 
     Component.onCompleted: updateTitleText(selectedCode)
+    // The closed box shows the entry picked last, whoever set it.
+    onSelectedCodeChanged: updateTitleText(selectedCode)
+    onModelListChanged: updateTitleText(selectedCode)
 
     Rectangle {
         anchors.fill: parent
@@ -84,6 +90,8 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: comboBox.useCustomTitle ? comboBox.customTitle : comboBox._titleText
+        // Set, not implied by the text, so that it mirrors with the layout.
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         color: comboBox._style.primary_window_text_color || "#ffffff"
         font.family: fontRegularFamily
@@ -99,7 +107,9 @@ Item {
     }
 
     MouseArea {
+        id: boxArea
         anchors.fill: parent
+        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: popup.opened ? comboBox.hidePopup() : comboBox.showPopup()
     }
@@ -128,9 +138,12 @@ Item {
             }
         }
 
+        // A popup lives outside the window's item tree: its rows mirror with the box.
         contentItem: ListView {
             id: listView
             objectName: "combobox_view"
+            LayoutMirroring.enabled: comboBox.LayoutMirroring.enabled
+            LayoutMirroring.childrenInherit: true
             clip: true
             model: comboBox.modelList
             boundsBehavior: Flickable.StopAtBounds
@@ -168,6 +181,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.name
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     color: row.code === comboBox.selectedCode
                            ? (comboBox._style.primary_window_text_color || "#ffffff")

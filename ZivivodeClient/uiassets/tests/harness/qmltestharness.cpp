@@ -337,3 +337,21 @@ void QmlTestHarness::waitForFrame(QQuickWindow *window)
     window->update();
     QVERIFY(frames.wait(ZivivodeTest::EventTimeout));
 }
+
+QPair<int, int> QmlTestHarness::lightColumns(const QImage &image, const QRect &area, int gray)
+{
+    const QRect box = area & image.rect();
+    int first = -1;
+    int last = -1;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) > gray) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -69,6 +71,9 @@ public:
     // How many colours every other pixel of every other row of `image` holds: a drawn window has
     // many more than a blank one.
     static int colourCount(const QImage &image);
+    // The first and last column of `area` (window pixels) holding a pixel lighter than `gray`:
+    // where light text on a dark window is drawn; -1, -1 when none is.
+    static QPair<int, int> lightColumns(const QImage &image, const QRect &area, int gray = 100);
 
 private:
     QQuickWindow *hostWindow();

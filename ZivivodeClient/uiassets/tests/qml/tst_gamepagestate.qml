@@ -124,6 +124,34 @@ TestCase {
         compare(s.unit, data.unit)
     }
 
+    // Figures written as the interface language writes numbers (the locale of its table entry).
+    function test_figuresInTheLanguage_data() {
+        return [
+            { tag: "de, two decimals", locale: "de_DE", bytes: 5242880, mb: "5,00", rate: 125000, speed: "1,00" },
+            { tag: "de, grouped", locale: "de_DE", bytes: 1610612736, mb: "1.536", rate: 1543125, speed: "12" },
+            { tag: "fr", locale: "fr_FR", bytes: 1610612736, mb: "1\u202f536", rate: 124875, speed: "999" },
+            { tag: "ar, Arabic digits", locale: "ar_AE", bytes: 5242880, mb: "\u0665\u066b\u0660\u0660", rate: 125000,
+              speed: "\u0661\u066b\u0660\u0660" },
+            { tag: "en", locale: "en_EN", bytes: 1610612736, mb: "1,536", rate: 125000, speed: "1.00" }
+        ]
+    }
+
+    function test_figuresInTheLanguage(data) {
+        var locale = Qt.locale(data.locale)
+        compare(State.megabytesText(data.bytes, locale), data.mb)
+        compare(State.speed(data.rate, locale).value, data.speed)
+    }
+
+    function test_progressTextInTheLanguage() {
+        var p = { phase: "Downloading Game Data", state: "installation", value: 40, patchesDone: 2, patchesTotal: 5,
+                  uninstallProgress: 70, loadedSize: 5242880, totalSize: 10485760, speed: 125000, peers: 3, seeds: 1,
+                  hidePeerSeedInfo: false, dots: "", tr: templates, locale: Qt.locale("de_DE") }
+        compare(State.progressText(p), "Downloading: 5,00 of 10 MB at 1,00 Mbit/s, peers: 3, seeds: 1")
+        p.locale = Qt.locale("ar_AE")
+        p.phase = "Applying patch"
+        compare(State.progressText(p), "Applying patches, \u0662 of \u0665: \u0664\u0660%")
+    }
+
     readonly property var templates: ({
         checking: "Checking for updates...",
         patch: "Applying patch: %1%",
@@ -131,6 +159,8 @@ TestCase {
         uninstalling: "Uninstalling: %1%",
         extracting: "Extracting: %1% %2 Mb remaining",
         verifying: "Verifying files: %1%",
+        installing: "Installing additional software",
+        waiting: "Waiting for your permission to install additional software",
         repairing: "Repairing data: %1 MB remaining",
         downloadingPeers: "Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6",
         downloading: "Downloading: %1 of %2 MB, at %3 %4"
@@ -145,6 +175,12 @@ TestCase {
             { tag: "4 uninstalling", p: { state: "deinstallation", phase: "Unpacking" }, text: "Uninstalling: 70%" },
             { tag: "5 extracting", p: { phase: "Unpacking" }, text: "Extracting: 40% 5.00 Mb remaining" },
             { tag: "6 verifying", p: { phase: "Verify patch" }, text: "Verifying files: 40%.." },
+            { tag: "6 installing redistributables", p: { phase: "Installing redist" },
+              text: "Installing additional software.." },
+            { tag: "waiting for the player after unpacking", p: { phase: "Unpacking", waiting: true },
+              text: "Waiting for your permission to install additional software.." },
+            { tag: "waiting for the player after a patch", p: { phase: "Applying patch", patchesTotal: 1, waiting: true },
+              text: "Waiting for your permission to install additional software.." },
             { tag: "7 empty phase", p: { phase: "" }, text: ".." },
             { tag: "8 repairing", p: { state: "repairing", phase: "Downloading Files" }, text: "Repairing data: 5.00 MB remaining" },
             { tag: "8 install with peers", p: { state: "installation", phase: "Downloading Game Data" },

@@ -3,8 +3,6 @@
 #include "archive/lib7z/lib7zlog.h"
 #include "archive/lib7z/qiodeviceinstream.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace Lib7z {
@@ -14,33 +12,64 @@ InMultiVolStream::InMultiVolStream(ProgressCB *progress)
 {
 }
 
+std::shared_ptr<QIODeviceInStream> InMultiVolStream::openPart(const QString &path) const
+{
+    auto stream = std::make_shared<QIODeviceInStream>(m_progress);
+    stream->setRegularFileOnly(true);
+    if (!stream->open(path)) {
+        qCWarning(lcLib7z) << "Can not open volume" << path;
+        return nullptr;
+    }
+    return stream;
+}
+
 HRESULT InMultiVolStream::addVolumes(const QStringList &paths)
 {
     m_parts.clear();
+    m_open.clear();
+    quint64 offset = 0;
     for (const QString &path : paths) {
-        Part part;
-        part.stream = std::make_shared<QIODeviceInStream>(m_progress);
-        if (!part.stream->open(path)) {
-            qCWarning(lcLib7z) << "Can not open volume" << path;
+        const std::shared_ptr<QIODeviceInStream> stream = openPart(path);
+        if (!stream) {
             m_parts.clear();
             return E_FAIL;
         }
-        part.size = quint64(QFileInfo(path).size());
-        m_parts.append(part);
-    }
-    quint64 offset = 0;
-    for (Part &part : m_parts) {
+        Part part;
+        part.path = path;
+        part.size = stream->length();
         part.globalOffset = offset;
         offset += part.size;
-        quint64 local = 0;
-        const HRESULT hr = part.stream->Seek(0, SeekCur, &local);
-        if (hr != S_OK)
-            return hr;
-        part.localPosition = local;
+        m_parts.append(part);
     }
     m_totalLength = offset;
     m_position = 0;
     m_currentPart = 0;
+    return S_OK;
+}
+
+HRESULT InMultiVolStream::usePart(int index)
+{
+    const int at = m_open.indexOf(index);
+    if (at >= 0) {
+        m_open.remove(at);
+        m_open.append(index);
+        return S_OK;
+    }
+    Part &part = m_parts[index];
+    part.stream = openPart(part.path);
+    if (!part.stream)
+        return E_FAIL;
+    // A volume that changed size since it was counted would shift every later offset.
+    if (part.stream->length() != part.size) {
+        qCWarning(lcLib7z) << "Volume changed while reading:" << part.path;
+        part.stream.reset();
+        return E_FAIL;
+    }
+    part.localPosition = 0;
+    m_open.append(index);
+    while (m_open.size() > MaxOpenVolumes) {
+        m_parts[m_open.takeFirst()].stream.reset();
+    }
     return S_OK;
 }
 
@@ -75,6 +104,9 @@ HRESULT InMultiVolStream::Read(void *data, quint32 size, quint32 *processed)
     if (index < 0)
         return E_FAIL;
     m_currentPart = index;
+    const HRESULT opened = usePart(index);
+    if (opened != S_OK)
+        return opened;
     Part &part = m_parts[index];
 
     const quint64 local = m_position - part.globalOffset;

@@ -14,14 +14,20 @@ namespace Lib7z {
 
 class QIODeviceInStream;
 
-// Presents the volumes of a split archive, in order, as one stream.
+// Presents the volumes of a split archive, in order, as one stream. A volume is opened when the
+// reader reaches it, and only the few read last stay open, so an archive of thousands of volumes
+// needs no more file descriptors than one of three. Only regular files are volumes.
 class VANTELTESSEL_EXPORT InMultiVolStream : public InStream
 {
 public:
+    // Volumes kept open at once.
+    static constexpr int MaxOpenVolumes = 4;
+
     explicit InMultiVolStream(ProgressCB *progress);
 
-    // Opens every volume in list order. A volume that cannot be opened fails the call, so a
-    // missing part never reads as a shorter archive.
+    // Takes the volumes in list order, each opened once to see that it can be read and closed
+    // again. A volume that is no regular file or cannot be opened fails the call, so a missing
+    // part never reads as a shorter archive.
     HRESULT addVolumes(const QStringList &paths);
 
     HRESULT Read(void *data, quint32 size, quint32 *processed) override;
@@ -32,15 +38,20 @@ public:
 private:
     struct Part
     {
-        std::shared_ptr<QIODeviceInStream> stream;
+        QString path;
+        std::shared_ptr<QIODeviceInStream> stream; // null while closed
         quint64 size = 0;
         quint64 globalOffset = 0;
         quint64 localPosition = 0;
     };
 
     int findPart(quint64 position) const;
+    std::shared_ptr<QIODeviceInStream> openPart(const QString &path) const;
+    // Opens part `index` when it is closed, closing the one used longest ago when too many are open.
+    HRESULT usePart(int index);
 
     QVector<Part> m_parts;
+    QVector<int> m_open; // indices of the open parts, the one used last at the back
     quint64 m_totalLength = 0;
     quint64 m_position = 0;
     int m_currentPart = 0;

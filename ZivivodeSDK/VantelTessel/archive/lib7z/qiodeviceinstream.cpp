@@ -6,7 +6,21 @@
 
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Lib7z {
+namespace {
+
+// A name that is there but is no regular file: a link (dangling or not), a folder, a pipe...
+bool presentButNotRegular(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+} // namespace
 
 QIODeviceInStream::QIODeviceInStream(QIODevice *device, ProgressCB *progress)
     : m_device(device)
@@ -19,21 +33,44 @@ QIODeviceInStream::QIODeviceInStream(ProgressCB *progress)
 {
 }
 
+bool QIODeviceInStream::openOwnFile()
+{
+    const QIODevice::OpenMode mode = QIODevice::ReadOnly | QIODevice::Unbuffered;
+    if (!m_regularOnly)
+        return m_ownFile->open(mode);
+    // Not following a link, and not waiting for a writer should the name now be a pipe.
+    const int fd = ::open(QFile::encodeName(m_ownFile->fileName()).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !m_ownFile->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool QIODeviceInStream::open(const QString &path)
 {
     m_ownFile = QSharedPointer<QFile>::create(path);
     m_device = m_ownFile.data();
-    const QIODevice::OpenMode mode = QIODevice::ReadOnly | QIODevice::Unbuffered;
-    if (m_ownFile->open(mode))
+    if (m_regularOnly && presentButNotRegular(path)) {
+        qCWarning(lcLib7z) << "Not a regular file:" << path;
+        return false;
+    }
+    if (openOwnFile())
         return true;
 
     if (QFileInfo::exists(path)) {
         for (;;) {
+            if (m_regularOnly && presentButNotRegular(path))
+                return false; // replaced meanwhile: its permissions are no business of ours
             QList<LockHolder> holders;
             lockHolders(path, holders);
             if (holders.isEmpty())
                 ensurePermissions(*m_ownFile, QFileDevice::ReadUser | QFileDevice::WriteUser);
-            if (m_ownFile->open(mode))
+            if (openOwnFile())
                 return true;
             if (holders.isEmpty() || !m_progress || !m_progress->onFileLocked(path, holders))
                 return false;

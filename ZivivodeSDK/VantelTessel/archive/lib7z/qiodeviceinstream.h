@@ -22,6 +22,9 @@ public:
 
     // Opens `path` read-only; repairs missing user permissions and asks about holders.
     bool open(const QString &path);
+    // With this set, `open` takes only a regular file: a symbolic link, even to one, or any other
+    // kind of file is refused, and nothing about it is changed.
+    void setRegularFileOnly(bool regularOnly) { m_regularOnly = regularOnly; }
 
     HRESULT Read(void *data, quint32 size, quint32 *processed) override;
     HRESULT Seek(qint64 offset, quint32 origin, quint64 *newPosition) override;
@@ -29,9 +32,12 @@ public:
     quint64 position() const override;
 
 private:
+    bool openOwnFile();
+
     QPointer<QIODevice> m_device;
     QSharedPointer<QFile> m_ownFile;
     ProgressCB *m_progress = nullptr;
+    bool m_regularOnly = false;
 };
 
 } // namespace Lib7z

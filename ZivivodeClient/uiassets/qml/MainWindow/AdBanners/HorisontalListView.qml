@@ -113,7 +113,8 @@ Item {
             id: list
             objectName: "feature_banners_list"
             anchors.fill: parent
-            anchors.leftMargin: row.rtl ? 0 : 26
+            // The margin beside the games list; mirroring moves it to the right edge.
+            anchors.leftMargin: 26
             orientation: ListView.Horizontal
             // Mirroring turns the list's left-to-right layout around and the groups with it.
             LayoutMirroring.enabled: row.rtl

@@ -25,8 +25,9 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: Item {
-            // Clear of the scroll bar beside it.
+            // Clear of the scroll bar beside it, at the right or, mirrored, at the left.
             width: list.width - (scrollBar.visible ? scrollBar.width + 6 : 0)
+            x: section.LayoutMirroring.enabled ? list.width - width : 0
             height: 52
 
             Text {
@@ -35,6 +36,8 @@ Item {
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - showButton.width - 30
+                // Set, not implied by the (Latin) names, so that it mirrors with the layout.
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 lineHeightMode: Text.FixedHeight
@@ -77,6 +80,7 @@ Item {
 
     MyScrollBar {
         id: scrollBar
+        objectName: "licenses_scroll_bar"
         anchors.top: list.top
         anchors.bottom: list.bottom
         anchors.right: parent.right

@@ -145,12 +145,12 @@ Flickable {
                 text: qsTr("Social accounts") + ZivivodeManager.lang.emptyString
             }
 
-            // As wide as its icon and text, which end where the English text always has; a longer
-            // translation grows to the left.
+            // As wide as its icon and text, 12 px from the section's edge; a longer translation
+            // grows towards the heading.
             Item {
                 objectName: "settings_social_refresh"
                 anchors.right: parent.right
-                anchors.rightMargin: 2
+                anchors.rightMargin: 12
                 y: 22
                 width: refreshRow.implicitWidth
                 height: 16
@@ -205,11 +205,14 @@ Flickable {
                     source: Utils.getSocialNetworkImgByTitleOrCode(String(modelData.provider))
                 }
                 Text {
+                    objectName: "settings_linked_name"
                     anchors.left: parent.left
                     anchors.leftMargin: 49
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
                     anchors.rightMargin: 120
+                    // Set, not implied by the name's script, so that it mirrors with the layout.
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: modelData.full_name ? String(modelData.full_name)

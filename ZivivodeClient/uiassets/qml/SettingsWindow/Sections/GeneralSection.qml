@@ -19,7 +19,6 @@ Flickable {
     function init() {
         var settings = vApp.settingsManager
         languageBox.selectedCode = settings.languageCode()
-        languageBox.updateTitleText(languageBox.selectedCode)
         p2pBox.checked = settings.hasp2pEnabledOption() ? settings.p2pEnabled() : vApp.configManager.defaultP2P()
         autoupdateBox.checked = settings.hasAutoupdateEnabledOption() ? settings.autoupdateEnabled()
                                                                       : vApp.configManager.gameAutoupdate()
@@ -43,7 +42,6 @@ Flickable {
 
     function reset() {
         languageBox.selectedCode = "en"
-        languageBox.updateTitleText("en")
         p2pBox.checked = vApp.configManager.defaultP2P()
         autoupdateBox.checked = vApp.configManager.gameAutoupdate()
         trayBox.checked = vApp.configManager.hideInTrayOption()

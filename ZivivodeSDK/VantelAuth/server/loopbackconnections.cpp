@@ -1,0 +1,328 @@
+#include "loopbackconnections.h"
+
+#include "server/bufferedserverrequest.h"
+#include "server/bufferedserverresponse.h"
+
+#include <Poco/Exception.h>
+#include <Poco/Net/HTTPRequest.h>
+#include <Poco/Net/HTTPRequestHandler.h>
+#include <Poco/Net/HTTPRequestHandlerFactory.h>
+#include <Poco/Net/IPAddress.h>
+#include <Poco/Timestamp.h>
+
+#include <QLoggingCategory>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+#include <sstream>
+
+#include <sys/socket.h>
+
+namespace VantelSDK {
+
+Q_LOGGING_CATEGORY(lcLoopbackConnections, "HttpServer")
+
+namespace {
+
+Poco::Net::SocketAddress socketAddress(const QHostAddress &host, quint16 port)
+{
+    Poco::Net::IPAddress address;
+    if (!Poco::Net::IPAddress::tryParse(host.toString().toStdString(), address))
+        return Poco::Net::SocketAddress();
+    return Poco::Net::SocketAddress(address, port);
+}
+
+// The length of the request head up to and including its empty line, or -1 while incomplete.
+int headLength(const QByteArray &buffer)
+{
+    const int crlf = buffer.indexOf("\r\n\r\n");
+    const int lf = buffer.indexOf("\n\n");
+    if (crlf >= 0 && (lf < 0 || crlf < lf))
+        return crlf + 4;
+    return lf >= 0 ? lf + 2 : -1;
+}
+
+} // namespace
+
+class LoopbackConnections::Connection : public QObject
+{
+public:
+    enum class State { Reading, Handling, Answering };
+
+    Connection(quint64 serial, QTcpSocket *socket, QObject *parent)
+        : QObject(parent)
+        , serial(serial)
+        , socket(socket)
+        , client(socketAddress(socket->peerAddress(), socket->peerPort()))
+        , local(socketAddress(socket->localAddress(), socket->localPort()))
+    {
+        socket->setParent(this);
+        deadline.setSingleShot(true);
+    }
+
+    const quint64 serial;
+    QTcpSocket *const socket;
+    const Poco::Net::SocketAddress client;
+    const Poco::Net::SocketAddress local;
+    QTimer deadline;
+    State state = State::Reading;
+    QByteArray buffer;
+    std::unique_ptr<Poco::Net::HTTPRequest> head;
+    int headLength = 0;
+    qint64 bodyLength = 0;
+    // The client went away, or the server stops, while the handler ran.
+    bool goneWhileHandled = false;
+};
+
+LoopbackConnections::LoopbackConnections(Poco::Net::HTTPRequestHandlerFactory &factory, const Limits &limits,
+                                         QObject *parent)
+    : QObject(parent)
+    , m_factory(factory)
+    , m_limits(limits)
+    , m_params(new Poco::Net::HTTPServerParams)
+{
+    m_params->setKeepAlive(false);
+    m_params->setTimeout(Poco::Timespan(Poco::Timespan::TimeDiff(limits.requestTimeoutMs) * 1000));
+}
+
+LoopbackConnections::~LoopbackConnections()
+{
+    for (const auto &entry : m_connections) {
+        Connection *connection = entry.second;
+        disconnect(connection->socket, nullptr, connection, nullptr);
+        connection->socket->abort();
+    }
+}
+
+bool LoopbackConnections::listen(QString *error)
+{
+    m_v4 = new QTcpServer(this);
+    if (!m_v4->listen(QHostAddress(QHostAddress::LocalHost), 0)) {
+        *error = m_v4->errorString();
+        return false;
+    }
+    connect(m_v4, &QTcpServer::newConnection, this, [this] { accept(m_v4); });
+    connect(m_v4, &QTcpServer::acceptError, this, [this] { onAcceptError(m_v4); });
+
+    // "localhost" may resolve to the IPv6 loopback first.
+    m_v6 = new QTcpServer(this);
+    if (m_v6->listen(QHostAddress(QHostAddress::LocalHostIPv6), m_v4->serverPort())) {
+        connect(m_v6, &QTcpServer::newConnection, this, [this] { accept(m_v6); });
+        connect(m_v6, &QTcpServer::acceptError, this, [this] { onAcceptError(m_v6); });
+    } else {
+        qCInfo(lcLoopbackConnections).noquote() << "Local server without IPv6:" << m_v6->errorString();
+        delete m_v6;
+        m_v6 = nullptr;
+    }
+    return true;
+}
+
+int LoopbackConnections::port() const
+{
+    return m_v4 ? m_v4->serverPort() : 0;
+}
+
+void LoopbackConnections::accept(QTcpServer *server)
+{
+    while (QTcpSocket *socket = server->nextPendingConnection()) {
+        if (!makeRoom()) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        // Qt reads no more than a whole request ahead from the system.
+        socket->setReadBufferSize(qint64(m_limits.maxHeaderBytes) + m_limits.maxBodyBytes);
+        auto *connection = new Connection(m_nextSerial++, socket, this);
+        m_connections.emplace(connection->serial, connection);
+        connect(socket, &QTcpSocket::readyRead, connection, [this, connection] { read(connection); });
+        connect(socket, &QTcpSocket::disconnected, connection, [this, connection] { drop(connection); });
+        connect(&connection->deadline, &QTimer::timeout, connection, [this, connection] { drop(connection); });
+        connection->deadline.start(m_limits.requestTimeoutMs);
+    }
+}
+
+void LoopbackConnections::onAcceptError(QTcpServer *server)
+{
+    // Out of file descriptors, most likely: free one and try again shortly (Qt stopped accepting).
+    qCInfo(lcLoopbackConnections).noquote() << "Local server cannot accept a connection:" << server->errorString();
+    for (const auto &entry : m_connections) {
+        if (entry.second->state == Connection::State::Reading) {
+            drop(entry.second);
+            break;
+        }
+    }
+    QTimer::singleShot(100, server, [server] { server->resumeAccepting(); });
+}
+
+bool LoopbackConnections::makeRoom()
+{
+    if (m_connections.size() < static_cast<std::size_t>(m_limits.maxConnections))
+        return true;
+    // Connections that have had their answer go first, then the oldest still waiting for a request.
+    Connection *victim = nullptr;
+    for (const auto &entry : m_connections) {
+        const Connection::State state = entry.second->state;
+        if (state == Connection::State::Answering) {
+            victim = entry.second;
+            break;
+        }
+        if (state == Connection::State::Reading && !victim)
+            victim = entry.second;
+    }
+    if (!victim)
+        return false;
+    if (!m_evictionLogged) {
+        m_evictionLogged = true;
+        qCInfo(lcLoopbackConnections) << "Connection limit reached: the oldest connections without a request are closed";
+    }
+    drop(victim);
+    return true;
+}
+
+void LoopbackConnections::read(Connection *connection)
+{
+    if (connection->state == Connection::State::Answering) {
+        // Whatever still comes after the request is discarded until the client closes.
+        connection->socket->readAll();
+        return;
+    }
+    if (connection->state != Connection::State::Reading)
+        return;
+    const qint64 room = qint64(m_limits.maxHeaderBytes) + m_limits.maxBodyBytes - connection->buffer.size();
+    if (room > 0)
+        connection->buffer += connection->socket->read(room);
+
+    if (!connection->head) {
+        const int length = headLength(connection->buffer);
+        if (length < 0 && connection->buffer.size() <= m_limits.maxHeaderBytes)
+            return;
+        if (length < 0 || length > m_limits.maxHeaderBytes) {
+            refuse(connection, Poco::Net::HTTPResponse::HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE);
+            return;
+        }
+        auto head = std::make_unique<Poco::Net::HTTPRequest>();
+        qint64 bodyLength = -1;
+        try {
+            std::istringstream in(std::string(connection->buffer.constData(), static_cast<std::size_t>(length)));
+            head->read(in);
+            bodyLength = head->hasContentLength() ? head->getContentLength64() : 0;
+        } catch (const Poco::Exception &) {
+            bodyLength = -1;
+        }
+        if (bodyLength < 0) {
+            refuse(connection, Poco::Net::HTTPResponse::HTTP_BAD_REQUEST);
+            return;
+        }
+        // A request body comes with its length.
+        if (head->getChunkedTransferEncoding()) {
+            refuse(connection, Poco::Net::HTTPResponse::HTTP_LENGTH_REQUIRED);
+            return;
+        }
+        if (bodyLength > m_limits.maxBodyBytes) {
+            refuse(connection, Poco::Net::HTTPResponse::HTTP_REQUEST_ENTITY_TOO_LARGE);
+            return;
+        }
+        connection->headLength = length;
+        connection->bodyLength = bodyLength;
+        connection->head = std::move(head);
+        if (connection->head->getExpectContinue() && connection->buffer.size() - length < bodyLength)
+            connection->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    }
+    if (connection->buffer.size() - connection->headLength < connection->bodyLength)
+        return;
+    handle(connection);
+}
+
+void LoopbackConnections::handle(Connection *connection)
+{
+    connection->state = Connection::State::Handling;
+    connection->deadline.stop();
+    const Poco::Net::HTTPRequest &head = *connection->head;
+    const std::string body(connection->buffer.constData() + connection->headLength,
+                           static_cast<std::size_t>(connection->bodyLength));
+    BufferedServerResponse response(head.getMethod() == Poco::Net::HTTPRequest::HTTP_HEAD);
+    response.setVersion(head.getVersion());
+    response.setDate(Poco::Timestamp());
+    BufferedServerRequest request(head, body, connection->client, connection->local, m_params, response);
+    try {
+        const std::unique_ptr<Poco::Net::HTTPRequestHandler> handler(m_factory.createRequestHandler(request));
+        if (handler)
+            handler->handleRequest(request, response);
+        else
+            response.setStatusAndReason(Poco::Net::HTTPResponse::HTTP_NOT_IMPLEMENTED);
+    } catch (const Poco::Exception &exception) {
+        qCInfo(lcLoopbackConnections).noquote() << "A request failed:" << QString::fromStdString(exception.displayText());
+        if (!response.sent())
+            response.setStatusAndReason(Poco::Net::HTTPResponse::HTTP_INTERNAL_SERVER_ERROR);
+    } catch (const std::exception &exception) {
+        qCInfo(lcLoopbackConnections).noquote() << "A request failed:" << exception.what();
+        if (!response.sent())
+            response.setStatusAndReason(Poco::Net::HTTPResponse::HTTP_INTERNAL_SERVER_ERROR);
+    }
+    // A handler may wait in a local event loop (the token check), where the client can go away.
+    connection->state = Connection::State::Answering;
+    if (connection->goneWhileHandled) {
+        drop(connection);
+        return;
+    }
+    answer(connection, response.bytes());
+}
+
+void LoopbackConnections::refuse(Connection *connection, int status)
+{
+    connection->state = Connection::State::Answering;
+    BufferedServerResponse response(false);
+    response.setStatusAndReason(static_cast<Poco::Net::HTTPResponse::HTTPStatus>(status));
+    response.setContentType("text/plain; charset=utf-8");
+    const std::string text = response.getReason();
+    response.sendBuffer(text.data(), text.size());
+    answer(connection, response.bytes());
+}
+
+void LoopbackConnections::answer(Connection *connection, const std::string &bytes)
+{
+    connection->state = Connection::State::Answering;
+    if (connection->socket->state() != QAbstractSocket::ConnectedState) {
+        drop(connection);
+        return;
+    }
+    // A client that does not take its answer and close is cut off as one that sends no request.
+    connection->deadline.start(m_limits.requestTimeoutMs);
+    QTcpSocket *socket = connection->socket;
+    socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    socket->flush();
+    if (socket->bytesToWrite() == 0) {
+        closeForWriting(connection);
+        return;
+    }
+    connect(socket, &QTcpSocket::bytesWritten, connection, [this, connection] {
+        if (connection->socket->bytesToWrite() == 0)
+            closeForWriting(connection);
+    });
+}
+
+void LoopbackConnections::closeForWriting(Connection *connection)
+{
+    // Ends the answer but goes on reading: closing with unread input would reset the connection,
+    // and the client could lose the answer. The client's close then drops the connection.
+    ::shutdown(static_cast<int>(connection->socket->socketDescriptor()), SHUT_WR);
+    connection->socket->readAll();
+}
+
+void LoopbackConnections::drop(Connection *connection)
+{
+    if (connection->state == Connection::State::Handling) {
+        connection->goneWhileHandled = true;
+        return;
+    }
+    if (m_connections.erase(connection->serial) == 0)
+        return;
+    disconnect(connection->socket, nullptr, connection, nullptr);
+    connection->deadline.stop();
+    connection->socket->abort();
+    connection->deleteLater();
+}
+
+} // namespace VantelSDK

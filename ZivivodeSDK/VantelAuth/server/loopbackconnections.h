@@ -1,0 +1,74 @@
+#pragma once
+
+#include <Poco/Net/HTTPServerParams.h>
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+
+class QTcpServer;
+
+namespace Poco::Net {
+class HTTPRequestHandlerFactory;
+}
+
+namespace VantelSDK {
+
+// The connections of a loopback server, served without blocking on the thread that owns this
+// object. Each connection gathers its request in its own buffer; the factory's handler runs once
+// the request is complete, so an idle or slow client never holds up another one. A request must
+// arrive whole within the request time-out counted from the connection's acceptance, and within
+// the size limits. At the connection limit a new connection takes the place of one that has had
+// its answer or else of the oldest one still waiting for its request. Every answer ends its
+// connection.
+class LoopbackConnections : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Limits
+    {
+        int maxConnections = 64;
+        int requestTimeoutMs = 5000;
+        int maxHeaderBytes = 32 * 1024;
+        int maxBodyBytes = 64 * 1024;
+    };
+
+    LoopbackConnections(Poco::Net::HTTPRequestHandlerFactory &factory, const Limits &limits,
+                        QObject *parent = nullptr);
+    // Aborts the connections still open.
+    ~LoopbackConnections() override;
+
+    // Listens on 127.0.0.1 on a port the system chooses, and on [::1] on the same port when that
+    // binds too. False, with the reason in `error`, when 127.0.0.1 cannot be bound.
+    bool listen(QString *error);
+    int port() const;
+
+private:
+    class Connection;
+
+    void accept(QTcpServer *server);
+    void onAcceptError(QTcpServer *server);
+    void read(Connection *connection);
+    void handle(Connection *connection);
+    void refuse(Connection *connection, int status);
+    void answer(Connection *connection, const std::string &bytes);
+    void closeForWriting(Connection *connection);
+    void drop(Connection *connection);
+    // Closes the oldest connection still waiting for its request when the limit is reached;
+    // false when every connection is being answered.
+    bool makeRoom();
+
+    Poco::Net::HTTPRequestHandlerFactory &m_factory;
+    const Limits m_limits;
+    Poco::Net::HTTPServerParams::Ptr m_params;
+    QTcpServer *m_v4 = nullptr;
+    QTcpServer *m_v6 = nullptr;
+    // By acceptance order: the first is the oldest.
+    std::map<quint64, Connection *> m_connections;
+    quint64 m_nextSerial = 0;
+    bool m_evictionLogged = false;
+};
+
+} // namespace VantelSDK
