@@ -1,6 +1,7 @@
 // Crashes of a host process that loaded the SDK: the report, its hand-off to the crash service, the
 // crash callback's values and the signal the process ends with, with real crashing children.
 
+#include "signalrecorderchecks.h"
 #include "testutils.h"
 
 #include <QDir>
@@ -208,19 +209,7 @@ private slots:
     // The host's SA_SIGINFO handler, installed before the SDK, is handed the crash as the system
     // delivered it: the same signal, code, fault address and context (whose instruction pointer
     // the SDK's report names too), once, after the SDK's callback.
-    void hostHandlerGetsTheSignalAsDelivered_data()
-    {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<int>("signal");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<qulonglong>("address"); // 0: whatever the report says
-
-        QTest::newRow("wild write") << "segv-wild" << SIGSEGV << int(SEGV_MAPERR) << qulonglong(0x1234);
-        QTest::newRow("bus error") << "bus" << SIGBUS << int(BUS_ADRERR) << qulonglong(0);
-        QTest::newRow("illegal instruction") << "ill" << SIGILL << int(ILL_ILLOPN) << qulonglong(0);
-        QTest::newRow("division by zero") << "fpe" << SIGFPE << int(FPE_INTDIV) << qulonglong(0);
-        QTest::newRow("abort") << "abort" << SIGABRT << int(SI_TKILL) << qulonglong(0);
-    }
+    void hostHandlerGetsTheSignalAsDelivered_data() { SignalRecorder::addFaultRows(); }
 
     void hostHandlerGetsTheSignalAsDelivered()
     {
@@ -232,28 +221,13 @@ private slots:
         const Run run = runHost({mode, QStringLiteral("--recording-handler")});
         QCOMPARE(run.status, QProcess::CrashExit);
         QCOMPARE(run.exitCode, signal);
-        const QRegularExpression seen(QStringLiteral(
-            "previous handler signal=(\\d+) code=(-?\\d+) address=0x([0-9a-f]+) instruction=0x([0-9a-f]+)\n"));
-        QCOMPARE(run.output.count(QLatin1String("previous handler ")), 1);
-        const QRegularExpressionMatch handed = seen.match(run.output);
-        QVERIFY2(handed.hasMatch(), qPrintable(run.output));
-        const int callback = run.output.indexOf(QStringLiteral("callback kind=2 id=%1 context=null signal=%2\n").arg(run.id).arg(signal));
-        QVERIFY2(callback > 0 && handed.capturedStart() > callback, qPrintable(run.output));
-
-        QCOMPARE(handed.captured(1).toInt(), signal);
-        QCOMPARE(handed.captured(2).toInt(), code);
-        if (address != 0)
-            QCOMPARE(handed.captured(3).toULongLong(nullptr, 16), address);
-        // What the SDK itself read from the signal and its context.
         const QString report = QString::fromUtf8(ZivivodeTest::readFile(reportFolder() + QLatin1Char('/') + run.id + QStringLiteral(".txt")));
-        const QStringList lines = report.split(QLatin1Char('\n'));
-        QVERIFY2(lines.contains(QStringLiteral("code: %1").arg(code)), qPrintable(report.left(600)));
-        const auto reported = [&lines](const QString &name) {
-            const QStringList found = lines.filter(QRegularExpression(QLatin1Char('^') + name + QStringLiteral(": 0x")));
-            return found.size() == 1 ? found.first().mid(name.size() + 4).toULongLong(nullptr, 16) : ~0ULL;
-        };
-        QCOMPARE(handed.captured(3).toULongLong(nullptr, 16), reported(QStringLiteral("address")));
-        QCOMPARE(handed.captured(4).toULongLong(nullptr, 16), reported(QStringLiteral("instruction")));
+        int handedAt = -1;
+        SignalRecorder::verifyHandedAsDelivered(run.output, report, signal, code, address, &handedAt);
+        if (QTest::currentTestFailed())
+            return;
+        const int callback = run.output.indexOf(QStringLiteral("callback kind=2 id=%1 context=null signal=%2\n").arg(run.id).arg(signal));
+        QVERIFY2(callback > 0 && handedAt > callback, qPrintable(run.output));
     }
 };
 

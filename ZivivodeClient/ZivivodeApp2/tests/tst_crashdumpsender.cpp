@@ -1,3 +1,4 @@
+#include "signalrecorderchecks.h"
 #include "testutils.h"
 
 #include <QDateTime>
@@ -114,19 +115,7 @@ private slots:
     // A crash handler the program installed before the sender is handed the crash as the system
     // delivered it, once: the same signal, code, fault address and context (whose instruction
     // pointer the report names too).
-    void earlierHandlerGetsTheSignalAsDelivered_data()
-    {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<int>("signal");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<qulonglong>("address"); // 0: whatever the report says
-
-        QTest::newRow("wild write") << "segv-wild" << SIGSEGV << int(SEGV_MAPERR) << qulonglong(0x1234);
-        QTest::newRow("bus error") << "bus" << SIGBUS << int(BUS_ADRERR) << qulonglong(0);
-        QTest::newRow("illegal instruction") << "ill" << SIGILL << int(ILL_ILLOPN) << qulonglong(0);
-        QTest::newRow("division by zero") << "fpe" << SIGFPE << int(FPE_INTDIV) << qulonglong(0);
-        QTest::newRow("abort") << "abort" << SIGABRT << int(SI_TKILL) << qulonglong(0);
-    }
+    void earlierHandlerGetsTheSignalAsDelivered_data() { SignalRecorder::addFaultRows(); }
 
     void earlierHandlerGetsTheSignalAsDelivered()
     {
@@ -139,29 +128,11 @@ private slots:
         runProbe(probe, probePath(), mode, {QStringLiteral("--recording-handler")});
         QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
         QCOMPARE(probe.exitCode(), signal);
-        const QString output = QString::fromUtf8(probe.readAllStandardOutput());
-        QCOMPARE(output.count(QLatin1String("previous handler ")), 1);
-        const QRegularExpressionMatch handed = QRegularExpression(QStringLiteral(
-            "previous handler signal=(\\d+) code=(-?\\d+) address=0x([0-9a-f]+) instruction=0x([0-9a-f]+)\n")).match(output);
-        QVERIFY2(handed.hasMatch(), qPrintable(output));
-        QCOMPARE(handed.captured(1).toInt(), signal);
-        QCOMPARE(handed.captured(2).toInt(), code);
-        if (address != 0)
-            QCOMPARE(handed.captured(3).toULongLong(nullptr, 16), address);
-
-        // What the sender itself read from the signal and its context.
         const QStringList found = reports(QStringLiteral("zivivode"));
         QCOMPARE(found.size(), 1);
         const QString report = QString::fromUtf8(ZivivodeTest::readFile(reportRoot(QStringLiteral("zivivode"))
                                                                         + QLatin1Char('/') + found.first() + QStringLiteral("/report.txt")));
-        const QStringList lines = report.split(QLatin1Char('\n'));
-        QVERIFY2(lines.contains(QStringLiteral("code: %1").arg(code)), qPrintable(report));
-        const auto reported = [&lines](const QString &name) {
-            const QStringList matching = lines.filter(QRegularExpression(QLatin1Char('^') + name + QStringLiteral(": 0x")));
-            return matching.size() == 1 ? matching.first().mid(name.size() + 4).toULongLong(nullptr, 16) : ~0ULL;
-        };
-        QCOMPARE(handed.captured(3).toULongLong(nullptr, 16), reported(QStringLiteral("address")));
-        QCOMPARE(handed.captured(4).toULongLong(nullptr, 16), reported(QStringLiteral("instruction")));
+        SignalRecorder::verifyHandedAsDelivered(QString::fromUtf8(probe.readAllStandardOutput()), report, signal, code, address);
     }
 
     // The collection comes from the config.json beside the program, not from the working folder.
