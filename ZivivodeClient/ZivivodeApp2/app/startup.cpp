@@ -434,6 +434,8 @@ bool relaunch(ZivivodeUtils::InstanceManager &instance, const QString &program, 
     // Released first: a launcher that found the lock still held would only hand its start over
     // to this one, which is ending.
     instance.release();
+    // The new launcher reads the settings from the file.
+    settings()->settingsSync();
     qCInfo(lcMain) << "Starting the launcher again";
     return QProcess::startDetached(program, arguments, QString(), pid);
 }

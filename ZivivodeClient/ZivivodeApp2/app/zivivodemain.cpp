@@ -6,6 +6,7 @@
 #include "hub/zivivodemanager.h"
 #include "instance/instancemanager.h"
 #include "language/languagemanager.h"
+#include "licenses/logininfo.h"
 #include "metrics/metricssender.h"
 #include "shadowmode/runshadowmode.h"
 #include "startup/starter.h"
@@ -19,6 +20,8 @@
 #include "utils/zivivodeutils.h"
 #include "web/homepagedownloader.h"
 #include "windows/windowcontroller.h"
+
+#include "credentials/credentialqueue.h"
 
 #include "config/configmanager.h"
 #include "config/deploymentsettings.h"
@@ -125,12 +128,21 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
             qCWarning(lcMain) << "SteamAPI_Init Error!";
     }
 
+    // Qt Quick sizes its texture atlas after the window (2048 x 1024, 8 MB, for the main window,
+    // kept in memory by a software renderer); the launcher's small images need far less.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", QByteArrayLiteral("512"));
+        qputenv("QSG_ATLAS_HEIGHT", QByteArrayLiteral("512"));
+    }
+
     // The embedded browser, then the application (with widgets, for message boxes and the tray).
     QtWebEngine::initialize();
     QApplication application(argc, argv);
     QuitSignalWatcher quitSignals;
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, &QCoreApplication::quit);
     Startup::sendPendingCrashReport();
+    // The system's certificate authorities are read meanwhile, for the TLS defaults set later.
+    ZivivodeUtils::prepareSslDefaults();
 
     // The program's folder is the working folder from here on; the application's name comes
     // from its config.json. An unusable configuration leaves only the error window: nothing is
@@ -221,6 +233,12 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     qCInfo(lcMain).noquote() << "Zivivode version: " + QString::fromLatin1(Startup::LauncherVersion);
     qCInfo(lcMain).noquote() << "Zivivode build mode: RELEASE";
     qCInfo(lcMain).noquote() << Startup::operatingSystemVersionLine();
+
+    // What the first window does not need waits until it has been drawn: the saved credentials
+    // (the Secret Service), the link handler's registration, the news and the home page.
+    WindowController::instance()->holdUntilFirstWindow();
+    VantelSDK::CredentialQueue::instance()->hold();
+    WindowController::instance()->afterFirstWindow(nullptr, [] { VantelSDK::CredentialQueue::instance()->release(); });
 
     // The configuration; an unusable one leaves only the error window.
     if (!configurationProblem.isEmpty()) {
@@ -328,8 +346,8 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     if (ZivivodeUtils::hasUpdatedFlag(argc, argv))
         metrics->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_updated"), QString(), true);
 
-    // The link handler, and an empty temporary folder.
-    ZivivodeUtils::registerUrlScheme();
+    // The link handler (once the first window is drawn), and an empty temporary folder.
+    WindowController::instance()->afterFirstWindow(nullptr, [] { ZivivodeUtils::registerUrlScheme(); });
     QDir tempFolder(settings->tempPath());
     tempFolder.removeRecursively();
 
@@ -339,6 +357,10 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     Startup::setRootContextProperties(engine->rootContext());
     Startup::registerQmlTypes();
     metrics->sendSessionStartMetrics(startTime);
+    // The first window's document (the update window, unless the start-up goes elsewhere)
+    // compiles while the start-up chain waits for the network.
+    if (!hub->needElevate() && !hub->login()->mailRuAutoLogin() && !settings->isSteamAutoLogin())
+        WindowController::instance()->preloadWindow(WindowController::updateWindowUrl());
 
     // The start-up chain; its outcome opens the first window or the error window.
     auto systemInfoManager = QSharedPointer<VantelSDK::ISystemInfoManager>(new VantelSDK::SystemInfoManager);

@@ -15,6 +15,7 @@
 #include "web/webengineprocess.h"
 #include "web/webgame.h"
 #include "web/webserver.h"
+#include "windows/windowcontroller.h"
 
 #include "jwt/qjsonwebtoken.h"
 #include "session/abstractsession.h"
@@ -244,7 +245,6 @@ ZivivodeManager::~ZivivodeManager() = default;
 
 void ZivivodeManager::connectWebCore()
 {
-    connect(m_languageManager, &LanguageManager::codeChanged, m_webCore, &WebCore::init);
     connect(this, &ZivivodeManager::publisherLogoUrlChanged, m_webCore, &WebCore::setPublisherLogo);
     connect(this, &ZivivodeManager::loadGamesDataFinished, this, &ZivivodeManager::updateWebCoreGames);
     connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::updateWebCoreGames);
@@ -291,7 +291,19 @@ void ZivivodeManager::connectControllerSignals()
             &RegionsController::onGameIdChanged);
     connect(m_gamesController, &GamesController::currentPublisherProjectIdChanged, m_uninstallController,
             &UninstallController::onPublisherIdChanged);
-    connect(m_languageManager, &LanguageManager::codeChanged, m_gamesController, &GamesController::localeChanged);
+    // After the banners have dropped the old language's list. The news lists (the home page's and
+    // the games') are not needed by the first window: a language set before that window is drawn
+    // reaches them once it has been.
+    connect(m_languageManager, &LanguageManager::codeChanged, this, [this] {
+        if (m_newsWaitForFirstWindow)
+            return;
+        m_newsWaitForFirstWindow = true;
+        WindowController::instance()->afterFirstWindow(this, [this] {
+            m_newsWaitForFirstWindow = false;
+            m_webCore->init();
+            emit m_gamesController->localeChanged(m_languageManager->code());
+        });
+    });
     connect(m_regionsController, &RegionsController::currentRegionChanged, this, [this](const Region &region) {
         m_gamesController->onRegionCodeChanged(region.regionCode());
         m_uninstallController->onRegionCodeChanged(region.regionCode());

@@ -437,6 +437,7 @@ private:
     QString m_zivivodeName;
     QString m_merchantId;
     QString m_publisherLogoUrl;
+    bool m_newsWaitForFirstWindow = false;
     bool m_homePageEnabled = false;
     bool m_homePageIsError = false;
     QString m_homePageResLink;

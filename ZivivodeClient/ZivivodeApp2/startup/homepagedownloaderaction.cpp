@@ -1,5 +1,7 @@
 #include "startup/homepagedownloaderaction.h"
 
+#include "windows/windowcontroller.h"
+
 #include <QDebug>
 #include <QMetaObject>
 #include <QVariant>
@@ -18,11 +20,15 @@ void HomePageDownloaderAction::execute()
 {
     if (m_hub && m_hub->property("homePageEnabled").toBool()) {
         const QString link = m_hub->property("homePageResLink").toString();
-        const bool started = m_downloader
-            && QMetaObject::invokeMethod(m_downloader, "setHomePageResLink", Qt::DirectConnection, Q_ARG(QString, link))
-            && QMetaObject::invokeMethod(m_downloader, "updateHomePage", Qt::DirectConnection);
-        if (!started)
-            qWarning() << "Start-up: no home-page downloader can take the home page";
+        // The first window does not show the home page: its download starts once that window has
+        // been drawn.
+        WindowController::instance()->afterFirstWindow(m_downloader, [downloader = m_downloader, link] {
+            const bool started = downloader
+                && QMetaObject::invokeMethod(downloader, "setHomePageResLink", Qt::DirectConnection, Q_ARG(QString, link))
+                && QMetaObject::invokeMethod(downloader, "updateHomePage", Qt::DirectConnection);
+            if (!started)
+                qWarning() << "Start-up: no home-page downloader can take the home page";
+        });
     }
     emit success();
 }

@@ -9,8 +9,8 @@ namespace Zivivode {
 
 // Starts the home-page download when the hub's property `homePageEnabled` is true: hands the
 // hub's `homePageResLink` to the downloader's setHomePageResLink(QString) and calls its
-// updateHomePage(). Always succeeds at once; the download reports through the downloader's own
-// signals. `downloader` is the HomePageDownloader, `hub` the hub ZivivodeManager.
+// updateHomePage(), once the first window has been drawn (WindowController::afterFirstWindow).
+// Always succeeds at once; the download reports through the downloader's own signals. `downloader` is the HomePageDownloader, `hub` the hub ZivivodeManager.
 class ZIVIVODEAPP_EXPORT HomePageDownloaderAction : public AbstactAction
 {
     Q_OBJECT

@@ -80,6 +80,7 @@ private slots:
     void init();
 
     void startsAgainstTheBackend();
+    void deferredWorkFollowsTheFirstWindow();
     void errorWindowWithoutBackend();
     void runsWithoutOpenGl();
     void errorWindowForAnUnusableConfiguration_data();
@@ -258,6 +259,29 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     QVERIFY(again->waitForOutput(FirstWindow));
     QTRY_COMPARE_WITH_TIMEOUT(countRecords(*m_backend, QStringLiteral("event"), QStringLiteral("zivivode_start")), 1, ZivivodeTest::EventTimeout);
     QVERIFY(again->terminate());
+}
+
+// What the first window does not need is done once it has been drawn: the link handler's entry
+// is written and the news list asked for only then.
+void tst_LauncherStartup::deferredWorkFollowsTheFirstWindow()
+{
+    const QString entryWritten = QStringLiteral("URL scheme handler entry written:");
+    auto run = startLauncher();
+    QVERIFY(run);
+    QVERIFY2(run->waitForOutput(entryWritten), qPrintable(run->output()));
+    QVERIFY2(run->waitForOutput(QStringLiteral("Load news list")), qPrintable(run->output()));
+    const QString output = run->output();
+    const int requested = output.indexOf(FirstWindow);
+    const int drawn = output.indexOf(QStringLiteral("First window drawn"));
+    QVERIFY2(requested >= 0 && drawn > requested, qPrintable(output));
+    QVERIFY2(output.indexOf(entryWritten) > drawn, qPrintable(output));
+    QVERIFY2(output.indexOf(QStringLiteral("Load news list")) > drawn, qPrintable(output));
+    QVERIFY(QFile::exists(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/zivivode-v")
+                          + QLatin1String(DemoProject::ProjectId) + QStringLiteral(".desktop")));
+    QVERIFY(m_backend->waitForRequests(
+        "GET", QStringLiteral("/projects/%1/news").arg(QLatin1String(DemoProject::ProjectId)), 1, ZivivodeTest::EventTimeout));
+    QVERIFY(run->terminate());
+    QCOMPARE(run->exitCode(), 0);
 }
 
 void tst_LauncherStartup::errorWindowWithoutBackend()

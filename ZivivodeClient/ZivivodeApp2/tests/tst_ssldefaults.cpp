@@ -68,6 +68,7 @@ class TestSslDefaults : public QObject
 private:
     ZivivodeTest::TlsIdentity m_trusted;
     ZivivodeTest::TlsIdentity m_stranger;
+    QSslConfiguration m_processDefaults;
 
 private slots:
     void initTestCase()
@@ -78,6 +79,13 @@ private slots:
         m_stranger = ZivivodeTest::makeTlsIdentity("stranger");
         QVERIFY(!m_trusted.certificate.isNull() && !m_trusted.key.isNull());
         QVERIFY(!m_stranger.certificate.isNull());
+        m_processDefaults = QSslConfiguration::defaultConfiguration();
+    }
+
+    // Every case starts from the process's own defaults.
+    void init()
+    {
+        QSslConfiguration::setDefaultConfiguration(m_processDefaults);
     }
 
     void certificateOnOneLine_data()
@@ -100,8 +108,17 @@ private slots:
 
     // Verification stays on: the built-in certificate is trusted, a stranger's is refused, and
     // the system's authorities stay trusted beside it.
+    // The system's authorities read when the defaults are made, or ahead on their own thread.
+    void verificationStaysOn_data()
+    {
+        QTest::addColumn<bool>("readAhead");
+        QTest::newRow("read when made") << false;
+        QTest::newRow("read ahead") << true;
+    }
+
     void verificationStaysOn()
     {
+        QFETCH(bool, readAhead);
         TlsServer trustedServer(m_trusted.certificate, m_trusted.key);
         TlsServer strangerServer(m_stranger.certificate, m_stranger.key);
         QVERIFY(trustedServer.isListening() && strangerServer.isListening());
@@ -113,6 +130,8 @@ private slots:
 
         VantelSDK::DeploymentSettings::setValue("tls_ca_certificate",
                                                 QString::fromLatin1(m_trusted.pem).remove('\n'));
+        if (readAhead)
+            ZivivodeUtils::prepareSslDefaults();
         ZivivodeUtils::configureSslDefaults();
         const QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         QCOMPARE(configuration.peerVerifyMode(), QSslSocket::VerifyPeer);

@@ -1,6 +1,7 @@
 #include "core/vapplication.h"
 #include "fakebackend.h"
 #include "logcapture.h"
+#include "testwaits.h"
 #include "metrics/metricssender.h"
 #include "settings/sdksettings.h"
 #include "windowfixtures/traylog.h"
@@ -298,6 +299,38 @@ private slots:
         settle();
         QVERIFY(!previous);
         QVERIFY(!tray);
+    }
+
+    // Work held for the first window waits until a window has drawn a frame, then runs in the
+    // order it came; work whose context is gone is dropped; after that, work runs at once.
+    void workWaitsForTheFirstFrame()
+    {
+        QStringList done;
+        m_controller->holdUntilFirstWindow();
+        QVERIFY(m_controller->holdsForFirstWindow());
+        m_controller->afterFirstWindow(nullptr, [&done] { done << QStringLiteral("first"); });
+        auto *gone = new QObject;
+        m_controller->afterFirstWindow(gone, [&done] { done << QStringLiteral("gone"); });
+        QObject context;
+        m_controller->afterFirstWindow(&context, [&done] { done << QStringLiteral("second"); });
+        delete gone;
+        QCoreApplication::processEvents();
+        QVERIFY(done.isEmpty());
+
+        QSignalSpy drawn(m_controller, &WindowController::firstWindowDrawn);
+        m_controller->openUpdateWindow();
+        QQuickWindow *window = m_controller->currentWindow();
+        QVERIFY(window);
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        QVERIFY(done.isEmpty());
+        QVERIFY(drawn.wait(ZivivodeTest::EventTimeout));
+        QVERIFY(frames.count() >= 1);
+        QCOMPARE(done, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+        QVERIFY(!m_controller->holdsForFirstWindow());
+
+        m_controller->afterFirstWindow(nullptr, [&done] { done << QStringLiteral("later"); });
+        QCOMPARE(done.last(), QStringLiteral("later"));
+        QCOMPARE(drawn.count(), 1);
     }
 
     // When not even the error window opens, the window the user has stays; with none at all the

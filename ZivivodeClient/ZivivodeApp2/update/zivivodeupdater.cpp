@@ -444,6 +444,8 @@ void ZivivodeUpdater::startUpdater()
     qCDebug(lcZivivodeUpdater).noquote() << "Program: " << program;
     qCDebug(lcZivivodeUpdater).noquote() << "Work dir: " << folder;
 
+    // The launcher the finisher starts again reads the settings from the file.
+    VantelSDK::VApplication::instance().settingsManager()->settingsSync();
     if (!QProcess::startDetached(program, arguments, folder)) {
         // The launcher stays as it is: nothing was replaced.
         qCCritical(lcZivivodeUpdater).noquote() << "Can't start the updater" << program;

@@ -7,7 +7,31 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+#include <future>
+
 namespace ZivivodeUtils {
+
+namespace {
+
+std::shared_future<QList<QSslCertificate>> &systemAuthorities()
+{
+    static std::shared_future<QList<QSslCertificate>> authorities;
+    return authorities;
+}
+
+QString builtInCertificate()
+{
+    return VantelSDK::DeploymentSettings::value(QStringLiteral("tls_ca_certificate"));
+}
+
+} // namespace
+
+void prepareSslDefaults()
+{
+    if (systemAuthorities().valid() || builtInCertificate().trimmed().isEmpty())
+        return;
+    systemAuthorities() = std::async(std::launch::async, [] { return QSslConfiguration::systemCaCertificates(); }).share();
+}
 
 QSslCertificate certificateFromPem(const QString &pem)
 {
@@ -30,7 +54,7 @@ void configureSslDefaults()
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
 
-    const QString pem = VantelSDK::DeploymentSettings::value(QStringLiteral("tls_ca_certificate"));
+    const QString pem = builtInCertificate();
     if (!pem.trimmed().isEmpty()) {
         const QSslCertificate certificate = certificateFromPem(pem);
         if (certificate.isNull()) {
@@ -40,7 +64,8 @@ void configureSslDefaults()
             // are put in the list too.
             QList<QSslCertificate> authorities = configuration.caCertificates();
             QSet<QSslCertificate> known(authorities.cbegin(), authorities.cend());
-            const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+            const QList<QSslCertificate> system = systemAuthorities().valid() ? systemAuthorities().get()
+                                                                               : QSslConfiguration::systemCaCertificates();
             for (const QSslCertificate &authority : system + QList<QSslCertificate>{certificate}) {
                 if (!known.contains(authority)) {
                     known.insert(authority);

@@ -95,6 +95,7 @@ bool UrlSchemeRegistrar::registerScheme() const
         qCWarning(lcZivivodeUtils) << "Cannot write" << path << ":" << file.errorString();
         return false;
     }
+    qCInfo(lcZivivodeUtils).noquote() << "URL scheme handler entry written:" << path;
 
     const QString mimeType = QStringLiteral("x-scheme-handler/") + m_scheme;
     auto *process = new QProcess;

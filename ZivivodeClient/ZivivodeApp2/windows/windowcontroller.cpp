@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #include <malloc.h>
 
@@ -24,6 +25,9 @@ Q_LOGGING_CATEGORY(lcWindowController, "WindowController")
 namespace {
 const char *const trayDocument = "qrc:/qml/UI/SystemTrayIcon.qml";
 const char *const errorDocument = "qrc:/qml/FileErrorWindow/FileErrorWindow.qml";
+// Held work goes this long after the first window was made even when no window has drawn (a
+// platform that never exposes it).
+constexpr int FirstFrameFallbackMs = 10000;
 } // namespace
 
 WindowController *WindowController::instance()
@@ -40,11 +44,64 @@ void WindowController::setEngine(QQmlEngine *engine)
     m_engine = engine;
 }
 
+void WindowController::holdUntilFirstWindow()
+{
+    m_holding = true;
+}
+
+void WindowController::afterFirstWindow(QObject *context, std::function<void()> work)
+{
+    if (!m_holding) {
+        work();
+        return;
+    }
+    m_heldWork.append({QPointer<QObject>(context), context != nullptr, std::move(work)});
+}
+
+void WindowController::watchFirstFrame(QQuickWindow *window)
+{
+    if (!m_holding)
+        return;
+    // Drawn on the render thread; the work runs on this one.
+    connect(window, &QQuickWindow::frameSwapped, this, &WindowController::releaseHeldWork, Qt::QueuedConnection);
+    QTimer::singleShot(FirstFrameFallbackMs, this, [this] {
+        if (m_holding)
+            qCWarning(lcWindowController) << "No window has been drawn yet; the start-up goes on without waiting";
+        releaseHeldWork();
+    });
+}
+
+void WindowController::releaseHeldWork()
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    qCInfo(lcWindowController) << "First window drawn";
+    const QVector<HeldWork> held = std::exchange(m_heldWork, {});
+    for (const HeldWork &entry : held) {
+        if (!entry.hasContext || entry.context)
+            entry.work();
+    }
+    emit firstWindowDrawn();
+}
+
 void WindowController::openLoginWindow() { openWindow("qrc:/qml/LoginWindow/LoginWindow.qml"); }
 void WindowController::openJwtLoginWindow() { openWindow("qrc:/qml/JwtLoginWindow/JwtLoginWindow.qml"); }
 void WindowController::openErrorWindow() { openWindow(errorDocument); }
 void WindowController::openGameStartErrorWindow() { openWindow("qrc:/qml/ErrorWindows/GameStartErrorWindow.qml"); }
-void WindowController::openUpdateWindow() { openWindow("qrc:/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml"); }
+void WindowController::openUpdateWindow() { loadWindow(updateWindowUrl(), true); }
+
+QUrl WindowController::updateWindowUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml"));
+}
+
+void WindowController::preloadWindow(const QUrl &url)
+{
+    if (!m_engine)
+        return;
+    m_preloaded.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, this));
+}
 void WindowController::openSteamLoginWindow() { openWindow("qrc:/qml/SteamLoginWindow/SteamLoginWindow.qml"); }
 void WindowController::openDravoLoginWindow() { openWindow("qrc:/qml/DravoLoginWindow/DravoLoginWindow.qml"); }
 void WindowController::openMailLoginWindow() { openWindow("qrc:/qml/MailruLoginWindow/MailruLoginWindow.qml"); }
@@ -146,12 +203,18 @@ void WindowController::onWindowStatus(QQmlComponent *component, const QUrl &url,
         }
         return;
     }
+    // Documents compiled ahead for this window have served.
+    for (const QPointer<QQmlComponent> &preloaded : std::exchange(m_preloaded, {})) {
+        if (preloaded)
+            preloaded->deleteLater();
+    }
     // The window it replaces (and the tray icon, but for the main window) goes only now that
     // this one exists.
     if (releasesTray)
         releaseTrayIcon();
     releaseWindow(true);
     m_window = window;
+    watchFirstFrame(window);
     const QList<QScreen *> screens = QGuiApplication::screens();
     QScreen *target = nullptr;
     if (screens.size() > 1) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QUrl>
+#include <QVector>
 
 #include <functional>
 
@@ -55,8 +56,25 @@ public:
     QQuickWindow *currentWindow() const { return m_window; }
     QObject *trayIcon() const { return m_trayIcon; }
 
+    // Starts compiling a window document on the engine's loader thread (the start-up does it
+    // while it waits for the network), so that opening that window later finds it compiled. The
+    // compiled document is kept until the next window has been opened.
+    void preloadWindow(const QUrl &url);
+    static QUrl updateWindowUrl();
+
+    // Work the first window does not need: once the start-up has called holdUntilFirstWindow(),
+    // afterFirstWindow() keeps it until a window has drawn its first frame (or, should none ever
+    // draw, a little while after the first one was made), then runs it in the order it came, on
+    // the GUI thread. Without the hold, or once released, the work runs at once. Work whose
+    // context object is gone is dropped.
+    void holdUntilFirstWindow();
+    void afterFirstWindow(QObject *context, std::function<void()> work);
+    bool holdsForFirstWindow() const { return m_holding; }
+
 signals:
     void showMessage();
+    // The held work has been released (a window drew its first frame).
+    void firstWindowDrawn();
     // A window document could not be opened (logged, and the error window asked for).
     void windowFailedToOpen(const QUrl &url, const QString &reason);
 
@@ -73,9 +91,20 @@ private:
     void releaseTrayIcon();
     void releaseWindow(bool close);
     bool canHideToTray() const;
+    void watchFirstFrame(QQuickWindow *window);
+    void releaseHeldWork();
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     QPointer<QObject> m_trayIcon;
+    QVector<QPointer<QQmlComponent>> m_preloaded;
     bool m_trayPending = false;
+    bool m_holding = false;
+    struct HeldWork
+    {
+        QPointer<QObject> context;
+        bool hasContext;
+        std::function<void()> work;
+    };
+    QVector<HeldWork> m_heldWork;
 };

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+459"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+471"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>تعذّر الاتصال بالخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
     </message>
@@ -736,7 +736,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 يُرجى تعطيل برنامج مكافحة الفيروسات أو إعادة تثبيت Zivivode باستخدام برنامج التثبيت.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>تعذّر بدء التحديث. يُرجى إعادة تثبيت Zivivode باستخدام برنامج التثبيت.</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+459"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+471"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>无法连接到服务器。请检查网络连接，然后重试。</translation>
     </message>
@@ -736,7 +736,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 请尝试禁用杀毒软件，或使用安装程序重新安装 Zivivode。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>无法启动更新。请尝试使用安装程序重新安装 Zivivode。</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+459"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+471"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>
@@ -736,7 +736,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 바이러스 백신 프로그램을 끄거나 설치 프로그램으로 Zivivode를 다시 설치해 보세요.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>업데이트를 시작할 수 없습니다. 설치 프로그램으로 Zivivode를 다시 설치해 보세요.</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+459"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+471"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>無法連線到伺服器。請檢查網際網路連線，然後再試一次。</translation>
     </message>
@@ -736,7 +736,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 請嘗試停用防毒軟體，或使用安裝程式重新安裝 Zivivode。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>無法開始更新。請嘗試使用安裝程式重新安裝 Zivivode。</translation>
     </message>

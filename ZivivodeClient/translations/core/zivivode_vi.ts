@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+288"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
         <source>Error</source>
         <translation>Lỗi</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+459"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+471"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Không thể kết nối với máy chủ. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
     </message>
@@ -736,7 +736,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 Vui lòng thử tắt chương trình diệt virus hoặc cài đặt lại Zivivode bằng trình cài đặt.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>Không thể bắt đầu cập nhật. Vui lòng thử cài đặt lại Zivivode bằng trình cài đặt.</translation>
     </message>

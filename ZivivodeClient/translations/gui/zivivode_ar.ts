@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1 ي %2 س %3 د </translation>
     </message>
@@ -812,7 +812,7 @@ Please, try again.</source>
         <translation>فشل تشغيل اللعبة: عنوان URL للعبة غير صالح. يُرجى التواصل مع الدعم.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>لا يمكن إغلاق المشغّل أثناء تشغيل اللعبة</translation>
     </message>

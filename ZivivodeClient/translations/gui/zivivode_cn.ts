@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1天 %2小时 %3分 </translation>
     </message>
@@ -812,7 +812,7 @@ Please, try again.</source>
         <translation>游戏启动失败：游戏 URL 无效。请联系客服。</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>游戏运行时无法关闭启动器</translation>
     </message>

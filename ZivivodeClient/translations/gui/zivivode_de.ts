@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1 T %2 Std %3 Min </translation>
     </message>
@@ -812,7 +812,7 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>Das Spiel konnte nicht gestartet werden: ungültige Spiel-URL. Bitte wenden Sie sich an den Support.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Der Launcher kann nicht geschlossen werden, während das Spiel läuft</translation>
     </message>

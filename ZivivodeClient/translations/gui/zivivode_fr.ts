@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1 j %2 h %3 min </translation>
     </message>
@@ -812,7 +812,7 @@ Veuillez réessayer.</translation>
         <translation>Échec du lancement du jeu&#xa0;: URL du jeu non valide. Veuillez contacter l&apos;assistance.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Impossible de fermer le lanceur pendant que le jeu est en cours d&apos;exécution</translation>
     </message>

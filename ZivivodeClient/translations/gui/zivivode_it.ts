@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1 g %2 h %3 min </translation>
     </message>
@@ -812,7 +812,7 @@ Riprovare.</translation>
         <translation>Avvio del gioco non riuscito: URL del gioco non valido. Contattare l&apos;assistenza.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Impossibile chiudere il launcher mentre il gioco è in esecuzione</translation>
     </message>

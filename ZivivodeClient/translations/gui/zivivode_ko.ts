@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1일 %2시간 %3분 </translation>
     </message>
@@ -812,7 +812,7 @@ Please, try again.</source>
         <translation>게임을 시작하지 못했습니다. 게임 URL이 올바르지 않습니다. 고객 지원에 문의하세요.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>게임 실행 중에는 런처를 닫을 수 없습니다</translation>
     </message>

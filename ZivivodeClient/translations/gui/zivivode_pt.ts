@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1 d %2 h %3 min </translation>
     </message>
@@ -812,7 +812,7 @@ Tente novamente.</translation>
         <translation>Não foi possível iniciar o jogo: URL do jogo inválido. Contacte o suporte.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Não é possível fechar o launcher enquanto o jogo está em execução</translation>
     </message>

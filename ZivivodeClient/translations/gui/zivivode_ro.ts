@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1 z %2 h %3 min </translation>
     </message>
@@ -812,7 +812,7 @@ Please, try again.</source>
         <translation>Pornirea jocului a eșuat: URL-ul jocului nu este valid. Contactați asistența.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Launcherul nu poate fi închis cât timp jocul rulează</translation>
     </message>

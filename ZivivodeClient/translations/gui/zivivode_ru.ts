@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1 д %2 ч %3 мин </translation>
     </message>
@@ -812,7 +812,7 @@ Please, try again.</source>
         <translation>Не удалось запустить игру: неверный адрес игры. Обратитесь в службу поддержки.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Нельзя закрыть лаунчер, пока запущена игра</translation>
     </message>

@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1 วัน %2 ชม. %3 นาที </translation>
     </message>
@@ -812,7 +812,7 @@ Please, try again.</source>
         <translation>เริ่มเกมไม่สำเร็จ: URL ของเกมไม่ถูกต้อง โปรดติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>ไม่สามารถปิดลันเชอร์ขณะที่เกมกำลังทำงาน</translation>
     </message>

@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1 g %2 sa %3 dk </translation>
     </message>
@@ -812,7 +812,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Oyun başlatılamadı: Geçersiz oyun URL&apos;si. Lütfen destek ekibiyle iletişime geçin.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Oyun çalışırken başlatıcı kapatılamaz</translation>
     </message>

@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1天 %2小時 %3分 </translation>
     </message>
@@ -812,7 +812,7 @@ Please, try again.</source>
         <translation>遊戲啟動失敗：遊戲 URL 無效。請聯絡客服。</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>遊戲執行期間無法關閉啟動器</translation>
     </message>

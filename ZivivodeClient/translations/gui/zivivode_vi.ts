@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+323"/>
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+340"/>
         <source>%1d %2h %3m </source>
         <translation>%1 ngày %2 giờ %3 phút </translation>
     </message>
@@ -812,7 +812,7 @@ Vui lòng thử lại.</translation>
         <translation>Không thể khởi động trò chơi: URL trò chơi không hợp lệ. Vui lòng liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Không thể đóng trình khởi chạy khi trò chơi đang chạy</translation>
     </message>

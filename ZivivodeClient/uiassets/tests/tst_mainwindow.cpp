@@ -379,6 +379,26 @@ private slots:
         QCOMPARE(screen(), QString());
     }
 
+    // The settings window, with its sections and dialogs, is made only when it is asked for, once.
+    void settingsWindowMadeWhenAskedFor()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        QVERIFY(!find("settings_window"));
+        QMetaObject::invokeMethod(m_window, "zivivodeSettingsClicked");
+        auto *settingsWindow = qobject_cast<QQuickWindow *>(find("settings_window"));
+        QVERIFY(settingsWindow);
+        QTRY_VERIFY(settingsWindow->isVisible());
+        QVERIFY(find("main_window_shadow")->property("visible").toBool());
+        QMetaObject::invokeMethod(settingsWindow, "cancel");
+        QVERIFY(!settingsWindow->isVisible());
+        QVERIFY(!find("main_window_shadow")->property("visible").toBool());
+        QMetaObject::invokeMethod(m_window, "zivivodeSettingsClicked");
+        QCOMPARE(QmlTestHarness::findAllByName(m_window, QStringLiteral("settings_window")).size(), 1);
+        QTRY_VERIFY(settingsWindow->isVisible());
+        QMetaObject::invokeMethod(settingsWindow, "cancel");
+    }
+
     // The pop-up menus' rows (the user menu's, the Options menu's) read from the layout's side:
     // right to left, each text ends at the menu's right edge where it starts at its left one
     // otherwise, with its status dot before it.

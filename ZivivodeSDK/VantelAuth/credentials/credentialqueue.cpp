@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <memory>
+#include <utility>
 
 namespace VantelSDK {
 
@@ -57,6 +58,7 @@ void CredentialQueue::finish()
         return;
     // After the calls asked for before: writes and removals are not lost at the end of a run. A
     // store that hangs beyond its own time limits is left behind.
+    g_queue->release();
     QThread *thread = g_queue->m_thread;
     g_queue->post([thread] { thread->quit(); });
     thread->wait(SecretServiceCredentialStore::DefaultTimeoutMs * 4);
@@ -66,6 +68,7 @@ bool CredentialQueue::flush(int timeoutMs)
 {
     if (!m_thread->isRunning())
         return true;
+    release();
     auto done = std::make_shared<QSemaphore>();
     post([done] { done->release(); });
     return done->tryAcquire(1, timeoutMs);
@@ -73,7 +76,26 @@ bool CredentialQueue::flush(int timeoutMs)
 
 void CredentialQueue::post(std::function<void()> job)
 {
+    if (m_held) {
+        m_heldJobs.append(std::move(job));
+        return;
+    }
     QMetaObject::invokeMethod(m_worker, std::move(job), Qt::QueuedConnection);
+}
+
+void CredentialQueue::hold()
+{
+    m_held = true;
+}
+
+void CredentialQueue::release()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    const QVector<std::function<void()>> jobs = std::exchange(m_heldJobs, {});
+    for (const std::function<void()> &job : jobs)
+        post(job);
 }
 
 void CredentialQueue::deliver(QPointer<QObject> context, bool hasContext, std::function<void()> handler)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -47,6 +48,12 @@ public:
     // before a store is replaced.
     bool flush(int timeoutMs);
 
+    // While held, the calls asked for wait (in order) until release(); flush() and the end of the
+    // application release them. The launcher holds them until its first window is drawn.
+    void hold();
+    void release();
+    bool isHeld() const { return m_held; }
+
 signals:
     // A write that failed, whoever asked for it: the target and the store's error text.
     void writeFailed(const QString &target, const QString &error);
@@ -66,6 +73,8 @@ private:
 
     QThread *m_thread;
     QObject *m_worker;
+    bool m_held = false;
+    QVector<std::function<void()>> m_heldJobs;
 };
 
 } // namespace VantelSDK

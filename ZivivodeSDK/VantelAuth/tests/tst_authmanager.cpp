@@ -122,6 +122,7 @@ private slots:
     void sessionEndsDuringRefresh();
     void slowKeyringNeverHoldsTheCaller();
     void cannotRemember();
+    void heldCallsWaitInOrder();
 };
 
 void TestAuthManager::signsInWithTheForm()
@@ -779,6 +780,39 @@ void TestAuthManager::cannotRemember()
     VantelSDK::CredentialQueue::instance()->write({QStringLiteral("elsewhere"), QString(), QStringLiteral("x")});
     QVERIFY(InMemoryCredentialStore::waitForQueue());
     QCOMPARE(changed.count(), 2);
+}
+
+// While the queue is held (the launcher's first window is not drawn yet) its calls wait; released,
+// they are made in the order they were asked for; flush() releases them, so none is lost at the end.
+void TestAuthManager::heldCallsWaitInOrder()
+{
+    InMemoryCredentialStore store;
+    VantelSDK::CredentialQueue *queue = VantelSDK::CredentialQueue::instance();
+    const QString target = QStringLiteral("held");
+    queue->hold();
+    QVERIFY(queue->isHeld());
+    queue->write({target, QStringLiteral("first"), QStringLiteral("one")});
+    QObject context;
+    QStringList seen;
+    queue->read(target, &context, [&seen](const VantelSDK::CredentialRecord &record, const VantelSDK::CredentialQueue::Result &) {
+        seen << record.userName;
+    });
+    queue->write({target, QStringLiteral("second"), QStringLiteral("two")});
+    QTest::qWait(200);
+    QVERIFY(seen.isEmpty());
+    QVERIFY(queue->isHeld());
+
+    queue->release();
+    QVERIFY(!queue->isHeld());
+    QVERIFY(InMemoryCredentialStore::waitForQueue());
+    QCOMPARE(seen, QStringList{QStringLiteral("first")});
+    QCOMPARE(store.record(target).userName, QStringLiteral("second"));
+
+    queue->hold();
+    queue->remove(target);
+    QVERIFY(queue->flush(ZivivodeTest::EventTimeout));
+    QVERIFY(!queue->isHeld());
+    QVERIFY(!store.contains(target));
 }
 
 QTEST_MAIN(TestAuthManager)

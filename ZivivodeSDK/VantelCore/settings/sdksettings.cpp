@@ -4,14 +4,18 @@
 #include "settings/settingskeys.h"
 #include "steam_api/steamapi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cstdlib>
 
 namespace VantelSDK {
 
@@ -33,6 +37,19 @@ std::unique_ptr<QSettings> openSettings(const QString &path)
     return settings;
 }
 
+// Whether a stored value is the one about to be written: a value read back from the file is text,
+// so values of other types compare as the text the file holds.
+bool holdsSame(const QVariant &stored, const QVariant &value)
+{
+    if (stored.userType() == value.userType())
+        return stored == value;
+    return stored.canConvert<QString>() && value.canConvert<QString>() && stored.toString() == value.toString();
+}
+
+// The stores alive, saved when the process ends while changes are pending (std::exit included).
+QMutex g_storesMutex;
+QSet<SDKSettings *> g_stores;
+
 } // namespace
 
 QString SettingsKeys::defaultCdnLink()
@@ -43,6 +60,10 @@ QString SettingsKeys::defaultCdnLink()
 SDKSettings::SDKSettings()
     : QObject(nullptr)
 {
+    // Saves are made by the application's event loop, whichever thread made the store.
+    if (const QCoreApplication *application = QCoreApplication::instance())
+        moveToThread(application->thread());
+
     const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (!QDir().mkpath(configFolder))
         qCWarning(lcSettings) << "Cannot create the settings folder" << configFolder;
@@ -79,9 +100,39 @@ SDKSettings::SDKSettings()
 
     if (isNeedMergeOldSettings())
         mergeOldSettings();
+
+    // Registered after the settings object exists, so that the save at exit runs before what the
+    // settings object relies on is torn down.
+    static const bool atExitRegistered = std::atexit(&SDKSettings::saveAllAtExit) == 0;
+    if (!atExitRegistered)
+        qCWarning(lcSettings) << "Pending settings changes cannot be saved at exit";
+    QMutexLocker stores(&g_storesMutex);
+    g_stores.insert(this);
 }
 
-SDKSettings::~SDKSettings() = default;
+SDKSettings::~SDKSettings()
+{
+    {
+        QMutexLocker stores(&g_storesMutex);
+        g_stores.remove(this);
+    }
+    QMutexLocker locker(&m_mutex);
+    if (m_pendingChanges)
+        _sync();
+}
+
+void SDKSettings::saveAllAtExit()
+{
+    QMutexLocker stores(&g_storesMutex);
+    for (SDKSettings *store : qAsConst(g_stores)) {
+        // A thread still inside the store as the process ends keeps it: no save then.
+        if (!store->m_mutex.tryLock(1000))
+            continue;
+        if (store->m_pendingChanges)
+            store->_sync();
+        store->m_mutex.unlock();
+    }
+}
 
 // --- file access (callers hold m_mutex) ---
 
@@ -105,6 +156,7 @@ void SDKSettings::_reopen()
 
 bool SDKSettings::_sync()
 {
+    m_pendingChanges = false;
     m_settings->sync();
     const QSettings::Status status = m_settings->status();
     _reopen();
@@ -120,21 +172,50 @@ bool SDKSettings::_sync()
     }
     qCWarning(lcSettings) << "Cannot write the settings file" << m_filePath
                           << "- changes are kept in memory for this session and written when possible";
+    // Tried again with the next change, at the next settingsSync() and at the end.
+    m_pendingChanges = true;
     return false;
 }
 
-bool SDKSettings::_write(const QString &key, const QVariant &value)
+void SDKSettings::_write(const QString &key, const QVariant &value)
 {
+    if (m_settings->contains(key) && holdsSame(m_settings->value(key), value))
+        return;
     m_settings->setValue(key, value);
-    return _sync();
+    _changed();
 }
 
-bool SDKSettings::_remove(const QString &key)
+void SDKSettings::_remove(const QString &key)
 {
     if (!m_settings->contains(key))
-        return true;
+        return;
     m_settings->remove(key);
-    return _sync();
+    _changed();
+}
+
+void SDKSettings::_changed()
+{
+    m_pendingChanges = true;
+    // The application's thread runs the event loop that saves; without one, the change is saved
+    // now.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || thread() != application->thread()) {
+        _sync();
+        return;
+    }
+    if (m_saveRequested)
+        return;
+    m_saveRequested = true;
+    // One save for every change made before the event loop turns again.
+    QMetaObject::invokeMethod(this, &SDKSettings::savePending, Qt::QueuedConnection);
+}
+
+void SDKSettings::savePending()
+{
+    QMutexLocker locker(&m_mutex);
+    m_saveRequested = false;
+    if (m_pendingChanges)
+        _sync();
 }
 
 QVariant SDKSettings::readValue(const QString &key, const QVariant &defaultValue) const
@@ -251,6 +332,12 @@ bool SDKSettings::settingsSync()
 {
     QMutexLocker locker(&m_mutex);
     return _sync();
+}
+
+bool SDKSettings::hasPendingChanges() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_pendingChanges;
 }
 
 QString SDKSettings::rootPath() const

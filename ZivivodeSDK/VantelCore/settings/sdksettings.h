@@ -19,8 +19,11 @@ namespace VantelSDK {
 // The user's settings: values persisted in "zivivode_settings.ini" in the per-user configuration
 // folder, and session values kept in memory for the running process. Every operation is safe to
 // call from any thread; signals are emitted on the calling thread, outside the store's lock.
-// Every persisted setter writes the file at once; a failed write is logged and the value stays
-// readable from memory.
+// A persisted setter changes the value at once; the file is saved once per batch of changes: at
+// the next turn of the event loop of the store's thread, by settingsSync() (call it before
+// anything outside the process relies on a value), and when the store or the process ends. Setting
+// a value a key already holds writes nothing. A failed save is logged and the values stay readable
+// from memory.
 class VANTELCORE_EXPORT SDKSettings : public QObject
 {
     Q_OBJECT
@@ -34,8 +37,10 @@ public:
 
     // Starts recording the time of user-managed changes ("USER_MANAGED_SETTING_UPDATED").
     void Init();
-    // Writes pending changes to the file; false when the file cannot be written.
+    // Saves pending changes to the file now; false when the file cannot be written.
     bool settingsSync();
+    // Whether changes wait for the next save.
+    bool hasPendingChanges() const;
 
     // The per-user configuration folder, ending in "/".
     QString rootPath() const;
@@ -46,7 +51,7 @@ public:
     QStringList getPathsForAllInstalledGames() const;
     // Forgets every game's folder, temporary folder, made folders and installed mark
     // ("%1.%2.GAME_PATH", "%1.%2.GAME_TEMP_PATH", "%1.%2.GAME_FOLDERS_MADE",
-    // "%1.%2.GAME_INSTALLED"), flushed at once.
+    // "%1.%2.GAME_INSTALLED"), saved at once.
     void removeAllGameInstallations();
     QDateTime getUserManagedSettingsChangeDateTime() const;
     bool hideZivivodeIsEmpty() const;
@@ -201,10 +206,17 @@ private:
     // Callers hold m_mutex.
     QVariant _value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     bool _contains(const QString &key) const;
-    bool _write(const QString &key, const QVariant &value);
-    bool _remove(const QString &key);
+    // Changes the value (nothing when the key holds it already) and asks for a save.
+    void _write(const QString &key, const QVariant &value);
+    void _remove(const QString &key);
+    void _changed();
     bool _sync();
     void _reopen();
+
+    // Saves what the last changes left pending (the save asked for by _changed).
+    void savePending();
+    // Saves every store still alive with changes pending: the process is ending.
+    static void saveAllAtExit();
 
     QVariant readValue(const QString &key, const QVariant &defaultValue = QVariant()) const;
     bool containsKey(const QString &key) const;
@@ -215,6 +227,8 @@ private:
     static QString perGameKey(const QString &keyTemplate, qlonglong gameId, const QString &regionCode);
 
     mutable QMutex m_mutex;
+    bool m_pendingChanges = false;
+    bool m_saveRequested = false;
     QString m_rootPath;
     QString m_filePath;
     std::unique_ptr<QSettings> m_settings;

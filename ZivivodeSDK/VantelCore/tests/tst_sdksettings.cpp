@@ -1,4 +1,5 @@
 #include "config/deploymentsettings.h"
+#include "core/vapplication.h"
 #include "settings/sdksettings.h"
 #include "settings/settingskeys.h"
 #include "steam_api/steamapitesting.h"
@@ -7,10 +8,12 @@
 #include <QtTest>
 
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -19,6 +22,8 @@ using VantelSDK::SDKSettings;
 namespace Keys = VantelSDK::SettingsKeys;
 
 using SettingsWrite = std::function<void(SDKSettings &)>;
+
+const char *const ChangeAndEnd = "--change-and-end";
 using SettingsRead = std::function<QVariant(const SDKSettings &)>;
 Q_DECLARE_METATYPE(SettingsWrite)
 Q_DECLARE_METATYPE(SettingsRead)
@@ -70,6 +75,51 @@ bool makeReadOnly(const QString &folder, QString *why)
         return false;
     }
     return true;
+}
+
+// Counts the saves of the settings file: each one puts a new copy in its place (renamed onto it,
+// or linked there when it did not exist).
+class SaveCounter
+{
+public:
+    SaveCounter()
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(configFolder()).constData(), IN_MOVED_TO | IN_CREATE);
+    }
+    ~SaveCounter()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool isValid() const { return m_fd >= 0; }
+    // The saves seen so far.
+    int saves()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char *p = buffer; p < buffer + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                if (event->len > 0 && qstrcmp(event->name, "zivivode_settings.ini") == 0)
+                    ++m_saves;
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_saves;
+    }
+
+private:
+    int m_fd;
+    int m_saves = 0;
+};
+
+// The file as a reader outside this process sees it (QSettings objects of one process share
+// their unsaved changes).
+QByteArray fileText()
+{
+    return ZivivodeTest::readFile(settingsFile());
 }
 
 void makeWritable(const QString &folder)
@@ -283,7 +333,7 @@ private slots:
         QCOMPARE(settings.getPathsForAllInstalledGames(), QStringList({QStringLiteral("/games/a"), QStringLiteral("/games/b")}));
         QCOMPARE(settings.getAllGameTempPaths(), QStringList{QStringLiteral("/tmp/a")});
 
-        // Removals reach the file at once, like every other change.
+        // Removals are saved like every other change.
         settings.removeGamePath(1, QStringLiteral("eu"));
         settings.removeGameTempPath(1, QStringLiteral("eu"));
         QVERIFY(!storedValue(QStringLiteral("1.eu.GAME_PATH")).isValid());
@@ -450,6 +500,76 @@ private slots:
         QVERIFY(!SteamApi::utils());
     }
 
+    // Changes made in one go are saved once, when the event loop turns; a value a key already
+    // holds writes nothing; settingsSync() saves at once.
+    void changesSavedOncePerBatch()
+    {
+        SDKSettings settings;
+        settings.setLanguageCode(QStringLiteral("de"));
+        QVERIFY(settings.settingsSync());
+        SaveCounter counter;
+        QVERIFY(counter.isValid());
+
+        settings.setLanguageCode(QStringLiteral("fr"));
+        settings.setPort(7300);
+        settings.setCurrentGameId(12);
+        settings.setGamePath(12, QStringLiteral("eu"), QStringLiteral("/games/twelve"));
+        settings.setGameInstalled(12, QStringLiteral("eu"), true);
+        settings.setRegionCode(12, QStringLiteral("eu"));
+        settings.setZivivodeFirstLaunch(false);
+        settings.setHideEmail(true);
+        settings.setLanguageCode(QStringLiteral("it"));
+        QVERIFY(settings.hasPendingChanges());
+        QVERIFY(fileText().contains("LANGUAGE=de"));
+        QTRY_VERIFY(!settings.hasPendingChanges());
+        const QByteArray text = fileText();
+        for (const char *line : {"LANGUAGE=it", "PORT=7300", "GAME_ID=12", "12.eu.GAME_PATH=/games/twelve",
+                                 "12.eu.GAME_INSTALLED=true", "12.REGION_CODE=eu", "IS_FIRST_LAUNCH=false",
+                                 "HIDE_EMAIL=true"})
+            QVERIFY2(text.contains(line), line);
+        QCOMPARE(counter.saves(), 1);
+
+        // The same values again, also as the text a new store reads back: nothing to save.
+        SDKSettings reopened;
+        reopened.setLanguageCode(QStringLiteral("it"));
+        reopened.setPort(7300);
+        reopened.setCurrentGameId(12);
+        reopened.setGameInstalled(12, QStringLiteral("eu"), true);
+        reopened.setZivivodeFirstLaunch(false);
+        QVERIFY(!reopened.hasPendingChanges());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(counter.saves(), 1);
+
+        settings.setPort(7400);
+        QVERIFY(settings.settingsSync());
+        QVERIFY(!settings.hasPendingChanges());
+        QVERIFY(fileText().contains("PORT=7400"));
+        QCOMPARE(counter.saves(), 2);
+    }
+
+    // A process that ends normally before its event loop turns (returning from main, or through
+    // exit()) still saves its changes.
+    void pendingChangesSavedAtExit_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("return from main") << QStringLiteral("return");
+        QTest::newRow("exit()") << QStringLiteral("exit");
+    }
+
+    void pendingChangesSavedAtExit()
+    {
+        QFETCH(QString, ending);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(ChangeAndEnd), ending});
+        QVERIFY(child.waitForFinished(ZivivodeTest::EventTimeout));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        const QByteArray text = fileText();
+        QVERIFY2(text.contains("LANGUAGE=" + ending.toLatin1()), text.constData());
+        QVERIFY2(text.contains("PORT=7500"), text.constData());
+    }
+
     void concurrentUse()
     {
         SDKSettings settings;
@@ -482,5 +602,30 @@ private:
     QString m_workFolder;
 };
 
-QTEST_GUILESS_MAIN(TestSDKSettings)
+// The child of pendingChangesSavedAtExit: changes the launcher's own store and ends at once.
+int changeAndEnd(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("VantelTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("SettingsStore"));
+    const QString ending = QString::fromLatin1(argv[2]);
+    SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    settings->setLanguageCode(ending);
+    settings->setPort(7500);
+    if (!settings->hasPendingChanges())
+        return 2;
+    if (ending == QLatin1String("exit"))
+        std::exit(0);
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], ChangeAndEnd) == 0)
+        return changeAndEnd(argc, argv);
+    QCoreApplication application(argc, argv);
+    TestSDKSettings test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_sdksettings.moc"

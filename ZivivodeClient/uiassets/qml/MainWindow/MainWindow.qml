@@ -244,7 +244,7 @@ VWindow {
     function zivivodeSettingsClicked() {
         trackUiEvent("Push Settings")
         shadow.visible = true
-        settingsWindow.showCentered(mainWindowRoot)
+        _settingsWindow().showCentered(mainWindowRoot)
     }
 
     function logoutClicked() {
@@ -615,7 +615,7 @@ VWindow {
     Connections {
         target: DeepLinkManager
         function onDeepLinkReceived() {
-            if (settingsWindow.visible)
+            if (settingsWindow && settingsWindow.visible)
                 settingsWindow.hide()
             openWindowByLink()
         }
@@ -681,13 +681,25 @@ VWindow {
     }
     property alias shadowVisible: shadow.visible
 
-    SettingsWindow {
-        id: settingsWindow
-        transientParent: mainWindowRoot
-        onClosed: {
-            shadow.visible = false
-            if (mainWindowRoot._content)
-                mainWindowRoot._content.refreshUserName()
+    // The settings window (with its sections and dialogs) is made the first time it is asked for.
+    property var settingsWindow: null
+
+    function _settingsWindow() {
+        if (!settingsWindow)
+            settingsWindow = settingsWindowComponent.createObject(mainWindowRoot)
+        return settingsWindow
+    }
+
+    Component {
+        id: settingsWindowComponent
+
+        SettingsWindow {
+            transientParent: mainWindowRoot
+            onClosed: {
+                shadow.visible = false
+                if (mainWindowRoot._content)
+                    mainWindowRoot._content.refreshUserName()
+            }
         }
     }
 

@@ -15,6 +15,8 @@ Item {
 
     property string groupId: ""
     property string size: ""
+    // Whether the row shows the group (set by the row); a group out of view does not switch.
+    property bool inView: true
     property var banners: []
     // The main window: store window and screen, query items, full-screen video.
     property var mainWindow: null
@@ -31,6 +33,9 @@ Item {
     readonly property bool pointerInside: groupHover.containsMouse
     readonly property alias carousel: carousel
     readonly property bool rtl: ZivivodeManager.lang.rtl
+    // Someone can see the group switch: it is in view and its window shows.
+    readonly property bool _onScreen: inView && Window.visibility !== Window.Hidden
+                                      && Window.visibility !== Window.Minimized
     property int _randomPart: 0
     property bool _autoSwitchArmed: false
 
@@ -46,6 +51,17 @@ Item {
     function previous() {
         if (carousel.count > 1)
             carousel.decrementCurrentIndex()
+    }
+
+    // The automatic switch shows the next banner at once: sliding it in would redraw the whole
+    // window for every step of the move, every few seconds for as long as the page is open.
+    function advance() {
+        if (carousel.count < 2)
+            return
+        var duration = carousel.highlightMoveDuration
+        carousel.highlightMoveDuration = 0
+        carousel.incrementCurrentIndex()
+        carousel.highlightMoveDuration = duration
     }
 
     function restartAutoSwitch() {
@@ -134,8 +150,8 @@ Item {
         interval: 4000 + group._randomPart
         repeat: true
         onTriggered: {
-            if (!group.videoPlayer)
-                group.next()
+            if (!group.videoPlayer && group._onScreen)
+                group.advance()
         }
     }
 
@@ -312,6 +328,7 @@ Item {
                             }
 
                             Timer {
+                                objectName: "advertising_banner_countdown"
                                 interval: 1000
                                 repeat: true
                                 triggeredOnStart: true

@@ -131,6 +131,7 @@ Item {
                 banners: model.banners || []
                 mainWindow: row.mainWindow
                 rawStyle: row.style
+                inView: x + width > list.contentX && x < list.contentX + list.width
                 onArrowsWanted: row._groupWantsArrows(wanted)
                 Component.onDestruction: if (pointerInside) row._groupWantsArrows(false)
             }

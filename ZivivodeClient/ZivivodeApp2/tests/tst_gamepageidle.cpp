@@ -1,0 +1,110 @@
+// The main window on the game page, left alone after sign-in: it draws only when what it shows
+// changes. The launcher's own start-up, hub and windows against the demo project (the game page of
+// Pocket Orbit with its banner carousel), drawn through Mesa's OpenGL on a private X server as the
+// launcher draws.
+
+#include "windows/windowcontroller.h"
+
+#include "launcherwindows.h"
+
+#include "qmltestharness.h"
+#include "qmlwarninglog.h"
+#include "xvfbserver.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+#include <QtWebEngine/qtwebengineglobal.h>
+
+#include <atomic>
+
+#include <unistd.h>
+
+namespace {
+
+// Counts the frames a window draws (on its render thread).
+class FrameCounter
+{
+public:
+    explicit FrameCounter(QQuickWindow *window)
+    {
+        m_connection = QObject::connect(window, &QQuickWindow::frameSwapped, [this] { ++m_frames; });
+    }
+    ~FrameCounter() { QObject::disconnect(m_connection); }
+    int frames() const { return m_frames; }
+
+private:
+    std::atomic<int> m_frames{0};
+    QMetaObject::Connection m_connection;
+};
+
+} // namespace
+
+class tst_GamePageIdle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void idlePageDrawsOnlyItsChanges();
+
+private:
+    QObject *find(const char *name) const { return QmlTestHarness::findByName(m_window, QLatin1String(name)); }
+
+    LauncherWindows m_launcher;
+    QQuickWindow *m_window = nullptr;
+};
+
+void tst_GamePageIdle::initTestCase()
+{
+    m_launcher.start(false);
+    m_launcher.signIn();
+    m_window = m_launcher.mainWindow();
+    QVERIFY(m_window);
+    QTRY_COMPARE(m_window->property("screenName").toString(), QStringLiteral("gameScreen"));
+}
+
+void tst_GamePageIdle::cleanupTestCase()
+{
+    m_launcher.stop();
+    QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+}
+
+// Two automatic banner changes in a row, and what the window draws meanwhile: at least a frame for
+// each change (it shows), and no more than a frame or two a second over the whole time.
+void tst_GamePageIdle::idlePageDrawsOnlyItsChanges()
+{
+    // The banners come in after the page.
+    QObject *carousel = nullptr;
+    QTRY_VERIFY((carousel = find("advertising_banner_carousel")) && carousel->property("count").toInt() >= 2);
+    QObject *timer = find("advertising_banner_timer");
+    QVERIFY(timer);
+    QTRY_VERIFY(timer->property("running").toBool());
+    QmlTestHarness::waitUntilSettled(m_window);
+
+    FrameCounter counter(m_window);
+    QSignalSpy changes(carousel, SIGNAL(currentIndexChanged()));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(QTest::qWaitFor([&changes] { return changes.count() >= 2; }, ZivivodeTest::EventTimeout));
+    // Both changes have been drawn.
+    QTRY_VERIFY(counter.frames() >= 2);
+    const double seconds = clock.elapsed() / 1000.0;
+    const int frames = counter.frames();
+    QVERIFY2(frames <= 2 * seconds,
+             qPrintable(QStringLiteral("%1 frames in %2 s for %3 banner changes").arg(frames).arg(seconds).arg(changes.count())));
+    QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+}
+
+int main(int argc, char **argv)
+{
+    // Chromium's sandbox cannot start for root, under which the tests may run.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngine::initialize();
+    return execTestOnXvfb<tst_GamePageIdle>(argc, argv);
+}
+
+#include "tst_gamepageidle.moc"

@@ -1,0 +1,193 @@
+// What the game page's banner row draws while nobody touches it, through Mesa's OpenGL on a
+// private X server, on the real banners receiver and model: a group changes its banner only while
+// it is in view, and each change is one frame, not a slide of many; a sale countdown draws only
+// when the time it shows changes.
+
+#include "fixturetypes.h"
+#include "newsscreensfixture.h"
+#include "qmltestharness.h"
+#include "qmlwarninglog.h"
+#include "xvfbserver.h"
+
+#include "news/bannersreceiver.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+const QString ListUrl = QStringLiteral("qrc:/qml/MainWindow/AdBanners/HorisontalListView.qml");
+
+// Stands in for the main window.
+const QByteArray MainWindowQml =
+    "import QtQuick 2.10\n"
+    "import QtQuick.Window 2.13\n"
+    "import \"qrc:/qml/MainWindow/GamePageState.js\" as State\n"
+    "Window {\n"
+    "    width: 1000; height: 625\n"
+    "    function openStoreWindow(game, sku) {}\n"
+    "    function openStoreScreen() {}\n"
+    "    function getUrlQueryItem(url, item) { return State.urlQueryItem(url, item) }\n"
+    "}\n";
+
+// Counts the frames a window draws (on its render thread).
+class FrameCounter
+{
+public:
+    explicit FrameCounter(QQuickWindow *window)
+    {
+        m_connection = QObject::connect(window, &QQuickWindow::frameSwapped, [this] { ++m_frames; });
+        m_clock.start();
+    }
+    ~FrameCounter() { QObject::disconnect(m_connection); }
+    int frames() const { return m_frames; }
+    // No more than a frame or two a second since the count began.
+    bool fewFrames() const { return m_frames <= 2 * m_clock.elapsed() / 1000.0; }
+    QString report() const { return QStringLiteral("%1 frames in %2 ms").arg(m_frames).arg(m_clock.elapsed()); }
+
+private:
+    std::atomic<int> m_frames{0};
+    QElapsedTimer m_clock;
+    QMetaObject::Connection m_connection;
+};
+
+} // namespace
+
+class TestBannerFrames : public QObject
+{
+    Q_OBJECT
+
+private:
+    QmlTestHarness *m_harness = nullptr;
+    NewsScreensFixture *m_fixture = nullptr;
+    QObject *m_mainWindow = nullptr;
+
+    QObject *fixture(const char *name) const { return m_harness->fixture(QLatin1String(name)); }
+    QObject *game() const
+    {
+        return fixture("ZivivodeManager")->property("gamesController").value<QObject *>()->property("currentGame").value<QObject *>();
+    }
+
+    QObject *createQml(const QByteArray &qml) { return m_harness->createFromData(qml, QStringLiteral("qrc:/fixtures/Inline.qml")); }
+
+    // The row over the given groups, 760 x 269, in the host window, drawn and settled.
+    QQuickItem *bannerRow(BannersReceiver *receiver)
+    {
+        const QVariantMap style = fixture("UIStyleManager")->property("style").toMap();
+        auto *row = qobject_cast<QQuickItem *>(m_harness->create(ListUrl, {
+            {QStringLiteral("model"), QVariant::fromValue<QObject *>(receiver->model())},
+            {QStringLiteral("mainWindow"), QVariant::fromValue(m_mainWindow)},
+            {QStringLiteral("style"), style.value(QStringLiteral("default_game_page")).toMap().value(QStringLiteral("banner_component"))}}));
+        if (row) {
+            row->setSize(QSizeF(760, 269));
+            QmlTestHarness::waitUntilSettled(row->window());
+        }
+        return row;
+    }
+
+    static QObject *find(QObject *root, const char *name) { return QmlTestHarness::findByName(root, QLatin1String(name)); }
+
+private slots:
+    void init()
+    {
+        QmlWarningLog::instance()->take();
+        m_fixture = new NewsScreensFixture;
+        m_harness = new QmlTestHarness;
+        QObject *current = createQml("import QtQml 2.2\nFixtureGame {}\n");
+        current->setProperty("id", NewsScreensFixture::GameId);
+        fixture("ZivivodeManager")->property("gamesController").value<QObject *>()->setProperty("currentGame", QVariant::fromValue(current));
+        m_mainWindow = createQml(MainWindowQml);
+    }
+
+    void cleanup()
+    {
+        delete m_harness;
+        m_harness = nullptr;
+        delete m_fixture;
+        m_fixture = nullptr;
+        QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+    }
+
+    // Two wide groups of one banner fill the row; the third, of three banners, lies beyond its
+    // right edge. Its switching times come and go without a change or a frame; brought into view,
+    // it changes its banner at the next one, in a frame or two.
+    void groupSwitchesOnlyInView()
+    {
+        const QString wide = QStringLiteral("rectangular");
+        BannersReceiver *receiver = m_fixture->loadBanners(QJsonArray{
+            NewsScreensFixture::banner(1, 3, 1, QString(), QStringLiteral("opennews:1"), QStringLiteral("One"), 0, wide),
+            NewsScreensFixture::banner(2, 4, 1, QString(), QStringLiteral("opennews:2"), QStringLiteral("Two"), 0, wide),
+            NewsScreensFixture::banner(3, 5, 1, QString(), QStringLiteral("opennews:3"), QStringLiteral("First")),
+            NewsScreensFixture::banner(4, 5, 2, QString(), QStringLiteral("opennews:4"), QStringLiteral("Second")),
+            NewsScreensFixture::banner(5, 5, 3, QString(), QStringLiteral("opennews:5"), QStringLiteral("Third"))}, {});
+        QQuickItem *row = bannerRow(receiver);
+        QVERIFY(row);
+        QObject *group = find(row, "advertising_banner_5");
+        QVERIFY(group);
+        QVERIFY(!group->property("inView").toBool());
+        QObject *timer = find(group, "advertising_banner_timer");
+        QObject *carousel = find(group, "advertising_banner_carousel");
+        QTRY_VERIFY(timer->property("running").toBool());
+
+        {
+            FrameCounter counter(row->window());
+            QSignalSpy due(timer, SIGNAL(triggered()));
+            QVERIFY(QTest::qWaitFor([&due] { return due.count() >= 2; }, ZivivodeTest::EventTimeout));
+            QCOMPARE(carousel->property("currentIndex").toInt(), 0);
+            QVERIFY2(counter.fewFrames(), qPrintable(counter.report()));
+        }
+
+        // Its left part comes into view.
+        auto *list = qobject_cast<QQuickItem *>(find(row, "feature_banners_list"));
+        QVERIFY(list);
+        list->setProperty("contentX", qobject_cast<QQuickItem *>(group)->x() - list->width() + 100);
+        group = find(row, "advertising_banner_5");
+        QVERIFY(group);
+        QTRY_VERIFY(group->property("inView").toBool());
+        carousel = find(group, "advertising_banner_carousel");
+        QmlTestHarness::waitForFrame(row->window());
+        FrameCounter counter(row->window());
+        QSignalSpy changed(carousel, SIGNAL(currentIndexChanged()));
+        QVERIFY(changed.wait(ZivivodeTest::EventTimeout));
+        QCOMPARE(carousel->property("currentIndex").toInt(), 1);
+        QTRY_VERIFY(counter.frames() >= 1);
+        QVERIFY2(counter.fewFrames(), qPrintable(counter.report()));
+    }
+
+    // An item on sale until two days from now: the badge counts down in days, hours and minutes,
+    // so its ticks each second draw only when a minute ends.
+    void countdownDrawsWhenItsTimeChanges()
+    {
+        game()->setProperty("ownership", true);
+        BannersReceiver *receiver = m_fixture->loadBanners(
+            QJsonArray{NewsScreensFixture::banner(1, 3, 1, QStringLiteral("item"), QString(), QStringLiteral("Star pack"), 40)},
+            {NewsScreensFixture::virtualItem(40, QStringLiteral("star"), QStringLiteral("3.99"), QStringLiteral("4.99"), 20,
+                                             QDateTime::currentDateTimeUtc().addDays(2))});
+        QQuickItem *row = bannerRow(receiver);
+        QVERIFY(row);
+        QObject *timeLeft = find(row, "advertising_banner_time_left");
+        QVERIFY(timeLeft);
+        QTRY_VERIFY(timeLeft->property("text").toString().startsWith(QLatin1String("1d 23h")));
+        QObject *countdown = find(row, "advertising_banner_countdown");
+        QVERIFY(countdown);
+        QVERIFY(countdown->property("running").toBool());
+
+        FrameCounter counter(row->window());
+        QSignalSpy ticks(countdown, SIGNAL(triggered()));
+        QVERIFY(QTest::qWaitFor([&ticks] { return ticks.count() >= 3; }, ZivivodeTest::EventTimeout));
+        // A minute may have ended meanwhile: one frame for it.
+        QVERIFY2(counter.frames() <= 1, qPrintable(counter.report()));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    return execTestOnXvfb<TestBannerFrames>(argc, argv);
+}
+
+#include "tst_bannerframes.moc"
