@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>不支持的地址 %1：仅支持加载 http 和 https</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>无法打开 %1</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+267"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>仅写入了部分数据（磁盘是否已满？）</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+39"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>无法将 %1 重命名为 %2：%3</translation>
     </message>

@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>지원하지 않는 주소입니다(%1). http와 https 주소만 불러올 수 있습니다</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>%1을(를) 열 수 없습니다</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+267"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>데이터의 일부만 기록했습니다(디스크가 가득 찼는지 확인하세요)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+39"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>%1의 이름을 %2(으)로 바꿀 수 없습니다: %3</translation>
     </message>

@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>Nieobsługiwany adres %1: pobierane są tylko adresy http i https</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>Nie można otworzyć %1</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+267"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>udało się zapisać tylko część danych (czy dysk jest pełny?)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+39"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>Nie można zmienić nazwy %1 na %2: %3</translation>
     </message>

@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>Endereço %1 não suportado: só são carregados endereços http e https</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>Não é possível abrir %1</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+267"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>só foi possível escrever parte dos dados (o disco está cheio?)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>Não é possível escrever %1: %2</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+39"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>Não é possível mudar o nome de %1 para %2: %3</translation>
     </message>

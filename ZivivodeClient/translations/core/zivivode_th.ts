@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+126"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>ไม่รองรับที่อยู่ %1: โหลดได้เฉพาะ http และ https</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>ไม่สามารถเปิด %1 ได้</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+267"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>เขียนข้อมูลได้เพียงบางส่วน (ดิสก์เต็มหรือไม่)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>ไม่สามารถเขียน %1 ได้: %2</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+39"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>ไม่สามารถเปลี่ยนชื่อ %1 เป็น %2 ได้: %3</translation>
     </message>
