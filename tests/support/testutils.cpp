@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
 
 namespace ZivivodeTest {
 
@@ -28,6 +31,17 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 verifiedDownloadSize(const QString &partial)
+{
+    constexpr int header = 12;
+    const QByteArray chain = readFile(partial + QStringLiteral(".cs"));
+    if (chain.size() < header)
+        return 0;
+    const qint64 blockSize = qFromLittleEndian<qint32>(chain.constData());
+    const qint64 total = qFromLittleEndian<qint64>(chain.constData() + 4);
+    return std::min((chain.size() - header) / 4 * blockSize, total);
 }
 
 bool writeSteamLibrary(const QString &home, const QString &appId, const QString &installDir, const QString &executable)

@@ -18,6 +18,10 @@ bool writeFile(const QString &path, const QByteArray &data);
 // The whole file, or an empty array when it cannot be read.
 QByteArray readFile(const QString &path);
 
+// The bytes of a partial download that its checksum chain ("<partial>.cs": block size, total size,
+// then a CRC-32 per whole block) vouches for: what a pause or a stop keeps of it.
+qint64 verifiedDownloadSize(const QString &partial);
+
 // A Steam client's library under `home` as the client leaves it, with application `appId`
 // installed in steamapps/common/<installDir> and `executable` there (relative to it); false when a
 // file cannot be written.

@@ -128,7 +128,8 @@ private:
     void useFolders(qlonglong project, const QString &region);
     // Starts a load of the current game of type `type` and waits for its first bytes on disk.
     void startPacedLoad(ZivivodeManager::ACTION_TYPE type);
-    qint64 partialSize() const { return QFileInfo(tempPath() + QStringLiteral("game.7z_download")).size(); }
+    QString partialPath() const { return tempPath() + QStringLiteral("game.7z_download"); }
+    qint64 partialSize() const { return QFileInfo(partialPath()).size(); }
     static QStringList filesBelow(const QString &folder);
 
     GamesFixture::DemoBackend m_demo;
@@ -196,7 +197,8 @@ void tst_HubLoad::startPacedLoad(ZivivodeManager::ACTION_TYPE type)
     m_hub->setCanStartLoad(true);
     m_hub->setActionType(type);
     m_hub->startLoad(false);
-    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, ZivivodeTest::EventTimeout);
+    // At least one whole block: a pause keeps the blocks, not the bytes of one under way.
+    QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::verifiedDownloadSize(partialPath()) > 0, ZivivodeTest::EventTimeout);
 }
 
 QStringList tst_HubLoad::filesBelow(const QString &folder)

@@ -97,7 +97,8 @@ private:
     // The desktop's menu entries below the user's applications folder that open a game's page.
     static QStringList menuEntries();
     QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, eu()); }
-    qint64 partialSize() const { return QFileInfo(tempPath() + QStringLiteral("game.7z_download")).size(); }
+    QString partialPath() const { return tempPath() + QStringLiteral("game.7z_download"); }
+    qint64 partialSize() const { return QFileInfo(partialPath()).size(); }
     static QStringList filesBelow(const QString &folder);
     // Saves what the window shows as <name>-software.png in the screenshots folder.
     static void shoot(QQuickWindow *window, const char *name)
@@ -299,7 +300,7 @@ void tst_MainWindowInstall::stopDuringTheDownload()
     installFromThePage();
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::verifiedDownloadSize(partialPath()) > 0, ZivivodeTest::EventTimeout);
     QCOMPARE(m_hub->phase(), QStringLiteral("Downloading Files"));
     QTRY_VERIFY(visibleItem("game_page_stop"));
     QVERIFY(!visibleItem("game_page_pause"));
@@ -307,7 +308,8 @@ void tst_MainWindowInstall::stopDuringTheDownload()
 
     QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
     const QString game = gamePath();
-    const qint64 before = partialSize();
+    // The whole blocks stay; the bytes of a block under way go.
+    const qint64 before = ZivivodeTest::verifiedDownloadSize(partialPath());
     QmlTestHarness::clickWhenShown(find("game_page_stop"));
     QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, ZivivodeTest::EventTimeout);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
