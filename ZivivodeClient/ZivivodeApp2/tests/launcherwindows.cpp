@@ -143,3 +143,22 @@ void LauncherWindows::stop()
     m_login = nullptr;
     m_main = nullptr;
 }
+
+QRectF drawnTextRect(const QQuickItem *text)
+{
+    const qreal width = text->property("contentWidth").toReal();
+    const qreal height = text->property("contentHeight").toReal();
+    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+    qreal x = 0;
+    if (horizontal & Qt::AlignRight)
+        x = text->width() - width;
+    else if (horizontal & Qt::AlignHCenter)
+        x = (text->width() - width) / 2;
+    const int vertical = text->property("verticalAlignment").toInt();
+    qreal y = 0;
+    if (vertical & Qt::AlignBottom)
+        y = text->height() - height;
+    else if (vertical & Qt::AlignVCenter)
+        y = (text->height() - height) / 2;
+    return text->mapRectToScene(QRectF(x, y, width, height));
+}

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QRectF>
+
 #include <memory>
 
 class QQmlApplicationEngine;
+class QQuickItem;
 class QQuickWindow;
 class ZivivodeManager;
 
@@ -46,3 +49,7 @@ private:
     QQuickWindow *m_login = nullptr;
     QQuickWindow *m_main = nullptr;
 };
+
+// Where a Text item draws its text, in the window: its content's size placed as its alignments put
+// it in the item.
+QRectF drawnTextRect(const QQuickItem *text);

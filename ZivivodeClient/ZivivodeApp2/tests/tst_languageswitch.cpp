@@ -260,21 +260,7 @@ void tst_LanguageSwitch::checkLayout(QQuickWindow *window)
 QRectF tst_LanguageSwitch::textRect(QQuickItem *text, bool shownPart)
 {
     // The drawn text, which alignment may place anywhere in the item.
-    const qreal width = text->property("contentWidth").toReal();
-    const qreal height = text->property("contentHeight").toReal();
-    const int alignment = text->property("effectiveHorizontalAlignment").toInt();
-    qreal x = 0;
-    if (alignment & Qt::AlignRight)
-        x = text->width() - width;
-    else if (alignment & Qt::AlignHCenter)
-        x = (text->width() - width) / 2;
-    const int vertical = text->property("verticalAlignment").toInt();
-    qreal y = 0;
-    if (vertical & Qt::AlignBottom)
-        y = text->height() - height;
-    else if (vertical & Qt::AlignVCenter)
-        y = (text->height() - height) / 2;
-    QRectF rect = text->mapRectToScene(QRectF(x, y, width, height));
+    QRectF rect = drawnTextRect(text);
     if (!shownPart)
         return rect;
     for (QQuickItem *item = text->parentItem(); item; item = item->parentItem()) {

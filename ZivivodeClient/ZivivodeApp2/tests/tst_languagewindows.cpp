@@ -37,20 +37,6 @@ QRectF sceneRect(const QQuickItem *item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-// Where a Text item draws its text, in the window.
-QRectF drawnText(const QQuickItem *text)
-{
-    const qreal width = text->property("contentWidth").toReal();
-    const qreal height = text->property("contentHeight").toReal();
-    const int alignment = text->property("effectiveHorizontalAlignment").toInt();
-    qreal x = 0;
-    if (alignment & Qt::AlignRight)
-        x = text->width() - width;
-    else if (alignment & Qt::AlignHCenter)
-        x = (text->width() - width) / 2;
-    return text->mapRectToScene(QRectF(x, 0, width, height));
-}
-
 } // namespace
 
 class tst_LanguageWindows : public QObject
@@ -174,7 +160,7 @@ void tst_LanguageWindows::checkTextsWhole(QQuickWindow *window)
             if (parent->clip())
                 room &= sceneRect(parent);
         }
-        const QRectF drawn = drawnText(item);
+        const QRectF drawn = drawnTextRect(item);
         if ((drawn & room).isEmpty())
             continue;
         if (item->property("truncated").toBool() || !room.adjusted(-1, -1, 1, 1).contains(drawn))
@@ -371,7 +357,7 @@ void tst_LanguageWindows::gamePage(const QString &code)
     auto *icon = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(row, QStringLiteral("game_list_row_icon")));
     auto *name = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(row, QStringLiteral("game_list_row_name")));
     QVERIFY(icon && name);
-    const QRectF drawnName = drawnText(name);
+    const QRectF drawnName = drawnTextRect(name);
     const qreal nameGap = rtl ? sceneRect(icon).left() - drawnName.right() : drawnName.left() - sceneRect(icon).right();
     if (code == QLatin1String("en"))
         m_english.insert(QStringLiteral("name gap"), nameGap);
@@ -407,7 +393,7 @@ void tst_LanguageWindows::userMenu(const QString &code)
         auto *label = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(row, QStringLiteral("menu_row_label")));
         auto *dot = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(row, QStringLiteral("menu_row_dot")));
         QVERIFY(label && dot);
-        const QRectF text = drawnText(label);
+        const QRectF text = drawnTextRect(label);
         const qreal inset = rtl ? menu.right() - text.right() : text.left() - menu.left();
         const QString key = QStringLiteral("menu inset ") + QLatin1String(name);
         if (code == QLatin1String("en"))
@@ -618,7 +604,7 @@ void tst_LanguageWindows::redeemMessages()
                                            + window->property("shadowBottomWidth").toInt());
         checkTextsWhole(window);
         const qreal lowerLine = content->mapToScene(QPointF(0, content->property("lowerLineY").toReal())).y();
-        const QRectF drawn = drawnText(text);
+        const QRectF drawn = drawnTextRect(text);
         QVERIFY2(drawn.bottom() <= lowerLine && drawn.bottom() <= sceneRect(buttonRow).top(),
                  qPrintable(QStringLiteral("%1: \"%2\" ends at %3, the line is at %4")
                                 .arg(what, text->property("text").toString()).arg(drawn.bottom()).arg(lowerLine)));
