@@ -32,6 +32,37 @@ private:
         return QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)) && image.save(QStringLiteral(SCREENSHOT_DIR "/") + file);
     }
 
+    struct LoginScreen
+    {
+        QObject *hub = nullptr;
+        QObject *auth = nullptr;
+        QQuickWindow *window = nullptr; // null when the window did not show
+    };
+
+    // The login window loaded in `engine` (its QML warnings logged) and shown, right to left when
+    // `rightToLeft`, with four sign-in providers delivered and the demo account's name typed.
+    static LoginScreen openLoginWindow(QQmlApplicationEngine &engine, bool rightToLeft = false)
+    {
+        QmlWarningLog::instance()->watch(&engine);
+        QObject *fixtures = QmlTestHarness::installFixtures(&engine);
+        LoginScreen screen;
+        screen.hub = fixtures->property("zivivodeManager").value<QObject *>();
+        screen.hub->property("lang").value<QObject *>()->setProperty("rtl", rightToLeft);
+        screen.auth = screen.hub->property("authManager").value<QObject *>();
+        engine.load(QUrl(QStringLiteral("qrc:/qml/LoginWindow/LoginWindow.qml")));
+        auto *window = engine.rootObjects().size() == 1 ? qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()) : nullptr;
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return screen;
+        screen.window = window;
+
+        QVariantList providers;
+        for (const char *code : {"vantel", "google", "facebook", "steam"})
+            providers << QVariantMap{{QStringLiteral("title"), QLatin1String(code)}, {QStringLiteral("link"), QStringLiteral("http://127.0.0.1/")}};
+        QMetaObject::invokeMethod(screen.auth, "deliverProviders", Q_ARG(QVariant, providers));
+        QmlTestHarness::findByName(window, QStringLiteral("login_input_text_field"))->setProperty("text", QStringLiteral("demo@example.test"));
+        return screen;
+    }
+
     // The columns of `item`'s area in `image` (a grab of its window) that hold ink: pixels that
     // differ from the area's top left pixel. Empty when nothing is drawn there.
     static QPair<int, int> inkColumns(const QImage &image, QQuickItem *item)
@@ -61,21 +92,11 @@ private slots:
     {
         QmlWarningLog::instance()->take();
         QQmlApplicationEngine engine;
-        QmlWarningLog::instance()->watch(&engine);
-        QObject *fixtures = QmlTestHarness::installFixtures(&engine);
-        QObject *hub = fixtures->property("zivivodeManager").value<QObject *>();
-        QObject *auth = hub->property("authManager").value<QObject *>();
-        engine.load(QUrl(QStringLiteral("qrc:/qml/LoginWindow/LoginWindow.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-
-        QVariantList providers;
-        for (const char *code : {"vantel", "google", "facebook", "steam"})
-            providers << QVariantMap{{QStringLiteral("title"), QLatin1String(code)}, {QStringLiteral("link"), QStringLiteral("http://127.0.0.1/")}};
-        QMetaObject::invokeMethod(auth, "deliverProviders", Q_ARG(QVariant, providers));
-        QmlTestHarness::findByName(window, QStringLiteral("login_input_text_field"))->setProperty("text", QStringLiteral("demo@example.test"));
+        const LoginScreen screen = openLoginWindow(engine);
+        QVERIFY(screen.window);
+        QQuickWindow *window = screen.window;
+        QObject *hub = screen.hub;
+        QObject *auth = screen.auth;
         QmlTestHarness::findByName(window, QStringLiteral("password_input_text_field"))->setProperty("text", QStringLiteral("zivivode-demo"));
         QImage form = grab(window);
         QVERIFY(QmlTestHarness::colourCount(form) > 20);
@@ -120,22 +141,10 @@ private slots:
 
         QmlWarningLog::instance()->take();
         QQmlApplicationEngine engine;
-        QmlWarningLog::instance()->watch(&engine);
-        QObject *fixtures = QmlTestHarness::installFixtures(&engine);
-        QObject *hub = fixtures->property("zivivodeManager").value<QObject *>();
-        hub->property("lang").value<QObject *>()->setProperty("rtl", !language.isEmpty());
-        QObject *auth = hub->property("authManager").value<QObject *>();
-        engine.load(QUrl(QStringLiteral("qrc:/qml/LoginWindow/LoginWindow.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-
-        QVariantList providers;
-        for (const char *code : {"vantel", "google", "facebook", "steam"})
-            providers << QVariantMap{{QStringLiteral("title"), QLatin1String(code)}, {QStringLiteral("link"), QStringLiteral("http://127.0.0.1/")}};
-        QMetaObject::invokeMethod(auth, "deliverProviders", Q_ARG(QVariant, providers));
-        QmlTestHarness::findByName(window, QStringLiteral("login_input_text_field"))->setProperty("text", QStringLiteral("demo@example.test"));
+        const LoginScreen screen = openLoginWindow(engine, !language.isEmpty());
+        QVERIFY(screen.window);
+        QQuickWindow *window = screen.window;
+        QObject *auth = screen.auth;
         QmlTestHarness::findByName(window, QStringLiteral("password_input_text_field"))->setProperty("text", QStringLiteral("1234"));
         auto *rule = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(window, QStringLiteral("login_password_rule")));
         QVERIFY(rule && rule->isVisible());
