@@ -7,6 +7,7 @@
 
 #include "launcherwindows.h"
 
+#include "framecounter.h"
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
 #include "xvfbserver.h"
@@ -17,29 +18,7 @@
 #include <QtTest>
 #include <QtWebEngine/qtwebengineglobal.h>
 
-#include <atomic>
-
 #include <unistd.h>
-
-namespace {
-
-// Counts the frames a window draws (on its render thread).
-class FrameCounter
-{
-public:
-    explicit FrameCounter(QQuickWindow *window)
-    {
-        m_connection = QObject::connect(window, &QQuickWindow::frameSwapped, [this] { ++m_frames; });
-    }
-    ~FrameCounter() { QObject::disconnect(m_connection); }
-    int frames() const { return m_frames; }
-
-private:
-    std::atomic<int> m_frames{0};
-    QMetaObject::Connection m_connection;
-};
-
-} // namespace
 
 class tst_GamePageIdle : public QObject
 {

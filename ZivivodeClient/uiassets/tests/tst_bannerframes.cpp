@@ -4,6 +4,7 @@
 // when the time it shows changes.
 
 #include "fixturetypes.h"
+#include "framecounter.h"
 #include "newsscreensfixture.h"
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
@@ -16,8 +17,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
-
-#include <atomic>
 
 namespace {
 
@@ -35,25 +34,23 @@ const QByteArray MainWindowQml =
     "    function getUrlQueryItem(url, item) { return State.urlQueryItem(url, item) }\n"
     "}\n";
 
-// Counts the frames a window draws (on its render thread).
-class FrameCounter
+// Counts the frames a window draws (on its render thread) since it was made.
+class TimedFrameCounter
 {
 public:
-    explicit FrameCounter(QQuickWindow *window)
+    explicit TimedFrameCounter(QQuickWindow *window)
+        : m_counter(window)
     {
-        m_connection = QObject::connect(window, &QQuickWindow::frameSwapped, [this] { ++m_frames; });
         m_clock.start();
     }
-    ~FrameCounter() { QObject::disconnect(m_connection); }
-    int frames() const { return m_frames; }
+    int frames() const { return m_counter.frames(); }
     // No more than a frame or two a second since the count began.
-    bool fewFrames() const { return m_frames <= 2 * m_clock.elapsed() / 1000.0; }
-    QString report() const { return QStringLiteral("%1 frames in %2 ms").arg(m_frames).arg(m_clock.elapsed()); }
+    bool fewFrames() const { return frames() <= 2 * m_clock.elapsed() / 1000.0; }
+    QString report() const { return QStringLiteral("%1 frames in %2 ms").arg(frames()).arg(m_clock.elapsed()); }
 
 private:
-    std::atomic<int> m_frames{0};
+    FrameCounter m_counter;
     QElapsedTimer m_clock;
-    QMetaObject::Connection m_connection;
 };
 
 } // namespace
@@ -135,7 +132,7 @@ private slots:
         QTRY_VERIFY(timer->property("running").toBool());
 
         {
-            FrameCounter counter(row->window());
+            TimedFrameCounter counter(row->window());
             QSignalSpy due(timer, SIGNAL(triggered()));
             QVERIFY(QTest::qWaitFor([&due] { return due.count() >= 2; }, ZivivodeTest::EventTimeout));
             QCOMPARE(carousel->property("currentIndex").toInt(), 0);
@@ -151,7 +148,7 @@ private slots:
         QTRY_VERIFY(group->property("inView").toBool());
         carousel = find(group, "advertising_banner_carousel");
         QmlTestHarness::waitForFrame(row->window());
-        FrameCounter counter(row->window());
+        TimedFrameCounter counter(row->window());
         QSignalSpy changed(carousel, SIGNAL(currentIndexChanged()));
         QVERIFY(changed.wait(ZivivodeTest::EventTimeout));
         QCOMPARE(carousel->property("currentIndex").toInt(), 1);
@@ -177,7 +174,7 @@ private slots:
         QVERIFY(countdown);
         QVERIFY(countdown->property("running").toBool());
 
-        FrameCounter counter(row->window());
+        TimedFrameCounter counter(row->window());
         QSignalSpy ticks(countdown, SIGNAL(triggered()));
         QVERIFY(QTest::qWaitFor([&ticks] { return ticks.count() >= 3; }, ZivivodeTest::EventTimeout));
         // A minute may have ended meanwhile: one frame for it.

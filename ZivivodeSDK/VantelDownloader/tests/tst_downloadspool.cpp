@@ -291,7 +291,9 @@ private slots:
             configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() << identity.certificate);
             QSslConfiguration::setDefaultConfiguration(configuration);
         }
-        EngineTest::configure(kBlock, 1000, 1);
+        // The handshake may be slow on a busy machine (or under a sanitizer): no stall time-out
+        // shorter than the wait for the outcome.
+        EngineTest::configure(kBlock, ZivivodeTest::EventTimeout, 1);
         const Outcome outcome = load(m_target, secure.url(QStringLiteral("/file")).toString());
         QSslConfiguration::setDefaultConfiguration(original);
         QCOMPARE(outcome.error, error);

@@ -1,6 +1,7 @@
 #include "qmltestharness.h"
 
 #include "fixturetypes.h"
+#include "framecounter.h"
 #include "qmlwarninglog.h"
 
 #include "library/uiassets.h"
@@ -333,9 +334,9 @@ int QmlTestHarness::colourCount(const QImage &image)
 
 void QmlTestHarness::waitForFrame(QQuickWindow *window)
 {
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    const FrameCounter frames(window);
     window->update();
-    QVERIFY(frames.wait(ZivivodeTest::EventTimeout));
+    QVERIFY(QTest::qWaitFor([&frames] { return frames.frames() > 0; }, ZivivodeTest::EventTimeout));
 }
 
 QPair<int, int> QmlTestHarness::lightColumns(const QImage &image, const QRect &area, int gray)

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ bool XvfbServer::start(const char *screenGeometry)
     int fds[2];
     if (::pipe(fds) != 0)
         return false;
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
         ::close(fds[0]);
@@ -29,6 +31,10 @@ bool XvfbServer::start(const char *screenGeometry)
         return false;
     }
     if (pid == 0) {
+        // The server goes with the test, also when the test dies of a signal or aborts.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
         // Xvfb writes the display number it chose to the given descriptor once it is ready.
         ::close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
