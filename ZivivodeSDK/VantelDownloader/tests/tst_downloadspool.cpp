@@ -291,9 +291,10 @@ private slots:
             configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() << identity.certificate);
             QSslConfiguration::setDefaultConfiguration(configuration);
         }
-        // The handshake may be slow on a busy machine (or under a sanitizer): no stall time-out
-        // shorter than the wait for the outcome.
-        EngineTest::configure(kBlock, ZivivodeTest::EventTimeout, 1);
+        // The handshake may be slow on a busy machine or under a sanitizer. A finished download
+        // ends by its event, so its stall time-out is the test's whole wait; a failed attempt ends
+        // only when the stall time-out runs out, which must leave the handshake time to fail.
+        EngineTest::configure(kBlock, error < 0 ? ZivivodeTest::EventTimeout : ZivivodeTest::EventTimeout / 6, 1);
         const Outcome outcome = load(m_target, secure.url(QStringLiteral("/file")).toString());
         QSslConfiguration::setDefaultConfiguration(original);
         QCOMPARE(outcome.error, error);
