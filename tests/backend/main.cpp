@@ -76,7 +76,7 @@ int main(int argc, char **argv)
                                          QStringLiteral("Sign in with the login form (form), over OAuth 2.0 (oauth) or through PlayFab (playfab)."),
                                          QStringLiteral("mode"), QStringLiteral("form"));
     const QCommandLineOption cdnRateOption(QStringLiteral("cdn-rate"),
-                                           QStringLiteral("Send game archives at about <bytes> per second (0: unpaced)."),
+                                           QStringLiteral("Send each game file at about <bytes> per second (0: unpaced)."),
                                            QStringLiteral("bytes"), QStringLiteral("0"));
     const QCommandLineOption maintenanceOption(QStringLiteral("maintenance"),
                                                QStringLiteral("Put Pocket Orbit under maintenance."));

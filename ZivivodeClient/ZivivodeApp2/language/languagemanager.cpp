@@ -1,9 +1,14 @@
 #include "language/languagemanager.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QSplitter>
+#include <QStyle>
 #include <QTranslator>
 #include <QVariantMap>
 
@@ -84,6 +89,23 @@ QString translationFile(const char *kind, const QString &code)
 QString qtSupplementFile(const QString &code)
 {
     return QStringLiteral("translations/qt/qt_%1.qm").arg(code);
+}
+
+// A file dialog names the computer in its side bar when it is made and keeps that name through a
+// language change: it gets its places again, named in the new language, with room for the names.
+void renamePlaces(QFileDialog *dialog)
+{
+    dialog->setSidebarUrls(dialog->sidebarUrls());
+    auto *places = dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+    auto *splitter = dialog->findChild<QSplitter *>(QStringLiteral("splitter"));
+    if (!places || !splitter || splitter->count() != 2)
+        return;
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes.at(0) + sizes.at(1);
+    const int wanted = places->sizeHintForColumn(0) + 2 * places->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, places);
+    // Sizes come with the first showing; until then the side bar takes what its names want.
+    if (total > wanted && sizes.at(0) < wanted)
+        splitter->setSizes({wanted, total - wanted});
 }
 
 } // namespace
@@ -212,6 +234,11 @@ void LanguageManager::loadAndInstall(const QString &code)
     QCoreApplication::installTranslator(pair.first);
     QCoreApplication::installTranslator(pair.second);
     m_installedCode = code;
+
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget))
+            renamePlaces(dialog);
+    }
 }
 
 void LanguageManager::setLanguage(const QString &code)

@@ -9,6 +9,7 @@
 #include "testutils.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -62,6 +63,8 @@ private slots:
 private:
     // The folder picker as the install window has it, made while the launcher was in English.
     QFileDialog *openFolderPicker();
+    // The name of the first place in the picker's side bar, or why it is not shown whole.
+    static QString firstPlace(QFileDialog *picker);
 
     std::unique_ptr<LanguageManager> m_languages;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -109,6 +112,17 @@ QFileDialog *TestLanguageForms::openFolderPicker()
     return QTest::qWaitFor(find, ZivivodeTest::EventTimeout) ? shown : nullptr;
 }
 
+QString TestLanguageForms::firstPlace(QFileDialog *picker)
+{
+    auto *places = picker->findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+    if (!places || !places->model() || places->model()->rowCount() == 0)
+        return QString();
+    const QString name = places->model()->index(0, 0).data().toString();
+    if (places->sizeHintForColumn(0) > places->viewport()->width())
+        return QStringLiteral("%1 (shortened to %2 px)").arg(name).arg(places->viewport()->width());
+    return name;
+}
+
 void TestLanguageForms::dataSizes_data()
 {
     QTest::addColumn<QString>("code");
@@ -146,28 +160,33 @@ void TestLanguageForms::qtDialogs_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("computer");
     for (const QString &code : AllLanguages) {
         if (code == QLatin1String("en"))
             continue;
         // Exact texts where the test knows them; for the others, any text but the English one.
         QString cancel;
         QString lookIn;
+        QString computer;
         if (code == QLatin1String("de")) {
             cancel = QStringLiteral("Abbrechen");
             lookIn = QStringLiteral("Suchen in:");
         } else if (code == QLatin1String("ar")) {
             cancel = QString::fromUtf8("ألغِ");
             lookIn = QString::fromUtf8("اعثر في:");
+            computer = QString::fromUtf8("الحاسوب");
         } else if (code == QLatin1String("th")) {
             // Qt's catalogs lack Thai: the launcher's own translations of Qt's texts serve.
             cancel = QString::fromUtf8("ยกเลิก");
             lookIn = QString::fromUtf8("ค้นหาใน:");
+            computer = QString::fromUtf8("คอมพิวเตอร์");
         } else if (code == QLatin1String("pt")) {
             // Qt's Portuguese catalog lacks these two.
             cancel = QStringLiteral("Cancelar");
             lookIn = QStringLiteral("Procurar em:");
+            computer = QStringLiteral("Computador");
         }
-        QTest::newRow(qPrintable(code)) << code << cancel << lookIn;
+        QTest::newRow(qPrintable(code)) << code << cancel << lookIn << computer;
     }
 }
 
@@ -176,6 +195,7 @@ void TestLanguageForms::qtDialogs()
     QFETCH(QString, code);
     QFETCH(QString, cancel);
     QFETCH(QString, lookIn);
+    QFETCH(QString, computer);
     const bool rightToLeft = code == QLatin1String("ar") || code == QLatin1String("he");
     m_languages->setLanguage(code);
     // Qt tells its widgets of the change in posted events, delivered before the user can act.
@@ -208,6 +228,9 @@ void TestLanguageForms::qtDialogs()
     QVERIFY2(!buttons.contains(QStringLiteral("&Choose")) && !buttons.contains(QStringLiteral("Cancel")),
              qPrintable(buttons.join(QLatin1Char('|'))));
     QCOMPARE(picker->layoutDirection(), direction);
+    // The side bar's first place, the computer, named when the picker was made.
+    if (!computer.isEmpty())
+        QCOMPARE(firstPlace(picker), computer);
     if (!cancel.isEmpty()) {
         QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
         QVERIFY(picker->grab().save(QStringLiteral(SCREENSHOT_DIR "/QtFolderPicker-%1.png").arg(code)));
@@ -223,6 +246,7 @@ void TestLanguageForms::qtDialogs()
     picker = openFolderPicker();
     QVERIFY(picker);
     QCOMPARE(picker->findChild<QLabel *>(QStringLiteral("lookInLabel"))->text(), QStringLiteral("Look in:"));
+    QCOMPARE(firstPlace(picker), QStringLiteral("Computer"));
 }
 
 QTEST_MAIN(TestLanguageForms)

@@ -4,7 +4,8 @@
 // Account and About sections and its restart dialog. The language is chosen in the settings window,
 // as the user does. Each window is kept as a picture in SCREENSHOT_DIR; where Arabic mirrors a
 // window, its gaps and alignments are checked against the English ones. Every message of the redeem
-// window is checked to be readable whole in every language.
+// window is checked to be readable whole in every language, and the general settings, with the
+// language list, in Portuguese and Thai.
 
 #include "hub/zivivodemanager.h"
 #include "language/languagemanager.h"
@@ -53,9 +54,16 @@ private slots:
     void mainWindow();
     void redeemMessages_data();
     void redeemMessages();
+    void settingsGeneral_data();
+    void settingsGeneral();
 
 private:
-    static void walkLanguages();
+    // English first: it gives the measures the mirrored windows are held to.
+    static void walkLanguages() { languageRows({"en", "de", "ar"}); }
+    // One row per language code.
+    static void languageRows(std::initializer_list<const char *> codes);
+    // Signs in when nobody is, then switches the launcher to `code`.
+    void showIn(const QString &code);
     static bool rightToLeft(const QString &code) { return code == QLatin1String("ar") || code == QLatin1String("he"); }
     static QString translated(const char *context, const char *source) { return QCoreApplication::translate(context, source); }
     // The item of that name that `window` shows (a screen built anew may still hold its old one).
@@ -77,6 +85,8 @@ private:
     void signIn();
     // Picks `code` in the settings window's language box and presses Done.
     void chooseLanguage(const QString &code);
+    // Opens the language box of the settings window; the list shows the language in use.
+    QObject *openLanguageList(QQuickWindow *settings);
     QQuickWindow *openSettings();
     void openScreen(const char *tab, const char *name);
     void selectGame(const QString &name);
@@ -97,12 +107,19 @@ private:
     QHash<QString, qreal> m_english;
 };
 
-void tst_LanguageWindows::walkLanguages()
+void tst_LanguageWindows::languageRows(std::initializer_list<const char *> codes)
 {
     QTest::addColumn<QString>("code");
-    // English first: it gives the measures the mirrored windows are held to.
-    for (const char *code : {"en", "de", "ar"})
+    for (const char *code : codes)
         QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void tst_LanguageWindows::showIn(const QString &code)
+{
+    if (!m_main)
+        signIn();
+    QVERIFY(m_main);
+    m_hub->setAppLanguage(code);
 }
 
 void tst_LanguageWindows::initTestCase()
@@ -246,12 +263,7 @@ void tst_LanguageWindows::chooseLanguage(const QString &code)
     }
     QVERIFY2(index >= 0, qPrintable(code));
     const QString before = m_hub->lang()->code();
-    QmlTestHarness::waitForFrame(settings);
-    QmlTestHarness::click(box);
-    QObject *popup = QmlTestHarness::findByName(box, QStringLiteral("combobox_view_popup"));
-    QVERIFY(popup);
-    QTRY_VERIFY(popup->property("opened").toBool());
-    QObject *list = QmlTestHarness::findByName(box, QStringLiteral("combobox_view"));
+    QObject *list = openLanguageList(settings);
     QVERIFY(list);
     QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4))); // ListView.Contain
     QmlTestHarness::waitForFrame(settings);
@@ -272,6 +284,32 @@ void tst_LanguageWindows::chooseLanguage(const QString &code)
     QQuickItem *newsTab = shown(m_main, QStringLiteral("tab_news"));
     QVERIFY(newsTab);
     QTRY_COMPARE(newsTab->property("text").toString(), translated("MainWindowContent", "News"));
+}
+
+QObject *tst_LanguageWindows::openLanguageList(QQuickWindow *settings)
+{
+    QQuickItem *box = shown(settings, QStringLiteral("language_combobox"));
+    QObject *popup = box ? QmlTestHarness::findByName(box, QStringLiteral("combobox_view_popup")) : nullptr;
+    auto *list = box ? qobject_cast<QQuickItem *>(QmlTestHarness::findByName(box, QStringLiteral("combobox_view"))) : nullptr;
+    if (!popup || !list)
+        return nullptr;
+    QmlTestHarness::waitForFrame(settings);
+    QmlTestHarness::click(box);
+    if (!QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, ZivivodeTest::EventTimeout))
+        return nullptr;
+    QmlTestHarness::waitForFrame(settings);
+    const QRectF view = sceneRect(list);
+    for (QObject *candidate : QmlTestHarness::findAllByName(list, QStringLiteral("combobox_delegate"))) {
+        auto *row = qobject_cast<QQuickItem *>(candidate);
+        if (row && row->property("code").toString() == m_hub->lang()->code()) {
+            if (view.contains(sceneRect(row)))
+                return list;
+            qWarning("the row of the language in use is not in the list's view");
+            return nullptr;
+        }
+    }
+    qWarning("no row of the language in use");
+    return nullptr;
 }
 
 void tst_LanguageWindows::openScreen(const char *tab, const char *name)
@@ -574,10 +612,8 @@ void tst_LanguageWindows::settingsWindow(const QString &code)
 
 void tst_LanguageWindows::redeemMessages_data()
 {
-    QTest::addColumn<QString>("code");
-    for (const char *code : {"en", "ru", "cn", "tw", "fr", "de", "it", "pt", "es", "pl", "cs", "ko", "ar", "bg", "he",
-                             "ja", "tr", "th", "vi", "ro"})
-        QTest::newRow(code) << QString::fromLatin1(code);
+    languageRows({"en", "ru", "cn", "tw", "fr", "de", "it", "pt", "es", "pl", "cs", "ko", "ar", "bg", "he", "ja", "tr", "th",
+                  "vi", "ro"});
 }
 
 // Each message of the redeem window fits whole between its lines, in every language: the line
@@ -585,10 +621,9 @@ void tst_LanguageWindows::redeemMessages_data()
 void tst_LanguageWindows::redeemMessages()
 {
     QFETCH(QString, code);
-    if (!m_main)
-        signIn();
-    QVERIFY(m_main);
-    m_hub->setAppLanguage(code);
+    showIn(code);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(QMetaObject::invokeMethod(m_main, "openRedeemWindow",
                                       Q_ARG(QVariant, m_main->property("currentGame"))));
     QPointer<QQuickWindow> window = childWindow(m_main, "redeem_window");
@@ -624,6 +659,43 @@ void tst_LanguageWindows::redeemMessages()
     window->close();
     QTRY_VERIFY(!window || !window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_LanguageWindows::settingsGeneral_data()
+{
+    languageRows({"pt", "th"});
+}
+
+// The general settings in languages of longer or taller lines than English: the language list
+// opens on the language in use, and the rows scroll until the last one shows whole.
+void tst_LanguageWindows::settingsGeneral()
+{
+    QFETCH(QString, code);
+    showIn(code);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickWindow *settings = openSettings();
+    QVERIFY(settings);
+    QObject *list = openLanguageList(settings);
+    QVERIFY(list);
+    shoot(settings, "LanguageList", code);
+    QObject *popup = QmlTestHarness::findByName(shown(settings, QStringLiteral("language_combobox")), QStringLiteral("combobox_view_popup"));
+    QMetaObject::invokeMethod(popup, "close");
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    shoot(settings, "SettingsGeneral", code);
+
+    QQuickItem *section = shown(settings, QStringLiteral("general_section"));
+    QQuickItem *bar = shown(settings, QStringLiteral("general_scroll_bar"));
+    QQuickItem *last = shown(settings, QStringLiteral("settings_autoupdate"));
+    QVERIFY(section && bar && last);
+    QVariant ignored;
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(QMetaObject::invokeMethod(bar, "scrollDown", Q_RETURN_ARG(QVariant, ignored)));
+    QmlTestHarness::waitForFrame(settings);
+    QVERIFY2(sceneRect(section).contains(sceneRect(last)), qPrintable(QString::number(sceneRect(last).bottom())));
+    shoot(settings, "SettingsGeneralEnd", code);
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(settings, QStringLiteral("settings_cancel")));
+    QTRY_VERIFY(!settings->isVisible());
 }
 
 int main(int argc, char **argv)

@@ -38,6 +38,9 @@ private slots:
             QCOMPARE(model.data(index, Qt::UserRole + 1).toString(), "<div class='caption'>" + name + "</div>");
             const QString body = model.data(index, Qt::UserRole + 2).toString();
             QVERIFY(body.startsWith("<div class='header'>" + name + "</div><p>"));
+            // Each row is named after the component as its text names it, in its spelling.
+            const QRegularExpression component("^<div class='header'>[^<]*</div><p>" + QRegularExpression::escape(name) + "\\b");
+            QVERIFY2(component.match(body).hasMatch(), qPrintable(name + QStringLiteral(": ") + body.left(80)));
             QVERIFY2(body.size() > 500, qPrintable(name));
             // Plain HTML text: no JSON-style escapes such as "and\/or".
             QVERIFY2(!body.contains(QLatin1String("\\/")), qPrintable(name));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -236,6 +237,16 @@ void TestTranslations::completeLanguages()
             report << QStringLiteral("%1 \"%2\": %3").arg(m.context, m.source, found.join(QStringLiteral("; ")));
     }
     QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("\n%1 in %2:\n").arg(report.size()).arg(shipped) + report.join(QLatin1Char('\n'))));
+
+    // The confirming button reads "OK" in every window, translated alike.
+    QSet<QString> confirmations;
+    for (const TsMessage &m : ts.messages) {
+        if (m.type != QLatin1String("vanished") && m.source.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0)
+            confirmations.insert(m.source + QStringLiteral(" as ") + m.translations.value(0));
+    }
+    const QStringList spellings = sorted(confirmations.values());
+    QVERIFY2(spellings.size() <= 1 && (spellings.isEmpty() || spellings.constFirst().startsWith(QLatin1String("OK as "))),
+             qPrintable(spellings.join(QStringLiteral(", "))));
 }
 
 // The launcher's own translations of Qt's dialog texts, for languages Qt's catalogs leave out: each

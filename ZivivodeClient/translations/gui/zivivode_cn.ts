@@ -414,7 +414,7 @@
         <translation>出现了意外情况</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>安装路径</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>浏览</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>在“开始”菜单中创建快捷方式</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
@@ -1111,13 +1111,13 @@ After that, launch the game again.</source>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>确定</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -414,7 +414,7 @@
         <translation>Stalo se něco nemožného</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>Instalační složka</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>Procházet</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Vytvořit zástupce v nabídce Start</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>Jazyk</translation>
     </message>
@@ -1111,13 +1111,13 @@ Poté hru spusťte znovu.</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -414,7 +414,7 @@
         <translation>Etwas Unmögliches ist passiert</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>Installationspfad</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>Durchsuchen</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Verknüpfung im Startmenü erstellen</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1111,13 +1111,13 @@ Starten Sie danach das Spiel erneut.</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1211,7 +1211,7 @@ Starten Sie danach das Spiel erneut.</translation>
     <message>
         <location line="+101"/>
         <source>Reset to defaults</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <location line="+13"/>

@@ -414,7 +414,7 @@
         <translation>Se ha producido un error inesperado</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>Ruta de instalación</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>Examinar</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Crear un acceso directo en el menú Inicio</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1111,13 +1111,13 @@ Después, vuelva a iniciar el juego.</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -414,7 +414,7 @@
         <translation>ありえないことが起きました</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>インストール先</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>参照</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>スタートメニューにショートカットを作成</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
@@ -1111,13 +1111,13 @@ After that, launch the game again.</source>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+16"/>

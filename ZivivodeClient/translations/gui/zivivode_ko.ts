@@ -414,7 +414,7 @@
         <translation>예기치 않은 문제가 발생했습니다</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>설치 경로</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>찾아보기</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>시작 메뉴에 바로 가기 만들기</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>언어</translation>
     </message>
@@ -1111,13 +1111,13 @@ After that, launch the game again.</source>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>확인</translation>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>취소</translation>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
     <message>
         <location line="+16"/>

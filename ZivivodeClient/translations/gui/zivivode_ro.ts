@@ -414,7 +414,7 @@
         <translation>A apărut o eroare neașteptată</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>Folder de instalare</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>Răsfoiți</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Creați o comandă rapidă în meniul Start</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>Limbă</translation>
     </message>
@@ -1111,13 +1111,13 @@ Apoi porniți din nou jocul.</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>Cancel</source>
+        <translation>Anulați</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Anulați</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -414,7 +414,7 @@
         <translation>Произошло что-то невероятное</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>Папка установки</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>Обзор</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Создать ярлык в меню «Пуск»</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
@@ -1111,13 +1111,13 @@ After that, launch the game again.</source>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>ОК</translation>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -414,7 +414,7 @@
         <translation>เกิดเหตุการณ์ที่ไม่คาดคิด</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>ตำแหน่งที่ติดตั้ง</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>เรียกดู</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>สร้างทางลัดในเมนูเริ่ม</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>ภาษา</translation>
     </message>
@@ -1111,13 +1111,13 @@ After that, launch the game again.</source>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>ตกลง</translation>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
+        <source>OK</source>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <location line="+16"/>

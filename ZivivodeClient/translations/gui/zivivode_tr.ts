@@ -414,7 +414,7 @@
         <translation>İmkânsız bir şey oldu</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>Yükleme konumu</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>Gözat</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Başlat menüsünde kısayol oluştur</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>Dil</translation>
     </message>
@@ -1111,13 +1111,13 @@ Ardından oyunu yeniden başlatın.</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>Tamam</translation>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>OK</source>
+        <translation>Tamam</translation>
     </message>
     <message>
         <location line="+16"/>

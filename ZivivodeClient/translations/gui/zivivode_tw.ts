@@ -414,7 +414,7 @@
         <translation>發生了意外狀況</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>安裝路徑</translation>
     </message>
@@ -424,7 +424,7 @@
         <translation>瀏覽</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>在「開始」功能表中建立捷徑</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+63"/>
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>語言</translation>
     </message>
@@ -1111,13 +1111,13 @@ After that, launch the game again.</source>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
-        <translation>確定</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
     <message>
         <location line="+16"/>

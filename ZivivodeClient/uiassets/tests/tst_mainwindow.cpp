@@ -950,6 +950,14 @@ private slots:
         const QRectF shownTip = tooltip->mapRectToScene(QRectF(0, 0, tooltip->width(), tooltip->height()));
         QVERIFY2(QRectF(QPointF(0, 0), QSizeF(install->size())).contains(shownTip),
                  qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(shownTip.width()).arg(shownTip.height()).arg(shownTip.x()).arg(shownTip.y())));
+        // Over the part it completes, and clear of the rows above and below.
+        QVERIFY(shownTip.contains(target->mapRectToScene(QRectF(0, 0, target->width(), target->height()))));
+        for (const char *name : {"install_path_label", "install_shortcut", "install_required_label"}) {
+            auto *row = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QLatin1String(name)));
+            QVERIFY2(row, name);
+            if (row->isVisible())
+                QVERIFY2(!shownTip.intersects(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))), name);
+        }
         QTest::mouseMove(install, QPoint(5, install->height() - 5));
         QTRY_VERIFY(!tooltip->isVisible());
     }

@@ -238,6 +238,48 @@ private slots:
         QVERIFY(!hubCalls.names().contains(QStringLiteral("loadLinkedSocialNetworks")));
     }
 
+    // The general rows are taller than the section: a scroll bar shows at the section's end edge,
+    // clear of the rows, scrolling it to the end shows the last row whole, and the section opens
+    // at its top again.
+    void generalSectionScrollsToItsLastRow_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void generalSectionScrollsToItsLastRow()
+    {
+        QFETCH(bool, rtl);
+        hub()->property("lang").value<QObject *>()->setProperty("rtl", rtl);
+        QVERIFY(open());
+        const auto scene = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        QQuickItem *section = item("general_section");
+        QQuickItem *last = item("settings_autoupdate");
+        QVERIFY(section && last && last->isVisible());
+        const QRectF area = scene(section);
+        QVERIFY2(scene(last).bottom() > area.bottom(), "the rows fit: nothing to scroll");
+        QQuickItem *bar = item("general_scroll_bar");
+        QVERIFY2(bar && bar->isVisible(), "no scroll bar");
+        const QRectF barArea = scene(bar);
+        QCOMPARE(rtl ? barArea.left() : barArea.right(), rtl ? area.left() : area.right());
+        for (const char *name : {"language_combobox", "settings_hide_in_tray", "settings_hardware_acceleration",
+                                 "settings_remember_me", "settings_p2p", "settings_autoupdate"})
+            QVERIFY2(!scene(item(name)).intersects(barArea), name);
+
+        QVariant ignored;
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(QMetaObject::invokeMethod(bar, "scrollDown", Q_RETURN_ARG(QVariant, ignored)));
+        QmlTestHarness::waitForFrame(m_window);
+        QVERIFY2(scene(last).bottom() <= area.bottom(),
+                 qPrintable(QStringLiteral("the last row ends at %1, the section at %2").arg(scene(last).bottom()).arg(area.bottom())));
+        // The next showing starts at the top again.
+        m_window->hide();
+        m_window->show();
+        QmlTestHarness::waitForFrame(m_window);
+        QCOMPARE(find("general_view")->property("contentY").toReal(), 0.0);
+    }
+
     // Unlinking the second of three linked networks returns it to the add list at its place in
     // provider order; the provider the user signed in with cannot be disconnected.
     void unlinkReturnsTheNetworkInProviderOrder()

@@ -438,7 +438,7 @@ private slots:
         QCOMPARE(mainCalls.names(), QStringList({QStringLiteral("updateMainWindowState")}));
         QTRY_VERIFY(visible(find(window, "redeem_thanks")));
         QVERIFY(!visible(find(window, "redeem_button")));
-        QCOMPARE(find(window, "redeem_cancel")->property("text").toString(), QStringLiteral("Ok"));
+        QCOMPARE(find(window, "redeem_cancel")->property("text").toString(), QStringLiteral("OK"));
         QmlTestHarness::click(find(window, "redeem_cancel"));
         QVERIFY(!window->isVisible());
         QVERIFY(!main->property("shadowVisible").toBool());

@@ -19,6 +19,13 @@ private:
         return "import QtQuick 2.10\nimport QtQuick.Window 2.3\nimport \"qrc:/qml/UI\"\nimport \"qrc:/qml/LoginWindow\"\n" + body;
     }
 
+    // `body` in a VItem, laid out right to left or not.
+    static QObject *mirroredItem(QmlTestHarness &harness, bool rtl, const QByteArray &body)
+    {
+        harness.fixture(QStringLiteral("ZivivodeManager"))->property("lang").value<QObject *>()->setProperty("rtl", rtl);
+        return harness.createFromData(kitDocument("VItem { " + body + " }"), QStringLiteral("qrc:/qml/Test.qml"));
+    }
+
     static QVariant call(QObject *object, const char *method, const QVariant &argument = QVariant())
     {
         QVariant result;
@@ -338,11 +345,9 @@ private slots:
     {
         QFETCH(bool, rtl);
         QmlTestHarness harness;
-        harness.fixture(QStringLiteral("ZivivodeManager"))->property("lang").value<QObject *>()->setProperty("rtl", rtl);
-        QObject *root = harness.createFromData(kitDocument(
-            "VItem { width: 300; height: 240\n ComboBox { objectName: 'box'; selectedCode: 'ar'; dropMenuHeight: 80;"
-            " modelList: [{ code: 'en', name: 'English' }, { code: 'ar', name: '\u0627\u0644\u0639\u0631\u0628\u064a\u0629' }] } }"),
-            QStringLiteral("qrc:/qml/Test.qml"));
+        QObject *root = mirroredItem(harness, rtl,
+            "width: 300; height: 240\n ComboBox { objectName: 'box'; selectedCode: 'ar'; dropMenuHeight: 80;"
+            " modelList: [{ code: 'en', name: 'English' }, { code: 'ar', name: '\u0627\u0644\u0639\u0631\u0628\u064a\u0629' }] }");
         QVERIFY(root);
         auto *box = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(root, QStringLiteral("box")));
         QVERIFY(box);
@@ -376,6 +381,97 @@ private slots:
             QVERIFY(name);
             QVERIFY2(readsFromItsStart(name), qPrintable(name->property("text").toString()));
         }
+    }
+
+    // A long list opens on the entry picked, in its middle where the list lets it; with nothing
+    // picked, at its top.
+    void comboBoxOpensAtItsChoice_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("nothing picked") << QString();
+        QTest::newRow("first") << QStringLiteral("c0");
+        QTest::newRow("middle") << QStringLiteral("c12");
+        QTest::newRow("last") << QStringLiteral("c19");
+    }
+
+    void comboBoxOpensAtItsChoice()
+    {
+        QFETCH(QString, picked);
+        QmlTestHarness harness;
+        QObject *root = harness.createFromData(kitDocument(
+            "Item { width: 300; height: 400\n ComboBox { objectName: 'box'; dropMenuHeight: 25 * 5 + 5\n"
+            " modelList: { var list = []; for (var i = 0; i < 20; ++i) list.push({ code: 'c' + i, name: 'Language ' + i }); return list } } }"),
+            QStringLiteral("qrc:/qml/Test.qml"));
+        QVERIFY(root);
+        QObject *box = QmlTestHarness::findByName(root, QStringLiteral("box"));
+        QObject *popup = QmlTestHarness::findByName(box, QStringLiteral("combobox_view_popup"));
+        auto *list = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(box, QStringLiteral("combobox_view")));
+        QVERIFY(box && popup && list);
+        // Opened once at the top and scrolled to the end, as a user leaves it.
+        QmlTestHarness::click(box);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+        QMetaObject::invokeMethod(popup, "close");
+        QTRY_VERIFY(!popup->property("visible").toBool());
+
+        box->setProperty("selectedCode", picked);
+        QmlTestHarness::click(box);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        const qreal top = list->property("contentY").toReal();
+        const qreal bottom = top + list->height();
+        if (picked.isEmpty()) {
+            QCOMPARE(top, list->property("originY").toReal());
+            return;
+        }
+        const int index = picked.mid(1).toInt();
+        const qreal row = 25;
+        const qreal rowTop = list->property("originY").toReal() + index * row;
+        QVERIFY2(rowTop >= top && rowTop + row <= bottom,
+                 qPrintable(QStringLiteral("row at %1, the list shows %2 to %3").arg(rowTop).arg(top).arg(bottom)));
+        // Away from the ends, with as many rows above it as below.
+        if (index > 2 && index < 17)
+            QVERIFY2(qAbs((rowTop + row / 2) - (top + bottom) / 2) <= row / 2, qPrintable(QString::number(top)));
+    }
+
+    // A field keeps the same room between its border and its text when the layout is mirrored (a
+    // key, Latin text, stays at the left).
+    void textFieldInsetMirrored()
+    {
+        const auto textInputIn = [](QQuickItem *item) {
+            QList<QQuickItem *> pending{item};
+            while (!pending.isEmpty()) {
+                QQuickItem *next = pending.takeFirst();
+                if (next->inherits("QQuickTextInput"))
+                    return next;
+                pending << next->childItems();
+            }
+            return static_cast<QQuickItem *>(nullptr);
+        };
+        QMap<bool, qreal> inset;
+        for (bool rtl : {false, true}) {
+            QmlTestHarness harness;
+            QObject *root = mirroredItem(harness, rtl,
+                "width: 300; height: 60\n"
+                " TransparentTextFieldNew { objectName: 'field'; x: 20; y: 12; width: 260; height: 30; text: 'ABCD-EFGH-0000' }");
+            QVERIFY(root);
+            auto *field = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(root, QStringLiteral("field")));
+            QQuickItem *input = field ? textInputIn(field) : nullptr;
+            QVERIFY(input);
+            QmlTestHarness::waitForFrame(harness.windowOf(root));
+            QRectF first;
+            QRectF last;
+            QVERIFY(QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0)));
+            QVERIFY(QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, last), Q_ARG(int, 14)));
+            const QRectF box = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+            const qreal start = input->mapToScene(first.topLeft()).x();
+            const qreal end = input->mapToScene(last.topLeft()).x();
+            QVERIFY2(start < end && end < box.center().x() + 20, qPrintable(QStringLiteral("drawn from %1 to %2").arg(start).arg(end)));
+            inset[rtl] = start - box.left();
+        }
+        QVERIFY2(inset.value(false) >= 6, qPrintable(QString::number(inset.value(false))));
+        // Within a pixel: the style rounds its padding at one end only.
+        QVERIFY2(qAbs(inset.value(true) - inset.value(false)) <= 1,
+                 qPrintable(QStringLiteral("%1 px mirrored, %2 px else").arg(inset.value(true)).arg(inset.value(false))));
     }
 
     void scrollBar_data()

@@ -198,6 +198,7 @@ VWindow {
 
         Text {
             id: pathLabel
+            objectName: "install_path_label"
             anchors.left: parent.left
             anchors.leftMargin: 39
             y: logo.y + Math.max(logo.height, 0) + 32
@@ -296,21 +297,23 @@ VWindow {
             }
         }
 
-        // The whole installation path, under the row while the pointer is on a part of it that
-        // is shortened (the drive or the folder).
+        // The whole installation path, laid over the row while the pointer is on a part of it
+        // that is shortened (the drive or the folder): it covers the row whole, and no more of
+        // the window than a path of a few lines needs, clear of the rows above and below.
         Rectangle {
             objectName: "install_path_tooltip"
             // Taken when it shows: the row has been laid out by then.
             readonly property rect rowArea: visible ? pathRow.mapToItem(content, 0, 0, pathRow.width, pathRow.height)
                                                     : Qt.rect(0, 0, 0, 0)
             readonly property real wantedX: content.LayoutMirroring.enabled ? rowArea.x + rowArea.width - width : rowArea.x
-            visible: (pathHover.containsMouse && pathField.truncated)
-                     || (driveBox.visible && driveBox.hovered && driveBox.titleTruncated)
+            visible: ((pathHover.containsMouse && pathField.truncated)
+                      || (driveBox.visible && driveBox.hovered && driveBox.titleTruncated))
+                     && !driveBox.popupVisible
             z: 10
             x: Math.max(8, Math.min(wantedX, content.width - 8 - width))
-            y: rowArea.y + rowArea.height + 4
-            width: Math.min(pathTip.implicitWidth, content.width - 16 - 10) + 10
-            height: pathTip.height + 10
+            y: Math.round(rowArea.y + (rowArea.height - height) / 2)
+            width: Math.max(rowArea.width, Math.min(pathTip.implicitWidth, content.width - 16 - 10) + 10)
+            height: Math.max(rowArea.height, pathTip.height + 10)
             color: content.s.primary_window_bg_color || "#000000"
             border.width: 1
             border.color: content.s.secondary_button_color || "#ffffff"
@@ -319,7 +322,7 @@ VWindow {
                 id: pathTip
                 objectName: "install_path_tooltip_text"
                 x: 5
-                y: 5
+                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 10
                 wrapMode: Text.WrapAnywhere
                 text: installWindow.pathCustomize ? installWindow.pathText

@@ -292,7 +292,7 @@ VWindow {
             autoWidthSideMargin: 10
             style: content.style
             isEnabled: redeemWindow.redeemState !== "loading"
-            text: (redeemWindow.redeemState === "successful" ? qsTr("Ok") : qsTr("Cancel")) + ZivivodeManager.lang.emptyString
+            text: (redeemWindow.redeemState === "successful" ? qsTr("OK") : qsTr("Cancel")) + ZivivodeManager.lang.emptyString
             onClicked: redeemWindow.dismiss()
         }
 

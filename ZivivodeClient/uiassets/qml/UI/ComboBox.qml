@@ -26,6 +26,7 @@ Item {
     // The pointer is on the closed box, and whether its title is shortened.
     readonly property bool hovered: boxArea.containsMouse
     readonly property bool titleTruncated: titleText.truncated
+    readonly property bool popupVisible: popup.visible
 
     function _count() {
         if (!modelList)
@@ -39,12 +40,16 @@ Item {
         return isJavaModelType ? modelList[i] : modelList.get(i)
     }
 
-    function codeInList(code) {
+    function _indexOf(code) {
         for (var i = 0; i < _count(); ++i) {
             if (_entry(i).code === code)
-                return true
+                return i
         }
-        return false
+        return -1
+    }
+
+    function codeInList(code) {
+        return _indexOf(code) >= 0
     }
 
     function updateTitleText(code) {
@@ -127,6 +132,16 @@ Item {
         bottomPadding: comboBox.modelListMargin / 2
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+
+        // The list opens on the entry picked, in its middle where the list lets it.
+        onAboutToShow: {
+            var index = comboBox._indexOf(comboBox.selectedCode)
+            listView.forceLayout()
+            if (index >= 0)
+                listView.positionViewAtIndex(index, ListView.Center)
+            else
+                listView.positionViewAtBeginning()
+        }
 
         Behavior on height { NumberAnimation { duration: 150 } }
 

@@ -27,8 +27,9 @@ Rectangle {
     TextField {
         id: textField
         anchors.fill: parent
+        // The same inset at both ends: the text keeps it where a mirrored layout puts it.
         anchors.leftMargin: 5
-        anchors.rightMargin: root.passwordMode ? eye.width + 16 : 0
+        anchors.rightMargin: root.passwordMode ? eye.width + 16 : 5
         enabled: root.enabled
         echoMode: root.passwordMode && !root._passwordShown ? TextInput.Password : TextInput.Normal
         font.family: fontRegularFamily
