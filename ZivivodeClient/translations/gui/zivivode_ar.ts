@@ -261,7 +261,7 @@
         <translation>تجري الآن إزالة ملفات اللعبة. يُرجى محاولة إلغاء تثبيت اللعبة مرة أخرى بعد قليل.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>تثبيت</translation>
     </message>

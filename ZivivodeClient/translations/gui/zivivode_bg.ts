@@ -261,7 +261,7 @@
         <translation>В момента файловете на играта се премахват. Опитайте да деинсталирате играта отново след малко.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>ИНСТАЛИРАЙ</translation>
     </message>

@@ -261,7 +261,7 @@
         <translation>正在删除游戏文件，请稍后再尝试卸载游戏。</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>安装</translation>
     </message>

@@ -261,7 +261,7 @@
         <translation>I file del gioco sono in fase di rimozione. Riprovare a disinstallare il gioco tra qualche istante.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>INSTALLA</translation>
     </message>

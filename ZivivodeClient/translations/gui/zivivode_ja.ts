@@ -261,7 +261,7 @@
         <translation>ゲームファイルを削除しています。しばらくしてからもう一度アンインストールしてください。</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>インストール</translation>
     </message>

@@ -261,7 +261,7 @@
         <translation>지금 게임 파일을 삭제하는 중입니다. 잠시 후 게임 제거를 다시 시도하세요.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>설치</translation>
     </message>

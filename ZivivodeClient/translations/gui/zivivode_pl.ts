@@ -261,7 +261,7 @@
         <translation>Pliki gry są właśnie usuwane. Spróbuj odinstalować grę ponownie za chwilę.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>ZAINSTALUJ</translation>
     </message>

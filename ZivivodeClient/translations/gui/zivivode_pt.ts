@@ -261,7 +261,7 @@
         <translation>Os ficheiros do jogo estão a ser removidos neste momento. Tente desinstalar o jogo novamente daqui a pouco.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>INSTALAR</translation>
     </message>

@@ -261,7 +261,7 @@
         <translation>Fișierele jocului sunt eliminate chiar acum. Încercați din nou să dezinstalați jocul peste câteva momente.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>INSTALAȚI</translation>
     </message>

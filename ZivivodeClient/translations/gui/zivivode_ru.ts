@@ -261,7 +261,7 @@
         <translation>Сейчас удаляются файлы игры. Попробуйте удалить игру ещё раз чуть позже.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>УСТАНОВИТЬ</translation>
     </message>

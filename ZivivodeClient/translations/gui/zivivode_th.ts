@@ -261,7 +261,7 @@
         <translation>กำลังลบไฟล์เกมอยู่ โปรดลองถอนการติดตั้งเกมอีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>ติดตั้ง</translation>
     </message>

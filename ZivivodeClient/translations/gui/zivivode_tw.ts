@@ -261,7 +261,7 @@
         <translation>正在移除遊戲檔案，請稍後再試一次解除安裝遊戲。</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>安裝</translation>
     </message>

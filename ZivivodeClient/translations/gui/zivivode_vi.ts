@@ -261,7 +261,7 @@
         <translation>Các tệp trò chơi đang được xóa. Vui lòng thử gỡ cài đặt trò chơi lại sau giây lát.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>CÀI ĐẶT</translation>
     </message>
