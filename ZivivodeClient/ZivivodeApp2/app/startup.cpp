@@ -235,6 +235,8 @@ bool initApplication(QApplication *application, QQmlApplicationEngine *engine, c
 
     auto *hub = new ZivivodeManager;
     state().hub = hub;
+    QObject::connect(DeepLinkManager::instance(), &DeepLinkManager::gameRegionRequested, hub,
+                     &ZivivodeManager::onGameRegionRequested);
 
     const auto present = [&launchOptions](const char *key) {
         return !launchOptions.value(QLatin1String(key)).isNull();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -114,6 +115,12 @@ bool DeepLinkManager::isValidId(const QString &id)
     return id.toLongLong() > 0;
 }
 
+bool DeepLinkManager::isValidRegionCode(const QString &code)
+{
+    static const QRegularExpression allowed(QStringLiteral("\\A[A-Za-z0-9_]+(-[A-Za-z0-9_]+)*\\z"));
+    return code.size() <= 32 && allowed.match(code).hasMatch();
+}
+
 DeepLinkManager::Link DeepLinkManager::parseLink(const QString &link, const QString &zivivodeProjectId)
 {
     Link parsed;
@@ -122,7 +129,7 @@ DeepLinkManager::Link DeepLinkManager::parseLink(const QString &link, const QStr
         return parsed;
     }
     const QStringList parts = link.split(QStringLiteral("--"), Qt::SkipEmptyParts);
-    if (parts.size() < 3 || parts.size() > 4) {
+    if (parts.size() < 3 || parts.size() > 5 || (parts.size() == 5 && parts.at(2) != QLatin1String("game_window"))) {
         parsed.refusal = QStringLiteral("it is not a window link");
         return parsed;
     }
@@ -153,11 +160,15 @@ DeepLinkManager::Link DeepLinkManager::parseLink(const QString &link, const QStr
             parsed.refusal = QStringLiteral("its news id is not a number");
         }
     } else if (word == QLatin1String("game_window")) {
-        if (isValidId(id)) {
+        const QString regionCode = parts.value(4);
+        if (!isValidId(id)) {
+            parsed.refusal = QStringLiteral("its game id is not a number");
+        } else if (parts.size() == 5 && !isValidRegionCode(regionCode)) {
+            parsed.refusal = QStringLiteral("its region code is not valid");
+        } else {
             parsed.type = LINK_GAME_WINDOW;
             parsed.id = id;
-        } else {
-            parsed.refusal = QStringLiteral("its game id is not a number");
+            parsed.regionCode = regionCode;
         }
     } else {
         parsed.refusal = QStringLiteral("its window is unknown");
@@ -204,6 +215,8 @@ bool DeepLinkManager::processDeepLink(const QString &link, bool notify, bool han
         if (!parsed.id.isEmpty())
             VantelSDK::VApplication::instance().settingsManager()->setCurrentGameId(parsed.id.toLongLong());
         m_linkType = LINK_GAME_WINDOW;
+        if (!parsed.regionCode.isEmpty())
+            emit gameRegionRequested(parsed.id.toLongLong(), parsed.regionCode);
         break;
     case LINK_NEWS_WINDOW:
         m_linkType = LINK_NEWS_WINDOW;

@@ -8,7 +8,7 @@
 
 // Window links of the launcher's URL scheme ("v" + launcher project id):
 //
-//   v<id>:--link--game_window[--<game id>]
+//   v<id>:--link--game_window[--<game id>[--<region code>]]
 //   v<id>:--link--news_window
 //   v<id>:--link--one_news_window--<news id>
 //
@@ -16,8 +16,10 @@
 // clearData(). A second launcher process hands its link over by writing it to the file
 // "<app local data>/deeplink/deep_link_<id>", which the running launcher watches. Every part of a
 // link is checked: the scheme of this launcher project, the word "link", a known window and, where
-// one is given, an id that is a positive decimal number. Any other link changes nothing and is not
-// handed over. GUI thread only.
+// one is given, an id that is a positive decimal number, and a region code of letters, digits,
+// "_" and single "-" inside. Any other link changes nothing and is not handed over. A game window
+// link with a region asks for the game's page in that region (gameRegionRequested). GUI thread
+// only.
 class ZIVIVODEAPP_EXPORT DeepLinkManager : public QObject
 {
     Q_OBJECT
@@ -58,12 +60,17 @@ public:
 
     // Whether `id` is a positive decimal number that fits 63 bits.
     static bool isValidId(const QString &id);
+    // Whether a link can carry the region code: 1 to 32 letters, digits, "_" and "-", with no "-"
+    // at either end or next to another.
+    static bool isValidRegionCode(const QString &code);
 
     // The game id of a game-window link of the project's scheme; empty for any other text.
     static QString requestedGameId(const QString &link, const QString &zivivodeProjectId);
 
 signals:
     void deepLinkReceived();
+    // A game window link of this launcher asked for the game's page in this region.
+    void gameRegionRequested(qint64 gameId, const QString &regionCode);
 
 public slots:
     void onFileChanged(const QString &filePath);
@@ -73,6 +80,7 @@ private:
     {
         LINK_TYPE type = LINK_EMPTY; // LINK_EMPTY: refused
         QString id;
+        QString regionCode;
         QString refusal;
     };
     static Link parseLink(const QString &link, const QString &zivivodeProjectId);

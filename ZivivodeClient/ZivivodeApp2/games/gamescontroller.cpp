@@ -481,43 +481,55 @@ void GamesController::createGameShortCut()
 {
     if (!m_currentGame)
         return;
-    const qlonglong project = m_currentPublisherProjectId;
+    const QPointer<Game> game = m_currentGame;
+    const qlonglong project = game->publisherProjectId();
+    const QString region = m_regionCode;
+    // This entry replaces one still being made for the game.
+    const quint64 ticket = ++m_shortcutTicket;
+    m_pendingShortcuts.insert(project, PendingShortcut{ticket, region});
+    const auto write = [this, game, project, region, ticket](const QString &iconPath) {
+        const auto pending = m_pendingShortcuts.constFind(project);
+        if (pending == m_pendingShortcuts.constEnd() || pending->ticket != ticket)
+            return;
+        m_pendingShortcuts.remove(project);
+        if (game)
+            writeGameShortCut(*game, region, iconPath);
+    };
     const QString prepared = GameShortcut::preparedIconPath(m_programFolder, project);
     if (QFileInfo::exists(prepared)) {
-        writeGameShortCut(prepared);
+        write(prepared);
         return;
     }
-    const QString pictureUrl = m_currentGame->icon();
+    const QString pictureUrl = game->icon();
     const QString cached = GameShortcut::cachedPicturePath(project, pictureUrl);
     const QString converted = GameShortcut::convertedIconPath(project);
     QFile::remove(cached);
     QDir().mkpath(QFileInfo(cached).path());
     QDir().mkpath(QFileInfo(converted).path());
     auto *loader = new VantelSDK::ImageLoader(pictureUrl, cached);
-    connect(loader, &VantelSDK::ImageLoader::fileLoaded, this, [this, cached, converted] {
+    connect(loader, &VantelSDK::ImageLoader::fileLoaded, this, [this, write, cached, converted] {
         // A picture that is not an image leaves the default icon.
         const QImage image(cached);
         const bool made = !image.isNull() && image.save(converted, "PNG");
-        writeGameShortCut(made ? converted : GameShortcut::defaultIconPath(m_programFolder));
+        write(made ? converted : GameShortcut::defaultIconPath(m_programFolder));
     });
     connect(loader, &VantelSDK::ImageLoader::fileNotLoaded, this,
-            [this] { writeGameShortCut(GameShortcut::defaultIconPath(m_programFolder)); });
+            [this, write] { write(GameShortcut::defaultIconPath(m_programFolder)); });
     QThreadPool::globalInstance()->start(loader);
 }
 
-void GamesController::writeGameShortCut(const QString &iconPath)
+void GamesController::writeGameShortCut(const Game &game, const QString &regionCode, const QString &iconPath)
 {
-    if (!m_currentGame)
-        return;
     const QString folder = GameShortcut::shortcutFolder(VantelSDK::VApplication::instance().configManager()->productName());
     if (folder.isEmpty()) {
         qCWarning(lcGamesController) << "Can't create game shortCat, because validated launcher name is empty";
         return;
     }
-    const QString path = folder + GameShortcut::shortcutFileName(m_currentGame->validateName(), m_currentPublisherProjectId);
+    const qlonglong project = game.publisherProjectId();
+    const QString path = folder + GameShortcut::shortcutFileName(game.validateName(), project);
     const QString link = GameShortcut::deepLink(VantelSDK::VApplication::instance().configManager()->zivivodeProjectId(),
-                                                m_currentGameId);
-    const QString text = GameShortcut::desktopEntry(m_currentGame->name(), link, iconPath, m_currentPublisherProjectId);
+                                                game.id(), regionCode);
+    const QString text = GameShortcut::desktopEntry(game.name(), link, iconPath, project);
     if (!GameShortcut::writeFile(path, text))
         qCWarning(lcGamesController) << "Can't write the game's menu entry" << path;
 }
@@ -529,23 +541,44 @@ void GamesController::setProgramFolder(const QString &folder)
 
 void GamesController::removeGameShortCut()
 {
-    removeShortCut(m_currentGame, m_currentPublisherProjectId);
+    if (m_currentPublisherProjectId < 0)
+        return;
+    QStringList regions = settings()->installedRegions(m_currentPublisherProjectId);
+    regions.removeAll(m_regionCode);
+    keepGameShortCutOn(m_currentPublisherProjectId, regions);
 }
 
-void GamesController::removeGameShortCutOf(qlonglong publisherProjectId)
+void GamesController::keepGameShortCutOn(qlonglong publisherProjectId, const QStringList &regionsInUse)
 {
-    removeShortCut(m_allGamesModel->findGameByPublisherProjectId(publisherProjectId), publisherProjectId);
-}
-
-void GamesController::removeShortCut(const Game *game, qlonglong publisherProjectId)
-{
-    if (!game)
+    const auto pending = m_pendingShortcuts.find(publisherProjectId);
+    if (pending != m_pendingShortcuts.end() && !regionsInUse.contains(pending->regionCode))
+        m_pendingShortcuts.erase(pending);
+    const Game *game = m_allGamesModel->findGameByPublisherProjectId(publisherProjectId);
+    VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
+    const QString folder = GameShortcut::shortcutFolder(config->productName());
+    if (!game || folder.isEmpty())
         return;
-    const QString folder = GameShortcut::shortcutFolder(VantelSDK::VApplication::instance().configManager()->productName());
-    if (folder.isEmpty())
+    const QString fileName = GameShortcut::shortcutFileName(game->validateName(), publisherProjectId);
+    if (regionsInUse.isEmpty()) {
+        if (GameShortcut::removeEntry(folder, fileName))
+            qCInfo(lcGamesController) << "The last menu entry is gone, and with it its folder" << folder;
         return;
-    if (GameShortcut::removeEntry(folder, GameShortcut::shortcutFileName(game->validateName(), publisherProjectId)))
-        qCInfo(lcGamesController) << "The last menu entry is gone, and with it its folder" << folder;
+    }
+    QFile file(folder + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return; // the game has no entry
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    for (const QString &region : regionsInUse) {
+        if (GameShortcut::opensLink(text, GameShortcut::deepLink(config->zivivodeProjectId(), game->id(), region)))
+            return;
+    }
+    const QString region = regionsInUse.first();
+    const QString link = GameShortcut::deepLink(config->zivivodeProjectId(), game->id(), region);
+    if (GameShortcut::writeFile(file.fileName(), GameShortcut::withLink(text, link)))
+        qCInfo(lcGamesController).noquote() << "The menu entry" << file.fileName() << "now opens region" << region;
+    else
+        qCWarning(lcGamesController) << "Can't write the game's menu entry" << file.fileName();
 }
 
 Game *GamesController::gameByID(qlonglong gameId)

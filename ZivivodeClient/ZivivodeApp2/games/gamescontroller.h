@@ -9,6 +9,7 @@
 #include "maintenance/maintenanceinfo.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -131,15 +132,21 @@ public:
     // their ownership. Then the owned games, checkGameAccessFinished and getPackagesListFinished.
     void applyOwnership(QList<OwnershipRecord> records);
 
-    // Puts a menu entry for the current game that opens its page in the launcher: with the
-    // prepared icon beside the program, else the game's icon picture downloaded, else the default
-    // icon. The entry is written when the icon is known, for the game current then.
+    // Puts the menu entry of the current game (one per game) that opens its page in the launcher
+    // in the current region: with the prepared icon beside the program, else the game's icon
+    // picture downloaded, else the default icon. The entry is written once the icon is known, for
+    // the game and region it was asked for, unless a newer entry or the end of that region's use
+    // (keepGameShortCutOn) came meanwhile.
     void createGameShortCut();
-    // Removes the current game's menu entry, and the product's menu folder with its last entry
-    // (only an empty folder is removed).
+    // The current region of the current game is not installed (a first install stopped): the
+    // game's entry stays on another installed region, or goes with the last (keepGameShortCutOn).
     Q_INVOKABLE void removeGameShortCut();
-    // The same for the listed game of a publisher project, current or not.
-    void removeGameShortCutOf(qlonglong publisherProjectId);
+    // Fits the menu entry of the listed game of a publisher project to the regions of the game
+    // still in use (installed or being installed): with none, the entry goes, and the product's
+    // menu folder with its last entry (only an empty folder is removed); an entry that opens none of
+    // them is made to open the first; one that opens one of them stays as it is. A game without
+    // an entry gets none.
+    void keepGameShortCutOn(qlonglong publisherProjectId, const QStringList &regionsInUse);
     // The folder whose img/GamesIcons holds the prepared icons; the program's own by default.
     void setProgramFolder(const QString &folder);
 
@@ -211,8 +218,7 @@ private:
     // The stored current game, found in `lookup` (which falls back to its first game), or else the
     // first game of gamesModel.
     void chooseCurrentGame(GamesModel *lookup);
-    void writeGameShortCut(const QString &iconPath);
-    void removeShortCut(const Game *game, qlonglong publisherProjectId);
+    void writeGameShortCut(const Game &game, const QString &regionCode, const QString &iconPath);
     void applyGameSpecificStoreStyle();
     // A token answer: the payment page of a token, or the failure when `failureCode` came.
     void onStoreToken(const VantelSDK::CommerceError &err, int failureCode, const QString &token);
@@ -236,6 +242,14 @@ private:
     std::shared_ptr<UserSettings> m_userSettings;
     UserAttributesFactory m_userAttributesFactory;
     QString m_programFolder;
+    // Menu entries waiting for their icon, by publisher project: the latest one asked for.
+    struct PendingShortcut
+    {
+        quint64 ticket = 0;
+        QString regionCode;
+    };
+    QHash<qlonglong, PendingShortcut> m_pendingShortcuts;
+    quint64 m_shortcutTicket = 0;
     VantelSDK::Commerce *m_commerce = nullptr;
     // Store tokens: one request at a time (the sign-in and a language change both ask).
     SerialStoreRequest m_storeTokenRequest;

@@ -1,5 +1,6 @@
 #include "games/gameshortcut.h"
 
+#include "deeplinks/deeplinkmanager.h"
 #include "paths/pathcontroller.h"
 #include "utils/zivivodeutils.h"
 
@@ -45,6 +46,11 @@ QString quoteArgument(const QString &argument)
     return quoted + QLatin1Char('"');
 }
 
+QString execLine(const QString &deepLink)
+{
+    return QStringLiteral("Exec=") + escapeValue(QStringLiteral("xdg-open ") + quoteArgument(deepLink));
+}
+
 QString dataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -71,9 +77,27 @@ QString shortcutFileName(const QString &validateName, qint64 publisherProjectId)
     return name + QStringLiteral(".desktop");
 }
 
-QString deepLink(const QString &launcherProjectId, qint64 gameId)
+QString deepLink(const QString &launcherProjectId, qint64 gameId, const QString &regionCode)
 {
-    return QStringLiteral("v") + launcherProjectId + QStringLiteral(":--link--game_window--") + QString::number(gameId);
+    QString link = QStringLiteral("v") + launcherProjectId + QStringLiteral(":--link--game_window--") + QString::number(gameId);
+    if (DeepLinkManager::isValidRegionCode(regionCode))
+        link += QStringLiteral("--") + regionCode;
+    return link;
+}
+
+bool opensLink(const QString &entryText, const QString &deepLink)
+{
+    return entryText.split(QLatin1Char('\n')).contains(execLine(deepLink));
+}
+
+QString withLink(const QString &entryText, const QString &deepLink)
+{
+    QStringList lines = entryText.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line.startsWith(QLatin1String("Exec=")))
+            line = execLine(deepLink);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString desktopEntry(const QString &name, const QString &deepLink, const QString &iconPath, qint64 publisherProjectId)
@@ -85,7 +109,7 @@ QString desktopEntry(const QString &name, const QString &deepLink, const QString
     text += QStringLiteral("Name=") + shown + QLatin1Char('\n');
     text += QStringLiteral("Comment=") + shown + QLatin1Char('\n');
     text += QStringLiteral("Icon=") + escapeValue(iconPath) + QLatin1Char('\n');
-    text += QStringLiteral("Exec=") + escapeValue(QStringLiteral("xdg-open ") + quoteArgument(deepLink)) + QLatin1Char('\n');
+    text += execLine(deepLink) + QLatin1Char('\n');
     text += QStringLiteral("Terminal=false\n");
     return text;
 }

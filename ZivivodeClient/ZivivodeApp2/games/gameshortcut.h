@@ -19,8 +19,13 @@ ZIVIVODEAPP_EXPORT QString shortcutFileName(const QString &validateName, qint64 
 // the Desktop Entry rules.
 ZIVIVODEAPP_EXPORT QString desktopEntry(const QString &name, const QString &deepLink, const QString &iconPath,
                                          qint64 publisherProjectId);
-// "v<launcher project id>:--link--game_window--<game id>".
-ZIVIVODEAPP_EXPORT QString deepLink(const QString &launcherProjectId, qint64 gameId);
+// "v<launcher project id>:--link--game_window--<game id>", followed by "--<region code>" for a
+// region code that a link can carry (DeepLinkManager::isValidRegionCode).
+ZIVIVODEAPP_EXPORT QString deepLink(const QString &launcherProjectId, qint64 gameId, const QString &regionCode);
+// Whether the entry's text opens `deepLink`.
+ZIVIVODEAPP_EXPORT bool opensLink(const QString &entryText, const QString &deepLink);
+// The entry's text with its command opening `deepLink` instead; the rest is kept.
+ZIVIVODEAPP_EXPORT QString withLink(const QString &entryText, const QString &deepLink);
 
 // Prepared icons beside the program: img/GamesIcons/<publisher project id>.png and defaultIcon.png.
 ZIVIVODEAPP_EXPORT QString preparedIconPath(const QString &programFolder, qint64 publisherProjectId);

@@ -328,13 +328,26 @@ void ZivivodeManager::onUninstallFinished(qlonglong publisherProjectId, const QS
         && regionCode == m_gamesController->regionCode()) {
         m_gamesController->setGameInstalled(false);
         m_gamesController->setGameHasUpdates(false);
-        m_gamesController->removeGameShortCut();
+    } else {
+        // The player chose another game or region while this one was uninstalled: its own keys go.
+        settings()->setGameInstalled(publisherProjectId, regionCode, false);
+        settings()->removeGamePath(publisherProjectId, regionCode);
+    }
+    // The game's menu entry stays while another of its regions is installed, or being installed.
+    QStringList regionsInUse = settings()->installedRegions(publisherProjectId);
+    regionsInUse.removeAll(regionCode);
+    if (m_load.running && m_load.publisherProjectId == publisherProjectId && !regionsInUse.contains(m_load.regionCode))
+        regionsInUse.append(m_load.regionCode);
+    m_gamesController->keepGameShortCutOn(publisherProjectId, regionsInUse);
+}
+
+void ZivivodeManager::onGameRegionRequested(qint64 gameId, const QString &regionCode)
+{
+    if (m_load.running && m_load.gameId == gameId) {
+        qCInfo(lcZivivodeManager).noquote() << "Game" << gameId << "is being loaded: its page keeps the load's region";
         return;
     }
-    // The player chose another game while this one was uninstalled: its own keys and menu entry go.
-    settings()->setGameInstalled(publisherProjectId, regionCode, false);
-    settings()->removeGamePath(publisherProjectId, regionCode);
-    m_gamesController->removeGameShortCutOf(publisherProjectId);
+    m_regionsController->requestRegion(gameId, regionCode);
 }
 
 QString ZivivodeManager::version() const

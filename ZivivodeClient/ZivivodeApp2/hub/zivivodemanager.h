@@ -241,6 +241,9 @@ public slots:
     // Builds the current game's command line and starts it; nothing unless a start is pending.
     // Runs at once for a start without a token refresh, else on the session's `refreshed`.
     void startGameProcess(QVariantMap sessionParameters);
+    // A link asked for the game's page in this region (the start-up connects the links here): the
+    // regions controller shows it, unless a load of that game runs, whose region its page keeps.
+    void onGameRegionRequested(qint64 gameId, const QString &regionCode);
 
     // Run by the start-up chain.
     void loadZivivodeConfiguration();

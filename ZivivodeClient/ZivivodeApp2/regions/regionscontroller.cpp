@@ -105,6 +105,13 @@ void RegionsController::showCurrentGameRegions()
 {
     m_regionsModel->clear();
     m_regionsModel->appendRegions(m_regionsByGame.value(m_currentGameId));
+    const QString requested = m_requestedGameId == m_currentGameId ? m_requestedRegion : QString();
+    m_requestedGameId = -1;
+    m_requestedRegion.clear();
+    if (!requested.isEmpty() && m_regionsModel->containsCode(requested)) {
+        updateCurrentRegionByCode(requested);
+        return;
+    }
     const QString stored = settings()->regionCode(publisherProjectOf(m_currentGameId));
     if (stored.isEmpty() || m_regionsModel->containsCode(stored)) {
         Region region = stored.isEmpty() ? m_regionsModel->regionAt(0) : m_regionsModel->regionByCode(stored);
@@ -133,6 +140,17 @@ void RegionsController::updateCurrentRegionByCode(QString code)
     Region region = m_regionsModel->regionByCode(code);
     region.setGameId(m_currentGameId);
     _setCurrentRegion(region);
+}
+
+void RegionsController::requestRegion(qint64 gameId, const QString &regionCode)
+{
+    if (m_regionsLoaded && gameId == m_currentGameId) {
+        if (m_regionsModel->containsCode(regionCode))
+            updateCurrentRegionByCode(regionCode);
+        return;
+    }
+    m_requestedGameId = gameId;
+    m_requestedRegion = regionCode;
 }
 
 void RegionsController::rememberCurrentRegion()

@@ -51,6 +51,10 @@ public:
     // Names the regions in the language of this code (the update service may list names per
     // interface language); the current region's name follows.
     void setLanguage(const QString &code);
+    // The game's page is asked for in this region (a link of the game's menu entry): when the game's
+    // regions list it, it becomes current and remembered, at once for the current game, else the
+    // next time regions are shown, if they are that game's.
+    void requestRegion(qint64 gameId, const QString &regionCode);
 
 public slots:
     void loadRegionsList(QList<Game *> games);
@@ -87,6 +91,9 @@ private:
     qint64 m_currentGameId = -1;
     QMap<qint64, QVariantList> m_regionsByGame;
     QHash<qint64, qint64> m_publisherProjects;
+    // A region asked for by requestRegion(), until the next showing of regions.
+    qint64 m_requestedGameId = -1;
+    QString m_requestedRegion;
     // The current region is the one remembered for its publisher project.
     bool m_currentRegionStored = true;
     bool m_regionsLoaded = false;

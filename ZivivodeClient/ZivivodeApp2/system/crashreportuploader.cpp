@@ -42,11 +42,19 @@ QString quotedName(QString name)
     return name;
 }
 
-// A 4xx answer refuses the report itself, for good; a time-out (408) and too many requests (429)
-// may pass later, as may a 5xx answer or no answer.
-bool isPermanentRefusal(int status)
+// Answers about the report itself: a malformed form (400), a report too large (413), a file type
+// (415) or a content (422) the service does not take. The same report would be refused again.
+bool refusesTheReport(int status)
 {
-    return status >= 400 && status < 500 && status != 408 && status != 429;
+    return status == 400 || status == 413 || status == 415 || status == 422;
+}
+
+// Any other 4xx but a time-out (408) and too many requests (429) is about the way to the service
+// (its address, its access, a proxy asking to sign in): every report would meet it, now and on a
+// retry, and may pass once that is mended.
+bool refusesEveryReport(int status)
+{
+    return status >= 400 && status < 500 && status != 408 && status != 429 && !refusesTheReport(status);
 }
 
 } // namespace
@@ -163,7 +171,7 @@ void CrashReportUploader::onReply(QNetworkReply *reply)
     const QString reason = status != 0 ? QStringLiteral("HTTP %1").arg(status)
         : reply->error() == QNetworkReply::OperationCanceledError ? QStringLiteral("no answer within %1 ms").arg(m_timeoutMs)
                                                                    : reply->errorString();
-    if (isPermanentRefusal(status)) {
+    if (refusesTheReport(status)) {
         // Sending it again would be refused again, at every start.
         qCWarning(lcCrashDumpSender).noquote() << "Crash report" << m_current << "refused by the service (" + reason + "); removed";
         QDir(QDir(m_folder).filePath(m_current)).removeRecursively();
@@ -171,15 +179,16 @@ void CrashReportUploader::onReply(QNetworkReply *reply)
         next();
         return;
     }
-    if (m_tries < MaxTries) {
+    const bool everyReport = status == 0 || refusesEveryReport(status);
+    if (m_tries < MaxTries && !refusesEveryReport(status)) {
         qCInfo(lcCrashDumpSender).noquote() << "Crash report" << m_current << "not sent (" + reason + "); trying again";
         m_retry->start(m_retryDelayMs);
         return;
     }
     qCWarning(lcCrashDumpSender).noquote() << "Crash report" << m_current << "kept for the next start:" << reason;
     emit reportKept(m_current, reason);
-    if (status == 0) {
-        // No answer at all: the service is out of reach for the others too.
+    if (everyReport) {
+        // No answer at all, or none about this report: the others would fare no better.
         for (const QString &report : qAsConst(m_pending))
             emit reportKept(report, reason);
         m_pending.clear();

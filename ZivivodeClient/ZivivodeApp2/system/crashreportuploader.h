@@ -20,9 +20,11 @@ class QTimer;
 // and "report_id" (the report folder's name) and the report's files as file parts: "report"
 // (report.txt), "backtrace" (backtrace.txt), "maps" (maps.txt) and "attachment" (each attached
 // file, such as the log, whose secrets were masked when it was written). A report is removed once
-// the service accepted it (a 2xx answer) or refused it for good (a 4xx answer other than 408 and
-// 429). Otherwise it is tried at most MaxTries times per run and stays for the next start, and the
-// next report is tried, while a service that does not answer ends the round (every report stays).
+// the service accepted it (a 2xx answer) or refused the report itself for good (400, 413, 415,
+// 422). A failing service (5xx) or one that asks to come back later (408, 429) gets each report at
+// most MaxTries times per run, which then stays for the next start, and the next report is tried.
+// A service that does not answer, or another 4xx answer (about the service's address or access, or
+// a proxy's sign-in, not about the report), ends the round: every report stays.
 // Folders still being written (a name beginning with ".") are left alone, and one sender works on
 // a folder at a time.
 class ZIVIVODEAPP_EXPORT CrashReportUploader : public QObject

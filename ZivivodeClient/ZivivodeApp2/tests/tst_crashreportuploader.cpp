@@ -1,6 +1,6 @@
 // The crash reports of earlier runs, made by real crashing children, sent to a fake crash-report
 // service: one request per report, removed once accepted or refused for good, kept when the
-// service fails or does not answer.
+// service fails, does not answer or refuses for a reason other than the report.
 
 #include "system/crashreportuploader.h"
 
@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QNetworkProxy>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -51,9 +52,14 @@ private:
 
     std::unique_ptr<CrashReportUploader> uploader(const FakeBackend &service) const
     {
+        return uploader(service.url(DemoCrashReports::path()));
+    }
+
+    std::unique_ptr<CrashReportUploader> uploader(const QUrl &service) const
+    {
         CrashReportUploader::Identity identity {QStringLiteral("zivivode"), QStringLiteral("zivivode_win"),
                                                 QStringLiteral("2.14.6")};
-        auto sender = std::make_unique<CrashReportUploader>(folder(), service.url(DemoCrashReports::path()), identity);
+        auto sender = std::make_unique<CrashReportUploader>(folder(), service, identity);
         sender->setRetryDelay(10);
         sender->setTimeout(500);
         return sender;
@@ -120,31 +126,52 @@ private slots:
 
     // A failing service, or one that asks to come back later: each report is tried MaxTries times
     // and stays. One that never answers: the first report's tries end the round, and every report
-    // stays for the next start.
+    // stays for the next start. An answer about the way to the service rather than the report (its
+    // address, access, a proxy's sign-in) ends the round at once, and every report stays.
     void failedReportsStay_data()
     {
         QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<bool>("viaProxy");
         QTest::addColumn<int>("requests");
-        QTest::newRow("refusing") << FakeReply::withStatus(503) << 2 * CrashReportUploader::MaxTries;
-        QTest::newRow("request time-out") << FakeReply::withStatus(408) << 2 * CrashReportUploader::MaxTries;
-        QTest::newRow("too many requests") << FakeReply::withStatus(429) << 2 * CrashReportUploader::MaxTries;
-        QTest::newRow("never answering") << FakeReply::noAnswer() << CrashReportUploader::MaxTries;
+        const int everyTry = 2 * CrashReportUploader::MaxTries;
+        QTest::newRow("refusing") << FakeReply::withStatus(503) << false << everyTry;
+        QTest::newRow("request time-out") << FakeReply::withStatus(408) << false << everyTry;
+        QTest::newRow("too many requests") << FakeReply::withStatus(429) << false << everyTry;
+        QTest::newRow("never answering") << FakeReply::noAnswer() << false << CrashReportUploader::MaxTries;
+        QTest::newRow("unauthorized") << FakeReply::withStatus(401) << false << 1;
+        QTest::newRow("forbidden") << FakeReply::withStatus(403) << false << 1;
+        QTest::newRow("not found") << FakeReply::withStatus(404) << false << 1;
+        QTest::newRow("method not allowed") << FakeReply::withStatus(405) << false << 1;
+        QTest::newRow("gone") << FakeReply::withStatus(410) << false << 1;
+        QTest::newRow("proxy sign-in from the service") << FakeReply::withStatus(407) << false << 1;
+        QTest::newRow("proxy sign-in from a proxy")
+            << FakeReply::withStatus(407).header("Proxy-Authenticate", "Basic realm=\"office\"") << true << 1;
     }
 
     void failedReportsStay()
     {
         QFETCH(FakeReply, reply);
+        QFETCH(bool, viaProxy);
         QFETCH(int, requests);
         const QString first = crash(QStringLiteral("segv"));
         const QString second = crash(QStringLiteral("fpe"));
         QVERIFY(!first.isEmpty() && !second.isEmpty());
 
         FakeBackend service;
-        service.expect("POST", DemoCrashReports::path(), reply);
-        auto sender = uploader(service);
+        FakeBackend proxy;
+        FakeBackend &answering = viaProxy ? proxy : service;
+        answering.expect("POST", DemoCrashReports::path(), reply);
+        // Loopback addresses bypass a proxy: the service gets a name only the proxy would resolve.
+        if (viaProxy)
+            QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                                             quint16(proxy.url(QStringLiteral("/")).port())));
+        auto sender = viaProxy ? uploader(QUrl(QStringLiteral("http://crash-reports.example.test") + DemoCrashReports::path()))
+                               : uploader(service);
         QSignalSpy kept(sender.get(), &CrashReportUploader::reportKept);
-        QVERIFY(runToEnd(*sender));
-        QCOMPARE(service.requests("POST", DemoCrashReports::path()).size(), requests);
+        const bool ended = runToEnd(*sender);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy());
+        QVERIFY(ended);
+        QCOMPARE(answering.requests("POST", DemoCrashReports::path()).size(), requests);
         QCOMPARE(kept.size(), 2);
         QCOMPARE((QStringList{kept.at(0).at(0).toString(), kept.at(1).at(0).toString()}), (QStringList{first, second}));
         QCOMPARE(reports(), (QStringList{first, second}));
@@ -156,14 +183,15 @@ private slots:
         QVERIFY(reports().isEmpty());
     }
 
-    // A report the service refuses for good is sent once and removed, with one line that says so;
-    // the next report is still sent.
+    // A report the service refuses for good, for what the report is, is sent once and removed, with
+    // one line that says so; the next report is still sent.
     void refusedReportsAreRemoved_data()
     {
         QTest::addColumn<int>("status");
-        QTest::newRow("too large") << 413;
         QTest::newRow("bad request") << 400;
-        QTest::newRow("forbidden") << 403;
+        QTest::newRow("too large") << 413;
+        QTest::newRow("unsupported media type") << 415;
+        QTest::newRow("unprocessable content") << 422;
     }
 
     void refusedReportsAreRemoved()

@@ -75,6 +75,16 @@ private slots:
         QTest::newRow("login word") << "v31:--login--game_window" << unchanged << "" << 5LL;
         QTest::newRow("link word with more") << "v31:--links--game_window--8" << unchanged << "" << 5LL;
         QTest::newRow("no scheme") << "--link--game_window--8" << unchanged << "" << 5LL;
+        // A game window in a region.
+        QTest::newRow("game 12 in a region") << "v31:--link--game_window--12--us" << int(DeepLinkManager::LINK_GAME_WINDOW) << "" << 12LL;
+        QTest::newRow("region with a dash") << "v31:--link--game_window--12--eu-west_2" << int(DeepLinkManager::LINK_GAME_WINDOW) << "" << 12LL;
+        QTest::newRow("region with a path") << "v31:--link--game_window--12--us/../x" << unchanged << "" << 5LL;
+        QTest::newRow("region with a line break") << "v31:--link--game_window--12--us\n" << unchanged << "" << 5LL;
+        QTest::newRow("region of 33 characters") << "v31:--link--game_window--12--" + QString(33, QLatin1Char('u')) << unchanged << "" << 5LL;
+        QTest::newRow("region ending in a dash") << "v31:--link--game_window--12--us-" << unchanged << "" << 5LL;
+        QTest::newRow("region of a game that is not a number") << "v31:--link--game_window--x--us" << unchanged << "" << 5LL;
+        QTest::newRow("region of the news list") << "v31:--link--news_window--12--us" << unchanged << "" << 5LL;
+        QTest::newRow("six parts") << "v31:--link--game_window--12--us--eu" << unchanged << "" << 5LL;
     }
 
     void parsesLink()
@@ -90,8 +100,15 @@ private slots:
         QSignalSpy received(&manager, &DeepLinkManager::deepLinkReceived);
         ZivivodeTest::LogCapture log;
 
+        QSignalSpy region(&manager, &DeepLinkManager::gameRegionRequested);
         QCOMPARE(manager.processDeepLink(link, false, true), false);
         QCOMPARE(int(manager.getLinkType()), type);
+        // Only an accepted game window link with a region asks for one.
+        const QStringList parts = link.split(QStringLiteral("--"));
+        const bool withRegion = type == DeepLinkManager::LINK_GAME_WINDOW && parts.size() == 5;
+        QCOMPARE(region.size(), withRegion ? 1 : 0);
+        if (withRegion)
+            QCOMPARE(region.first(), (QVariantList{currentGameId, parts.last()}));
         QCOMPARE(manager.getNewsID(), newsId);
         QCOMPARE(manager.getGameID(), QStringLiteral("3"));
         QCOMPARE(settings()->currentGameId(), currentGameId);
@@ -101,6 +118,10 @@ private slots:
         // With notify the same link is signalled, whether or not it changed anything.
         QCOMPARE(manager.processDeepLink(link, true, false), false);
         QCOMPARE(received.size(), 1);
+        QCOMPARE(region.size(), withRegion ? 2 : 0);
+        // A second launcher hands the link over and asks for nothing itself.
+        QCOMPARE(manager.processDeepLink(link, false, false), true);
+        QCOMPARE(region.size(), withRegion ? 2 : 0);
     }
 
     // The start-up's game id of a game-window link: only from a link that passes every check.
@@ -109,6 +130,7 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("gameId");
         QTest::newRow("game link") << "v31:--link--game_window--42" << "42";
+        QTest::newRow("game link with a region") << "v31:--link--game_window--42--us" << "42";
         QTest::newRow("no id") << "v31:--link--game_window" << "";
         QTest::newRow("news link") << "v31:--link--one_news_window--42" << "";
         QTest::newRow("another project") << "v32:--link--game_window--42" << "";

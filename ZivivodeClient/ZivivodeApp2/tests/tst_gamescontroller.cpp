@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using ZivivodeTest::DemoGames;
 using ZivivodeTest::DemoProject;
@@ -67,6 +68,8 @@ private slots:
     void shortcutIcons();
     void shortcutFolderGoesWithItsLastEntry_data();
     void shortcutFolderGoesWithItsLastEntry();
+    void stoppedInstallKeepsTheEntryOfAnInstalledRegion_data();
+    void stoppedInstallKeepsTheEntryOfAnInstalledRegion();
 
 private:
     bool load(GamesController &controller);
@@ -84,6 +87,7 @@ void tst_GamesController::initTestCase()
 void tst_GamesController::init()
 {
     m_demo.start(QStringLiteral("bearer-of-the-test"));
+    settings()->removeAllGameInstallations();
 }
 
 bool tst_GamesController::load(GamesController &controller)
@@ -612,6 +616,17 @@ void tst_GamesController::shortcutEntry()
     QVERIFY(lines.contains(QStringLiteral("Name=Orbit/\"Two\"\\nLines")));
     QVERIFY(lines.contains(QStringLiteral("Exec=xdg-open \"v1001:--link--game_window--101\"")));
     QCOMPARE(lines.size(), 8);
+    // In a region, the entry opens the game's page in that region; a region code a link cannot
+    // carry leaves the link without one.
+    const QString entryPath = entries.filePath(files.first());
+    for (const auto &region : {std::make_pair(QStringLiteral("us"), QStringLiteral("--101--us")),
+                               std::make_pair(QStringLiteral("../../up"), QStringLiteral("--101"))}) {
+        controller.onRegionCodeChanged(region.first);
+        controller.createGameShortCut();
+        QVERIFY(QString::fromUtf8(ZivivodeTest::readFile(entryPath))
+                    .contains(QStringLiteral("\nExec=xdg-open \"v1001:--link--game_window") + region.second + QStringLiteral("\"\n")));
+    }
+    controller.onRegionCodeChanged(QString());
 
     // Removal takes the entry, and the folder it leaves empty.
     controller.removeGameShortCut();
@@ -712,6 +727,71 @@ void tst_GamesController::shortcutFolderGoesWithItsLastEntry()
     }
     // The applications folder itself is never touched.
     QVERIFY(QFileInfo(QFileInfo(folderPath).path()).isDir());
+}
+
+void tst_GamesController::stoppedInstallKeepsTheEntryOfAnInstalledRegion_data()
+{
+    // Pocket Orbit's first install in Europe is stopped. The game's other installed regions, the
+    // region its menu entry opened before ("-": no entry), whether the stopped install was still
+    // making its entry (waiting for the icon), and the region the entry opens afterwards ("-": no
+    // entry).
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("entryBefore");
+    QTest::addColumn<bool>("entryBeingMade");
+    QTest::addColumn<QString>("entryAfter");
+    const QString eu = QStringLiteral("eu");
+    const QString us = QStringLiteral("us");
+    const QString none = QStringLiteral("-");
+    QTest::newRow("made for the install, another region installed") << QStringList{us} << eu << false << us;
+    QTest::newRow("on the installed region") << QStringList{us} << us << false << us;
+    QTest::newRow("no other region") << QStringList() << eu << false << none;
+    QTest::newRow("no entry, another region installed") << QStringList{us} << none << false << none;
+    QTest::newRow("being made, another region installed") << QStringList{us} << us << true << us;
+    QTest::newRow("being made, no other region") << QStringList() << none << true << none;
+}
+
+void tst_GamesController::stoppedInstallKeepsTheEntryOfAnInstalledRegion()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, entryBefore);
+    QFETCH(bool, entryBeingMade);
+    QFETCH(QString, entryAfter);
+    GamesController controller(m_demo.requester);
+    QTemporaryDir program;
+    controller.setProgramFolder(program.path());
+    QVERIFY(load(controller));
+    const Game *orbit = controller.currentGame();
+    QCOMPARE(controller.currentPublisherProjectId(), qlonglong(DemoGames::PocketOrbitProject));
+    for (const QString &region : qAsConst(installed))
+        settings()->setGameInstalled(DemoGames::PocketOrbitProject, region, true);
+    const QString folder = GameShortcut::shortcutFolder(QStringLiteral("Zivivode Demo"));
+    const QString entry = folder + QStringLiteral("Pocket Orbit.desktop");
+    QVERIFY(QDir(folder).removeRecursively());
+    const auto link = [orbit](const QString &region) {
+        return GameShortcut::deepLink(QStringLiteral("1001"), orbit->id(), region);
+    };
+    const QString icon = QStringLiteral("/icons/orbit.png");
+    if (entryBefore != QLatin1String("-"))
+        QVERIFY(GameShortcut::writeFile(entry, GameShortcut::desktopEntry(orbit->name(), link(entryBefore), icon,
+                                                                          DemoGames::PocketOrbitProject)));
+    controller.onRegionCodeChanged(QStringLiteral("eu"));
+    const QString converted = GameShortcut::convertedIconPath(DemoGames::PocketOrbitProject);
+    QFile::remove(converted);
+    if (entryBeingMade)
+        controller.createGameShortCut(); // its icon is downloaded
+
+    controller.removeGameShortCut();
+    if (entryBeingMade) {
+        // The icon came and was converted: the entry would have been written then.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(converted), ZivivodeTest::EventTimeout);
+    }
+    if (entryAfter == QLatin1String("-")) {
+        QVERIFY(!QFileInfo::exists(entry));
+        return;
+    }
+    // Only its command changes.
+    QCOMPARE(QString::fromUtf8(ZivivodeTest::readFile(entry)),
+             GameShortcut::desktopEntry(orbit->name(), link(entryAfter), icon, DemoGames::PocketOrbitProject));
 }
 
 QTEST_MAIN(tst_GamesController)

@@ -7,6 +7,7 @@
 #include "regions/regionscontroller.h"
 #include "uninstall/uninstallcontroller.h"
 #include "system/sleepinhibitor.h"
+#include "games/gameshortcut.h"
 
 #include "fakeloginmanager.h"
 #include "gamesfixture.h"
@@ -39,6 +40,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -117,6 +119,10 @@ private slots:
     void sleepLockOnlyDuringALoad();
     void storeLinks_data();
     void storeLinks();
+    void stoppedInstallOfARegionKeepsTheMenuEntryOfAnother_data();
+    void stoppedInstallOfARegionKeepsTheMenuEntryOfAnother();
+    void menuEntryOfARegionLoadedAgainStays();
+    void linkLeavesTheRegionOfALoad();
 
 private:
     // A hub signed in to the demo project with Pocket Orbit as its current game, installed into
@@ -131,6 +137,11 @@ private:
     QString partialPath() const { return tempPath() + QStringLiteral("game.7z_download"); }
     qint64 partialSize() const { return QFileInfo(partialPath()).size(); }
     static QStringList filesBelow(const QString &folder);
+    // Pocket Orbit's menu entry, and the link of its page in a region.
+    static QString menuEntry();
+    QString pageLink(const QString &region) const;
+    // Loads the games' regions: Pocket Orbit's stored one, Europe, becomes current.
+    void loadRegions();
 
     GamesFixture::DemoBackend m_demo;
     std::unique_ptr<QTemporaryDir> m_games;
@@ -209,6 +220,26 @@ QStringList tst_HubLoad::filesBelow(const QString &folder)
         files << QDir(folder).relativeFilePath(it.next());
     files.sort();
     return files;
+}
+
+QString tst_HubLoad::menuEntry()
+{
+    return GameShortcut::shortcutFolder(VantelSDK::VApplication::instance().configManager()->productName())
+        + QStringLiteral("Pocket Orbit.desktop");
+}
+
+QString tst_HubLoad::pageLink(const QString &region) const
+{
+    return GameShortcut::deepLink(VantelSDK::VApplication::instance().configManager()->zivivodeProjectId(),
+                                  DemoGames::PocketOrbitId, region);
+}
+
+void tst_HubLoad::loadRegions()
+{
+    QSignalSpy regions(m_hub->regionsController(), &RegionsController::loadRegionsListFinished);
+    m_hub->regionsController()->loadRegionsList(m_hub->gamesController()->allGamesModel()->rawList());
+    QVERIFY(regions.wait(ZivivodeTest::EventTimeout));
+    QCOMPARE(m_hub->regionsController()->currentRegion().regionCode(), Eu);
 }
 
 void tst_HubLoad::installsPocketOrbit_data()
@@ -620,10 +651,7 @@ void tst_HubLoad::uninstallRemovesTheFoldersItMade()
     if (folderExisted)
         QVERIFY(ZivivodeTest::writeFile(folder + QStringLiteral("/notes.txt"), "mine"));
     // The region the install window shows, once the regions are in.
-    QSignalSpy regions(m_hub->regionsController(), &RegionsController::loadRegionsListFinished);
-    m_hub->regionsController()->loadRegionsList(m_hub->gamesController()->allGamesModel()->rawList());
-    QVERIFY(regions.wait(ZivivodeTest::EventTimeout));
-    QCOMPARE(m_hub->regionsController()->currentRegion().regionCode(), Eu);
+    loadRegions();
     m_hub->setGamePaths(folder);
     const QString game = settings()->gamePath(DemoGames::PocketOrbitProject, Eu);
     QCOMPARE(game, folder + QStringLiteral("/eu/game/"));
@@ -735,6 +763,98 @@ void tst_HubLoad::storeLinks()
     QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(currentGame()->id(), DemoGames::LanternKeepId);
     QVERIFY(!m_hub->gameStoreEnabled());
+}
+
+void tst_HubLoad::stoppedInstallOfARegionKeepsTheMenuEntryOfAnother_data()
+{
+    // Whether North America is installed, with the game's menu entry on it, when a first install
+    // in Europe with "Create a menu entry" ticked is stopped.
+    QTest::addColumn<bool>("otherRegionInstalled");
+    QTest::newRow("North America installed") << true;
+    QTest::newRow("no other region") << false;
+}
+
+void tst_HubLoad::stoppedInstallOfARegionKeepsTheMenuEntryOfAnother()
+{
+    QFETCH(bool, otherRegionInstalled);
+    const QString us = QStringLiteral("us");
+    QVERIFY(QDir(QFileInfo(menuEntry()).path()).removeRecursively());
+    if (otherRegionInstalled) {
+        settings()->setGameInstalled(DemoGames::PocketOrbitProject, us, true);
+        QVERIFY(GameShortcut::writeFile(menuEntry(), GameShortcut::desktopEntry(currentGame()->name(), pageLink(us),
+                                                                                QStringLiteral("/icons/orbit.png"),
+                                                                                DemoGames::PocketOrbitProject)));
+    }
+    loadRegions();
+    QCOMPARE(m_hub->gamesController()->regionCode(), Eu);
+    settings()->setCreateShortCut(true);
+    QSignalSpy uninstalled(m_hub->uninstallController(), &UninstallController::uninstallFinished);
+    startPacedLoad(ZivivodeManager::INSTALLING);
+    // The entry now opens the page in Europe.
+    QTRY_VERIFY_WITH_TIMEOUT(GameShortcut::opensLink(QString::fromUtf8(ZivivodeTest::readFile(menuEntry())), pageLink(Eu)),
+                             ZivivodeTest::EventTimeout);
+    m_hub->stopLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(uninstalled.size(), 1, ZivivodeTest::EventTimeout);
+    QVERIFY(!QFileInfo::exists(gamePath()));
+    if (otherRegionInstalled)
+        QVERIFY(GameShortcut::opensLink(QString::fromUtf8(ZivivodeTest::readFile(menuEntry())), pageLink(us)));
+    else
+        QVERIFY(!QFileInfo::exists(menuEntry()));
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, us, false);
+}
+
+void tst_HubLoad::menuEntryOfARegionLoadedAgainStays()
+{
+    // The files of a stopped first install in Europe are being removed when the player installs
+    // it again: the game's entry stays on Europe.
+    const QString entryText = GameShortcut::desktopEntry(currentGame()->name(), pageLink(Eu), QStringLiteral("/icons/orbit.png"),
+                                                         DemoGames::PocketOrbitProject);
+    QVERIFY(GameShortcut::writeFile(menuEntry(), entryText));
+    loadRegions();
+    settings()->setCreateShortCut(false);
+    auto gate = std::make_unique<PoolGate>();
+    UninstallController *uninstaller = m_hub->uninstallController();
+    // The entry as the hub left it when the removal was over (the hub hears of it first).
+    bool removed = false;
+    bool loadingWhenRemoved = false;
+    QByteArray entryWhenRemoved;
+    connect(uninstaller, &UninstallController::uninstallFinished, this, [&] {
+        if (std::exchange(removed, true))
+            return;
+        loadingWhenRemoved = m_hub->isLoadRunning();
+        entryWhenRemoved = ZivivodeTest::readFile(menuEntry());
+    });
+    QVERIFY(uninstaller->startUninstalAsyncFor(DemoGames::PocketOrbitProject, Eu));
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->setCanStartLoad(true);
+    m_hub->startLoad(false);
+    QVERIFY(m_hub->isLoadRunning());
+    gate->open();
+    QTRY_VERIFY_WITH_TIMEOUT(removed, ZivivodeTest::EventTimeout);
+    QVERIFY(loadingWhenRemoved);
+    QCOMPARE(QString::fromUtf8(entryWhenRemoved), entryText);
+    // The load then installs Europe, and the entry stays.
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(QString::fromUtf8(ZivivodeTest::readFile(menuEntry())), entryText);
+}
+
+void tst_HubLoad::linkLeavesTheRegionOfALoad()
+{
+    // A link of the game's menu entry asks for North America while Europe is being installed.
+    loadRegions();
+    startPacedLoad(ZivivodeManager::INSTALLING);
+    m_hub->onGameRegionRequested(DemoGames::PocketOrbitId, QStringLiteral("us"));
+    QCOMPARE(m_hub->regionsController()->currentRegion().regionCode(), Eu);
+    QCOMPARE(m_hub->gamesController()->regionCode(), Eu);
+
+    // With no load of the game, the page goes to that region.
+    QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
+    m_hub->stopLoad();
+    QVERIFY(stopped.wait(ZivivodeTest::EventTimeout));
+    m_hub->onGameRegionRequested(DemoGames::PocketOrbitId, QStringLiteral("us"));
+    QCOMPARE(m_hub->regionsController()->currentRegion().regionCode(), QStringLiteral("us"));
+    QCOMPARE(m_hub->gamesController()->regionCode(), QStringLiteral("us"));
 }
 
 QTEST_MAIN(tst_HubLoad)

@@ -43,6 +43,8 @@ private slots:
     void currentRegionChoice_data();
     void currentRegionChoice();
     void choosingTheCurrentRegionAgain();
+    void regionAskedForByALink_data();
+    void regionAskedForByALink();
     void namesInTheLanguage_data();
     void namesInTheLanguage();
     void languageSwitchRenamesTheRegions();
@@ -247,6 +249,63 @@ void tst_RegionsController::choosingTheCurrentRegionAgain()
     QCOMPARE(changed.count(), 2);
     QCOMPARE(settings()->regionCode(DemoGames::PocketOrbitProject), QStringLiteral("eu"));
     QCOMPARE(settings()->regionCode(DemoGames::LanternKeepProject), QStringLiteral("none"));
+}
+
+// A link asks for Pocket Orbit's page in a region (Europe is remembered): at some moment of the
+// regions' loading and of the choice of games.
+enum class LinkMoment { BeforeThePass, WhileShown, WhileAnotherGameShown, BeforeAnotherGameShown };
+Q_DECLARE_METATYPE(LinkMoment)
+
+void tst_RegionsController::regionAskedForByALink_data()
+{
+    QTest::addColumn<LinkMoment>("moment");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("current");
+    const QString us = QStringLiteral("us");
+    QTest::newRow("before the regions load") << LinkMoment::BeforeThePass << us << us;
+    QTest::newRow("while the game is shown") << LinkMoment::WhileShown << us << us;
+    QTest::newRow("while another game is shown") << LinkMoment::WhileAnotherGameShown << us << us;
+    // The game chosen after another one shows its remembered region.
+    QTest::newRow("before another game is shown") << LinkMoment::BeforeAnotherGameShown << us << QStringLiteral("eu");
+    QTest::newRow("a region the game lacks") << LinkMoment::WhileShown << QStringLiteral("asia") << QStringLiteral("eu");
+}
+
+void tst_RegionsController::regionAskedForByALink()
+{
+    QFETCH(LinkMoment, moment);
+    QFETCH(QString, requested);
+    QFETCH(QString, current);
+    settings()->setRegionCode(DemoGames::PocketOrbitProject, QStringLiteral("eu"));
+    RegionsController controller(m_demo.requester);
+    switch (moment) {
+    case LinkMoment::BeforeThePass:
+        controller.requestRegion(DemoGames::PocketOrbitId, requested);
+        controller.onGameIdChanged(DemoGames::PocketOrbitId);
+        QVERIFY(runPass(controller));
+        break;
+    case LinkMoment::WhileShown:
+        controller.onGameIdChanged(DemoGames::PocketOrbitId);
+        QVERIFY(runPass(controller));
+        QCOMPARE(controller.currentRegion().regionCode(), QStringLiteral("eu"));
+        controller.requestRegion(DemoGames::PocketOrbitId, requested);
+        break;
+    case LinkMoment::WhileAnotherGameShown:
+        controller.onGameIdChanged(DemoGames::LanternKeepId);
+        QVERIFY(runPass(controller));
+        controller.requestRegion(DemoGames::PocketOrbitId, requested);
+        QCOMPARE(controller.currentRegion().gameId(), DemoGames::LanternKeepId);
+        controller.onGameIdChanged(DemoGames::PocketOrbitId);
+        break;
+    case LinkMoment::BeforeAnotherGameShown:
+        controller.requestRegion(DemoGames::PocketOrbitId, requested);
+        controller.onGameIdChanged(DemoGames::LanternKeepId);
+        QVERIFY(runPass(controller));
+        controller.onGameIdChanged(DemoGames::PocketOrbitId);
+        break;
+    }
+    QCOMPARE(controller.currentRegion().gameId(), DemoGames::PocketOrbitId);
+    QCOMPARE(controller.currentRegion().regionCode(), current);
+    QCOMPARE(settings()->regionCode(DemoGames::PocketOrbitProject), current);
 }
 
 // The update service may name a region in the interface languages ("names"); the plain "name" serves

@@ -107,6 +107,8 @@ private slots:
     void regionsReachTheControllers();
     void gameFolders();
     void uninstallHooks();
+    void menuEntryFollowsTheInstalledRegions_data();
+    void menuEntryFollowsTheInstalledRegions();
     void bannersFollowTheGamesController();
     void uninstallAllGames();
     void gameStartArguments_data();
@@ -960,6 +962,70 @@ void tst_ZivivodeManager::uninstallHooks()
     // Its menu entry goes too; the current game's stays, and with it the folder.
     QVERIFY(!QFileInfo::exists(orbitEntry));
     QVERIFY(QFileInfo::exists(tideEntry));
+}
+
+void tst_ZivivodeManager::menuEntryFollowsTheInstalledRegions_data()
+{
+    // Pocket Orbit's regions installed, the region its menu entry opens (empty: an entry whose link
+    // names no region), whether the player chose another game while Europe was uninstalled, and
+    // the region the entry opens afterwards (empty: the entry and its folder are gone).
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("entryBefore");
+    QTest::addColumn<bool>("otherGameChosen");
+    QTest::addColumn<QString>("entryAfter");
+    const QString eu = QStringLiteral("eu");
+    const QString us = QStringLiteral("us");
+    QTest::newRow("the entry's region goes, another stays") << QStringList{eu, us} << eu << false << us;
+    QTest::newRow("another region goes") << QStringList{eu, us} << us << false << us;
+    QTest::newRow("an entry without a region, another region stays") << QStringList{eu, us} << QString() << false << us;
+    QTest::newRow("the last region goes") << QStringList{eu} << eu << false << QString();
+    QTest::newRow("another game chosen, another region stays") << QStringList{eu, us} << eu << true << us;
+    QTest::newRow("another game chosen, the last region goes") << QStringList{eu} << eu << true << QString();
+}
+
+void tst_ZivivodeManager::menuEntryFollowsTheInstalledRegions()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, entryBefore);
+    QFETCH(bool, otherGameChosen);
+    QFETCH(QString, entryAfter);
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    settings->removeAllGameInstallations();
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    const QString folder = gameFolderWith("exit 0\n");
+    for (const QString &region : qAsConst(installed))
+        settings->setGameInstalled(DemoGames::PocketOrbitProject, region, true);
+    hub.gamesController()->onRegionCodeChanged(QStringLiteral("eu"));
+    hub.uninstallController()->onRegionCodeChanged(QStringLiteral("eu"));
+    const Game *orbit = hub.gamesController()->currentGame();
+    QVERIFY(orbit && orbit->publisherProjectId() == DemoGames::PocketOrbitProject);
+    VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
+    const QString menuFolder = GameShortcut::shortcutFolder(config->productName());
+    const QString entry = menuFolder + GameShortcut::shortcutFileName(orbit->validateName(), DemoGames::PocketOrbitProject);
+    const auto entryText = [&](const QString &region) {
+        return GameShortcut::desktopEntry(orbit->name(), GameShortcut::deepLink(config->zivivodeProjectId(), orbit->id(), region),
+                                          QStringLiteral("/icons/orbit.png"), DemoGames::PocketOrbitProject);
+    };
+    QVERIFY(QDir(menuFolder).removeRecursively());
+    QVERIFY(GameShortcut::writeFile(entry, entryText(entryBefore)));
+
+    QSignalSpy finished(hub.uninstallController(), &UninstallController::uninstallFinished);
+    hub.uninstallController()->startUninstalAsync();
+    if (otherGameChosen) {
+        hub.gamesController()->updateCurrentGameById(int(DemoGames::TideRunnerId));
+        hub.gamesController()->onRegionCodeChanged(QString());
+    }
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!settings->gameInstalled(DemoGames::PocketOrbitProject, QStringLiteral("eu")));
+    if (entryAfter.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(entry));
+        QVERIFY(!QFileInfo::exists(menuFolder));
+    } else {
+        // The entry opens the game's page in a region still installed; nothing else of it changes.
+        QCOMPARE(QString::fromUtf8(ZivivodeTest::readFile(entry)), entryText(entryAfter));
+    }
 }
 
 void tst_ZivivodeManager::bannersFollowTheGamesController()

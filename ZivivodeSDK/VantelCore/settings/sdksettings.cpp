@@ -630,6 +630,21 @@ void SDKSettings::setGameInstalled(qlonglong gameId, const QString &regionCode, 
     writeValue(perGameKey(GAME_INSTALLED, gameId, regionCode), gameInstalled);
 }
 
+QStringList SDKSettings::installedRegions(qlonglong gameId) const
+{
+    const QString prefix = QString::number(gameId) + QLatin1Char('.');
+    const QString suffix = GAME_INSTALLED.mid(GAME_INSTALLED.lastIndexOf(QLatin1Char('.')));
+    QMutexLocker locker(&m_mutex);
+    QStringList regions;
+    const QStringList keys = m_settings->allKeys();
+    for (const QString &key : keys) {
+        if (key.size() >= prefix.size() + suffix.size() && key.startsWith(prefix) && key.endsWith(suffix)
+            && _value(key, false).toBool())
+            regions.append(key.mid(prefix.size(), key.size() - prefix.size() - suffix.size()));
+    }
+    return regions;
+}
+
 bool SDKSettings::currentGameInstalled() const
 {
     QMutexLocker locker(&m_mutex);

@@ -114,6 +114,8 @@ public:
     Q_INVOKABLE void removeGameTempPath(qlonglong gameId, const QString &regionCode);
     Q_INVOKABLE bool gameInstalled(qlonglong gameId, const QString &regionCode) const;
     Q_INVOKABLE void setGameInstalled(qlonglong gameId, const QString &regionCode, bool gameInstalled);
+    // The region codes the game is marked installed in, in the order of their keys.
+    QStringList installedRegions(qlonglong gameId) const;
     // Whether the game of "PUBLISHER_PID" is installed in its stored region.
     Q_INVOKABLE bool currentGameInstalled() const;
     Q_INVOKABLE void setRegionCode(qlonglong gameId, const QString &regionCode);

@@ -347,6 +347,13 @@ private slots:
         QVERIFY(settings.currentGameInstalled());
         settings.setGameInstalled(7, QStringLiteral("us"), false);
         QVERIFY(settings.currentGameInstalled());
+        // A game's installed regions; not those of a project whose id begins the same.
+        settings.setGameInstalled(7, QString(), true);
+        settings.setGameInstalled(7, QStringLiteral("a.b"), true);
+        settings.setGameInstalled(77, QStringLiteral("cn"), true);
+        QCOMPARE(settings.installedRegions(7), (QStringList{QString(), QStringLiteral("a.b"), QStringLiteral("eu")}));
+        QCOMPARE(settings.installedRegions(77), QStringList{QStringLiteral("cn")});
+        QVERIFY(settings.installedRegions(8).isEmpty());
 
         settings.setCurrentGameId(5000000001LL);
         QVERIFY(!settings.hasUserCurrentGame());

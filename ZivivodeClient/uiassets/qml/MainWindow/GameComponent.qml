@@ -168,7 +168,8 @@ Item {
         w.pauseMode = !w.pauseMode
     }
 
-    // Stop: only a stopped first install drops the game's shortcut; an update keeps it.
+    // Stop: only a stopped first install drops the game's menu entry (kept on another installed
+    // region of the game); an update keeps it.
     function stop() {
         ZivivodeManager.canStartLoad = vApp.settingsManager.autoupdateEnabled()
         if (w.isInstall && !installed)
