@@ -269,6 +269,8 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
         QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
         QVERIFY(!QFile::exists(m_game + QStringLiteral("/data/music.pak")));
+        // The deleted file has left the install record, the patched and the new one are in it.
+        QCOMPARE(EngineTest::recordedFiles(m_game), DemoEngine::files58().keys());
     }
 
     void failedVerifyRetriedAsFull()
@@ -290,6 +292,8 @@ private slots:
         QCOMPARE(QUrlQuery(queries.last().query).queryItemValue(QStringLiteral("no_redistr")), QStringLiteral("true"));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
         QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
+        // The failed patch had deleted data/music.pak: the record has forgotten it.
+        QCOMPARE(EngineTest::recordedFiles(m_game), DemoEngine::files58().keys());
     }
 
     void repair_data()
@@ -600,7 +604,8 @@ private slots:
     }
 
     // An unpack that fails on a damaged middle volume takes away what it added to the game folder,
-    // whichever stage wrote it; what was there before stays.
+    // whichever stage wrote it; what was there before stays. The install record forgets the file
+    // the unpack overwrote before it failed, and keeps the others.
     void failedUnpackTakesItsFilesAway_data()
     {
         QTest::addColumn<QString>("extractor");
@@ -612,8 +617,15 @@ private slots:
     void failedUnpackTakesItsFilesAway()
     {
         QFETCH(QString, extractor);
-        QVERIFY(writeTree(m_game, {{QStringLiteral("keep/old.txt"), "kept"}}));
-        QVERIFY(QDir().mkpath(m_game + QStringLiteral("/data")) && QDir().mkpath(m_temp));
+        const QByteArray oldBig = noise(400 * 1024, 4);
+        QVERIFY(writeTree(m_game, {{QStringLiteral("keep/old.txt"), "kept"}, {QStringLiteral("data/big.pak"), oldBig}}));
+        QVERIFY(QDir().mkpath(m_temp));
+        {
+            Vantel::InstallRecord record;
+            record.setFolders({{QStringLiteral("game"), m_game}});
+            record.add({m_game + QStringLiteral("/keep/old.txt"), m_game + QStringLiteral("/data/big.pak")});
+            QVERIFY(record.save());
+        }
         const QStringList before = entriesBelow(m_game);
         const QString tree = m_root->filePath(QStringLiteral("tree"));
         QVERIFY(writeTree(tree, {{QStringLiteral("readme.txt"), "hello\n"},
@@ -639,6 +651,8 @@ private slots:
         QCOMPARE(error, QStringLiteral("Unpacking error, details in logs."));
         QCOMPARE(entriesBelow(m_game), before);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/keep/old.txt")), QByteArray("kept"));
+        QVERIFY(ZivivodeTest::readFile(m_game + QStringLiteral("/data/big.pak")) != oldBig);
+        QCOMPARE(EngineTest::recordedFiles(m_game), QStringList{QStringLiteral("keep/old.txt")});
     }
 
     // What an archive brings counts as installed only when it could be listed: one that only the
