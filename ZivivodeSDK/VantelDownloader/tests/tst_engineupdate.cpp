@@ -292,7 +292,8 @@ private slots:
         QCOMPARE(QUrlQuery(queries.last().query).queryItemValue(QStringLiteral("no_redistr")), QStringLiteral("true"));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
         QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
-        // The failed patch had deleted data/music.pak: the record has forgotten it.
+        // The patch had deleted data/music.pak before the verification failed: the record has
+        // forgotten it.
         QCOMPARE(EngineTest::recordedFiles(m_game), DemoEngine::files58().keys());
     }
 
@@ -540,6 +541,64 @@ private slots:
     // A build in about 1100 volumes installs under the usual limit of 1024 open files, and the
     // redistributable it brings runs: the volumes are opened as the reader reaches them, also when
     // the console program unpacks and only the listing reads them in process.
+    // A patch that fails part-way leaves an install record that agrees with the files: what its
+    // rules put in place counts, what they deleted is forgotten, a file changed by anything else
+    // stays listed as changed.
+    void patchThatFailsKeepsTheRecordTrue_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("recorded");
+        QTest::newRow("a patched file fails its verification")
+            << "damaged" << QStringList{"data/a.pak", "data/b.pak (changed)", "data/c.pak"};
+        QTest::newRow("a file to patch is missing")
+            << "missing" << QStringList{"data/a.pak (changed)", "data/b.pak", "data/c.pak"};
+    }
+
+    void patchThatFailsKeepsTheRecordTrue()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, recorded);
+        // Two deltas, a new file and a deleted one.
+        const QMap<QString, QByteArray> before{{QStringLiteral("data/a.pak"), noise(200 * 1024, 1)},
+                                               {QStringLiteral("data/b.pak"), noise(200 * 1024, 2)},
+                                               {QStringLiteral("data/gone.pak"), noise(1000, 3)}};
+        QMap<QString, QByteArray> after = before;
+        after.remove(QStringLiteral("data/gone.pak"));
+        after[QStringLiteral("data/a.pak")].replace(1000, 100, QByteArray(100, 'a'));
+        after[QStringLiteral("data/b.pak")].replace(1000, 100, QByteArray(100, 'b'));
+        after.insert(QStringLiteral("data/c.pak"), noise(1000, 4));
+        const QString work = m_root->filePath(QStringLiteral("patchwork"));
+        QVERIFY(writeTree(work + QStringLiteral("/old"), before) && writeTree(work + QStringLiteral("/new"), after));
+        Vantel::SignaturesController().createSignatures(work + QStringLiteral("/old"), work + QStringLiteral("/sigs"));
+        QVERIFY(Vantel::DeltaController().createPatch(work + QStringLiteral("/new"), work + QStringLiteral("/sigs"),
+                                                      m_temp + QStringLiteral("/patch")));
+        // The installed build, every file in the record.
+        QVERIFY(writeTree(m_game, before));
+        {
+            Vantel::InstallRecord record;
+            record.setFolders({{QStringLiteral("game"), m_game}});
+            QStringList paths;
+            for (const QString &name : before.keys())
+                paths << m_game + QLatin1Char('/') + name;
+            record.add(paths);
+            QVERIFY(record.save());
+        }
+        if (fault == QLatin1String("damaged")) {
+            QByteArray damaged = before.value(QStringLiteral("data/b.pak"));
+            damaged[150000] = char(damaged[150000] ^ 1);
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/data/b.pak"), damaged));
+        } else {
+            QVERIFY(QFile::remove(m_game + QStringLiteral("/data/a.pak")));
+        }
+
+        QVERIFY(!runSteps(("<action type=\"patch\" binaries=\"" + m_game + "\" patch=\"" + m_temp
+                           + "/patch\"/><action type=\"wait\"/>")
+                              .toUtf8())
+                     .isEmpty());
+        QVERIFY(!QFile::exists(m_game + QStringLiteral("/data/gone.pak")));
+        QCOMPARE(EngineTest::recordedFiles(m_game), recorded);
+    }
+
     void thousandVolumesUnderTheDescriptorLimit_data()
     {
         QTest::addColumn<QString>("extractor");

@@ -213,7 +213,7 @@ struct FreeBytes
 // file stay in its bytes; names set later, and names decoded from escapes, are kept in a buffer of
 // their own. Entries set since the last lookup wait in a list and are merged in at the next.
 // Sorting takes O(n log n) comparisons of numbers plus one read of each name's bytes, whatever
-// the names are; a record the launcher wrote is sorted already.
+// the names are; the records the launcher writes are sorted already.
 class InstallRecord::Table
 {
 public:
@@ -380,8 +380,8 @@ private:
     }
 
     // Sorts `keys` by the names of their entries in `entries`, equal names in the order of the
-    // entries: 8 bytes of the names at a time, so that each pass compares numbers held in the keys
-    // and reads each name once, and a part that all the names share costs no comparison.
+    // entries: 8 bytes of the names at a time, so that a pass reads 8 bytes of each name still in
+    // question and compares numbers held in the keys, and a part all of them share costs no sort.
     void sortByName(const Entry *entries, SortKey *begin, SortKey *end, size_t depth) const
     {
         while (end - begin > 1) {
@@ -413,9 +413,12 @@ private:
         }
     }
 
-    // Drops the kept names no entry points to once they take more room than the others.
+    // Drops the kept names no entry points to once they take more room than the others; pending
+    // entries point into them too.
     void compact()
     {
+        if (!m_pending.empty())
+            return;
         size_t live = 0;
         for (const Entry &entry : m_entries)
             live += entry.offset & kKept ? entry.size : 0;
