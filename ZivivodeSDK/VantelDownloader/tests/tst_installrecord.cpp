@@ -75,10 +75,11 @@ QByteArray identityHex(quint32 n)
     return identity.toHex();
 }
 
-// The largest record the launcher has written: every version since reads it.
+// The largest record a version of the launcher could write: every version reads it.
 constexpr qint64 kLargestRecord = 64 * 1024 * 1024;
 
-// CRC-32C as the SSE 4.2 instruction computes it (no inversion), which Qt 5 hashes byte arrays with.
+// CRC-32C as the SSE 4.2 instruction computes it (no inversion): Qt 5's hash of byte arrays under
+// a seed other than 0, where the processor has the instruction.
 quint32 crc32c(const QByteArray &bytes)
 {
     quint32 crc = 0;
@@ -90,9 +91,9 @@ quint32 crc32c(const QByteArray &bytes)
     return crc;
 }
 
-// Names that Qt 5's byte-array hash maps to one value under every seed. Each of 51 letters may be
-// 'a' or 'b'; CRC is linear, so names of one length whose differences add up to a CRC of zero
-// collide, and those combinations of letters form a space of at least 2^19 names.
+// Names that Qt 5's byte-array hash maps to one value under every such seed. Each of 51 letters
+// may be 'a' or 'b'; CRC is linear, so names of one length whose differences add up to a CRC of
+// zero collide, and those combinations of letters form a space of at least 2^19 names.
 class CollidingNames
 {
 public:

@@ -225,8 +225,10 @@ public:
     {
         m_file = std::move(bytes);
         m_fileSize = size;
-        // No entry is shorter than a name, its identity and the JSON around them.
+        // No entry is shorter than a name, its identity and the JSON around them, and no decoded
+        // name longer than its text.
         m_entries.reserve(size / (kIdentityFields * 16 + 6) + 1);
+        m_names.reserve(size);
     }
 
     // An entry of the file, in its order; a name given again replaces the earlier one.
@@ -424,7 +426,7 @@ private:
             live += entry.offset & kKept ? entry.size : 0;
         if (m_names.size() <= 2 * live + 65536)
             return;
-        std::vector<char> names;
+        LargeVector<char> names;
         names.reserve(live);
         for (Entry &entry : m_entries) {
             if (!(entry.offset & kKept))
@@ -438,7 +440,7 @@ private:
 
     std::unique_ptr<char[], FreeBytes> m_file;
     size_t m_fileSize = 0;
-    std::vector<char> m_names;
+    LargeVector<char> m_names;
     LargeVector<Entry> m_entries; // sorted by name, each name once (while reading: as read)
     bool m_sorted = true; // while reading: whether the file's names came in order
     std::vector<Entry> m_pending; // in the order they were set
@@ -751,6 +753,37 @@ private:
     QString m_error;
 };
 
+// Reads the record file behind `fd` into `bytes`; the refusal, empty on success.
+QString readRecord(int fd, std::unique_ptr<char[], FreeBytes> *bytes, size_t *size)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return QStringLiteral("it is no regular file");
+    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(InstallRecord::MaxFileSize);
+    if (st.st_size > InstallRecord::MaxFileSize)
+        return tooLarge;
+    // Room for what the file may gain while it is read, and one byte more tells it gained more.
+    const size_t capacity = size_t(qMin<qint64>(InstallRecord::MaxFileSize, qint64(st.st_size) + 65536) + 1);
+    try {
+        bytes->reset(LargeAllocator<char>().allocate(capacity));
+    } catch (const std::bad_alloc &) {
+        return QStringLiteral("there is no memory to read it");
+    }
+    *size = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, bytes->get() + *size, capacity - *size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return QStringLiteral("it cannot be read: ") + QString::fromLocal8Bit(std::strerror(errno));
+        if (n == 0)
+            return QString();
+        *size += size_t(n);
+        if (*size == capacity)
+            return qint64(*size) > InstallRecord::MaxFileSize ? tooLarge : QStringLiteral("it grew while it was read");
+    }
+}
+
 } // namespace
 
 // ---- identities ----
@@ -818,13 +851,18 @@ void InstallRecord::setFolders(const QList<QPair<QString, QString>> &folders)
     m_dirty = false;
 }
 
-InstallRecord::Folder *InstallRecord::gameFolder() const
+const InstallRecord::Folder *InstallRecord::gameFolder() const
 {
     for (const Folder &folder : m_folders) {
         if (folder.name == kGameFolder)
-            return const_cast<Folder *>(&folder);
+            return &folder;
     }
     return nullptr;
+}
+
+InstallRecord::Folder *InstallRecord::gameFolder()
+{
+    return const_cast<Folder *>(static_cast<const InstallRecord *>(this)->gameFolder());
 }
 
 QString InstallRecord::fileName() const
@@ -882,61 +920,32 @@ void InstallRecord::load()
             distrust(QStringLiteral("it cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
-    auto files = std::make_unique<Table>();
-    QString refusal;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        refusal = QStringLiteral("it is no regular file");
-    } else if (st.st_size > MaxFileSize) {
-        refusal = QStringLiteral("it is larger than %1 bytes").arg(MaxFileSize);
-    } else {
-        // Room for what the file may gain while it is read, and one byte more tells it gained more.
-        const size_t capacity = size_t(qMin<qint64>(MaxFileSize, qint64(st.st_size) + 65536) + 1);
-        std::unique_ptr<char[], FreeBytes> bytes;
-        size_t size = 0;
-        try {
-            bytes.reset(LargeAllocator<char>().allocate(capacity));
-        } catch (const std::bad_alloc &) {
-            refusal = QStringLiteral("there is no memory to read it");
-        }
-        while (refusal.isEmpty()) {
-            const ssize_t n = ::read(fd, bytes.get() + size, capacity - size);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                refusal = QStringLiteral("it cannot be read: ") + QString::fromLocal8Bit(std::strerror(errno));
-            } else if (n == 0) {
-                break;
-            } else if ((size += size_t(n)) == capacity) {
-                refusal = qint64(size) > MaxFileSize ? QStringLiteral("it is larger than %1 bytes").arg(MaxFileSize)
-                                                     : QStringLiteral("it grew while it was read");
-            }
-        }
-        const char *begin = bytes.get();
-        if (refusal.isEmpty()) {
-            try {
-                files->adopt(std::move(bytes), size);
-                bool otherSections = false;
-                RecordParser<Table> parser(begin, begin + size);
-                if (!parser.parse(files.get(), &otherSections)) {
-                    ::close(fd);
-                    qCWarning(lcInstallRecord).noquote() << "The install record" << name << "is broken:" << parser.error();
-                    return;
-                }
-                files->finishReading();
-                // Sections of temporary files written by earlier versions leave the file with the next save.
-                m_dirty = otherSections;
-            } catch (const std::bad_alloc &) {
-                refusal = QStringLiteral("there is no memory to read it");
-            }
-        }
-    }
+    std::unique_ptr<char[], FreeBytes> bytes;
+    size_t size = 0;
+    const QString refusal = readRecord(fd, &bytes, &size);
     ::close(fd);
     if (!refusal.isEmpty()) {
         distrust(refusal);
         return;
     }
+    auto files = std::make_unique<Table>();
+    const char *begin = bytes.get();
+    RecordParser<Table> parser(begin, begin + size);
+    bool otherSections = false;
+    try {
+        files->adopt(std::move(bytes), size);
+        if (!parser.parse(files.get(), &otherSections)) {
+            qCWarning(lcInstallRecord).noquote() << "The install record" << name << "is broken:" << parser.error();
+            return;
+        }
+        files->finishReading();
+    } catch (const std::bad_alloc &) {
+        distrust(QStringLiteral("there is no memory to read it"));
+        return;
+    }
     game->files = std::move(files);
+    // Sections of temporary files written by earlier versions leave the file with the next save.
+    m_dirty = otherSections;
 }
 
 bool InstallRecord::hasUnsavedChanges() const

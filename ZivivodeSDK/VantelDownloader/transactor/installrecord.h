@@ -32,16 +32,16 @@ namespace Vantel {
 // also held the device and the change time) are read and written back in today's form. Without a
 // game folder the record is kept in memory only.
 //
-// A record file larger than MaxFileSize, or one that is no regular file or no valid JSON, is not
-// trusted at all: nothing it lists counts (a warning says why). The files are kept sorted by name
-// and found by binary search, so no content of the record makes reading it slower than sorting
-// its names. Not thread-safe: the engine thread alone uses it.
+// A record file larger than MaxFileSize, or one that is no regular file or cannot be parsed, is
+// not trusted at all: nothing it lists counts (a warning says why). The files are kept sorted by
+// name and found by binary search, so no content of the record makes reading it slower than
+// sorting its names. Not thread-safe: the engine thread alone uses it.
 class VANTELDOWNLOADER_EXPORT InstallRecord
 {
 public:
     static constexpr const char *FileName = ".install_record.json";
     // Some 500 000 files of a usual path length; earlier versions wrote records up to this size
-    // too. The largest record reads in well under a second of CPU time, also on a busy machine.
+    // too. The largest record reads in under a second of CPU time, also on a busy machine.
     static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
     // What tells a written file from a replaced or rewritten one: its inode, size and modification
@@ -111,7 +111,8 @@ private:
         std::unique_ptr<Table> files;
     };
 
-    Folder *gameFolder() const;
+    const Folder *gameFolder() const;
+    Folder *gameFolder();
     // The folder of `path` and its relative path in UTF-8; null when it is in no folder.
     Folder *locate(const QString &path, QByteArray *relative);
     // The folder's files with those set since the last lookup among them.
