@@ -177,8 +177,10 @@ void ExtractAction::_onExtractSuccess()
     else if (!isPaused())
         setProgress(0, 0);
     qCDebug(lcExtract) << QStringLiteral("Completed unpacking the file ") << m_archive;
-    // What the archive brought may be run by a later install step.
+    // What the archive brought may be run by a later install step; a file it turned into a folder
+    // is gone.
     t->recordInstalledFiles(m_files);
+    t->forgetChangedFiles(m_folders);
     emit success();
 }
 
@@ -237,6 +239,8 @@ void ExtractAction::_onExtractError(const QStringList &errors)
     if (!transactor())
         return; // stopped: the extraction was cancelled on purpose
     _removeWhatItWrote();
+    // Files it had overwritten before it failed are no longer those the record holds.
+    transactor()->forgetChangedFiles(m_files + m_folders);
     QStringList list = errors;
     if (!list.isEmpty() && list.first() == kLockedMarker) {
         list.removeFirst();

@@ -74,12 +74,14 @@ void PatchAction::_onFinished(bool ok)
     m_controller->disconnect(this);
     if (!transactor())
         return;
+    // What the "copy" rules put in place and the "delete" rules removed, also when other rules
+    // failed; patched files count once their verification commits them.
+    transactor()->recordInstalledFiles(m_controller->takePlacedFiles());
+    transactor()->forgetChangedFiles(m_controller->takeRemovedFiles());
     if (!ok) {
         _fail(QStringLiteral("Patch failed"));
         return;
     }
-    // What the "copy" rules put in place; patched files count once their verification commits them.
-    transactor()->recordInstalledFiles(m_controller->takePlacedFiles());
     if (hasExternalAction())
         runExternalAction();
     else

@@ -174,6 +174,7 @@ void TorrentDownloadAction::_onTorrentFileDownloadFinished()
         return;
     }
     m_stage = Stage::Torrent;
+    m_dataFiles = _dataFiles();
     connect(t, &Transactor::torrentStatsUpdated, this, &TorrentDownloadAction::_onTimer, Qt::UniqueConnection);
 }
 
@@ -214,13 +215,7 @@ void TorrentDownloadAction::_onTimer()
     if (status.state == lt::torrent_status::finished || status.state == lt::torrent_status::seeding) {
         qCWarning(lcTorrentAction) << "Success file" << m_torrentFile;
         // The torrent stays in the session, seeding, until the Transactor ends.
-        if (const auto info = m_handle->torrent_file()) {
-            const std::string savePath = status.save_path;
-            QStringList files;
-            for (const lt::file_index_t index : info->files().file_range())
-                files << QString::fromStdString(info->files().file_path(index, savePath));
-            t->recordInstalledFiles(files);
-        }
+        t->recordInstalledFiles(m_dataFiles);
         _succeed();
     }
 }
@@ -247,6 +242,8 @@ void TorrentDownloadAction::_beginFallbackDownload()
     if (!t)
         return;
     disconnect(t, &Transactor::torrentStatsUpdated, this, &TorrentDownloadAction::_onTimer);
+    // The session has deleted what the torrent wrote.
+    t->forgetChangedFiles(m_dataFiles);
     m_stage = Stage::Fallback;
     qCDebug(lcTorrentAction) << "Start loading file from alternative url;";
     qCDebug(lcTorrentAction) << "Url: " << m_fallbackTargetAttribute;
@@ -264,6 +261,7 @@ void TorrentDownloadAction::_beginFallbackDownload()
     if (QFile::exists(m_fallbackTarget)) {
         const bool removed = QFile::remove(m_fallbackTarget);
         qCDebug(lcTorrentAction) << m_fallbackTarget << "is exists" << "remove" << removed;
+        t->forgetChangedFiles({m_fallbackTarget});
     }
     _observe(m_fallbackTarget);
     if (m_pool)
@@ -305,6 +303,18 @@ void TorrentDownloadAction::_onAltLinkFileDownloadError(QNetworkReply::NetworkEr
     qCCritical(lcTorrentAction).noquote() << QStringLiteral("network error url = %1 code = %2").arg(link).arg(error);
     _fail(tr("network error url = %1 code = %2").arg(link).arg(error),
           QStringLiteral("Network error, code = ") + QString::number(error));
+}
+
+QStringList TorrentDownloadAction::_dataFiles() const
+{
+    QStringList files;
+    const auto info = m_handle->torrent_file();
+    if (!info)
+        return files;
+    const std::string savePath = m_handle->status(lt::torrent_handle::query_save_path).save_path;
+    for (const lt::file_index_t index : info->files().file_range())
+        files << QString::fromStdString(info->files().file_path(index, savePath));
+    return files;
 }
 
 void TorrentDownloadAction::_succeed()

@@ -4,6 +4,7 @@
 #include "download/downloadobserver.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -59,6 +60,8 @@ private:
     void _startLoadFromAltLink();
     void _beginFallbackDownload();
     void _observe(const QString &file);
+    // The files of the added torrent in its save folder.
+    QStringList _dataFiles() const;
     void _fail(const QString &message, const QString &event);
     void _succeed();
 
@@ -71,6 +74,7 @@ private:
     QString m_fallbackTargetAttribute;
     QString m_fallbackTarget;  // confined; empty when refused
     QString m_fallbackRefused;
+    QStringList m_dataFiles; // of the torrent, once added
     qint64 m_dataSize = 0;
     int m_timeoutMs;
     int m_ticks = 0;

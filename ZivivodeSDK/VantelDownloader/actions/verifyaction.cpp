@@ -73,9 +73,9 @@ void VerifyAction::run()
         m_controller->disconnect(this);
         if (!transactor())
             return;
+        // The files the verification put in place, also when another one failed.
+        transactor()->recordInstalledFiles(m_controller->takePlacedFiles());
         if (ok) {
-            // The files the verification put in place.
-            transactor()->recordInstalledFiles(m_controller->takePlacedFiles());
             emit success();
         } else {
             _fail(tr("Error on verify files step"), QStringLiteral("Verify files finished with error"));

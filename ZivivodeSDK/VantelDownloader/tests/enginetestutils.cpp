@@ -4,9 +4,11 @@
 #include "core/vapplication.h"
 #include "settings/settings.h"
 #include "testutils.h"
+#include "transactor/installrecord.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -25,6 +27,25 @@ void configure(int blockSize, int networkTimeoutMs, int tryLoadCount)
         QJsonObject());
     VantelSDK::DeploymentSettings::setValue(QStringLiteral("torrent_loopback_only"), QStringLiteral("true"));
     Vantel::engineSettings.setPort(0);
+}
+
+QStringList recordedFiles(const QString &game)
+{
+    const QByteArray text = ZivivodeTest::readFile(game + QLatin1Char('/') + QLatin1String(Vantel::InstallRecord::FileName));
+    const QJsonObject files = QJsonDocument::fromJson(text)
+                                  .object()
+                                  .value(QStringLiteral("files"))
+                                  .toObject()
+                                  .value(QStringLiteral("game"))
+                                  .toObject();
+    Vantel::InstallRecord record;
+    record.setFolders({{QStringLiteral("game"), game}});
+    QStringList listed;
+    for (const QString &name : files.keys()) {
+        const bool unchanged = record.check(game + QLatin1Char('/') + name) == Vantel::InstallRecord::Verdict::Unchanged;
+        listed << name + (unchanged ? QString() : QStringLiteral(" (changed)"));
+    }
+    return listed;
 }
 
 struct Seeder::Private

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Shared set-up of the engine tests.
 namespace EngineTest {
@@ -19,6 +20,10 @@ QMap<QString, QByteArray> treeOf(const QString &folder);
 
 // The files of a "<sha512 hex>  <path>" list that `folder` lacks or holds with another digest.
 QStringList mismatches(const QString &folder, const QByteArray &sha512List);
+
+// The files the install record of the game folder `game` lists, sorted, each followed by
+// " (changed)" when it is no longer the file recorded.
+QStringList recordedFiles(const QString &game);
 
 // A partial download of `content` as the pool leaves it: the first `dataBytes` bytes in
 // "<target>_download" and a chain of `chainBlocks` CRC-32 values for blocks of `blockSize` in

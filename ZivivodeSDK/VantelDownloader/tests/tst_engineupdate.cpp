@@ -269,6 +269,8 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
         QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
         QVERIFY(!QFile::exists(m_game + QStringLiteral("/data/music.pak")));
+        // The deleted file has left the install record, the patched and the new one are in it.
+        QCOMPARE(EngineTest::recordedFiles(m_game), DemoEngine::files58().keys());
     }
 
     void failedVerifyRetriedAsFull()
@@ -290,6 +292,9 @@ private slots:
         QCOMPARE(QUrlQuery(queries.last().query).queryItemValue(QStringLiteral("no_redistr")), QStringLiteral("true"));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
         QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
+        // The patch had deleted data/music.pak before the verification failed: the record has
+        // forgotten it.
+        QCOMPARE(EngineTest::recordedFiles(m_game), DemoEngine::files58().keys());
     }
 
     void repair_data()
@@ -536,6 +541,64 @@ private slots:
     // A build in about 1100 volumes installs under the usual limit of 1024 open files, and the
     // redistributable it brings runs: the volumes are opened as the reader reaches them, also when
     // the console program unpacks and only the listing reads them in process.
+    // A patch that fails part-way leaves an install record that agrees with the files: what its
+    // rules put in place counts, what they deleted is forgotten, a file changed by anything else
+    // stays listed as changed.
+    void patchThatFailsKeepsTheRecordTrue_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("recorded");
+        QTest::newRow("a patched file fails its verification")
+            << "damaged" << QStringList{"data/a.pak", "data/b.pak (changed)", "data/c.pak"};
+        QTest::newRow("a file to patch is missing")
+            << "missing" << QStringList{"data/a.pak (changed)", "data/b.pak", "data/c.pak"};
+    }
+
+    void patchThatFailsKeepsTheRecordTrue()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, recorded);
+        // Two deltas, a new file and a deleted one.
+        const QMap<QString, QByteArray> before{{QStringLiteral("data/a.pak"), noise(200 * 1024, 1)},
+                                               {QStringLiteral("data/b.pak"), noise(200 * 1024, 2)},
+                                               {QStringLiteral("data/gone.pak"), noise(1000, 3)}};
+        QMap<QString, QByteArray> after = before;
+        after.remove(QStringLiteral("data/gone.pak"));
+        after[QStringLiteral("data/a.pak")].replace(1000, 100, QByteArray(100, 'a'));
+        after[QStringLiteral("data/b.pak")].replace(1000, 100, QByteArray(100, 'b'));
+        after.insert(QStringLiteral("data/c.pak"), noise(1000, 4));
+        const QString work = m_root->filePath(QStringLiteral("patchwork"));
+        QVERIFY(writeTree(work + QStringLiteral("/old"), before) && writeTree(work + QStringLiteral("/new"), after));
+        Vantel::SignaturesController().createSignatures(work + QStringLiteral("/old"), work + QStringLiteral("/sigs"));
+        QVERIFY(Vantel::DeltaController().createPatch(work + QStringLiteral("/new"), work + QStringLiteral("/sigs"),
+                                                      m_temp + QStringLiteral("/patch")));
+        // The installed build, every file in the record.
+        QVERIFY(writeTree(m_game, before));
+        {
+            Vantel::InstallRecord record;
+            record.setFolders({{QStringLiteral("game"), m_game}});
+            QStringList paths;
+            for (const QString &name : before.keys())
+                paths << m_game + QLatin1Char('/') + name;
+            record.add(paths);
+            QVERIFY(record.save());
+        }
+        if (fault == QLatin1String("damaged")) {
+            QByteArray damaged = before.value(QStringLiteral("data/b.pak"));
+            damaged[150000] = char(damaged[150000] ^ 1);
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/data/b.pak"), damaged));
+        } else {
+            QVERIFY(QFile::remove(m_game + QStringLiteral("/data/a.pak")));
+        }
+
+        QVERIFY(!runSteps(("<action type=\"patch\" binaries=\"" + m_game + "\" patch=\"" + m_temp
+                           + "/patch\"/><action type=\"wait\"/>")
+                              .toUtf8())
+                     .isEmpty());
+        QVERIFY(!QFile::exists(m_game + QStringLiteral("/data/gone.pak")));
+        QCOMPARE(EngineTest::recordedFiles(m_game), recorded);
+    }
+
     void thousandVolumesUnderTheDescriptorLimit_data()
     {
         QTest::addColumn<QString>("extractor");
@@ -600,7 +663,8 @@ private slots:
     }
 
     // An unpack that fails on a damaged middle volume takes away what it added to the game folder,
-    // whichever stage wrote it; what was there before stays.
+    // whichever stage wrote it; what was there before stays. The install record forgets the file
+    // the unpack overwrote before it failed, and keeps the others.
     void failedUnpackTakesItsFilesAway_data()
     {
         QTest::addColumn<QString>("extractor");
@@ -612,8 +676,15 @@ private slots:
     void failedUnpackTakesItsFilesAway()
     {
         QFETCH(QString, extractor);
-        QVERIFY(writeTree(m_game, {{QStringLiteral("keep/old.txt"), "kept"}}));
-        QVERIFY(QDir().mkpath(m_game + QStringLiteral("/data")) && QDir().mkpath(m_temp));
+        const QByteArray oldBig = noise(400 * 1024, 4);
+        QVERIFY(writeTree(m_game, {{QStringLiteral("keep/old.txt"), "kept"}, {QStringLiteral("data/big.pak"), oldBig}}));
+        QVERIFY(QDir().mkpath(m_temp));
+        {
+            Vantel::InstallRecord record;
+            record.setFolders({{QStringLiteral("game"), m_game}});
+            record.add({m_game + QStringLiteral("/keep/old.txt"), m_game + QStringLiteral("/data/big.pak")});
+            QVERIFY(record.save());
+        }
         const QStringList before = entriesBelow(m_game);
         const QString tree = m_root->filePath(QStringLiteral("tree"));
         QVERIFY(writeTree(tree, {{QStringLiteral("readme.txt"), "hello\n"},
@@ -639,6 +710,8 @@ private slots:
         QCOMPARE(error, QStringLiteral("Unpacking error, details in logs."));
         QCOMPARE(entriesBelow(m_game), before);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/keep/old.txt")), QByteArray("kept"));
+        QVERIFY(ZivivodeTest::readFile(m_game + QStringLiteral("/data/big.pak")) != oldBig);
+        QCOMPARE(EngineTest::recordedFiles(m_game), QStringList{QStringLiteral("keep/old.txt")});
     }
 
     // What an archive brings counts as installed only when it could be listed: one that only the

@@ -75,6 +75,79 @@ QByteArray identityHex(quint32 n)
     return identity.toHex();
 }
 
+// The largest record a version of the launcher could write: every version reads it.
+constexpr qint64 kLargestRecord = 64 * 1024 * 1024;
+
+// CRC-32C as the SSE 4.2 instruction computes it (no inversion): Qt 5's hash of byte arrays under
+// a seed other than 0, where the processor has the instruction.
+quint32 crc32c(const QByteArray &bytes)
+{
+    quint32 crc = 0;
+    for (const char c : bytes) {
+        crc ^= uchar(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0x82F63B78u : crc >> 1;
+    }
+    return crc;
+}
+
+// Names that Qt 5's byte-array hash maps to one value under every such seed. Each of 51 letters
+// may be 'a' or 'b'; CRC is linear, so names of one length whose differences add up to a CRC of
+// zero collide, and those combinations of letters form a space of at least 2^19 names.
+class CollidingNames
+{
+public:
+    static constexpr int Letters = 51;
+    static constexpr int Offset = 2; // after "x/"
+
+    CollidingNames()
+        : m_base("x/" + QByteArray(Letters, 'a'))
+    {
+        // Gaussian elimination over GF(2): a letter whose CRC difference reduces to zero gives a
+        // combination of letters that leaves the CRC as it is.
+        QPair<quint32, quint64> pivots[32] = {}; // by highest bit: reduced difference, letters
+        for (int i = 0; i < Letters; ++i) {
+            QByteArray delta(m_base.size(), '\0');
+            delta[Offset + i] = 'a' ^ 'b';
+            quint32 crc = crc32c(delta);
+            quint64 letters = quint64(1) << i;
+            for (int bit = 31; bit >= 0 && crc; --bit) {
+                if (!(crc >> bit & 1))
+                    continue;
+                if (!pivots[bit].first) {
+                    pivots[bit] = {crc, letters};
+                    break;
+                }
+                crc ^= pivots[bit].first;
+                letters ^= pivots[bit].second;
+            }
+            if (!crc)
+                m_kernel.append(letters);
+        }
+    }
+
+    int count() const { return 1 << m_kernel.size(); }
+
+    QByteArray name(quint32 n) const
+    {
+        quint64 letters = 0;
+        for (int bit = 0; bit < m_kernel.size(); ++bit) {
+            if (n >> bit & 1)
+                letters ^= m_kernel.at(bit);
+        }
+        QByteArray name = m_base;
+        for (int i = 0; i < Letters; ++i) {
+            if (letters >> i & 1)
+                name[Offset + i] = 'b';
+        }
+        return name;
+    }
+
+private:
+    QByteArray m_base;
+    QVector<quint64> m_kernel;
+};
+
 } // namespace
 
 class TestInstallRecord : public QObject
@@ -247,6 +320,62 @@ private slots:
         QCOMPARE(readAgain(game), Verdict::Unchanged);
     }
 
+    // The engine forgets a file it has deleted or may have overwritten: its entry goes when the file
+    // is no longer the one recorded, and the names beside it stay.
+    void changedFilesAreForgotten_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("fromFile"); // recorded by an earlier run, or by this one
+        QTest::addColumn<Verdict>("verdict");
+        for (const bool fromFile : {true, false}) {
+            const char *source = fromFile ? "read from the record file" : "recorded in this run";
+            QTest::addRow("removed, %s", source) << "remove" << fromFile << Verdict::Unknown;
+            QTest::addRow("rewritten, %s", source) << "rewrite" << fromFile << Verdict::Unknown;
+            QTest::addRow("a folder in its place, %s", source) << "folder" << fromFile << Verdict::Unknown;
+            QTest::addRow("mode changed only, %s", source) << "chmod" << fromFile << Verdict::Unchanged;
+        }
+    }
+
+    void changedFilesAreForgotten()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, fromFile);
+        QFETCH(Verdict, verdict);
+        const QString file = m_game + QStringLiteral("/data/music.pak");
+        const QStringList others{m_game + QStringLiteral("/data/music.pa"), m_game + QStringLiteral("/data/music.pak.bak"),
+                                 m_game + QStringLiteral("/data/music.pak0/x.pak"), m_game + QStringLiteral("/data/z.pak")};
+        for (const QString &path : others + QStringList{file})
+            QVERIFY(ZivivodeTest::writeFile(path, path.toUtf8()));
+        InstallRecord record;
+        folders(record);
+        if (fromFile) {
+            InstallRecord earlier;
+            folders(earlier);
+            earlier.add(others + QStringList{file});
+            QVERIFY(earlier.save());
+        } else {
+            record.add(others + QStringList{file});
+        }
+        QVERIFY(clockPassed(file));
+        const QByteArray path = QFile::encodeName(file);
+        if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(file));
+        } else if (change == QLatin1String("rewrite")) {
+            QVERIFY(ZivivodeTest::writeFile(file, "another music"));
+        } else if (change == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(file) && QDir().mkpath(file));
+        } else {
+            QCOMPARE(::chmod(path.constData(), 0600), 0);
+        }
+
+        record.forgetChanged(others + QStringList{file, m_game + QStringLiteral("/data/never.pak")});
+        QCOMPARE(record.check(file), verdict);
+        QVERIFY(record.save());
+        QCOMPARE(readAgain(file), verdict);
+        for (const QString &other : others)
+            QVERIFY2(readAgain(other) == Verdict::Unchanged, qPrintable(other));
+    }
+
     void pathsAndNamesAsWritten()
     {
         // Names with quotes, backslashes, control and non-Latin characters come back as written.
@@ -287,6 +416,7 @@ private slots:
         QTest::newRow("entries as earlier versions wrote them") << "earlier";
         QTest::newRow("long names of escaped characters") << "escapes";
         QTest::newRow("values that are no identity") << "other";
+        QTest::newRow("names that collide in Qt's byte-array hash") << "colliding";
     }
 
     void worstCaseRecordIsReadWithinASecond()
@@ -297,14 +427,21 @@ private slots:
         // The installer's own entry comes last: it counts only when the whole record was read.
         const QByteArray last =
             "\"redist/setup.sh\":\"" + InstallRecord::FileIdentity::of(installer).toHex() + "\"}}}";
-        const qint64 room = InstallRecord::MaxFileSize - last.size();
+        const qint64 room = kLargestRecord - last.size();
         QByteArray data = "{\"files\":{\"game\":{";
-        data.reserve(int(InstallRecord::MaxFileSize));
+        data.reserve(int(kLargestRecord));
         const QByteArray earlierTail(32, '0');
         const QByteArray escaped = QByteArray("\\u00e9").repeated(2000);
+        const CollidingNames colliding;
+        if (shape == QLatin1String("colliding")) {
+            for (const uint seed : {1u, 0x9e3779b9u, 0xfffffffeu})
+                QCOMPARE(qHash(colliding.name(1), seed), qHash(colliding.name(2), seed));
+        }
         for (quint32 n = 0;; ++n) {
             QByteArray entry;
-            if (shape == QLatin1String("escapes"))
+            if (shape == QLatin1String("colliding"))
+                entry = n < quint32(colliding.count()) ? '"' + colliding.name(n) + "\":\"" + identityHex(n) + "\"," : QByteArray();
+            else if (shape == QLatin1String("escapes"))
                 entry = '"' + QByteArray::number(n, 36) + escaped + "\":\"" + identityHex(n) + "\",";
             else if (shape == QLatin1String("earlier"))
                 entry = '"' + QByteArray::number(n, 36) + "\":\"" + QByteArray(16, '0') + identityHex(n) + earlierTail + "\",";
@@ -312,13 +449,13 @@ private slots:
                 entry = '"' + QByteArray::number(n, 36) + "\":[{\"a\":[1,2.5e3,true,null]},\"x\"],";
             else
                 entry = '"' + QByteArray::number(n, 36) + "\":\"" + identityHex(n) + "\",";
-            if (data.size() + entry.size() > room)
+            if (entry.isEmpty() || data.size() + entry.size() > room)
                 break;
             data += entry;
         }
         data += last;
-        QVERIFY(data.size() <= InstallRecord::MaxFileSize);
-        QVERIFY(data.size() > InstallRecord::MaxFileSize - 30000);
+        QVERIFY(data.size() <= kLargestRecord);
+        QVERIFY(data.size() > kLargestRecord - 30000);
         QVERIFY(ZivivodeTest::writeFile(recordFile(), data));
         data.clear();
         data.squeeze();

@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "testutils.h"
 #include "torrent/torrentsession.h"
+#include "transactor/installrecord.h"
 #include "transactor/transactor.h"
 #include "actions/torrentdownloadaction.h"
 
@@ -244,6 +245,39 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/game.dat")), m_data);
         QCOMPARE(dataRequests(), 1);
         QVERIFY(!QFile::exists(m_game + QStringLiteral("/dir")));
+    }
+
+    // A file of an earlier install that the step removes before its download fails leaves the
+    // install record: whether the session deleted it with the torrent or the fallback did.
+    void failedFallbackForgetsTheRemovedFile_data()
+    {
+        QTest::addColumn<bool>("p2p");
+        QTest::newRow("peer-to-peer off: the fallback removes it") << false;
+        QTest::newRow("no payload: the torrent is removed with its file") << true;
+    }
+
+    void failedFallbackForgetsTheRemovedFile()
+    {
+        QFETCH(bool, p2p);
+        const QString target = m_game + QStringLiteral("/game.dat");
+        QVERIFY(ZivivodeTest::writeFile(target, "the earlier build's data"));
+        {
+            Vantel::InstallRecord record;
+            record.setFolders({{QStringLiteral("game"), m_game}});
+            record.add({target});
+            QVERIFY(record.save());
+        }
+        QCOMPARE(EngineTest::recordedFiles(m_game), QStringList{QStringLiteral("game.dat")});
+        setP2p(p2p);
+        Vantel::TorrentDownloadAction::setNoPayloadTimeout(1000);
+        m_backend->expect("GET", QStringLiteral("/cdn/files/data.bin"), FakeReply::withStatus(404));
+        Run run;
+        start(run, document(target));
+        QVERIFY(run.ended());
+        QCOMPARE(run.error.count(), 1);
+        QCOMPARE(run.phaseList().contains(QStringLiteral("Downloading Game Data")), p2p);
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(EngineTest::recordedFiles(m_game), QStringList());
     }
 
     void emptyFallbackTargetFails()

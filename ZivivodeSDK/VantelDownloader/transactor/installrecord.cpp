@@ -7,10 +7,12 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -26,7 +28,7 @@ const QString kGameFolder = QStringLiteral("game");
 constexpr int kIdentityFields = 4;
 // Earlier versions kept device, inode, size, modification time (s, ns) and change time (s, ns).
 constexpr int kEarlierIdentityFields = 7;
-constexpr int kMaxPathLength = 4096;
+constexpr size_t kMaxPathLength = 4096;
 constexpr int kMaxDepth = 64;
 
 struct HexDigits
@@ -53,22 +55,22 @@ bool isNumberCharacter(char c)
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
-// A path as locate() makes it, in UTF-8: relative, no empty, "." or ".." part, and not the
-// record itself.
-bool isRecordablePath(const char *path, int size)
+// A path as locate() makes it, in UTF-8: relative, no empty, "." or ".." part, no zero byte, and
+// not the record itself. The order of names relies on the missing zero bytes.
+bool isRecordablePath(const char *path, size_t size)
 {
-    if (size <= 0 || size > kMaxPathLength)
+    if (size == 0 || size > kMaxPathLength)
         return false;
-    if (size == int(std::strlen(InstallRecord::FileName)) && std::memcmp(path, InstallRecord::FileName, size_t(size)) == 0)
+    if (size == std::strlen(InstallRecord::FileName) && std::memcmp(path, InstallRecord::FileName, size) == 0)
         return false;
-    int start = 0;
-    for (int i = 0; i <= size; ++i) {
+    size_t start = 0;
+    for (size_t i = 0; i <= size; ++i) {
         if (i < size && path[i] != '/') {
             if (path[i] == '\0')
                 return false;
             continue;
         }
-        const int length = i - start;
+        const size_t length = i - start;
         if (length == 0 || (length == 1 && path[start] == '.')
             || (length == 2 && path[start] == '.' && path[start + 1] == '.'))
             return false;
@@ -96,203 +98,367 @@ void appendUtf8(QByteArray &out, uint code)
     }
 }
 
-void appendJsonString(QByteArray &out, const QByteArray &utf8)
+void appendJsonString(QByteArray &out, std::string_view utf8)
 {
     static const char hex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : utf8) {
-        const auto byte = uchar(c);
-        if (c == '"' || c == '\\') {
+    size_t plain = 0; // where the run not yet written starts
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = uchar(utf8[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(utf8.data() + plain, int(i - plain));
+        plain = i + 1;
+        if (byte == '"' || byte == '\\') {
             out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
+            out += char(byte);
+        } else {
             out += "\\u00";
             out += hex[byte >> 4];
             out += hex[byte & 0xF];
-        } else {
-            out += c;
         }
     }
+    out.append(utf8.data() + plain, int(utf8.size() - plain));
     out += '"';
 }
 
-// Memory for the large arrays of a record read: asked for in huge pages, since faulting in a few
-// dozen instead of thousands of pages is most of what reading a large record costs. Without huge
-// pages it works the same.
-class LargeBlock
+void appendHex(QByteArray &out, const InstallRecord::FileIdentity &identity)
 {
-public:
-    LargeBlock() = default;
-    LargeBlock(const LargeBlock &) = delete;
-    LargeBlock &operator=(const LargeBlock &) = delete;
-    ~LargeBlock() { std::free(m_data); }
+    static const char hex[] = "0123456789abcdef";
+    const qint64 fields[kIdentityFields] = {identity.inode, identity.size, identity.mtimeSec, identity.mtimeNsec};
+    char text[kIdentityFields * 16];
+    char *p = text;
+    for (const qint64 field : fields) {
+        uchar raw[8];
+        qToLittleEndian(field, raw);
+        for (const uchar byte : raw) {
+            *p++ = hex[byte >> 4];
+            *p++ = hex[byte & 0xF];
+        }
+    }
+    out.append(text, int(sizeof text));
+}
 
-    bool allocate(size_t bytes)
+// The 8 bytes of a name from `depth` on as a big-endian number, zeros past its end. As no name
+// holds a zero byte, the byte order of names is the order of these numbers, slice by slice.
+quint64 sliceOf(std::string_view name, size_t depth)
+{
+    if (depth + 8 <= name.size())
+        return qFromBigEndian<quint64>(name.data() + depth);
+    quint64 slice = 0;
+    for (size_t i = depth; i < depth + 8; ++i)
+        slice = slice << 8 | (i < name.size() ? uchar(name[i]) : 0);
+    return slice;
+}
+
+// Memory for the large arrays of a record: asked for in huge pages, since faulting in a few dozen
+// instead of thousands of pages is most of what reading a large record costs on a busy machine.
+// Without huge pages it works the same.
+template <typename T>
+struct LargeAllocator
+{
+    using value_type = T;
+
+    LargeAllocator() = default;
+    template <typename U>
+    LargeAllocator(const LargeAllocator<U> &)
+    {
+    }
+
+    T *allocate(size_t count)
     {
         constexpr size_t kHugePage = 2 * 1024 * 1024;
+        size_t bytes = qMax<size_t>(1, count * sizeof(T));
         void *data = nullptr;
         if (bytes < 2 * kHugePage) {
-            data = std::malloc(qMax<size_t>(1, bytes));
-            if (!data)
-                return false;
+            data = std::malloc(bytes);
         } else {
             bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-            if (::posix_memalign(&data, kHugePage, bytes) != 0)
-                return false;
-            ::madvise(data, bytes, MADV_HUGEPAGE);
+            if (::posix_memalign(&data, kHugePage, bytes) == 0)
+                ::madvise(data, bytes, MADV_HUGEPAGE);
+            else
+                data = nullptr;
         }
-        std::free(m_data);
-        m_data = static_cast<char *>(data);
+        if (!data)
+            throw std::bad_alloc();
+        return static_cast<T *>(data);
+    }
+    void deallocate(T *data, size_t) { std::free(data); }
+
+    template <typename U>
+    bool operator==(const LargeAllocator<U> &) const
+    {
         return true;
     }
-    char *data() const { return m_data; }
+    template <typename U>
+    bool operator!=(const LargeAllocator<U> &) const
+    {
+        return false;
+    }
+};
 
-private:
-    char *m_data = nullptr;
+template <typename T>
+using LargeVector = std::vector<T, LargeAllocator<T>>;
+
+struct FreeBytes
+{
+    void operator()(char *data) const { std::free(data); }
 };
 
 } // namespace
 
-// ---- the files read from the record file ----
+// ---- the files of a folder ----
 
-// The record file's bytes, whose names the entries point into (a name with escapes points into a
-// decoded copy instead), and an open-addressing index of them: built in time linear in the
-// record's size, without an allocation per file.
-class InstallRecord::Loaded
+// Entries sorted by name, each name once, found by binary search. The names read from the record
+// file stay in its bytes; names set later, and names decoded from escapes, are kept in a buffer of
+// their own. Entries set since the last lookup wait in a list and are merged in at the next.
+// Sorting takes O(n log n) comparisons of numbers plus one read of each name's bytes, whatever
+// the names are; the records the launcher writes are sorted already.
+class InstallRecord::Table
 {
 public:
-    Loaded()
-        : m_seed(uint(qGlobalQHashSeed()))
+    // ---- the record file ----
+
+    // Takes the file's bytes, which the names read from them point into; room for as many
+    // entries as such a file can hold.
+    void adopt(std::unique_ptr<char[], FreeBytes> bytes, size_t size)
     {
+        m_file = std::move(bytes);
+        m_fileSize = size;
+        // No entry is shorter than a name, its identity and the JSON around them, and no decoded
+        // name longer than its text.
+        m_entries.reserve(size / (kIdentityFields * 16 + 6) + 1);
+        m_names.reserve(size);
     }
 
-    // Reads the file behind `fd`, of `expectedSize` and at most `maxSize` bytes; the refusal,
-    // empty on success.
-    QString read(int fd, qint64 expectedSize, qint64 maxSize)
+    // An entry of the file, in its order; a name given again replaces the earlier one.
+    void append(const char *name, size_t size, const FileIdentity &identity)
     {
-        // Room for what the file may gain while it is read, and one byte more tells it gained more.
-        const qint64 capacity = qMin(maxSize, expectedSize + 65536) + 1;
-        if (!m_bytes.allocate(size_t(capacity)))
-            return QStringLiteral("there is no memory to read it");
-        for (;;) {
-            const ssize_t n = ::read(fd, m_bytes.data() + m_size, size_t(capacity - m_size));
-            if (n < 0 && errno == EINTR)
+        Entry entry{0, quint32(size), identity};
+        if (name >= m_file.get() && name + size <= m_file.get() + m_fileSize) {
+            entry.offset = quint32(name - m_file.get());
+        } else if (!keepName({name, size}, &entry)) {
+            return;
+        }
+        m_sorted = m_sorted && (m_entries.empty() || nameOf(m_entries.back()) <= nameOf(entry));
+        m_entries.push_back(entry);
+    }
+
+    // Orders what append() gave, the last entry of a name winning.
+    void finishReading()
+    {
+        if (!m_sorted) {
+            LargeVector<SortKey> keys(m_entries.size());
+            for (size_t i = 0; i < keys.size(); ++i)
+                keys[i].entry = quint32(i);
+            sortByName(m_entries.data(), keys.data(), keys.data() + keys.size(), 0);
+            LargeVector<Entry> sorted;
+            sorted.reserve(keys.size());
+            for (const SortKey &key : keys)
+                sorted.push_back(m_entries[key.entry]);
+            m_entries.swap(sorted);
+        }
+        // Of equal names, now side by side in the file's order, the last stays.
+        size_t kept = 0;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (i + 1 < m_entries.size() && nameOf(m_entries[i + 1]) == nameOf(m_entries[i]))
                 continue;
-            if (n < 0)
-                return QStringLiteral("it cannot be read: ") + QString::fromLocal8Bit(std::strerror(errno));
-            if (n == 0)
-                break;
-            m_size += n;
-            if (m_size == capacity) {
-                return m_size > maxSize ? QStringLiteral("it is larger than %1 bytes").arg(maxSize)
-                                        : QStringLiteral("it grew while it was read");
+            m_entries[kept++] = m_entries[i];
+        }
+        m_entries.resize(kept);
+        m_sorted = true;
+    }
+
+    // ---- this run ----
+
+    // Sets the identity of `name`; the last one set for a name counts, from the next merge().
+    void set(std::string_view name, const FileIdentity &identity)
+    {
+        Entry entry{0, quint32(name.size()), identity};
+        if (keepName(name, &entry))
+            m_pending.push_back(entry);
+    }
+
+    bool hasPending() const { return !m_pending.empty(); }
+
+    // Takes the entries set since the last merge among the sorted ones; whether that added a name
+    // or changed an identity.
+    bool merge()
+    {
+        if (m_pending.empty())
+            return false;
+        LargeVector<SortKey> keys(m_pending.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            keys[i].entry = quint32(i);
+        sortByName(m_pending.data(), keys.data(), keys.data() + keys.size(), 0);
+
+        LargeVector<Entry> merged;
+        merged.reserve(m_entries.size() + keys.size());
+        bool changed = false;
+        size_t old = 0;
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const Entry &latest = m_pending[keys[k].entry];
+            const std::string_view name = nameOf(latest);
+            if (k + 1 < keys.size() && nameOf(m_pending[keys[k + 1].entry]) == name)
+                continue; // set again later
+            while (old < m_entries.size() && nameOf(m_entries[old]) < name)
+                merged.push_back(m_entries[old++]);
+            if (old < m_entries.size() && nameOf(m_entries[old]) == name) {
+                changed = changed || m_entries[old].identity != latest.identity;
+                merged.push_back({m_entries[old].offset, m_entries[old].size, latest.identity});
+                ++old;
+            } else {
+                merged.push_back(latest);
+                changed = true;
             }
         }
-        // No entry is shorter than a name, its identity and the JSON around them.
-        m_capacity = quint32(m_size / (kIdentityFields * 16 + 6)) + 1;
-        if (!m_entryBlock.allocate(size_t(m_capacity) * sizeof(Entry)))
-            return QStringLiteral("there is no memory to read it");
-        m_entries = reinterpret_cast<Entry *>(m_entryBlock.data());
-        return QString();
+        merged.insert(merged.end(), m_entries.begin() + qint64(old), m_entries.end());
+        m_entries.swap(merged);
+        std::vector<Entry>().swap(m_pending);
+        compact();
+        return changed;
     }
 
-    const char *begin() const { return m_bytes.data(); }
-    const char *end() const { return m_bytes.data() + m_size; }
-
-    // A name inside the file's bytes, or elsewhere (then copied).
-    void append(const char *name, int size, const FileIdentity &identity)
+    // The identity kept for `name`, null when there is none; merged entries only.
+    FileIdentity *find(std::string_view name)
     {
-        if (m_count == m_capacity)
-            return; // cannot happen: every entry takes more room than reserved per entry
-        Entry *entry = new (m_entries + m_count++) Entry{0, quint32(size), identity};
-        if (name >= begin() && name + size <= end()) {
-            entry->offset = quint32(name - begin());
-        } else {
-            entry->offset = kDecoded | quint32(m_decoded.size());
-            m_decoded.append(name, size);
-        }
+        const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), name,
+                                         [this](const Entry &entry, std::string_view key) { return nameOf(entry) < key; });
+        return it != m_entries.end() && nameOf(*it) == name ? &it->identity : nullptr;
     }
 
-    // Indexes what was appended; a name that appears twice keeps its last identity.
-    bool index()
+    // Removes the entries whose identity has been made invalid; whether there were any.
+    bool dropInvalid()
     {
-        quint32 capacity = 16;
-        while (capacity < 2 * m_count)
-            capacity *= 2;
-        if (!m_slotBlock.allocate(capacity * sizeof(quint32)))
+        const auto end = std::remove_if(m_entries.begin(), m_entries.end(),
+                                        [](const Entry &entry) { return !entry.identity.isValid(); });
+        if (end == m_entries.end())
             return false;
-        m_slots = reinterpret_cast<quint32 *>(m_slotBlock.data());
-        std::memset(m_slots, 0, capacity * sizeof(quint32));
-        m_mask = capacity - 1;
-        for (quint32 i = 0; i < m_count; ++i)
-            m_slots[slotOf(nameOf(i), int(m_entries[i].size))] = i + 1;
+        m_entries.erase(end, m_entries.end());
+        compact();
         return true;
     }
 
-    const FileIdentity *find(const QByteArray &name) const
-    {
-        if (!m_slots)
-            return nullptr;
-        const quint32 entry = m_slots[slotOf(name.constData(), name.size())];
-        return entry ? &m_entries[entry - 1].identity : nullptr;
-    }
-
-    // Every name once, with its identity.
+    // Each merged entry in byte order of the names, while `visit` returns true; whether it always did.
     template <typename Visit>
-    void forEach(const Visit &visit) const
+    bool forEach(const Visit &visit) const
     {
-        for (quint32 slot = 0; m_slots && slot <= m_mask; ++slot) {
-            if (const quint32 entry = m_slots[slot])
-                visit(QByteArray::fromRawData(nameOf(entry - 1), int(m_entries[entry - 1].size)),
-                      m_entries[entry - 1].identity);
+        for (const Entry &entry : m_entries) {
+            if (!visit(nameOf(entry), entry.identity))
+                return false;
         }
+        return true;
     }
-
-    int count() const { return int(m_count); }
 
 private:
     struct Entry
     {
-        quint32 offset;
+        quint32 offset; // in the file's bytes, or with kKept in m_names
         quint32 size;
         FileIdentity identity;
     };
+    static constexpr quint32 kKept = 0x80000000u;
 
-    static constexpr quint32 kDecoded = 0x80000000u; // the offset is one into m_decoded
-
-    const char *nameOf(quint32 entry) const
+    struct SortKey
     {
-        const quint32 offset = m_entries[entry].offset;
-        return offset & kDecoded ? m_decoded.constData() + (offset & ~kDecoded) : begin() + offset;
+        quint64 slice = 0;
+        quint32 entry = 0;
+    };
+
+    std::string_view nameOf(const Entry &entry) const
+    {
+        return {entry.offset & kKept ? m_names.data() + (entry.offset & ~kKept) : m_file.get() + entry.offset,
+                entry.size};
     }
 
-    // The slot that holds `name`, or the empty one where it would go.
-    quint32 slotOf(const char *name, int size) const
+    // Copies `name` into m_names for `entry`; false when they would outgrow the offsets.
+    bool keepName(std::string_view name, Entry *entry)
     {
-        quint32 slot = quint32(qHashBits(name, size_t(size), m_seed)) & m_mask;
-        for (;;) {
-            const quint32 entry = m_slots[slot];
-            if (!entry
-                || (int(m_entries[entry - 1].size) == size && std::memcmp(nameOf(entry - 1), name, size_t(size)) == 0))
-                return slot;
-            slot = (slot + 1) & m_mask;
+        if (m_names.size() + name.size() >= kKept)
+            return false;
+        entry->offset = kKept | quint32(m_names.size());
+        m_names.insert(m_names.end(), name.begin(), name.end());
+        return true;
+    }
+
+    // Sorts `keys` by the names of their entries in `entries`, equal names in the order of the
+    // entries: 8 bytes of the names at a time, so that a pass reads 8 bytes of each name still in
+    // question and compares numbers held in the keys, and a part all of them share costs no sort.
+    void sortByName(const Entry *entries, SortKey *begin, SortKey *end, size_t depth) const
+    {
+        while (end - begin > 1) {
+            bool same = true;
+            bool longer = true;
+            for (SortKey *key = begin; key != end; ++key) {
+                const Entry &entry = entries[key->entry];
+                key->slice = sliceOf(nameOf(entry), depth);
+                same = same && key->slice == begin->slice;
+                longer = longer && entry.size > depth + 8;
+            }
+            if (same && longer) {
+                depth += 8;
+                continue;
+            }
+            std::sort(begin, end, [](const SortKey &a, const SortKey &b) {
+                return a.slice != b.slice ? a.slice < b.slice : a.entry < b.entry;
+            });
+            // The names of one slice either all go on or all end there (and are then equal).
+            for (SortKey *group = begin; group != end;) {
+                SortKey *next = group + 1;
+                while (next != end && next->slice == group->slice)
+                    ++next;
+                if (next - group > 1 && entries[group->entry].size > depth + 8)
+                    sortByName(entries, group, next, depth + 8);
+                group = next;
+            }
+            return;
         }
     }
 
-    uint m_seed;
-    LargeBlock m_bytes;
-    qint64 m_size = 0;
-    QByteArray m_decoded;
-    LargeBlock m_entryBlock;
-    Entry *m_entries = nullptr;
-    quint32 m_count = 0;
-    quint32 m_capacity = 0;
-    LargeBlock m_slotBlock;
-    quint32 *m_slots = nullptr; // an entry's index + 1; 0 for an empty slot
-    quint32 m_mask = 0;
+    // Drops the kept names no entry points to once they take more room than the others; pending
+    // entries point into them too.
+    void compact()
+    {
+        if (!m_pending.empty())
+            return;
+        size_t live = 0;
+        for (const Entry &entry : m_entries)
+            live += entry.offset & kKept ? entry.size : 0;
+        if (m_names.size() <= 2 * live + 65536)
+            return;
+        LargeVector<char> names;
+        names.reserve(live);
+        for (Entry &entry : m_entries) {
+            if (!(entry.offset & kKept))
+                continue;
+            const std::string_view name = nameOf(entry);
+            entry.offset = kKept | quint32(names.size());
+            names.insert(names.end(), name.begin(), name.end());
+        }
+        m_names.swap(names);
+    }
+
+    std::unique_ptr<char[], FreeBytes> m_file;
+    size_t m_fileSize = 0;
+    LargeVector<char> m_names;
+    LargeVector<Entry> m_entries; // sorted by name, each name once (while reading: as read)
+    bool m_sorted = true; // while reading: whether the file's names came in order
+    std::vector<Entry> m_pending; // in the order they were set
 };
 
 namespace {
+
+// A name as read: into the record's bytes, or into a decoded copy.
+struct Span
+{
+    const char *data = nullptr;
+    int size = 0;
+
+    bool operator==(const char *text) const
+    {
+        return size == int(std::strlen(text)) && std::memcmp(data, text, size_t(size)) == 0;
+    }
+};
 
 // Bytes that end the plain run of a JSON string: the quote, the backslash and control characters.
 struct StringStops
@@ -308,20 +474,10 @@ struct StringStops
 };
 const StringStops kStops;
 
-// A name as read: into the record's bytes, or into a decoded copy.
-struct Span
-{
-    const char *data = nullptr;
-    int size = 0;
-
-    bool operator==(const char *text) const
-    {
-        return size == int(std::strlen(text)) && std::memcmp(data, text, size_t(size)) == 0;
-    }
-};
-
 // Reads the record's JSON in one pass, in time linear in its size: the entries of the "game"
-// section go to `files`, every other value is skipped (nesting is bounded).
+// section go to `files` (append(name, size, identity)), every other value is checked and skipped
+// (nesting is bounded).
+template <typename Files>
 class RecordParser
 {
 public:
@@ -331,7 +487,7 @@ public:
     {
     }
 
-    bool parse(InstallRecord::Loaded *files, bool *otherSections)
+    bool parse(Files *files, bool *otherSections)
     {
         *otherSections = false;
         m_files = files;
@@ -418,7 +574,7 @@ private:
     // One file of the "game" section; values that are no identity are passed over.
     bool entry(const Span &path, int depth)
     {
-        if (!isRecordablePath(path.data, path.size) || peek() != '"')
+        if (!isRecordablePath(path.data, size_t(path.size)) || peek() != '"')
             return value(depth);
         const char *start = m_p + 1;
         const char *p = start;
@@ -429,7 +585,7 @@ private:
         m_p = p + 1;
         const InstallRecord::FileIdentity identity = InstallRecord::FileIdentity::fromHex(start, int(p - start));
         if (identity.isValid())
-            m_files->append(path.data, path.size, identity);
+            m_files->append(path.data, size_t(path.size), identity);
         return true;
     }
 
@@ -592,10 +748,41 @@ private:
     const char *m_p;
     const char *m_end;
     QByteArray m_decoded;
-    InstallRecord::Loaded *m_files = nullptr;
+    Files *m_files = nullptr;
     bool *m_otherSections = nullptr;
     QString m_error;
 };
+
+// Reads the record file behind `fd` into `bytes`; the refusal, empty on success.
+QString readRecord(int fd, std::unique_ptr<char[], FreeBytes> *bytes, size_t *size)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return QStringLiteral("it is no regular file");
+    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(InstallRecord::MaxFileSize);
+    if (st.st_size > InstallRecord::MaxFileSize)
+        return tooLarge;
+    // Room for what the file may gain while it is read, and one byte more tells it gained more.
+    const size_t capacity = size_t(qMin<qint64>(InstallRecord::MaxFileSize, qint64(st.st_size) + 65536) + 1);
+    try {
+        bytes->reset(LargeAllocator<char>().allocate(capacity));
+    } catch (const std::bad_alloc &) {
+        return QStringLiteral("there is no memory to read it");
+    }
+    *size = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, bytes->get() + *size, capacity - *size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return QStringLiteral("it cannot be read: ") + QString::fromLocal8Bit(std::strerror(errno));
+        if (n == 0)
+            return QString();
+        *size += size_t(n);
+        if (*size == capacity)
+            return qint64(*size) > InstallRecord::MaxFileSize ? tooLarge : QStringLiteral("it grew while it was read");
+    }
+}
 
 } // namespace
 
@@ -616,11 +803,9 @@ InstallRecord::FileIdentity InstallRecord::FileIdentity::of(const QString &path)
 
 QByteArray InstallRecord::FileIdentity::toHex() const
 {
-    uchar raw[kIdentityFields * 8];
-    const qint64 fields[kIdentityFields] = {inode, size, mtimeSec, mtimeNsec};
-    for (int i = 0; i < kIdentityFields; ++i)
-        qToLittleEndian(fields[i], raw + 8 * i);
-    return QByteArray(reinterpret_cast<const char *>(raw), int(sizeof raw)).toHex();
+    QByteArray hex;
+    appendHex(hex, *this);
+    return hex;
 }
 
 InstallRecord::FileIdentity InstallRecord::FileIdentity::fromHex(const char *hex, int length)
@@ -652,49 +837,68 @@ InstallRecord::FileIdentity InstallRecord::FileIdentity::fromHex(const char *hex
 
 // ---- the record ----
 
+InstallRecord::InstallRecord() = default;
+InstallRecord::~InstallRecord() = default;
+
 void InstallRecord::setFolders(const QList<QPair<QString, QString>> &folders)
 {
     m_folders.clear();
     for (const auto &folder : folders) {
         if (!folder.second.isEmpty() && QDir::isAbsolutePath(folder.second))
-            m_folders.append({folder.first, QDir::cleanPath(folder.second)});
+            m_folders.push_back({folder.first, QDir::cleanPath(folder.second), std::make_unique<Table>()});
     }
-    m_files.clear();
-    m_game.reset();
     m_loaded = false;
     m_dirty = false;
 }
 
-QString InstallRecord::fileName() const
+const InstallRecord::Folder *InstallRecord::gameFolder() const
 {
-    for (const auto &folder : m_folders) {
-        if (folder.first == kGameFolder)
-            return folder.second + QLatin1Char('/') + QLatin1String(FileName);
+    for (const Folder &folder : m_folders) {
+        if (folder.name == kGameFolder)
+            return &folder;
     }
-    return QString();
+    return nullptr;
 }
 
-QPair<QString, QByteArray> InstallRecord::locate(const QString &path) const
+InstallRecord::Folder *InstallRecord::gameFolder()
+{
+    return const_cast<Folder *>(static_cast<const InstallRecord *>(this)->gameFolder());
+}
+
+QString InstallRecord::fileName() const
+{
+    const Folder *game = gameFolder();
+    return game ? game->path + QLatin1Char('/') + QLatin1String(FileName) : QString();
+}
+
+InstallRecord::Folder *InstallRecord::locate(const QString &path, QByteArray *relative)
 {
     if (!QDir::isAbsolutePath(path))
-        return {};
+        return nullptr;
     const QString cleaned = QDir::cleanPath(path);
     // The deepest folder wins: the temp folder may lie inside another.
-    QString name;
+    Folder *found = nullptr;
     int bestLength = -1;
-    for (const auto &folder : m_folders) {
-        const QString prefix = folder.second.endsWith(QLatin1Char('/')) ? folder.second : folder.second + QLatin1Char('/');
+    for (Folder &folder : m_folders) {
+        const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
         if (cleaned.startsWith(prefix) && prefix.size() > bestLength) {
-            name = folder.first;
+            found = &folder;
             bestLength = prefix.size();
         }
     }
-    if (name.isEmpty())
-        return {};
-    const QByteArray relative = cleaned.mid(bestLength).toUtf8();
-    if (!isRecordablePath(relative.constData(), relative.size()))
-        return {};
-    return {name, relative};
+    if (!found)
+        return nullptr;
+    *relative = cleaned.mid(bestLength).toUtf8();
+    if (!isRecordablePath(relative->constData(), size_t(relative->size())))
+        return nullptr;
+    return found;
+}
+
+InstallRecord::Table &InstallRecord::merged(Folder &folder)
+{
+    if (folder.files->merge() && folder.name == kGameFolder)
+        m_dirty = true;
+    return *folder.files;
 }
 
 void InstallRecord::load()
@@ -702,94 +906,84 @@ void InstallRecord::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    const QString name = fileName();
-    if (name.isEmpty())
+    Folder *game = gameFolder();
+    if (!game)
         return;
+    const QString name = fileName();
+    const auto distrust = [&name](const QString &why) {
+        qCWarning(lcInstallRecord).noquote() << "The install record" << name << "is not trusted:" << why;
+    };
     // Never through a link, and never waiting on a pipe or device put in its place.
     const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT)
-            qCWarning(lcInstallRecord).noquote() << "The install record" << name << "is not trusted: it cannot be opened:"
-                                                 << QString::fromLocal8Bit(std::strerror(errno));
+            distrust(QStringLiteral("it cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
-    auto game = std::make_shared<Loaded>();
-    QString refusal;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        refusal = QStringLiteral("it is no regular file");
-    else if (st.st_size > MaxFileSize)
-        refusal = QStringLiteral("it is larger than %1 bytes").arg(MaxFileSize);
-    else
-        refusal = game->read(fd, qint64(st.st_size), MaxFileSize);
+    std::unique_ptr<char[], FreeBytes> bytes;
+    size_t size = 0;
+    const QString refusal = readRecord(fd, &bytes, &size);
     ::close(fd);
     if (!refusal.isEmpty()) {
-        qCWarning(lcInstallRecord).noquote() << "The install record" << name << "is not trusted:" << refusal;
+        distrust(refusal);
         return;
     }
+    auto files = std::make_unique<Table>();
+    const char *begin = bytes.get();
+    RecordParser<Table> parser(begin, begin + size);
     bool otherSections = false;
-    RecordParser parser(game->begin(), game->end());
-    if (!parser.parse(game.get(), &otherSections)) {
-        qCWarning(lcInstallRecord).noquote() << "The install record" << name << "is broken:" << parser.error();
+    try {
+        files->adopt(std::move(bytes), size);
+        if (!parser.parse(files.get(), &otherSections)) {
+            qCWarning(lcInstallRecord).noquote() << "The install record" << name << "is broken:" << parser.error();
+            return;
+        }
+        files->finishReading();
+    } catch (const std::bad_alloc &) {
+        distrust(QStringLiteral("there is no memory to read it"));
         return;
     }
-    if (!game->index()) {
-        qCWarning(lcInstallRecord).noquote() << "The install record" << name << "is not trusted: there is no memory to index it";
-        return;
-    }
-    m_game = std::move(game);
+    game->files = std::move(files);
     // Sections of temporary files written by earlier versions leave the file with the next save.
     m_dirty = otherSections;
 }
 
+bool InstallRecord::hasUnsavedChanges() const
+{
+    const Folder *game = gameFolder();
+    return m_dirty || (game && game->files->hasPending());
+}
+
 QByteArray InstallRecord::serialized() const
 {
-    const Files written = m_files.value(kGameFolder);
-    QByteArray data;
-    data.reserve(32 + (written.size() + (m_game ? m_game->count() : 0)) * (kIdentityFields * 16 + 80));
-    data += "{\"files\":{\"game\":{";
+    QByteArray data = "{\"files\":{\"game\":{";
     bool first = true;
-    const auto entry = [&](const QByteArray &name, const FileIdentity &identity) {
+    const bool whole = gameFolder()->files->forEach([&](std::string_view name, const FileIdentity &identity) {
         if (!first)
             data += ',';
         first = false;
         appendJsonString(data, name);
         data += ":\"";
-        data += identity.toHex();
+        appendHex(data, identity);
         data += '"';
-    };
-    for (auto it = written.cbegin(); it != written.cend(); ++it)
-        entry(it.key(), it.value());
-    if (m_game) {
-        m_game->forEach([&](const QByteArray &name, const FileIdentity &identity) {
-            if (!written.contains(name))
-                entry(name, identity);
-        });
-    }
+        return data.size() < MaxFileSize;
+    });
     data += "}}}";
-    return data;
-}
-
-const InstallRecord::FileIdentity *InstallRecord::recorded(const QString &folder, const QByteArray &relative) const
-{
-    const auto files = m_files.constFind(folder);
-    if (files != m_files.cend()) {
-        const auto it = files->constFind(relative);
-        if (it != files->cend())
-            return &it.value();
-    }
-    if (m_game && folder == kGameFolder)
-        return m_game->find(relative);
-    return nullptr;
+    return whole ? data : QByteArray();
 }
 
 bool InstallRecord::save()
 {
-    const QString name = fileName();
-    if (!m_dirty || name.isEmpty())
+    Folder *game = gameFolder();
+    if (!game)
         return true;
+    load();
+    merged(*game);
+    if (!m_dirty)
+        return true;
+    const QString name = fileName();
     const QByteArray data = serialized();
-    if (data.size() > MaxFileSize) {
+    if (data.isEmpty() || data.size() > MaxFileSize) {
         qCWarning(lcInstallRecord) << "The install record" << name << "would exceed" << MaxFileSize
                                    << "bytes; it is not written";
         return false;
@@ -811,27 +1005,46 @@ void InstallRecord::add(const QStringList &paths)
 {
     load();
     for (const QString &path : paths) {
-        const QPair<QString, QByteArray> place = locate(path);
-        if (place.first.isEmpty())
+        QByteArray relative;
+        Folder *folder = locate(path, &relative);
+        if (!folder)
             continue;
         const FileIdentity identity = FileIdentity::of(path);
-        if (!identity.isValid())
+        if (identity.isValid())
+            folder->files->set(std::string_view(relative.constData(), size_t(relative.size())), identity);
+    }
+}
+
+void InstallRecord::forgetChanged(const QStringList &paths)
+{
+    load();
+    std::vector<Folder *> touched;
+    for (const QString &path : paths) {
+        QByteArray relative;
+        Folder *folder = locate(path, &relative);
+        if (!folder)
             continue;
-        const FileIdentity *known = recorded(place.first, place.second);
-        if (known && *known == identity)
+        FileIdentity *known = merged(*folder).find(std::string_view(relative.constData(), size_t(relative.size())));
+        if (!known || !known->isValid() || FileIdentity::of(path) == *known)
             continue;
-        m_files[place.first].insert(place.second, identity);
-        m_dirty = m_dirty || place.first == kGameFolder;
+        *known = FileIdentity(); // dropped below
+        if (std::find(touched.begin(), touched.end(), folder) == touched.end())
+            touched.push_back(folder);
+    }
+    for (Folder *folder : touched) {
+        if (folder->files->dropInvalid() && folder->name == kGameFolder)
+            m_dirty = true;
     }
 }
 
 InstallRecord::Verdict InstallRecord::check(const QString &path)
 {
     load();
-    const QPair<QString, QByteArray> place = locate(path);
-    if (place.first.isEmpty())
+    QByteArray relative;
+    Folder *folder = locate(path, &relative);
+    if (!folder)
         return Verdict::Unknown;
-    const FileIdentity *known = recorded(place.first, place.second);
+    const FileIdentity *known = merged(*folder).find(std::string_view(relative.constData(), size_t(relative.size())));
     if (!known)
         return Verdict::Unknown;
     return FileIdentity::of(path) == *known ? Verdict::Unchanged : Verdict::Changed;

@@ -3,7 +3,6 @@
 #include "vanteldownloader_export.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,16 +10,18 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
 
 namespace Vantel {
 
 // What the engine itself has written into a game's folders: the files an install step may run.
 // Each file is kept with its identity at the moment it was written (FileIdentity), so a file that
 // anything else has since replaced or rewritten no longer counts, nor does one the engine never
-// wrote. A change of metadata only (mode, owner, links, extended attributes) keeps the file.
+// wrote. A change of metadata only (mode, owner, links, extended attributes) keeps the file. The
+// engine forgets the files it deletes, and those a failed step may have overwritten.
 //
 // The record lives in the game folder as ".install_record.json" (it goes with the game when the
-// game folder is removed); save() rewrites it atomically:
+// game folder is removed); save() rewrites it atomically, its names in byte order:
 //
 //   {"files": {"game": {"<relative path>": "<identity hex>", ...}}}
 //
@@ -32,15 +33,16 @@ namespace Vantel {
 // game folder the record is kept in memory only.
 //
 // A record file larger than MaxFileSize, or one that is no regular file or cannot be parsed, is
-// not trusted at all: nothing it lists counts (a warning says why). Reading is linear in the file
-// size. Not thread-safe: the engine thread alone uses it.
+// not trusted at all: nothing it lists counts (a warning says why). The files are kept sorted by
+// name and found by binary search, so no content of the record makes reading it slower than
+// sorting its names. Not thread-safe: the engine thread alone uses it.
 class VANTELDOWNLOADER_EXPORT InstallRecord
 {
 public:
     static constexpr const char *FileName = ".install_record.json";
-    // Some 250 000 files of a usual path length (records of earlier versions: some 170 000). The
-    // largest record reads in well under a second of CPU time, also on a busy machine.
-    static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
+    // Some 500 000 files of a usual path length; earlier versions wrote records up to this size
+    // too. The largest record reads in under a second of CPU time, also on a busy machine.
+    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
     // What tells a written file from a replaced or rewritten one: its inode, size and modification
     // time. Unlike the change time, these stay when only metadata changes.
@@ -72,6 +74,11 @@ public:
         Unknown, // not recorded (or the record cannot be trusted)
     };
 
+    InstallRecord();
+    ~InstallRecord();
+    InstallRecord(const InstallRecord &) = delete;
+    InstallRecord &operator=(const InstallRecord &) = delete;
+
     // The named folders the record's paths are relative to; "game" also holds the record file.
     // Setting them forgets what was read for earlier folders.
     void setFolders(const QList<QPair<QString, QString>> &folders);
@@ -79,10 +86,14 @@ public:
     // Records `paths` (absolute; those outside the folders, and anything but regular files, are
     // skipped) as they are now; they count at once, and on disk from the next save().
     void add(const QStringList &paths);
+    // Forgets those of `paths` (absolute) that are no longer the file recorded: removed, rewritten
+    // or replaced (also by a folder) since. The others stay.
+    void forgetChanged(const QStringList &paths);
     // Writes the record when it has changed since it was read or saved; false when that failed
     // (among others when it would exceed MaxFileSize).
     bool save();
-    bool hasUnsavedChanges() const { return m_dirty; }
+    // Whether save() may have anything to write.
+    bool hasUnsavedChanges() const;
     Verdict check(const QString &path);
     // Whether `path` is a file the record holds and that has not changed since it was recorded.
     bool contains(const QString &path) { return check(path) == Verdict::Unchanged; }
@@ -90,21 +101,28 @@ public:
     // The record file, empty without a game folder.
     QString fileName() const;
 
-    class Loaded; // what the record file held, indexed
-
 private:
-    using Files = QHash<QByteArray, FileIdentity>; // relative path in UTF-8 -> identity
+    class Table; // the files of one folder, sorted by name
 
-    // The folder name and the relative path of `path`; an empty name when it is in no folder.
-    QPair<QString, QByteArray> locate(const QString &path) const;
+    struct Folder
+    {
+        QString name;
+        QString path; // cleaned, absolute
+        std::unique_ptr<Table> files;
+    };
+
+    const Folder *gameFolder() const;
+    Folder *gameFolder();
+    // The folder of `path` and its relative path in UTF-8; null when it is in no folder.
+    Folder *locate(const QString &path, QByteArray *relative);
+    // The folder's files with those set since the last lookup among them.
+    Table &merged(Folder &folder);
+    // Reads the game folder's files from the record file, at the first use.
     void load();
+    // The record file's text; empty when it would exceed MaxFileSize.
     QByteArray serialized() const;
-    // What is recorded for a file: written in this run, or read from the record file.
-    const FileIdentity *recorded(const QString &folder, const QByteArray &relative) const;
 
-    QList<QPair<QString, QString>> m_folders; // name, cleaned absolute folder
-    QHash<QString, Files> m_files; // folder name -> files written in this run
-    std::shared_ptr<const Loaded> m_game; // the game folder's files as the record file held them
+    std::vector<Folder> m_folders;
     bool m_loaded = false;
     bool m_dirty = false;
 };

@@ -599,6 +599,15 @@ void Transactor::recordInstalledFiles(const QStringList &paths)
         m_recordSaveTimer.start();
 }
 
+void Transactor::forgetChangedFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    _installRecord().forgetChanged(paths);
+    if (!m_recordSaveTimer.isActive())
+        m_recordSaveTimer.start();
+}
+
 void Transactor::_saveInstallRecord()
 {
     m_recordSaveTimer.stop();

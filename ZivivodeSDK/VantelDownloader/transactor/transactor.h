@@ -111,6 +111,9 @@ public:
     // holds, unchanged, may be run by an install step: one in the game folder whichever
     // transaction wrote it, one in a temporary folder when this transaction did.
     void recordInstalledFiles(const QStringList &paths);
+    // The steps name the files they deleted, and those a failure may have left overwritten: the
+    // record forgets those that are no longer the files it holds.
+    void forgetChangedFiles(const QStringList &paths);
     InstallRecord::Verdict installedFileVerdict(const QString &path);
 
     // A path of the actions XML as a local path: "\" is read as "/"; "/temp/…" and

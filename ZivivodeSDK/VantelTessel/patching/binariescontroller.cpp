@@ -245,6 +245,8 @@ bool BinariesController::applyRule(RunState &run, const QVariantMap &rule,
         } else {
             qCInfo(lcBinariesController).noquote() << "File " + path + " isnt exists. Skip!";
         }
+        if (result)
+            addRemoved(path);
         const qint64 size = QFileInfo::exists(path) ? QFileInfo(path).size() : 0;
         _setProgress(relativePath, {size, size});
         return result;
@@ -469,6 +471,21 @@ QStringList BinariesController::takePlacedFiles()
     QStringList placed;
     placed.swap(m_placed);
     return placed;
+}
+
+void BinariesController::addRemoved(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QMutexLocker locker(&m_writtenMutex);
+    m_removed.append(absolute);
+}
+
+QStringList BinariesController::takeRemovedFiles()
+{
+    QMutexLocker locker(&m_writtenMutex);
+    QStringList removed;
+    removed.swap(m_removed);
+    return removed;
 }
 
 void BinariesController::rememberWritten(const QString &path, const QByteArray &sha512)

@@ -52,6 +52,9 @@ public:
     // The files this controller has put in place since the last call (absolute paths, in no
     // particular order): the targets of "copy" rules and the files a verification committed.
     QStringList takePlacedFiles();
+    // The files "delete" rules have removed since the last call (absolute paths), also those that
+    // were gone already.
+    QStringList takeRemovedFiles();
 
 signals:
     void patchProgress(qint64, qint64);
@@ -93,10 +96,12 @@ private:
     QByteArray writtenDigest(const QString &path);
 
     void addPlaced(const QString &path);
+    void addRemoved(const QString &path);
 
     QMutex m_writtenMutex;
     QHash<QString, WrittenFile> m_written;
     QStringList m_placed; // guarded by m_writtenMutex
+    QStringList m_removed; // guarded by m_writtenMutex
     QMutex m_progressMutex;
     QMap<QString, QPair<qint64, qint64>> m_progress;
     qint64 m_doneSum = 0;
