@@ -174,6 +174,7 @@ void TestSocialNetworkSessions::oauthSignsIn()
     // The obsolete account goes.
     QVERIFY(!environment.credentials().contains(QStringLiteral("VantelZivivode/Account")));
     QSignalSpy ready(&session, &SocialNetworkOAuthSession::loginUrlIsReady);
+    ZivivodeTest::LogCapture log;
     const Outcome outcome = signIn(session);
     QVERIFY2(outcome.finished, qPrintable(outcome.errorText));
     QCOMPARE(session.userId(), QStringLiteral("demo-user-1"));
@@ -187,7 +188,12 @@ void TestSocialNetworkSessions::oauthSignsIn()
     const QUrlQuery query(page);
     QCOMPARE(query.queryItemValue("client_id"), QStringLiteral("7"));
     QCOMPARE(query.queryItemValue("response_type"), QStringLiteral("code"));
-    QVERIFY(QRegularExpression("^[A-Za-z0-9]{12}$").match(query.queryItemValue("state")).hasMatch());
+    const QString state = query.queryItemValue("state");
+    QVERIFY(QRegularExpression("^[A-Za-z0-9]{12}$").match(state).hasMatch());
+    // The state is what makes a redirect this sign-in's own: the log holds the page without it.
+    QCOMPARE(log.linesContaining(state), QStringList());
+    QVERIFY(log.contains(QStringLiteral("/login_redirect?client_id=7&response_type=code&state=***&redirect_uri=")));
+    QVERIFY(log.contains(QStringLiteral("State: ***")));
     const QString redirectUri = query.queryItemValue("redirect_uri", QUrl::FullyDecoded);
     QVERIFY(QRegularExpression("^http://localhost:[0-9]+$").match(redirectUri).hasMatch());
     QCOMPARE(redirectUri, session.redirectUri());
