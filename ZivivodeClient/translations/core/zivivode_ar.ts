@@ -325,6 +325,16 @@
         <source>Failed load Vantel Login settings</source>
         <translation>تعذّر تحميل إعدادات Vantel Login</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>تعذّر الاتصال بالخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The sign-in service is not available right now. Please try again later.</source>
+        <translation>خدمة تسجيل الدخول غير متاحة حاليًا. يُرجى المحاولة مرة أخرى لاحقًا.</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::AuthManager</name>
@@ -520,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+61"/>
-        <source>MailRu: Request failed</source>
-        <translation>Mail.ru: فشل الطلب</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+40"/>
+        <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
+        <translation>لم يؤكّد Mail.ru حسابك. يُرجى تشغيل اللعبة مرة أخرى من عميل Mail.ru.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+32"/>
         <source>Token is invalid</source>
         <translation>الرمز المميز غير صالح</translation>
     </message>
@@ -546,12 +556,12 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+70"/>
-        <source>PlayFab answered without a session ticket</source>
-        <translation>ردّ PlayFab دون تذكرة جلسة</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+52"/>
+        <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
+        <translation>لم يُقبل تسجيل الدخول عبر PlayFab. يُرجى تسجيل الدخول مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Token is invalid</source>
         <translation>الرمز المميز غير صالح</translation>
     </message>
@@ -564,7 +574,7 @@
         <translation>لم تُختر شبكة اجتماعية</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>عنوان تسجيل الدخول مُخترَق</translation>
     </message>
@@ -628,7 +638,7 @@
  يُرجى استخدام بريدك الإلكتروني وكلمة المرور أو تسجيل الدخول عبر شبكة اجتماعية.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>اسم الدخول أو كلمة المرور غير صحيحة</translation>

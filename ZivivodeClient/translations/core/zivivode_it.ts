@@ -325,6 +325,16 @@
         <source>Failed load Vantel Login settings</source>
         <translation>Impossibile caricare le impostazioni di Vantel Login</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>Impossibile connettersi al server. Controllare la connessione a Internet e riprovare.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The sign-in service is not available right now. Please try again later.</source>
+        <translation>Il servizio di accesso non è al momento disponibile. Riprovare più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::AuthManager</name>
@@ -520,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+61"/>
-        <source>MailRu: Request failed</source>
-        <translation>Mail.ru: richiesta non riuscita</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+40"/>
+        <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
+        <translation>Mail.ru non ha confermato l&apos;account. Avviare di nuovo il gioco dal client Mail.ru.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+32"/>
         <source>Token is invalid</source>
         <translation>Token non valido</translation>
     </message>
@@ -546,12 +556,12 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+70"/>
-        <source>PlayFab answered without a session ticket</source>
-        <translation>PlayFab ha risposto senza un ticket di sessione</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+52"/>
+        <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
+        <translation>L&apos;accesso tramite PlayFab non è stato accettato. Effettuare di nuovo l&apos;accesso.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Token is invalid</source>
         <translation>Token non valido</translation>
     </message>
@@ -564,7 +574,7 @@
         <translation>Nessun social network selezionato</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>L&apos;URL di accesso è compromesso</translation>
     </message>
@@ -628,7 +638,7 @@
  Utilizzare indirizzo e-mail e password o accedere tramite un social network.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>Nome utente o password non corretti</translation>

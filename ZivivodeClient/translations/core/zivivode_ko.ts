@@ -325,6 +325,16 @@
         <source>Failed load Vantel Login settings</source>
         <translation>Vantel Login 설정을 불러오지 못했습니다</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The sign-in service is not available right now. Please try again later.</source>
+        <translation>지금은 로그인 서비스를 사용할 수 없습니다. 잠시 후 다시 시도해 주세요.</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::AuthManager</name>
@@ -520,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+61"/>
-        <source>MailRu: Request failed</source>
-        <translation>Mail.ru: 요청에 실패했습니다</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+40"/>
+        <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
+        <translation>Mail.ru에서 계정을 확인하지 못했습니다. Mail.ru 클라이언트에서 게임을 다시 실행해 주세요.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+32"/>
         <source>Token is invalid</source>
         <translation>토큰이 올바르지 않습니다</translation>
     </message>
@@ -546,12 +556,12 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+70"/>
-        <source>PlayFab answered without a session ticket</source>
-        <translation>PlayFab 응답에 세션 티켓이 없습니다</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+52"/>
+        <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
+        <translation>PlayFab을 통한 로그인이 수락되지 않았습니다. 다시 로그인해 주세요.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Token is invalid</source>
         <translation>토큰이 올바르지 않습니다</translation>
     </message>
@@ -564,7 +574,7 @@
         <translation>소셜 네트워크가 선택되지 않았습니다</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>로그인 URL이 변조되었습니다</translation>
     </message>
@@ -628,7 +638,7 @@
 이메일과 비밀번호를 사용하거나 소셜 네트워크로 로그인하세요.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>아이디 또는 비밀번호가 올바르지 않습니다</translation>

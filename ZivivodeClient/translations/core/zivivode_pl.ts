@@ -325,6 +325,16 @@
         <source>Failed load Vantel Login settings</source>
         <translation>Nie udało się wczytać ustawień Vantel Login</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>Nie udało się połączyć z serwerem. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The sign-in service is not available right now. Please try again later.</source>
+        <translation>Usługa logowania jest obecnie niedostępna. Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::AuthManager</name>
@@ -520,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+61"/>
-        <source>MailRu: Request failed</source>
-        <translation>Mail.ru: żądanie nie powiodło się</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+40"/>
+        <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
+        <translation>Mail.ru nie potwierdził Twojego konta. Uruchom grę ponownie z klienta Mail.ru.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+32"/>
         <source>Token is invalid</source>
         <translation>Nieprawidłowy token</translation>
     </message>
@@ -546,12 +556,12 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+70"/>
-        <source>PlayFab answered without a session ticket</source>
-        <translation>PlayFab odpowiedział bez biletu sesji</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+52"/>
+        <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
+        <translation>Logowanie przez PlayFab nie zostało przyjęte. Zaloguj się ponownie.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Token is invalid</source>
         <translation>Nieprawidłowy token</translation>
     </message>
@@ -564,7 +574,7 @@
         <translation>Nie wybrano serwisu społecznościowego</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>Adres logowania jest niezaufany</translation>
     </message>
@@ -628,7 +638,7 @@
  Użyj adresu e-mail i hasła lub zaloguj się przez serwis społecznościowy.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>Nieprawidłowy login lub hasło</translation>

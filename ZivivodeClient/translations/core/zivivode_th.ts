@@ -325,6 +325,16 @@
         <source>Failed load Vantel Login settings</source>
         <translation>ไม่สามารถโหลดการตั้งค่า Vantel Login ได้</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The sign-in service is not available right now. Please try again later.</source>
+        <translation>บริการเข้าสู่ระบบไม่พร้อมใช้งานในขณะนี้ โปรดลองอีกครั้งในภายหลัง</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::AuthManager</name>
@@ -520,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+61"/>
-        <source>MailRu: Request failed</source>
-        <translation>Mail.ru: คำขอไม่สำเร็จ</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+40"/>
+        <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
+        <translation>Mail.ru ไม่ได้ยืนยันบัญชีของคุณ โปรดเริ่มเกมอีกครั้งจากไคลเอนต์ Mail.ru ของคุณ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+32"/>
         <source>Token is invalid</source>
         <translation>โทเค็นไม่ถูกต้อง</translation>
     </message>
@@ -546,12 +556,12 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+70"/>
-        <source>PlayFab answered without a session ticket</source>
-        <translation>PlayFab ตอบกลับโดยไม่มีตั๋วเซสชัน</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+52"/>
+        <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
+        <translation>การเข้าสู่ระบบผ่าน PlayFab ไม่ได้รับการยอมรับ โปรดเข้าสู่ระบบอีกครั้ง</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Token is invalid</source>
         <translation>โทเค็นไม่ถูกต้อง</translation>
     </message>
@@ -564,7 +574,7 @@
         <translation>ไม่ได้เลือกโซเชียลเน็ตเวิร์ก</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>URL สำหรับเข้าสู่ระบบไม่ปลอดภัย</translation>
     </message>
@@ -628,7 +638,7 @@
 โปรดใช้อีเมลและรหัสผ่าน หรือเข้าสู่ระบบผ่านโซเชียลเน็ตเวิร์ก</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง</translation>

@@ -325,6 +325,16 @@
         <source>Failed load Vantel Login settings</source>
         <translation>無法載入 Vantel Login 設定</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>無法連線到伺服器。請檢查網際網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The sign-in service is not available right now. Please try again later.</source>
+        <translation>登入服務目前無法使用。請稍後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::AuthManager</name>
@@ -520,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+61"/>
-        <source>MailRu: Request failed</source>
-        <translation>Mail.ru：要求失敗</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+40"/>
+        <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
+        <translation>Mail.ru 未能確認您的帳號。請從您的 Mail.ru 用戶端重新啟動遊戲。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+32"/>
         <source>Token is invalid</source>
         <translation>權杖無效</translation>
     </message>
@@ -546,12 +556,12 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+70"/>
-        <source>PlayFab answered without a session ticket</source>
-        <translation>PlayFab 的回應中沒有工作階段票證</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+52"/>
+        <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
+        <translation>透過 PlayFab 登入未被接受。請重新登入。</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Token is invalid</source>
         <translation>權杖無效</translation>
     </message>
@@ -564,7 +574,7 @@
         <translation>未選擇社群網站</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>登入 URL 已遭竄改</translation>
     </message>
@@ -628,7 +638,7 @@
 請使用電子郵件和密碼登入，或透過社群帳號登入。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>帳號或密碼錯誤</translation>

@@ -325,6 +325,16 @@
         <source>Failed load Vantel Login settings</source>
         <translation>Không thể tải cài đặt Vantel Login</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>Không thể kết nối với máy chủ. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The sign-in service is not available right now. Please try again later.</source>
+        <translation>Dịch vụ đăng nhập hiện không khả dụng. Vui lòng thử lại sau.</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::AuthManager</name>
@@ -520,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+61"/>
-        <source>MailRu: Request failed</source>
-        <translation>Mail.ru: Yêu cầu không thành công</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+40"/>
+        <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
+        <translation>Mail.ru không xác nhận tài khoản của bạn. Vui lòng khởi động lại trò chơi từ ứng dụng Mail.ru của bạn.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+32"/>
         <source>Token is invalid</source>
         <translation>Token không hợp lệ</translation>
     </message>
@@ -546,12 +556,12 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+70"/>
-        <source>PlayFab answered without a session ticket</source>
-        <translation>PlayFab đã phản hồi mà không có vé phiên</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+52"/>
+        <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
+        <translation>Đăng nhập qua PlayFab không được chấp nhận. Vui lòng đăng nhập lại.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+68"/>
         <source>Token is invalid</source>
         <translation>Token không hợp lệ</translation>
     </message>
@@ -564,7 +574,7 @@
         <translation>Chưa chọn mạng xã hội</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>URL đăng nhập không an toàn</translation>
     </message>
@@ -628,7 +638,7 @@
  Vui lòng đăng nhập bằng email và mật khẩu hoặc qua mạng xã hội.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>Tên đăng nhập hoặc mật khẩu không đúng</translation>
