@@ -8,6 +8,7 @@
 #include <Poco/Net/HTTPRequestHandler.h>
 #include <Poco/Net/HTTPRequestHandlerFactory.h>
 #include <Poco/Net/IPAddress.h>
+#include <Poco/String.h>
 #include <Poco/Timestamp.h>
 
 #include <QLoggingCategory>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 namespace VantelSDK {
@@ -42,6 +44,21 @@ int headLength(const QByteArray &buffer)
     if (crlf >= 0 && (lf < 0 || crlf < lf))
         return crlf + 4;
     return lf >= 0 ? lf + 2 : -1;
+}
+
+// False when the head gives the body's length more than once, and not always the same.
+bool hasOneBodyLength(const Poco::Net::HTTPRequest &head)
+{
+    const std::string *first = nullptr;
+    for (const auto &field : head) {
+        if (Poco::icompare(field.first, Poco::Net::HTTPMessage::CONTENT_LENGTH) != 0)
+            continue;
+        if (!first)
+            first = &field.second;
+        else if (Poco::trim(field.second) != Poco::trim(*first))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -147,12 +164,8 @@ void LoopbackConnections::onAcceptError(QTcpServer *server)
 {
     // Out of file descriptors, most likely: free one and try again shortly (Qt stopped accepting).
     qCInfo(lcLoopbackConnections).noquote() << "Local server cannot accept a connection:" << server->errorString();
-    for (const auto &entry : m_connections) {
-        if (entry.second->state == Connection::State::Reading) {
-            drop(entry.second);
-            break;
-        }
-    }
+    if (Connection *connection = victim())
+        drop(connection);
     QTimer::singleShot(100, server, [server] { server->resumeAccepting(); });
 }
 
@@ -160,25 +173,48 @@ bool LoopbackConnections::makeRoom()
 {
     if (m_connections.size() < static_cast<std::size_t>(m_limits.maxConnections))
         return true;
-    // Connections that have had their answer go first, then the oldest still waiting for a request.
-    Connection *victim = nullptr;
-    for (const auto &entry : m_connections) {
-        const Connection::State state = entry.second->state;
-        if (state == Connection::State::Answering) {
-            victim = entry.second;
-            break;
-        }
-        if (state == Connection::State::Reading && !victim)
-            victim = entry.second;
-    }
-    if (!victim)
+    Connection *connection = victim();
+    if (!connection)
         return false;
     if (!m_evictionLogged) {
         m_evictionLogged = true;
         qCInfo(lcLoopbackConnections) << "Connection limit reached: the oldest connections without a request are closed";
     }
-    drop(victim);
+    drop(connection);
     return true;
+}
+
+LoopbackConnections::Connection *LoopbackConnections::victim() const
+{
+    // A connection whose answer has gone out entirely goes first: closing it loses nothing.
+    for (const auto &entry : m_connections) {
+        Connection *connection = entry.second;
+        if (connection->state == Connection::State::Answering && connection->socket->bytesToWrite() == 0)
+            return connection;
+    }
+    // Then the oldest that has received nothing at all, and only then the oldest whose request has
+    // stalled halfway. Bytes not yet read mean a request under way: such a connection is read at
+    // the next turn of the event loop and never closed before.
+    Connection *stalled = nullptr;
+    for (const auto &entry : m_connections) {
+        Connection *connection = entry.second;
+        if (connection->state != Connection::State::Reading || hasUnreadInput(connection))
+            continue;
+        if (connection->buffer.isEmpty())
+            return connection;
+        if (!stalled)
+            stalled = connection;
+    }
+    return stalled;
+}
+
+bool LoopbackConnections::hasUnreadInput(const Connection *connection)
+{
+    if (connection->socket->bytesAvailable() > 0)
+        return true;
+    // What the system holds for the socket and Qt has not read yet.
+    int pending = 0;
+    return ::ioctl(static_cast<int>(connection->socket->socketDescriptor()), FIONREAD, &pending) == 0 && pending > 0;
 }
 
 void LoopbackConnections::read(Connection *connection)
@@ -207,7 +243,8 @@ void LoopbackConnections::read(Connection *connection)
         try {
             std::istringstream in(std::string(connection->buffer.constData(), static_cast<std::size_t>(length)));
             head->read(in);
-            bodyLength = head->hasContentLength() ? head->getContentLength64() : 0;
+            if (hasOneBodyLength(*head))
+                bodyLength = head->hasContentLength() ? head->getContentLength64() : 0;
         } catch (const Poco::Exception &) {
             bodyLength = -1;
         }

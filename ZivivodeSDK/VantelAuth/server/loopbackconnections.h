@@ -20,8 +20,9 @@ namespace VantelSDK {
 // the request is complete, so an idle or slow client never holds up another one. A request must
 // arrive whole within the request time-out counted from the connection's acceptance, and within
 // the size limits. At the connection limit a new connection takes the place of one that has had
-// its answer or else of the oldest one still waiting for its request. Every answer ends its
-// connection.
+// its answer, else of the oldest one that has sent nothing, else of the oldest whose request has
+// stalled; a request that has arrived, even if not yet read, is always served. Every answer ends
+// its connection.
 class LoopbackConnections : public QObject
 {
     Q_OBJECT
@@ -56,9 +57,13 @@ private:
     void answer(Connection *connection, const std::string &bytes);
     void closeForWriting(Connection *connection);
     void drop(Connection *connection);
-    // Closes the oldest connection still waiting for its request when the limit is reached;
-    // false when every connection is being answered.
+    // Closes a connection when the limit is reached (victim()); false when none may be closed.
     bool makeRoom();
+    // The connection to close for a new one: one whose answer has gone out, else the oldest that
+    // has received nothing, else the oldest whose request has stalled; never one whose request is
+    // complete or has bytes waiting to be read. Null when there is none.
+    Connection *victim() const;
+    static bool hasUnreadInput(const Connection *connection);
 
     Poco::Net::HTTPRequestHandlerFactory &m_factory;
     const Limits m_limits;

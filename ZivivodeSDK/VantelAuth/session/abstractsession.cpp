@@ -182,6 +182,21 @@ QString AbstractSession::_replyText(const QJsonObject &answer)
     return QStringLiteral("Reply: ") + redactSecrets(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Indented)));
 }
 
+QString AbstractSession::_requestFailureText(const HttpApiRequest *request, const QString &refused)
+{
+    const int status = request ? request->httpStatusCode() : 0;
+    if (status <= 0)
+        return tr("Could not connect to the server. Please check your internet connection and try again.");
+    if (status >= 500)
+        return _serviceFailureText();
+    return refused;
+}
+
+QString AbstractSession::_serviceFailureText()
+{
+    return tr("The sign-in service is not available right now. Please try again later.");
+}
+
 void AbstractSession::_finishAuth()
 {
     emit loginFinished();

@@ -115,6 +115,13 @@ protected:
     static QString _randomText(int length);
     // "Reply: " and the answer as indented JSON, without its secrets, for a log line.
     static QString _replyText(const QJsonObject &answer);
+    // What the user is told of a request that failed without a message meant for the user: that
+    // the server could not be reached, that the service fails, or else `refused`, which says what
+    // to do about an answer that turned the sign-in down. The request's own error text (a Qt
+    // network text) goes to the log and the error report only.
+    static QString _requestFailureText(const HttpApiRequest *request, const QString &refused);
+    // The service answered, but not as it should: the user can only try again later.
+    static QString _serviceFailureText();
     // The facade has let the session go: late results are dropped.
     bool _isLoggedOut() const { return m_loggedOut; }
     // Starts reading the saved login and password off the GUI thread and hands them to `apply`

@@ -34,6 +34,12 @@ void MailRuSession::setTicked(QString ticked)
     _assign(m_ticked, ticked);
 }
 
+QString MailRuSession::refusedText()
+{
+    // The person id and token come with a start from the Mail.ru client, which hands out fresh ones.
+    return tr("Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.");
+}
+
 void MailRuSession::tryLogin()
 {
     const QString url = UrlsManager::fillUrl(VApplication::instance().urlsManager()->mailruLoginUrl(), {m_uid, m_ticked});
@@ -49,7 +55,7 @@ void MailRuSession::_onCrossAuthReply(HttpApiRequest *request, const QByteArray 
     if (!request->noErrors()) {
         qCCritical(logC()).noquote() << "Msg: " + request->errorString();
         qCCritical(logC()) << "Auth: Request failed!";
-        emit error(request->errorString(), LoginError::Unused);
+        emit error(_requestFailureText(request, refusedText()), LoginError::Unused);
         _logError(QStringLiteral("MailRu: Request failed"), request->errorString());
         return;
     }
@@ -58,7 +64,7 @@ void MailRuSession::_onCrossAuthReply(HttpApiRequest *request, const QByteArray 
     const QString token = CrossAuth::locationItem(request, QStringLiteral("token"));
     if (token.isEmpty()) {
         qCCritical(logC()) << "Auth: the redirect carries no token";
-        emit error(tr("MailRu: Request failed"), LoginError::Unused);
+        emit error(refusedText(), LoginError::Unused);
         _logError(QStringLiteral("MailRu: Request failed"), QStringLiteral("the redirect carries no token"));
         return;
     }
@@ -82,7 +88,7 @@ void MailRuSession::_onRedirectReply(HttpApiRequest *request, const QByteArray &
     qCCritical(logC()).noquote() << "Msg: " + request->errorString();
     qCCritical(logC()) << "Auth: Redirect request failed!";
     qCCritical(logC()).noquote() << "Reply: " + request->errorString();
-    emit error(request->errorString(), LoginError::Unused);
+    emit error(_requestFailureText(request, refusedText()), LoginError::Unused);
     _logError(QStringLiteral("MailRu: Redirect request failed"), request->errorString());
 }
 

@@ -32,6 +32,8 @@ public slots:
 private:
     void _onCrossAuthReply(HttpApiRequest *request, const QByteArray &data);
     void _onRedirectReply(HttpApiRequest *request, const QByteArray &data);
+    // What the user is told when the login API does not take the Mail.Ru account.
+    static QString refusedText();
 
     QString m_uid;
     QString m_ticked;

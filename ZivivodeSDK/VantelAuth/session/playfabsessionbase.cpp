@@ -47,6 +47,11 @@ QString PlayfabSessionBase::playfabErrorMessage(const QJsonObject &reply)
     return message;
 }
 
+QString PlayfabSessionBase::refusedText()
+{
+    return tr("The sign-in through PlayFab was not accepted. Please sign in again.");
+}
+
 void PlayfabSessionBase::_onPlayfabLoginReply(HttpApiRequest *request, const QByteArray &data)
 {
     const QJsonObject reply = QJsonDocument::fromJson(data).object();
@@ -65,13 +70,17 @@ void PlayfabSessionBase::_onPlayfabLoginReply(HttpApiRequest *request, const QBy
             return;
         }
     }
+    // PlayFab's own message is written for the player; without one the user learns what to do.
     QString message = playfabErrorMessage(reply);
-    if (message.isEmpty())
-        message = request->noErrors() ? tr("PlayFab answered without a session ticket") : request->errorString();
+    QString shown = message;
+    if (message.isEmpty()) {
+        message = request->noErrors() ? QStringLiteral("PlayFab answered without a session ticket") : request->errorString();
+        shown = request->noErrors() ? _serviceFailureText() : _requestFailureText(request, refusedText());
+    }
     qCCritical(m_category).noquote() << "Playfab login failed: " + redactSecrets(message);
     qCCritical(m_category).noquote() << _replyText(reply);
     _logError(m_titles.loginFailed, message);
-    emit error(message, LoginError::Unused);
+    emit error(shown, LoginError::Unused);
 }
 
 void PlayfabSessionBase::_processPlayfabSessionTicket()
@@ -90,7 +99,7 @@ void PlayfabSessionBase::_onCrossAuthReply(HttpApiRequest *request)
     if (!request->noErrors()) {
         qCCritical(m_category).noquote() << "Msg: " + request->errorString();
         qCCritical(m_category) << "Auth: Request failed!";
-        emit error(request->errorString(), LoginError::Unused);
+        emit error(_requestFailureText(request, refusedText()), LoginError::Unused);
         _logError(m_titles.authRequestFailed, request->errorString());
         return;
     }
@@ -102,7 +111,7 @@ void PlayfabSessionBase::_onCrossAuthReply(HttpApiRequest *request)
         message = QUrl::fromPercentEncoding(message.replace(QLatin1Char('+'), QLatin1Char(' ')).toUtf8());
         qCCritical(m_category) << "Auth: Redirect request failed!";
         qCCritical(m_category).noquote() << "Reply: " + redactSecrets(message);
-        emit error(message, LoginError::Unused);
+        emit error(message.isEmpty() ? refusedText() : message, LoginError::Unused);
         _logError(m_titles.redirectFailed, message);
         return;
     }

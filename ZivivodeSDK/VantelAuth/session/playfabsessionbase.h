@@ -48,6 +48,8 @@ public:
 private:
     void _processPlayfabSessionTicket();
     void _onCrossAuthReply(HttpApiRequest *request);
+    // What the user is told when PlayFab or the login API turns the sign-in down without a word.
+    static QString refusedText();
 
     const QLoggingCategory &m_category;
     ReportTitles m_titles;

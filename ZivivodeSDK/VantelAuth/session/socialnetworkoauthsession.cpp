@@ -66,7 +66,8 @@ void SocialNetworkOAuthSession::tryLogin()
     // Only the redirect that brings this state back can end the wait.
     if (!m_wait->start(m_state))
         return;
-    qCDebug(logC()).noquote() << "State:" << m_state;
+    // The state vouches for the answer to this sign-in: it stays out of the log.
+    qCDebug(logC()) << "State: ***";
 
     const ConfigManager *config = VApplication::instance().configManager();
     m_redirectUri = QStringLiteral("http://localhost:") + QString::number(m_wait->port());

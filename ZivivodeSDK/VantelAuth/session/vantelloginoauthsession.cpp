@@ -89,7 +89,8 @@ void VantelLoginOAuthSession::tryLogin()
         return;
     }
     const QString state = _generateState();
-    qCDebug(lcVantelOAuth).noquote() << "State:" << state;
+    // The state vouches for the answer to this sign-in: it stays out of the log.
+    qCDebug(lcVantelOAuth) << "State: ***";
     const QUrl url(UrlsManager::fillUrl(VApplication::instance().urlsManager()->oauthLoginUrl(), {state}));
     qCDebug(lcVantelOAuth).noquote() << "LOGIN URL" << redactSecrets(url.toString());
     const QJsonObject body{{QStringLiteral("username"), m_login}, {QStringLiteral("password"), m_password}};

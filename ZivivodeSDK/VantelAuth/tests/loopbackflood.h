@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
+#include <thread>
+
 class QTcpSocket;
 
 // Connections that a hostile local process opens to a loopback server and holds: idle ones that
@@ -32,4 +35,31 @@ private:
     QTimer m_trickle;
     int m_settled = 0;
     int m_closed = 0;
+};
+
+// A local process that churns through a loopback server's connections: on a thread of its own it
+// opens new connections to 127.0.0.1 at a steady rate and sends nothing on them. It keeps the
+// newest few thousand open on its side (the server may close them long before) and resets older
+// ones, so that neither descriptors nor ports run out.
+class LoopbackChurn
+{
+public:
+    LoopbackChurn(int port, int perSecond);
+    // Stops and resets every connection still open.
+    ~LoopbackChurn();
+    LoopbackChurn(const LoopbackChurn &) = delete;
+    LoopbackChurn &operator=(const LoopbackChurn &) = delete;
+
+    // Connections opened so far.
+    qint64 opened() const { return m_opened.load(); }
+    // Connections opened per second since the start.
+    double rate() const;
+
+private:
+    void run(int port, int perSecond);
+
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_opened{0};
+    std::atomic<qint64> m_startNs{0};
+    std::thread m_thread;
 };

@@ -3,8 +3,12 @@
 #include "fakebackend.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpSocket>
+#include <QTimer>
 
 TestBrowser::TestBrowser()
 {
@@ -31,6 +35,29 @@ int TestBrowser::fetch(const QUrl &url, QString *location, QByteArray *body)
         *body = reply->readAll();
     delete reply;
     return status;
+}
+
+int TestBrowser::rawExchange(int port, const QByteArray &request, QByteArray *answer)
+{
+    QTcpSocket socket;
+    QByteArray received;
+    QEventLoop loop;
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { socket.write(request); });
+    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] { received += socket.readAll(); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&] {
+        if (socket.state() == QAbstractSocket::UnconnectedState)
+            loop.quit();
+    });
+    QTimer::singleShot(ZivivodeTest::EventTimeout, &loop, &QEventLoop::quit);
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    loop.exec();
+    received += socket.readAll();
+    if (answer)
+        *answer = received;
+    // "HTTP/1.1 431 Request Header Fields Too Large"
+    const QList<QByteArray> statusLine = received.left(received.indexOf('\r')).split(' ');
+    return statusLine.size() > 1 && statusLine.at(0).startsWith("HTTP/") ? statusLine.at(1).toInt() : 0;
 }
 
 void TestBrowser::open(const QUrl &url)

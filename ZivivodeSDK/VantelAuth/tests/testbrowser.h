@@ -36,6 +36,10 @@ public:
 
     // A plain GET without following redirects; waits for the answer.
     static int fetch(const QUrl &url, QString *location = nullptr, QByteArray *body = nullptr);
+    // Sends raw bytes to 127.0.0.1 once, without a retry, and reads the answer until the server
+    // closes, running the event loop meanwhile: the answer's status, 0 when the server closed or
+    // reset the connection without one.
+    static int rawExchange(int port, const QByteArray &request, QByteArray *answer = nullptr);
 
 public slots:
     void open(const QUrl &url);

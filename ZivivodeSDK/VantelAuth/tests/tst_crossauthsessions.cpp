@@ -37,6 +37,12 @@ namespace {
 const QString MailRuPath = QStringLiteral("/api/social/mailru/cross_auth");
 const QString PlayfabCrossAuthPath = QStringLiteral("/api/social/playfab/cross_auth");
 
+// What the user is told in place of a network error text.
+const QString NoConnection = QStringLiteral("Could not connect to the server. Please check your internet connection and try again.");
+const QString ServiceFails = QStringLiteral("The sign-in service is not available right now. Please try again later.");
+const QString MailRuRefused = QStringLiteral("Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.");
+const QString PlayfabRefused = QStringLiteral("The sign-in through PlayFab was not accepted. Please sign in again.");
+
 QString playfabLoginPath()
 {
     return QStringLiteral("/%1.title-api.example/Client/LoginWithEmailAddress").arg(QLatin1String(DemoAuth::PlayfabTitle));
@@ -209,17 +215,20 @@ void TestCrossAuthSessions::playfabFailures_data()
     QTest::addColumn<int>("crossAuthRequests");
     const QString password = QLatin1String(DemoAuth::Password);
     QTest::newRow("wrong password") << "wrong" << QString() << FakeReply() << "Invalid input parameters\n\n Password: \nInvalid email address or password" << 0;
+    QTest::newRow("PlayFab not reached") << password << playfabLoginPath() << FakeReply::dropConnection() << NoConnection << 0;
+    QTest::newRow("PlayFab fails without a message") << password << playfabLoginPath() << FakeReply::withStatus(503) << ServiceFails << 0;
     QTest::newRow("success without ticket")
         << password << playfabLoginPath()
         << FakeReply::json(R"({"data":{"SessionTicket":"","PlayFabId":"PF-DEMO"}})")
-        << "PlayFab answered without a session ticket" << 0;
+        << ServiceFails << 0;
     QTest::newRow("redirect with error")
         << password << PlayfabCrossAuthPath
         << FakeReply::redirect(302, "http://127.0.0.1/callback?error=Session+expired%21")
         << "Session expired!" << 1;
     QTest::newRow("redirect without anything") << password << PlayfabCrossAuthPath
-                                               << FakeReply::redirect(302, "http://127.0.0.1/callback") << "" << 1;
-    QTest::newRow("cross-auth refused") << password << PlayfabCrossAuthPath << FakeReply::withStatus(401) << "*" << 1;
+                                               << FakeReply::redirect(302, "http://127.0.0.1/callback") << PlayfabRefused << 1;
+    QTest::newRow("cross-auth refused") << password << PlayfabCrossAuthPath << FakeReply::withStatus(401) << PlayfabRefused << 1;
+    QTest::newRow("cross-auth fails") << password << PlayfabCrossAuthPath << FakeReply::withStatus(502) << ServiceFails << 1;
 }
 
 void TestCrossAuthSessions::playfabFailures()
@@ -303,14 +312,16 @@ void TestCrossAuthSessions::mailRuFailures_data()
     QTest::addColumn<QString>("errorText");
     QTest::addColumn<int>("landingRequests");
     QTest::addColumn<bool>("tokenKept");
-    QTest::newRow("refused") << MailRuPath << FakeReply::withStatus(401) << "*" << 0 << false;
-    QTest::newRow("no token") << MailRuPath << FakeReply::redirect(302, "http://127.0.0.1/mailru-landing")
-                              << "MailRu: Request failed" << 0 << false;
-    QTest::newRow("no location") << MailRuPath << FakeReply::withStatus(302) << "MailRu: Request failed" << 0 << false;
+    QTest::newRow("refused") << MailRuPath << FakeReply::withStatus(401) << MailRuRefused << 0 << false;
+    QTest::newRow("service fails") << MailRuPath << FakeReply::withStatus(503) << ServiceFails << 0 << false;
+    QTest::newRow("not reached") << MailRuPath << FakeReply::dropConnection() << NoConnection << 0 << false;
+    QTest::newRow("no token") << MailRuPath << FakeReply::redirect(302, "http://127.0.0.1/mailru-landing") << MailRuRefused << 0 << false;
+    QTest::newRow("no location") << MailRuPath << FakeReply::withStatus(302) << MailRuRefused << 0 << false;
     const QString other = ZivivodeTest::mintJwt(DemoAuth::accountClaims(QStringLiteral("other-login")));
     QTest::newRow("other project") << MailRuPath << FakeReply::redirect(302, "http://127.0.0.1/mailru-landing?token=" + other.toLatin1())
                                    << "Token is invalid" << 0 << false;
-    QTest::newRow("landing fails") << QStringLiteral("/mailru-landing") << FakeReply::withStatus(500) << "*" << 1 << true;
+    QTest::newRow("landing fails") << QStringLiteral("/mailru-landing") << FakeReply::withStatus(500) << ServiceFails << 1 << true;
+    QTest::newRow("landing refuses") << QStringLiteral("/mailru-landing") << FakeReply::withStatus(404) << MailRuRefused << 1 << true;
 }
 
 void TestCrossAuthSessions::mailRuFailures()

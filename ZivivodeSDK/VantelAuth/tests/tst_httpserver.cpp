@@ -58,31 +58,6 @@ QUrl loopback(int port, const QString &pathAndQuery)
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(pathAndQuery));
 }
 
-// Sends raw bytes and reads the answer until the server closes, running the event loop meanwhile
-// (the backend answers on this thread): the answer's status, 0 when the server closed without one.
-int rawExchange(int port, const QByteArray &request, QByteArray *answer = nullptr)
-{
-    QTcpSocket socket;
-    QByteArray received;
-    QEventLoop loop;
-    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { socket.write(request); });
-    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] { received += socket.readAll(); });
-    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&] {
-        if (socket.state() == QAbstractSocket::UnconnectedState)
-            loop.quit();
-    });
-    QTimer::singleShot(ZivivodeTest::EventTimeout, &loop, &QEventLoop::quit);
-    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-    loop.exec();
-    received += socket.readAll();
-    if (answer)
-        *answer = received;
-    // "HTTP/1.1 431 Request Header Fields Too Large"
-    const QList<QByteArray> statusLine = received.left(received.indexOf('\r')).split(' ');
-    return statusLine.size() > 1 && statusLine.at(0).startsWith("HTTP/") ? statusLine.at(1).toInt() : 0;
-}
-
 } // namespace
 
 class TestHttpServer : public QObject
@@ -281,7 +256,7 @@ void TestHttpServer::tokenInFormBody()
     server.start();
     const QByteArray body = "token=" + AuthTestEnvironment::token().toLatin1();
     QByteArray answer;
-    QCOMPARE(rawExchange(server.port(),
+    QCOMPARE(TestBrowser::rawExchange(server.port(),
                          "POST /k3y/ HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                          "Content-Type: application/x-www-form-urlencoded\r\n"
                          "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
@@ -332,6 +307,8 @@ void TestHttpServer::malformedRequests_data()
         << "GET /?code=C&state=S HTTP/1.1\r\nX-Long: " + QByteArray(40 * 1024, 'a') << 431;
     QTest::newRow("body over the size limit")
         << QByteArray("POST /?code=C&state=S HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n") << 413;
+    QTest::newRow("two lengths of the body that differ")
+        << QByteArray("POST /?code=C&state=S HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab") << 400;
     QTest::newRow("chunked body")
         << QByteArray("POST /?code=C&state=S HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n\r\n") << 411;
 }
@@ -347,7 +324,7 @@ void TestHttpServer::malformedRequests()
     Results results;
     results.watch(&server);
     server.start();
-    QCOMPARE(rawExchange(server.port(), request), status);
+    QCOMPARE(TestBrowser::rawExchange(server.port(), request), status);
     // The server goes on serving; results come in the order of the requests.
     QCOMPARE(TestBrowser::fetch(loopback(server.port(), QStringLiteral("/?code=G&state=S"))), 302);
     QTRY_COMPARE(results.count(), 1);

@@ -20,6 +20,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using VantelSDK::AbstractSession;
@@ -105,6 +107,27 @@ void waitForEnd(AbstractSession &session)
     loop.exec();
 }
 
+// Makes sessions that sign in in the browser: over OAuth, or with the older scheme, whose
+// provider page sends the browser back with a token.
+std::function<std::unique_ptr<AbstractSession>()> browserSessions(AuthTestEnvironment &environment, bool oauth)
+{
+    if (oauth) {
+        environment.useOAuth();
+        return [] { return std::make_unique<SocialNetworkOAuthSession>(AuthTestEnvironment::newRequester(), Google); };
+    }
+    const QString token = AuthTestEnvironment::token();
+    environment.backend().handle("GET", QStringLiteral("/provider/login"), [token](const FakeRequest &request) {
+        const QString back = request.queryItems().queryItemValue(QStringLiteral("login_url"), QUrl::FullyDecoded);
+        return FakeReply::redirect(302, (back + QStringLiteral("/?token=") + token).toUtf8());
+    });
+    const QString link = environment.backend().url(QStringLiteral("/provider/login")).toString();
+    return [link]() -> std::unique_ptr<AbstractSession> {
+        auto older = std::make_unique<SocialNetworkSession>(AuthTestEnvironment::newRequester());
+        older->setNetworkLink(link);
+        return older;
+    };
+}
+
 QString withoutItem(const QString &address, const QString &name)
 {
     QUrl url(address);
@@ -137,6 +160,8 @@ private slots:
     void noProvider();
     void signInThroughFlood_data();
     void signInThroughFlood();
+    void signInThroughChurn_data();
+    void signInThroughChurn();
 };
 
 void TestSocialNetworkSessions::oauthSignsIn()
@@ -149,6 +174,7 @@ void TestSocialNetworkSessions::oauthSignsIn()
     // The obsolete account goes.
     QVERIFY(!environment.credentials().contains(QStringLiteral("VantelZivivode/Account")));
     QSignalSpy ready(&session, &SocialNetworkOAuthSession::loginUrlIsReady);
+    ZivivodeTest::LogCapture log;
     const Outcome outcome = signIn(session);
     QVERIFY2(outcome.finished, qPrintable(outcome.errorText));
     QCOMPARE(session.userId(), QStringLiteral("demo-user-1"));
@@ -162,7 +188,12 @@ void TestSocialNetworkSessions::oauthSignsIn()
     const QUrlQuery query(page);
     QCOMPARE(query.queryItemValue("client_id"), QStringLiteral("7"));
     QCOMPARE(query.queryItemValue("response_type"), QStringLiteral("code"));
-    QVERIFY(QRegularExpression("^[A-Za-z0-9]{12}$").match(query.queryItemValue("state")).hasMatch());
+    const QString state = query.queryItemValue("state");
+    QVERIFY(QRegularExpression("^[A-Za-z0-9]{12}$").match(state).hasMatch());
+    // The state is what makes a redirect this sign-in's own: the log holds the page without it.
+    QCOMPARE(log.linesContaining(state), QStringList());
+    QVERIFY(log.contains(QStringLiteral("/login_redirect?client_id=7&response_type=code&state=***&redirect_uri=")));
+    QVERIFY(log.contains(QStringLiteral("State: ***")));
     const QString redirectUri = query.queryItemValue("redirect_uri", QUrl::FullyDecoded);
     QVERIFY(QRegularExpression("^http://localhost:[0-9]+$").match(redirectUri).hasMatch());
     QCOMPARE(redirectUri, session.redirectUri());
@@ -454,20 +485,7 @@ void TestSocialNetworkSessions::signInThroughFlood()
     TestBrowser browser;
     browser.followRedirects = false;
     QSignalSpy atProvider(&browser, &TestBrowser::done);
-    std::unique_ptr<AbstractSession> session;
-    if (oauth) {
-        environment.useOAuth();
-        session = std::make_unique<SocialNetworkOAuthSession>(AuthTestEnvironment::newRequester(), Google);
-    } else {
-        const QString token = AuthTestEnvironment::token();
-        environment.backend().handle("GET", QStringLiteral("/provider/login"), [token](const FakeRequest &request) {
-            const QString back = request.queryItems().queryItemValue(QStringLiteral("login_url"), QUrl::FullyDecoded);
-            return FakeReply::redirect(302, (back + QStringLiteral("/?token=") + token).toUtf8());
-        });
-        auto older = std::make_unique<SocialNetworkSession>(AuthTestEnvironment::newRequester());
-        older->setNetworkLink(environment.backend().url(QStringLiteral("/provider/login")).toString());
-        session = std::move(older);
-    }
+    const std::unique_ptr<AbstractSession> session = browserSessions(environment, oauth)();
     QSignalSpy finished(session.get(), &AbstractSession::loginFinished);
     QSignalSpy error(session.get(), &AbstractSession::error);
     session->tryLogin();
@@ -493,6 +511,56 @@ void TestSocialNetworkSessions::signInThroughFlood()
     ZivivodeTest::waitForReply(reply);
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
     delete reply;
+}
+
+void TestSocialNetworkSessions::signInThroughChurn_data()
+{
+    QTest::addColumn<bool>("oauth");
+    QTest::newRow("OAuth") << true;
+    QTest::newRow("token scheme") << false;
+}
+
+// While the user is at the provider, a local process opens 10 000 new idle connections a second
+// to the loopback server. The browser's redirect, sent once and not retried, is answered and signs
+// in at least 29 times of 30.
+void TestSocialNetworkSessions::signInThroughChurn()
+{
+    QFETCH(bool, oauth);
+    constexpr int rounds = 30;
+    constexpr int perSecond = 10000;
+    AuthTestEnvironment environment;
+    const auto newSession = browserSessions(environment, oauth);
+    TestBrowser browser;
+    browser.followRedirects = false;
+    int answered = 0;
+    int signedIn = 0;
+    double slowestChurn = perSecond;
+    for (int round = 0; round < rounds; ++round) {
+        QSignalSpy atProvider(&browser, &TestBrowser::done);
+        const std::unique_ptr<AbstractSession> session = newSession();
+        QSignalSpy finished(session.get(), &AbstractSession::loginFinished);
+        session->tryLogin();
+        QVERIFY(atProvider.count() > 0 || atProvider.wait(ZivivodeTest::EventTimeout));
+        const QUrl back(browser.redirectAddress);
+        LoopbackChurn churn(back.port(), perSecond);
+        // The server has been past its connection limit many times over when the browser comes back.
+        QTRY_VERIFY(churn.opened() >= 1000);
+        QByteArray target = back.path(QUrl::FullyEncoded).toUtf8();
+        if (target.isEmpty())
+            target = "/";
+        target += '?' + back.query(QUrl::FullyEncoded).toUtf8();
+        const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + back.authority().toUtf8() + "\r\nConnection: close\r\n\r\n";
+        if (TestBrowser::rawExchange(back.port(), request) == 302) {
+            ++answered;
+            if (finished.isEmpty())
+                waitForEnd(*session);
+        }
+        signedIn += finished.count();
+        slowestChurn = std::min(slowestChurn, churn.rate());
+    }
+    qInfo("%d of %d redirects answered; the slowest churn opened %.0f connections a second", answered, rounds, slowestChurn);
+    QVERIFY2(answered >= rounds - 1, qPrintable(QStringLiteral("%1 of %2 redirects answered").arg(answered).arg(rounds)));
+    QCOMPARE(signedIn, answered);
 }
 
 QTEST_MAIN(TestSocialNetworkSessions)

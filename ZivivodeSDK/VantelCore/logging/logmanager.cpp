@@ -73,7 +73,7 @@ const Keyword kKeywords[] = {
     {"key", MayHoldSecret},    {"sentry", MayHoldSecret},   {"otp", MayHoldSecret},      {"jwt", MayHoldSecret},
     {"verifier", MayHoldSecret}, {"auth", MayHoldSecret},   {"cookie", MayHoldSecret},   {"bearer", MayHoldSecret},
     {"basic", MayHoldSecret},  {"eyj", MayHoldSecret},      {"hash", MayHoldSecret},     {"code", MayHoldSecret},
-    {"localhos", MayHoldSecret},
+    {"localhos", MayHoldSecret}, {"state", MayHoldSecret},    {"@", MayHoldSecret},
     {"children", MayBeDropped}, {"libpng", MayBeDropped},
 };
 

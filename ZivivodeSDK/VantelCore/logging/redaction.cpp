@@ -11,10 +11,13 @@ const QString kMask = QStringLiteral("***");
 // A name whose value is a secret: any identifier that ends in one of these words, letter case
 // ignored, so that "accessToken", "X-Amz-Security-Token", "new_password" and "db_password" count
 // as well as "token" and "password".
-const QString kSecretEnding = QStringLiteral(
-    "token|passwd|password|pass|ticket|secret|access_?key|api_?key|secret_?key|sentry_key|otp|jwt|code_verifier");
+const QString kSecretEnding = QStringLiteral("token|passwd|password|pass|ticket|secret|access[_-]?key|api[_-]?key|secret[_-]?key|"
+                                             "private[_-]?key|sentry_key|otp|jwt|code_verifier");
+// Names whose value a person chose: it may be an ordinary word and hold blanks.
+const QString kPasswordEnding = QStringLiteral("passw(?:or)?d");
 // Names of URL path segments followed by a secret segment ("/by_access_key/<key>/", "/otp/<code>").
-const QString kSecretSegmentEnding = QStringLiteral("access_?key|api_?key|secret_?key|sentry_key|otp|passw(?:or)?d|secret|ticket");
+const QString kSecretSegmentEnding =
+    QStringLiteral("access[_-]?key|api[_-]?key|secret[_-]?key|private[_-]?key|sentry_key|otp|passw(?:or)?d|secret|ticket");
 
 // The whole name: it starts where no name character precedes it. A name of just "key" holds a
 // game key, one of just "hash" a signed sign-in value.
@@ -26,24 +29,37 @@ const QString kQuoted = QStringLiteral(R"re("(?:[^"\\]|\\.)*+")re");
 // a blank, a separator or a quote; "}" and "]" only inside the run, since at its end they close
 // the structure that holds the value.
 const QString kRunCharacter = QStringLiteral(R"re((?:\\.|[^\s&;"',}\]\\]|[}\]]++(?=[^\s&;,"')}\]])))re");
+// A value that runs up to the next separator. Closing brackets at its start belong to it when
+// more of it follows ("])x"); alone they close the structure around an empty value.
+const QString kRun = QStringLiteral(R"re((?:[}\]][)}\]]*+(?=[^\s&;"',)}\]]))?%1++)re").arg(kRunCharacter);
 // A value: a quoted text, a JSON array or object, or a run of characters, in each case with the
 // run that follows it up to a separator ("ab"cd is one value).
 const QString kValue =
     QStringLiteral(
-        R"re((?:(?:(?<array>\[(?:[^\[\]"]++|%1|(?&array))*+\])|(?<object>\{(?:[^{}"]++|%1|(?&object))*+\})|%1|'[^']*+')%2*+|%2++))re")
-        .arg(kQuoted, kRunCharacter);
+        R"re((?:(?:(?<array>\[(?:[^\[\]"]++|%1|(?&array))*+\])|(?<object>\{(?:[^{}"]++|%1|(?&object))*+\})|%1|'[^']*+')%2*+|%3))re")
+        .arg(kQuoted, kRunCharacter, kRun);
 // A parenthesised list as QDebug writes containers: "(QVariant(QString, \"a\"), ...)".
 const QString kParenthesised = QStringLiteral(R"re((?<list>\((?:[^()"]++|%1|(?&list))*+\)))re").arg(kQuoted);
 
 // An ordinary word: letters only, in lower case or capitalised or all capitals, perhaps followed by
 // punctuation. A secret name followed by one is text ("token expired."), not a name and its value.
 const QString kOrdinaryWord = QStringLiteral(R"re((?-i:\p{Lu}?\p{Ll}{1,24}|\p{Lu}{1,24})[.,;:!?)]*+(?!\S))re");
+// A word that carries a sentence on rather than naming a thing: a function word, or a verb form
+// in -ed or -ing. After a password name it marks text ("password is wrong", "password changed"),
+// where any other word may be the password itself ("password sunshine").
+const QString kProseWord = QStringLiteral(
+    R"re((?:a|an|the|and|or|but|nor|not|no|if|so|as|at|by|for|from|in|into|of|on|onto|to|via|with|without|per|)re"
+    R"re(is|are|was|were|be|been|being|am|has|have|had|do|does|did|can|cannot|could|may|might|must|shall|)re"
+    R"re(should|will|would|it|its|this|that|these|those|which|who|whose|when|where|while|than|then|also|)re"
+    R"re(again|still|only|now|here|there|after|before|about|until|because|unless|although|though|)re"
+    R"re(\p{L}+(?:ed|ing))[.,;:!?)]*+(?!\S))re");
 
 const QRegularExpression::PatternOptions kOptions = QRegularExpression::CaseInsensitiveOption;
 
 // Names that are secrets only as query or form parameters: an OAuth authorization code ("code" in
-// a JSON error object is the error's code and stays readable).
-const QString kSecretParameterNames = QStringLiteral("code");
+// a JSON error object is the error's code and stays readable) and the OAuth state, which is all a
+// loopback redirect needs to be taken as the sign-in's own.
+const QString kSecretParameterNames = QStringLiteral("code|state");
 
 QString unescaped(const QString &content)
 {
@@ -169,6 +185,12 @@ QString redactSecrets(const QString &text)
     static const QRegularExpression json(QStringLiteral("(\"%1\"\\s*:\\s*)%2").arg(name, kValue), kOptions);
     // name=value, name = value (query strings, form bodies, cookies, settings)
     static const QRegularExpression assignment(QStringLiteral("(%1\\s*=\\s*)%2").arg(name, kValue), kOptions);
+    // password=value of several words in text (not in a query or a form body, whose values hold no
+    // blanks): the words up to a separator, a word of the sentence or the next name=value
+    static const QRegularExpression phrase(
+        QStringLiteral(R"re(((?<![?&;/])(?<![A-Za-z0-9_.-])[A-Za-z0-9_.-]*?(?:%1)\s*=\s*)%2(?:[ \t]++(?!%3)(?![^\s=:]*+[=:])%2)++)re")
+            .arg(kPasswordEnding, kRun, kProseWord),
+        kOptions);
     // name=value for names that are secrets only as query or form parameters
     static const QRegularExpression parameter(
         QStringLiteral("((?<![A-Za-z0-9_.-])(?:%1)=)[^&\\s;\"',]+").arg(kSecretParameterNames), kOptions);
@@ -183,12 +205,16 @@ QString redactSecrets(const QString &text)
         QStringLiteral(R"re(("%1",\s*)(?:(QVariant\([^,()]*,\s*)(?:%2|\w*%3|[^()]*)|\w*(?&list)))re")
             .arg(name, kQuoted, kParenthesised),
         kOptions);
-    // name "value", "name" "value", ("name", "value"): a name and its value streamed as two items
+    // ("name",value) of a pair streamed to the log (QPair, std::pair), the value a number or a word
+    static const QRegularExpression pair(QStringLiteral(R"re(("%1",\s*)(?!\w*\()[^\s"'(),]++)re").arg(name), kOptions);
+    // name "value", "name" "value", ("name", "value"), ("name","value"): a name and its value
+    // streamed as two items
     static const QRegularExpression items(
-        QStringLiteral("(%1\"?,?[ \\t]+)\"(?:[^\"\\\\]|\\\\.)*\"").arg(name), kOptions);
-    // name value, streamed as two items without quotes, when the value is not an ordinary word.
-    // Found from the blank back to the name, which is much quicker than trying a name at every
-    // place: first the name's last letter, then the value, then the whole name.
+        QStringLiteral("(%1\"?(?:,[ \\t]*|[ \\t]+))\"(?:[^\"\\\\]|\\\\.)*\"").arg(name), kOptions);
+    // name value, streamed as two items without quotes, when the value is not an ordinary word, or
+    // after a password name when it is not a word of the sentence (kProseWord). Found from the
+    // blank back to the name, which is much quicker than trying a name at every place: first the
+    // name's last letter, then the value, then the whole name.
     static const QString lastLetters = [] {
         QString letters = QStringLiteral("yh"); // key, hash
         for (const QString &ending : kSecretEnding.split(QLatin1Char('|'))) {
@@ -198,25 +224,28 @@ QString redactSecrets(const QString &text)
         return letters;
     }();
     static const QString nameBeforeBlank = [] {
-        // Each name of fixed length, as a look-behind needs: "access_?key" gives two.
+        // Each name of fixed length, as a look-behind needs: "access[_-]?key" gives three.
+        static const QString separator = QStringLiteral("[_-]?");
         QStringList names;
         for (const QString &ending : kSecretEnding.split(QLatin1Char('|'))) {
-            if (ending.contains(QLatin1String("_?")))
-                names << QString(ending).remove(QLatin1Char('?')) << QString(ending).remove(QLatin1String("_?"));
-            else
+            if (ending.contains(separator)) {
+                for (const char *replacement : {"_", "-", ""})
+                    names << QString(ending).replace(separator, QLatin1String(replacement));
+            } else {
                 names << ending;
+            }
         }
         names << QStringLiteral("(?<![A-Za-z0-9_.-])key") << QStringLiteral("(?<![A-Za-z0-9_.-])hash");
         return names.join(QLatin1String("[ \\t]|")) + QLatin1String("[ \\t]");
     }();
     static const QRegularExpression unquotedItems(
-        QStringLiteral(R"re((?<=[%1])([ \t])(?=\S*?[\p{L}\p{N}])(?!["'(\[{<=:])(?!%2)(?<=%3)\S++)re")
-            .arg(lastLetters, kOrdinaryWord, nameBeforeBlank),
+        QStringLiteral(R"re((?<=[%1])([ \t])(?=\S*?[\p{L}\p{N}])(?!["'(\[{<=:])(?:(?!%2)(?<=%3)|(?!%4)(?<=password[ \t]|passwd[ \t]))\S++)re")
+            .arg(lastLetters, kOrdinaryWord, nameBeforeBlank, kProseWord),
         kOptions);
     // name%3Dvalue inside a percent-encoded parameter (also encoded twice, %253D), up to the
-    // encoded "&"; "code" and "hash" count there too, after an encoded "?", "&" or "/"
+    // encoded "&"; "code", "state" and "hash" count there too, after an encoded "?", "&" or "/"
     static const QRegularExpression encoded(
-        QStringLiteral("((?:%(?:25)?(?:3F|26|2F|3B)(?:code|hash)|%1)%(?:25)?3D)(?:(?!%(?:25)?26)[^&\\s;\"',}\\]#])+")
+        QStringLiteral("((?:%(?:25)?(?:3F|26|2F|3B)(?:code|state|hash)|%1)%(?:25)?3D)(?:(?!%(?:25)?26)[^&\\s;\"',}\\]#])+")
             .arg(name),
         kOptions);
     // The path of a loopback address handed to a login page as where to send the browser back:
@@ -224,6 +253,8 @@ QString redactSecrets(const QString &text)
     static const QRegularExpression loopbackPath(
         QStringLiteral(R"re(((?:login_url[=":\s]{1,4}https?://localhost:\d+/|localhost%(?:25)?3A\d+%(?:25)?2F))[^/?#&%\s"',;]+)re"),
         kOptions);
+    // The user and password of a URL ("https://user:password@host/")
+    static const QRegularExpression userInfo(QStringLiteral(R"re((\b[a-z][a-z0-9+.-]*://)[^\s/?#"'<>]*@)re"), kOptions);
     // Authorization header and friends: "Authorization: ...", "X-Sentry-Auth: ...", the rest of the line.
     static const QRegularExpression header(
         QStringLiteral("(\\b(?:authorization|x-sentry-auth|cookie)\\s*[:=]\\s*)[^\\r\\n]+"), kOptions);
@@ -232,6 +263,7 @@ QString redactSecrets(const QString &text)
     static const QString quotedMask = QStringLiteral("\\1\"") + kMask + QLatin1Char('"');
     static const QString bearerMask = QStringLiteral("\\1 ") + kMask;
     static const QString variantMask = QStringLiteral("\\1\\2\"") + kMask + QLatin1Char('"');
+    static const QString userInfoMask = QStringLiteral("\\1") + kMask + QLatin1Char('@');
 
     // Each rule runs only when the text holds a character or word that its matches need: most
     // lines skip most rules.
@@ -245,15 +277,20 @@ QString redactSecrets(const QString &text)
     if (quotes) {
         result.replace(json, quotedMask);
         result.replace(variant, variantMask);
+        result.replace(pair, quotedMask);
         result.replace(items, quotedMask);
     }
     if (result.contains(QLatin1Char('%')))
         result.replace(encoded, mask);
     if (has("localhost"))
         result.replace(loopbackPath, mask);
+    if (result.contains(QLatin1Char('@')) && result.contains(QLatin1String("://")))
+        result.replace(userInfo, userInfoMask);
     if (result.contains(QLatin1Char('='))) {
+        if (has("passw"))
+            result.replace(phrase, mask);
         result.replace(assignment, mask);
-        if (has("code"))
+        if (has("code") || has("state"))
             result.replace(parameter, mask);
     }
     if (result.contains(QLatin1Char(':')))

@@ -80,6 +80,25 @@ private slots:
             << QStringLiteral("Qk7fZ0aLmP3xR9sT2vW5yB8n");
         QTest::newRow("sign-in key of a decoded login_url")
             << QStringLiteral("login_url=http://localhost:4711/Qk7fZ0aLmP3xR9sT2vW5yB8n") << QStringLiteral("Qk7fZ0aLmP3xR9sT2vW5yB8n");
+        QTest::newRow("password as two unquoted items, an ordinary word")
+            << debugText([](QDebug d) { d.noquote() << "password" << QStringLiteral("sunshine"); }) << QStringLiteral("sunshine");
+        QTest::newRow("password and an ordinary word after a tab") << QStringLiteral("password\tsunshine") << QStringLiteral("sunshine");
+        QTest::newRow("password of several words") << QStringLiteral("password=my secret phrase") << QStringLiteral("phrase");
+        QTest::newRow("password in a streamed pair")
+            << debugText([](QDebug d) { d << qMakePair(QStringLiteral("password"), QStringLiteral("sunshine")); })
+            << QStringLiteral("sunshine");
+        QTest::newRow("number in a streamed pair")
+            << debugText([](QDebug d) { d << qMakePair(QStringLiteral("otp"), 98765416); }) << QStringLiteral("98765416");
+        QTest::newRow("user and password of a URL")
+            << QStringLiteral("proxy http://bob:hunter2@127.0.0.1:3128 refused") << QStringLiteral("bob:hunter2");
+        QTest::newRow("api key header") << QStringLiteral("X-Api-Key: ak-71e3") << QStringLiteral("ak-71e3");
+        QTest::newRow("private key") << QStringLiteral("private_key=pk-5d2c") << QStringLiteral("pk-5d2c");
+        QTest::newRow("value that begins with a bracket and a parenthesis") << QStringLiteral("password=])x7 sent") << QStringLiteral("x7");
+        QTest::newRow("value that begins with a brace and a parenthesis") << QStringLiteral("{\"password\": })x6}") << QStringLiteral("x6");
+        QTest::newRow("oauth state")
+            << QStringLiteral("https://h/api/oauth2/social/google/login_redirect?client_id=7&response_type=code&state=Ab3dE6gH9jK1"
+                              "&redirect_uri=http%3A%2F%2Flocalhost%3A4711&scope=offline")
+            << QStringLiteral("Ab3dE6gH9jK1");
     }
 
     void redacts()
@@ -101,8 +120,12 @@ private slots:
         QTest::newRow("secret name before a number") << QStringLiteral("Key prefix: zivivode/Failed 2/; ticket at 140");
         QTest::newRow("secret name at the end") << QStringLiteral("Failed to refresh the token");
         QTest::newRow("name ending in key before a value") << QStringLiteral("hotkey F5 pressed");
-        QTest::newRow("loopback address without a path") << QStringLiteral("redirect_uri=http%3A%2F%2Flocalhost%3A4711&state=s1");
+        QTest::newRow("loopback address without a path") << QStringLiteral("redirect_uri=http%3A%2F%2Flocalhost%3A4711&scope=offline");
         QTest::newRow("loopback page not handed out") << QStringLiteral("GET http://localhost:4711/favicon.ico answered 404");
+        QTest::newRow("password in a sentence") << QStringLiteral("Login or password is incorrect");
+        QTest::newRow("password before a verb form") << QStringLiteral("The saved password changed; password missing");
+        QTest::newRow("state in a sentence") << QStringLiteral("Connection state: connected, state Reading");
+        QTest::newRow("e-mail address") << QStringLiteral("Signed in as demo@example.test via https://h/login");
         QTest::newRow("quoted json without secrets")
             << debugText([](QDebug d) { d << QByteArray("{\"user\":\"u-1\",\"list\":[1,2]}"); });
     }
