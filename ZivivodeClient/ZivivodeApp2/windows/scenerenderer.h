@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSGRendererInterface>
-#include <QtQml>
+#include <qqml.h>
 
 class QQuickWindow;
 

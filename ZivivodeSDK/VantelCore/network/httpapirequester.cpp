@@ -48,7 +48,8 @@ HttpApiRequest *HttpApiRequester::exec(HttpApi::Method method, const QUrl &url, 
 void HttpApiRequester::send(HttpApiRequest *request)
 {
     const QUrl url = request->request().url();
-    const QString host = url.scheme() + QStringLiteral("://") + url.host() + QLatin1Char(':') + QString::number(url.port(-1));
+    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
+    const QString host = url.scheme() + QStringLiteral("://") + url.host() + QLatin1Char(':') + QString::number(url.port(defaultPort));
     if (m_onTheWire.value(host) >= ConnectionsPerHost) {
         m_waiting[host].enqueue(request);
         return;
