@@ -18,6 +18,7 @@
 #include "update/zivivodeupdater.h"
 #include "utils/zivivodeutils.h"
 #include "web/homepagedownloader.h"
+#include "windows/scenerenderer.h"
 #include "windows/windowcontroller.h"
 
 #include "manager/authmanager.h"
@@ -332,6 +333,7 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<ZivivodeUser>("VAntel.ui", 1, 0, "ZivivodeUser", QLatin1String(NotCreatable));
     qmlRegisterUncreatableType<UserManager>("VAntel.ui", 1, 0, "UserManager", QLatin1String(NotCreatable));
     qmlRegisterUncreatableType<ZivivodeManager>("VAntel.ui", 1, 0, "ZivivodeType", QLatin1String(NotCreatable));
+    qmlRegisterUncreatableType<SceneRenderer>("VAntel.ui", 1, 0, "SceneRenderer", QLatin1String(NotCreatable));
     qmlRegisterUncreatableMetaObject(VantelSDK::LoginError::staticMetaObject, "VantelSDK", 1, 0, "LoginError",
                                      QLatin1String(NotCreatable));
     qmlRegisterUncreatableType<VantelSDK::AuthManager>("VantelSDK", 1, 0, "AuthManager", QLatin1String(NotCreatable));

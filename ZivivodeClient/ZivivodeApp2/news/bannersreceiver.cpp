@@ -166,7 +166,6 @@ void BannersReceiver::requestBanners()
         body.insert(QStringLiteral("game_id"), static_cast<qint64>(m_gameId));
 
     QPointer<QTimer> timer = new QTimer(this);
-    timer->setSingleShot(true);
     QPointer<VantelSDK::HttpApiRequest> request = m_requester->post(
         QUrl(core.urlsManager()->filteredBannersUrl()), QJsonDocument(body).toJson(QJsonDocument::Indented),
         QStringLiteral("application/json"));
@@ -228,7 +227,7 @@ void BannersReceiver::requestBanners()
         emit bannersLoaded();
         setLoadingInProgress(false);
     });
-    timer->start(m_requestTimeout);
+    request->timeOnTheWire(timer, m_requestTimeout);
 }
 
 void BannersReceiver::parseBanners(const QVariant &document)

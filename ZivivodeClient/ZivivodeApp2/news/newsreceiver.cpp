@@ -137,6 +137,14 @@ void NewsReceiver::setNewsIsLoading(bool loading)
     emit newsIsLoadingChanged();
 }
 
+void NewsReceiver::setLoadFailed(bool failed)
+{
+    if (m_loadFailed == failed)
+        return;
+    m_loadFailed = failed;
+    emit loadFailedChanged();
+}
+
 QString NewsReceiver::errorMessageFromReply(const QByteArray &body)
 {
     const QJsonObject error = QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
@@ -211,6 +219,7 @@ void NewsReceiver::loadAllNews()
     }
     m_nextUrl.clear();
     ++m_generation;
+    setLoadFailed(false);
     const QUrl newsListUrl = withFilters(m_urlsManager->listNewsUrl());
     const QUrl bannerNewsUrl = withFilters(m_urlsManager->bannerNewsUrl());
     qCDebug(lcNewsReceiver) << "newsListUrl " << newsListUrl;
@@ -254,12 +263,13 @@ void NewsReceiver::loadNews(const QUrl &url, PageFlags flags, int redirects)
         m_newsModel->clear();
 
     QPointer<QTimer> timer = new QTimer(this);
-    timer->setSingleShot(true);
     QPointer<VantelSDK::HttpApiRequest> request = requesterFor(url)->get(url);
     const quint64 generation = m_generation;
 
     // The first page falls back to its cache file; `error` stands when there is none.
     auto fallBack = [this, flags](const QString &error) {
+        if (flags.fallBackToCache)
+            setLoadFailed(true);
         const QJsonDocument cache = flags.fallBackToCache ? readCache(NewsCachePattern) : QJsonDocument();
         if (cache.isObject())
             parseNews(cache);
@@ -281,6 +291,8 @@ void NewsReceiver::loadNews(const QUrl &url, PageFlags flags, int redirects)
                 return;
             }
             qCWarning(lcNewsReceiver) << "News list loading failed." << "Too many redirects";
+            if (flags.fallBackToCache)
+                setLoadFailed(true);
             setNewsIsLoading(false);
             return;
         }
@@ -310,7 +322,7 @@ void NewsReceiver::loadNews(const QUrl &url, PageFlags flags, int redirects)
         setNewsIsLoading(false);
         emit newsListLoaded();
     });
-    timer->start(m_requestTimeout);
+    request->timeOnTheWire(timer, m_requestTimeout);
 }
 
 void NewsReceiver::loadBannerNews(const QUrl &url, bool saveToCache)
@@ -326,11 +338,11 @@ void NewsReceiver::loadBannerNews(const QUrl &url, bool saveToCache)
     qCInfo(lcNewsReceiver) << "Url: " << url;
 
     QPointer<QTimer> timer = new QTimer(this);
-    timer->setSingleShot(true);
     QPointer<VantelSDK::HttpApiRequest> request = requesterFor(url)->get(url);
     const quint64 generation = m_generation;
 
     auto fallBack = [this](const QString &error) {
+        setLoadFailed(true);
         m_bannersNewsModel->clear();
         const QJsonDocument cache = readCache(BannersCachePattern);
         if (cache.isObject())
@@ -367,7 +379,7 @@ void NewsReceiver::loadBannerNews(const QUrl &url, bool saveToCache)
         fallBack(QStringLiteral("Couldn't get news banners list, timeout error"));
         setBannersIsLoading(false);
     });
-    timer->start(m_requestTimeout);
+    request->timeOnTheWire(timer, m_requestTimeout);
 }
 
 void NewsReceiver::parseNews(const QJsonDocument &document)

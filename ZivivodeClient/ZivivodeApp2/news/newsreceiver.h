@@ -28,12 +28,16 @@ ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcNewsReceiver)
 // never replace a cache file; a reply of a load that a later full load or game change replaced is
 // dropped; a failed later page keeps the pages already read. Pages and redirects on another origin
 // than the news service are fetched without the bearer token; redirects are followed at most
-// MaxRedirects times. GUI thread only.
+// MaxRedirects times. A request's time-out counts from the moment it is on the wire, not while it
+// waits for a connection behind other requests to the same host. GUI thread only.
 class ZIVIVODEAPP_EXPORT NewsReceiver : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool bannersIsLoading READ bannersIsLoading WRITE setBannersIsLoading NOTIFY bannersIsLoadingChanged)
     Q_PROPERTY(bool newsIsLoading READ newsIsLoading WRITE setNewsIsLoading NOTIFY newsIsLoadingChanged)
+    // The last full load did not get the first page or the banner news from the service (an error
+    // or a time-out; a cache file may stand in); the next full load clears it.
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
 
 public:
     static constexpr int MaxRedirects = 5;
@@ -50,6 +54,7 @@ public:
     void setBannersIsLoading(bool loading);
     bool newsIsLoading() const { return m_newsIsLoading; }
     void setNewsIsLoading(bool loading);
+    bool loadFailed() const { return m_loadFailed; }
     bool isEnabled() const { return m_enabled; }
     qint64 gameId() const { return m_gameId; }
     void setRequestTimeout(int msecs) { m_requestTimeout = msecs; }
@@ -76,6 +81,7 @@ signals:
     void bannersListLoaded();
     void bannersIsLoadingChanged();
     void newsIsLoadingChanged();
+    void loadFailedChanged();
 
 private:
     struct PageFlags
@@ -94,6 +100,7 @@ private:
     QJsonDocument readCache(const QString &pattern) const;
     void writeCache(const QString &pattern, const QJsonDocument &document) const;
     void updateEnabled();
+    void setLoadFailed(bool failed);
 
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
     NewsModel *m_newsModel = nullptr;
@@ -106,6 +113,7 @@ private:
     QString m_errorMessage;
     bool m_bannersIsLoading = false;
     bool m_newsIsLoading = false;
+    bool m_loadFailed = false;
     bool m_enabled = true;
     int m_requestTimeout;
     // Bumped by every full load and game change; replies of older loads are dropped.

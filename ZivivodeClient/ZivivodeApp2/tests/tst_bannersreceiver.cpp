@@ -76,6 +76,7 @@ private slots:
     void cacheFallback_data();
     void cacheFallback();
     void knownKeySendsNothing();
+    void waitForAConnectionIsNotTimed();
     void lateReplyForEarlierGame();
     void parseIsFast();
 
@@ -231,6 +232,19 @@ void tst_BannersReceiver::knownKeySendsNothing()
     receiver.onPackagesListCreated({});
     QCOMPARE(m_demo.backend->requests("POST", BannersPath).size(), sent);
     QCOMPARE(receiver.model()->rowCount(), 0);
+}
+
+// Every connection to the service is taken by slower requests when the banners are asked for:
+// the request waits its turn, and its time-out counts only from when it goes out.
+void tst_BannersReceiver::waitForAConnectionIsNotTimed()
+{
+    m_demo.backend->expect("GET", QStringLiteral("/slow"), FakeReply::ok("{}").delayed(1500));
+    for (int i = 0; i < VantelSDK::HttpApiRequester::ConnectionsPerHost; ++i)
+        m_demo.requester->get(m_demo.backend->url(QStringLiteral("/slow")));
+    BannersReceiver receiver(m_demo.requester);
+    receiver.setRequestTimeout(2000);
+    QCOMPARE(load(receiver, {FakeReply::json(QJsonDocument(QJsonArray{banner(1, 3, 1)}).toJson()).delayed(1000)}),
+             QStringLiteral("3:1"));
 }
 
 void tst_BannersReceiver::lateReplyForEarlierGame()

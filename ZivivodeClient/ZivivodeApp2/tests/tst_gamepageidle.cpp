@@ -1,18 +1,18 @@
 // The main window on the game page, left alone after sign-in: it draws only when what it shows
-// changes. The launcher's own start-up, hub and windows against the demo project (the game page of
-// Pocket Orbit with its banner carousel), drawn through Mesa's OpenGL on a private X server as the
+// changes, and its banner carousel, drawn on the processor, changes without sliding. The
+// launcher's own start-up, hub and windows against the demo project (the game page of Pocket Orbit
+// with its banner carousel), drawn through Mesa's OpenGL (llvmpipe) on a private X server as the
 // launcher draws.
 
 #include "windows/windowcontroller.h"
 
 #include "launcherwindows.h"
 
-#include "framecounter.h"
+#include "carouselchanges.h"
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
 #include "xvfbserver.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -51,8 +51,9 @@ void tst_GamePageIdle::cleanupTestCase()
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
 
-// Two automatic banner changes in a row, and what the window draws meanwhile: at least a frame for
-// each change (it shows), and no more than a frame or two a second over the whole time.
+// Two automatic banner changes in a row, and what the window draws meanwhile: the launcher finds
+// that Mesa's llvmpipe draws it, so each change goes straight to the next banner, drawn in a frame
+// or two, where a slide would draw a frame for every step of it.
 void tst_GamePageIdle::idlePageDrawsOnlyItsChanges()
 {
     // The banners come in after the page.
@@ -63,17 +64,11 @@ void tst_GamePageIdle::idlePageDrawsOnlyItsChanges()
     QTRY_VERIFY(timer->property("running").toBool());
     QmlTestHarness::waitUntilSettled(m_window);
 
-    FrameCounter counter(m_window);
-    QSignalSpy changes(carousel, SIGNAL(currentIndexChanged()));
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(QTest::qWaitFor([&changes] { return changes.count() >= 2; }, ZivivodeTest::EventTimeout));
-    // Both changes have been drawn.
-    QTRY_VERIFY(counter.frames() >= 2);
-    const double seconds = clock.elapsed() / 1000.0;
-    const int frames = counter.frames();
-    QVERIFY2(frames <= 2 * seconds,
-             qPrintable(QStringLiteral("%1 frames in %2 s for %3 banner changes").arg(frames).arg(seconds).arg(changes.count())));
+    CarouselChanges watch(carousel);
+    QVERIFY(watch.waitForChanges(2));
+    QVERIFY2(watch.waitUntilDrawn(), qPrintable(watch.report()));
+    qInfo().noquote() << watch.report();
+    QVERIFY2(watch.atOnce(), qPrintable(watch.report()));
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
 

@@ -27,6 +27,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <memory>
+#include <vector>
+
 using ZivivodeTest::FakeReply;
 
 namespace {
@@ -112,6 +115,8 @@ private slots:
     void failure_data();
     void failure();
     void failedLaterPageKeepsPages();
+    void manyListsAtOnce_data();
+    void manyListsAtOnce();
     void replyWhileTheTimeOutIsDue_data();
     void replyWhileTheTimeOutIsDue();
     void languageChangeMidLoad();
@@ -249,6 +254,13 @@ void tst_NewsReceiver::failure()
     QCOMPARE(ids(r.news), expected);
     QCOMPARE(r.banners.rowCount(), withCache ? 1 : 0);
     QCOMPARE(r.receiver.errorMessage(), error);
+    QVERIFY(r.receiver.loadFailed());
+    // The next full load that gets its answers clears it.
+    m_demo.backend->expect("GET", NewsPath, FakeReply::json(page({1, 2})));
+    m_demo.backend->expect("GET", BannerNewsPath, FakeReply::json(bannerNews(5)));
+    r.receiver.loadAllNews();
+    QVERIFY(r.waitIdle());
+    QVERIFY(!r.receiver.loadFailed());
 }
 
 void tst_NewsReceiver::failedLaterPageKeepsPages()
@@ -261,6 +273,41 @@ void tst_NewsReceiver::failedLaterPageKeepsPages()
     QVERIFY(r.receiver.loadNextNewsPage());
     QVERIFY(r.waitIdle());
     QCOMPARE(ids(r.news), QStringLiteral("1,2"));
+}
+
+// The news of all games and of many games load at once, as a language change has them, against a
+// backend that holds every answer a second: more requests than the client opens connections to
+// the host, so most wait their turn. Every list loads, each within a time-out that counts from
+// the moment its request went out.
+void tst_NewsReceiver::manyListsAtOnce_data()
+{
+    QTest::addColumn<int>("games");
+    QTest::addColumn<int>("timeout");
+    QTest::newRow("12 games, 5 s") << 12 << 5000;
+    // 16 requests: the last four go out after two rounds of answers.
+    QTest::newRow("7 games, 2.5 s") << 7 << 2500;
+}
+
+void tst_NewsReceiver::manyListsAtOnce()
+{
+    QFETCH(int, games);
+    QFETCH(int, timeout);
+    m_demo.backend->expect("GET", NewsPath, FakeReply::json(page({1, 2})).delayed(1000));
+    m_demo.backend->expect("GET", BannerNewsPath, FakeReply::json(bannerNews(5)).delayed(1000));
+    ZivivodeTest::LogCapture log;
+    std::vector<std::unique_ptr<Receiver>> receivers;
+    for (int game = 0; game <= games; ++game)
+        receivers.push_back(std::make_unique<Receiver>(m_demo.requester, qulonglong(game), timeout));
+    for (const auto &r : receivers)
+        r->receiver.loadAllNews();
+    for (const auto &r : receivers) {
+        QVERIFY(r->waitIdle());
+        QCOMPARE(ids(r->news), QStringLiteral("1,2"));
+        QCOMPARE(r->banners.rowCount(), 1);
+        QVERIFY(!r->receiver.loadFailed());
+    }
+    QCOMPARE(log.linesContaining(QStringLiteral("timeout error")), QStringList());
+    QCOMPARE(m_demo.backend->requests("GET", NewsPath).size(), games + 1);
 }
 
 // The launcher stalls (a busy GUI thread, a stopped process) until a request's time-out is due, and

@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
+
 using ZivivodeTest::FakeReply;
 
 NewsScreensFixture::NewsScreensFixture()
@@ -38,7 +40,7 @@ NewsScreensFixture::NewsScreensFixture()
 
 NewsScreensFixture::~NewsScreensFixture()
 {
-    m_newsReceiver.reset();
+    m_news.clear();
     m_banners.reset();
 }
 
@@ -109,25 +111,33 @@ BannersReceiver *NewsScreensFixture::loadBanners(const QJsonArray &banners, cons
     return m_banners.get();
 }
 
-NewsReceiver *NewsScreensFixture::newsReceiver()
+NewsScreensFixture::News &NewsScreensFixture::news(qint64 gameId)
 {
-    if (!m_newsReceiver) {
-        m_newsModel = std::make_unique<NewsModel>();
-        m_bannersNewsModel = std::make_unique<BannersNewsModel>();
-        m_newsReceiver = std::make_unique<NewsReceiver>(m_demo->requester, m_newsModel.get(), m_bannersNewsModel.get());
+    News &news = m_news[gameId];
+    if (!news.receiver) {
+        news.model = std::make_unique<NewsModel>();
+        news.bannersModel = std::make_unique<BannersNewsModel>();
+        news.receiver = std::make_unique<NewsReceiver>(m_demo->requester, news.model.get(), news.bannersModel.get());
         VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
-        m_newsReceiver->setSettingsManager(core.settingsManager());
-        m_newsReceiver->setUrlsManager(core.urlsManager());
-        m_newsReceiver->setConfigManager(core.configManager());
-        m_newsReceiver->setRequestTimeout(ZivivodeTest::EventTimeout);
-        m_newsReceiver->setGameId(0);
+        news.receiver->setSettingsManager(core.settingsManager());
+        news.receiver->setUrlsManager(core.urlsManager());
+        news.receiver->setConfigManager(core.configManager());
+        news.receiver->setRequestTimeout(ZivivodeTest::EventTimeout);
+        news.receiver->setGameId(qulonglong(gameId));
     }
-    return m_newsReceiver.get();
+    return news;
+}
+
+NewsReceiver *NewsScreensFixture::newsReceiver(qint64 gameId)
+{
+    return news(gameId).receiver.get();
 }
 
 bool NewsScreensFixture::waitNewsIdle()
 {
     return QTest::qWaitFor([this] {
-        return m_newsReceiver && !m_newsReceiver->newsIsLoading() && !m_newsReceiver->bannersIsLoading();
+        return !m_news.empty() && std::all_of(m_news.begin(), m_news.end(), [](const std::pair<const qint64, News> &news) {
+            return !news.second.receiver->newsIsLoading() && !news.second.receiver->bannersIsLoading();
+        });
     }, ZivivodeTest::EventTimeout);
 }

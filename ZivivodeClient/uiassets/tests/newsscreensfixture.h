@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
 
 class BannersNewsModel;
@@ -48,17 +49,24 @@ public:
     static QVariantMap virtualItem(int id, const QString &sku, const QString &amount, const QString &oldAmount,
                                    int percent, const QDateTime &promotionEnd = QDateTime());
 
-    // A news receiver of all games (game id 0) with its two models, not loading yet.
-    NewsReceiver *newsReceiver();
-    NewsModel *newsModel() const { return m_newsModel.get(); }
-    BannersNewsModel *bannersNewsModel() const { return m_bannersNewsModel.get(); }
-    // Waits until the news receiver loads nothing.
+    // The news receiver of all games (game id 0) or of one game, with its two models, not loading
+    // yet; made on first use.
+    NewsReceiver *newsReceiver(qint64 gameId = 0);
+    NewsModel *newsModel(qint64 gameId = 0) { return news(gameId).model.get(); }
+    BannersNewsModel *bannersNewsModel(qint64 gameId = 0) { return news(gameId).bannersModel.get(); }
+    // Waits until no news receiver loads anything.
     bool waitNewsIdle();
 
 private:
+    struct News
+    {
+        std::unique_ptr<NewsModel> model;
+        std::unique_ptr<BannersNewsModel> bannersModel;
+        std::unique_ptr<NewsReceiver> receiver;
+    };
+    News &news(qint64 gameId);
+
     std::unique_ptr<GamesFixture::DemoBackend> m_demo;
     std::unique_ptr<BannersReceiver> m_banners;
-    std::unique_ptr<NewsModel> m_newsModel;
-    std::unique_ptr<BannersNewsModel> m_bannersNewsModel;
-    std::unique_ptr<NewsReceiver> m_newsReceiver;
+    std::map<qint64, News> m_news;
 };

@@ -1,8 +1,10 @@
 // What the game page's banner row draws while nobody touches it, through Mesa's OpenGL on a
 // private X server, on the real banners receiver and model: a group changes its banner only while
-// it is in view, and each change is one frame, not a slide of many; a sale countdown draws only
-// when the time it shows changes.
+// it is in view; where the window is drawn on the processor each change is a frame or two, not a
+// slide of many, and elsewhere the change slides (a picture of the slide is kept); a sale
+// countdown draws only when the time it shows changes.
 
+#include "carouselchanges.h"
 #include "fixturetypes.h"
 #include "framecounter.h"
 #include "newsscreensfixture.h"
@@ -12,11 +14,14 @@
 
 #include "news/bannersreceiver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -103,6 +108,7 @@ private slots:
 
     void cleanup()
     {
+        FixtureSceneRenderer::setSoftware(true);
         delete m_harness;
         m_harness = nullptr;
         delete m_fixture;
@@ -112,7 +118,7 @@ private slots:
 
     // Two wide groups of one banner fill the row; the third, of three banners, lies beyond its
     // right edge. Its switching times come and go without a change or a frame; brought into view,
-    // it changes its banner at the next one, in a frame or two.
+    // it changes its banner at each one, straight from one banner to the next, in a frame or two.
     void groupSwitchesOnlyInView()
     {
         const QString wide = QStringLiteral("rectangular");
@@ -148,12 +154,71 @@ private slots:
         QTRY_VERIFY(group->property("inView").toBool());
         carousel = find(group, "advertising_banner_carousel");
         QmlTestHarness::waitForFrame(row->window());
-        TimedFrameCounter counter(row->window());
-        QSignalSpy changed(carousel, SIGNAL(currentIndexChanged()));
-        QVERIFY(changed.wait(ZivivodeTest::EventTimeout));
-        QCOMPARE(carousel->property("currentIndex").toInt(), 1);
-        QTRY_VERIFY(counter.frames() >= 1);
-        QVERIFY2(counter.fewFrames(), qPrintable(counter.report()));
+        CarouselChanges watch(carousel);
+        QVERIFY(watch.waitForChanges(2));
+        QCOMPARE(carousel->property("currentIndex").toInt(), 2);
+        QVERIFY2(watch.waitUntilDrawn(), qPrintable(watch.report()));
+        qInfo().noquote() << watch.report();
+        QVERIFY2(watch.atOnce(), qPrintable(watch.report()));
+    }
+
+    // Where the window is drawn by a graphics chip, the automatic change slides the next banner in
+    // over half a second, as a flick does; mid-slide both pictures show, side by side.
+    void changeSlidesOnAGraphicsChip()
+    {
+        FixtureSceneRenderer::setSoftware(false);
+        const QString red = QStringLiteral("/pictures/red.png");
+        const QString blue = QStringLiteral("/pictures/blue.png");
+        m_fixture->servePicture(red, QStringLiteral("#c03030"));
+        m_fixture->servePicture(blue, QStringLiteral("#3050c0"));
+        BannersReceiver *receiver = m_fixture->loadBanners(QJsonArray{
+            NewsScreensFixture::banner(1, 5, 1, QString(), QStringLiteral("opennews:1"), QStringLiteral("First"), 0,
+                                       QStringLiteral("rectangular"), m_fixture->pictureUrl(red)),
+            NewsScreensFixture::banner(2, 5, 2, QString(), QStringLiteral("opennews:2"), QStringLiteral("Second"), 0,
+                                       QStringLiteral("rectangular"), m_fixture->pictureUrl(blue))}, {});
+        QQuickItem *row = bannerRow(receiver);
+        QVERIFY(row);
+        auto *carousel = qobject_cast<QQuickItem *>(find(row, "advertising_banner_carousel"));
+        QVERIFY(carousel);
+        QCOMPARE(carousel->property("highlightMoveDuration").toInt(), 500);
+        QTRY_VERIFY(find(row, "advertising_banner_timer")->property("running").toBool());
+
+        // How far the carousel is from the nearest banner, in banners (0.5 halfway between two).
+        const auto distance = [carousel] {
+            const qreal offset = carousel->property("offset").toReal();
+            return std::abs(offset - std::round(offset));
+        };
+        CarouselChanges watch(carousel);
+        // A picture taken halfway: the carousel is well between two banners before it is taken and
+        // still between them after (a busy machine may need another change for that).
+        QImage picture;
+        for (int change = 1; picture.isNull() && change <= 3; ++change) {
+            QVERIFY(watch.waitForChanges(change));
+            if (!QTest::qWaitFor([&distance] { return distance() > 0.2; }, ZivivodeTest::EventTimeout))
+                break;
+            const QImage grabbed = row->window()->grabWindow();
+            if (distance() > 0.1)
+                picture = grabbed;
+            QTRY_VERIFY2(distance() < 0.01, qPrintable(watch.report()));
+        }
+        QVERIFY2(!picture.isNull(), qPrintable(watch.report()));
+        QVERIFY2(watch.frames() > 2 * watch.changes(), qPrintable(watch.report()));
+        QVERIFY2(watch.slideTime() >= 250, qPrintable(watch.report()));
+
+        QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
+        QVERIFY(picture.save(QStringLiteral(SCREENSHOT_DIR "/banner-slide.png")));
+        // Along the middle of the carousel: red at one side, blue at the other.
+        const QRectF area = carousel->mapRectToScene(QRectF(0, 0, carousel->width(), carousel->height()));
+        const qreal ratio = row->window()->effectiveDevicePixelRatio();
+        const int y = int(area.center().y() * ratio);
+        int reds = 0;
+        int blues = 0;
+        for (int x = int(area.left() * ratio) + 2; x < int(area.right() * ratio) - 2; x += 4) {
+            const QColor colour = picture.pixelColor(x, y);
+            reds += colour.red() > 2 * colour.blue() ? 1 : 0;
+            blues += colour.blue() > 2 * colour.red() ? 1 : 0;
+        }
+        QVERIFY2(reds > 5 && blues > 5, qPrintable(QStringLiteral("%1 red and %2 blue samples; %3").arg(reds).arg(blues).arg(watch.report())));
     }
 
     // An item on sale until two days from now: the badge counts down in days, hours and minutes,

@@ -520,6 +520,50 @@ private slots:
         QCOMPARE(shown(screen, QStringLiteral("banner_news")), !bannersFail);
     }
 
+    void failedLoadRetried_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the tab again") << "tab";
+        QTest::newRow("an entry picked") << "entry";
+        QTest::newRow("the game's news") << "game";
+    }
+
+    // The list fails while the banner news load. Once the screen or a game on it is shown again,
+    // the news load again, and this time they come.
+    void failedLoadRetried()
+    {
+        QFETCH(QString, how);
+        const QString listPath = newsPath(QStringLiteral("news"));
+        m_fixture->demo().backend->expect("GET", listPath, FakeReply::withStatus(500));
+        NewsReceiver *gameReceiver = m_fixture->newsReceiver(NewsScreensFixture::GameId);
+        game()->setProperty("newsReceiver", QVariant::fromValue<QObject *>(gameReceiver));
+        game()->setProperty("newsModel", QVariant::fromValue<QObject *>(m_fixture->newsModel(NewsScreensFixture::GameId)));
+        game()->setProperty("bannersNewsModel", QVariant::fromValue<QObject *>(m_fixture->bannersNewsModel(NewsScreensFixture::GameId)));
+        gameReceiver->loadAllNews();
+        QQuickItem *screen = newsScreen();
+        QVERIFY(screen);
+        QVERIFY(m_fixture->newsReceiver()->loadFailed() && gameReceiver->loadFailed());
+        QCOMPARE(text(screen, QStringLiteral("news_error")), QStringLiteral("Cannot load the list of news articles — please try again later."));
+
+        m_fixture->demo().backend->expect("GET", listPath, FakeReply::json(newsPage({1, 2})));
+        m_fixture->demo().backend->clearRequests();
+        if (how == QLatin1String("tab")) {
+            delete screen;
+            screen = qobject_cast<QQuickItem *>(m_harness->create(NewsScreenUrl, {{QStringLiteral("mainWindow"), QVariant::fromValue(m_mainWindow)}}));
+            QVERIFY(screen);
+        } else if (how == QLatin1String("entry")) {
+            QVERIFY(QMetaObject::invokeMethod(screen, "newGameSelected"));
+        } else {
+            m_mainWindow->setProperty("allNewsSelected", false);
+        }
+        QVERIFY(m_fixture->waitNewsIdle());
+        NewsReceiver *receiver = how == QLatin1String("game") ? gameReceiver : m_fixture->newsReceiver();
+        QVERIFY(!receiver->loadFailed());
+        QCOMPARE(m_fixture->demo().backend->requests("GET", listPath).size(), 1);
+        QTRY_VERIFY(item(screen, QStringLiteral("news_item_1")));
+        QVERIFY(!shown(screen, QStringLiteral("news_error")));
+    }
+
     // A news item opens over the list with the picker set up from the screen; its title stays
     // plain text; back returns to the list and the picker is aborted.
     void oneNewsFromTheList()

@@ -7,6 +7,7 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace VantelSDK {
 
@@ -53,6 +54,23 @@ void HttpApiRequest::run(QNetworkAccessManager *manager, bool ignoreSslErrors)
     if (ignoreSslErrors)
         m_reply->ignoreSslErrors();
     connect(m_reply, &QNetworkReply::finished, this, &HttpApiRequest::onReplyFinished);
+    emit sent();
+}
+
+bool HttpApiRequest::isOnTheWire() const
+{
+    return m_reply && !m_reply->isFinished();
+}
+
+void HttpApiRequest::timeOnTheWire(QTimer *timer, int msecs)
+{
+    timer->setSingleShot(true);
+    timer->setInterval(msecs);
+    connect(this, &HttpApiRequest::sent, timer, qOverload<>(&QTimer::start));
+    connect(this, &HttpApiRequest::rateLimitError, timer, &QTimer::stop);
+    connect(this, &HttpApiRequest::invalidTokenError, timer, &QTimer::stop);
+    if (isOnTheWire())
+        timer->start();
 }
 
 bool HttpApiRequest::noErrors() const
@@ -111,12 +129,9 @@ void HttpApiRequest::dropReply()
 
 void HttpApiRequest::restart()
 {
-    QNetworkAccessManager *manager = m_manager.data();
-    if (!manager) {
-        // The manager of the last send is gone (replaced on the requester): use the current one.
-        if (auto *requester = qobject_cast<HttpApiRequester *>(parent()))
-            manager = requester->networkAccessManager();
-    }
+    // A requester's request goes through it again and uses its current manager.
+    auto *requester = qobject_cast<HttpApiRequester *>(parent());
+    QNetworkAccessManager *manager = requester ? requester->networkAccessManager() : m_manager.data();
     if (!manager) {
         m_finishedNormally = false;
         emit finished(m_data);
@@ -124,7 +139,10 @@ void HttpApiRequest::restart()
     }
     dropReply();
     m_finishedNormally = false;
-    run(manager, false);
+    if (requester)
+        requester->send(this);
+    else
+        run(manager, false);
 }
 
 void HttpApiRequest::restartAfterRefresh(const QByteArray &accessToken)

@@ -11,6 +11,7 @@
 class QLoggingCategory;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace VantelSDK {
 
@@ -35,6 +36,14 @@ public:
     // Sends the request through `manager`.
     void run(QNetworkAccessManager *manager, bool ignoreSslErrors);
 
+    // Sent and not answered yet. A requester sends a request only when a connection to its host
+    // can take it: before that it waits, not counted as on the wire.
+    bool isOnTheWire() const;
+    // Runs the single-shot `timer` for `msecs` from each time the request goes on the wire (at
+    // once when it is on the wire already) and stops it while the request waits for its HTTP 429
+    // pause or for re-authorisation: a time-out that counts only the time the server has it.
+    void timeOnTheWire(QTimer *timer, int msecs);
+
     bool noErrors() const;
     int httpStatusCode() const;
     QString httpReasonPhrase() const;
@@ -53,12 +62,15 @@ public:
     static const QLoggingCategory &logC();
 
 signals:
+    // Emitted each time the request is handed to the network, also when it is sent again.
+    void sent();
     void invalidTokenError();
     void rateLimitError();
     void finished(const QByteArray &data);
 
 public slots:
-    // Sends the same request again on the manager of its last send.
+    // Sends the same request again: through its requester, on the requester's current manager, or
+    // else on the manager of its last send.
     void restart();
     // Ends the wait for re-authorisation: sends again with "Bearer <accessToken>". Requests
     // that are not waiting ignore it.

@@ -5,8 +5,11 @@
 
 #include <QCoreApplication>
 #include <QMetaMethod>
+#include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QTimer>
+
+#include <memory>
 
 namespace VantelSDK {
 
@@ -38,8 +41,47 @@ HttpApiRequest *HttpApiRequester::exec(HttpApi::Method method, const QUrl &url, 
 {
     auto *request = new HttpApiRequest(method, this, createRequest(url, contentType), body);
     bind(request);
-    request->run(m_manager, false);
+    send(request);
     return request;
+}
+
+void HttpApiRequester::send(HttpApiRequest *request)
+{
+    const QUrl url = request->request().url();
+    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
+    const QString host = url.scheme() + QStringLiteral("://") + url.host() + QLatin1Char(':') + QString::number(url.port(defaultPort));
+    if (m_onTheWire.value(host) >= ConnectionsPerHost) {
+        m_waiting[host].enqueue(request);
+        return;
+    }
+    ++m_onTheWire[host];
+    request->run(m_manager, false);
+    // The connection is free again once the reply has finished or, cut off, has gone.
+    auto released = std::make_shared<bool>(false);
+    const auto release = [this, host, released] {
+        if (*released)
+            return;
+        *released = true;
+        if (--m_onTheWire[host] <= 0)
+            m_onTheWire.remove(host);
+        sendWaiting(host);
+    };
+    QNetworkReply *reply = request->httpReply();
+    connect(reply, &QNetworkReply::finished, this, release);
+    connect(reply, &QObject::destroyed, this, release);
+}
+
+void HttpApiRequester::sendWaiting(const QString &host)
+{
+    auto waiting = m_waiting.find(host);
+    while (waiting != m_waiting.end() && !waiting->isEmpty() && m_onTheWire.value(host) < ConnectionsPerHost) {
+        const QPointer<HttpApiRequest> next = waiting->dequeue();
+        if (waiting->isEmpty())
+            m_waiting.erase(waiting);
+        if (next)
+            send(next);
+        waiting = m_waiting.find(host);
+    }
 }
 
 void HttpApiRequester::setNetworkAccessManager(QNetworkAccessManager *manager)

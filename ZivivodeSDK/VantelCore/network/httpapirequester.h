@@ -3,7 +3,11 @@
 #include "network/ihttpapirequester.h"
 #include "vantelcore_export.h"
 
+#include <QHash>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QQueue>
+#include <QString>
 
 #include <functional>
 
@@ -17,12 +21,19 @@ namespace VantelSDK {
 // so a server that never answers ends the request with an error. A re-authorisation cycle whose
 // receivers of authorizationRequest() are all gone (destroyed or disconnected) without an answer
 // ends as one without a receiver: the waiting requests finish with "Authorization required!".
+//
+// The network access manager opens at most ConnectionsPerHost connections to a host and holds
+// further requests back until one is free, without telling. The requester keeps that queue
+// itself, in order, and hands a request to the manager only when a connection can take it, so
+// that a request's `sent` means that it is on the wire.
 class VANTELCORE_EXPORT HttpApiRequester : public IHttpApiRequester
 {
     Q_OBJECT
 
 public:
     static constexpr int kDefaultTransferTimeoutMs = 30000;
+    // QNetworkAccessManager's number of connections to one host (scheme, host and port).
+    static constexpr int ConnectionsPerHost = 6;
 
     explicit HttpApiRequester(QObject *parent = nullptr);
     ~HttpApiRequester() override;
@@ -64,9 +75,17 @@ private slots:
     void onHttpApiRequestRateLimit();
 
 private:
+    friend class HttpApiRequest;
+
+    // Sends `request` now when a connection to its host is free, else once one is.
+    void send(HttpApiRequest *request);
+    void sendWaiting(const QString &host);
     void stopWithoutReceiver();
     void onAuthorizationReceiverGone();
 
+    // Per host: requests handed to the manager and not answered yet, and those waiting in turn.
+    QHash<QString, int> m_onTheWire;
+    QHash<QString, QQueue<QPointer<HttpApiRequest>>> m_waiting;
     bool m_authorizationCycle = false;
     QByteArray m_token;
     QNetworkAccessManager *m_manager;

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using VantelSDK::HttpApi;
@@ -350,6 +351,49 @@ private slots:
         const auto sent = backend.requests("POST", "/buy");
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.at(1).body, QByteArray("{\"item\":7}"));
+    }
+
+    // Beyond the connections to one host, requests wait their turn in order, not on the wire and
+    // not timed; one deleted while it waits is never sent. Another host has connections of its own.
+    void requestsBeyondTheConnectionsWait()
+    {
+        FakeBackend backend;
+        backend.expect("GET", "/slow", FakeReply::ok("late").delayed(2000));
+        FakeBackend other;
+        other.expect("GET", "/quick", FakeReply::ok("now"));
+        HttpApiRequester requester;
+        QList<std::shared_ptr<Outcome>> first;
+        for (int i = 0; i < HttpApiRequester::ConnectionsPerHost; ++i) {
+            HttpApiRequest *request = requester.get(backend.url("/slow"));
+            QVERIFY(request->isOnTheWire());
+            first.append(watch(request));
+        }
+        QPointer<HttpApiRequest> dropped = requester.get(backend.url("/slow"));
+        HttpApiRequest *waiting = requester.get(backend.url("/slow?last"));
+        QVERIFY(!dropped->isOnTheWire() && !waiting->isOnTheWire());
+        QTimer timeOut;
+        waiting->timeOnTheWire(&timeOut, ZivivodeTest::EventTimeout);
+        QVERIFY(!timeOut.isActive());
+        bool firstAnswered = false;
+        connect(waiting, &HttpApiRequest::sent, this, [&] {
+            firstAnswered = std::any_of(first.begin(), first.end(), [](const std::shared_ptr<Outcome> &o) { return o->finished == 1; });
+        });
+        auto last = watch(waiting);
+        delete dropped;
+
+        auto elsewhere = watch(requester.get(other.url("/quick")));
+        QTRY_COMPARE(elsewhere->finished, 1);
+        QVERIFY(std::none_of(first.begin(), first.end(), [](const std::shared_ptr<Outcome> &o) { return o->finished == 1; }));
+
+        QSignalSpy sent(waiting, &HttpApiRequest::sent);
+        QVERIFY(sent.wait(ZivivodeTest::EventTimeout));
+        QVERIFY(firstAnswered);
+        QVERIFY(waiting->isOnTheWire());
+        QVERIFY(timeOut.isActive());
+        QTRY_COMPARE(last->finished, 1);
+        QVERIFY(last->noErrors);
+        QCOMPARE(backend.requests("GET", "/slow").size(), HttpApiRequester::ConnectionsPerHost + 1);
+        QCOMPARE(backend.requests("GET", "/slow").last().query, QStringLiteral("last"));
     }
 
     void rateLimitDelayInRange()

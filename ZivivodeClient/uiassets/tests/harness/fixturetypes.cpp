@@ -9,6 +9,27 @@
 #include <QtQml>
 
 QStringList FixtureImageCacher::requests;
+bool FixtureSceneRenderer::s_software = true;
+QList<FixtureSceneRenderer *> FixtureSceneRenderer::s_instances;
+
+FixtureSceneRenderer::FixtureSceneRenderer(QObject *attachee) : QObject(attachee)
+{
+    s_instances << this;
+}
+
+FixtureSceneRenderer::~FixtureSceneRenderer()
+{
+    s_instances.removeAll(this);
+}
+
+void FixtureSceneRenderer::setSoftware(bool software)
+{
+    if (software == s_software)
+        return;
+    s_software = software;
+    for (FixtureSceneRenderer *renderer : qAsConst(s_instances))
+        emit renderer->softwareChanged();
+}
 QList<FixtureZivivodeUpdater *> FixtureZivivodeUpdater::instances;
 
 FixtureZivivodeUpdater::FixtureZivivodeUpdater(QObject *parent) : QObject(parent)
@@ -122,6 +143,7 @@ void registerFixtureTypes()
     qmlRegisterUncreatableType<FixturePathControllerType>("VAntel.ui", 1, 0, "PathController", notCreatable);
     qmlRegisterUncreatableType<FixtureGamePageDownloader>("Vantel.ui", 1, 0, "GamePageDownloader", notCreatable);
     qmlRegisterUncreatableType<FixtureGameType>("GameType", 1, 0, "GameType", notCreatable);
+    qmlRegisterUncreatableType<FixtureSceneRenderer>("VAntel.ui", 1, 0, "SceneRenderer", notCreatable);
     qmlRegisterType<FixtureHubBase>("ZivivodeTestFixtures", 1, 0, "FixtureHubBase");
     qmlRegisterType<FixtureAuthBase>("ZivivodeTestFixtures", 1, 0, "FixtureAuthBase");
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml>
 
 // Test fixtures for the registered QML types that the documents under test use and whose real
 // classes are not built yet. Never compiled into the product.
@@ -117,6 +118,32 @@ private:
     QVariantMap m_news;
     QString m_error;
 };
+
+// Stands in for SceneRenderer of module "VAntel.ui", attached to items: every window answers
+// `software` alike, true (the harness draws with the software back end or Mesa's llvmpipe) until
+// a test says otherwise.
+class FixtureSceneRenderer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool software READ software NOTIFY softwareChanged)
+public:
+    explicit FixtureSceneRenderer(QObject *attachee);
+    ~FixtureSceneRenderer() override;
+
+    bool software() const { return s_software; }
+    static void setSoftware(bool software);
+
+    static FixtureSceneRenderer *qmlAttachedProperties(QObject *object) { return new FixtureSceneRenderer(object); }
+
+signals:
+    void softwareChanged();
+
+private:
+    static bool s_software;
+    static QList<FixtureSceneRenderer *> s_instances;
+};
+
+QML_DECLARE_TYPEINFO(FixtureSceneRenderer, QML_HAS_ATTACHED_PROPERTIES)
 
 // Bases of the QML fixtures for the members whose names begin with a capital letter, which
 // QML itself cannot declare (module "ZivivodeTestFixtures").

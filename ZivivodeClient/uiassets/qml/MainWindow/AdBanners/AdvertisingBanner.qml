@@ -1,6 +1,7 @@
 import QtQuick 2.10
 import QtQuick.Window 2.13
 import QtGraphicalEffects 1.0
+import VAntel.ui 1.0
 import "../../UI"
 import "../../Utils.js" as Utils
 import "../GamePageState.js" as GamePageState
@@ -53,11 +54,17 @@ Item {
             carousel.decrementCurrentIndex()
     }
 
-    // The automatic switch shows the next banner at once: sliding it in would redraw the whole
-    // window for every step of the move, every few seconds for as long as the page is open.
+    // Where Qt Quick draws on the processor, every step of a slide redraws the whole window: there
+    // the automatic switch shows the next banner at once instead of sliding it in.
+    readonly property bool _switchAtOnce: SceneRenderer.software
+
     function advance() {
         if (carousel.count < 2)
             return
+        if (!_switchAtOnce) {
+            carousel.incrementCurrentIndex()
+            return
+        }
         var duration = carousel.highlightMoveDuration
         carousel.highlightMoveDuration = 0
         carousel.incrementCurrentIndex()

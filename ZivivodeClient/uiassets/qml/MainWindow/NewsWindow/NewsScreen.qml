@@ -57,17 +57,26 @@ Item {
             newsReceiver.loadNextNewsPage()
     }
 
+    // A full load that failed is tried again when the screen shows, and when it shows a game.
+    function _retryFailedLoad() {
+        if (newsReceiver && newsReceiver.loadFailed === true && !newsLoading && !bannersLoading)
+            newsReceiver.loadAllNews()
+    }
+
     function newGameSelected() {
         clearOneNewsId()
+        _retryFailedLoad()
         if (newsModel && newsModel.count === 0 && newsReceiver && !newsReceiver.newsIsLoading)
             newsReceiver.loadNextNewsPage()
     }
 
+    onNewsReceiverChanged: _retryFailedLoad()
     Component.onCompleted: {
         if (newsID !== "")
             newsItemClicked(newsID)
         else
             EventsTracker.trackScreen("News screen")
+        _retryFailedLoad()
     }
     Component.onDestruction: oneNewsLoader.source = ""
 
