@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+50"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
         <source>Can&apos;t start download. %1</source>
         <translation>Изтеглянето не може да започне. %1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>Изтеглянето не може да започне. Не е зададена целева папка</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+103"/>
         <source>Download of %1 failed: %2</source>
         <translation>Неуспешно изтегляне на %1: %2</translation>
     </message>
@@ -177,22 +177,22 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
         <source>Refused to run %1: %2</source>
         <translation>Стартирането на %1 е отказано: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+28"/>
         <source>Failed to start %1</source>
         <translation>%1 не можа да се стартира</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>The installer %1 ended with code %2</source>
         <translation>Инсталаторът %1 завърши с код %2</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-58"/>
         <source>it has changed since the launcher installed it</source>
         <translation>файлът е променен, след като лаунчерът го е инсталирал</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+92"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+103"/>
         <source>Error on apply patch step</source>
         <translation>Грешка при инсталиране на пача</translation>
     </message>
@@ -241,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>отговорът на сървъра не може да се анализира: %1</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>Папката за временни файлове не можа да бъде създадена</translation>
     </message>
     <message>
-        <location line="+334"/>
+        <location line="+335"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Отговорът на услугата за актуализации не инсталира нищо в папката на играта</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+471"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+472"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Неуспешно свързване със сървъра. Проверете интернет връзката си и опитайте отново.</translation>
     </message>
@@ -689,7 +689,7 @@
         <translation>Инсталирането и актуализирането на игри са изключени в този лаунчер.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+213"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Няма достатъчно място на диска.&lt;/p&gt;</translation>
     </message>

@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+50"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
         <source>Can&apos;t start download. %1</source>
         <translation>No se puede iniciar la descarga. %1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>No se puede iniciar la descarga. La carpeta de destino no está definida</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+103"/>
         <source>Download of %1 failed: %2</source>
         <translation>Error al descargar %1: %2</translation>
     </message>
@@ -177,22 +177,22 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
         <source>Refused to run %1: %2</source>
         <translation>Se ha denegado la ejecución de %1: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+28"/>
         <source>Failed to start %1</source>
         <translation>No se ha podido iniciar %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>The installer %1 ended with code %2</source>
         <translation>El instalador %1 ha terminado con el código %2</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-58"/>
         <source>it has changed since the launcher installed it</source>
         <translation>el archivo ha cambiado desde que el launcher lo instaló</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+92"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+103"/>
         <source>Error on apply patch step</source>
         <translation>Error al aplicar el parche</translation>
     </message>
@@ -241,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>no se puede leer la respuesta de inicio: %1</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>No se ha podido crear la carpeta de archivos temporales</translation>
     </message>
     <message>
-        <location line="+334"/>
+        <location line="+335"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>La respuesta del servicio de actualización no instala nada en la carpeta del juego</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+471"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+472"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>No se ha podido conectar con el servidor. Compruebe su conexión a Internet e inténtelo de nuevo.</translation>
     </message>
@@ -689,7 +689,7 @@
         <translation>Las instalaciones y actualizaciones de juegos están desactivadas en este launcher.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+213"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;No hay suficiente espacio en disco.&lt;/p&gt;</translation>
     </message>

@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+50"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
         <source>Can&apos;t start download. %1</source>
         <translation>다운로드를 시작할 수 없습니다. %1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>다운로드를 시작할 수 없습니다. 저장할 폴더가 지정되지 않았습니다</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+103"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 다운로드에 실패했습니다: %2</translation>
     </message>
@@ -177,22 +177,22 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
         <source>Refused to run %1: %2</source>
         <translation>%1 실행을 거부했습니다: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+28"/>
         <source>Failed to start %1</source>
         <translation>%1을(를) 시작하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>The installer %1 ended with code %2</source>
         <translation>설치 프로그램 %1이(가) 종료되었습니다(코드: %2)</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-58"/>
         <source>it has changed since the launcher installed it</source>
         <translation>런처가 설치한 후 파일이 변경되었습니다</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+92"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+103"/>
         <source>Error on apply patch step</source>
         <translation>패치 적용 단계에서 오류가 발생했습니다</translation>
     </message>
@@ -241,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>실행 응답을 해석할 수 없습니다: %1</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>임시 파일 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
-        <location line="+334"/>
+        <location line="+335"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>업데이트 서비스의 응답이 게임 폴더에 아무것도 설치하지 않습니다</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+471"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+472"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>
@@ -689,7 +689,7 @@
         <translation>이 런처에서는 게임 설치와 업데이트가 꺼져 있습니다.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+213"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;디스크 공간이 부족합니다.&lt;/p&gt;</translation>
     </message>

@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+50"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
         <source>Can&apos;t start download. %1</source>
         <translation>Não é possível iniciar a transferência. %1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>Não é possível iniciar a transferência. A pasta de destino não está definida</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+103"/>
         <source>Download of %1 failed: %2</source>
         <translation>A transferência de %1 falhou: %2</translation>
     </message>
@@ -177,22 +177,22 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
         <source>Refused to run %1: %2</source>
         <translation>Execução de %1 recusada: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+28"/>
         <source>Failed to start %1</source>
         <translation>Não foi possível iniciar %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>The installer %1 ended with code %2</source>
         <translation>O instalador %1 terminou com o código %2</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-58"/>
         <source>it has changed since the launcher installed it</source>
         <translation>o ficheiro foi alterado depois de o launcher o ter instalado</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+92"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+103"/>
         <source>Error on apply patch step</source>
         <translation>Erro ao aplicar o patch</translation>
     </message>
@@ -241,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>resposta de arranque ilegível: %1</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>Não foi possível criar a pasta dos ficheiros temporários</translation>
     </message>
     <message>
-        <location line="+334"/>
+        <location line="+335"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>A resposta do serviço de atualização não instala nada na pasta do jogo</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+471"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+472"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Não foi possível ligar ao servidor. Verifique a sua ligação à Internet e tente novamente.</translation>
     </message>
@@ -689,7 +689,7 @@
         <translation>As instalações e atualizações de jogos estão desativadas neste launcher.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+213"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Espaço em disco insuficiente.&lt;/p&gt;</translation>
     </message>

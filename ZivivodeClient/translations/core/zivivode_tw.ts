@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+50"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
         <source>Can&apos;t start download. %1</source>
         <translation>無法開始下載。%1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>無法開始下載。未指定目的地資料夾</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+103"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 下載失敗：%2</translation>
     </message>
@@ -177,22 +177,22 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
         <source>Refused to run %1: %2</source>
         <translation>已拒絕執行 %1：%2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+28"/>
         <source>Failed to start %1</source>
         <translation>無法啟動 %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>The installer %1 ended with code %2</source>
         <translation>安裝程式 %1 已結束，代碼為 %2</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-58"/>
         <source>it has changed since the launcher installed it</source>
         <translation>此檔案在啟動器安裝後已被變更</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+92"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+103"/>
         <source>Error on apply patch step</source>
         <translation>套用修補程式時發生錯誤</translation>
     </message>
@@ -241,7 +241,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>無法解析伺服器的啟動回應：%1</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>無法建立暫存檔資料夾</translation>
     </message>
     <message>
-        <location line="+334"/>
+        <location line="+335"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新服務的回應未在遊戲資料夾中安裝任何內容</translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+471"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+472"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>無法連線到伺服器。請檢查網際網路連線，然後再試一次。</translation>
     </message>
@@ -689,7 +689,7 @@
         <translation>此啟動器已關閉遊戲安裝與更新。</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+213"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;磁碟空間不足。&lt;/p&gt;</translation>
     </message>

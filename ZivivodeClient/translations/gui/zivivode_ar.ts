@@ -256,7 +256,7 @@
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة إلغاء تثبيت اللعبة مرة أخرى:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>تجري الآن إزالة ملفات اللعبة. يُرجى محاولة إلغاء تثبيت اللعبة مرة أخرى بعد قليل.</translation>
     </message>
@@ -793,12 +793,21 @@ Details: %1.</source>
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة تحديث اللعبة مرة أخرى:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>تعذّر تثبيت اللعبة. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>لم يشغّل المشغّل أحد برامج تثبيت اللعبة:
+%1
+تحتفظ اللعبة بالإصدار الذي كان لديها. لن تفيد إعادة المحاولة: اختر «الخيارات» ثم «إصلاح». يستعيد الإصلاح ملفات اللعبة ويشغّل برامج التثبيت التي لم تعمل بعد.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

@@ -256,7 +256,7 @@
         <translation>Затворете следните приложения и опитайте отново да деинсталирате играта:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>В момента файловете на играта се премахват. Опитайте да деинсталирате играта отново след малко.</translation>
     </message>
@@ -793,12 +793,21 @@ Details: %1.</source>
         <translation>Затворете следните приложения и опитайте отново да актуализирате играта:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Играта не можа да се инсталира. Проверете интернет връзката си и опитайте отново.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Лаунчерът не стартира една от инсталационните програми на играта:
+%1
+Играта запазва версията, която имаше. Нов опит няма да помогне: изберете „Опции“, след това „Поправяне“. Поправянето възстановява файловете на играта и стартира инсталационните програми, които още не са изпълнени.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

@@ -256,7 +256,7 @@
         <translation>请关闭以下应用程序，然后再次尝试卸载游戏：</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>正在删除游戏文件，请稍后再尝试卸载游戏。</translation>
     </message>
@@ -793,12 +793,21 @@ Details: %1.</source>
         <translation>请关闭以下应用程序，然后再次尝试更新游戏：</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>无法安装游戏。请检查网络连接，然后重试。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>启动器未运行游戏的一个安装程序：
+%1
+游戏保留原有版本。重试无济于事：请选择“选项”，然后选择“修复”。修复会还原游戏文件，并运行尚未运行的安装程序。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

@@ -256,7 +256,7 @@
         <translation>Veuillez fermer les applications suivantes et réessayer de désinstaller le jeu&#xa0;:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Les fichiers du jeu sont en cours de suppression. Veuillez réessayer de désinstaller le jeu dans un instant.</translation>
     </message>
@@ -793,12 +793,21 @@ Détails&#xa0;: %1.</translation>
         <translation>Veuillez fermer les applications suivantes et réessayer de mettre à jour le jeu&#xa0;:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Impossible d&apos;installer le jeu. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Le lanceur n&apos;a pas exécuté un programme d&apos;installation du jeu&#xa0;:
+%1
+Le jeu garde la version qu&apos;il avait. Réessayer ne servira à rien&#xa0;: choisissez «&#xa0;Options&#xa0;», puis «&#xa0;Réparer&#xa0;». La réparation restaure les fichiers du jeu et exécute les programmes d&apos;installation qui n&apos;ont pas encore été exécutés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

@@ -256,7 +256,7 @@
         <translation>יש לסגור את היישומים הבאים ולנסות שוב להסיר את המשחק:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>קובצי המשחק נמחקים כעת. יש לנסות להסיר את המשחק שוב בעוד רגע.</translation>
     </message>
@@ -793,12 +793,21 @@ Details: %1.</source>
         <translation>יש לסגור את היישומים הבאים ולנסות שוב לעדכן את המשחק:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>לא ניתן להתקין את המשחק. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>המשגר לא הריץ את אחת מתוכניות ההתקנה של המשחק:
+%1
+המשחק נשאר בגרסה שהייתה לו. ניסיון נוסף לא יעזור: יש לבחור &quot;אפשרויות&quot; ואז &quot;תיקון&quot;. התיקון משחזר את קובצי המשחק ומריץ את תוכניות ההתקנה שעוד לא רצו.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

@@ -256,7 +256,7 @@
         <translation>Chiudere le seguenti applicazioni e riprovare a disinstallare il gioco:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>I file del gioco sono in fase di rimozione. Riprovare a disinstallare il gioco tra qualche istante.</translation>
     </message>
@@ -793,12 +793,21 @@ Dettagli: %1.</translation>
         <translation>Chiudere le seguenti applicazioni e riprovare ad aggiornare il gioco:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Impossibile installare il gioco. Controllare la connessione a Internet e riprovare.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Il launcher non ha eseguito un programma di installazione del gioco:
+%1
+Il gioco mantiene la versione che aveva. Riprovare non servirà: scegliere «Opzioni», quindi «Ripara». La riparazione ripristina i file del gioco ed esegue i programmi di installazione non ancora eseguiti.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

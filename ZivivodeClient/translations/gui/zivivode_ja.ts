@@ -256,7 +256,7 @@
         <translation>次のアプリケーションを終了してから、もう一度ゲームのアンインストールをお試しください:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>ゲームファイルを削除しています。しばらくしてからもう一度アンインストールしてください。</translation>
     </message>
@@ -793,12 +793,21 @@ Details: %1.</source>
         <translation>次のアプリケーションを終了してから、もう一度ゲームのアップデートをお試しください:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>ゲームをインストールできませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>ランチャーはゲームのインストーラーの 1 つを実行しませんでした:
+%1
+ゲームは以前のバージョンのままです。再試行しても解決しません。「オプション」から「修復」を選んでください。修復するとゲームのファイルが復元され、まだ実行されていないインストーラーが実行されます。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

@@ -256,7 +256,7 @@
         <translation>다음 애플리케이션을 종료한 후 게임 제거를 다시 시도해 주세요:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>지금 게임 파일을 삭제하는 중입니다. 잠시 후 게임 제거를 다시 시도하세요.</translation>
     </message>
@@ -793,12 +793,21 @@ Details: %1.</source>
         <translation>다음 애플리케이션을 종료한 후 게임 업데이트를 다시 시도해 주세요:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>게임을 설치할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>런처가 게임의 설치 프로그램 하나를 실행하지 않았습니다.
+%1
+게임은 이전 버전을 유지합니다. 다시 시도해도 해결되지 않습니다. &quot;옵션&quot;에서 &quot;복구&quot;를 선택하세요. 복구하면 게임 파일이 복원되고 아직 실행되지 않은 설치 프로그램이 실행됩니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

@@ -256,7 +256,7 @@
         <translation>Zamknij następujące aplikacje i spróbuj ponownie odinstalować grę:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Pliki gry są właśnie usuwane. Spróbuj odinstalować grę ponownie za chwilę.</translation>
     </message>
@@ -793,12 +793,21 @@ Szczegóły: %1.</translation>
         <translation>Zamknij następujące aplikacje i spróbuj ponownie zaktualizować grę:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Nie udało się zainstalować gry. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Launcher nie uruchomił jednego z instalatorów gry:
+%1
+Gra zachowuje wersję, którą miała. Ponowna próba nie pomoże: wybierz „Opcje”, a następnie „Napraw”. Naprawa przywraca pliki gry i uruchamia instalatory, które jeszcze nie zostały uruchomione.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

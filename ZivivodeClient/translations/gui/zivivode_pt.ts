@@ -256,7 +256,7 @@
         <translation>Feche as seguintes aplicações e tente desinstalar o jogo novamente:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Os ficheiros do jogo estão a ser removidos neste momento. Tente desinstalar o jogo novamente daqui a pouco.</translation>
     </message>
@@ -793,12 +793,21 @@ Detalhes: %1.</translation>
         <translation>Feche as seguintes aplicações e tente atualizar o jogo novamente:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Não foi possível instalar o jogo. Verifique a sua ligação à Internet e tente novamente.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>O launcher não executou um instalador do jogo:
+%1
+O jogo mantém a versão que tinha. Tentar novamente não vai resolver: escolha &quot;Opções&quot; e depois &quot;Reparar&quot;. O reparo restaura os arquivos do jogo e executa os instaladores que ainda não foram executados.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

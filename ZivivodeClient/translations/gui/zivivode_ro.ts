@@ -256,7 +256,7 @@
         <translation>Închideți următoarele aplicații și încercați din nou să dezinstalați jocul:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Fișierele jocului sunt eliminate chiar acum. Încercați din nou să dezinstalați jocul peste câteva momente.</translation>
     </message>
@@ -793,12 +793,21 @@ Detalii: %1.</translation>
         <translation>Închideți următoarele aplicații și încercați din nou să actualizați jocul:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Jocul nu a putut fi instalat. Verificați conexiunea la internet și încercați din nou.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Launcherul nu a rulat unul dintre programele de instalare ale jocului:
+%1
+Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta: alegeți „Opțiuni”, apoi „Reparați”. Repararea restabilește fișierele jocului și rulează programele de instalare care nu au rulat încă.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

@@ -256,7 +256,7 @@
         <translation>Закройте следующие приложения и попробуйте удалить игру ещё раз:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Сейчас удаляются файлы игры. Попробуйте удалить игру ещё раз чуть позже.</translation>
     </message>
@@ -793,12 +793,21 @@ Details: %1.</source>
         <translation>Закройте следующие приложения и попробуйте обновить игру ещё раз:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Не удалось установить игру. Проверьте подключение к интернету и попробуйте ещё раз.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Лаунчер не запустил одну из программ установки игры:
+%1
+У игры остаётся прежняя версия. Повторная попытка не поможет: выберите «Параметры», затем «Восстановить». Восстановление вернёт файлы игры и запустит программы установки, которые ещё не запускались.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

@@ -256,7 +256,7 @@
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองถอนการติดตั้งเกมอีกครั้ง:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>กำลังลบไฟล์เกมอยู่ โปรดลองถอนการติดตั้งเกมอีกครั้งในอีกสักครู่</translation>
     </message>
@@ -793,12 +793,21 @@ Details: %1.</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองอัปเดตเกมอีกครั้ง:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>ไม่สามารถติดตั้งเกมได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>ลันเชอร์ไม่ได้เรียกใช้ตัวติดตั้งหนึ่งของเกม:
+%1
+เกมยังคงเป็นเวอร์ชันเดิม การลองอีกครั้งจะไม่ช่วย: เลือก &quot;ตัวเลือก&quot; แล้วเลือก &quot;ซ่อมแซม&quot; การซ่อมแซมจะกู้คืนไฟล์ของเกมและเรียกใช้ตัวติดตั้งที่ยังไม่ได้ทำงาน</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

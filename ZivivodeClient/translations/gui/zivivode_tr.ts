@@ -256,7 +256,7 @@
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden kaldırmayı deneyin:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Oyun dosyaları şu anda kaldırılıyor. Lütfen biraz sonra oyunu yeniden kaldırmayı deneyin.</translation>
     </message>
@@ -793,12 +793,21 @@ Ayrıntılar: %1.</translation>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden güncellemeyi deneyin:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Oyun yüklenemedi. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Başlatıcı oyunun yükleyicilerinden birini çalıştırmadı:
+%1
+Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: &quot;Seçenekler&quot;i, ardından &quot;Onar&quot;ı seçin. Onarım, oyunun dosyalarını geri yükler ve henüz çalışmamış yükleyicileri çalıştırır.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

@@ -256,7 +256,7 @@
         <translation>請關閉下列應用程式，然後再次嘗試解除安裝遊戲：</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>正在移除遊戲檔案，請稍後再試一次解除安裝遊戲。</translation>
     </message>
@@ -793,12 +793,21 @@ Details: %1.</source>
         <translation>請關閉下列應用程式，然後再次嘗試更新遊戲：</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>無法安裝遊戲。請檢查網際網路連線，然後再試一次。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>啟動器未執行遊戲的一個安裝程式：
+%1
+遊戲保留原有版本。重試無濟於事：請選擇「選項」，再選擇「修復」。修復會還原遊戲檔案，並執行尚未執行的安裝程式。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>

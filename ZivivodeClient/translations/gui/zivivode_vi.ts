@@ -256,7 +256,7 @@
         <translation>Vui lòng đóng các ứng dụng sau và thử gỡ cài đặt trò chơi lại:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Các tệp trò chơi đang được xóa. Vui lòng thử gỡ cài đặt trò chơi lại sau giây lát.</translation>
     </message>
@@ -793,12 +793,21 @@ Chi tiết: %1.</translation>
         <translation>Vui lòng đóng các ứng dụng sau và thử cập nhật trò chơi lại:</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Không thể cài đặt trò chơi. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Trình khởi chạy đã không chạy một trình cài đặt của trò chơi:
+%1
+Trò chơi vẫn giữ phiên bản trước đó. Thử lại sẽ không giúp được: hãy chọn &quot;Tùy chọn&quot;, rồi chọn &quot;Sửa chữa&quot;. Việc sửa chữa sẽ khôi phục các tệp của trò chơi và chạy các trình cài đặt chưa chạy.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
