@@ -234,6 +234,15 @@ class TestEngineUpdate : public QObject
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
     }
 
+    // Writes into the installed data/world.pak: its patch rebuilds another file than it expects.
+    void damageWorld()
+    {
+        QFile world(m_game + QStringLiteral("/data/world.pak"));
+        QVERIFY(world.open(QIODevice::ReadWrite));
+        QVERIFY(world.seek(5000));
+        QCOMPARE(world.write("damage"), qint64(6));
+    }
+
     QString runtimeInstaller() const { return m_game + QStringLiteral("/redist/orbit-runtime-setup.sh"); }
     QString voiceInstaller() const { return m_game + QStringLiteral("/redist/orbit-voice-setup.sh"); }
 
@@ -343,11 +352,7 @@ private slots:
         install57();
         // The patched file no longer matches what the patch expects: the verification fails and
         // the update is retried as a repair-like full download, which succeeds.
-        QFile world(m_game + QStringLiteral("/data/world.pak"));
-        QVERIFY(world.open(QIODevice::ReadWrite));
-        world.seek(5000);
-        world.write("damage");
-        world.close();
+        damageWorld();
         Session session(m_requester);
         credentials(session);
         session.engine.start(false);
@@ -943,12 +948,7 @@ private slots:
             EngineTest::configure(64 * 1024, 1000, 1);
             noWholeGame();
         } else if (fault == QLatin1String("patch")) {
-            // The delta rebuilds another file than the patch expects.
-            QFile world(m_game + QStringLiteral("/data/world.pak"));
-            QVERIFY(world.open(QIODevice::ReadWrite));
-            QVERIFY(world.seek(5000));
-            QCOMPARE(world.write("damage"), qint64(6));
-            world.close();
+            damageWorld();
             noWholeGame();
         } else if (fault == QLatin1String("touched")) {
             changeRuntimeInstaller(fault);
@@ -1002,10 +1002,7 @@ private slots:
             QCOMPARE(refused.count(), 1);
             QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
         } else {
-            QFile world(m_game + QStringLiteral("/data/world.pak"));
-            QVERIFY(world.open(QIODevice::ReadWrite));
-            QVERIFY(world.seek(5000));
-            QCOMPARE(world.write("damage"), qint64(6));
+            damageWorld();
         }
 
         const int queries = m_backend->requests("GET", QStringLiteral("/updates")).size();

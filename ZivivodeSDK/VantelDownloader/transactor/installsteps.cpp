@@ -80,16 +80,7 @@ void InstallSteps::setSteps(int build, const QList<Step> &steps)
         entries.append(entry);
     }
     QList<Entry> &stored = m_builds[build];
-    const auto same = [](const QList<Entry> &a, const QList<Entry> &b) {
-        if (a.size() != b.size())
-            return false;
-        for (int i = 0; i < a.size(); ++i) {
-            if (!(a.at(i).step == b.at(i).step) || a.at(i).completed != b.at(i).completed)
-                return false;
-        }
-        return true;
-    };
-    if (same(stored, entries))
+    if (stored == entries)
         return;
     stored = entries;
     m_dirty = true;

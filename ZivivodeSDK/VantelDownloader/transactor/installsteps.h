@@ -65,6 +65,8 @@ private:
     {
         Step step;
         QByteArray completed;
+
+        bool operator==(const Entry &other) const { return step == other.step && completed == other.completed; }
     };
 
     void load();
