@@ -60,6 +60,7 @@ DownloadController::DownloadController(QSharedPointer<VantelSDK::IHttpApiRequest
     connect(m_engine, &VantelDownloader::installActionsStarted, this, &DownloadController::installActionsStarted);
     connect(m_engine, &VantelDownloader::installActionsFinished, this, &DownloadController::installActionsFinished);
     connect(m_engine, &VantelDownloader::installActionsFailed, this, &DownloadController::installActionsFailed);
+    connect(m_engine, &VantelDownloader::installStepRefused, this, &DownloadController::installStepRefused);
     connect(m_engine, &VantelDownloader::success, this, &DownloadController::finished);
     connect(m_engine, &VantelDownloader::checkUpdatesFailed, this, &DownloadController::checkUpdatesFailed);
     connect(m_engine, &VantelDownloader::checkUpdatesFinished, this, &DownloadController::_onCheckUpdatesFinished);

@@ -113,6 +113,9 @@ signals:
     void installActionsStarted();
     void installActionsFinished();
     void installActionsFailed();
+    // Before the error of a load whose installer was refused (it changed, or is not the
+    // launcher's): a repair of the game, not another try, can mend it.
+    void installStepRefused();
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdates);
 

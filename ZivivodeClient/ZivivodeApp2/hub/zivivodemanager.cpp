@@ -179,6 +179,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_downloadController, &DC::stopped, this, &ZivivodeManager::onLoadStopped);
     connect(m_downloadController, &DC::notEnoughSpace, this, &ZivivodeManager::onNotEnoughSpace);
     connect(m_downloadController, &DC::installActionsStarted, this, [this] { m_load.waitingForConsent = true; });
+    connect(m_downloadController, &DC::installStepRefused, this, [this] { m_load.installerRefused = true; });
     connect(m_downloadController, &DC::startInstallAction, this, [] {
         VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Redist Event"), QStringLiteral("InstallAction"),
                                                         QStringLiteral("Redist install start"));
@@ -721,7 +722,7 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     Game *game = m_gamesController->currentGame();
     if (!game) {
         qCWarning(lcZivivodeManager) << "startLoad: there is no current game";
-        emit loadingFailed(tr("Select a game first."), false);
+        emit loadingFailed(tr("Select a game first."), false, false);
         return;
     }
     if (m_load.running) {
@@ -732,7 +733,7 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     if (m_serverAnswerPath.isEmpty() && config()->isSteamGameUpdatesDisabled()) {
         // The controller starts nothing then: the page that waits for the load hears why.
         qCInfo(lcZivivodeManager) << "startLoad: game updates are disabled by the configuration";
-        emit loadingFailed(tr("Game installs and updates are turned off in this launcher."), false);
+        emit loadingFailed(tr("Game installs and updates are turned off in this launcher."), false, false);
         return;
     }
     const qlonglong projectId = game->publisherProjectId();
@@ -888,6 +889,10 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
 {
     trackLoadEvent("failed", QVariantMap{{QStringLiteral("success"), false}}, error);
     const bool firstInstall = m_actionType == INSTALLING;
+    // A refused installer of an installed game stays refused at every try: its files must be
+    // restored first.
+    const bool repairAdvised = m_load.installerRefused && m_load.publisherProjectId >= 0
+        && settings()->gameInstalled(m_load.publisherProjectId, m_load.regionCode);
     if (firstInstall)
         removeLoadLeftovers();
     endLoad();
@@ -896,7 +901,7 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     resetCheckUpdateTimer();
     // The installed flags stay as they were before the load (and are announced).
     m_gamesController->resetGameInstalling();
-    emit loadingFailed(error, checkInternet);
+    emit loadingFailed(error, checkInternet, repairAdvised);
 }
 
 void ZivivodeManager::onLoadStopped()

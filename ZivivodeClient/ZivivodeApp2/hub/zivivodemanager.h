@@ -283,7 +283,9 @@ signals:
     void appliedPatchCountChanged(int done, int total);
     void loadingFinished();
     void loadingStarted();
-    void loadingFailed(QString errorMsg, bool checkInternet);
+    // `repairAdvised`: another try cannot help, a repair of the installed game can (an installer
+    // of the game was refused because it changed).
+    void loadingFailed(QString errorMsg, bool checkInternet, bool repairAdvised);
     void notEnoughDiskSpaceError(QString message);
     void checkUpdatesStarted();
     void checkUpdatesFailed(QString regionCode, qlonglong gameId);
@@ -418,6 +420,8 @@ private:
         bool pausedForSleep = false;
         // Halted before its installers until the user agrees (resumeLoad).
         bool waitingForConsent = false;
+        // An installer of the load was refused.
+        bool installerRefused = false;
     } m_load;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;

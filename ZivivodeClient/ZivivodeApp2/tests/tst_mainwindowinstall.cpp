@@ -62,6 +62,13 @@ private slots:
 public slots:
     // The progress bar's texts as they change.
     void recordText() { m_texts << sender()->property("text").toString(); }
+    // The main button's text of each frame the window draws, when it changed.
+    void recordButtonText()
+    {
+        const QString text = mainButtonText();
+        if (m_buttonTexts.isEmpty() || m_buttonTexts.constLast() != text)
+            m_buttonTexts << text;
+    }
     // The progress bar's text of each frame the window draws, when it changed: what the user sees.
     void recordShownText()
     {
@@ -96,7 +103,11 @@ private:
     }
     // The desktop's menu entries below the user's applications folder that open a game's page.
     static QStringList menuEntries();
-    QString tempPath() const { return settings()->gameTempPath(DemoGames::PocketOrbitProject, eu()); }
+    QString tempPath() const { return tempPathOf(eu()); }
+    QString tempPathOf(const QString &region) const
+    {
+        return settings()->gameTempPath(DemoGames::PocketOrbitProject, region);
+    }
     QString partialPath() const { return tempPath() + QStringLiteral("game.7z_download"); }
     qint64 partialSize() const { return QFileInfo(partialPath()).size(); }
     static QStringList filesBelow(const QString &folder);
@@ -112,6 +123,7 @@ private:
     QQuickWindow *m_window = nullptr;
     QStringList m_texts;
     QStringList m_shownTexts;
+    QStringList m_buttonTexts;
 };
 
 namespace {
@@ -222,6 +234,9 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY(connect(bar, SIGNAL(textChanged()), this, SLOT(recordText())));
     QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
     m_project->engine()->setCdnRate(8 * 1024 * 1024);
+    // No newer build is published: once installed, the game is offered to play.
+    m_project->engine()->setUpdatePublished(false);
+    const auto published = qScopeGuard([this] { m_project->engine()->setUpdatePublished(true); });
     installFromThePage();
     if (QTest::currentTestFailed())
         return;
@@ -377,22 +392,28 @@ void tst_MainWindowInstall::splitBuildWithRedistributables()
     QTRY_COMPARE(bar->property("progress").toInt(), 100);
     shoot(m_window, "e2e-MainWindow-waiting-for-player");
     shoot(permission, "e2e-AskPermissionsWindow");
+    m_buttonTexts.clear();
+    frames = connect(m_window, &QQuickWindow::afterAnimating, this, &tst_MainWindowInstall::recordButtonText,
+                     Qt::DirectConnection);
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
     QTRY_VERIFY(!permission->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
-    QTRY_COMPARE(state(), QStringLiteral("play"));
+    // Build 61 is published: once 60 is installed the page asks for an update, as on entering it,
+    // and offers UPDATE; PLAY, which would start build 60, is never shown meanwhile.
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
+    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+    QTRY_VERIFY(!m_buttonTexts.isEmpty() && m_buttonTexts.constLast() == QLatin1String("UPDATE"));
+    disconnect(frames);
+    QVERIFY2(!m_buttonTexts.contains(QStringLiteral("PLAY")), qPrintable(m_buttonTexts.join(QLatin1Char('|'))));
+    shoot(m_window, "e2e-MainWindow-update");
     QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran);
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
     const QMap<QString, QByteArray> files60 = ZivivodeTest::DemoEngine::files60();
     for (auto it = files60.cbegin(); it != files60.cend(); ++it)
         QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
 
-    // The next update check finds build 61: UPDATE, the permission window again, and the patch.
-    QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
-    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
-    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
-    shoot(m_window, "e2e-MainWindow-update");
+    // UPDATE: the permission window again, and the patch.
     finished.clear();
     m_shownTexts.clear();
     frames = connect(m_window, &QQuickWindow::afterAnimating, this, &tst_MainWindowInstall::recordShownText,
@@ -457,16 +478,22 @@ void tst_MainWindowInstall::uninstallFromThePage()
 void tst_MainWindowInstall::updateWhoseInstallerFails_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("the runtime installer changed since it was installed") << "changed";
-    QTest::newRow("the voice installer exits with code 1") << "exit 1";
+    QTest::addColumn<QString>("then");
+    QTest::newRow("the runtime installer was touched; repaired") << "touched" << "repair";
+    QTest::newRow("the runtime installer got one more byte; repaired") << "appended" << "repair";
+    QTest::newRow("the voice installer exits with code 1; tried again") << "exit 1" << "retry";
+    QTest::newRow("the voice installer exits with code 1; uninstalled") << "exit 1" << "uninstall";
 }
 
 // The update of the North American build to 61 whose installer is refused or fails: the player
-// is told which installer and why, the game stays at build 60 with its update still to do, and
-// nothing is downloaded again.
+// is told which installer and why and what to do, and the game stays at build 60 with the files
+// of build 60 and its update still to do. A refused installer is mended by Repair, which brings
+// build 61 and runs the installer that has not run; a failed one by another try, which takes what
+// the first had downloaded; and the uninstallation leaves nothing of the region behind.
 void tst_MainWindowInstall::updateWhoseInstallerFails()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, then);
     const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
     m_project->engine()->setCdnRate(16 * 1024 * 1024);
     m_hub->regionsController()->updateCurrentRegionByCode(us);
@@ -481,13 +508,18 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
         return;
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
-    QTRY_COMPARE(state(), QStringLiteral("play"));
+    // Build 61 is found as soon as 60 is installed.
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
     const QString game = gamePath(us);
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+    const QString region = QFileInfo(QDir::cleanPath(game)).path();
+    const QString runtimeLog = game + QStringLiteral("redist/orbit-runtime.log");
+    const QString voiceLog = game + QStringLiteral("redist/orbit-voice.log");
+    const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
 
     const QString runtime = game + QStringLiteral("redist/orbit-runtime-setup.sh");
     QString reason;
-    if (fault == QLatin1String("changed")) {
+    if (fault == QLatin1String("touched")) {
         // touch: a new modification time.
         const QByteArray path = QFile::encodeName(runtime);
         struct stat before = {};
@@ -500,15 +532,20 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
             return now.st_mtim.tv_sec != before.st_mtim.tv_sec || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
         }, ZivivodeTest::EventTimeout));
         reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtime);
+    } else if (fault == QLatin1String("appended")) {
+        QFile file(runtime);
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write("\n"), qint64(1));
+        file.close();
+        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtime);
     } else {
         m_project->engine()->setVoiceInstallerExitCode(1);
         reason = QStringLiteral("The installer %1 ended with code 1").arg(game + QStringLiteral("redist/orbit-voice-setup.sh"));
     }
+    const bool refused = fault != QLatin1String("exit 1");
     const auto demoInstaller = qScopeGuard([this] { m_project->engine()->setVoiceInstallerExitCode(0); });
     const int volumes = m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
 
-    QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
-    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
     finished.clear();
     QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     QTRY_COMPARE(state(), QStringLiteral("installation"));
@@ -518,46 +555,81 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.at(0), (QVariantList{reason, false}));
+    QCOMPARE(failed.at(0), (QVariantList{reason, false, refused}));
 
-    // Shown as other failed loads are.
+    // What happened and what to do; "try again" only where it can help.
     QQuickWindow *message = findWindow("main_window_message");
     QVERIFY(message);
     QTRY_VERIFY(message->isVisible());
     QCOMPARE(message->property("text").toString(),
-             QStringLiteral("Game installation failed with error\n%1\nPlease, try again.").arg(reason));
-    shoot(message, fault == QLatin1String("changed") ? "e2e-ErrorWindow-update-installer-changed"
-                                                     : "e2e-ErrorWindow-update-installer-failed");
+             refused ? QStringLiteral("The launcher did not run an installer of the game:\n%1\nThe game keeps the build "
+                                      "it had. Trying again will not help: choose Options, then Repair. The repair "
+                                      "restores the game's files and runs the installers that have not run yet.")
+                           .arg(reason)
+                     : QStringLiteral("Game installation failed with error\n%1\nPlease, try again.").arg(reason));
+    const QByteArray shot = "e2e-ErrorWindow-update-installer-" + fault.toLatin1().replace(' ', '-');
+    shoot(message, shot.constData());
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
     QTRY_VERIFY(!message->isVisible());
 
-    // Build 60 stays, with its update still to do; no volume came again. The page shows PLAY,
-    // as after any failed load of an installed game; the next update check offers UPDATE.
+    // Build 60 stays, its files with it, and its update still to do; no volume came again. The
+    // page offers PLAY on the build its files are.
     QTRY_COMPARE(state(), QStringLiteral("play"));
     QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+    const QMap<QString, QByteArray> files60 = ZivivodeTest::DemoEngine::files60();
+    for (auto it = files60.cbegin(); it != files60.cend(); ++it) {
+        if (it.key() != QLatin1String("redist/orbit-runtime-setup.sh") || fault != QLatin1String("appended"))
+            QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+    }
+    QVERIFY(!QFileInfo::exists(game + QStringLiteral("redist/orbit-voice-setup.sh")));
     QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
     QVariant hasUpdates;
     QVERIFY(QMetaObject::invokeMethod(m_window, "currentGameHasUpdates", Q_RETURN_ARG(QVariant, hasUpdates)));
     QVERIFY(hasUpdates.toBool());
     QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
-    if (fault == QLatin1String("changed"))
-        QVERIFY(!QFileInfo::exists(game + QStringLiteral("redist/orbit-voice.log")));
-    shoot(m_window, fault == QLatin1String("changed") ? "e2e-MainWindow-update-installer-changed"
-                                                      : "e2e-MainWindow-update-installer-failed");
+    if (refused)
+        QVERIFY(!QFileInfo::exists(voiceLog));
+    shoot(m_window, ("e2e-MainWindow-update-installer-" + fault.toLatin1().replace(' ', '-')).constData());
 
-    if (fault == QLatin1String("exit 1")) {
-        // With the installer mended, the next try completes the update the failed one had begun
-        // (its patch already applied): both installers run and build 61 is reached, without a
-        // full download.
+    if (then == QLatin1String("repair")) {
+        // Options, Repair: the game's files come from the build again (the patch the failed update
+        // downloaded is taken as it is), and after the player's consent the installer that has
+        // not run runs; the runtime installer, which ran with the install of 60, does not run again.
+        const int patches = m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size();
+        finished.clear();
+        QmlTestHarness::clickWhenShown(find("options_button_area"));
+        QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+        QmlTestHarness::clickWhenShown(find("options_repair"));
+        QTRY_COMPARE(state(), QStringLiteral("installation"));
+        agreeToInstallers();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 1, ZivivodeTest::EventTimeout);
+        QVERIFY2(failed.count() == 1, qPrintable(failed.constLast().at(0).toString()));
+        QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+        const QMap<QString, QByteArray> files61 = ZivivodeTest::DemoEngine::files61();
+        for (auto it = files61.cbegin(); it != files61.cend(); ++it)
+            QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+        QTRY_COMPARE_WITH_TIMEOUT(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran, ZivivodeTest::EventTimeout);
+        QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran);
+        QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size(), patches);
+        shoot(m_window, ("e2e-MainWindow-repaired-" + fault.toLatin1()).constData());
+        // Nothing is left to do: the next check offers PLAY and asks nothing.
+        QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
+        QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
+        QVERIFY(!findWindow("main_window_permission")->isVisible());
+        QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
+    } else if (then == QLatin1String("retry")) {
+        // With the installer mended, the next try completes the update: both installers run and
+        // build 61 is reached, with the patch the first try had downloaded and no full download.
         m_project->engine()->setVoiceInstallerExitCode(0);
-        const QString runtimeLog = game + QStringLiteral("redist/orbit-runtime.log");
-        const QString voiceLog = game + QStringLiteral("redist/orbit-voice.log");
-        const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
         QTRY_COMPARE_WITH_TIMEOUT(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran,
                                   ZivivodeTest::EventTimeout);
         QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
         const int queries = m_launcher.backend()->requests("GET", QStringLiteral("/updates")).size();
+        const int patches = m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size();
         QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
         QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
         QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
@@ -570,11 +642,12 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
             return;
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
         QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
-        QTRY_COMPARE(state(), QStringLiteral("play"));
+        QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
         QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
         QCOMPARE(ZivivodeTest::readFile(runtimeLog),
                  "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
-        QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran + "Orbit Voice 1.0 " + ran);
+        QTRY_COMPARE_WITH_TIMEOUT(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran + "Orbit Voice 1.0 " + ran,
+                                  ZivivodeTest::EventTimeout);
         const QMap<QString, QByteArray> files61 = ZivivodeTest::DemoEngine::files61();
         for (auto it = files61.cbegin(); it != files61.cend(); ++it)
             QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
@@ -585,9 +658,18 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
         for (int i = queries; i < queried.size(); ++i)
             QVERIFY2(!QUrlQuery(queried.at(i).query).hasQueryItem(QStringLiteral("no_redistr")), qPrintable(queried.at(i).query));
         QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+        // The mended installer comes in a new patch.
+        QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size(),
+                 patches + 1);
+    } else {
+        // What the failed update downloaded lies in the region's update folder until then.
+        QVERIFY(!filesBelow(tempPathOf(us)).isEmpty());
     }
 
+    // Uninstalled, nothing of the region's folders stays: neither the game nor its update folder.
     uninstallFromThePage();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(region), ZivivodeTest::EventTimeout);
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
 }
 
 int main(int argc, char **argv)

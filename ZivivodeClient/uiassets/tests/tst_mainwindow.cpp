@@ -1075,6 +1075,61 @@ private slots:
         QTRY_VERIFY(!find("main_window_shadow")->property("visible").toBool());
     }
 
+    // How the end of a load shows: a finished one has the game checked for an update before PLAY
+    // is offered; a failed one says why and what to do, "try again" only where that can help.
+    void loadEnds_data()
+    {
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<bool>("checkInternet");
+        QTest::addColumn<bool>("repairAdvised");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("checks");
+        QTest::newRow("finished") << true << false << false << QString() << "checking_updates" << 1;
+        QTest::newRow("failed without an answer")
+            << false << true << false
+            << "Could not install the game. Please check your internet connection and try again." << "play" << 0;
+        QTest::newRow("failed") << false << false << false
+                                << "Game installation failed with error\nbroken\nPlease, try again." << "play" << 0;
+        QTest::newRow("failed, an installer refused")
+            << false << false << true
+            << "The launcher did not run an installer of the game:\nbroken\nThe game keeps the build it had. Trying "
+               "again will not help: choose Options, then Repair. The repair restores the game's files and runs the "
+               "installers that have not run yet."
+            << "play" << 0;
+    }
+
+    void loadEnds()
+    {
+        QFETCH(bool, finished);
+        QFETCH(bool, checkInternet);
+        QFETCH(bool, repairAdvised);
+        QFETCH(QString, message);
+        QFETCH(QString, state);
+        QFETCH(int, checks);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        finishUpdateCheck();
+        setState("installation");
+        FixtureCalls calls(hub());
+        if (finished)
+            QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFinished"));
+        else
+            QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("broken")),
+                                              Q_ARG(bool, checkInternet), Q_ARG(bool, repairAdvised)));
+        QCOMPARE(this->state(), state);
+        QCOMPARE(calls.names().count(QStringLiteral("checkUpdates")), checks);
+        auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        if (message.isEmpty()) {
+            QVERIFY(!window || !window->isVisible());
+            return;
+        }
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->property("shownText").toString(), message);
+    }
+
     // The first value follows the installed state without side effects; completing then derives.
     void completionDerivesOnce()
     {

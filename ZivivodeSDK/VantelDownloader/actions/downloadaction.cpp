@@ -5,6 +5,7 @@
 #include "download/downloadspool.h"
 #include "transactor/transactor.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 namespace Vantel {
@@ -22,6 +23,7 @@ DownloadAction::DownloadAction(Transactor *transactor, const QString &type, cons
     : Action(transactor, type)
     , m_pool(transactor->getDownloadsPool())
     , m_link(link)
+    , m_requestedLink(link)
     , m_alternativeUrl(alternativeUrl)
 {
     if (!targetFile.isEmpty()) {
@@ -54,6 +56,16 @@ void DownloadAction::run()
         qCCritical(lcDownloadAction) << "Can't start download. Destination dir is undefined";
         _fail(tr("Can't start download. Destination dir is undefined"),
               QStringLiteral("Can't start download. Destination dir is undefined"));
+        return;
+    }
+    qint64 done = 0;
+    qint64 size = 0;
+    getProgress(done, size);
+    if (t->isDownloaded(m_targetFile, m_requestedLink) && (size <= 0 || QFileInfo(m_targetFile).size() == size)) {
+        // An earlier try of this load completed it, nothing has touched it since, and it has the
+        // size the document gives.
+        qCInfo(lcDownloadAction).noquote() << "Already downloaded:" << m_targetFile;
+        _finish();
         return;
     }
     if (m_pool)
@@ -104,8 +116,10 @@ void DownloadAction::_finish()
 {
     _disconnectFromDownloadsPool();
     m_finished = true;
-    if (Transactor *t = transactor())
+    if (Transactor *t = transactor()) {
         t->recordInstalledFiles({m_targetFile});
+        t->noteDownloaded(m_targetFile, m_requestedLink);
+    }
     qCDebug(lcDownloadAction).noquote() << "Finish download from url" << Download::urlForLog(m_link) << " to file"
                                         << m_targetFile;
     emit success();

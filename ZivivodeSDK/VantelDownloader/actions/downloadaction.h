@@ -12,7 +12,9 @@ class DownloadsPool;
 // Loads one file over HTTP through the Transactor's download pool, switching once to the
 // alternative URL when the first fails. The target must lie in the game, game temp or engine
 // temp folder; a refused target fails the step before anything is written. Reports that arrive
-// while the step is paused are kept and delivered on resume.
+// while the step is paused are kept and delivered on resume. A file of the game temp folder that an
+// earlier try completed from the same address, untouched since and of the size the document gives
+// (when it gives one), is taken as it is.
 class VANTELDOWNLOADER_EXPORT DownloadAction : public Action, public DownloadObserver
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ private:
 
     QPointer<DownloadsPool> m_pool;
     QString m_link;
+    QString m_requestedLink; // as the document gives it, before any switch to the alternative
     QString m_targetFile;
     QString m_refusedReason;
     QString m_alternativeUrl;

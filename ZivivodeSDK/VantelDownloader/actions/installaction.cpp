@@ -3,6 +3,7 @@
 #include "analytics/eventstracker.h"
 #include "core/vapplication.h"
 #include "os/vapprunner.h"
+#include "transactor/installsteps.h"
 #include "transactor/transactor.h"
 
 #include <QFile>
@@ -48,6 +49,12 @@ void InstallAction::run()
         return;
     t->setPhase(QStringLiteral("Installing redist"));
     qCInfo(lcInstall) << "Start install " << m_programAttribute;
+    if (m_onlyWhenNotRun && m_refusedReason.isEmpty() && !QFileInfo::exists(m_program)) {
+        // A step an earlier document of the build asked for, whose program the game no longer has.
+        qCWarning(lcInstall).noquote() << "Not run:" << m_program << "is not in the game";
+        emit success();
+        return;
+    }
     if (m_refusedReason.isEmpty()) {
         const QFileInfo info(m_program);
         const InstallRecord::Verdict verdict = (!info.isFile() || info.isSymLink())
@@ -66,7 +73,15 @@ void InstallAction::run()
         qCCritical(lcInstall).noquote() << "Install refused:" << m_refusedReason;
     }
     if (!m_refusedReason.isEmpty()) {
+        t->refuseInstallStep();
         _fail(tr("Refused to run %1: %2").arg(_shownName(), m_refusedReason), QStringLiteral("Refused"));
+        return;
+    }
+    m_digest = InstallSteps::digestOf(m_program);
+    if (m_onlyWhenNotRun && t->installStepHasRun(m_program, m_arguments, m_digest)) {
+        qCInfo(lcInstall).noquote() << "Not run again:" << m_program << "ran before as it is";
+        t->installStepSucceeded(m_program, m_arguments, m_digest);
+        emit success();
         return;
     }
     // A file that came over the network carries no executable bit; a mode change keeps it the
@@ -95,8 +110,14 @@ void InstallAction::_onFinished(int exitCode)
     if (!transactor())
         return;
     qCDebug(lcInstall) << "Install finished:" << "File :" << m_program << "Code :" << exitCode;
-    if (isSuccessCode(exitCode) || VantelSDK::VApplication::instance().configManager()->continueOnRedistError()) {
+    if (isSuccessCode(exitCode)) {
         qCInfo(lcInstall) << "Install success";
+        transactor()->installStepSucceeded(m_program, m_arguments, m_digest);
+        emit success();
+        return;
+    }
+    if (VantelSDK::VApplication::instance().configManager()->continueOnRedistError()) {
+        qCInfo(lcInstall) << "Install failed with code" << exitCode << "; going on as configured";
         emit success();
         return;
     }

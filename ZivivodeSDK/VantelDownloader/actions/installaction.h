@@ -15,7 +15,8 @@ namespace Vantel {
 // this transaction or an earlier one, not rewritten or replaced since) is run, with its arguments
 // as a list (no shell); a refusal says whether the file changed or was never the launcher's.
 // Exit codes 0, 3010, 1641 and 1638 count as success; any other code, and a program that cannot
-// be started, fail the step unless the configuration says to go on.
+// be started, fail the step unless the configuration says to go on. A program of the game folder
+// that ran to success is noted with its content for the transaction's build (InstallSteps).
 class VANTELDOWNLOADER_EXPORT InstallAction : public Action
 {
     Q_OBJECT
@@ -30,6 +31,13 @@ public:
 
     static bool isSuccessCode(int exitCode);
 
+    // The program (a confined path, empty when refused) and its command line.
+    QString program() const { return m_program; }
+    QString arguments() const { return m_arguments; }
+    // The step succeeds without running when the same program, with the same arguments and
+    // content, has run before for any build of the game.
+    void setOnlyWhenNotRun(bool onlyWhenNotRun) { m_onlyWhenNotRun = onlyWhenNotRun; }
+
 private:
     void _stop();
     void _onFinished(int exitCode);
@@ -41,6 +49,8 @@ private:
     QString m_program;
     QString m_arguments;
     QString m_refusedReason;
+    QByteArray m_digest; // the program's content as it is started
+    bool m_onlyWhenNotRun = false;
     QPointer<VantelSDK::VAppRunner> m_runner;
 };
 

@@ -56,6 +56,12 @@ void PatchAction::run()
         _fail(QStringLiteral("Can't patch files"));
         return;
     }
+    QString keepError;
+    if (!t->keepGameFilesFor(m_folderToPatch, m_patchFolder, &keepError)) {
+        qCCritical(lcPatch).noquote() << "Can't patch files:" << keepError;
+        _fail(QStringLiteral("Can't keep the game's files"));
+        return;
+    }
     // Progress comes from the controller's workers; a queued connection never blocks them, so the
     // controller's destructor can always wait for them.
     connect(m_controller, &BinariesController::patchProgress, this, &PatchAction::setProgress, Qt::QueuedConnection);
@@ -86,6 +92,11 @@ void PatchAction::_onFinished(bool ok)
         runExternalAction();
     else
         emit success();
+}
+
+void PatchAction::cancelWork()
+{
+    m_controller->cancel();
 }
 
 void PatchAction::_fail(const QString &event)

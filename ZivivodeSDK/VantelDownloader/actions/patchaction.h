@@ -7,7 +7,8 @@ namespace Vantel {
 class BinariesController;
 
 // Applies a binary patch folder to the game folder through the patching library, then runs its
-// verification step (an external action). Both folders must be confined paths.
+// verification step (an external action). Both folders must be confined paths. What the patch
+// changes in the game folder is kept by the Transactor before the first file changes.
 class VANTELDOWNLOADER_EXPORT PatchAction : public Action
 {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
 
     bool isSync() const override;
     void run() override;
+    // Skips what the patch has not begun and waits for what it is doing; it changes nothing more.
+    void cancelWork();
 
 private:
     void _onFinished(bool ok);

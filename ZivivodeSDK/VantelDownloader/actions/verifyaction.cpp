@@ -87,6 +87,11 @@ void VerifyAction::run()
     }
 }
 
+void VerifyAction::cancelWork()
+{
+    m_controller->cancel();
+}
+
 void VerifyAction::_fail(const QString &message, const QString &event)
 {
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, event);

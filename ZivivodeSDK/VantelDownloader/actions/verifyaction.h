@@ -17,6 +17,8 @@ public:
 
     bool isSync() const override;
     void run() override;
+    // Skips what the verification has not begun and waits for what it is doing.
+    void cancelWork();
 
 private:
     void _fail(const QString &message, const QString &event);

@@ -202,6 +202,7 @@ void VantelDownloader::_initTransactor()
     connect(transactor, &Transactor::installActionsStarted, this, &VantelDownloader::installActionsStarted);
     connect(transactor, &Transactor::installActionsFinished, this, &VantelDownloader::installActionsFinished);
     connect(transactor, &Transactor::installActionsFailed, this, &VantelDownloader::installActionsFailed);
+    connect(transactor, &Transactor::installStepRefused, this, &VantelDownloader::installStepRefused);
     connect(transactor, &Transactor::currentIncomingTraficChanged, this,
             &VantelDownloader::currentIncomingTraficChanged);
     connect(transactor, &Transactor::torrentStats, this, &VantelDownloader::torrentTrafficsChanged);

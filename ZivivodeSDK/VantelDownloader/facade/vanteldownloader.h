@@ -87,6 +87,9 @@ signals:
     void installActionsStarted();
     void installActionsFinished();
     void installActionsFailed();
+    // Before the error of an install step that refused its program: the game's files must be
+    // restored (a repair) before it can run; trying again as it is cannot help.
+    void installStepRefused();
     void currentIncomingTraficChanged(qint64 traffic);
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdate, qint64 downloadSize);

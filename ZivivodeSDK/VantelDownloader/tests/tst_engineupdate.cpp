@@ -12,6 +12,7 @@
 #include "patching/deltacontroller.h"
 #include "patching/signaturescontroller.h"
 #include "transactor/installrecord.h"
+#include "transactor/installsteps.h"
 #include "transactor/transactor.h"
 
 #include <QDir>
@@ -213,6 +214,81 @@ class TestEngineUpdate : public QObject
         return count;
     }
 
+    // A load of the North American build in `session` (a repair when asked), agreeing to its
+    // installers; true once it has ended.
+    bool loadNorthAmerica(Session &session, bool repair = false)
+    {
+        connect(&session.engine, &VantelDownloader::installActionsStarted, &session.engine, &VantelDownloader::resume,
+                Qt::QueuedConnection);
+        session.engine.setCredentials(m_game, m_temp, QLatin1String(DemoEngine::SplitRegion), tesselUrl(),
+                                      DemoEngine::ProjectId, QString());
+        session.engine.start(repair);
+        return session.ended();
+    }
+
+    void installNorthAmerica()
+    {
+        Session install(m_requester);
+        QVERIFY(loadNorthAmerica(install));
+        QCOMPARE(install.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+    }
+
+    // Writes into the installed data/world.pak: its patch rebuilds another file than it expects.
+    void damageWorld()
+    {
+        QFile world(m_game + QStringLiteral("/data/world.pak"));
+        QVERIFY(world.open(QIODevice::ReadWrite));
+        QVERIFY(world.seek(5000));
+        QCOMPARE(world.write("damage"), qint64(6));
+    }
+
+    QString runtimeInstaller() const { return m_game + QStringLiteral("/redist/orbit-runtime-setup.sh"); }
+    QString voiceInstaller() const { return m_game + QStringLiteral("/redist/orbit-voice-setup.sh"); }
+
+    // Changes the installed runtime installer: "touched" gives it a new modification time, as
+    // `touch` does; "appended" adds one byte.
+    void changeRuntimeInstaller(const QString &how)
+    {
+        const QByteArray path = QFile::encodeName(runtimeInstaller());
+        if (how == QLatin1String("appended")) {
+            QFile file(runtimeInstaller());
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write("\n"), qint64(1));
+            return;
+        }
+        const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        struct stat before;
+        QCOMPARE(::stat(path.constData(), &before), 0);
+        QVERIFY(QTest::qWaitFor([&] {
+            struct stat now;
+            ::utimensat(AT_FDCWD, path.constData(), times, 0);
+            ::stat(path.constData(), &now);
+            return now.st_mtim.tv_sec != before.st_mtim.tv_sec || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
+        }, ZivivodeTest::EventTimeout));
+    }
+
+    // The game's files with their content; the installers' logs and the engine's own records
+    // left out.
+    QMap<QString, QByteArray> gameFiles() const
+    {
+        QMap<QString, QByteArray> files = EngineTest::treeOf(m_game);
+        for (auto it = files.begin(); it != files.end();) {
+            if (it.key().endsWith(QLatin1String(".log")) || it.key() == QLatin1String(Vantel::InstallRecord::FileName)
+                || it.key() == QLatin1String(Vantel::InstallSteps::FileName))
+                it = files.erase(it);
+            else
+                ++it;
+        }
+        return files;
+    }
+
+    // The lines the demo's installers wrote into their logs: how often each ran.
+    int runs(const char *log) const
+    {
+        return ZivivodeTest::readFile(m_game + QStringLiteral("/redist/") + QLatin1String(log)).count('\n');
+    }
+
 private slots:
     void initTestCase()
     {
@@ -278,11 +354,7 @@ private slots:
         install57();
         // The patched file no longer matches what the patch expects: the verification fails and
         // the update is retried as a repair-like full download, which succeeds.
-        QFile world(m_game + QStringLiteral("/data/world.pak"));
-        QVERIFY(world.open(QIODevice::ReadWrite));
-        world.seek(5000);
-        world.write("damage");
-        world.close();
+        damageWorld();
         Session session(m_requester);
         credentials(session);
         session.engine.start(false);
@@ -839,53 +911,30 @@ private slots:
         // the installer and why, build 60 stays, and nothing is downloaded again. A second try
         // completes the update once the installer is mended.
         QFETCH(QString, fault);
-        const QString runtime = m_game + QStringLiteral("/redist/orbit-runtime-setup.sh");
-        const QString voice = m_game + QStringLiteral("/redist/orbit-voice-setup.sh");
         const QString runtimeLog = m_game + QStringLiteral("/redist/orbit-runtime.log");
-        const auto load = [this](Session &session) {
-            connect(&session.engine, &VantelDownloader::installActionsStarted, &session.engine,
-                    &VantelDownloader::resume, Qt::QueuedConnection);
-            session.engine.setCredentials(m_game, m_temp, QLatin1String(DemoEngine::SplitRegion), tesselUrl(),
-                                          DemoEngine::ProjectId, QString());
-            session.engine.start(false);
-            return session.ended();
-        };
-        {
-            Session install(m_requester);
-            QVERIFY(load(install));
-            QCOMPARE(install.error.count(), 0);
-        }
-        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
         QString expected;
         if (fault == QLatin1String("changed")) {
-            // What `touch` does: a new modification time.
-            const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
-            const struct timespec before = [&] {
-                struct stat st;
-                ::stat(QFile::encodeName(runtime).constData(), &st);
-                return st.st_mtim;
-            }();
-            QVERIFY(QTest::qWaitFor([&] {
-                struct stat st;
-                ::utimensat(AT_FDCWD, QFile::encodeName(runtime).constData(), times, 0);
-                ::stat(QFile::encodeName(runtime).constData(), &st);
-                return st.st_mtim.tv_sec != before.tv_sec || st.st_mtim.tv_nsec != before.tv_nsec;
-            }, ZivivodeTest::EventTimeout));
-            expected = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtime);
+            changeRuntimeInstaller(QStringLiteral("touched"));
+            expected = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtimeInstaller());
         } else {
             m_demo->setVoiceInstallerExitCode(1);
-            expected = QStringLiteral("The installer %1 ended with code 1").arg(voice);
+            expected = QStringLiteral("The installer %1 ended with code 1").arg(voiceInstaller());
         }
         const int queries = m_backend->requests("GET", QStringLiteral("/updates")).size();
         const int volumes = m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
 
         Session update(m_requester);
         QSignalSpy failed(&update.engine, &VantelDownloader::installActionsFailed);
-        QVERIFY(load(update));
+        QSignalSpy refused(&update.engine, &VantelDownloader::installStepRefused);
+        QVERIFY(loadNorthAmerica(update));
         QCOMPARE(update.success.count(), 0);
         QCOMPARE(update.error.count(), 1);
         QCOMPARE(update.error.at(0), (QVariantList{expected, QStringLiteral("InstallAction"), false}));
         QCOMPARE(failed.count(), 1);
+        QCOMPARE(refused.count(), fault == QLatin1String("changed") ? 1 : 0);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
         const auto queried = m_backend->requests("GET", QStringLiteral("/updates"));
         QCOMPARE(queried.size(), queries + 1);
@@ -904,14 +953,13 @@ private slots:
             QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
         }
 
-        // The player tries again. The failed run had already patched the game's files, so the
-        // patch finds them at 61 while the version file says 60; it completes the update from
-        // there instead of falling back to a full download without redistributables. The voice
-        // installer now exits 0; the changed runtime installer is refused as before.
+        // The player tries again. The failed run put back what its patch had changed, and the
+        // patch is applied again. The voice installer now exits 0; the changed runtime installer
+        // is refused as before.
         if (fault == QLatin1String("exit 1"))
             m_demo->setVoiceInstallerExitCode(0);
         Session again(m_requester);
-        QVERIFY(load(again));
+        QVERIFY(loadNorthAmerica(again));
         const auto all = m_backend->requests("GET", QStringLiteral("/updates"));
         QCOMPARE(all.size(), queries + 2);
         for (int i = queries; i < all.size(); ++i) {
@@ -920,6 +968,10 @@ private slots:
             QVERIFY2(!query.hasQueryItem(QStringLiteral("no_redistr")), qPrintable(all.at(i).query));
         }
         QCOMPARE(m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+        // The patch the first try downloaded is taken again when the document asks for the same
+        // file; the mended voice installer comes in a patch of another size, which is downloaded.
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size(),
+                 fault == QLatin1String("changed") ? 1 : 2);
         if (fault == QLatin1String("changed")) {
             QCOMPARE(again.success.count(), 0);
             QCOMPARE(again.error.count(), 1);
@@ -937,6 +989,128 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(runtimeLog),
                  "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
         QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran + "Orbit Voice 1.0 " + ran);
+    }
+
+    // Wherever the update from 60 to 61 fails, the game is left as it was: its version file and
+    // every file of it as before the update (the installers' logs aside), so that the build it
+    // is played as is the build its files are.
+    void failedUpdateLeavesTheGameAsItWas_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the patch cannot be downloaded, nor the whole game") << "download";
+        QTest::newRow("the patched file does not verify, and the whole game cannot be downloaded") << "patch";
+        QTest::newRow("the runtime installer was touched") << "touched";
+        QTest::newRow("the voice installer exits with code 1") << "exit 1";
+    }
+
+    void failedUpdateLeavesTheGameAsItWas()
+    {
+        QFETCH(QString, fault);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        // The update that fails in its download or its patch is retried as a whole download,
+        // for which the update service then has no build.
+        const auto noWholeGame = [this] {
+            m_backend->expect("GET", QStringLiteral("/updates"),
+                              {FakeReply::ok(DemoEngine::splitPatchDocument(), "application/xml"),
+                               FakeReply::ok("eBuild not found")});
+        };
+        if (fault == QLatin1String("download")) {
+            m_backend->expect("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z"), FakeReply::withStatus(404));
+            EngineTest::configure(64 * 1024, 1000, 1);
+            noWholeGame();
+        } else if (fault == QLatin1String("patch")) {
+            damageWorld();
+            noWholeGame();
+        } else if (fault == QLatin1String("touched")) {
+            changeRuntimeInstaller(fault);
+        } else {
+            m_demo->setVoiceInstallerExitCode(1);
+        }
+        const QMap<QString, QByteArray> before = gameFiles();
+        QVERIFY(!before.contains(QStringLiteral("redist/orbit-voice-setup.sh")));
+
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        const QMap<QString, QByteArray> after = gameFiles();
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+        // Nothing of what was kept for the way back is left.
+        QVERIFY(!QFileInfo::exists(m_temp + QStringLiteral("/.kept")));
+    }
+
+    // An installer of the game that changed after it was installed is refused by every update;
+    // a repair restores it from the build and runs each install step of the build that has not
+    // run. Build 61 asks for both installers: the runtime installer ran at the install of 60 and
+    // is not run again, the voice installer runs once. Afterwards nothing is left to do. An
+    // update whose patch fails is retried as a whole download without redistributables, which
+    // runs the voice installer in the same way.
+    void installStepsThatHaveNotRun_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("touched runtime installer, then a repair") << "touched";
+        QTest::newRow("runtime installer with a byte appended, then a repair") << "appended";
+        QTest::newRow("a patch that does not verify, retried in full") << "patch";
+    }
+
+    void installStepsThatHaveNotRun()
+    {
+        QFETCH(QString, fault);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(runs("orbit-runtime.log"), 1);
+        const bool repair = fault != QLatin1String("patch");
+        if (repair) {
+            changeRuntimeInstaller(fault);
+            Session update(m_requester);
+            QSignalSpy refused(&update.engine, &VantelDownloader::installStepRefused);
+            QVERIFY(loadNorthAmerica(update));
+            QCOMPARE(update.error.count(), 1);
+            QCOMPARE(refused.count(), 1);
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        } else {
+            damageWorld();
+        }
+
+        const int queries = m_backend->requests("GET", QStringLiteral("/updates")).size();
+        Session mend(m_requester);
+        QSignalSpy halted(&mend.engine, &VantelDownloader::installActionsStarted);
+        QVERIFY(loadNorthAmerica(mend, repair));
+        QVERIFY2(mend.error.isEmpty(), mend.error.isEmpty() ? "" : qPrintable(mend.error.at(0).at(0).toString()));
+        QCOMPARE(mend.success.count(), 1);
+        // The whole game was asked for without redistributables, as the service knows it.
+        const auto queried = m_backend->requests("GET", QStringLiteral("/updates"));
+        QCOMPARE(QUrlQuery(queried.last().query).queryItemValue(QStringLiteral("no_redistr")), QStringLiteral("true"));
+        QVERIFY(queried.size() > queries);
+        // The player was asked before the voice installer ran.
+        QCOMPARE(halted.count(), 1);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        const QMap<QString, QByteArray> files = DemoEngine::files61();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY2(ZivivodeTest::readFile(m_game + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
+        QTRY_COMPARE_WITH_TIMEOUT(runs("orbit-voice.log"), 1, ZivivodeTest::EventTimeout);
+        QCOMPARE(runs("orbit-runtime.log"), 1);
+
+        // Nothing is left to do: the update check finds nothing, and a load neither installs nor
+        // asks anything.
+        Session next(m_requester);
+        QSignalSpy checked(&next.engine, &VantelDownloader::answerChecked);
+        QSignalSpy asked(&next.engine, &VantelDownloader::installActionsStarted);
+        next.engine.setCredentials(m_game, m_temp, QLatin1String(DemoEngine::SplitRegion), tesselUrl(),
+                                   DemoEngine::ProjectId, QString());
+        next.engine.start(false);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, ZivivodeTest::EventTimeout);
+        QCOMPARE(checked.at(0).at(0).toBool(), false);
+        QCOMPARE(asked.count(), 0);
+        QVERIFY(next.error.isEmpty());
+        QCOMPARE(runs("orbit-voice.log"), 1);
+        QCOMPARE(runs("orbit-runtime.log"), 1);
     }
 
     void northAmericanBuildWithItsRedistributables()

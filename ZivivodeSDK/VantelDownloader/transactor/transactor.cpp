@@ -2,6 +2,9 @@
 
 #include "actions/action.h"
 #include "actions/extractaction.h"
+#include "actions/installaction.h"
+#include "actions/patchaction.h"
+#include "actions/verifyaction.h"
 #include "actions/waitactionsaction.h"
 #include "actions/versionaction.h"
 #include "core/vapplication.h"
@@ -115,6 +118,8 @@ Transactor::~Transactor()
     qCDebug(lcTransactor) << "~Transactor";
     m_paused = false;
     m_pool->abortAll();
+    // A transaction that did not succeed leaves the game as it found it.
+    _restoreGameFiles();
     _saveInstallRecord();
     // Torrents are removed with their files kept; the wait for the session is bounded.
     m_torrents.reset();
@@ -209,6 +214,8 @@ bool Transactor::addActions(const QByteArray &actionsXml)
             }
         }
     }
+    m_targetBuild = versionStep ? static_cast<VersionAction *>(versionStep)->buildNumber() : -1;
+    _planInstallSteps(list);
     if (Action *wait = Action::createWaitAction(this, list)) {
         list.push_back(wait);
         ++m_totalSteps;
@@ -342,6 +349,8 @@ void Transactor::_conclude()
     m_runningAsync = 0;
     m_installApproved = false;
     if (!m_error) {
+        if (m_backup)
+            m_backup->drop();
         _flushIncomingTraffic();
         emit success();
     }
@@ -383,6 +392,9 @@ void Transactor::_onActionError(QString desc, QString errorType)
     if (m_error)
         return;
     m_error = true;
+    // The game is back as it was before the error is told: a caller may start the next
+    // transaction on the game folder at once.
+    _restoreGameFiles();
     _flushIncomingTraffic();
     emit error(desc, errorType);
 }
@@ -442,11 +454,12 @@ void Transactor::shutdown()
     m_statsTimer.stop();
     m_totalProgressTimer.stop();
     m_torrents->pause();
-    _saveInstallRecord();
     const auto actions = findChildren<Action *>(QString(), Qt::FindDirectChildrenOnly);
     for (Action *action : actions)
         action->stop();
     m_pool->abortAll();
+    _restoreGameFiles();
+    _saveInstallRecord();
     _deleteWhenIdle();
 }
 
@@ -566,12 +579,14 @@ void Transactor::setGamePath(const QString &gamePath)
 {
     m_gamePath = gamePath;
     m_recordReady = false;
+    m_installSteps.reset();
 }
 QString Transactor::gameTempPath() const { return m_gameTempPath; }
 void Transactor::setGameTempPath(const QString &gameTempPath)
 {
     m_gameTempPath = gameTempPath;
     m_recordReady = false;
+    m_downloaded.reset();
 }
 DownloadsPool *Transactor::getDownloadsPool() const { return m_pool; }
 TorrentSession *Transactor::torrentSession() const { return m_torrents.get(); }
@@ -618,6 +633,137 @@ void Transactor::_saveInstallRecord()
 InstallRecord::Verdict Transactor::installedFileVerdict(const QString &path)
 {
     return _installRecord().check(path);
+}
+
+// ---- install steps ----
+
+InstallSteps &Transactor::_installSteps()
+{
+    if (!m_installSteps)
+        m_installSteps = std::make_unique<InstallSteps>(m_gamePath);
+    return *m_installSteps;
+}
+
+QString Transactor::_gameRelative(const QString &path) const
+{
+    const QString root = QDir::cleanPath(m_gamePath);
+    const QString clean = QDir::cleanPath(path);
+    if (m_gamePath.isEmpty() || !clean.startsWith(root + QLatin1Char('/')))
+        return QString();
+    return clean.mid(root.size() + 1);
+}
+
+void Transactor::_planInstallSteps(std::vector<Action *> &list)
+{
+    if (m_targetBuild < 0 || m_gamePath.isEmpty())
+        return;
+    InstallSteps &steps = _installSteps();
+    QList<InstallSteps::Step> listed;
+    bool ownSteps = false;
+    for (Action *action : list) {
+        if (auto *install = qobject_cast<InstallAction *>(action)) {
+            ownSteps = true;
+            const QString program = _gameRelative(install->program());
+            if (!program.isEmpty())
+                listed.append({program, install->arguments()});
+        }
+    }
+    if (ownSteps) {
+        steps.setSteps(m_targetBuild, listed);
+        steps.save();
+        return;
+    }
+    // Without redistributables of its own, the steps of the build that have not run follow the
+    // game's files; each still runs only when it has not run before as it is then.
+    const QList<InstallSteps::Step> missing = steps.notCompleted(m_targetBuild);
+    if (missing.isEmpty())
+        return;
+    qCInfo(lcTransactor) << "Build" << m_targetBuild << "has" << missing.size() << "install steps to run";
+    if (Action *wait = Action::createWaitAction(this, list)) {
+        list.push_back(wait);
+        ++m_totalSteps;
+    }
+    for (const InstallSteps::Step &step : missing) {
+        auto *install = new InstallAction(this, kInstallType, QDir(m_gamePath).filePath(step.program), step.arguments);
+        install->setOnlyWhenNotRun(true);
+        connect(install, &Action::progressChanged, this, &Transactor::_onActionProgressChanged);
+        list.push_back(install);
+        ++m_totalSteps;
+    }
+}
+
+void Transactor::installStepSucceeded(const QString &program, const QString &arguments, const QByteArray &digest)
+{
+    const QString relative = _gameRelative(program);
+    if (relative.isEmpty() || m_targetBuild < 0)
+        return;
+    InstallSteps &steps = _installSteps();
+    steps.setCompleted(m_targetBuild, {relative, arguments}, digest);
+    steps.save();
+}
+
+bool Transactor::installStepHasRun(const QString &program, const QString &arguments, const QByteArray &digest)
+{
+    const QString relative = _gameRelative(program);
+    return !relative.isEmpty() && _installSteps().hasRun({relative, arguments}, digest);
+}
+
+void Transactor::refuseInstallStep()
+{
+    emit installStepRefused();
+}
+
+// ---- what the transaction changes in the game folder ----
+
+bool Transactor::keepGameFilesFor(const QString &folderToPatch, const QString &patchFolder, QString *error)
+{
+    if (m_gamePath.isEmpty())
+        return true;
+    if (!m_backup) {
+        const QString base = m_gameTempPath.isEmpty() ? engineTempFolder() : m_gameTempPath;
+        m_backup = std::make_unique<GameFolderBackup>(m_gamePath, QDir(base).filePath(QStringLiteral(".kept")));
+    }
+    return m_backup->keepForPatch(
+        folderToPatch, patchFolder, [this](const QString &path) { return confinedFileName(path); },
+        [this](const QString &path) { return installedFileVerdict(path) == InstallRecord::Verdict::Unchanged; },
+        error);
+}
+
+void Transactor::_restoreGameFiles()
+{
+    if (!m_backup || m_backup->isEmpty())
+        return;
+    // No patch may still write while the files go back.
+    const auto actions = findChildren<Action *>(QString(), Qt::FindDirectChildrenOnly);
+    for (Action *action : actions) {
+        if (auto *patch = qobject_cast<PatchAction *>(action))
+            patch->cancelWork();
+        else if (auto *verify = qobject_cast<VerifyAction *>(action))
+            verify->cancelWork();
+    }
+    QStringList failures;
+    const QStringList restored = m_backup->restore(&failures);
+    for (const QString &path : qAsConst(failures))
+        qCCritical(lcTransactor).noquote() << "Could not put back" << path;
+    // The launcher's own files are its own again, as they were.
+    if (!restored.isEmpty())
+        _installRecord().add(restored);
+}
+
+// ---- downloads kept for a later transaction ----
+
+bool Transactor::isDownloaded(const QString &file, const QString &link)
+{
+    if (!m_downloaded)
+        m_downloaded = std::make_unique<DownloadedFiles>(m_gameTempPath);
+    return m_downloaded->contains(file, link);
+}
+
+void Transactor::noteDownloaded(const QString &file, const QString &link)
+{
+    if (!m_downloaded)
+        m_downloaded = std::make_unique<DownloadedFiles>(m_gameTempPath);
+    m_downloaded->add(file, link);
 }
 
 // ---- BitTorrent ----

@@ -2,8 +2,11 @@
 
 #include "vanteldownloader_export.h"
 
+#include "download/downloadedfiles.h"
 #include "torrent/peerinfo.h"
+#include "transactor/gamefolderbackup.h"
 #include "transactor/installrecord.h"
+#include "transactor/installsteps.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -39,6 +42,12 @@ class TorrentSession;
 //
 // Paths of the actions XML are mapped by realFileName and accepted only inside the game folder,
 // the game temp folder or the engine's temporary folder (confinedFileName).
+//
+// A transaction leaves the game as it found it or at the build it brings: what its patches change
+// in the game folder is kept (GameFolderBackup) and put back when it fails or is stopped. The
+// install steps each build asks for, and which of them completed, are kept in the game folder
+// (InstallSteps); a document with no install steps of its own (a repair, a full download without
+// redistributables) gets those of its build that have not run, just before its version step.
 class VANTELDOWNLOADER_EXPORT Transactor : public QObject
 {
     Q_OBJECT
@@ -116,6 +125,25 @@ public:
     void forgetChangedFiles(const QStringList &paths);
     InstallRecord::Verdict installedFileVerdict(const QString &path);
 
+    // The build the document brings the game to (its version step), -1 without one.
+    int targetBuild() const { return m_targetBuild; }
+    // An install step of the game folder ran `program` with `arguments` to success; `digest` is
+    // the program's content as it ran (InstallSteps::digestOf).
+    void installStepSucceeded(const QString &program, const QString &arguments, const QByteArray &digest);
+    // Whether that step, with the program's content `digest`, completed before for any build.
+    bool installStepHasRun(const QString &program, const QString &arguments, const QByteArray &digest);
+    // An install step refused its program (installStepRefused()): running it again cannot help.
+    void refuseInstallStep();
+
+    // Keeps what the patch of `patchFolder` changes below `folderToPatch` until the transaction
+    // ends. False, with `error` set, when it cannot be kept: the patch must not run then.
+    bool keepGameFilesFor(const QString &folderToPatch, const QString &patchFolder, QString *error);
+
+    // Whether `file` is what an earlier download from `link` completed, untouched since; only
+    // files of the game temp folder are remembered (see DownloadedFiles).
+    bool isDownloaded(const QString &file, const QString &link);
+    void noteDownloaded(const QString &file, const QString &link);
+
     // A path of the actions XML as a local path: "\" is read as "/"; "/temp/…" and
     // "$temp_path/…" go into the engine's temporary folder; anything else, an absolute path
     // outside the game folders included, is returned unchanged (and refused by confinedFileName).
@@ -160,6 +188,8 @@ signals:
     void installActionsFinished();
     void installActionsFailed();
     void startInstallAction();
+    // Emitted before the error of an install step that refused its program.
+    void installStepRefused();
     void currentIncomingTraficChanged(qint64 traffic);
     // After every statistics pass: the BitTorrent steps check their torrents on it.
     void torrentStatsUpdated();
@@ -181,6 +211,15 @@ private:
     void _deleteWhenIdle();
     QStringList _roots() const;
     InstallRecord &_installRecord();
+    InstallSteps &_installSteps();
+    // `path` relative to the game folder; empty when it lies outside.
+    QString _gameRelative(const QString &path) const;
+    // Notes the install steps of the document for its build, or, when it has none, appends those
+    // of its build that have not run.
+    void _planInstallSteps(std::vector<Action *> &list);
+    // Waits until no patch or verification works on the game folder, then puts back what the
+    // transaction's patches changed.
+    void _restoreGameFiles();
 
     std::deque<Action *> m_queue;
     int m_runningAsync = 0;
@@ -220,6 +259,10 @@ private:
     ExtractorManager *m_extractorManager = nullptr;
     InstallRecord m_record;
     bool m_recordReady = false;
+    std::unique_ptr<InstallSteps> m_installSteps;
+    std::unique_ptr<GameFolderBackup> m_backup;
+    std::unique_ptr<DownloadedFiles> m_downloaded;
+    int m_targetBuild = -1;
     QTimer m_statsTimer;
     QTimer m_totalProgressTimer;
     QTimer m_recordSaveTimer;

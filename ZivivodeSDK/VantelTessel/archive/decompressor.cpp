@@ -314,10 +314,13 @@ void Decompressor::checkAndExtract()
     // and later, "-snld" in 21 to 24; older programs have no such rules and know neither.
     m_linkSwitches = m_plannedLinks.isEmpty() ? QStringList{QString()}
                                               : QStringList{QStringLiteral("-snld20"), QStringLiteral("-snld"), QString()};
-    for (const QString &path : check.replacedLinks()) {
-        // Links already in the folder where the archive puts its own items go first, so that no
-        // program can write through them.
-        ::unlink(QFile::encodeName(m_destination + QLatin1Char('/') + path).constData());
+    // Links already in the folder where the archive puts its own items go first, so that no
+    // program can write through them, and so do files where it puts folders.
+    QString problem;
+    if (!check.removeReplaced(&problem)) {
+        qCWarning(lcDecompressor).noquote() << problem;
+        consoleFailed(problem);
+        return;
     }
     startExtraction();
 }

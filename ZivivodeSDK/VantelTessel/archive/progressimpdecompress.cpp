@@ -81,4 +81,13 @@ bool ProgressImpDecompress::onNoDiskSpace(const QString &path)
     return false;
 }
 
+void ProgressImpDecompress::onProblem(const QString &text)
+{
+    // After a locked file or a full disk the list says so already, in its own form.
+    if (!m_errors.isEmpty() && m_errors.constFirst() == QLatin1String("##$$##"))
+        return;
+    if (!m_errors.contains(text))
+        m_errors << text;
+}
+
 } // namespace Vantel

@@ -28,6 +28,7 @@ public:
     bool onProgress(qint64 total, qint64 completed) override;
     bool onFileLocked(const QString &path, const QList<Lib7z::LockHolder> &holders) override;
     bool onNoDiskSpace(const QString &path) override;
+    void onProblem(const QString &text) override;
 
 signals:
     // The stage's own signals, distinct from the thread's start and end notifications. `started`

@@ -79,6 +79,11 @@ BinariesController::BinariesController(QObject *parent)
 
 BinariesController::~BinariesController()
 {
+    cancel();
+}
+
+void BinariesController::cancel()
+{
     m_cancelled = true;
     m_pool.waitForDone();
 }

@@ -33,6 +33,10 @@ public:
     // Rules not yet started are skipped; waits for the running ones.
     ~BinariesController() override;
 
+    // As the destructor: the rules not yet started are skipped (the run still ends with its
+    // signal, unsuccessful), the running ones are waited for; nothing runs afterwards.
+    void cancel();
+
     // True when a run was started; its outcome comes as `finished`.
     bool applyPatch(const QString &binariesFolder, const QString &patchFolder);
     // True when a run was started; its outcome comes as `verifyFinished`.

@@ -715,7 +715,40 @@ private slots:
             QCOMPARE(outcome.errors, (QStringList{QStringLiteral("##$$##"), failedPath,
                                                   QStringLiteral("Not enough disk space then write to file")}));
         else
-            QCOMPARE(outcome.errors, QStringList());
+            QCOMPARE(outcome.errors, QStringList{QStringLiteral("Can't write the file ") + failedPath});
+    }
+
+    // A build that turns a file into a folder of the same name: the old file, which lies in the
+    // folder being unpacked into, makes way for the folder, whichever stage unpacks.
+    void fileBecomesAFolder_data()
+    {
+        QTest::addColumn<QString>("stages");
+        for (const char *stage : {"wrapper", "process", ""})
+            QTest::addRow("by '%s'", stage) << QString::fromLatin1(stage);
+    }
+
+    void fileBecomesAFolder()
+    {
+        QFETCH(QString, stages);
+        QTemporaryDir work;
+        const QString tree = work.filePath(QStringLiteral("tree"));
+        QVERIFY(ZivivodeTest::writeFile(tree + QStringLiteral("/data/levels/one.pak"), "one"));
+        QVERIFY(ZivivodeTest::writeFile(tree + QStringLiteral("/data/levels/deep/two.pak"), "two"));
+        QVERIFY(ZivivodeTest::writeFile(tree + QStringLiteral("/maps/empty/.keep"), ""));
+        const QString archive = work.filePath(QStringLiteral("build.7z"));
+        QVERIFY(ArchiveTest::run7z({QStringLiteral("a"), QStringLiteral("-bd"), QStringLiteral("-t7z"), QStringLiteral("--"),
+                                    archive, QStringLiteral(".")},
+                                   tree));
+        const QString out = work.filePath(QStringLiteral("out"));
+        QVERIFY(ZivivodeTest::writeFile(out + QStringLiteral("/data/levels"), "the earlier build's file"));
+        QVERIFY(ZivivodeTest::writeFile(out + QStringLiteral("/maps"), "the earlier build's file"));
+        QVERIFY(ZivivodeTest::writeFile(out + QStringLiteral("/readme.txt"), "kept"));
+
+        const Outcome outcome = extract(archive, out, stages);
+        QVERIFY2(outcome.result, qPrintable(outcome.errors.join(QLatin1Char('|'))));
+        QMap<QString, QByteArray> expected = ArchiveTest::treeOf(tree);
+        expected.insert(QStringLiteral("readme.txt"), "kept");
+        QCOMPARE(ArchiveTest::treeOf(out), expected);
     }
 
     void createsSplitArchives_data()

@@ -149,8 +149,9 @@ Item {
         EventsTracker.trackVantelEvent("GameUninstall", {})
         w.gameWindowState = "deinstallation"
         ZivivodeManager.stopLoad()
-        // Refused while other game files are being removed: the page goes back to its state.
-        if (!ZivivodeManager.uninstallController.startUninstalAsync()) {
+        // With the region's update folder (what a failed update downloaded). Refused while other
+        // game files are being removed: the page goes back to its state.
+        if (!ZivivodeManager.uninstallController.startUninstalAsync(true)) {
             w.updateMainWindowState(true)
             w.showMessage(qsTr("Game files are being removed right now. Please try to uninstall the game again in a moment.")
                           + ZivivodeManager.lang.emptyString)

@@ -527,13 +527,23 @@ VWindow {
         target: ZivivodeManager
         function onLoadingStarted() { gameWindowState = "installation" }
         function onCheckUpdatesStarted() { gameWindowState = "installation" }
-        function onLoadingFinished() { _stateAfterLoad() }
-        function onLoadingFailed(errorMsg, checkInternet) {
-            showMessage(checkInternet
-                        ? qsTr("Could not install the game. Please check your internet connection and try again.")
-                          + ZivivodeManager.lang.emptyString
-                        : qsTr("Game installation failed with error\n%1\nPlease, try again.").arg(errorMsg)
-                          + ZivivodeManager.lang.emptyString)
+        function onLoadingFinished() {
+            _stateAfterLoad()
+            // The build just installed may already have an update: the page asks, as on entering
+            // it, before it offers PLAY.
+            if ((gameWindowState === "play" || gameWindowState === "maintenance") && !ZivivodeManager.haveServerAnswerFile())
+                checkUpdates()
+        }
+        function onLoadingFailed(errorMsg, checkInternet, repairAdvised) {
+            if (checkInternet)
+                showMessage(qsTr("Could not install the game. Please check your internet connection and try again.")
+                            + ZivivodeManager.lang.emptyString)
+            else if (repairAdvised)
+                showMessage(qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
+                            + ZivivodeManager.lang.emptyString)
+            else
+                showMessage(qsTr("Game installation failed with error\n%1\nPlease, try again.").arg(errorMsg)
+                            + ZivivodeManager.lang.emptyString)
             _stateAfterLoad()
         }
         function onCheckUpdatesFailed() {

@@ -36,7 +36,10 @@ FolderStep makeFolders(const QString &root, const QString &relativeFolder)
         if (::lstat(encoded(current).constData(), &st) == 0) {
             if (S_ISDIR(st.st_mode))
                 continue;
-            return S_ISLNK(st.st_mode) ? FolderStep::Unsafe : FolderStep::Failed;
+            if (S_ISLNK(st.st_mode))
+                return FolderStep::Unsafe;
+            errno = ENOTDIR;
+            return FolderStep::Failed;
         }
         if (errno != ENOENT)
             return FolderStep::Failed;
@@ -95,22 +98,30 @@ HRESULT ExtractCallback::SetCompleted(quint64 completed)
     return S_OK;
 }
 
+HRESULT ExtractCallback::abort(const QString &reason)
+{
+    qCWarning(lcLib7z).noquote() << reason;
+    if (m_progress)
+        m_progress->onProblem(reason);
+    return E_ABORT;
+}
+
 HRESULT ExtractCallback::createFolders(const QString &relativeFolder)
 {
     const QString root = m_outDir.left(m_outDir.size() - 1);
+    const QString folder = QFileInfo(m_outDir + relativeFolder).absoluteFilePath();
+    QString reason;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const FolderStep step = makeFolders(root, relativeFolder);
         if (step == FolderStep::Done)
             return S_OK;
-        if (step == FolderStep::Unsafe) {
-            qCWarning(lcLib7z) << "Unsafe path in archive (a link on the way): " << m_itemPath;
-            return E_ABORT;
-        }
-        qCWarning(lcLib7z) << "Can't create directory " << QFileInfo(m_outDir + relativeFolder).absoluteFilePath()
-                           << " try " << attempt;
+        if (step == FolderStep::Unsafe)
+            return abort(QStringLiteral("Unsafe path in archive (a link on the way): ") + m_itemPath);
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        qCWarning(lcLib7z) << "Can't create directory " << folder << " try " << attempt;
         ::usleep(3000);
     }
-    return E_ABORT;
+    return abort(QStringLiteral("Can't create the folder %1: %2").arg(folder, reason));
 }
 
 HRESULT ExtractCallback::createLink(const ArchiveItem &item)
@@ -205,10 +216,8 @@ HRESULT ExtractCallback::GetStream(quint32 index, const ArchiveItem &item,
 
     removeLink(fullPath);
     auto stream = std::make_shared<QIODeviceOutStream>(m_progress);
-    if (!stream->open(fullPath)) {
-        qCWarning(lcLib7z) << "Can not open output file" << fullPath;
-        return E_ABORT;
-    }
+    if (!stream->open(fullPath))
+        return abort(QStringLiteral("Can't write the file %1").arg(fullPath));
     m_outStream = stream;
     if (outStream)
         *outStream = stream;

@@ -57,6 +57,8 @@ public:
 private:
     HRESULT createFolders(const QString &relativeFolder);
     HRESULT createLink(const ArchiveItem &item);
+    // Logs why the extraction stops, tells the progress receiver, and gives E_ABORT.
+    HRESULT abort(const QString &reason);
 
     ProgressCB *m_progress = nullptr;
     QString m_outDir;      // with a trailing separator

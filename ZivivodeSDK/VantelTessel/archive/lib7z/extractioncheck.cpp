@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,6 +153,8 @@ bool ExtractionCheck::add(const ArchiveItem &item)
         if (folder.kind == Kind::Link) {
             return refuse(QStringLiteral("Unsafe path in archive: %1 (through the link %2)").arg(item.path, key(prefix)));
         }
+        if (folder.kind == Kind::File && !folder.fresh)
+            m_replacedFiles.append(key(prefix));
         if (folder.kind != Kind::Directory)
             set(prefix, Kind::Directory);
     }
@@ -159,6 +164,8 @@ bool ExtractionCheck::add(const ArchiveItem &item)
     case ArchiveItem::Kind::Directory:
         if (current.kind == Kind::Link)
             return refuse(QStringLiteral("Unsafe path in archive: %1 (a folder in place of a link)").arg(item.path));
+        if (current.kind == Kind::File && !current.fresh)
+            m_replacedFiles.append(relative);
         set(parts, Kind::Directory);
         return true;
     case ArchiveItem::Kind::SymbolicLink:
@@ -214,6 +221,19 @@ bool ExtractionCheck::finish()
         const auto link = left.constFind(path);
         if (link != left.cend() && !linkResolvesInside(path.split(QLatin1Char('/')), *link))
             return refuse(QStringLiteral("Unsafe link in archive: %1 -> %2").arg(path, *link));
+    }
+    return true;
+}
+
+bool ExtractionCheck::removeReplaced(QString *problem) const
+{
+    for (const QString &path : m_replacedLinks + m_replacedFiles) {
+        const QString full = m_root + QLatin1Char('/') + path;
+        if (::unlink(QFile::encodeName(full).constData()) != 0 && errno != ENOENT) {
+            *problem = QStringLiteral("Can't remove %1 to put the archive's item in its place: %2")
+                           .arg(full, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
     }
     return true;
 }

@@ -19,6 +19,8 @@ namespace Lib7z {
 //   following links (the archive's and those already on disk) in order, never climbing above
 //   the folder; absolute link targets are refused;
 // - a hard link names a regular file of the folder, reached without passing through a link.
+// A file already in the folder where the archive has a folder (the build turned a file into a
+// folder of the same name) is replaced by that folder, as a link in the archive's way is.
 class VANTELTESSEL_EXPORT ExtractionCheck
 {
 public:
@@ -36,6 +38,11 @@ public:
     QHash<QString, QString> links() const;
     // Links already in the folder that items of the archive take the place of.
     QStringList replacedLinks() const { return m_replacedLinks; }
+    // Files already in the folder that folders of the archive take the place of.
+    QStringList replacedFiles() const { return m_replacedFiles; }
+    // Removes those links and files, so that nothing is written through them and the folders can
+    // be made; false, with `problem` naming the path, when one cannot be removed.
+    bool removeReplaced(QString *problem) const;
 
 private:
     enum class Kind { Missing, Directory, File, Link };
@@ -61,6 +68,7 @@ private:
     QHash<QString, Node> m_nodes; // relative path -> what extraction leaves there so far
     QStringList m_linkPaths;      // links the archive creates, in archive order
     QStringList m_replacedLinks;
+    QStringList m_replacedFiles;
     QString m_problem;
 };
 

@@ -6,6 +6,7 @@
 #include "archive/lib7z/extractioncheck.h"
 #include "archive/lib7z/inmultivolstream.h"
 #include "archive/lib7z/lib7zlog.h"
+#include "archive/lib7z/progresscb.h"
 #include "archive/lib7z/qiodeviceinstream.h"
 
 #include <QDir>
@@ -167,8 +168,15 @@ bool extractOrList(ProgressCB *progress, QIODevice *device, const QStringList *v
         // Every item is checked before anything is written.
         ExtractionCheck check(QDir(outDir).absolutePath());
         const HRESULT checked = reader.Check(&check);
-        if (checked != S_OK) {
-            qCWarning(lcLib7z).noquote() << (checked == E_ABORT ? check.problem() : QStringLiteral("Headers Error"));
+        QString problem;
+        if (checked != S_OK)
+            problem = checked == E_ABORT ? check.problem() : QStringLiteral("Headers Error");
+        else
+            check.removeReplaced(&problem);
+        if (!problem.isEmpty()) {
+            qCWarning(lcLib7z).noquote() << problem;
+            if (progress)
+                progress->onProblem(problem);
             return false;
         }
         // The callback applies the folder times when it goes, after every file is written.

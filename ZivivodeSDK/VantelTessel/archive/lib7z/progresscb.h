@@ -20,4 +20,6 @@ public:
     virtual bool onFileLocked(const QString &path, const QList<Lib7z::LockHolder> &holders) = 0;
     // A write failed for lack of space. true: try again; false: give up.
     virtual bool onNoDiskSpace(const QString &path) = 0;
+    // Why the extraction is about to fail, naming the item or path (called before it gives up).
+    virtual void onProblem(const QString &text);
 };
