@@ -4,37 +4,37 @@
 <context>
     <name>DataSizeFormat</name>
     <message>
-        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16" />
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
         <source>%1 bytes</source>
         <translation>%1 بايت</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 kB</source>
         <translation>%1 كيلوبايت</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 MB</source>
         <translation>%1 ميغابايت</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 GB</source>
         <translation>%1 غيغابايت</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 TB</source>
         <translation>%1 تيرابايت</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 PB</source>
         <translation>%1 بيتابايت</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 EB</source>
         <translation>%1 إكسابايت</translation>
     </message>
@@ -42,7 +42,7 @@
 <context>
     <name>HttpApiRequester</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153" />
+        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>
         <source>Authorization required!</source>
         <translation>يلزم التفويض!</translation>
     </message>
@@ -50,12 +50,12 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306" />
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Another instance of Zivivode client already exist!</source>
         <translation>هناك نسخة أخرى من عميل Zivivode قيد التشغيل بالفعل!</translation>
     </message>
@@ -63,29 +63,29 @@
 <context>
     <name>PathController</name>
     <message>
-        <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123" />
-        <location line="+23" />
+        <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123"/>
+        <location line="+23"/>
         <source>The folder %1 cannot be written to.</source>
         <translation>لا يمكن الكتابة في المجلد %1.</translation>
     </message>
     <message>
-        <location line="-19" />
-        <location line="+15" />
+        <location line="-19"/>
+        <location line="+15"/>
         <source>The folder %1 could not be given to you: %2</source>
         <translation>تعذّر نقل ملكية المجلد %1 إليك: %2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The folder %1 cannot be written to, and it could not be given to you: %2</source>
         <translation>لا يمكن الكتابة في المجلد %1، وتعذّر نقل ملكيته إليك: %2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The folder %1 could not be made: %2</source>
         <translation>تعذّر إنشاء المجلد %1: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The folder %1 could not be made.</source>
         <translation>تعذّر إنشاء المجلد %1.</translation>
     </message>
@@ -93,51 +93,51 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>عنوان غير مدعوم %1: يمكن التحميل عبر http وhttps فقط</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+12" />
-        <source>Can't open %1</source>
+        <location line="+8"/>
+        <location line="+12"/>
+        <source>Can&apos;t open %1</source>
         <translation>تعذّر فتح %1</translation>
     </message>
     <message>
-        <location line="+267" />
+        <location line="+267"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>لم يُكتب سوى جزء من البيانات (هل القرص ممتلئ؟)</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Can't write %1: %2</source>
+        <location line="+7"/>
+        <source>Can&apos;t write %1: %2</source>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
-        <location line="+39" />
-        <source>Can't rename %1 to %2: %3</source>
+        <location line="+39"/>
+        <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>تعذّرت إعادة تسمية %1 إلى %2: %3</translation>
     </message>
 </context>
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+50" />
-        <source>Can't start download. %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <source>Can&apos;t start download. %1</source>
         <translation>تعذّر بدء التنزيل. %1</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't start download. Destination dir is undefined</source>
+        <location line="+5"/>
+        <source>Can&apos;t start download. Destination dir is undefined</source>
         <translation>تعذّر بدء التنزيل. لم يُحدَّد مجلد الوجهة</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+103"/>
         <source>Download of %1 failed: %2</source>
         <translation>فشل تنزيل %1: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>network error url = %1 code = %2</source>
         <translation>خطأ في الشبكة، العنوان = %1، الرمز = %2</translation>
     </message>
@@ -145,18 +145,18 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74" />
-        <source>Can't extract. %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
+        <source>Can&apos;t extract. %1</source>
         <translation>تعذّر فك الضغط. %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Error, file %1 is not founded</source>
         <translation>خطأ: لم يُعثر على الملف %1</translation>
     </message>
     <message>
-        <location line="+49" />
-        <location line="+119" />
+        <location line="+49"/>
+        <location line="+119"/>
         <source>Unpacking error, details in logs.</source>
         <translation>خطأ في فك الضغط، التفاصيل في السجل.</translation>
     </message>
@@ -164,12 +164,12 @@
 <context>
     <name>Vantel::Extractor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/extractors/extractor.cpp" line="+48" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/extractors/extractor.cpp" line="+48"/>
         <source>TAR BZ2 not supported </source>
         <translation>تنسيق TAR BZ2 غير مدعوم </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>BZ2 not supported </source>
         <translation>تنسيق BZ2 غير مدعوم </translation>
     </message>
@@ -177,27 +177,27 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
         <source>Refused to run %1: %2</source>
         <translation>رُفض تشغيل %1: %2</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+28"/>
         <source>Failed to start %1</source>
         <translation>تعذّر تشغيل %1</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+19"/>
         <source>The installer %1 ended with code %2</source>
         <translation>انتهى برنامج التثبيت %1 بالرمز %2</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="-58"/>
         <source>it has changed since the launcher installed it</source>
         <translation>تغيّر الملف منذ أن ثبّته المشغّل</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>لم يثبّت المشغّل هذا الملف لهذه اللعبة</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+94" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+105"/>
         <source>Error on apply patch step</source>
         <translation>خطأ في أثناء تطبيق التصحيح</translation>
     </message>
@@ -213,27 +213,27 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>فشل التنزيل: لا يوجد عنوان بديل</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't start download. %1</source>
+        <location line="+5"/>
+        <source>Can&apos;t start download. %1</source>
         <translation>تعذّر بدء التنزيل. %1</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Failed upload %1 from %2. File is not exist</source>
         <translation>تعذّر جلب %1 من %2. الملف غير موجود</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Download of %1 failed: %2</source>
         <translation>فشل تنزيل %1: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>network error url = %1 code = %2</source>
         <translation>خطأ في الشبكة، العنوان = %1، الرمز = %2</translation>
     </message>
@@ -241,17 +241,17 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143" />
-        <source>can't parse launch reply: %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <source>can&apos;t parse launch reply: %1</source>
         <translation>تعذّرت قراءة رد الخادم: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>request error %1: %2</source>
         <translation>خطأ في الطلب %1: %2</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>no actions in response</source>
         <translation>لا توجد إجراءات في الرد</translation>
     </message>
@@ -259,34 +259,34 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148" />
-        <source>Can't open server answer file %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <source>Can&apos;t open server answer file %1</source>
         <translation>تعذّر فتح ملف رد الخادم %1</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>تعذّر إنشاء مجلد اللعبة</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Could not to create folder for temp files</source>
         <translation>تعذّر إنشاء مجلد الملفات المؤقتة</translation>
     </message>
     <message>
-        <location line="+334" />
-        <source>The update service's answer installs nothing into the game folder</source>
+        <location line="+335"/>
+        <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>استجابة خدمة التحديث لا تثبّت أي شيء في مجلد اللعبة</translation>
     </message>
 </context>
 <context>
     <name>Vantel::VerifyAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46" />
-        <location line="+16" />
-        <location line="+5" />
-        <location line="+14" />
-        <location line="+5" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46"/>
+        <location line="+16"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+5"/>
         <source>Error on verify files step</source>
         <translation>خطأ في أثناء التحقق من الملفات</translation>
     </message>
@@ -294,15 +294,15 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38" />
-        <source>Can't write the version file %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <source>Can&apos;t write the version file %1</source>
         <translation>تعذّرت كتابة ملف الإصدار %1</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::AbstactOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172"/>
         <source>Token is invalid</source>
         <translation>الرمز المميز غير صالح</translation>
     </message>
@@ -310,28 +310,28 @@
 <context>
     <name>VantelSDK::AbstractSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63"/>
         <source>Session timeout. Please, login again.</source>
         <translation>انتهت مهلة الجلسة. يُرجى تسجيل الدخول مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+42" />
+        <location line="+10"/>
+        <location line="+42"/>
         <source>Signed out</source>
         <translation>تم تسجيل الخروج</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Failed load Vantel Login settings</source>
         <translation>تعذّر تحميل إعدادات Vantel Login</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>تعذّر الاتصال بالخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The sign-in service is not available right now. Please try again later.</source>
         <translation>خدمة تسجيل الدخول غير متاحة حاليًا. يُرجى المحاولة مرة أخرى لاحقًا.</translation>
     </message>
@@ -339,12 +339,12 @@
 <context>
     <name>VantelSDK::AuthManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
         <source>This computer cannot remember your account: its keyring is locked or not available.</source>
         <translation>لا يستطيع هذا الحاسوب تذكّر حسابك: حلقة المفاتيح مقفلة أو غير متاحة.</translation>
     </message>
     <message>
-        <location line="+454" />
+        <location line="+454"/>
         <source>Could not sign in with the one-time password: OAuth 2.0 sign-in is not enabled for this launcher.</source>
         <translation>تعذّر تسجيل الدخول بكلمة المرور لمرة واحدة: تسجيل الدخول عبر OAuth 2.0 غير مفعّل لهذا المشغّل.</translation>
     </message>
@@ -352,80 +352,80 @@
 <context>
     <name>VantelSDK::Commerce</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCommerce/commerce/commerce.cpp" line="+209" />
-        <location line="+18" />
+        <location filename="../../../ZivivodeSDK/VantelCommerce/commerce/commerce.cpp" line="+209"/>
+        <location line="+18"/>
         <source>Error code: %1. Reason: %2</source>
         <translation>رمز الخطأ: %1. السبب: %2</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Operation timed out</source>
         <translation>انتهت مهلة العملية</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The signed-in user changed before the answer arrived.</source>
         <translation>تغيّر المستخدم المسجّل قبل وصول الرد.</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+123"/>
         <source>Failed receive store token.</source>
         <translation>تعذّر الحصول على رمز المتجر.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Failed receive store token. Error: %1</source>
         <translation>تعذّر الحصول على رمز المتجر. الخطأ: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unknown error</source>
         <translation>خطأ غير معروف</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Failed receive game token.</source>
         <translation>تعذّر الحصول على رمز اللعبة.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Failed receive game token. Detailed: %1</source>
         <translation>تعذّر الحصول على رمز اللعبة. التفاصيل: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unknow error</source>
         <translation>خطأ غير معروف</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+18" />
+        <location line="+20"/>
+        <location line="+18"/>
         <source>Failed receive purchase token.</source>
         <translation>تعذّر الحصول على رمز الشراء.</translation>
     </message>
     <message>
-        <location line="-18" />
+        <location line="-18"/>
         <source>Failed receive purchase token. Error: %1</source>
         <translation>تعذّر الحصول على رمز الشراء. الخطأ: %1</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Failed receive purchase token. Detailed: %1</source>
         <translation>تعذّر الحصول على رمز الشراء. التفاصيل: %1</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+15" />
+        <location line="+20"/>
+        <location line="+15"/>
         <source>Failed receive virtual items list.</source>
         <translation>تعذّر الحصول على قائمة العناصر الافتراضية.</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-15"/>
         <source>Failed receive virtual items list. Error: %1</source>
         <translation>تعذّر الحصول على قائمة العناصر الافتراضية. الخطأ: %1</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>Failed receive access information.</source>
         <translation>تعذّر الحصول على معلومات الوصول.</translation>
     </message>
@@ -433,22 +433,22 @@
 <context>
     <name>VantelSDK::ConfigManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/config/configmanager.cpp" line="+120" />
-        <source>File config.json isn't exist. Zivivode will be closed.</source>
+        <location filename="../../../ZivivodeSDK/VantelCore/config/configmanager.cpp" line="+120"/>
+        <source>File config.json isn&apos;t exist. Zivivode will be closed.</source>
         <translation>الملف config.json غير موجود. سيُغلق Zivivode.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>File config.json is corrupted. Zivivode will be closed.</source>
         <translation>الملف config.json تالف. سيُغلق Zivivode.</translation>
     </message>
     <message>
-        <location line="+84" />
-        <source>File local_theme.json isn't exist. Zivivode will be closed.</source>
+        <location line="+84"/>
+        <source>File local_theme.json isn&apos;t exist. Zivivode will be closed.</source>
         <translation>الملف local_theme.json غير موجود. سيُغلق Zivivode.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>File local_theme.json is corrupted. Zivivode will be closed.</source>
         <translation>الملف local_theme.json تالف. سيُغلق Zivivode.</translation>
     </message>
@@ -456,17 +456,17 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121"/>
         <source>Dravo launcher is not executed</source>
         <translation>مشغّل Dravo غير مُشغَّل</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>Login failed. Can't get login information.</source>
+        <location line="+16"/>
+        <source>Login failed. Can&apos;t get login information.</source>
         <translation>فشل تسجيل الدخول. تعذّر الحصول على بيانات الدخول.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Token is invalid</source>
         <translation>الرمز المميز غير صالح</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>VantelSDK::JwtLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/jwtloginsession.cpp" line="+29" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/jwtloginsession.cpp" line="+29"/>
         <source>Token is invalid</source>
         <translation>الرمز المميز غير صالح</translation>
     </message>
@@ -482,34 +482,34 @@
 <context>
     <name>VantelSDK::KeyRedeemer</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCommerce/redeem/keyredeemer.cpp" line="+65" />
+        <location filename="../../../ZivivodeSDK/VantelCommerce/redeem/keyredeemer.cpp" line="+65"/>
         <source>No packs in redeem info</source>
         <translation>لا توجد حزم في بيانات التفعيل</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Passed key is empty!</source>
         <translation>المفتاح المُدخل فارغ!</translation>
     </message>
     <message>
-        <location line="+36" />
-        <location line="+21" />
-        <location line="+13" />
+        <location line="+36"/>
+        <location line="+21"/>
+        <location line="+13"/>
         <source>Error: %1. Code: %2</source>
         <translation>خطأ: %1. الرمز: %2</translation>
     </message>
     <message>
-        <location line="-34" />
+        <location line="-34"/>
         <source>Operation timed out</source>
         <translation>انتهت مهلة العملية</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No error</source>
         <translation>لا يوجد خطأ</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>The signed-in user changed during the redemption</source>
         <translation>تغيّر المستخدم المسجّل أثناء التفعيل</translation>
     </message>
@@ -517,12 +517,12 @@
 <context>
     <name>VantelSDK::LoopbackRedirectWait</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61"/>
         <source>Network error</source>
         <translation>خطأ في الشبكة</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Authorization timeout</source>
         <translation>انتهت مهلة التفويض</translation>
     </message>
@@ -530,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+72" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+72"/>
         <source>Token is invalid</source>
         <translation>الرمز المميز غير صالح</translation>
     </message>
     <message>
-        <location line="-32" />
+        <location line="-32"/>
         <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
         <translation>لم يؤكّد Mail.ru حسابك. يُرجى تشغيل اللعبة مرة أخرى من عميل Mail.ru.</translation>
     </message>
@@ -543,12 +543,12 @@
 <context>
     <name>VantelSDK::PlayfabLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68"/>
         <source>Could not log in via the saved account.</source>
         <translation>تعذّر تسجيل الدخول بالحساب المحفوظ.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> Please use your email and password or log in via a social network.</source>
         <translation> يُرجى استخدام بريدك الإلكتروني وكلمة المرور أو تسجيل الدخول عبر شبكة اجتماعية.</translation>
     </message>
@@ -556,12 +556,12 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120"/>
         <source>Token is invalid</source>
         <translation>الرمز المميز غير صالح</translation>
     </message>
     <message>
-        <location line="-68" />
+        <location line="-68"/>
         <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
         <translation>لم يُقبل تسجيل الدخول عبر PlayFab. يُرجى تسجيل الدخول مرة أخرى.</translation>
     </message>
@@ -569,12 +569,12 @@
 <context>
     <name>VantelSDK::SocialNetworkOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63"/>
         <source>Social provider not chosen</source>
         <translation>لم تُختر شبكة اجتماعية</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>عنوان تسجيل الدخول مُخترَق</translation>
     </message>
@@ -582,12 +582,12 @@
 <context>
     <name>VantelSDK::SocialNetworkSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50"/>
         <source>Social provider not chosen</source>
         <translation>لم تُختر شبكة اجتماعية</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>Token is invalid</source>
         <translation>الرمز المميز غير صالح</translation>
     </message>
@@ -595,12 +595,12 @@
 <context>
     <name>VantelSDK::SteamOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamoauthsession.cpp" line="+68" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamoauthsession.cpp" line="+68"/>
         <source>Login url is compromised</source>
         <translation>عنوان تسجيل الدخول مُخترَق</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>JWT is invalid</source>
         <translation>رمز JWT غير صالح</translation>
     </message>
@@ -608,22 +608,22 @@
 <context>
     <name>VantelSDK::SteamSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/platform/steamticketrequest.cpp" line="+21" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/platform/steamticketrequest.cpp" line="+21"/>
         <source>Check Steam client started</source>
         <translation>تحقّق من أن برنامج Steam قيد التشغيل</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Check steam client is running</source>
         <translation>تحقّق من أن برنامج Steam يعمل</translation>
     </message>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamsession.cpp" line="+65" />
-        <source>Login failed. Can't get login information.</source>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamsession.cpp" line="+65"/>
+        <source>Login failed. Can&apos;t get login information.</source>
         <translation>فشل تسجيل الدخول. تعذّر الحصول على بيانات الدخول.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Token is invalid</source>
         <translation>الرمز المميز غير صالح</translation>
     </message>
@@ -631,26 +631,26 @@
 <context>
     <name>VantelSDK::VantelLoginOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87"/>
         <source>Could not log in via the saved account.
  Please use your email and password or log in via a social network.</source>
         <translation>تعذّر تسجيل الدخول بالحساب المحفوظ.
  يُرجى استخدام بريدك الإلكتروني وكلمة المرور أو تسجيل الدخول عبر شبكة اجتماعية.</translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+14" />
+        <location line="+30"/>
+        <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>اسم الدخول أو كلمة المرور غير صحيحة</translation>
     </message>
     <message>
-        <location line="-9" />
-        <location line="+43" />
+        <location line="-9"/>
+        <location line="+43"/>
         <source>Unexpected answer from the login service</source>
         <translation>رد غير متوقع من خدمة تسجيل الدخول</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>Login url is compromised</source>
         <translation>عنوان تسجيل الدخول مُخترَق</translation>
     </message>
@@ -658,20 +658,20 @@
 <context>
     <name>VantelSDK::VantelLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105"/>
         <source>Could not log in via the saved account.
  Please use your email andpassword or log in via a social network.</source>
         <translation>تعذّر تسجيل الدخول بالحساب المحفوظ.
  يُرجى استخدام بريدك الإلكتروني وكلمة المرور أو تسجيل الدخول عبر شبكة اجتماعية.</translation>
     </message>
     <message>
-        <location line="+52" />
-        <location line="+62" />
+        <location line="+52"/>
+        <location line="+62"/>
         <source>Unexpected answer from the login service</source>
         <translation>رد غير متوقع من خدمة تسجيل الدخول</translation>
     </message>
     <message>
-        <location line="-53" />
+        <location line="-53"/>
         <source>Login or password is incorrect</source>
         <translation>اسم الدخول أو كلمة المرور غير صحيحة</translation>
     </message>
@@ -679,49 +679,49 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484" />
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+485"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>تعذّر الاتصال بالخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+121"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>تعذّر الحصول على بيانات وصولك إلى الألعاب. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+119" />
+        <location line="+119"/>
         <source>Select a game first.</source>
         <translation>اختر لعبة أولًا.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Game installs and updates are turned off in this launcher.</source>
         <translation>تثبيت الألعاب وتحديثها متوقفان في هذا المشغّل.</translation>
     </message>
     <message>
-        <location line="+209" />
+        <location line="+213"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;المساحة على القرص غير كافية.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&lt;p&gt;%1 is available on %2 but %3 is required.&lt;/p&gt;</source>
         <translation>&lt;p&gt;المساحة المتاحة على %2 هي %1، لكن المطلوب %3.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Clear some space and try again.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;أفرغ بعض المساحة وحاول مرة أخرى.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271" />
+        <location line="+271"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>تعذّر العثور على الملف التنفيذي للعبة.
 يُرجى إصلاحها من الخيارات &gt; إصلاح.</translation>
     </message>
     <message>
-        <location line="+344" />
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>تعذّر فصل حساب الشبكة الاجتماعية هذا. يُرجى المحاولة مرة أخرى.</translation>
     </message>
@@ -729,24 +729,24 @@ Please repair it via Options &gt; Repair.</source>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333" />
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>تعذّر تحميل التحديث. يُرجى التحقق من اتصالك أو إعادة تثبيت Zivivode باستخدام برنامج التثبيت.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Cant extract archive with updates!</source>
         <translation>تعذّر فك ضغط أرشيف التحديثات!</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+64"/>
         <source>Could not extract the archive with updates. 
 Please try to disable your antivirus program or reinstall Zivivode from the installer.</source>
         <translation>تعذّر فك ضغط أرشيف التحديثات. 
 يُرجى تعطيل برنامج مكافحة الفيروسات أو إعادة تثبيت Zivivode باستخدام برنامج التثبيت.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>تعذّر بدء التحديث. يُرجى إعادة تثبيت Zivivode باستخدام برنامج التثبيت.</translation>
     </message>

@@ -4,37 +4,37 @@
 <context>
     <name>DataSizeFormat</name>
     <message>
-        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16" />
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
         <source>%1 bytes</source>
         <translation>%1 字节</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 kB</source>
         <translation>%1 KB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 PB</source>
         <translation>%1 PB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 EB</source>
         <translation>%1 EB</translation>
     </message>
@@ -42,7 +42,7 @@
 <context>
     <name>HttpApiRequester</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153" />
+        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>
         <source>Authorization required!</source>
         <translation>需要授权！</translation>
     </message>
@@ -50,12 +50,12 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306" />
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Another instance of Zivivode client already exist!</source>
         <translation>另一个 Zivivode 客户端实例已在运行！</translation>
     </message>
@@ -63,29 +63,29 @@
 <context>
     <name>PathController</name>
     <message>
-        <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123" />
-        <location line="+23" />
+        <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123"/>
+        <location line="+23"/>
         <source>The folder %1 cannot be written to.</source>
         <translation>无法写入文件夹 %1。</translation>
     </message>
     <message>
-        <location line="-19" />
-        <location line="+15" />
+        <location line="-19"/>
+        <location line="+15"/>
         <source>The folder %1 could not be given to you: %2</source>
         <translation>无法将文件夹 %1 的所有权转给您：%2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The folder %1 cannot be written to, and it could not be given to you: %2</source>
         <translation>无法写入文件夹 %1，也无法将其所有权转给您：%2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The folder %1 could not be made: %2</source>
         <translation>无法创建文件夹 %1：%2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The folder %1 could not be made.</source>
         <translation>无法创建文件夹 %1。</translation>
     </message>
@@ -93,51 +93,51 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>不支持的地址 %1：仅支持加载 http 和 https</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+12" />
-        <source>Can't open %1</source>
+        <location line="+8"/>
+        <location line="+12"/>
+        <source>Can&apos;t open %1</source>
         <translation>无法打开 %1</translation>
     </message>
     <message>
-        <location line="+267" />
+        <location line="+267"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>仅写入了部分数据（磁盘是否已满？）</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Can't write %1: %2</source>
+        <location line="+7"/>
+        <source>Can&apos;t write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location line="+39" />
-        <source>Can't rename %1 to %2: %3</source>
+        <location line="+39"/>
+        <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>无法将 %1 重命名为 %2：%3</translation>
     </message>
 </context>
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+50" />
-        <source>Can't start download. %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <source>Can&apos;t start download. %1</source>
         <translation>无法开始下载。%1</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't start download. Destination dir is undefined</source>
+        <location line="+5"/>
+        <source>Can&apos;t start download. Destination dir is undefined</source>
         <translation>无法开始下载。未指定目标文件夹</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+103"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 下载失败：%2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>network error url = %1 code = %2</source>
         <translation>网络错误：URL = %1，代码 = %2</translation>
     </message>
@@ -145,18 +145,18 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74" />
-        <source>Can't extract. %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
+        <source>Can&apos;t extract. %1</source>
         <translation>无法解压。%1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Error, file %1 is not founded</source>
         <translation>错误：找不到文件 %1</translation>
     </message>
     <message>
-        <location line="+49" />
-        <location line="+119" />
+        <location line="+49"/>
+        <location line="+119"/>
         <source>Unpacking error, details in logs.</source>
         <translation>解压出错，详细信息请查看日志。</translation>
     </message>
@@ -164,12 +164,12 @@
 <context>
     <name>Vantel::Extractor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/extractors/extractor.cpp" line="+48" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/extractors/extractor.cpp" line="+48"/>
         <source>TAR BZ2 not supported </source>
         <translation>不支持 TAR BZ2 </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>BZ2 not supported </source>
         <translation>不支持 BZ2 </translation>
     </message>
@@ -177,27 +177,27 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
         <source>Refused to run %1: %2</source>
         <translation>已拒绝运行 %1：%2</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+28"/>
         <source>Failed to start %1</source>
         <translation>无法启动 %1</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+19"/>
         <source>The installer %1 ended with code %2</source>
         <translation>安装程序 %1 已退出，代码为 %2</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="-58"/>
         <source>it has changed since the launcher installed it</source>
         <translation>该文件在启动器安装后已被更改</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>该文件不是启动器为此游戏安装的</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+94" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+105"/>
         <source>Error on apply patch step</source>
         <translation>应用补丁时出错</translation>
     </message>
@@ -213,27 +213,27 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>下载失败：备用 URL 为空</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't start download. %1</source>
+        <location line="+5"/>
+        <source>Can&apos;t start download. %1</source>
         <translation>无法开始下载。%1</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Failed upload %1 from %2. File is not exist</source>
         <translation>无法从 %2 获取 %1。文件不存在</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 下载失败：%2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>network error url = %1 code = %2</source>
         <translation>网络错误：URL = %1，代码 = %2</translation>
     </message>
@@ -241,17 +241,17 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143" />
-        <source>can't parse launch reply: %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <source>can&apos;t parse launch reply: %1</source>
         <translation>无法解析服务器的启动响应：%1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>request error %1: %2</source>
         <translation>请求错误 %1：%2</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>no actions in response</source>
         <translation>响应中没有任何操作</translation>
     </message>
@@ -259,34 +259,34 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148" />
-        <source>Can't open server answer file %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <source>Can&apos;t open server answer file %1</source>
         <translation>无法打开服务器响应文件 %1</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>无法创建游戏文件夹</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Could not to create folder for temp files</source>
         <translation>无法创建临时文件夹</translation>
     </message>
     <message>
-        <location line="+334" />
-        <source>The update service's answer installs nothing into the game folder</source>
+        <location line="+335"/>
+        <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新服务的响应没有向游戏文件夹安装任何内容</translation>
     </message>
 </context>
 <context>
     <name>Vantel::VerifyAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46" />
-        <location line="+16" />
-        <location line="+5" />
-        <location line="+14" />
-        <location line="+5" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46"/>
+        <location line="+16"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+5"/>
         <source>Error on verify files step</source>
         <translation>校验文件时出错</translation>
     </message>
@@ -294,15 +294,15 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38" />
-        <source>Can't write the version file %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <source>Can&apos;t write the version file %1</source>
         <translation>无法写入版本文件 %1</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::AbstactOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172"/>
         <source>Token is invalid</source>
         <translation>令牌无效</translation>
     </message>
@@ -310,28 +310,28 @@
 <context>
     <name>VantelSDK::AbstractSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63"/>
         <source>Session timeout. Please, login again.</source>
         <translation>会话已超时，请重新登录。</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+42" />
+        <location line="+10"/>
+        <location line="+42"/>
         <source>Signed out</source>
         <translation>已退出登录</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Failed load Vantel Login settings</source>
         <translation>无法加载 Vantel Login 设置</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>无法连接到服务器。请检查网络连接，然后重试。</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The sign-in service is not available right now. Please try again later.</source>
         <translation>登录服务当前不可用。请稍后重试。</translation>
     </message>
@@ -339,12 +339,12 @@
 <context>
     <name>VantelSDK::AuthManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
         <source>This computer cannot remember your account: its keyring is locked or not available.</source>
         <translation>此电脑无法记住你的账号：密钥环已锁定或不可用。</translation>
     </message>
     <message>
-        <location line="+454" />
+        <location line="+454"/>
         <source>Could not sign in with the one-time password: OAuth 2.0 sign-in is not enabled for this launcher.</source>
         <translation>无法使用一次性密码登录：此启动器未启用 OAuth 2.0 登录。</translation>
     </message>
@@ -352,80 +352,80 @@
 <context>
     <name>VantelSDK::Commerce</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCommerce/commerce/commerce.cpp" line="+209" />
-        <location line="+18" />
+        <location filename="../../../ZivivodeSDK/VantelCommerce/commerce/commerce.cpp" line="+209"/>
+        <location line="+18"/>
         <source>Error code: %1. Reason: %2</source>
         <translation>错误代码：%1。原因：%2</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Operation timed out</source>
         <translation>操作超时</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The signed-in user changed before the answer arrived.</source>
         <translation>在收到响应之前，已登录的用户发生了变更。</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+123"/>
         <source>Failed receive store token.</source>
         <translation>无法获取商店令牌。</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Failed receive store token. Error: %1</source>
         <translation>无法获取商店令牌。错误：%1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unknown error</source>
         <translation>未知错误</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Failed receive game token.</source>
         <translation>无法获取游戏令牌。</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Failed receive game token. Detailed: %1</source>
         <translation>无法获取游戏令牌。详细信息：%1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unknow error</source>
         <translation>未知错误</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+18" />
+        <location line="+20"/>
+        <location line="+18"/>
         <source>Failed receive purchase token.</source>
         <translation>无法获取购买令牌。</translation>
     </message>
     <message>
-        <location line="-18" />
+        <location line="-18"/>
         <source>Failed receive purchase token. Error: %1</source>
         <translation>无法获取购买令牌。错误：%1</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Failed receive purchase token. Detailed: %1</source>
         <translation>无法获取购买令牌。详细信息：%1</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+15" />
+        <location line="+20"/>
+        <location line="+15"/>
         <source>Failed receive virtual items list.</source>
         <translation>无法获取虚拟物品列表。</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-15"/>
         <source>Failed receive virtual items list. Error: %1</source>
         <translation>无法获取虚拟物品列表。错误：%1</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>Failed receive access information.</source>
         <translation>无法获取访问信息。</translation>
     </message>
@@ -433,22 +433,22 @@
 <context>
     <name>VantelSDK::ConfigManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/config/configmanager.cpp" line="+120" />
-        <source>File config.json isn't exist. Zivivode will be closed.</source>
+        <location filename="../../../ZivivodeSDK/VantelCore/config/configmanager.cpp" line="+120"/>
+        <source>File config.json isn&apos;t exist. Zivivode will be closed.</source>
         <translation>文件 config.json 不存在。Zivivode 即将关闭。</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>File config.json is corrupted. Zivivode will be closed.</source>
         <translation>文件 config.json 已损坏。Zivivode 即将关闭。</translation>
     </message>
     <message>
-        <location line="+84" />
-        <source>File local_theme.json isn't exist. Zivivode will be closed.</source>
+        <location line="+84"/>
+        <source>File local_theme.json isn&apos;t exist. Zivivode will be closed.</source>
         <translation>文件 local_theme.json 不存在。Zivivode 即将关闭。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>File local_theme.json is corrupted. Zivivode will be closed.</source>
         <translation>文件 local_theme.json 已损坏。Zivivode 即将关闭。</translation>
     </message>
@@ -456,17 +456,17 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121"/>
         <source>Dravo launcher is not executed</source>
         <translation>Dravo 启动器未运行</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>Login failed. Can't get login information.</source>
+        <location line="+16"/>
+        <source>Login failed. Can&apos;t get login information.</source>
         <translation>登录失败。无法获取登录信息。</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Token is invalid</source>
         <translation>令牌无效</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>VantelSDK::JwtLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/jwtloginsession.cpp" line="+29" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/jwtloginsession.cpp" line="+29"/>
         <source>Token is invalid</source>
         <translation>令牌无效</translation>
     </message>
@@ -482,34 +482,34 @@
 <context>
     <name>VantelSDK::KeyRedeemer</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCommerce/redeem/keyredeemer.cpp" line="+65" />
+        <location filename="../../../ZivivodeSDK/VantelCommerce/redeem/keyredeemer.cpp" line="+65"/>
         <source>No packs in redeem info</source>
         <translation>兑换信息中没有游戏包</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Passed key is empty!</source>
         <translation>激活码为空！</translation>
     </message>
     <message>
-        <location line="+36" />
-        <location line="+21" />
-        <location line="+13" />
+        <location line="+36"/>
+        <location line="+21"/>
+        <location line="+13"/>
         <source>Error: %1. Code: %2</source>
         <translation>错误：%1。代码：%2</translation>
     </message>
     <message>
-        <location line="-34" />
+        <location line="-34"/>
         <source>Operation timed out</source>
         <translation>操作超时</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No error</source>
         <translation>无错误</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>The signed-in user changed during the redemption</source>
         <translation>兑换过程中已登录的用户发生了变更</translation>
     </message>
@@ -517,12 +517,12 @@
 <context>
     <name>VantelSDK::LoopbackRedirectWait</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61"/>
         <source>Network error</source>
         <translation>网络错误</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Authorization timeout</source>
         <translation>授权超时</translation>
     </message>
@@ -530,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+72" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+72"/>
         <source>Token is invalid</source>
         <translation>令牌无效</translation>
     </message>
     <message>
-        <location line="-32" />
+        <location line="-32"/>
         <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
         <translation>Mail.ru 未能确认您的账号。请从您的 Mail.ru 客户端重新启动游戏。</translation>
     </message>
@@ -543,12 +543,12 @@
 <context>
     <name>VantelSDK::PlayfabLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68"/>
         <source>Could not log in via the saved account.</source>
         <translation>无法使用已保存的账号登录。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> Please use your email and password or log in via a social network.</source>
         <translation> 请使用邮箱和密码登录，或通过社交账号登录。</translation>
     </message>
@@ -556,12 +556,12 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120"/>
         <source>Token is invalid</source>
         <translation>令牌无效</translation>
     </message>
     <message>
-        <location line="-68" />
+        <location line="-68"/>
         <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
         <translation>通过 PlayFab 登录未被接受。请重新登录。</translation>
     </message>
@@ -569,12 +569,12 @@
 <context>
     <name>VantelSDK::SocialNetworkOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63"/>
         <source>Social provider not chosen</source>
         <translation>未选择社交平台</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>登录 URL 已被篡改</translation>
     </message>
@@ -582,12 +582,12 @@
 <context>
     <name>VantelSDK::SocialNetworkSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50"/>
         <source>Social provider not chosen</source>
         <translation>未选择社交平台</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>Token is invalid</source>
         <translation>令牌无效</translation>
     </message>
@@ -595,12 +595,12 @@
 <context>
     <name>VantelSDK::SteamOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamoauthsession.cpp" line="+68" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamoauthsession.cpp" line="+68"/>
         <source>Login url is compromised</source>
         <translation>登录 URL 已被篡改</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>JWT is invalid</source>
         <translation>JWT 无效</translation>
     </message>
@@ -608,22 +608,22 @@
 <context>
     <name>VantelSDK::SteamSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/platform/steamticketrequest.cpp" line="+21" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/platform/steamticketrequest.cpp" line="+21"/>
         <source>Check Steam client started</source>
         <translation>请确认 Steam 客户端已启动</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Check steam client is running</source>
         <translation>请确认 Steam 客户端正在运行</translation>
     </message>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamsession.cpp" line="+65" />
-        <source>Login failed. Can't get login information.</source>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamsession.cpp" line="+65"/>
+        <source>Login failed. Can&apos;t get login information.</source>
         <translation>登录失败。无法获取登录信息。</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Token is invalid</source>
         <translation>令牌无效</translation>
     </message>
@@ -631,26 +631,26 @@
 <context>
     <name>VantelSDK::VantelLoginOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87"/>
         <source>Could not log in via the saved account.
  Please use your email and password or log in via a social network.</source>
         <translation>无法使用已保存的账号登录。
 请使用邮箱和密码登录，或通过社交账号登录。</translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+14" />
+        <location line="+30"/>
+        <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>账号或密码错误</translation>
     </message>
     <message>
-        <location line="-9" />
-        <location line="+43" />
+        <location line="-9"/>
+        <location line="+43"/>
         <source>Unexpected answer from the login service</source>
         <translation>登录服务返回了意外的响应</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>Login url is compromised</source>
         <translation>登录 URL 已被篡改</translation>
     </message>
@@ -658,20 +658,20 @@
 <context>
     <name>VantelSDK::VantelLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105"/>
         <source>Could not log in via the saved account.
  Please use your email andpassword or log in via a social network.</source>
         <translation>无法使用已保存的账号登录。
 请使用邮箱和密码登录，或通过社交账号登录。</translation>
     </message>
     <message>
-        <location line="+52" />
-        <location line="+62" />
+        <location line="+52"/>
+        <location line="+62"/>
         <source>Unexpected answer from the login service</source>
         <translation>登录服务返回了意外的响应</translation>
     </message>
     <message>
-        <location line="-53" />
+        <location line="-53"/>
         <source>Login or password is incorrect</source>
         <translation>账号或密码错误</translation>
     </message>
@@ -679,49 +679,49 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484" />
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+485"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>无法连接到服务器。请检查网络连接，然后重试。</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+121"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>无法获取游戏访问信息。请重试。</translation>
     </message>
     <message>
-        <location line="+119" />
+        <location line="+119"/>
         <source>Select a game first.</source>
         <translation>请先选择游戏。</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Game installs and updates are turned off in this launcher.</source>
         <translation>此启动器已关闭游戏安装和更新。</translation>
     </message>
     <message>
-        <location line="+209" />
+        <location line="+213"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;磁盘空间不足。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&lt;p&gt;%1 is available on %2 but %3 is required.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%2 上的可用空间为 %1，但需要 %3。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Clear some space and try again.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;请释放一些空间后重试。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271" />
+        <location line="+271"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>找不到游戏的可执行文件。
 请通过“选项 &gt; 修复”修复游戏。</translation>
     </message>
     <message>
-        <location line="+344" />
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>无法解绑此社交账号。请重试。</translation>
     </message>
@@ -729,24 +729,24 @@ Please repair it via Options &gt; Repair.</source>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333" />
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>无法加载更新。请检查网络连接，或使用安装程序重新安装 Zivivode。</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Cant extract archive with updates!</source>
         <translation>无法解压更新压缩包！</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+64"/>
         <source>Could not extract the archive with updates. 
 Please try to disable your antivirus program or reinstall Zivivode from the installer.</source>
         <translation>无法解压更新压缩包。
 请尝试禁用杀毒软件，或使用安装程序重新安装 Zivivode。</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>无法启动更新。请尝试使用安装程序重新安装 Zivivode。</translation>
     </message>

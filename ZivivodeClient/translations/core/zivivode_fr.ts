@@ -4,88 +4,88 @@
 <context>
     <name>DataSizeFormat</name>
     <message>
-        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16" />
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
         <source>%1 bytes</source>
-        <translation>%1 octets</translation>
+        <translation>%1&#xa0;octets</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 kB</source>
-        <translation>%1 Ko</translation>
+        <translation>%1&#xa0;Ko</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 MB</source>
-        <translation>%1 Mo</translation>
+        <translation>%1&#xa0;Mo</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 GB</source>
-        <translation>%1 Go</translation>
+        <translation>%1&#xa0;Go</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 TB</source>
-        <translation>%1 To</translation>
+        <translation>%1&#xa0;To</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 PB</source>
-        <translation>%1 Po</translation>
+        <translation>%1&#xa0;Po</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 EB</source>
-        <translation>%1 Eo</translation>
+        <translation>%1&#xa0;Eo</translation>
     </message>
 </context>
 <context>
     <name>HttpApiRequester</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153" />
+        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>
         <source>Authorization required!</source>
-        <translation>Autorisation requise !</translation>
+        <translation>Autorisation requise&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306" />
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Another instance of Zivivode client already exist!</source>
-        <translation>Une autre instance du client Zivivode est déjà en cours d'exécution !</translation>
+        <translation>Une autre instance du client Zivivode est déjà en cours d&apos;exécution&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>PathController</name>
     <message>
-        <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123" />
-        <location line="+23" />
+        <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123"/>
+        <location line="+23"/>
         <source>The folder %1 cannot be written to.</source>
-        <translation>Impossible d'écrire dans le dossier %1.</translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1.</translation>
     </message>
     <message>
-        <location line="-19" />
-        <location line="+15" />
+        <location line="-19"/>
+        <location line="+15"/>
         <source>The folder %1 could not be given to you: %2</source>
-        <translation>Le dossier %1 n'a pas pu vous être attribué : %2</translation>
+        <translation>Le dossier %1 n&apos;a pas pu vous être attribué&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The folder %1 cannot be written to, and it could not be given to you: %2</source>
-        <translation>Impossible d'écrire dans le dossier %1, et il n'a pas pu vous être attribué : %2</translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1, et il n&apos;a pas pu vous être attribué&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The folder %1 could not be made: %2</source>
-        <translation>Impossible de créer le dossier %1 : %2</translation>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The folder %1 could not be made.</source>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
@@ -93,51 +93,51 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
         <source>Unsupported address %1: only http and https are loaded</source>
-        <translation>Adresse non prise en charge %1 : seuls http et https sont acceptés</translation>
+        <translation>Adresse non prise en charge %1&#xa0;: seuls http et https sont acceptés</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+12" />
-        <source>Can't open %1</source>
-        <translation>Impossible d'ouvrir %1</translation>
+        <location line="+8"/>
+        <location line="+12"/>
+        <source>Can&apos;t open %1</source>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
-        <location line="+267" />
+        <location line="+267"/>
         <source>only part of the data could be written (is the disk full?)</source>
-        <translation>seule une partie des données a pu être écrite (le disque est-il plein ?)</translation>
+        <translation>seule une partie des données a pu être écrite (le disque est-il plein&#xa0;?)</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Can't write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <location line="+7"/>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+39" />
-        <source>Can't rename %1 to %2: %3</source>
-        <translation>Impossible de renommer %1 en %2 : %3</translation>
+        <location line="+39"/>
+        <source>Can&apos;t rename %1 to %2: %3</source>
+        <translation>Impossible de renommer %1 en %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+50" />
-        <source>Can't start download. %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <source>Can&apos;t start download. %1</source>
         <translation>Impossible de démarrer le téléchargement. %1</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't start download. Destination dir is undefined</source>
-        <translation>Impossible de démarrer le téléchargement. Le dossier de destination n'est pas défini</translation>
+        <location line="+5"/>
+        <source>Can&apos;t start download. Destination dir is undefined</source>
+        <translation>Impossible de démarrer le téléchargement. Le dossier de destination n&apos;est pas défini</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+103"/>
         <source>Download of %1 failed: %2</source>
-        <translation>Échec du téléchargement de %1 : %2</translation>
+        <translation>Échec du téléchargement de %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>network error url = %1 code = %2</source>
         <translation>erreur réseau, URL = %1, code = %2</translation>
     </message>
@@ -145,31 +145,31 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74" />
-        <source>Can't extract. %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
+        <source>Can&apos;t extract. %1</source>
         <translation>Extraction impossible. %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Error, file %1 is not founded</source>
-        <translation>Erreur : fichier %1 introuvable</translation>
+        <translation>Erreur&#xa0;: fichier %1 introuvable</translation>
     </message>
     <message>
-        <location line="+49" />
-        <location line="+119" />
+        <location line="+49"/>
+        <location line="+119"/>
         <source>Unpacking error, details in logs.</source>
-        <translation>Erreur d'extraction, détails dans les journaux.</translation>
+        <translation>Erreur d&apos;extraction, détails dans les journaux.</translation>
     </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/extractors/extractor.cpp" line="+48" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/extractors/extractor.cpp" line="+48"/>
         <source>TAR BZ2 not supported </source>
         <translation>TAR BZ2 non pris en charge </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>BZ2 not supported </source>
         <translation>BZ2 non pris en charge </translation>
     </message>
@@ -177,63 +177,63 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
         <source>Refused to run %1: %2</source>
-        <translation>Exécution de %1 refusée : %2</translation>
+        <translation>Exécution de %1 refusée&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+28"/>
         <source>Failed to start %1</source>
         <translation>Impossible de lancer %1</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+19"/>
         <source>The installer %1 ended with code %2</source>
-        <translation>Le programme d'installation %1 s'est terminé avec le code %2</translation>
+        <translation>Le programme d&apos;installation %1 s&apos;est terminé avec le code %2</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="-58"/>
         <source>it has changed since the launcher installed it</source>
-        <translation>le fichier a été modifié depuis que le lanceur l'a installé</translation>
+        <translation>le fichier a été modifié depuis que le lanceur l&apos;a installé</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>it is no file the launcher installed for this game</source>
-        <translation>ce fichier n'a pas été installé par le lanceur pour ce jeu</translation>
+        <translation>ce fichier n&apos;a pas été installé par le lanceur pour ce jeu</translation>
     </message>
 </context>
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+94" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+105"/>
         <source>Error on apply patch step</source>
-        <translation>Erreur lors de l'application du correctif</translation>
+        <translation>Erreur lors de l&apos;application du correctif</translation>
     </message>
 </context>
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
         <source>Downloading failed alternative url is empty</source>
-        <translation>Échec du téléchargement : aucune URL de secours</translation>
+        <translation>Échec du téléchargement&#xa0;: aucune URL de secours</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't start download. %1</source>
+        <location line="+5"/>
+        <source>Can&apos;t start download. %1</source>
         <translation>Impossible de démarrer le téléchargement. %1</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Failed upload %1 from %2. File is not exist</source>
-        <translation>Impossible de charger %1 depuis %2. Le fichier n'existe pas</translation>
+        <translation>Impossible de charger %1 depuis %2. Le fichier n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Download of %1 failed: %2</source>
-        <translation>Échec du téléchargement de %1 : %2</translation>
+        <translation>Échec du téléchargement de %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>network error url = %1 code = %2</source>
         <translation>erreur réseau, URL = %1, code = %2</translation>
     </message>
@@ -241,17 +241,17 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143" />
-        <source>can't parse launch reply: %1</source>
-        <translation>réponse de lancement illisible : %1</translation>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <source>can&apos;t parse launch reply: %1</source>
+        <translation>réponse de lancement illisible&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>request error %1: %2</source>
-        <translation>erreur de requête %1 : %2</translation>
+        <translation>erreur de requête %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>no actions in response</source>
         <translation>aucune action dans la réponse</translation>
     </message>
@@ -259,34 +259,34 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148" />
-        <source>Can't open server answer file %1</source>
-        <translation>Impossible d'ouvrir le fichier de réponse du serveur %1</translation>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <source>Can&apos;t open server answer file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier de réponse du serveur %1</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Impossible de créer le dossier du jeu</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Could not to create folder for temp files</source>
         <translation>Impossible de créer le dossier des fichiers temporaires</translation>
     </message>
     <message>
-        <location line="+334" />
-        <source>The update service's answer installs nothing into the game folder</source>
-        <translation>La réponse du service de mise à jour n'installe rien dans le dossier du jeu</translation>
+        <location line="+335"/>
+        <source>The update service&apos;s answer installs nothing into the game folder</source>
+        <translation>La réponse du service de mise à jour n&apos;installe rien dans le dossier du jeu</translation>
     </message>
 </context>
 <context>
     <name>Vantel::VerifyAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46" />
-        <location line="+16" />
-        <location line="+5" />
-        <location line="+14" />
-        <location line="+5" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46"/>
+        <location line="+16"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+5"/>
         <source>Error on verify files step</source>
         <translation>Erreur lors de la vérification des fichiers</translation>
     </message>
@@ -294,15 +294,15 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38" />
-        <source>Can't write the version file %1</source>
-        <translation>Impossible d'écrire le fichier de version %1</translation>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <source>Can&apos;t write the version file %1</source>
+        <translation>Impossible d&apos;écrire le fichier de version %1</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::AbstactOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172"/>
         <source>Token is invalid</source>
         <translation>Jeton non valide</translation>
     </message>
@@ -310,28 +310,28 @@
 <context>
     <name>VantelSDK::AbstractSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63"/>
         <source>Session timeout. Please, login again.</source>
         <translation>Session expirée. Veuillez vous reconnecter.</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+42" />
+        <location line="+10"/>
+        <location line="+42"/>
         <source>Signed out</source>
         <translation>Déconnecté</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Failed load Vantel Login settings</source>
         <translation>Impossible de charger les paramètres de Vantel Login</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossible de se connecter au serveur. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The sign-in service is not available right now. Please try again later.</source>
         <translation>Le service de connexion est actuellement indisponible. Veuillez réessayer plus tard.</translation>
     </message>
@@ -339,116 +339,116 @@
 <context>
     <name>VantelSDK::AuthManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
         <source>This computer cannot remember your account: its keyring is locked or not available.</source>
-        <translation>Cet ordinateur ne peut pas mémoriser votre compte : le trousseau de clés est verrouillé ou indisponible.</translation>
+        <translation>Cet ordinateur ne peut pas mémoriser votre compte&#xa0;: le trousseau de clés est verrouillé ou indisponible.</translation>
     </message>
     <message>
-        <location line="+454" />
+        <location line="+454"/>
         <source>Could not sign in with the one-time password: OAuth 2.0 sign-in is not enabled for this launcher.</source>
-        <translation>Impossible de se connecter avec le mot de passe à usage unique : la connexion OAuth 2.0 n'est pas activée pour ce lanceur.</translation>
+        <translation>Impossible de se connecter avec le mot de passe à usage unique&#xa0;: la connexion OAuth 2.0 n&apos;est pas activée pour ce lanceur.</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::Commerce</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCommerce/commerce/commerce.cpp" line="+209" />
-        <location line="+18" />
+        <location filename="../../../ZivivodeSDK/VantelCommerce/commerce/commerce.cpp" line="+209"/>
+        <location line="+18"/>
         <source>Error code: %1. Reason: %2</source>
-        <translation>Code d'erreur : %1. Motif : %2</translation>
+        <translation>Code d&apos;erreur&#xa0;: %1. Motif&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Operation timed out</source>
-        <translation>Délai d'attente dépassé</translation>
+        <translation>Délai d&apos;attente dépassé</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The signed-in user changed before the answer arrived.</source>
-        <translation>L'utilisateur connecté a changé avant l'arrivée de la réponse.</translation>
+        <translation>L&apos;utilisateur connecté a changé avant l&apos;arrivée de la réponse.</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+123"/>
         <source>Failed receive store token.</source>
-        <translation>Impossible d'obtenir le jeton de la boutique.</translation>
+        <translation>Impossible d&apos;obtenir le jeton de la boutique.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Failed receive store token. Error: %1</source>
-        <translation>Impossible d'obtenir le jeton de la boutique. Erreur : %1</translation>
+        <translation>Impossible d&apos;obtenir le jeton de la boutique. Erreur&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Failed receive game token.</source>
-        <translation>Impossible d'obtenir le jeton du jeu.</translation>
+        <translation>Impossible d&apos;obtenir le jeton du jeu.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Failed receive game token. Detailed: %1</source>
-        <translation>Impossible d'obtenir le jeton du jeu. Détails : %1</translation>
+        <translation>Impossible d&apos;obtenir le jeton du jeu. Détails&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unknow error</source>
         <translation>Erreur inconnue</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+18" />
+        <location line="+20"/>
+        <location line="+18"/>
         <source>Failed receive purchase token.</source>
-        <translation>Impossible d'obtenir le jeton d'achat.</translation>
+        <translation>Impossible d&apos;obtenir le jeton d&apos;achat.</translation>
     </message>
     <message>
-        <location line="-18" />
+        <location line="-18"/>
         <source>Failed receive purchase token. Error: %1</source>
-        <translation>Impossible d'obtenir le jeton d'achat. Erreur : %1</translation>
+        <translation>Impossible d&apos;obtenir le jeton d&apos;achat. Erreur&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Failed receive purchase token. Detailed: %1</source>
-        <translation>Impossible d'obtenir le jeton d'achat. Détails : %1</translation>
+        <translation>Impossible d&apos;obtenir le jeton d&apos;achat. Détails&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+15" />
+        <location line="+20"/>
+        <location line="+15"/>
         <source>Failed receive virtual items list.</source>
-        <translation>Impossible d'obtenir la liste des objets virtuels.</translation>
+        <translation>Impossible d&apos;obtenir la liste des objets virtuels.</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-15"/>
         <source>Failed receive virtual items list. Error: %1</source>
-        <translation>Impossible d'obtenir la liste des objets virtuels. Erreur : %1</translation>
+        <translation>Impossible d&apos;obtenir la liste des objets virtuels. Erreur&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>Failed receive access information.</source>
-        <translation>Impossible d'obtenir les informations d'accès.</translation>
+        <translation>Impossible d&apos;obtenir les informations d&apos;accès.</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::ConfigManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/config/configmanager.cpp" line="+120" />
-        <source>File config.json isn't exist. Zivivode will be closed.</source>
+        <location filename="../../../ZivivodeSDK/VantelCore/config/configmanager.cpp" line="+120"/>
+        <source>File config.json isn&apos;t exist. Zivivode will be closed.</source>
         <translation>Le fichier config.json est introuvable. Zivivode va se fermer.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>File config.json is corrupted. Zivivode will be closed.</source>
         <translation>Le fichier config.json est endommagé. Zivivode va se fermer.</translation>
     </message>
     <message>
-        <location line="+84" />
-        <source>File local_theme.json isn't exist. Zivivode will be closed.</source>
+        <location line="+84"/>
+        <source>File local_theme.json isn&apos;t exist. Zivivode will be closed.</source>
         <translation>Le fichier local_theme.json est introuvable. Zivivode va se fermer.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>File local_theme.json is corrupted. Zivivode will be closed.</source>
         <translation>Le fichier local_theme.json est endommagé. Zivivode va se fermer.</translation>
     </message>
@@ -456,17 +456,17 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121"/>
         <source>Dravo launcher is not executed</source>
-        <translation>Le lanceur Dravo n'est pas en cours d'exécution</translation>
+        <translation>Le lanceur Dravo n&apos;est pas en cours d&apos;exécution</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>Login failed. Can't get login information.</source>
-        <translation>Échec de la connexion. Impossible d'obtenir les informations de connexion.</translation>
+        <location line="+16"/>
+        <source>Login failed. Can&apos;t get login information.</source>
+        <translation>Échec de la connexion. Impossible d&apos;obtenir les informations de connexion.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Token is invalid</source>
         <translation>Jeton non valide</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>VantelSDK::JwtLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/jwtloginsession.cpp" line="+29" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/jwtloginsession.cpp" line="+29"/>
         <source>Token is invalid</source>
         <translation>Jeton non valide</translation>
     </message>
@@ -482,73 +482,73 @@
 <context>
     <name>VantelSDK::KeyRedeemer</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCommerce/redeem/keyredeemer.cpp" line="+65" />
+        <location filename="../../../ZivivodeSDK/VantelCommerce/redeem/keyredeemer.cpp" line="+65"/>
         <source>No packs in redeem info</source>
-        <translation>Aucun pack dans les informations d'activation</translation>
+        <translation>Aucun pack dans les informations d&apos;activation</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Passed key is empty!</source>
-        <translation>La clé fournie est vide !</translation>
+        <translation>La clé fournie est vide&#xa0;!</translation>
     </message>
     <message>
-        <location line="+36" />
-        <location line="+21" />
-        <location line="+13" />
+        <location line="+36"/>
+        <location line="+21"/>
+        <location line="+13"/>
         <source>Error: %1. Code: %2</source>
-        <translation>Erreur : %1. Code : %2</translation>
+        <translation>Erreur&#xa0;: %1. Code&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-34" />
+        <location line="-34"/>
         <source>Operation timed out</source>
-        <translation>Délai d'attente dépassé</translation>
+        <translation>Délai d&apos;attente dépassé</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No error</source>
         <translation>Aucune erreur</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>The signed-in user changed during the redemption</source>
-        <translation>L'utilisateur connecté a changé pendant l'activation</translation>
+        <translation>L&apos;utilisateur connecté a changé pendant l&apos;activation</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::LoopbackRedirectWait</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61"/>
         <source>Network error</source>
         <translation>Erreur réseau</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Authorization timeout</source>
-        <translation>Délai d'autorisation dépassé</translation>
+        <translation>Délai d&apos;autorisation dépassé</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+72" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+72"/>
         <source>Token is invalid</source>
         <translation>Jeton non valide</translation>
     </message>
     <message>
-        <location line="-32" />
+        <location line="-32"/>
         <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
-        <translation>Mail.ru n'a pas confirmé votre compte. Veuillez relancer le jeu depuis votre client Mail.ru.</translation>
+        <translation>Mail.ru n&apos;a pas confirmé votre compte. Veuillez relancer le jeu depuis votre client Mail.ru.</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::PlayfabLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68"/>
         <source>Could not log in via the saved account.</source>
         <translation>Impossible de se connecter avec le compte enregistré.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> Please use your email and password or log in via a social network.</source>
         <translation> Veuillez utiliser votre adresse e-mail et votre mot de passe, ou vous connecter via un réseau social.</translation>
     </message>
@@ -556,38 +556,38 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120"/>
         <source>Token is invalid</source>
         <translation>Jeton non valide</translation>
     </message>
     <message>
-        <location line="-68" />
+        <location line="-68"/>
         <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
-        <translation>La connexion via PlayFab n'a pas été acceptée. Veuillez vous reconnecter.</translation>
+        <translation>La connexion via PlayFab n&apos;a pas été acceptée. Veuillez vous reconnecter.</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::SocialNetworkOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63"/>
         <source>Social provider not chosen</source>
         <translation>Aucun réseau social choisi</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Login url is compromised</source>
-        <translation>L'URL de connexion est compromise</translation>
+        <translation>L&apos;URL de connexion est compromise</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::SocialNetworkSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50"/>
         <source>Social provider not chosen</source>
         <translation>Aucun réseau social choisi</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>Token is invalid</source>
         <translation>Jeton non valide</translation>
     </message>
@@ -595,12 +595,12 @@
 <context>
     <name>VantelSDK::SteamOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamoauthsession.cpp" line="+68" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamoauthsession.cpp" line="+68"/>
         <source>Login url is compromised</source>
-        <translation>L'URL de connexion est compromise</translation>
+        <translation>L&apos;URL de connexion est compromise</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>JWT is invalid</source>
         <translation>JWT non valide</translation>
     </message>
@@ -608,22 +608,22 @@
 <context>
     <name>VantelSDK::SteamSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/platform/steamticketrequest.cpp" line="+21" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/platform/steamticketrequest.cpp" line="+21"/>
         <source>Check Steam client started</source>
         <translation>Vérifiez que le client Steam est lancé</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Check steam client is running</source>
-        <translation>Vérifiez que le client Steam est en cours d'exécution</translation>
+        <translation>Vérifiez que le client Steam est en cours d&apos;exécution</translation>
     </message>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamsession.cpp" line="+65" />
-        <source>Login failed. Can't get login information.</source>
-        <translation>Échec de la connexion. Impossible d'obtenir les informations de connexion.</translation>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamsession.cpp" line="+65"/>
+        <source>Login failed. Can&apos;t get login information.</source>
+        <translation>Échec de la connexion. Impossible d&apos;obtenir les informations de connexion.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Token is invalid</source>
         <translation>Jeton non valide</translation>
     </message>
@@ -631,47 +631,47 @@
 <context>
     <name>VantelSDK::VantelLoginOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87"/>
         <source>Could not log in via the saved account.
  Please use your email and password or log in via a social network.</source>
         <translation>Impossible de se connecter avec le compte enregistré.
  Veuillez utiliser votre adresse e-mail et votre mot de passe, ou vous connecter via un réseau social.</translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+14" />
+        <location line="+30"/>
+        <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>Identifiant ou mot de passe incorrect</translation>
     </message>
     <message>
-        <location line="-9" />
-        <location line="+43" />
+        <location line="-9"/>
+        <location line="+43"/>
         <source>Unexpected answer from the login service</source>
         <translation>Réponse inattendue du service de connexion</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>Login url is compromised</source>
-        <translation>L'URL de connexion est compromise</translation>
+        <translation>L&apos;URL de connexion est compromise</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::VantelLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105"/>
         <source>Could not log in via the saved account.
  Please use your email andpassword or log in via a social network.</source>
         <translation>Impossible de se connecter avec le compte enregistré.
  Veuillez utiliser votre adresse e-mail et votre mot de passe, ou vous connecter via un réseau social.</translation>
     </message>
     <message>
-        <location line="+52" />
-        <location line="+62" />
+        <location line="+52"/>
+        <location line="+62"/>
         <source>Unexpected answer from the login service</source>
         <translation>Réponse inattendue du service de connexion</translation>
     </message>
     <message>
-        <location line="-53" />
+        <location line="-53"/>
         <source>Login or password is incorrect</source>
         <translation>Identifiant ou mot de passe incorrect</translation>
     </message>
@@ -679,49 +679,49 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484" />
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+485"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossible de se connecter au serveur. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+121"/>
         <source>Could not get your game access details. Please try again.</source>
-        <translation>Impossible d'obtenir vos accès aux jeux. Veuillez réessayer.</translation>
+        <translation>Impossible d&apos;obtenir vos accès aux jeux. Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+119" />
+        <location line="+119"/>
         <source>Select a game first.</source>
-        <translation>Sélectionnez d'abord un jeu.</translation>
+        <translation>Sélectionnez d&apos;abord un jeu.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Game installs and updates are turned off in this launcher.</source>
-        <translation>L'installation et la mise à jour des jeux sont désactivées dans ce lanceur.</translation>
+        <translation>L&apos;installation et la mise à jour des jeux sont désactivées dans ce lanceur.</translation>
     </message>
     <message>
-        <location line="+209" />
+        <location line="+213"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Espace disque insuffisant.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&lt;p&gt;%1 is available on %2 but %3 is required.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Espace disponible sur %2 : %1 ; espace requis : %3.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Espace disponible sur %2&#xa0;: %1&#xa0;; espace requis&#xa0;: %3.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Clear some space and try again.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Libérez de l'espace et réessayez.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Libérez de l&apos;espace et réessayez.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271" />
+        <location line="+271"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>Le fichier exécutable du jeu est introuvable.
 Veuillez réparer le jeu via Options &gt; Réparer.</translation>
     </message>
     <message>
-        <location line="+344" />
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Impossible de dissocier ce compte de réseau social. Veuillez réessayer.</translation>
     </message>
@@ -729,26 +729,26 @@ Veuillez réparer le jeu via Options &gt; Réparer.</translation>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333" />
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
-        <translation>Impossible de télécharger la mise à jour. Veuillez vérifier votre connexion ou réinstaller Zivivode à l'aide du programme d'installation.</translation>
+        <translation>Impossible de télécharger la mise à jour. Veuillez vérifier votre connexion ou réinstaller Zivivode à l&apos;aide du programme d&apos;installation.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Cant extract archive with updates!</source>
-        <translation>Impossible d'extraire l'archive de mise à jour !</translation>
+        <translation>Impossible d&apos;extraire l&apos;archive de mise à jour&#xa0;!</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+64"/>
         <source>Could not extract the archive with updates. 
 Please try to disable your antivirus program or reinstall Zivivode from the installer.</source>
-        <translation>Impossible d'extraire l'archive de mise à jour. 
-Essayez de désactiver votre antivirus ou réinstallez Zivivode à l'aide du programme d'installation.</translation>
+        <translation>Impossible d&apos;extraire l&apos;archive de mise à jour. 
+Essayez de désactiver votre antivirus ou réinstallez Zivivode à l&apos;aide du programme d&apos;installation.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
-        <translation>Impossible de lancer la mise à jour. Essayez de réinstaller Zivivode à l'aide du programme d'installation.</translation>
+        <translation>Impossible de lancer la mise à jour. Essayez de réinstaller Zivivode à l&apos;aide du programme d&apos;installation.</translation>
     </message>
 </context>
 </TS>

@@ -4,37 +4,37 @@
 <context>
     <name>DataSizeFormat</name>
     <message>
-        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16" />
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
         <source>%1 bytes</source>
         <translation>%1 בתים</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 kB</source>
         <translation>⁦%1 KB⁩</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 MB</source>
         <translation>⁦%1 MB⁩</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 GB</source>
         <translation>⁦%1 GB⁩</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 TB</source>
         <translation>⁦%1 TB⁩</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 PB</source>
         <translation>⁦%1 PB⁩</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 EB</source>
         <translation>⁦%1 EB⁩</translation>
     </message>
@@ -42,7 +42,7 @@
 <context>
     <name>HttpApiRequester</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153" />
+        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>
         <source>Authorization required!</source>
         <translation>נדרשת הרשאה!</translation>
     </message>
@@ -50,12 +50,12 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306" />
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Another instance of Zivivode client already exist!</source>
         <translation>מופע אחר של לקוח Zivivode כבר פועל!</translation>
     </message>
@@ -63,29 +63,29 @@
 <context>
     <name>PathController</name>
     <message>
-        <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123" />
-        <location line="+23" />
+        <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123"/>
+        <location line="+23"/>
         <source>The folder %1 cannot be written to.</source>
         <translation>לא ניתן לכתוב לתיקייה %1.</translation>
     </message>
     <message>
-        <location line="-19" />
-        <location line="+15" />
+        <location line="-19"/>
+        <location line="+15"/>
         <source>The folder %1 could not be given to you: %2</source>
         <translation>לא ניתן להעביר אליך את הבעלות על התיקייה %1: %2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The folder %1 cannot be written to, and it could not be given to you: %2</source>
         <translation>לא ניתן לכתוב לתיקייה %1, וגם לא ניתן להעביר אליך את הבעלות עליה: %2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The folder %1 could not be made: %2</source>
         <translation>לא ניתן ליצור את התיקייה %1: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The folder %1 could not be made.</source>
         <translation>לא ניתן ליצור את התיקייה %1.</translation>
     </message>
@@ -93,51 +93,51 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>כתובת לא נתמכת %1: נטענות רק כתובות http ו-https</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+12" />
-        <source>Can't open %1</source>
+        <location line="+8"/>
+        <location line="+12"/>
+        <source>Can&apos;t open %1</source>
         <translation>לא ניתן לפתוח את %1</translation>
     </message>
     <message>
-        <location line="+267" />
+        <location line="+267"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>רק חלק מהנתונים נכתבו (האם הדיסק מלא?)</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Can't write %1: %2</source>
+        <location line="+7"/>
+        <source>Can&apos;t write %1: %2</source>
         <translation>לא ניתן לכתוב את %1: %2</translation>
     </message>
     <message>
-        <location line="+39" />
-        <source>Can't rename %1 to %2: %3</source>
+        <location line="+39"/>
+        <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>לא ניתן לשנות את השם של %1 ל-%2: %3</translation>
     </message>
 </context>
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+50" />
-        <source>Can't start download. %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <source>Can&apos;t start download. %1</source>
         <translation>לא ניתן להתחיל את ההורדה. %1</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't start download. Destination dir is undefined</source>
+        <location line="+5"/>
+        <source>Can&apos;t start download. Destination dir is undefined</source>
         <translation>לא ניתן להתחיל את ההורדה. תיקיית היעד לא הוגדרה</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+103"/>
         <source>Download of %1 failed: %2</source>
         <translation>ההורדה של %1 נכשלה: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>network error url = %1 code = %2</source>
         <translation>שגיאת רשת: URL = %1, קוד = %2</translation>
     </message>
@@ -145,18 +145,18 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74" />
-        <source>Can't extract. %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
+        <source>Can&apos;t extract. %1</source>
         <translation>לא ניתן לחלץ. %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Error, file %1 is not founded</source>
         <translation>שגיאה: הקובץ %1 לא נמצא</translation>
     </message>
     <message>
-        <location line="+49" />
-        <location line="+119" />
+        <location line="+49"/>
+        <location line="+119"/>
         <source>Unpacking error, details in logs.</source>
         <translation>שגיאת חילוץ, הפרטים ביומן.</translation>
     </message>
@@ -164,12 +164,12 @@
 <context>
     <name>Vantel::Extractor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/extractors/extractor.cpp" line="+48" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/extractors/extractor.cpp" line="+48"/>
         <source>TAR BZ2 not supported </source>
         <translation>TAR BZ2 אינו נתמך </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>BZ2 not supported </source>
         <translation>BZ2 אינו נתמך </translation>
     </message>
@@ -177,27 +177,27 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
         <source>Refused to run %1: %2</source>
         <translation>ההפעלה של %1 נדחתה: %2</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+28"/>
         <source>Failed to start %1</source>
         <translation>לא ניתן להפעיל את %1</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+19"/>
         <source>The installer %1 ended with code %2</source>
         <translation>תוכנית ההתקנה %1 הסתיימה עם הקוד %2</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="-58"/>
         <source>it has changed since the launcher installed it</source>
         <translation>הקובץ השתנה מאז שהמשגר התקין אותו</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>הקובץ לא הותקן על ידי המשגר עבור משחק זה</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+94" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+105"/>
         <source>Error on apply patch step</source>
         <translation>שגיאה בשלב החלת הטלאי</translation>
     </message>
@@ -213,27 +213,27 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>ההורדה נכשלה, אין כתובת URL חלופית</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't start download. %1</source>
+        <location line="+5"/>
+        <source>Can&apos;t start download. %1</source>
         <translation>לא ניתן להתחיל את ההורדה. %1</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Failed upload %1 from %2. File is not exist</source>
         <translation>לא ניתן לקבל את %1 מ-%2. הקובץ אינו קיים</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Download of %1 failed: %2</source>
         <translation>ההורדה של %1 נכשלה: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>network error url = %1 code = %2</source>
         <translation>שגיאת רשת: URL = %1, קוד = %2</translation>
     </message>
@@ -241,17 +241,17 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143" />
-        <source>can't parse launch reply: %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <source>can&apos;t parse launch reply: %1</source>
         <translation>לא ניתן לנתח את תשובת ההפעלה: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>request error %1: %2</source>
         <translation>שגיאת בקשה %1: %2</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>no actions in response</source>
         <translation>אין פעולות בתשובה</translation>
     </message>
@@ -259,34 +259,34 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148" />
-        <source>Can't open server answer file %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <source>Can&apos;t open server answer file %1</source>
         <translation>לא ניתן לפתוח את קובץ תשובת השרת %1</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>לא ניתן ליצור תיקייה למשחק</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Could not to create folder for temp files</source>
         <translation>לא ניתן ליצור תיקייה לקבצים זמניים</translation>
     </message>
     <message>
-        <location line="+334" />
-        <source>The update service's answer installs nothing into the game folder</source>
+        <location line="+335"/>
+        <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>תשובת שירות העדכונים אינה מתקינה דבר בתיקיית המשחק</translation>
     </message>
 </context>
 <context>
     <name>Vantel::VerifyAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46" />
-        <location line="+16" />
-        <location line="+5" />
-        <location line="+14" />
-        <location line="+5" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46"/>
+        <location line="+16"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+5"/>
         <source>Error on verify files step</source>
         <translation>שגיאה בשלב אימות הקבצים</translation>
     </message>
@@ -294,15 +294,15 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38" />
-        <source>Can't write the version file %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <source>Can&apos;t write the version file %1</source>
         <translation>לא ניתן לכתוב את קובץ הגרסה %1</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::AbstactOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172"/>
         <source>Token is invalid</source>
         <translation>האסימון אינו תקין</translation>
     </message>
@@ -310,28 +310,28 @@
 <context>
     <name>VantelSDK::AbstractSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63"/>
         <source>Session timeout. Please, login again.</source>
         <translation>תוקף ההפעלה פג. יש להיכנס שוב.</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+42" />
+        <location line="+10"/>
+        <location line="+42"/>
         <source>Signed out</source>
         <translation>בוצעה יציאה מהחשבון</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Failed load Vantel Login settings</source>
         <translation>לא ניתן לטעון את הגדרות Vantel Login</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>לא ניתן להתחבר לשרת. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The sign-in service is not available right now. Please try again later.</source>
         <translation>שירות הכניסה אינו זמין כרגע. יש לנסות שוב מאוחר יותר.</translation>
     </message>
@@ -339,12 +339,12 @@
 <context>
     <name>VantelSDK::AuthManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
         <source>This computer cannot remember your account: its keyring is locked or not available.</source>
         <translation>מחשב זה אינו יכול לזכור את החשבון: צרור המפתחות נעול או אינו זמין.</translation>
     </message>
     <message>
-        <location line="+454" />
+        <location line="+454"/>
         <source>Could not sign in with the one-time password: OAuth 2.0 sign-in is not enabled for this launcher.</source>
         <translation>לא ניתן להיכנס עם הסיסמה החד-פעמית: כניסה באמצעות OAuth 2.0 אינה מופעלת במשגר זה.</translation>
     </message>
@@ -352,80 +352,80 @@
 <context>
     <name>VantelSDK::Commerce</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCommerce/commerce/commerce.cpp" line="+209" />
-        <location line="+18" />
+        <location filename="../../../ZivivodeSDK/VantelCommerce/commerce/commerce.cpp" line="+209"/>
+        <location line="+18"/>
         <source>Error code: %1. Reason: %2</source>
         <translation>קוד שגיאה: %1. סיבה: %2</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Operation timed out</source>
         <translation>הזמן שהוקצב לפעולה תם</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The signed-in user changed before the answer arrived.</source>
         <translation>המשתמש המחובר השתנה לפני שהתקבלה תשובה.</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+123"/>
         <source>Failed receive store token.</source>
         <translation>לא ניתן לקבל את אסימון החנות.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Failed receive store token. Error: %1</source>
         <translation>לא ניתן לקבל את אסימון החנות. שגיאה: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unknown error</source>
         <translation>שגיאה לא ידועה</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Failed receive game token.</source>
         <translation>לא ניתן לקבל את אסימון המשחק.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Failed receive game token. Detailed: %1</source>
         <translation>לא ניתן לקבל את אסימון המשחק. פרטים: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unknow error</source>
         <translation>שגיאה לא ידועה</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+18" />
+        <location line="+20"/>
+        <location line="+18"/>
         <source>Failed receive purchase token.</source>
         <translation>לא ניתן לקבל את אסימון הרכישה.</translation>
     </message>
     <message>
-        <location line="-18" />
+        <location line="-18"/>
         <source>Failed receive purchase token. Error: %1</source>
         <translation>לא ניתן לקבל את אסימון הרכישה. שגיאה: %1</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Failed receive purchase token. Detailed: %1</source>
         <translation>לא ניתן לקבל את אסימון הרכישה. פרטים: %1</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+15" />
+        <location line="+20"/>
+        <location line="+15"/>
         <source>Failed receive virtual items list.</source>
         <translation>לא ניתן לקבל את רשימת הפריטים הווירטואליים.</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-15"/>
         <source>Failed receive virtual items list. Error: %1</source>
         <translation>לא ניתן לקבל את רשימת הפריטים הווירטואליים. שגיאה: %1</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>Failed receive access information.</source>
         <translation>לא ניתן לקבל את פרטי הגישה.</translation>
     </message>
@@ -433,22 +433,22 @@
 <context>
     <name>VantelSDK::ConfigManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/config/configmanager.cpp" line="+120" />
-        <source>File config.json isn't exist. Zivivode will be closed.</source>
+        <location filename="../../../ZivivodeSDK/VantelCore/config/configmanager.cpp" line="+120"/>
+        <source>File config.json isn&apos;t exist. Zivivode will be closed.</source>
         <translation>הקובץ config.json אינו קיים. Zivivode ייסגר.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>File config.json is corrupted. Zivivode will be closed.</source>
         <translation>הקובץ config.json פגום. Zivivode ייסגר.</translation>
     </message>
     <message>
-        <location line="+84" />
-        <source>File local_theme.json isn't exist. Zivivode will be closed.</source>
+        <location line="+84"/>
+        <source>File local_theme.json isn&apos;t exist. Zivivode will be closed.</source>
         <translation>הקובץ local_theme.json אינו קיים. Zivivode ייסגר.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>File local_theme.json is corrupted. Zivivode will be closed.</source>
         <translation>הקובץ local_theme.json פגום. Zivivode ייסגר.</translation>
     </message>
@@ -456,17 +456,17 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121"/>
         <source>Dravo launcher is not executed</source>
         <translation>המשגר של Dravo אינו פועל</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>Login failed. Can't get login information.</source>
+        <location line="+16"/>
+        <source>Login failed. Can&apos;t get login information.</source>
         <translation>הכניסה נכשלה. לא ניתן לקבל את פרטי הכניסה.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Token is invalid</source>
         <translation>האסימון אינו תקין</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>VantelSDK::JwtLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/jwtloginsession.cpp" line="+29" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/jwtloginsession.cpp" line="+29"/>
         <source>Token is invalid</source>
         <translation>האסימון אינו תקין</translation>
     </message>
@@ -482,34 +482,34 @@
 <context>
     <name>VantelSDK::KeyRedeemer</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCommerce/redeem/keyredeemer.cpp" line="+65" />
+        <location filename="../../../ZivivodeSDK/VantelCommerce/redeem/keyredeemer.cpp" line="+65"/>
         <source>No packs in redeem info</source>
         <translation>אין חבילות בפרטי המימוש</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Passed key is empty!</source>
         <translation>המפתח ריק!</translation>
     </message>
     <message>
-        <location line="+36" />
-        <location line="+21" />
-        <location line="+13" />
+        <location line="+36"/>
+        <location line="+21"/>
+        <location line="+13"/>
         <source>Error: %1. Code: %2</source>
         <translation>שגיאה: %1. קוד: %2</translation>
     </message>
     <message>
-        <location line="-34" />
+        <location line="-34"/>
         <source>Operation timed out</source>
         <translation>הזמן שהוקצב לפעולה תם</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No error</source>
         <translation>אין שגיאה</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>The signed-in user changed during the redemption</source>
         <translation>המשתמש המחובר השתנה במהלך המימוש</translation>
     </message>
@@ -517,12 +517,12 @@
 <context>
     <name>VantelSDK::LoopbackRedirectWait</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61"/>
         <source>Network error</source>
         <translation>שגיאת רשת</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Authorization timeout</source>
         <translation>הזמן שהוקצב להרשאה תם</translation>
     </message>
@@ -530,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+72" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+72"/>
         <source>Token is invalid</source>
         <translation>האסימון אינו תקין</translation>
     </message>
     <message>
-        <location line="-32" />
+        <location line="-32"/>
         <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
         <translation>Mail.ru לא אישר את החשבון שלך. יש להפעיל את המשחק שוב מלקוח Mail.ru.</translation>
     </message>
@@ -543,25 +543,25 @@
 <context>
     <name>VantelSDK::PlayfabLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68"/>
         <source>Could not log in via the saved account.</source>
         <translation>לא ניתן להיכנס באמצעות החשבון השמור.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> Please use your email and password or log in via a social network.</source>
-        <translation> יש להשתמש בכתובת הדוא"ל ובסיסמה או להיכנס דרך רשת חברתית.</translation>
+        <translation> יש להשתמש בכתובת הדוא&quot;ל ובסיסמה או להיכנס דרך רשת חברתית.</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120"/>
         <source>Token is invalid</source>
         <translation>האסימון אינו תקין</translation>
     </message>
     <message>
-        <location line="-68" />
+        <location line="-68"/>
         <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
         <translation>הכניסה דרך PlayFab לא התקבלה. יש להיכנס שוב.</translation>
     </message>
@@ -569,12 +569,12 @@
 <context>
     <name>VantelSDK::SocialNetworkOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63"/>
         <source>Social provider not chosen</source>
         <translation>לא נבחרה רשת חברתית</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>כתובת ה-URL של הכניסה אינה מהימנה</translation>
     </message>
@@ -582,12 +582,12 @@
 <context>
     <name>VantelSDK::SocialNetworkSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50"/>
         <source>Social provider not chosen</source>
         <translation>לא נבחרה רשת חברתית</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>Token is invalid</source>
         <translation>האסימון אינו תקין</translation>
     </message>
@@ -595,12 +595,12 @@
 <context>
     <name>VantelSDK::SteamOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamoauthsession.cpp" line="+68" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamoauthsession.cpp" line="+68"/>
         <source>Login url is compromised</source>
         <translation>כתובת ה-URL של הכניסה אינה מהימנה</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>JWT is invalid</source>
         <translation>ה-JWT אינו תקין</translation>
     </message>
@@ -608,22 +608,22 @@
 <context>
     <name>VantelSDK::SteamSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/platform/steamticketrequest.cpp" line="+21" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/platform/steamticketrequest.cpp" line="+21"/>
         <source>Check Steam client started</source>
         <translation>יש לוודא שתוכנת Steam הופעלה</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Check steam client is running</source>
         <translation>יש לוודא שתוכנת Steam פועלת</translation>
     </message>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamsession.cpp" line="+65" />
-        <source>Login failed. Can't get login information.</source>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamsession.cpp" line="+65"/>
+        <source>Login failed. Can&apos;t get login information.</source>
         <translation>הכניסה נכשלה. לא ניתן לקבל את פרטי הכניסה.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Token is invalid</source>
         <translation>האסימון אינו תקין</translation>
     </message>
@@ -631,26 +631,26 @@
 <context>
     <name>VantelSDK::VantelLoginOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87"/>
         <source>Could not log in via the saved account.
  Please use your email and password or log in via a social network.</source>
         <translation>לא ניתן להיכנס באמצעות החשבון השמור.
-יש להשתמש בכתובת הדוא"ל ובסיסמה או להיכנס דרך רשת חברתית.</translation>
+יש להשתמש בכתובת הדוא&quot;ל ובסיסמה או להיכנס דרך רשת חברתית.</translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+14" />
+        <location line="+30"/>
+        <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>שם המשתמש או הסיסמה שגויים</translation>
     </message>
     <message>
-        <location line="-9" />
-        <location line="+43" />
+        <location line="-9"/>
+        <location line="+43"/>
         <source>Unexpected answer from the login service</source>
         <translation>התקבלה תשובה לא צפויה משירות הכניסה</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>Login url is compromised</source>
         <translation>כתובת ה-URL של הכניסה אינה מהימנה</translation>
     </message>
@@ -658,20 +658,20 @@
 <context>
     <name>VantelSDK::VantelLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105"/>
         <source>Could not log in via the saved account.
  Please use your email andpassword or log in via a social network.</source>
         <translation>לא ניתן להיכנס באמצעות החשבון השמור.
-יש להשתמש בכתובת הדוא"ל ובסיסמה או להיכנס דרך רשת חברתית.</translation>
+יש להשתמש בכתובת הדוא&quot;ל ובסיסמה או להיכנס דרך רשת חברתית.</translation>
     </message>
     <message>
-        <location line="+52" />
-        <location line="+62" />
+        <location line="+52"/>
+        <location line="+62"/>
         <source>Unexpected answer from the login service</source>
         <translation>התקבלה תשובה לא צפויה משירות הכניסה</translation>
     </message>
     <message>
-        <location line="-53" />
+        <location line="-53"/>
         <source>Login or password is incorrect</source>
         <translation>שם המשתמש או הסיסמה שגויים</translation>
     </message>
@@ -679,49 +679,49 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484" />
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+485"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>לא ניתן להתחבר לשרת. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+121"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>לא ניתן לקבל את פרטי הגישה למשחק. יש לנסות שוב.</translation>
     </message>
     <message>
-        <location line="+119" />
+        <location line="+119"/>
         <source>Select a game first.</source>
         <translation>יש לבחור משחק תחילה.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Game installs and updates are turned off in this launcher.</source>
         <translation>התקנה ועדכון של משחקים כבויים במשגר זה.</translation>
     </message>
     <message>
-        <location line="+209" />
+        <location line="+213"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;אין מספיק שטח בדיסק.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&lt;p&gt;%1 is available on %2 but %3 is required.&lt;/p&gt;</source>
         <translation>&lt;p&gt;ב-%2 פנויים %1, אך נדרשים %3.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Clear some space and try again.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;יש לפנות מקום ולנסות שוב.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271" />
+        <location line="+271"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>קובץ ההפעלה של המשחק לא נמצא.
-יש לתקן את המשחק דרך "אפשרויות" &gt; "תיקון".</translation>
+יש לתקן את המשחק דרך &quot;אפשרויות&quot; &gt; &quot;תיקון&quot;.</translation>
     </message>
     <message>
-        <location line="+344" />
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>לא ניתן לנתק את החשבון החברתי הזה. יש לנסות שוב.</translation>
     </message>
@@ -729,24 +729,24 @@ Please repair it via Options &gt; Repair.</source>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333" />
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>לא ניתן לטעון את העדכון. יש לבדוק את החיבור או להתקין מחדש את Zivivode מתוכנית ההתקנה.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Cant extract archive with updates!</source>
         <translation>לא ניתן לחלץ את ארכיון העדכונים!</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+64"/>
         <source>Could not extract the archive with updates. 
 Please try to disable your antivirus program or reinstall Zivivode from the installer.</source>
         <translation>לא ניתן לחלץ את ארכיון העדכונים.
 יש לנסות להשבית את תוכנת האנטי-וירוס או להתקין מחדש את Zivivode מתוכנית ההתקנה.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>לא ניתן להתחיל את העדכון. יש לנסות להתקין מחדש את Zivivode מתוכנית ההתקנה.</translation>
     </message>

@@ -4,37 +4,37 @@
 <context>
     <name>DataSizeFormat</name>
     <message>
-        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16" />
+        <location filename="../../ZivivodeApp2/language/datasizeformat.cpp" line="+16"/>
         <source>%1 bytes</source>
         <translation>%1 位元組</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 kB</source>
         <translation>%1 KB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 PB</source>
         <translation>%1 PB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 EB</source>
         <translation>%1 EB</translation>
     </message>
@@ -42,7 +42,7 @@
 <context>
     <name>HttpApiRequester</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153" />
+        <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>
         <source>Authorization required!</source>
         <translation>需要授權！</translation>
     </message>
@@ -50,12 +50,12 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306" />
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Another instance of Zivivode client already exist!</source>
         <translation>另一個 Zivivode 用戶端執行個體已在執行中！</translation>
     </message>
@@ -63,29 +63,29 @@
 <context>
     <name>PathController</name>
     <message>
-        <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123" />
-        <location line="+23" />
+        <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123"/>
+        <location line="+23"/>
         <source>The folder %1 cannot be written to.</source>
         <translation>無法寫入資料夾 %1。</translation>
     </message>
     <message>
-        <location line="-19" />
-        <location line="+15" />
+        <location line="-19"/>
+        <location line="+15"/>
         <source>The folder %1 could not be given to you: %2</source>
         <translation>無法將資料夾 %1 的擁有權轉移給您：%2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The folder %1 cannot be written to, and it could not be given to you: %2</source>
         <translation>無法寫入資料夾 %1，也無法將其擁有權轉移給您：%2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The folder %1 could not be made: %2</source>
         <translation>無法建立資料夾 %1：%2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The folder %1 could not be made.</source>
         <translation>無法建立資料夾 %1。</translation>
     </message>
@@ -93,51 +93,51 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>不支援的位址 %1：僅支援載入 http 和 https</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+12" />
-        <source>Can't open %1</source>
+        <location line="+8"/>
+        <location line="+12"/>
+        <source>Can&apos;t open %1</source>
         <translation>無法開啟 %1</translation>
     </message>
     <message>
-        <location line="+267" />
+        <location line="+267"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>只寫入了部分資料（磁碟是否已滿？）</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Can't write %1: %2</source>
+        <location line="+7"/>
+        <source>Can&apos;t write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
-        <location line="+39" />
-        <source>Can't rename %1 to %2: %3</source>
+        <location line="+39"/>
+        <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>無法將 %1 重新命名為 %2：%3</translation>
     </message>
 </context>
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+50" />
-        <source>Can't start download. %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <source>Can&apos;t start download. %1</source>
         <translation>無法開始下載。%1</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't start download. Destination dir is undefined</source>
+        <location line="+5"/>
+        <source>Can&apos;t start download. Destination dir is undefined</source>
         <translation>無法開始下載。未指定目的地資料夾</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+103"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 下載失敗：%2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>network error url = %1 code = %2</source>
         <translation>網路錯誤：URL = %1，代碼 = %2</translation>
     </message>
@@ -145,18 +145,18 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74" />
-        <source>Can't extract. %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
+        <source>Can&apos;t extract. %1</source>
         <translation>無法解壓縮。%1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Error, file %1 is not founded</source>
         <translation>錯誤：找不到檔案 %1</translation>
     </message>
     <message>
-        <location line="+49" />
-        <location line="+119" />
+        <location line="+49"/>
+        <location line="+119"/>
         <source>Unpacking error, details in logs.</source>
         <translation>解壓縮時發生錯誤，詳細資訊請查看記錄檔。</translation>
     </message>
@@ -164,12 +164,12 @@
 <context>
     <name>Vantel::Extractor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/extractors/extractor.cpp" line="+48" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/extractors/extractor.cpp" line="+48"/>
         <source>TAR BZ2 not supported </source>
         <translation>不支援 TAR BZ2 </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>BZ2 not supported </source>
         <translation>不支援 BZ2 </translation>
     </message>
@@ -177,27 +177,27 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+69" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
         <source>Refused to run %1: %2</source>
         <translation>已拒絕執行 %1：%2</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+28"/>
         <source>Failed to start %1</source>
         <translation>無法啟動 %1</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+19"/>
         <source>The installer %1 ended with code %2</source>
         <translation>安裝程式 %1 已結束，代碼為 %2</translation>
     </message>
     <message>
-        <location line="-44" />
+        <location line="-58"/>
         <source>it has changed since the launcher installed it</source>
         <translation>此檔案在啟動器安裝後已被變更</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>此檔案不是啟動器為此遊戲安裝的</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>Vantel::PatchAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+94" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/patchaction.cpp" line="+105"/>
         <source>Error on apply patch step</source>
         <translation>套用修補程式時發生錯誤</translation>
     </message>
@@ -213,27 +213,27 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>下載失敗：備用 URL 為空</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't start download. %1</source>
+        <location line="+5"/>
+        <source>Can&apos;t start download. %1</source>
         <translation>無法開始下載。%1</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Failed upload %1 from %2. File is not exist</source>
         <translation>無法從 %2 取得 %1。檔案不存在</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 下載失敗：%2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>network error url = %1 code = %2</source>
         <translation>網路錯誤：URL = %1，代碼 = %2</translation>
     </message>
@@ -241,17 +241,17 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+143" />
-        <source>can't parse launch reply: %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <source>can&apos;t parse launch reply: %1</source>
         <translation>無法解析伺服器的啟動回應：%1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>request error %1: %2</source>
         <translation>要求錯誤 %1：%2</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>no actions in response</source>
         <translation>回應中沒有任何動作</translation>
     </message>
@@ -259,34 +259,34 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148" />
-        <source>Can't open server answer file %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <source>Can&apos;t open server answer file %1</source>
         <translation>無法開啟伺服器回應檔案 %1</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>無法建立遊戲資料夾</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Could not to create folder for temp files</source>
         <translation>無法建立暫存檔資料夾</translation>
     </message>
     <message>
-        <location line="+334" />
-        <source>The update service's answer installs nothing into the game folder</source>
+        <location line="+335"/>
+        <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新服務的回應未在遊戲資料夾中安裝任何內容</translation>
     </message>
 </context>
 <context>
     <name>Vantel::VerifyAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46" />
-        <location line="+16" />
-        <location line="+5" />
-        <location line="+14" />
-        <location line="+5" />
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/verifyaction.cpp" line="+46"/>
+        <location line="+16"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+5"/>
         <source>Error on verify files step</source>
         <translation>驗證檔案時發生錯誤</translation>
     </message>
@@ -294,15 +294,15 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38" />
-        <source>Can't write the version file %1</source>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <source>Can&apos;t write the version file %1</source>
         <translation>無法寫入版本檔案 %1</translation>
     </message>
 </context>
 <context>
     <name>VantelSDK::AbstactOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstactoauthsession.cpp" line="+172"/>
         <source>Token is invalid</source>
         <translation>權杖無效</translation>
     </message>
@@ -310,28 +310,28 @@
 <context>
     <name>VantelSDK::AbstractSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/abstractsession.cpp" line="+63"/>
         <source>Session timeout. Please, login again.</source>
         <translation>工作階段已逾時，請重新登入。</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+42" />
+        <location line="+10"/>
+        <location line="+42"/>
         <source>Signed out</source>
         <translation>已登出</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Failed load Vantel Login settings</source>
         <translation>無法載入 Vantel Login 設定</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>無法連線到伺服器。請檢查網際網路連線，然後再試一次。</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The sign-in service is not available right now. Please try again later.</source>
         <translation>登入服務目前無法使用。請稍後再試一次。</translation>
     </message>
@@ -339,12 +339,12 @@
 <context>
     <name>VantelSDK::AuthManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/manager/authmanager.cpp" line="+51"/>
         <source>This computer cannot remember your account: its keyring is locked or not available.</source>
         <translation>這台電腦無法記住你的帳號：金鑰圈已鎖定或無法使用。</translation>
     </message>
     <message>
-        <location line="+454" />
+        <location line="+454"/>
         <source>Could not sign in with the one-time password: OAuth 2.0 sign-in is not enabled for this launcher.</source>
         <translation>無法使用一次性密碼登入：此啟動器未啟用 OAuth 2.0 登入。</translation>
     </message>
@@ -352,80 +352,80 @@
 <context>
     <name>VantelSDK::Commerce</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCommerce/commerce/commerce.cpp" line="+209" />
-        <location line="+18" />
+        <location filename="../../../ZivivodeSDK/VantelCommerce/commerce/commerce.cpp" line="+209"/>
+        <location line="+18"/>
         <source>Error code: %1. Reason: %2</source>
         <translation>錯誤代碼：%1。原因：%2</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Operation timed out</source>
         <translation>操作逾時</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The signed-in user changed before the answer arrived.</source>
         <translation>在收到回應之前，已登入的使用者有所變更。</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+123"/>
         <source>Failed receive store token.</source>
         <translation>無法取得商店權杖。</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Failed receive store token. Error: %1</source>
         <translation>無法取得商店權杖。錯誤：%1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unknown error</source>
         <translation>未知的錯誤</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Failed receive game token.</source>
         <translation>無法取得遊戲權杖。</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Failed receive game token. Detailed: %1</source>
         <translation>無法取得遊戲權杖。詳細資訊：%1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unknow error</source>
         <translation>未知的錯誤</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+18" />
+        <location line="+20"/>
+        <location line="+18"/>
         <source>Failed receive purchase token.</source>
         <translation>無法取得購買權杖。</translation>
     </message>
     <message>
-        <location line="-18" />
+        <location line="-18"/>
         <source>Failed receive purchase token. Error: %1</source>
         <translation>無法取得購買權杖。錯誤：%1</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Failed receive purchase token. Detailed: %1</source>
         <translation>無法取得購買權杖。詳細資訊：%1</translation>
     </message>
     <message>
-        <location line="+20" />
-        <location line="+15" />
+        <location line="+20"/>
+        <location line="+15"/>
         <source>Failed receive virtual items list.</source>
         <translation>無法取得虛擬物品清單。</translation>
     </message>
     <message>
-        <location line="-15" />
+        <location line="-15"/>
         <source>Failed receive virtual items list. Error: %1</source>
         <translation>無法取得虛擬物品清單。錯誤：%1</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+47"/>
         <source>Failed receive access information.</source>
         <translation>無法取得存取資訊。</translation>
     </message>
@@ -433,22 +433,22 @@
 <context>
     <name>VantelSDK::ConfigManager</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCore/config/configmanager.cpp" line="+120" />
-        <source>File config.json isn't exist. Zivivode will be closed.</source>
+        <location filename="../../../ZivivodeSDK/VantelCore/config/configmanager.cpp" line="+120"/>
+        <source>File config.json isn&apos;t exist. Zivivode will be closed.</source>
         <translation>找不到檔案 config.json。Zivivode 即將關閉。</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>File config.json is corrupted. Zivivode will be closed.</source>
         <translation>檔案 config.json 已損毀。Zivivode 即將關閉。</translation>
     </message>
     <message>
-        <location line="+84" />
-        <source>File local_theme.json isn't exist. Zivivode will be closed.</source>
+        <location line="+84"/>
+        <source>File local_theme.json isn&apos;t exist. Zivivode will be closed.</source>
         <translation>找不到檔案 local_theme.json。Zivivode 即將關閉。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>File local_theme.json is corrupted. Zivivode will be closed.</source>
         <translation>檔案 local_theme.json 已損毀。Zivivode 即將關閉。</translation>
     </message>
@@ -456,17 +456,17 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121"/>
         <source>Dravo launcher is not executed</source>
         <translation>Dravo 啟動器未執行</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>Login failed. Can't get login information.</source>
+        <location line="+16"/>
+        <source>Login failed. Can&apos;t get login information.</source>
         <translation>登入失敗。無法取得登入資訊。</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Token is invalid</source>
         <translation>權杖無效</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>VantelSDK::JwtLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/jwtloginsession.cpp" line="+29" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/jwtloginsession.cpp" line="+29"/>
         <source>Token is invalid</source>
         <translation>權杖無效</translation>
     </message>
@@ -482,34 +482,34 @@
 <context>
     <name>VantelSDK::KeyRedeemer</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelCommerce/redeem/keyredeemer.cpp" line="+65" />
+        <location filename="../../../ZivivodeSDK/VantelCommerce/redeem/keyredeemer.cpp" line="+65"/>
         <source>No packs in redeem info</source>
         <translation>兌換資訊中沒有遊戲套件</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Passed key is empty!</source>
         <translation>序號為空！</translation>
     </message>
     <message>
-        <location line="+36" />
-        <location line="+21" />
-        <location line="+13" />
+        <location line="+36"/>
+        <location line="+21"/>
+        <location line="+13"/>
         <source>Error: %1. Code: %2</source>
         <translation>錯誤：%1。代碼：%2</translation>
     </message>
     <message>
-        <location line="-34" />
+        <location line="-34"/>
         <source>Operation timed out</source>
         <translation>操作逾時</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No error</source>
         <translation>沒有錯誤</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>The signed-in user changed during the redemption</source>
         <translation>兌換期間已登入的使用者有所變更</translation>
     </message>
@@ -517,12 +517,12 @@
 <context>
     <name>VantelSDK::LoopbackRedirectWait</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61"/>
         <source>Network error</source>
         <translation>網路錯誤</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Authorization timeout</source>
         <translation>授權逾時</translation>
     </message>
@@ -530,12 +530,12 @@
 <context>
     <name>VantelSDK::MailRuSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+72" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/mailrusession.cpp" line="+72"/>
         <source>Token is invalid</source>
         <translation>權杖無效</translation>
     </message>
     <message>
-        <location line="-32" />
+        <location line="-32"/>
         <source>Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.</source>
         <translation>Mail.ru 未能確認您的帳號。請從您的 Mail.ru 用戶端重新啟動遊戲。</translation>
     </message>
@@ -543,12 +543,12 @@
 <context>
     <name>VantelSDK::PlayfabLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabloginsession.cpp" line="+68"/>
         <source>Could not log in via the saved account.</source>
         <translation>無法使用已儲存的帳號登入。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> Please use your email and password or log in via a social network.</source>
         <translation> 請使用電子郵件和密碼登入，或透過社群帳號登入。</translation>
     </message>
@@ -556,12 +556,12 @@
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120"/>
         <source>Token is invalid</source>
         <translation>權杖無效</translation>
     </message>
     <message>
-        <location line="-68" />
+        <location line="-68"/>
         <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
         <translation>透過 PlayFab 登入未被接受。請重新登入。</translation>
     </message>
@@ -569,12 +569,12 @@
 <context>
     <name>VantelSDK::SocialNetworkOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63"/>
         <source>Social provider not chosen</source>
         <translation>未選擇社群網站</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Login url is compromised</source>
         <translation>登入 URL 已遭竄改</translation>
     </message>
@@ -582,12 +582,12 @@
 <context>
     <name>VantelSDK::SocialNetworkSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50"/>
         <source>Social provider not chosen</source>
         <translation>未選擇社群網站</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>Token is invalid</source>
         <translation>權杖無效</translation>
     </message>
@@ -595,12 +595,12 @@
 <context>
     <name>VantelSDK::SteamOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamoauthsession.cpp" line="+68" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamoauthsession.cpp" line="+68"/>
         <source>Login url is compromised</source>
         <translation>登入 URL 已遭竄改</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>JWT is invalid</source>
         <translation>JWT 無效</translation>
     </message>
@@ -608,22 +608,22 @@
 <context>
     <name>VantelSDK::SteamSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/platform/steamticketrequest.cpp" line="+21" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/platform/steamticketrequest.cpp" line="+21"/>
         <source>Check Steam client started</source>
         <translation>請確認 Steam 用戶端已啟動</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Check steam client is running</source>
         <translation>請確認 Steam 用戶端正在執行</translation>
     </message>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamsession.cpp" line="+65" />
-        <source>Login failed. Can't get login information.</source>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamsession.cpp" line="+65"/>
+        <source>Login failed. Can&apos;t get login information.</source>
         <translation>登入失敗。無法取得登入資訊。</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Token is invalid</source>
         <translation>權杖無效</translation>
     </message>
@@ -631,26 +631,26 @@
 <context>
     <name>VantelSDK::VantelLoginOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginoauthsession.cpp" line="+87"/>
         <source>Could not log in via the saved account.
  Please use your email and password or log in via a social network.</source>
         <translation>無法使用已儲存的帳號登入。
 請使用電子郵件和密碼登入，或透過社群帳號登入。</translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+14" />
+        <location line="+30"/>
+        <location line="+14"/>
         <source>Login or password is incorrect</source>
         <translation>帳號或密碼錯誤</translation>
     </message>
     <message>
-        <location line="-9" />
-        <location line="+43" />
+        <location line="-9"/>
+        <location line="+43"/>
         <source>Unexpected answer from the login service</source>
         <translation>登入服務傳回了未預期的回應</translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>Login url is compromised</source>
         <translation>登入 URL 已遭竄改</translation>
     </message>
@@ -658,20 +658,20 @@
 <context>
     <name>VantelSDK::VantelLoginSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105" />
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/vantelloginsession.cpp" line="+105"/>
         <source>Could not log in via the saved account.
  Please use your email andpassword or log in via a social network.</source>
         <translation>無法使用已儲存的帳號登入。
 請使用電子郵件和密碼登入，或透過社群帳號登入。</translation>
     </message>
     <message>
-        <location line="+52" />
-        <location line="+62" />
+        <location line="+52"/>
+        <location line="+62"/>
         <source>Unexpected answer from the login service</source>
         <translation>登入服務傳回了未預期的回應</translation>
     </message>
     <message>
-        <location line="-53" />
+        <location line="-53"/>
         <source>Login or password is incorrect</source>
         <translation>帳號或密碼錯誤</translation>
     </message>
@@ -679,49 +679,49 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484" />
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+485"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>無法連線到伺服器。請檢查網際網路連線，然後再試一次。</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+121"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>無法取得遊戲存取資訊。請再試一次。</translation>
     </message>
     <message>
-        <location line="+119" />
+        <location line="+119"/>
         <source>Select a game first.</source>
         <translation>請先選擇遊戲。</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Game installs and updates are turned off in this launcher.</source>
         <translation>此啟動器已關閉遊戲安裝與更新。</translation>
     </message>
     <message>
-        <location line="+209" />
+        <location line="+213"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;磁碟空間不足。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&lt;p&gt;%1 is available on %2 but %3 is required.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%2 的可用空間為 %1，但需要 %3。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Clear some space and try again.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;請清出一些空間，然後再試一次。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271" />
+        <location line="+271"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>找不到遊戲的執行檔。
 請透過「選項 &gt; 修復」修復遊戲。</translation>
     </message>
     <message>
-        <location line="+344" />
+        <location line="+344"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>無法解除此社群帳號的綁定。請再試一次。</translation>
     </message>
@@ -729,24 +729,24 @@ Please repair it via Options &gt; Repair.</source>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333" />
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>無法載入更新。請檢查網路連線，或使用安裝程式重新安裝 Zivivode。</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Cant extract archive with updates!</source>
         <translation>無法解壓縮更新封存檔！</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+64"/>
         <source>Could not extract the archive with updates. 
 Please try to disable your antivirus program or reinstall Zivivode from the installer.</source>
         <translation>無法解壓縮更新封存檔。
 請嘗試停用防毒軟體，或使用安裝程式重新安裝 Zivivode。</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>無法開始更新。請嘗試使用安裝程式重新安裝 Zivivode。</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Показване на лиценза</translation>
     </message>
@@ -12,42 +12,42 @@
 <context>
     <name>AccountSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121"/>
         <source>Username</source>
         <translation>Потребителско име</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Hide email</source>
         <translation>Скриване на имейла</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Social accounts</source>
         <translation>Акаунти в социални мрежи</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Опресняване</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Няма посочено име</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Disconnect</source>
         <translation>Разкачване</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Добавяне на социална мрежа</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Add another network</source>
         <translation>Добавяне на още една мрежа</translation>
     </message>
@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+347" />
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+347"/>
         <source>%1d %2h %3m </source>
         <translation>%1 д %2 ч %3 мин </translation>
     </message>
@@ -63,22 +63,22 @@
 <context>
     <name>AskPermissionsWindow</name>
     <message>
-        <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14"/>
         <source>Allow</source>
         <translation>Разрешаване</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Discard</source>
         <translation>Отхвърляне</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode's folder: you may be asked for an administrator's password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <location line="+1"/>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
         <translation>За да работи правилно, Zivivode се нуждае от разрешение да прави промени на компютъра ви. Щракнете върху &lt;strong&gt;Разрешаване&lt;/strong&gt;, за да бъдат поискани от системата администраторски права за подготовката на папката на Zivivode: възможно е да ви бъде поискана паролата на администратор. Ако щракнете върху &lt;strong&gt;Отхвърляне&lt;/strong&gt;, Zivivode ще бъде затворен.</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Info</source>
         <translation>Информация</translation>
     </message>
@@ -86,42 +86,42 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29" />
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation>Вход с %1</translation>
     </message>
     <message>
-        <location line="+196" />
+        <location line="+196"/>
         <source>Email</source>
         <translation>Имейл</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Username</source>
         <translation>Потребителско име</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Password</source>
         <translation>Парола</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Запомни ме</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>ЗАРЕЖДАНЕ</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>SIGN IN</source>
         <translation>ВХОД</translation>
     </message>
     <message>
-        <location line="-77" />
+        <location line="-77"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>Въведете поне %1 знака</translation>
@@ -130,22 +130,22 @@
 <context>
     <name>DisconnectAccountWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14"/>
         <source>Disconnect account</source>
         <translation>Разкачване на акаунт</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Are you sure you want to disconnect your %1 account from Zivivode?</source>
         <translation>Наистина ли искате да разкачите акаунта си в %1 от Zivivode?</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Disconnect</source>
         <translation>Разкачване</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
@@ -153,7 +153,7 @@
 <context>
     <name>DravoLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12" />
+        <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12"/>
         <source>Check your Dravo client</source>
         <translation>Проверете клиента на Dravo</translation>
     </message>
@@ -161,7 +161,7 @@
 <context>
     <name>Dummy</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24" />
+        <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24"/>
         <source>There are no games yet. Please come back later.</source>
         <translation>Все още няма игри. Заповядайте отново по-късно.</translation>
     </message>
@@ -169,37 +169,37 @@
 <context>
     <name>ErrorReportWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41" />
+        <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41"/>
         <source>Error report</source>
         <translation>Доклад за грешка</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Error</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Sending error data</source>
         <translation>Изпращане на данни за грешката</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A fatal error has occured. The application will be closed.</source>
         <translation>Възникна критична грешка. Приложението ще бъде затворено.</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Report an issue</source>
         <translation>Съобщаване за проблем</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
@@ -207,17 +207,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Грешка при оторизацията. Моля, влезте отново.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Error</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -225,12 +225,12 @@
 <context>
     <name>FileErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28" />
+        <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28"/>
         <source>Error</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+83"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -238,7 +238,7 @@
 <context>
     <name>GameAccessItem</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27" />
+        <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27"/>
         <source>Loading game access details...</source>
         <translation>Зареждане на данните за достъп до игрите...</translation>
     </message>
@@ -246,152 +246,152 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125" />
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Затворете следните приложения и опитайте отново да поправите играта:</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Please close the following applications and try to uninstall the game once again:</source>
         <translation>Затворете следните приложения и опитайте отново да деинсталирате играта:</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>В момента файловете на играта се премахват. Опитайте да деинсталирате играта отново след малко.</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>ИНСТАЛИРАЙ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>BUSY</source>
         <translation>ИЗЧАКАЙТЕ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLAY</source>
         <translation>ИГРАЙ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>IN GAME</source>
         <translation>В ИГРАТА</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>UPDATE</source>
         <translation>АКТУАЛИЗИРАЙ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Buy</source>
         <translation>Купи</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Processing</source>
         <translation>Обработва се</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>UNDER MAINTENANCE</source>
         <translation>ПРОФИЛАКТИКА</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLAY IN STEAM</source>
         <translation>ИГРАЙ В STEAM</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Проверка за актуализации...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Applying patch: %1%</source>
         <translation>Инсталиране на пач: %1%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Applying patches, %1 of %2: %3%</source>
         <translation>Инсталиране на пачове, %1 от %2: %3%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Uninstalling: %1%</source>
         <translation>Деинсталиране: %1%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Extracting: %1% %2 Mb remaining</source>
         <translation>Разархивиране: %1%, остават %2 МБ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verifying files: %1%</source>
         <translation>Проверка на файловете: %1%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Installing additional software</source>
         <translation>Инсталиране на допълнителен софтуер</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Waiting for your permission to install additional software</source>
         <translation>Изчакване на разрешението ви за инсталиране на допълнителен софтуер</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Поправяне на данните: остават %1 МБ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>Изтегляне: %1 от %2 МБ, %3 %4, пиъри: %5, сийдъри: %6</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloading: %1 of %2 MB, at %3 %4</source>
         <translation>Изтегляне: %1 от %2 МБ, %3 %4</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>kbit/s</source>
         <translation>кбит/с</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mbit/s</source>
         <translation>Мбит/с</translation>
     </message>
     <message>
-        <location line="+197" />
+        <location line="+197"/>
         <source>Support</source>
         <translation>Поддръжка</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Terms of service</source>
         <translation>Условия за ползване</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Privacy Policy</source>
         <translation>Политика за поверителност</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
         <translation>Играта вече е стартирана с вашия акаунт. Ако не сте я стартирали вие, сменете паролата си.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Redeem key</source>
         <translation>Активиране на ключ</translation>
     </message>
@@ -399,72 +399,72 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141" />
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation>Играта не може да бъде инсталирана в папка, която вече съдържа файлове. Изберете друг диск или изпразнете текущата папка.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.</source>
         <translation>Нямате права да инсталирате играта в избраната папка. Изберете друг диск или стартирайте Zivivode като администратор.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Something impossible happened</source>
         <translation>Случи се нещо невъзможно</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>Папка за инсталиране</translation>
     </message>
     <message>
-        <location line="+85" />
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Преглед</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Създаване на пряк път в менюто „Старт“</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Create a menu entry</source>
         <translation>Създаване на елемент в менюто</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Необходимо място на диска</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Определяне на размера на данните...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Data size unknown</source>
         <translation>Размерът на данните е неизвестен</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(свободни %1)</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Install</source>
         <translation>Инсталиране</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Select installation path</source>
         <translation>Изберете папка за инсталиране</translation>
     </message>
@@ -472,27 +472,27 @@
 <context>
     <name>GameStartErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13" />
+        <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13"/>
         <source>A connection error occurred. Please check your network devices and start the game again.</source>
         <translation>Възникна грешка при връзката. Проверете мрежовите си устройства и стартирайте играта отново.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The executable file of the game is not defined. Please contact support.</source>
         <translation>Изпълнимият файл на играта не е зададен. Свържете се с поддръжката.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The executable file of the game was not found. Please verify integrity of the game files in Steam or contact support.</source>
         <translation>Изпълнимият файл на играта не е намерен. Проверете целостта на файловете на играта в Steam или се свържете с поддръжката.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The defined executable file is invalid. Please contact support.</source>
         <translation>Зададеният изпълним файл е невалиден. Свържете се с поддръжката.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>An unexpected error occurred when starting the game. Please verify integrity of the game files in Steam or contact support.</source>
         <translation>При стартирането на играта възникна неочаквана грешка. Проверете целостта на файловете на играта в Steam или се свържете с поддръжката.</translation>
     </message>
@@ -500,17 +500,17 @@
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40" />
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation>Налична е нова версия на играта.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update now</source>
         <translation>Актуализиране сега</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Later</source>
         <translation>По-късно</translation>
     </message>
@@ -518,28 +518,28 @@
 <context>
     <name>GameUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9" />
-        <location line="+8" />
+        <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
+        <location line="+8"/>
         <source>0 bytes</source>
         <translation>0 байта</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update game</source>
         <translation>Актуализиране на играта</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+60"/>
         <source> An update (%1) is available for this game.</source>
         <translation> За тази игра е налична актуализация (%1).</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update now</source>
         <translation>Актуализиране сега</translation>
     </message>
@@ -547,47 +547,47 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>Език</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>System</source>
         <translation>Система</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Hide launcher in tray</source>
         <translation>Скриване на лаунчера в областта за уведомяване</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Use hardware acceleration</source>
         <translation>Хардуерно ускорение</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Account</source>
         <translation>Акаунт</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Remember me</source>
         <translation>Запомни ме</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Downloads</source>
         <translation>Изтегляния</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Use a P2P connection</source>
         <translation>Използване на P2P връзка</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Update game when launcher starts</source>
         <translation>Актуализиране на играта при стартиране на лаунчера</translation>
     </message>
@@ -595,12 +595,12 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70" />
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Съдържанието на страницата не можа да се зареди.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Try again</source>
         <translation>Повторен опит</translation>
     </message>
@@ -608,12 +608,12 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58" />
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Съдържанието на страницата не можа да се зареди.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Try again</source>
         <translation>Повторен опит</translation>
     </message>
@@ -621,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76" />
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Съдържанието на страницата не можа да се зареди.
@@ -631,19 +631,19 @@ Please try again later.</source>
 <context>
     <name>JwtLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62" />
+        <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>
         <source>Authentication failed.
 Details: %1.</source>
         <translation>Неуспешно удостоверяване.
 Подробности: %1.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Close Zivivode</source>
         <translation>Затваряне на Zivivode</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Loading game access details...</source>
         <translation>Зареждане на данните за достъп до игрите...</translation>
     </message>
@@ -651,12 +651,12 @@ Details: %1.</source>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation>Лиценз</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+93"/>
         <source>Close</source>
         <translation>Затваряне</translation>
     </message>
@@ -664,37 +664,37 @@ Details: %1.</source>
 <context>
     <name>LoginContextMenu</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43" />
+        <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43"/>
         <source>Mail.ru ID #</source>
         <translation>Mail.ru ID #</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>User ID #</source>
         <translation>ID на потребителя #</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Menu</source>
         <translation>Меню</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+125"/>
         <source>Online</source>
         <translation>На линия</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Away</source>
         <translation>Отсъства</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Log out</source>
         <translation>Изход</translation>
     </message>
@@ -702,72 +702,72 @@ Details: %1.</source>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37" />
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>За да продължите, решете CAPTCHA</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Incorrect email/username or password.</source>
         <translation>Грешен имейл, потребителско име или парола.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Account not activated. Please confirm the email.</source>
         <translation>Акаунтът не е активиран. Потвърдете имейл адреса си.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing in via username/password not allowed.</source>
         <translation>Влизането с потребителско име и парола не е разрешено.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>User banned.</source>
         <translation>Потребителят е блокиран.</translation>
     </message>
     <message>
-        <location line="+106" />
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Неуспешен вход чрез социална мрежа.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>There was a problem with your request: '%1'. Please try again.</source>
+        <location line="+1"/>
+        <source>There was a problem with your request: &apos;%1&apos;. Please try again.</source>
         <translation>Възникна проблем със заявката ви: „%1“. Опитайте отново.</translation>
     </message>
     <message>
-        <location line="+137" />
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Прочетете и приемете политиката за поверителност, отворена в браузъра, и влезте отново.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
         <translation>Ако страницата не се отвори автоматично, копирайте връзката и я поставете в браузъра.</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+51"/>
         <source>Info</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
         <translation>Връзката не можа да се отвори. Опитайте отново и следвайте указанията в прозореца, който ще се появи.</translation>
     </message>
     <message>
-        <location line="+115" />
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Забравена парола?</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Create an account</source>
         <translation>Създаване на акаунт</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Some games are not available for playing due to maintenance</source>
         <translation>Някои игри са недостъпни поради профилактика</translation>
     </message>
@@ -775,12 +775,12 @@ Details: %1.</source>
 <context>
     <name>MailruLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13" />
+        <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13"/>
         <source>Authentication in progress</source>
         <translation>Извършва се удостоверяване</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Check your Mail.ru client</source>
         <translation>Проверете клиента на Mail.ru</translation>
     </message>
@@ -788,17 +788,17 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355" />
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Затворете следните приложения и опитайте отново да актуализирате играта:</translation>
     </message>
     <message>
-        <location line="+178" />
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Играта не можа да се инсталира. Проверете интернет връзката си и опитайте отново.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
@@ -807,79 +807,79 @@ Please, try again.</source>
 Опитайте отново.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Играта не можа да се стартира: невалиден адрес на играта. Свържете се с поддръжката.</translation>
     </message>
     <message>
-        <location line="+161" />
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Лаунчерът не може да бъде затворен, докато играта работи</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Continue</source>
         <translation>Продължаване</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher's installer with administrator rights: your system may ask you for an administrator's password.</source>
+        <location line="+1"/>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>За инсталирането на играта е необходим допълнителен софтуер. Щракнете върху &lt;strong&gt;Продължаване&lt;/strong&gt;, за да стартирате инсталатора на издателя с администраторски права: системата може да ви поиска паролата на администратор.</translation>
     </message>
-<message>
-        <location line="+3" />
+    <message>
+        <location line="-213"/>
         <source>The launcher did not run an installer of the game:
 %1
-The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.</source>
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
         <translation>Лаунчерът не стартира една от инсталационните програми на играта:
 %1
 Играта запазва версията, която имаше. Нов опит няма да помогне: изберете „Опции“, след това „Поправяне“. Поправянето възстановява файловете на играта и стартира инсталационните програми, които още не са изпълнени.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84" />
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Library</source>
         <translation>Библиотека</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Game</source>
         <translation>Игра</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>News</source>
         <translation>Новини</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Store</source>
         <translation>Магазин</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+76"/>
         <source>All news</source>
         <translation>Всички новини</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+79"/>
         <source>Extracting</source>
         <translation>Разархивиране</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Repairing</source>
         <translation>Поправяне</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Downloading</source>
         <translation>Изтегляне</translation>
     </message>
@@ -887,12 +887,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>MaintenanceWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137" />
+        <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137"/>
         <source>You will be able to play the game after maintenance is finished.</source>
         <translation>Ще можете да играете след края на профилактиката.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -900,12 +900,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>NewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31" />
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Новината не може да се зареди — опитайте отново по-късно.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Cannot load the list of news articles — please try again later.</source>
         <translation>Списъкът с новини не може да се зареди — опитайте отново по-късно.</translation>
     </message>
@@ -913,17 +913,17 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40" />
+        <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
         <source>Error</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+91"/>
         <source>Try again</source>
         <translation>Повторен опит</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Discard</source>
         <translation>Отказ</translation>
     </message>
@@ -931,12 +931,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101" />
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation>Всички новини</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Новината не може да се зареди — опитайте отново по-късно.</translation>
     </message>
@@ -944,17 +944,17 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21" />
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>След няколко секунди ще бъдете пренасочени към уебсайта. Ако това не стане автоматично, копирайте връзката и я поставете в браузъра.</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Error</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <location line="+114" />
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Копиране на връзката</translation>
     </message>
@@ -962,37 +962,37 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44" />
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
         <source>Options</source>
         <translation>Опции</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+74"/>
         <source>Install</source>
         <translation>Инсталиране</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Community</source>
         <translation>Общност</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Support</source>
         <translation>Поддръжка</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Repair</source>
         <translation>Поправяне</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Update</source>
         <translation>Актуализиране</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Uninstall</source>
         <translation>Деинсталиране</translation>
     </message>
@@ -1000,49 +1000,49 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>PlatformLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17" />
+        <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17"/>
         <source>Authorization in progress</source>
         <translation>Извършва се оторизация</translation>
     </message>
     <message>
-        <location line="+54" />
-        <location line="+196" />
+        <location line="+54"/>
+        <location line="+196"/>
         <source>Authentication failed.</source>
         <translation>Неуспешно удостоверяване.</translation>
     </message>
     <message>
-        <location line="-196" />
-        <location line="+33" />
+        <location line="-196"/>
+        <location line="+33"/>
         <source>Error: </source>
         <translation>Грешка: </translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>The email could not be sent.</source>
         <translation>Имейлът не можа да бъде изпратен.</translation>
     </message>
     <message>
-        <location line="+141" />
+        <location line="+141"/>
         <source>Error</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Enter your email address</source>
         <translation>Въведете имейл адреса си</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Email sent</source>
         <translation>Имейлът е изпратен</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>We’ll send a confirmation email to this address</source>
         <translation>Ще изпратим имейл за потвърждение на този адрес</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Please check your email and confirm the registration. 
 
 After that, launch the game again.</source>
@@ -1051,27 +1051,27 @@ After that, launch the game again.</source>
 След това стартирайте играта отново.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Invalid email address</source>
         <translation>Невалиден имейл адрес</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Email</source>
         <translation>Имейл</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Try again</source>
         <translation>Повторен опит</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Send</source>
         <translation>Изпращане</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Loading...</source>
         <translation>Зареждане...</translation>
     </message>
@@ -1079,62 +1079,62 @@ After that, launch the game again.</source>
 <context>
     <name>RedeemWindow</name>
     <message>
-        <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68" />
-        <source>You can't redeem an empty key</source>
+        <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68"/>
+        <source>You can&apos;t redeem an empty key</source>
         <translation>Не можете да активирате празен ключ</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Key redemption failed. Check if the key is correct or contact support.</source>
         <translation>Ключът не можа да бъде активиран. Проверете дали е въведен правилно, или се свържете с поддръжката.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>You have already activated this game package</source>
         <translation>Вече сте активирали този пакет на играта</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This key is invalid, please try another one</source>
         <translation>Ключът е невалиден, опитайте с друг</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Активиране на ключ</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Въведете ключ за играта</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Благодарим ви!</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Играта вече е ваша. Готова е за инсталиране.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Loading...</source>
         <translation>Зареждане...</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Redeem</source>
         <translation>Активиране</translation>
     </message>
@@ -1142,17 +1142,17 @@ After that, launch the game again.</source>
 <context>
     <name>RegionsComboBox</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49" />
+        <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49"/>
         <source>Loading...</source>
         <translation>Зареждане...</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Region</source>
         <translation>Регион</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Смяната на региона ще засегне покупките ви в играта, героите и пачовете на играта</translation>
     </message>
@@ -1160,27 +1160,27 @@ After that, launch the game again.</source>
 <context>
     <name>RequestRestartWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14"/>
         <source>Restart required</source>
         <translation>Необходимо е рестартиране</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Some changes will take effect after you restart launcher.</source>
         <translation>Някои промени ще влязат в сила след рестартиране на лаунчера.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Restart now</source>
         <translation>Рестартиране</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Restart later</source>
         <translation>По-късно</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
@@ -1188,47 +1188,47 @@ After that, launch the game again.</source>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67" />
+        <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+63" />
+        <location line="+63"/>
         <source>General</source>
         <translation>Общи</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sound</source>
         <translation>Звук</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Чат</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Account</source>
         <translation>Акаунт</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About</source>
         <translation>Относно</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Reset to defaults</source>
         <translation>Нулиране на настройките</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Done</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
@@ -1236,24 +1236,24 @@ After that, launch the game again.</source>
 <context>
     <name>SocialLinkingWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85" />
+        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85"/>
         <source>Connect your social networks
 and find friends to play with</source>
         <translation>Свържете социалните си мрежи
 и намерете приятели за игра</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Connect %1</source>
         <translation>Свързване с %1</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+90"/>
         <source>Don’t show this window again</source>
         <translation>Да не се показва повече</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Skip</source>
         <translation>Пропускане</translation>
     </message>
@@ -1261,8 +1261,8 @@ and find friends to play with</source>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75" />
-        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68" />
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
+        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation>Търсене</translation>
     </message>
@@ -1270,42 +1270,42 @@ and find friends to play with</source>
 <context>
     <name>StorePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17" />
+        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17"/>
         <source>Forward</source>
         <translation>Напред</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Refresh</source>
         <translation>Опресняване</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Наслагването на Steam не може да се зареди</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Cannot load store</source>
         <translation>Магазинът не може да се зареди</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Please wait — the store will now open without using Steam overlay</source>
         <translation>Изчакайте — магазинът ще се отвори без наслагването на Steam</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Something went wrong...</source>
         <translation>Нещо се обърка...</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Refresh page</source>
         <translation>Опресняване на страницата</translation>
     </message>
@@ -1313,7 +1313,7 @@ and find friends to play with</source>
 <context>
     <name>StoreScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115" />
+        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115"/>
         <source>Next</source>
         <translation>Напред</translation>
     </message>
@@ -1321,12 +1321,12 @@ and find friends to play with</source>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36" />
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation>Известие</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You can find Zivivode in your system tray now</source>
         <translation>Zivivode вече се намира в областта за уведомяване</translation>
     </message>
@@ -1334,12 +1334,12 @@ and find friends to play with</source>
 <context>
     <name>UninstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33" />
+        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
         <source>Uninstall the game?</source>
         <translation>Да се деинсталира ли играта?</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>Are you sure you want to uninstall %1? 
 
  Uninstalling the game will clear the content in the folder: 
@@ -1350,12 +1350,12 @@ and find friends to play with</source>
  %2</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>Uninstall</source>
         <translation>Деинсталиране</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
@@ -1363,27 +1363,27 @@ and find friends to play with</source>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26" />
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Напредък: %1% </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Downloading launcher update</source>
         <translation>Изтегляне на актуализация на лаунчера</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Unpacking launcher update</source>
         <translation>Разархивиране на актуализацията на лаунчера</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Checking for updates</source>
         <translation>Проверка за актуализации</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+57"/>
         <source>Update</source>
         <translation>Актуализация</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>查看许可证</translation>
     </message>
@@ -12,42 +12,42 @@
 <context>
     <name>AccountSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Hide email</source>
         <translation>隐藏邮箱</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Social accounts</source>
         <translation>社交账号</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>未设置名称</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Disconnect</source>
         <translation>解除绑定</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>添加社交平台</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Add another network</source>
         <translation>添加其他社交平台</translation>
     </message>
@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+347" />
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+347"/>
         <source>%1d %2h %3m </source>
         <translation>%1天 %2小时 %3分 </translation>
     </message>
@@ -63,22 +63,22 @@
 <context>
     <name>AskPermissionsWindow</name>
     <message>
-        <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14"/>
         <source>Allow</source>
         <translation>允许</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Discard</source>
         <translation>拒绝</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode's folder: you may be asked for an administrator's password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <location line="+1"/>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
         <translation>为确保 Zivivode 正常运行，需要允许其对您的电脑进行更改。点击&lt;strong&gt;允许&lt;/strong&gt;将向系统请求管理员权限，以准备 Zivivode 的文件夹：系统可能会要求您输入管理员密码。点击&lt;strong&gt;拒绝&lt;/strong&gt;将关闭 Zivivode。</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Info</source>
         <translation>提示</translation>
     </message>
@@ -86,42 +86,42 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29" />
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation>使用 %1 登录</translation>
     </message>
     <message>
-        <location line="+196" />
+        <location line="+196"/>
         <source>Email</source>
         <translation>邮箱</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>记住我</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>加载中</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>SIGN IN</source>
         <translation>登录</translation>
     </message>
     <message>
-        <location line="-77" />
+        <location line="-77"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>请输入至少 %1 个字符</translation>
@@ -130,22 +130,22 @@
 <context>
     <name>DisconnectAccountWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14"/>
         <source>Disconnect account</source>
         <translation>解除账号绑定</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Are you sure you want to disconnect your %1 account from Zivivode?</source>
         <translation>确定要解除 %1 账号与 Zivivode 的绑定吗？</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Disconnect</source>
         <translation>解除绑定</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -153,7 +153,7 @@
 <context>
     <name>DravoLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12" />
+        <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12"/>
         <source>Check your Dravo client</source>
         <translation>请查看 Dravo 客户端</translation>
     </message>
@@ -161,7 +161,7 @@
 <context>
     <name>Dummy</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24" />
+        <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24"/>
         <source>There are no games yet. Please come back later.</source>
         <translation>暂无游戏，请稍后再来。</translation>
     </message>
@@ -169,37 +169,37 @@
 <context>
     <name>ErrorReportWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41" />
+        <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41"/>
         <source>Error report</source>
         <translation>错误报告</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Sending error data</source>
         <translation>正在发送错误数据</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A fatal error has occured. The application will be closed.</source>
         <translation>发生严重错误，应用程序即将关闭。</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Report an issue</source>
         <translation>报告问题</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -207,17 +207,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>授权错误，请重新登录。</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+128"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -225,12 +225,12 @@
 <context>
     <name>FileErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28" />
+        <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+83"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -238,7 +238,7 @@
 <context>
     <name>GameAccessItem</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27" />
+        <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27"/>
         <source>Loading game access details...</source>
         <translation>正在加载游戏访问信息...</translation>
     </message>
@@ -246,152 +246,152 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125" />
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试修复游戏：</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Please close the following applications and try to uninstall the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试卸载游戏：</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>正在删除游戏文件，请稍后再尝试卸载游戏。</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>安装</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>BUSY</source>
         <translation>请稍候</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLAY</source>
         <translation>开始游戏</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>IN GAME</source>
         <translation>游戏中</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>UPDATE</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Buy</source>
         <translation>购买</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Processing</source>
         <translation>处理中</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>UNDER MAINTENANCE</source>
         <translation>维护中</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLAY IN STEAM</source>
         <translation>在 STEAM 中游玩</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Applying patch: %1%</source>
         <translation>正在应用补丁：%1%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Applying patches, %1 of %2: %3%</source>
         <translation>正在应用补丁（%1/%2）：%3%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Uninstalling: %1%</source>
         <translation>正在卸载：%1%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Extracting: %1% %2 Mb remaining</source>
         <translation>正在解压：%1%，剩余 %2 MB</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verifying files: %1%</source>
         <translation>正在校验文件：%1%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Installing additional software</source>
         <translation>正在安装额外的软件</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Waiting for your permission to install additional software</source>
         <translation>正在等待您允许安装额外的软件</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>正在修复数据：剩余 %1 MB</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>正在下载：%1/%2 MB，速度 %3 %4，用户：%5，种子：%6</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloading: %1 of %2 MB, at %3 %4</source>
         <translation>正在下载：%1/%2 MB，速度 %3 %4</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbps</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mbit/s</source>
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+197" />
+        <location line="+197"/>
         <source>Support</source>
         <translation>客服</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Terms of service</source>
         <translation>服务条款</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Privacy Policy</source>
         <translation>隐私政策</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
         <translation>游戏已在您的账号下运行。如果不是您本人启动的，请修改密码。</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Redeem key</source>
         <translation>兑换激活码</translation>
     </message>
@@ -399,72 +399,72 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141" />
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation>无法将游戏安装到已有文件的文件夹中。请选择其他磁盘，或清空当前文件夹。</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.</source>
         <translation>您没有将游戏安装到所选文件夹的权限。请选择其他磁盘，或以管理员身份运行 Zivivode。</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Something impossible happened</source>
         <translation>出现了意外情况</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>安装路径</translation>
     </message>
     <message>
-        <location line="+85" />
+        <location line="+85"/>
         <source>Browse</source>
         <translation>浏览</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>在“开始”菜单中创建快捷方式</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Create a menu entry</source>
         <translation>创建菜单项</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>所需磁盘空间</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>正在获取数据大小...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Data size unknown</source>
         <translation>数据大小未知</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>（可用 %1）</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Install</source>
         <translation>安装</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Select installation path</source>
         <translation>选择安装路径</translation>
     </message>
@@ -472,27 +472,27 @@
 <context>
     <name>GameStartErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13" />
+        <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13"/>
         <source>A connection error occurred. Please check your network devices and start the game again.</source>
         <translation>发生连接错误。请检查网络设备，然后重新启动游戏。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The executable file of the game is not defined. Please contact support.</source>
         <translation>未指定游戏的可执行文件。请联系客服。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The executable file of the game was not found. Please verify integrity of the game files in Steam or contact support.</source>
         <translation>找不到游戏的可执行文件。请在 Steam 中验证游戏文件的完整性，或联系客服。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The defined executable file is invalid. Please contact support.</source>
         <translation>指定的可执行文件无效。请联系客服。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>An unexpected error occurred when starting the game. Please verify integrity of the game files in Steam or contact support.</source>
         <translation>启动游戏时发生意外错误。请在 Steam 中验证游戏文件的完整性，或联系客服。</translation>
     </message>
@@ -500,17 +500,17 @@
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40" />
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation>游戏有新版本可用。</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update now</source>
         <translation>立即更新</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Later</source>
         <translation>稍后</translation>
     </message>
@@ -518,28 +518,28 @@
 <context>
     <name>GameUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9" />
-        <location line="+8" />
+        <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
+        <location line="+8"/>
         <source>0 bytes</source>
         <translation>0 字节</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update game</source>
         <translation>更新游戏</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+60"/>
         <source> An update (%1) is available for this game.</source>
         <translation> 此游戏有可用更新（%1）。</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update now</source>
         <translation>立即更新</translation>
     </message>
@@ -547,47 +547,47 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>System</source>
         <translation>系统</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Hide launcher in tray</source>
         <translation>将启动器隐藏到系统托盘</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Use hardware acceleration</source>
         <translation>使用硬件加速</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Account</source>
         <translation>账号</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Remember me</source>
         <translation>记住我</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Downloads</source>
         <translation>下载</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Use a P2P connection</source>
         <translation>使用 P2P 连接</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Update game when launcher starts</source>
         <translation>启动器启动时更新游戏</translation>
     </message>
@@ -595,12 +595,12 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70" />
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>无法加载页面内容。</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Try again</source>
         <translation>重试</translation>
     </message>
@@ -608,12 +608,12 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58" />
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>无法加载页面内容。</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Try again</source>
         <translation>重试</translation>
     </message>
@@ -621,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76" />
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>无法加载页面内容。
@@ -631,19 +631,19 @@ Please try again later.</source>
 <context>
     <name>JwtLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62" />
+        <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>
         <source>Authentication failed.
 Details: %1.</source>
         <translation>身份验证失败。
 详细信息：%1。</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Close Zivivode</source>
         <translation>关闭 Zivivode</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Loading game access details...</source>
         <translation>正在加载游戏访问信息...</translation>
     </message>
@@ -651,12 +651,12 @@ Details: %1.</source>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation>许可证</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+93"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -664,37 +664,37 @@ Details: %1.</source>
 <context>
     <name>LoginContextMenu</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43" />
+        <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43"/>
         <source>Mail.ru ID #</source>
         <translation>Mail.ru ID #</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>User ID #</source>
         <translation>用户 ID #</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Menu</source>
         <translation>菜单</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+125"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Away</source>
         <translation>离开</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Log out</source>
         <translation>退出登录</translation>
     </message>
@@ -702,72 +702,72 @@ Details: %1.</source>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37" />
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>请完成 CAPTCHA 验证以继续</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Incorrect email/username or password.</source>
         <translation>邮箱/用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Account not activated. Please confirm the email.</source>
         <translation>账号尚未激活，请先验证邮箱。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing in via username/password not allowed.</source>
         <translation>不允许使用用户名和密码登录。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>User banned.</source>
         <translation>该用户已被封禁。</translation>
     </message>
     <message>
-        <location line="+106" />
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>社交账号验证失败。</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>There was a problem with your request: '%1'. Please try again.</source>
+        <location line="+1"/>
+        <source>There was a problem with your request: &apos;%1&apos;. Please try again.</source>
         <translation>您的请求出现问题：“%1”。请重试。</translation>
     </message>
     <message>
-        <location line="+137" />
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>请阅读并同意在浏览器中打开的隐私政策，然后重新登录。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
         <translation>如果页面没有自动打开，请将链接复制并粘贴到浏览器中。</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+51"/>
         <source>Info</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
         <translation>无法打开链接。请重试，并按照弹出窗口中的说明操作。</translation>
     </message>
     <message>
-        <location line="+115" />
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>忘记密码？</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Create an account</source>
         <translation>注册账号</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Some games are not available for playing due to maintenance</source>
         <translation>部分游戏正在维护，暂时无法游玩</translation>
     </message>
@@ -775,12 +775,12 @@ Details: %1.</source>
 <context>
     <name>MailruLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13" />
+        <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13"/>
         <source>Authentication in progress</source>
         <translation>正在验证身份</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Check your Mail.ru client</source>
         <translation>请查看 Mail.ru 客户端</translation>
     </message>
@@ -788,17 +788,17 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355" />
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试更新游戏：</translation>
     </message>
     <message>
-        <location line="+178" />
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>无法安装游戏。请检查网络连接，然后重试。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
@@ -807,79 +807,79 @@ Please, try again.</source>
 请重试。</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>游戏启动失败：游戏 URL 无效。请联系客服。</translation>
     </message>
     <message>
-        <location line="+161" />
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>游戏运行时无法关闭启动器</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Continue</source>
         <translation>继续</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher's installer with administrator rights: your system may ask you for an administrator's password.</source>
+        <location line="+1"/>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>继续安装游戏需要额外的软件。点击&lt;strong&gt;继续&lt;/strong&gt;将以管理员权限运行发行商的安装程序：系统可能会要求您输入管理员密码。</translation>
     </message>
-<message>
-        <location line="+3" />
+    <message>
+        <location line="-213"/>
         <source>The launcher did not run an installer of the game:
 %1
-The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.</source>
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
         <translation>启动器未运行游戏的一个安装程序：
 %1
 游戏保留原有版本。重试无济于事：请选择“选项”，然后选择“修复”。修复会还原游戏文件，并运行尚未运行的安装程序。</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84" />
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation>首页</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Library</source>
         <translation>游戏库</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Game</source>
         <translation>游戏</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>News</source>
         <translation>新闻</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Store</source>
         <translation>商店</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+76"/>
         <source>All news</source>
         <translation>全部新闻</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+79"/>
         <source>Extracting</source>
         <translation>正在解压</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Repairing</source>
         <translation>正在修复</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Downloading</source>
         <translation>正在下载</translation>
     </message>
@@ -887,12 +887,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>MaintenanceWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137" />
+        <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137"/>
         <source>You will be able to play the game after maintenance is finished.</source>
         <translation>维护结束后即可进入游戏。</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -900,12 +900,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>NewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31" />
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>无法加载新闻文章，请稍后重试。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Cannot load the list of news articles — please try again later.</source>
         <translation>无法加载新闻列表，请稍后重试。</translation>
     </message>
@@ -913,17 +913,17 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40" />
+        <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+91"/>
         <source>Try again</source>
         <translation>重试</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Discard</source>
         <translation>取消</translation>
     </message>
@@ -931,12 +931,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101" />
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation>全部新闻</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>无法加载新闻文章，请稍后重试。</translation>
     </message>
@@ -944,17 +944,17 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21" />
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>几秒钟后将跳转到网站。如果没有自动跳转，请将链接复制并粘贴到浏览器中。</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+114" />
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>复制链接</translation>
     </message>
@@ -962,37 +962,37 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44" />
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
         <source>Options</source>
         <translation>选项</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+74"/>
         <source>Install</source>
         <translation>安装</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Community</source>
         <translation>社区</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Support</source>
         <translation>客服</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Repair</source>
         <translation>修复</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Uninstall</source>
         <translation>卸载</translation>
     </message>
@@ -1000,49 +1000,49 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>PlatformLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17" />
+        <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17"/>
         <source>Authorization in progress</source>
         <translation>正在授权</translation>
     </message>
     <message>
-        <location line="+54" />
-        <location line="+196" />
+        <location line="+54"/>
+        <location line="+196"/>
         <source>Authentication failed.</source>
         <translation>身份验证失败。</translation>
     </message>
     <message>
-        <location line="-196" />
-        <location line="+33" />
+        <location line="-196"/>
+        <location line="+33"/>
         <source>Error: </source>
         <translation>错误： </translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>The email could not be sent.</source>
         <translation>邮件发送失败。</translation>
     </message>
     <message>
-        <location line="+141" />
+        <location line="+141"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Enter your email address</source>
         <translation>请输入邮箱地址</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Email sent</source>
         <translation>邮件已发送</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>We’ll send a confirmation email to this address</source>
         <translation>我们将向此地址发送确认邮件</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Please check your email and confirm the registration. 
 
 After that, launch the game again.</source>
@@ -1051,27 +1051,27 @@ After that, launch the game again.</source>
 然后重新启动游戏。</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Invalid email address</source>
         <translation>邮箱地址无效</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Email</source>
         <translation>邮箱</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Try again</source>
         <translation>重试</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Send</source>
         <translation>发送</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Loading...</source>
         <translation>正在加载...</translation>
     </message>
@@ -1079,62 +1079,62 @@ After that, launch the game again.</source>
 <context>
     <name>RedeemWindow</name>
     <message>
-        <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68" />
-        <source>You can't redeem an empty key</source>
+        <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68"/>
+        <source>You can&apos;t redeem an empty key</source>
         <translation>请输入激活码</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Key redemption failed. Check if the key is correct or contact support.</source>
         <translation>激活码兑换失败。请检查激活码是否正确，或联系客服。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>You have already activated this game package</source>
         <translation>您已激活过此游戏包</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This key is invalid, please try another one</source>
         <translation>此激活码无效，请尝试其他激活码</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>兑换激活码</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>输入游戏激活码</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>谢谢！</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>您已拥有此游戏，现在可以安装了。</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Loading...</source>
         <translation>正在加载...</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Redeem</source>
         <translation>兑换</translation>
     </message>
@@ -1142,17 +1142,17 @@ After that, launch the game again.</source>
 <context>
     <name>RegionsComboBox</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49" />
+        <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49"/>
         <source>Loading...</source>
         <translation>正在加载...</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Region</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>更改区域将影响您的游戏内购买、角色和游戏补丁</translation>
     </message>
@@ -1160,27 +1160,27 @@ After that, launch the game again.</source>
 <context>
     <name>RequestRestartWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14"/>
         <source>Restart required</source>
         <translation>需要重启</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Some changes will take effect after you restart launcher.</source>
         <translation>部分更改将在重启启动器后生效。</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Restart now</source>
         <translation>立即重启</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Restart later</source>
         <translation>稍后重启</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -1188,47 +1188,47 @@ After that, launch the game again.</source>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67" />
+        <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+63" />
+        <location line="+63"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sound</source>
         <translation>声音</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>聊天</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Account</source>
         <translation>账号</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Reset to defaults</source>
         <translation>恢复默认设置</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -1236,24 +1236,24 @@ After that, launch the game again.</source>
 <context>
     <name>SocialLinkingWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85" />
+        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85"/>
         <source>Connect your social networks
 and find friends to play with</source>
         <translation>绑定社交账号
 寻找一起玩的好友</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Connect %1</source>
         <translation>绑定 %1</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+90"/>
         <source>Don’t show this window again</source>
         <translation>不再显示此窗口</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Skip</source>
         <translation>跳过</translation>
     </message>
@@ -1261,8 +1261,8 @@ and find friends to play with</source>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75" />
-        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68" />
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
+        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -1270,42 +1270,42 @@ and find friends to play with</source>
 <context>
     <name>StorePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17" />
+        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17"/>
         <source>Forward</source>
         <translation>前进</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Back</source>
         <translation>后退</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>无法加载 Steam 界面</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Cannot load store</source>
         <translation>无法加载商店</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Please wait — the store will now open without using Steam overlay</source>
         <translation>请稍候，商店将不通过 Steam 界面打开</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Something went wrong...</source>
         <translation>出了点问题...</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Refresh page</source>
         <translation>刷新页面</translation>
     </message>
@@ -1313,7 +1313,7 @@ and find friends to play with</source>
 <context>
     <name>StoreScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115" />
+        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115"/>
         <source>Next</source>
         <translation>前进</translation>
     </message>
@@ -1321,12 +1321,12 @@ and find friends to play with</source>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36" />
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation>通知</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You can find Zivivode in your system tray now</source>
         <translation>Zivivode 已隐藏到系统托盘</translation>
     </message>
@@ -1334,12 +1334,12 @@ and find friends to play with</source>
 <context>
     <name>UninstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33" />
+        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
         <source>Uninstall the game?</source>
         <translation>要卸载游戏吗？</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>Are you sure you want to uninstall %1? 
 
  Uninstalling the game will clear the content in the folder: 
@@ -1350,12 +1350,12 @@ and find friends to play with</source>
 %2</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>Uninstall</source>
         <translation>卸载</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -1363,27 +1363,27 @@ and find friends to play with</source>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26" />
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>进度：%1% </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Downloading launcher update</source>
         <translation>正在下载启动器更新</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Unpacking launcher update</source>
         <translation>正在解压启动器更新</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Checking for updates</source>
         <translation>正在检查更新</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+57"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Zobrazit licenci</translation>
     </message>
@@ -12,42 +12,42 @@
 <context>
     <name>AccountSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121"/>
         <source>Username</source>
         <translation>Uživatelské jméno</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Hide email</source>
         <translation>Skrývat e-mail</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Social accounts</source>
         <translation>Účty sociálních sítí</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Obnovit</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Jméno není uvedeno</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Disconnect</source>
         <translation>Odpojit</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Přidat sociální síť</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Add another network</source>
         <translation>Přidat další síť</translation>
     </message>
@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+347" />
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+347"/>
         <source>%1d %2h %3m </source>
         <translation>%1 d %2 h %3 min </translation>
     </message>
@@ -63,22 +63,22 @@
 <context>
     <name>AskPermissionsWindow</name>
     <message>
-        <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14"/>
         <source>Allow</source>
         <translation>Povolit</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Discard</source>
         <translation>Odmítnout</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode's folder: you may be asked for an administrator's password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <location line="+1"/>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
         <translation>Aby Zivivode fungoval správně, musíte mu povolit provádět změny v počítači. Kliknutím na &lt;strong&gt;Povolit&lt;/strong&gt; požádá Zivivode systém o oprávnění správce, aby mohl připravit svou složku: může být vyžadováno heslo správce. Kliknutím na &lt;strong&gt;Odmítnout&lt;/strong&gt; se Zivivode ukončí.</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Info</source>
         <translation>Informace</translation>
     </message>
@@ -86,42 +86,42 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29" />
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation>Přihlásit se přes %1</translation>
     </message>
     <message>
-        <location line="+196" />
+        <location line="+196"/>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Username</source>
         <translation>Uživatelské jméno</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Password</source>
         <translation>Heslo</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Zapamatovat si mě</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>NAČÍTÁNÍ</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>SIGN IN</source>
         <translation>PŘIHLÁSIT SE</translation>
     </message>
     <message>
-        <location line="-77" />
+        <location line="-77"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>Zadejte alespoň %1 znaků</translation>
@@ -130,22 +130,22 @@
 <context>
     <name>DisconnectAccountWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14"/>
         <source>Disconnect account</source>
         <translation>Odpojit účet</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Are you sure you want to disconnect your %1 account from Zivivode?</source>
         <translation>Opravdu chcete odpojit účet %1 od Zivivode?</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Disconnect</source>
         <translation>Odpojit</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
@@ -153,7 +153,7 @@
 <context>
     <name>DravoLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12" />
+        <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12"/>
         <source>Check your Dravo client</source>
         <translation>Zkontrolujte klienta Dravo</translation>
     </message>
@@ -161,7 +161,7 @@
 <context>
     <name>Dummy</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24" />
+        <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24"/>
         <source>There are no games yet. Please come back later.</source>
         <translation>Zatím tu nejsou žádné hry. Vraťte se prosím později.</translation>
     </message>
@@ -169,37 +169,37 @@
 <context>
     <name>ErrorReportWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41" />
+        <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41"/>
         <source>Error report</source>
         <translation>Hlášení o chybě</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Sending error data</source>
         <translation>Odesílání údajů o chybě</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A fatal error has occured. The application will be closed.</source>
         <translation>Došlo k závažné chybě. Aplikace bude ukončena.</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Report an issue</source>
         <translation>Nahlásit problém</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
@@ -207,17 +207,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Chyba autorizace. Přihlaste se prosím znovu.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -225,12 +225,12 @@
 <context>
     <name>FileErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28" />
+        <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+83"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -238,7 +238,7 @@
 <context>
     <name>GameAccessItem</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27" />
+        <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27"/>
         <source>Loading game access details...</source>
         <translation>Načítání údajů o přístupu ke hrám...</translation>
     </message>
@@ -246,152 +246,152 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125" />
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu opravit:</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Please close the following applications and try to uninstall the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu odinstalovat:</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Soubory hry se právě odstraňují. Zkuste prosím hru odinstalovat znovu za chvíli.</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>NAINSTALOVAT</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>BUSY</source>
         <translation>ČEKEJTE</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLAY</source>
         <translation>HRÁT</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>IN GAME</source>
         <translation>VE HŘE</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>UPDATE</source>
         <translation>AKTUALIZOVAT</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Buy</source>
         <translation>Koupit</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Processing</source>
         <translation>Zpracování</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>UNDER MAINTENANCE</source>
         <translation>PROBÍHÁ ÚDRŽBA</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLAY IN STEAM</source>
         <translation>HRÁT VE STEAMU</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Hledání aktualizací...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Applying patch: %1%</source>
         <translation>Instalace patche: %1 %</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Applying patches, %1 of %2: %3%</source>
         <translation>Instalace patchů, %1 z %2: %3 %</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Uninstalling: %1%</source>
         <translation>Odinstalace: %1 %</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Extracting: %1% %2 Mb remaining</source>
         <translation>Rozbalování: %1 %, zbývá %2 MB</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verifying files: %1%</source>
         <translation>Ověřování souborů: %1 %</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Installing additional software</source>
         <translation>Instaluje se další software</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Waiting for your permission to install additional software</source>
         <translation>Čeká se na vaše svolení k instalaci dalšího softwaru</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Oprava dat: zbývá %1 MB</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>Stahování: %1 z %2 MB, %3 %4, peery: %5, seedy: %6</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloading: %1 of %2 MB, at %3 %4</source>
         <translation>Stahování: %1 z %2 MB, %3 %4</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>kbit/s</source>
         <translation>kb/s</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mbit/s</source>
         <translation>Mb/s</translation>
     </message>
     <message>
-        <location line="+197" />
+        <location line="+197"/>
         <source>Support</source>
         <translation>Podpora</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Terms of service</source>
         <translation>Podmínky užívání</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Privacy Policy</source>
         <translation>Zásady ochrany osobních údajů</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
         <translation>Hra už na vašem účtu běží. Pokud jste ji nespustili vy, změňte si heslo.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Redeem key</source>
         <translation>Aktivovat klíč</translation>
     </message>
@@ -399,72 +399,72 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141" />
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation>Hru nelze nainstalovat do složky, která už obsahuje soubory. Vyberte jiný disk nebo tuto složku vyprázdněte.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.</source>
         <translation>Nemáte oprávnění instalovat hru do vybrané složky. Vyberte jiný disk nebo spusťte Zivivode jako správce.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Something impossible happened</source>
         <translation>Stalo se něco nemožného</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>Instalační složka</translation>
     </message>
     <message>
-        <location line="+85" />
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Procházet</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Vytvořit zástupce v nabídce Start</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Create a menu entry</source>
         <translation>Vytvořit položku v nabídce</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Potřebné místo na disku</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Zjišťování velikosti dat...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Data size unknown</source>
         <translation>Velikost dat není známa</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(k dispozici %1)</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Install</source>
         <translation>Nainstalovat</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Select installation path</source>
         <translation>Vyberte instalační složku</translation>
     </message>
@@ -472,27 +472,27 @@
 <context>
     <name>GameStartErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13" />
+        <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13"/>
         <source>A connection error occurred. Please check your network devices and start the game again.</source>
         <translation>Došlo k chybě připojení. Zkontrolujte síťová zařízení a spusťte hru znovu.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The executable file of the game is not defined. Please contact support.</source>
         <translation>Spustitelný soubor hry není určen. Obraťte se na podporu.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The executable file of the game was not found. Please verify integrity of the game files in Steam or contact support.</source>
         <translation>Spustitelný soubor hry nebyl nalezen. Ověřte integritu herních souborů ve Steamu nebo se obraťte na podporu.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The defined executable file is invalid. Please contact support.</source>
         <translation>Zadaný spustitelný soubor je neplatný. Obraťte se na podporu.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>An unexpected error occurred when starting the game. Please verify integrity of the game files in Steam or contact support.</source>
         <translation>Při spouštění hry došlo k neočekávané chybě. Ověřte integritu herních souborů ve Steamu nebo se obraťte na podporu.</translation>
     </message>
@@ -500,17 +500,17 @@
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40" />
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation>Je k dispozici nová verze hry.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update now</source>
         <translation>Aktualizovat nyní</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Later</source>
         <translation>Později</translation>
     </message>
@@ -518,28 +518,28 @@
 <context>
     <name>GameUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9" />
-        <location line="+8" />
+        <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
+        <location line="+8"/>
         <source>0 bytes</source>
         <translation>0 bajtů</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update game</source>
         <translation>Aktualizace hry</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+60"/>
         <source> An update (%1) is available for this game.</source>
         <translation> Pro tuto hru je k dispozici aktualizace (%1).</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update now</source>
         <translation>Aktualizovat nyní</translation>
     </message>
@@ -547,47 +547,47 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>Jazyk</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>System</source>
         <translation>Systém</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Hide launcher in tray</source>
         <translation>Skrývat launcher do oznamovací oblasti</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Use hardware acceleration</source>
         <translation>Používat hardwarovou akceleraci</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Account</source>
         <translation>Účet</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Remember me</source>
         <translation>Zapamatovat si mě</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Downloads</source>
         <translation>Stahování</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Use a P2P connection</source>
         <translation>Používat připojení P2P</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Update game when launcher starts</source>
         <translation>Aktualizovat hru při spuštění launcheru</translation>
     </message>
@@ -595,12 +595,12 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70" />
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Obsah stránky se nepodařilo načíst.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Try again</source>
         <translation>Zkusit znovu</translation>
     </message>
@@ -608,12 +608,12 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58" />
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Obsah stránky se nepodařilo načíst.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Try again</source>
         <translation>Zkusit znovu</translation>
     </message>
@@ -621,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76" />
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Obsah stránky se nepodařilo načíst.
@@ -631,19 +631,19 @@ Zkuste to prosím později.</translation>
 <context>
     <name>JwtLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62" />
+        <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>
         <source>Authentication failed.
 Details: %1.</source>
         <translation>Ověření se nezdařilo.
 Podrobnosti: %1.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Close Zivivode</source>
         <translation>Zavřít Zivivode</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Loading game access details...</source>
         <translation>Načítání údajů o přístupu ke hrám...</translation>
     </message>
@@ -651,12 +651,12 @@ Podrobnosti: %1.</translation>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation>Licence</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+93"/>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
@@ -664,37 +664,37 @@ Podrobnosti: %1.</translation>
 <context>
     <name>LoginContextMenu</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43" />
+        <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43"/>
         <source>Mail.ru ID #</source>
         <translation>Mail.ru ID #</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>User ID #</source>
         <translation>ID uživatele #</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Menu</source>
         <translation>Nabídka</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+125"/>
         <source>Online</source>
         <translation>Online</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Away</source>
         <translation>Pryč</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Log out</source>
         <translation>Odhlásit se</translation>
     </message>
@@ -702,72 +702,72 @@ Podrobnosti: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37" />
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Chcete-li pokračovat, vyřešte CAPTCHA</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Incorrect email/username or password.</source>
         <translation>Nesprávný e-mail, uživatelské jméno nebo heslo.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Account not activated. Please confirm the email.</source>
         <translation>Účet není aktivován. Potvrďte prosím e-mailovou adresu.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing in via username/password not allowed.</source>
         <translation>Přihlášení uživatelským jménem a heslem není povoleno.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>User banned.</source>
         <translation>Uživatel je zablokován.</translation>
     </message>
     <message>
-        <location line="+106" />
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Přihlášení přes sociální síť se nezdařilo.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>There was a problem with your request: '%1'. Please try again.</source>
+        <location line="+1"/>
+        <source>There was a problem with your request: &apos;%1&apos;. Please try again.</source>
         <translation>Při zpracování požadavku došlo k problému: „%1“. Zkuste to prosím znovu.</translation>
     </message>
     <message>
-        <location line="+137" />
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Přečtěte si a přijměte zásady ochrany osobních údajů otevřené v prohlížeči a znovu se přihlaste.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
         <translation>Pokud se stránka neotevře automaticky, zkopírujte odkaz a vložte ho do prohlížeče.</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+51"/>
         <source>Info</source>
         <translation>Informace</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
         <translation>Odkaz se nepodařilo otevřít. Zkuste to znovu a postupujte podle pokynů v okně, které se zobrazí.</translation>
     </message>
     <message>
-        <location line="+115" />
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Zapomněli jste heslo?</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Create an account</source>
         <translation>Vytvořit účet</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Some games are not available for playing due to maintenance</source>
         <translation>Některé hry nejsou kvůli údržbě dostupné</translation>
     </message>
@@ -775,12 +775,12 @@ Podrobnosti: %1.</translation>
 <context>
     <name>MailruLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13" />
+        <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13"/>
         <source>Authentication in progress</source>
         <translation>Probíhá ověřování</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Check your Mail.ru client</source>
         <translation>Zkontrolujte klienta Mail.ru</translation>
     </message>
@@ -788,17 +788,17 @@ Podrobnosti: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355" />
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu aktualizovat:</translation>
     </message>
     <message>
-        <location line="+178" />
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Hru se nepodařilo nainstalovat. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
@@ -807,79 +807,79 @@ Please, try again.</source>
 Zkuste to prosím znovu.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Hru se nepodařilo spustit: neplatná adresa URL hry. Obraťte se na podporu.</translation>
     </message>
     <message>
-        <location line="+161" />
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Launcher nelze zavřít, dokud běží hra</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Continue</source>
         <translation>Pokračovat</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher's installer with administrator rights: your system may ask you for an administrator's password.</source>
+        <location line="+1"/>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Instalace hry vyžaduje další software. Kliknutím na &lt;strong&gt;Pokračovat&lt;/strong&gt; se spustí instalační program vydavatele s oprávněními správce: systém vás může požádat o heslo správce.</translation>
     </message>
-<message>
-        <location line="+3" />
+    <message>
+        <location line="-213"/>
         <source>The launcher did not run an installer of the game:
 %1
-The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.</source>
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
         <translation>Launcher nespustil jeden z instalačních programů hry:
 %1
 Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Možnosti“ a potom „Opravit“. Oprava obnoví soubory hry a spustí instalační programy, které ještě neproběhly.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84" />
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation>Domů</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Library</source>
         <translation>Knihovna</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Game</source>
         <translation>Hra</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>News</source>
         <translation>Novinky</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Store</source>
         <translation>Obchod</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+76"/>
         <source>All news</source>
         <translation>Všechny novinky</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+79"/>
         <source>Extracting</source>
         <translation>Rozbalování</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Repairing</source>
         <translation>Oprava</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Downloading</source>
         <translation>Stahování</translation>
     </message>
@@ -887,12 +887,12 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
 <context>
     <name>MaintenanceWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137" />
+        <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137"/>
         <source>You will be able to play the game after maintenance is finished.</source>
         <translation>Hrát budete moci po dokončení údržby.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -900,12 +900,12 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
 <context>
     <name>NewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31" />
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Článek nelze načíst — zkuste to prosím později.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Cannot load the list of news articles — please try again later.</source>
         <translation>Seznam článků nelze načíst — zkuste to prosím později.</translation>
     </message>
@@ -913,17 +913,17 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
 <context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40" />
+        <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+91"/>
         <source>Try again</source>
         <translation>Zkusit znovu</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Discard</source>
         <translation>Zrušit</translation>
     </message>
@@ -931,12 +931,12 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101" />
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation>Všechny novinky</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Článek nelze načíst — zkuste to prosím později.</translation>
     </message>
@@ -944,17 +944,17 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21" />
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Za několik sekund budete přesměrováni na web. Pokud se tak nestane automaticky, zkopírujte odkaz a vložte ho do prohlížeče.</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="+114" />
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Kopírovat odkaz</translation>
     </message>
@@ -962,37 +962,37 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44" />
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
         <source>Options</source>
         <translation>Možnosti</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+74"/>
         <source>Install</source>
         <translation>Nainstalovat</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Community</source>
         <translation>Komunita</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Support</source>
         <translation>Podpora</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Repair</source>
         <translation>Opravit</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Update</source>
         <translation>Aktualizovat</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Uninstall</source>
         <translation>Odinstalovat</translation>
     </message>
@@ -1000,49 +1000,49 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
 <context>
     <name>PlatformLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17" />
+        <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17"/>
         <source>Authorization in progress</source>
         <translation>Probíhá autorizace</translation>
     </message>
     <message>
-        <location line="+54" />
-        <location line="+196" />
+        <location line="+54"/>
+        <location line="+196"/>
         <source>Authentication failed.</source>
         <translation>Ověření se nezdařilo.</translation>
     </message>
     <message>
-        <location line="-196" />
-        <location line="+33" />
+        <location line="-196"/>
+        <location line="+33"/>
         <source>Error: </source>
         <translation>Chyba: </translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>The email could not be sent.</source>
         <translation>E-mail se nepodařilo odeslat.</translation>
     </message>
     <message>
-        <location line="+141" />
+        <location line="+141"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Enter your email address</source>
         <translation>Zadejte e-mailovou adresu</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Email sent</source>
         <translation>E-mail odeslán</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>We’ll send a confirmation email to this address</source>
         <translation>Na tuto adresu vám pošleme potvrzovací e-mail</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Please check your email and confirm the registration. 
 
 After that, launch the game again.</source>
@@ -1051,27 +1051,27 @@ After that, launch the game again.</source>
 Poté hru spusťte znovu.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Invalid email address</source>
         <translation>Neplatná e-mailová adresa</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Try again</source>
         <translation>Zkusit znovu</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Send</source>
         <translation>Odeslat</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Loading...</source>
         <translation>Načítání...</translation>
     </message>
@@ -1079,62 +1079,62 @@ Poté hru spusťte znovu.</translation>
 <context>
     <name>RedeemWindow</name>
     <message>
-        <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68" />
-        <source>You can't redeem an empty key</source>
+        <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68"/>
+        <source>You can&apos;t redeem an empty key</source>
         <translation>Prázdný klíč nelze aktivovat</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Key redemption failed. Check if the key is correct or contact support.</source>
         <translation>Klíč se nepodařilo aktivovat. Zkontrolujte, zda je správný, nebo se obraťte na podporu.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>You have already activated this game package</source>
         <translation>Tento herní balíček už máte aktivovaný</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This key is invalid, please try another one</source>
         <translation>Tento klíč je neplatný, zkuste prosím jiný</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Aktivace klíče</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Zadejte herní klíč</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Děkujeme!</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Hra je nyní vaše a je připravena k instalaci.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Loading...</source>
         <translation>Načítání...</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Redeem</source>
         <translation>Aktivovat</translation>
     </message>
@@ -1142,17 +1142,17 @@ Poté hru spusťte znovu.</translation>
 <context>
     <name>RegionsComboBox</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49" />
+        <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49"/>
         <source>Loading...</source>
         <translation>Načítání...</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Region</source>
         <translation>Region</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Změna regionu ovlivní vaše nákupy ve hře, postavy a herní patche</translation>
     </message>
@@ -1160,27 +1160,27 @@ Poté hru spusťte znovu.</translation>
 <context>
     <name>RequestRestartWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14"/>
         <source>Restart required</source>
         <translation>Je nutný restart</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Some changes will take effect after you restart launcher.</source>
         <translation>Některé změny se projeví až po restartu launcheru.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Restart now</source>
         <translation>Restartovat</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Restart later</source>
         <translation>Později</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
@@ -1188,47 +1188,47 @@ Poté hru spusťte znovu.</translation>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67" />
+        <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
     <message>
-        <location line="+63" />
+        <location line="+63"/>
         <source>General</source>
         <translation>Obecné</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sound</source>
         <translation>Zvuk</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Account</source>
         <translation>Účet</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About</source>
         <translation>O aplikaci</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Reset to defaults</source>
         <translation>Obnovit výchozí</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Done</source>
         <translation>Hotovo</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
@@ -1236,24 +1236,24 @@ Poté hru spusťte znovu.</translation>
 <context>
     <name>SocialLinkingWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85" />
+        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85"/>
         <source>Connect your social networks
 and find friends to play with</source>
         <translation>Propojte své sociální sítě
 a najděte přátele ke hraní</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Connect %1</source>
         <translation>Propojit %1</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+90"/>
         <source>Don’t show this window again</source>
         <translation>Toto okno již nezobrazovat</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Skip</source>
         <translation>Přeskočit</translation>
     </message>
@@ -1261,8 +1261,8 @@ a najděte přátele ke hraní</translation>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75" />
-        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68" />
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
+        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation>Hledat</translation>
     </message>
@@ -1270,42 +1270,42 @@ a najděte přátele ke hraní</translation>
 <context>
     <name>StorePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17" />
+        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17"/>
         <source>Forward</source>
         <translation>Vpřed</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Refresh</source>
         <translation>Obnovit</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Back</source>
         <translation>Zpět</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Nelze načíst překryvnou vrstvu Steamu</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Cannot load store</source>
         <translation>Obchod nelze načíst</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Please wait — the store will now open without using Steam overlay</source>
         <translation>Počkejte prosím — obchod se nyní otevře bez překryvné vrstvy Steamu</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Something went wrong...</source>
         <translation>Něco se pokazilo...</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Refresh page</source>
         <translation>Obnovit stránku</translation>
     </message>
@@ -1313,7 +1313,7 @@ a najděte přátele ke hraní</translation>
 <context>
     <name>StoreScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115" />
+        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115"/>
         <source>Next</source>
         <translation>Další</translation>
     </message>
@@ -1321,12 +1321,12 @@ a najděte přátele ke hraní</translation>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36" />
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation>Oznámení</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You can find Zivivode in your system tray now</source>
         <translation>Zivivode teď najdete v oznamovací oblasti</translation>
     </message>
@@ -1334,12 +1334,12 @@ a najděte přátele ke hraní</translation>
 <context>
     <name>UninstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33" />
+        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
         <source>Uninstall the game?</source>
         <translation>Odinstalovat hru?</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>Are you sure you want to uninstall %1? 
 
  Uninstalling the game will clear the content in the folder: 
@@ -1350,12 +1350,12 @@ a najděte přátele ke hraní</translation>
  %2</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>Uninstall</source>
         <translation>Odinstalovat</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
@@ -1363,27 +1363,27 @@ a najděte přátele ke hraní</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26" />
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Průběh: %1 % </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Downloading launcher update</source>
         <translation>Stahování aktualizace launcheru</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Unpacking launcher update</source>
         <translation>Rozbalování aktualizace launcheru</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Checking for updates</source>
         <translation>Hledání aktualizací</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+57"/>
         <source>Update</source>
         <translation>Aktualizace</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Afișați licența</translation>
     </message>
@@ -12,42 +12,42 @@
 <context>
     <name>AccountSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121"/>
         <source>Username</source>
         <translation>Nume de utilizator</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Hide email</source>
         <translation>Ascundeți adresa de e-mail</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Social accounts</source>
         <translation>Conturi de rețele sociale</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Reîmprospătați</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Lipsește numele</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Disconnect</source>
         <translation>Deconectați</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Adăugați o rețea socială</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Add another network</source>
         <translation>Adăugați altă rețea</translation>
     </message>
@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+347" />
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+347"/>
         <source>%1d %2h %3m </source>
         <translation>%1 z %2 h %3 min </translation>
     </message>
@@ -63,22 +63,22 @@
 <context>
     <name>AskPermissionsWindow</name>
     <message>
-        <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14"/>
         <source>Allow</source>
         <translation>Permiteți</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Discard</source>
         <translation>Refuzați</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode's folder: you may be asked for an administrator's password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <location line="+1"/>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
         <translation>Pentru a funcționa corect, Zivivode are nevoie de permisiunea dvs. de a face modificări pe computer. Dacă faceți clic pe &lt;strong&gt;Permiteți&lt;/strong&gt;, sistemului i se vor cere drepturi de administrator pentru a pregăti folderul Zivivode: este posibil să vi se ceară parola unui administrator. Dacă faceți clic pe &lt;strong&gt;Refuzați&lt;/strong&gt;, Zivivode se va închide.</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Info</source>
         <translation>Informații</translation>
     </message>
@@ -86,42 +86,42 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29" />
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation>Conectați-vă cu %1</translation>
     </message>
     <message>
-        <location line="+196" />
+        <location line="+196"/>
         <source>Email</source>
         <translation>Adresă de e-mail</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Username</source>
         <translation>Nume de utilizator</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Password</source>
         <translation>Parolă</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Rămâneți conectat</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>SE ÎNCARCĂ</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>SIGN IN</source>
         <translation>CONECTAȚI-VĂ</translation>
     </message>
     <message>
-        <location line="-77" />
+        <location line="-77"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>Introduceți cel puțin %1 caractere</translation>
@@ -130,22 +130,22 @@
 <context>
     <name>DisconnectAccountWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14"/>
         <source>Disconnect account</source>
         <translation>Deconectați contul</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Are you sure you want to disconnect your %1 account from Zivivode?</source>
         <translation>Sigur doriți să deconectați contul %1 de la Zivivode?</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Disconnect</source>
         <translation>Deconectați</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>Anulați</translation>
     </message>
@@ -153,7 +153,7 @@
 <context>
     <name>DravoLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12" />
+        <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12"/>
         <source>Check your Dravo client</source>
         <translation>Verificați clientul Dravo</translation>
     </message>
@@ -161,7 +161,7 @@
 <context>
     <name>Dummy</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24" />
+        <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24"/>
         <source>There are no games yet. Please come back later.</source>
         <translation>Încă nu există jocuri. Reveniți mai târziu.</translation>
     </message>
@@ -169,37 +169,37 @@
 <context>
     <name>ErrorReportWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41" />
+        <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41"/>
         <source>Error report</source>
         <translation>Raport de eroare</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Sending error data</source>
         <translation>Se trimit datele erorii</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A fatal error has occured. The application will be closed.</source>
         <translation>A apărut o eroare fatală. Aplicația se va închide.</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Report an issue</source>
         <translation>Raportați o problemă</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Anulați</translation>
     </message>
@@ -207,17 +207,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Eroare de autorizare. Conectați-vă din nou.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+128"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -225,12 +225,12 @@
 <context>
     <name>FileErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28" />
+        <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+83"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -238,7 +238,7 @@
 <context>
     <name>GameAccessItem</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27" />
+        <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27"/>
         <source>Loading game access details...</source>
         <translation>Se încarcă accesul la jocuri…</translation>
     </message>
@@ -246,152 +246,152 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125" />
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Închideți următoarele aplicații și încercați din nou să reparați jocul:</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Please close the following applications and try to uninstall the game once again:</source>
         <translation>Închideți următoarele aplicații și încercați din nou să dezinstalați jocul:</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Fișierele jocului sunt eliminate chiar acum. Încercați din nou să dezinstalați jocul peste câteva momente.</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>INSTALAȚI</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>BUSY</source>
         <translation>AȘTEPTAȚI</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLAY</source>
         <translation>JUCAȚI</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>IN GAME</source>
         <translation>ÎN JOC</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>UPDATE</source>
         <translation>ACTUALIZAȚI</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Buy</source>
         <translation>Cumpărați</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Processing</source>
         <translation>Se procesează</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>UNDER MAINTENANCE</source>
         <translation>ÎN MENTENANȚĂ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLAY IN STEAM</source>
         <translation>JUCAȚI ÎN STEAM</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Se caută actualizări…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Applying patch: %1%</source>
         <translation>Se aplică patch-ul: %1%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Applying patches, %1 of %2: %3%</source>
         <translation>Se aplică patch-urile, %1 din %2: %3%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Uninstalling: %1%</source>
         <translation>Se dezinstalează: %1%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Extracting: %1% %2 Mb remaining</source>
         <translation>Se extrage: %1%, mai sunt %2 MB</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verifying files: %1%</source>
         <translation>Se verifică fișierele: %1%</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Installing additional software</source>
         <translation>Se instalează software-ul suplimentar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Waiting for your permission to install additional software</source>
         <translation>Se așteaptă permisiunea dvs. pentru instalarea software-ului suplimentar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Se repară datele: mai sunt %1 MB</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>Se descarcă: %1 din %2 MB cu %3 %4, parteneri: %5, surse: %6</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloading: %1 of %2 MB, at %3 %4</source>
         <translation>Se descarcă: %1 din %2 MB cu %3 %4</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbit/s</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mbit/s</source>
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+197" />
+        <location line="+197"/>
         <source>Support</source>
         <translation>Asistență</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Terms of service</source>
         <translation>Condiții de utilizare</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Privacy Policy</source>
         <translation>Politica de confidențialitate</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
         <translation>Jocul rulează deja pe contul dvs. Dacă nu l-ați pornit, schimbați parola.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Redeem key</source>
         <translation>Activați o cheie</translation>
     </message>
@@ -399,72 +399,72 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141" />
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation>Jocul nu poate fi instalat într-un folder care conține deja fișiere. Selectați alt disc sau goliți folderul curent.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.</source>
         <translation>Nu aveți permisiunea de a instala jocul în folderul selectat. Selectați alt disc sau rulați Zivivode ca administrator.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Something impossible happened</source>
         <translation>A apărut o eroare neașteptată</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>Folder de instalare</translation>
     </message>
     <message>
-        <location line="+85" />
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Răsfoiți</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Creați o comandă rapidă în meniul Start</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Create a menu entry</source>
         <translation>Creați o intrare în meniu</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Spațiu necesar pe disc</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Se calculează dimensiunea datelor…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Data size unknown</source>
         <translation>Dimensiunea datelor este necunoscută</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(disponibil: %1)</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Install</source>
         <translation>Instalați</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Anulați</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Select installation path</source>
         <translation>Selectați folderul de instalare</translation>
     </message>
@@ -472,27 +472,27 @@
 <context>
     <name>GameStartErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13" />
+        <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13"/>
         <source>A connection error occurred. Please check your network devices and start the game again.</source>
         <translation>A apărut o eroare de conexiune. Verificați dispozitivele de rețea și porniți din nou jocul.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The executable file of the game is not defined. Please contact support.</source>
         <translation>Fișierul executabil al jocului nu este definit. Contactați asistența.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The executable file of the game was not found. Please verify integrity of the game files in Steam or contact support.</source>
         <translation>Fișierul executabil al jocului nu a fost găsit. Verificați integritatea fișierelor jocului în Steam sau contactați asistența.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The defined executable file is invalid. Please contact support.</source>
         <translation>Fișierul executabil definit nu este valid. Contactați asistența.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>An unexpected error occurred when starting the game. Please verify integrity of the game files in Steam or contact support.</source>
         <translation>A apărut o eroare neașteptată la pornirea jocului. Verificați integritatea fișierelor jocului în Steam sau contactați asistența.</translation>
     </message>
@@ -500,17 +500,17 @@
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40" />
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation>Este disponibilă o versiune nouă a jocului.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update now</source>
         <translation>Actualizați acum</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Later</source>
         <translation>Mai târziu</translation>
     </message>
@@ -518,28 +518,28 @@
 <context>
     <name>GameUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9" />
-        <location line="+8" />
+        <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
+        <location line="+8"/>
         <source>0 bytes</source>
         <translation>0 octeți</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update game</source>
         <translation>Actualizați jocul</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+60"/>
         <source> An update (%1) is available for this game.</source>
         <translation> Este disponibilă o actualizare (%1) pentru acest joc.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Cancel</source>
         <translation>Anulați</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update now</source>
         <translation>Actualizați acum</translation>
     </message>
@@ -547,47 +547,47 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>Limbă</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>System</source>
         <translation>Sistem</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Hide launcher in tray</source>
         <translation>Ascundeți launcherul în zona de notificare</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Use hardware acceleration</source>
         <translation>Utilizați accelerarea hardware</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Account</source>
         <translation>Cont</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Remember me</source>
         <translation>Rămâneți conectat</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Downloads</source>
         <translation>Descărcări</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Use a P2P connection</source>
         <translation>Utilizați o conexiune P2P</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Update game when launcher starts</source>
         <translation>Actualizați jocul la pornirea launcherului</translation>
     </message>
@@ -595,12 +595,12 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70" />
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Conținutul paginii nu a putut fi încărcat.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Try again</source>
         <translation>Încercați din nou</translation>
     </message>
@@ -608,12 +608,12 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58" />
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Conținutul paginii nu a putut fi încărcat.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Try again</source>
         <translation>Încercați din nou</translation>
     </message>
@@ -621,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76" />
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Conținutul paginii nu a putut fi încărcat.
@@ -631,19 +631,19 @@ Please try again later.</source>
 <context>
     <name>JwtLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62" />
+        <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>
         <source>Authentication failed.
 Details: %1.</source>
         <translation>Autentificarea nu a reușit.
 Detalii: %1.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Close Zivivode</source>
         <translation>Închideți Zivivode</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Loading game access details...</source>
         <translation>Se încarcă accesul la jocuri…</translation>
     </message>
@@ -651,12 +651,12 @@ Detalii: %1.</translation>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation>Licență</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+93"/>
         <source>Close</source>
         <translation>Închideți</translation>
     </message>
@@ -664,37 +664,37 @@ Detalii: %1.</translation>
 <context>
     <name>LoginContextMenu</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43" />
+        <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43"/>
         <source>Mail.ru ID #</source>
         <translation>ID Mail.ru #</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>User ID #</source>
         <translation>ID utilizator #</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Menu</source>
         <translation>Meniu</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+125"/>
         <source>Online</source>
         <translation>Online</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Away</source>
         <translation>Absent</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Settings</source>
         <translation>Setări</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Log out</source>
         <translation>Deconectați-vă</translation>
     </message>
@@ -702,72 +702,72 @@ Detalii: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37" />
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Rezolvați testul CAPTCHA pentru a continua</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Incorrect email/username or password.</source>
         <translation>Adresa de e-mail/numele de utilizator sau parola sunt incorecte.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Account not activated. Please confirm the email.</source>
         <translation>Contul nu este activat. Confirmați adresa de e-mail.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing in via username/password not allowed.</source>
         <translation>Conectarea cu nume de utilizator și parolă nu este permisă.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>User banned.</source>
         <translation>Utilizator blocat.</translation>
     </message>
     <message>
-        <location line="+106" />
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Autentificarea prin rețeaua socială nu a reușit.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>There was a problem with your request: '%1'. Please try again.</source>
+        <location line="+1"/>
+        <source>There was a problem with your request: &apos;%1&apos;. Please try again.</source>
         <translation>A apărut o problemă la solicitarea dvs.: „%1”. Încercați din nou.</translation>
     </message>
     <message>
-        <location line="+137" />
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Citiți și acceptați Politica de confidențialitate deschisă în browser, apoi conectați-vă din nou.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
         <translation>Dacă pagina nu se deschide automat, copiați linkul și lipiți-l în browser.</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+51"/>
         <source>Info</source>
         <translation>Informații</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
         <translation>Linkul nu a putut fi deschis. Încercați din nou și urmați instrucțiunile din fereastra afișată.</translation>
     </message>
     <message>
-        <location line="+115" />
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Ați uitat parola?</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Create an account</source>
         <translation>Creați un cont</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Some games are not available for playing due to maintenance</source>
         <translation>Unele jocuri nu sunt disponibile din cauza lucrărilor de mentenanță</translation>
     </message>
@@ -775,12 +775,12 @@ Detalii: %1.</translation>
 <context>
     <name>MailruLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13" />
+        <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13"/>
         <source>Authentication in progress</source>
         <translation>Autentificare în curs</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Check your Mail.ru client</source>
         <translation>Verificați clientul Mail.ru</translation>
     </message>
@@ -788,17 +788,17 @@ Detalii: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355" />
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Închideți următoarele aplicații și încercați din nou să actualizați jocul:</translation>
     </message>
     <message>
-        <location line="+178" />
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Jocul nu a putut fi instalat. Verificați conexiunea la internet și încercați din nou.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
@@ -807,79 +807,79 @@ Please, try again.</source>
 Încercați din nou.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Pornirea jocului a eșuat: URL-ul jocului nu este valid. Contactați asistența.</translation>
     </message>
     <message>
-        <location line="+161" />
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Launcherul nu poate fi închis cât timp jocul rulează</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Continue</source>
         <translation>Continuați</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher's installer with administrator rights: your system may ask you for an administrator's password.</source>
+        <location line="+1"/>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Pentru a continua instalarea jocului este necesar software suplimentar. Dacă faceți clic pe &lt;strong&gt;Continuați&lt;/strong&gt;, programul de instalare al editorului va rula cu drepturi de administrator: este posibil ca sistemul să vă ceară parola unui administrator.</translation>
     </message>
-<message>
-        <location line="+3" />
+    <message>
+        <location line="-213"/>
         <source>The launcher did not run an installer of the game:
 %1
-The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.</source>
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
         <translation>Launcherul nu a rulat unul dintre programele de instalare ale jocului:
 %1
 Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta: alegeți „Opțiuni”, apoi „Reparați”. Repararea restabilește fișierele jocului și rulează programele de instalare care nu au rulat încă.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84" />
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation>Acasă</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Library</source>
         <translation>Bibliotecă</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Game</source>
         <translation>Joc</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>News</source>
         <translation>Știri</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Store</source>
         <translation>Magazin</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+76"/>
         <source>All news</source>
         <translation>Toate știrile</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+79"/>
         <source>Extracting</source>
         <translation>Extragere</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Repairing</source>
         <translation>Reparare</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Downloading</source>
         <translation>Descărcare</translation>
     </message>
@@ -887,12 +887,12 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
 <context>
     <name>MaintenanceWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137" />
+        <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137"/>
         <source>You will be able to play the game after maintenance is finished.</source>
         <translation>Veți putea juca după încheierea lucrărilor de mentenanță.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -900,12 +900,12 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
 <context>
     <name>NewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31" />
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Articolul nu poate fi încărcat — încercați din nou mai târziu.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Cannot load the list of news articles — please try again later.</source>
         <translation>Lista de știri nu poate fi încărcată — încercați din nou mai târziu.</translation>
     </message>
@@ -913,17 +913,17 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
 <context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40" />
+        <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+91"/>
         <source>Try again</source>
         <translation>Încercați din nou</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Discard</source>
         <translation>Anulați</translation>
     </message>
@@ -931,12 +931,12 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101" />
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation>Toate știrile</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Articolul nu poate fi încărcat — încercați din nou mai târziu.</translation>
     </message>
@@ -944,17 +944,17 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21" />
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Site-ul se va deschide în câteva secunde. Dacă acest lucru nu se întâmplă automat, copiați linkul și lipiți-l în browser.</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+114" />
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Copiați linkul</translation>
     </message>
@@ -962,37 +962,37 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44" />
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
         <source>Options</source>
         <translation>Opțiuni</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+74"/>
         <source>Install</source>
         <translation>Instalați</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Community</source>
         <translation>Comunitate</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Support</source>
         <translation>Asistență</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Repair</source>
         <translation>Reparați</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Update</source>
         <translation>Actualizați</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Uninstall</source>
         <translation>Dezinstalați</translation>
     </message>
@@ -1000,49 +1000,49 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
 <context>
     <name>PlatformLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17" />
+        <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17"/>
         <source>Authorization in progress</source>
         <translation>Autorizare în curs</translation>
     </message>
     <message>
-        <location line="+54" />
-        <location line="+196" />
+        <location line="+54"/>
+        <location line="+196"/>
         <source>Authentication failed.</source>
         <translation>Autentificarea nu a reușit.</translation>
     </message>
     <message>
-        <location line="-196" />
-        <location line="+33" />
+        <location line="-196"/>
+        <location line="+33"/>
         <source>Error: </source>
         <translation>Eroare: </translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>The email could not be sent.</source>
         <translation>E-mailul nu a putut fi trimis.</translation>
     </message>
     <message>
-        <location line="+141" />
+        <location line="+141"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Enter your email address</source>
         <translation>Introduceți adresa de e-mail</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Email sent</source>
         <translation>E-mail trimis</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>We’ll send a confirmation email to this address</source>
         <translation>Vom trimite un e-mail de confirmare la această adresă</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Please check your email and confirm the registration. 
 
 After that, launch the game again.</source>
@@ -1051,27 +1051,27 @@ After that, launch the game again.</source>
 Apoi porniți din nou jocul.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Invalid email address</source>
         <translation>Adresă de e-mail nevalidă</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Email</source>
         <translation>Adresă de e-mail</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Try again</source>
         <translation>Încercați din nou</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Send</source>
         <translation>Trimiteți</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Loading...</source>
         <translation>Se încarcă…</translation>
     </message>
@@ -1079,62 +1079,62 @@ Apoi porniți din nou jocul.</translation>
 <context>
     <name>RedeemWindow</name>
     <message>
-        <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68" />
-        <source>You can't redeem an empty key</source>
+        <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68"/>
+        <source>You can&apos;t redeem an empty key</source>
         <translation>Nu puteți activa o cheie goală</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Key redemption failed. Check if the key is correct or contact support.</source>
         <translation>Activarea cheii nu a reușit. Verificați dacă cheia este corectă sau contactați asistența.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>You have already activated this game package</source>
         <translation>Ați activat deja acest pachet de joc</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This key is invalid, please try another one</source>
         <translation>Această cheie nu este validă. Încercați alta.</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Activare cheie</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Introduceți cheia jocului</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Vă mulțumim!</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Acum dețineți jocul. Este gata de instalare.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Cancel</source>
         <translation>Anulați</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Loading...</source>
         <translation>Se încarcă…</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Redeem</source>
         <translation>Activați</translation>
     </message>
@@ -1142,17 +1142,17 @@ Apoi porniți din nou jocul.</translation>
 <context>
     <name>RegionsComboBox</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49" />
+        <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49"/>
         <source>Loading...</source>
         <translation>Se încarcă…</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Region</source>
         <translation>Regiune</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Schimbarea regiunii va afecta achizițiile din joc, personajele și patch-urile jocului</translation>
     </message>
@@ -1160,27 +1160,27 @@ Apoi porniți din nou jocul.</translation>
 <context>
     <name>RequestRestartWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14"/>
         <source>Restart required</source>
         <translation>Este necesară repornirea</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Some changes will take effect after you restart launcher.</source>
         <translation>Unele modificări vor intra în vigoare după repornirea launcherului.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Restart now</source>
         <translation>Reporniți acum</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Restart later</source>
         <translation>Reporniți mai târziu</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>Anulați</translation>
     </message>
@@ -1188,47 +1188,47 @@ Apoi porniți din nou jocul.</translation>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67" />
+        <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67"/>
         <source>Settings</source>
         <translation>Setări</translation>
     </message>
     <message>
-        <location line="+63" />
+        <location line="+63"/>
         <source>General</source>
         <translation>General</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sound</source>
         <translation>Sunet</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Account</source>
         <translation>Cont</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About</source>
         <translation>Despre</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Reset to defaults</source>
         <translation>Restabiliți valorile implicite</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Done</source>
         <translation>Gata</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Anulați</translation>
     </message>
@@ -1236,24 +1236,24 @@ Apoi porniți din nou jocul.</translation>
 <context>
     <name>SocialLinkingWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85" />
+        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85"/>
         <source>Connect your social networks
 and find friends to play with</source>
         <translation>Conectați-vă rețelele sociale
 și găsiți prieteni cu care să jucați</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Connect %1</source>
         <translation>Conectați %1</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+90"/>
         <source>Don’t show this window again</source>
         <translation>Nu mai afișați această fereastră</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Skip</source>
         <translation>Omiteți</translation>
     </message>
@@ -1261,8 +1261,8 @@ and find friends to play with</source>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75" />
-        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68" />
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
+        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation>Căutați</translation>
     </message>
@@ -1270,42 +1270,42 @@ and find friends to play with</source>
 <context>
     <name>StorePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17" />
+        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17"/>
         <source>Forward</source>
         <translation>Înainte</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Refresh</source>
         <translation>Reîncărcați</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Back</source>
         <translation>Înapoi</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Interfața Steam în joc nu poate fi încărcată</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Cannot load store</source>
         <translation>Magazinul nu poate fi încărcat</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Please wait — the store will now open without using Steam overlay</source>
         <translation>Așteptați — magazinul se va deschide acum fără interfața Steam în joc</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Something went wrong...</source>
         <translation>A apărut o problemă…</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Refresh page</source>
         <translation>Reîncărcați pagina</translation>
     </message>
@@ -1313,7 +1313,7 @@ and find friends to play with</source>
 <context>
     <name>StoreScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115" />
+        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115"/>
         <source>Next</source>
         <translation>Înainte</translation>
     </message>
@@ -1321,12 +1321,12 @@ and find friends to play with</source>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36" />
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation>Notificare</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You can find Zivivode in your system tray now</source>
         <translation>Zivivode se află acum în zona de notificare</translation>
     </message>
@@ -1334,12 +1334,12 @@ and find friends to play with</source>
 <context>
     <name>UninstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33" />
+        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
         <source>Uninstall the game?</source>
         <translation>Dezinstalați jocul?</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>Are you sure you want to uninstall %1? 
 
  Uninstalling the game will clear the content in the folder: 
@@ -1350,12 +1350,12 @@ and find friends to play with</source>
  %2</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>Uninstall</source>
         <translation>Dezinstalați</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Anulați</translation>
     </message>
@@ -1363,27 +1363,27 @@ and find friends to play with</source>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26" />
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>Progres: %1% </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Downloading launcher update</source>
         <translation>Se descarcă actualizarea launcherului</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Unpacking launcher update</source>
         <translation>Se extrage actualizarea launcherului</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Checking for updates</source>
         <translation>Se caută actualizări</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+57"/>
         <source>Update</source>
         <translation>Actualizare</translation>
     </message>

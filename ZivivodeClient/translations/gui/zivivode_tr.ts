@@ -4,7 +4,7 @@
 <context>
     <name>AboutSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AboutSection.qml" line="+63"/>
         <source>Show license</source>
         <translation>Lisansı göster</translation>
     </message>
@@ -12,42 +12,42 @@
 <context>
     <name>AccountSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/AccountSection.qml" line="+121"/>
         <source>Username</source>
         <translation>Kullanıcı adı</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Hide email</source>
         <translation>E-posta adresini gizle</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Social accounts</source>
         <translation>Sosyal hesaplar</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Refresh</source>
         <translation>Yenile</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Name is missing</source>
         <translation>Ad belirtilmemiş</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Disconnect</source>
         <translation>Bağlantıyı kes</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>Add social network</source>
         <translation>Sosyal ağ ekle</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Add another network</source>
         <translation>Başka bir ağ ekle</translation>
     </message>
@@ -55,7 +55,7 @@
 <context>
     <name>AdvertisingBanner</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+347" />
+        <location filename="../../uiassets/qml/MainWindow/AdBanners/AdvertisingBanner.qml" line="+347"/>
         <source>%1d %2h %3m </source>
         <translation>%1 g %2 sa %3 dk </translation>
     </message>
@@ -63,22 +63,22 @@
 <context>
     <name>AskPermissionsWindow</name>
     <message>
-        <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/AskPermissionsWindow/AskPermissionsWindow.qml" line="+14"/>
         <source>Allow</source>
         <translation>İzin ver</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Discard</source>
         <translation>Reddet</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode's folder: you may be asked for an administrator's password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
-        <translation>Zivivode'un düzgün çalışabilmesi için bilgisayarınızda değişiklik yapmasına izin vermeniz gerekir. &lt;strong&gt;İzin ver&lt;/strong&gt; düğmesine tıkladığınızda, Zivivode klasörünü hazırlamak için sistemden yönetici hakları istenir: bir yöneticinin parolasını girmeniz istenebilir. &lt;strong&gt;Reddet&lt;/strong&gt; düğmesine tıklarsanız Zivivode kapatılır.</translation>
+        <location line="+1"/>
+        <source>You need to allow Zivivode to make changes to your PC in order to operate correctly. Clicking &lt;strong&gt;Allow&lt;/strong&gt; will ask your system for administrator rights to prepare Zivivode&apos;s folder: you may be asked for an administrator&apos;s password. Clicking &lt;strong&gt;Discard&lt;/strong&gt; will close Zivivode.</source>
+        <translation>Zivivode&apos;un düzgün çalışabilmesi için bilgisayarınızda değişiklik yapmasına izin vermeniz gerekir. &lt;strong&gt;İzin ver&lt;/strong&gt; düğmesine tıkladığınızda, Zivivode klasörünü hazırlamak için sistemden yönetici hakları istenir: bir yöneticinin parolasını girmeniz istenebilir. &lt;strong&gt;Reddet&lt;/strong&gt; düğmesine tıklarsanız Zivivode kapatılır.</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Info</source>
         <translation>Bilgi</translation>
     </message>
@@ -86,42 +86,42 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29" />
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
         <source>Sign in with %1</source>
         <translation>%1 ile giriş yap</translation>
     </message>
     <message>
-        <location line="+196" />
+        <location line="+196"/>
         <source>Email</source>
         <translation>E-posta</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Username</source>
         <translation>Kullanıcı adı</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Password</source>
         <translation>Şifre</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>Remember me</source>
         <translation>Beni hatırla</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>LOADING</source>
         <translation>YÜKLENİYOR</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>SIGN IN</source>
         <translation>GİRİŞ YAP</translation>
     </message>
     <message>
-        <location line="-77" />
+        <location line="-77"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>En az %1 karakter girin</translation>
@@ -130,22 +130,22 @@
 <context>
     <name>DisconnectAccountWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/SettingsWindow/DisconnectAccountWindow.qml" line="+14"/>
         <source>Disconnect account</source>
         <translation>Hesap bağlantısını kes</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Are you sure you want to disconnect your %1 account from Zivivode?</source>
         <translation>%1 hesabınızın Zivivode ile bağlantısını kesmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Disconnect</source>
         <translation>Bağlantıyı kes</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
@@ -153,7 +153,7 @@
 <context>
     <name>DravoLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12" />
+        <location filename="../../uiassets/qml/DravoLoginWindow/DravoLoginWindow.qml" line="+12"/>
         <source>Check your Dravo client</source>
         <translation>Dravo istemcinizi kontrol edin</translation>
     </message>
@@ -161,7 +161,7 @@
 <context>
     <name>Dummy</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24" />
+        <location filename="../../uiassets/qml/MainWindow/Dummy.qml" line="+24"/>
         <source>There are no games yet. Please come back later.</source>
         <translation>Henüz oyun yok. Lütfen daha sonra tekrar uğrayın.</translation>
     </message>
@@ -169,37 +169,37 @@
 <context>
     <name>ErrorReportWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41" />
+        <location filename="../../uiassets/qml/ErrorReportWindow/ErrorReportWindow.qml" line="+41"/>
         <source>Error report</source>
         <translation>Hata raporu</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Sending error data</source>
         <translation>Hata verileri gönderiliyor</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A fatal error has occured. The application will be closed.</source>
         <translation>Kritik bir hata oluştu. Uygulama kapatılacak.</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Report an issue</source>
         <translation>Sorun bildir</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
@@ -207,17 +207,17 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/LoginWindow/ErrorWindow.qml" line="+14"/>
         <source>Authorization error. Please log in once again.</source>
         <translation>Yetkilendirme hatası. Lütfen tekrar giriş yapın.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="+128" />
+        <location line="+128"/>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
@@ -225,12 +225,12 @@
 <context>
     <name>FileErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28" />
+        <location filename="../../uiassets/qml/FileErrorWindow/FileErrorWindow.qml" line="+28"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+83"/>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
@@ -238,7 +238,7 @@
 <context>
     <name>GameAccessItem</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27" />
+        <location filename="../../uiassets/qml/LoginWindow/GameAccessItem.qml" line="+27"/>
         <source>Loading game access details...</source>
         <translation>Oyun erişim bilgileri yükleniyor...</translation>
     </message>
@@ -246,152 +246,152 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125" />
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden onarmayı deneyin:</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Please close the following applications and try to uninstall the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden kaldırmayı deneyin:</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+18"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Oyun dosyaları şu anda kaldırılıyor. Lütfen biraz sonra oyunu yeniden kaldırmayı deneyin.</translation>
     </message>
     <message>
-        <location line="+88" />
+        <location line="+88"/>
         <source>INSTALL</source>
         <translation>YÜKLE</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>BUSY</source>
         <translation>LÜTFEN BEKLEYİN</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLAY</source>
         <translation>OYNA</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>IN GAME</source>
         <translation>OYUNDA</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>UPDATE</source>
         <translation>GÜNCELLE</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Buy</source>
         <translation>Satın al</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Processing</source>
         <translation>İşleniyor</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>UNDER MAINTENANCE</source>
         <translation>BAKIMDA</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLAY IN STEAM</source>
-        <translation>STEAM'DE OYNA</translation>
+        <translation>STEAM&apos;DE OYNA</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Checking for updates...</source>
         <translation>Güncellemeler denetleniyor...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Applying patch: %1%</source>
         <translation>Yama uygulanıyor: %%1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Applying patches, %1 of %2: %3%</source>
         <translation>Yamalar uygulanıyor, %1/%2: %%3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Uninstalling: %1%</source>
         <translation>Kaldırılıyor: %%1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Extracting: %1% %2 Mb remaining</source>
         <translation>Ayıklanıyor: yüzde %1, kalan %2 MB</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verifying files: %1%</source>
         <translation>Dosyalar doğrulanıyor: %%1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Installing additional software</source>
         <translation>Ek yazılım yükleniyor</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Waiting for your permission to install additional software</source>
         <translation>Ek yazılımın yüklenmesi için izninizi bekliyor</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Repairing data: %1 MB remaining</source>
         <translation>Veriler onarılıyor: kalan %1 MB</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>İndiriliyor: %1/%2 MB, %3 %4, eşler: %5, kaynaklar: %6</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloading: %1 of %2 MB, at %3 %4</source>
         <translation>İndiriliyor: %1/%2 MB, %3 %4</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbit/sn</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mbit/s</source>
         <translation>Mbit/sn</translation>
     </message>
     <message>
-        <location line="+197" />
+        <location line="+197"/>
         <source>Support</source>
         <translation>Destek</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Terms of service</source>
         <translation>Hizmet şartları</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Privacy Policy</source>
         <translation>Gizlilik politikası</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>The game is already running under your account. Please change the password if you didn’t run the game.</source>
         <translation>Oyun hesabınızda zaten çalışıyor. Oyunu siz başlatmadıysanız lütfen şifrenizi değiştirin.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Redeem key</source>
         <translation>Kod etkinleştir</translation>
     </message>
@@ -399,72 +399,72 @@
 <context>
     <name>GameInstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141" />
+        <location filename="../../uiassets/qml/GameInstallWindow/GameInstallWindow.qml" line="+141"/>
         <source>You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.</source>
         <translation>Oyun, içinde dosya bulunan bir klasöre yüklenemez. Lütfen başka bir disk seçin veya mevcut klasörü boşaltın.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.</source>
-        <translation>Oyunu seçilen klasöre yükleme izniniz yok. Başka bir disk seçin veya Zivivode'u yönetici olarak çalıştırın.</translation>
+        <translation>Oyunu seçilen klasöre yükleme izniniz yok. Başka bir disk seçin veya Zivivode&apos;u yönetici olarak çalıştırın.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Something impossible happened</source>
         <translation>İmkânsız bir şey oldu</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Installation path</source>
         <translation>Yükleme konumu</translation>
     </message>
     <message>
-        <location line="+85" />
+        <location line="+85"/>
         <source>Browse</source>
         <translation>Gözat</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Create a shortcut in the Start Menu</source>
         <translation>Başlat menüsünde kısayol oluştur</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Create a menu entry</source>
         <translation>Menü girdisi oluştur</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Required disk space</source>
         <translation>Gereken disk alanı</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Getting data size...</source>
         <translation>Veri boyutu hesaplanıyor...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Data size unknown</source>
         <translation>Veri boyutu bilinmiyor</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>(available %1)</source>
         <translation>(kullanılabilir: %1)</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Install</source>
         <translation>Yükle</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Select installation path</source>
         <translation>Yükleme konumunu seçin</translation>
     </message>
@@ -472,45 +472,45 @@
 <context>
     <name>GameStartErrorWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13" />
+        <location filename="../../uiassets/qml/ErrorWindows/GameStartErrorWindow.qml" line="+13"/>
         <source>A connection error occurred. Please check your network devices and start the game again.</source>
         <translation>Bağlantı hatası oluştu. Lütfen ağ cihazlarınızı kontrol edip oyunu yeniden başlatın.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The executable file of the game is not defined. Please contact support.</source>
         <translation>Oyunun yürütülebilir dosyası tanımlanmamış. Lütfen destek ekibiyle iletişime geçin.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The executable file of the game was not found. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation>Oyunun yürütülebilir dosyası bulunamadı. Lütfen Steam'de oyun dosyalarının bütünlüğünü doğrulayın veya destek ekibiyle iletişime geçin.</translation>
+        <translation>Oyunun yürütülebilir dosyası bulunamadı. Lütfen Steam&apos;de oyun dosyalarının bütünlüğünü doğrulayın veya destek ekibiyle iletişime geçin.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The defined executable file is invalid. Please contact support.</source>
         <translation>Tanımlanan yürütülebilir dosya geçersiz. Lütfen destek ekibiyle iletişime geçin.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>An unexpected error occurred when starting the game. Please verify integrity of the game files in Steam or contact support.</source>
-        <translation>Oyun başlatılırken beklenmeyen bir hata oluştu. Lütfen Steam'de oyun dosyalarının bütünlüğünü doğrulayın veya destek ekibiyle iletişime geçin.</translation>
+        <translation>Oyun başlatılırken beklenmeyen bir hata oluştu. Lütfen Steam&apos;de oyun dosyalarının bütünlüğünü doğrulayın veya destek ekibiyle iletişime geçin.</translation>
     </message>
 </context>
 <context>
     <name>GameUpdateNotification</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40" />
+        <location filename="../../uiassets/qml/UI/GameUpdateNotification.qml" line="+40"/>
         <source>A new game version is available.</source>
         <translation>Oyunun yeni bir sürümü mevcut.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update now</source>
         <translation>Şimdi güncelle</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Later</source>
         <translation>Daha sonra</translation>
     </message>
@@ -518,28 +518,28 @@
 <context>
     <name>GameUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9" />
-        <location line="+8" />
+        <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
+        <location line="+8"/>
         <source>0 bytes</source>
         <translation>0 bayt</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update game</source>
         <translation>Oyun güncellemesi</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+60"/>
         <source> An update (%1) is available for this game.</source>
         <translation> Bu oyun için bir güncelleme (%1) mevcut.</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Update now</source>
         <translation>Şimdi güncelle</translation>
     </message>
@@ -547,47 +547,47 @@
 <context>
     <name>GeneralSection</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/GeneralSection.qml" line="+69"/>
         <source>Language</source>
         <translation>Dil</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>System</source>
         <translation>Sistem</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Hide launcher in tray</source>
         <translation>Başlatıcıyı sistem tepsisinde gizle</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Use hardware acceleration</source>
         <translation>Donanım hızlandırmayı kullan</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Account</source>
         <translation>Hesap</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Remember me</source>
         <translation>Beni hatırla</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Downloads</source>
         <translation>İndirmeler</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Use a P2P connection</source>
         <translation>P2P bağlantısı kullan</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Update game when launcher starts</source>
         <translation>Başlatıcı açıldığında oyunu güncelle</translation>
     </message>
@@ -595,12 +595,12 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70" />
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
         <source>Could not load the page content.</source>
         <translation>Sayfa içeriği yüklenemedi.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Try again</source>
         <translation>Tekrar dene</translation>
     </message>
@@ -608,12 +608,12 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58" />
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
         <source>Could not load the page content.</source>
         <translation>Sayfa içeriği yüklenemedi.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Try again</source>
         <translation>Tekrar dene</translation>
     </message>
@@ -621,7 +621,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76" />
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Sayfa içeriği yüklenemedi.
@@ -631,19 +631,19 @@ Lütfen daha sonra tekrar deneyin.</translation>
 <context>
     <name>JwtLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62" />
+        <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>
         <source>Authentication failed.
 Details: %1.</source>
         <translation>Kimlik doğrulama başarısız oldu.
 Ayrıntılar: %1.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Close Zivivode</source>
-        <translation>Zivivode'u kapat</translation>
+        <translation>Zivivode&apos;u kapat</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Loading game access details...</source>
         <translation>Oyun erişim bilgileri yükleniyor...</translation>
     </message>
@@ -651,12 +651,12 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>LicenseWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28" />
+        <location filename="../../uiassets/qml/SettingsWindow/Sections/LicenseWindow.qml" line="+28"/>
         <source>License agreement</source>
         <translation>Lisans</translation>
     </message>
     <message>
-        <location line="+93" />
+        <location line="+93"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
@@ -664,37 +664,37 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>LoginContextMenu</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43" />
+        <location filename="../../uiassets/qml/MainWindow/LoginContextMenu.qml" line="+43"/>
         <source>Mail.ru ID #</source>
         <translation>Mail.ru ID #</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>User ID #</source>
         <translation>Kullanıcı kimliği #</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
     <message>
-        <location line="+125" />
+        <location line="+125"/>
         <source>Online</source>
         <translation>Çevrimiçi</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Away</source>
         <translation>Uzakta</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Log out</source>
         <translation>Çıkış yap</translation>
     </message>
@@ -702,72 +702,72 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37" />
+        <location filename="../../uiassets/qml/LoginWindow/LoginWindow.qml" line="+37"/>
         <source>You need to solve the CAPTCHA to continue</source>
         <translation>Devam etmek için CAPTCHA doğrulamasını tamamlayın</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Incorrect email/username or password.</source>
         <translation>E-posta/kullanıcı adı veya şifre yanlış.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Account not activated. Please confirm the email.</source>
         <translation>Hesap etkinleştirilmemiş. Lütfen e-posta adresinizi onaylayın.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing in via username/password not allowed.</source>
         <translation>Kullanıcı adı ve şifreyle giriş yapılmasına izin verilmiyor.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>User banned.</source>
         <translation>Kullanıcı yasaklandı.</translation>
     </message>
     <message>
-        <location line="+106" />
+        <location line="+106"/>
         <source>Social authentication failed.</source>
         <translation>Sosyal ağ ile giriş başarısız oldu.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>There was a problem with your request: '%1'. Please try again.</source>
+        <location line="+1"/>
+        <source>There was a problem with your request: &apos;%1&apos;. Please try again.</source>
         <translation>İsteğinizle ilgili bir sorun oluştu: “%1”. Lütfen tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+137" />
+        <location line="+137"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Lütfen tarayıcınızda açılan gizlilik politikasını okuyup kabul edin ve tekrar giriş yapın.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
         <translation>Sayfa otomatik olarak açılmazsa lütfen bağlantıyı kopyalayıp tarayıcınıza yapıştırın.</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+51"/>
         <source>Info</source>
         <translation>Bilgi</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
         <translation>Bağlantı açılamadı. Lütfen tekrar deneyin ve açılan penceredeki talimatları izleyin.</translation>
     </message>
     <message>
-        <location line="+115" />
+        <location line="+115"/>
         <source>Forgot your password?</source>
         <translation>Şifrenizi mi unuttunuz?</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Create an account</source>
         <translation>Hesap oluştur</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Some games are not available for playing due to maintenance</source>
         <translation>Bazı oyunlar bakım nedeniyle oynanamıyor</translation>
     </message>
@@ -775,12 +775,12 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>MailruLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13" />
+        <location filename="../../uiassets/qml/MailruLoginWindow/MailruLoginWindow.qml" line="+13"/>
         <source>Authentication in progress</source>
         <translation>Kimlik doğrulanıyor</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Check your Mail.ru client</source>
         <translation>Mail.ru istemcinizi kontrol edin</translation>
     </message>
@@ -788,17 +788,17 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355" />
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden güncellemeyi deneyin:</translation>
     </message>
     <message>
-        <location line="+178" />
+        <location line="+184"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Oyun yüklenemedi. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+6"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
@@ -807,79 +807,79 @@ Please, try again.</source>
 Lütfen tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
-        <translation>Oyun başlatılamadı: Geçersiz oyun URL'si. Lütfen destek ekibiyle iletişime geçin.</translation>
+        <translation>Oyun başlatılamadı: Geçersiz oyun URL&apos;si. Lütfen destek ekibiyle iletişime geçin.</translation>
     </message>
     <message>
-        <location line="+161" />
+        <location line="+161"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Oyun çalışırken başlatıcı kapatılamaz</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Continue</source>
         <translation>Devam</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher's installer with administrator rights: your system may ask you for an administrator's password.</source>
+        <location line="+1"/>
+        <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Oyunun yüklenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, yayıncının yükleyicisi yönetici haklarıyla çalıştırılır: sisteminiz bir yöneticinin parolasını isteyebilir.</translation>
     </message>
-<message>
-        <location line="+3" />
+    <message>
+        <location line="-213"/>
         <source>The launcher did not run an installer of the game:
 %1
-The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.</source>
+The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
         <translation>Başlatıcı oyunun yükleyicilerinden birini çalıştırmadı:
 %1
-Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: "Seçenekler"i, ardından "Onar"ı seçin. Onarım, oyunun dosyalarını geri yükler ve henüz çalışmamış yükleyicileri çalıştırır.</translation>
+Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: &quot;Seçenekler&quot;i, ardından &quot;Onar&quot;ı seçin. Onarım, oyunun dosyalarını geri yükler ve henüz çalışmamış yükleyicileri çalıştırır.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowContent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84" />
+        <location filename="../../uiassets/qml/MainWindow/MainWindowContent.qml" line="+84"/>
         <source>Home</source>
         <translation>Ana sayfa</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Library</source>
         <translation>Kütüphane</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Game</source>
         <translation>Oyun</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>News</source>
         <translation>Haberler</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Store</source>
         <translation>Mağaza</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+76"/>
         <source>All news</source>
         <translation>Tüm haberler</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+79"/>
         <source>Extracting</source>
         <translation>Ayıklanıyor</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Repairing</source>
         <translation>Onarılıyor</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Downloading</source>
         <translation>İndiriliyor</translation>
     </message>
@@ -887,12 +887,12 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: "Seçenekler"i, 
 <context>
     <name>MaintenanceWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137" />
+        <location filename="../../uiassets/qml/GameInstallWindow/MaintenanceWindow.qml" line="+137"/>
         <source>You will be able to play the game after maintenance is finished.</source>
         <translation>Bakım tamamlandıktan sonra oyunu oynayabileceksiniz.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
@@ -900,12 +900,12 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: "Seçenekler"i, 
 <context>
     <name>NewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31" />
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/NewsScreen.qml" line="+31"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Haber yüklenemiyor — lütfen daha sonra tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Cannot load the list of news articles — please try again later.</source>
         <translation>Haber listesi yüklenemiyor — lütfen daha sonra tekrar deneyin.</translation>
     </message>
@@ -913,17 +913,17 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: "Seçenekler"i, 
 <context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40" />
+        <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+91"/>
         <source>Try again</source>
         <translation>Tekrar dene</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Discard</source>
         <translation>İptal</translation>
     </message>
@@ -931,12 +931,12 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: "Seçenekler"i, 
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101" />
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
         <source>All news</source>
         <translation>Tüm haberler</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+154"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Haber yüklenemiyor — lütfen daha sonra tekrar deneyin.</translation>
     </message>
@@ -944,17 +944,17 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: "Seçenekler"i, 
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21" />
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Birkaç saniye içinde web sitesine yönlendirileceksiniz. Bu otomatik olarak gerçekleşmezse lütfen bağlantıyı kopyalayıp tarayıcınıza yapıştırın.</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="+114" />
+        <location line="+114"/>
         <source>Copy link</source>
         <translation>Bağlantıyı kopyala</translation>
     </message>
@@ -962,37 +962,37 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: "Seçenekler"i, 
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44" />
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
         <source>Options</source>
         <translation>Seçenekler</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+74"/>
         <source>Install</source>
         <translation>Yükle</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Community</source>
         <translation>Topluluk</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Support</source>
         <translation>Destek</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Repair</source>
         <translation>Onar</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Update</source>
         <translation>Güncelle</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Uninstall</source>
         <translation>Kaldır</translation>
     </message>
@@ -1000,49 +1000,49 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: "Seçenekler"i, 
 <context>
     <name>PlatformLoginWindow</name>
     <message>
-        <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17" />
+        <location filename="../../uiassets/qml/PlatformLogin/PlatformLoginWindow.qml" line="+17"/>
         <source>Authorization in progress</source>
         <translation>Yetkilendiriliyor</translation>
     </message>
     <message>
-        <location line="+54" />
-        <location line="+196" />
+        <location line="+54"/>
+        <location line="+196"/>
         <source>Authentication failed.</source>
         <translation>Kimlik doğrulama başarısız oldu.</translation>
     </message>
     <message>
-        <location line="-196" />
-        <location line="+33" />
+        <location line="-196"/>
+        <location line="+33"/>
         <source>Error: </source>
         <translation>Hata: </translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>The email could not be sent.</source>
         <translation>E-posta gönderilemedi.</translation>
     </message>
     <message>
-        <location line="+141" />
+        <location line="+141"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Enter your email address</source>
         <translation>E-posta adresinizi girin</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Email sent</source>
         <translation>E-posta gönderildi</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>We’ll send a confirmation email to this address</source>
         <translation>Bu adrese bir onay e-postası göndereceğiz</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Please check your email and confirm the registration. 
 
 After that, launch the game again.</source>
@@ -1051,27 +1051,27 @@ After that, launch the game again.</source>
 Ardından oyunu yeniden başlatın.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Invalid email address</source>
         <translation>Geçersiz e-posta adresi</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Email</source>
         <translation>E-posta</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Try again</source>
         <translation>Tekrar dene</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Send</source>
         <translation>Gönder</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Loading...</source>
         <translation>Yükleniyor...</translation>
     </message>
@@ -1079,62 +1079,62 @@ Ardından oyunu yeniden başlatın.</translation>
 <context>
     <name>RedeemWindow</name>
     <message>
-        <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68" />
-        <source>You can't redeem an empty key</source>
+        <location filename="../../uiassets/qml/RedeemWindow/RedeemWindow.qml" line="+68"/>
+        <source>You can&apos;t redeem an empty key</source>
         <translation>Boş bir kod etkinleştirilemez</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Key redemption failed. Check if the key is correct or contact support.</source>
         <translation>Kod etkinleştirilemedi. Kodun doğru olduğunu kontrol edin veya destek ekibiyle iletişime geçin.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>You have already activated this game package</source>
         <translation>Bu oyun paketini zaten etkinleştirdiniz</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This key is invalid, please try another one</source>
         <translation>Bu kod geçersiz, lütfen başka bir kod deneyin</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Key Redemption</source>
         <translation>Kod etkinleştirme</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>Enter game key</source>
         <translation>Oyun kodunu girin</translation>
     </message>
     <message>
-        <location line="+80" />
+        <location line="+80"/>
         <source>Thank you!</source>
         <translation>Teşekkürler!</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>You now own the game. It is ready for installation.</source>
         <translation>Oyun artık sizin. Yüklemeye hazır.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Loading...</source>
         <translation>Yükleniyor...</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Redeem</source>
         <translation>Etkinleştir</translation>
     </message>
@@ -1142,17 +1142,17 @@ Ardından oyunu yeniden başlatın.</translation>
 <context>
     <name>RegionsComboBox</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49" />
+        <location filename="../../uiassets/qml/LoginWindow/RegionsComboBox.qml" line="+49"/>
         <source>Loading...</source>
         <translation>Yükleniyor...</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Region</source>
         <translation>Bölge</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>Changing region will affect your in-game purchases, characters and game patches</source>
         <translation>Bölgeyi değiştirmek oyun içi satın alımlarınızı, karakterlerinizi ve oyun yamalarını etkiler</translation>
     </message>
@@ -1160,27 +1160,27 @@ Ardından oyunu yeniden başlatın.</translation>
 <context>
     <name>RequestRestartWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14" />
+        <location filename="../../uiassets/qml/SettingsWindow/RequestRestartWindow.qml" line="+14"/>
         <source>Restart required</source>
         <translation>Yeniden başlatma gerekiyor</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Some changes will take effect after you restart launcher.</source>
         <translation>Bazı değişiklikler başlatıcı yeniden başlatıldıktan sonra geçerli olacak.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Restart now</source>
         <translation>Yeniden başlat</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Restart later</source>
         <translation>Daha sonra</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
@@ -1188,47 +1188,47 @@ Ardından oyunu yeniden başlatın.</translation>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67" />
+        <location filename="../../uiassets/qml/SettingsWindow/SettingsWindow.qml" line="+67"/>
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>
     <message>
-        <location line="+63" />
+        <location line="+63"/>
         <source>General</source>
         <translation>Genel</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sound</source>
         <translation>Ses</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Sohbet</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Account</source>
         <translation>Hesap</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About</source>
         <translation>Hakkında</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Reset to defaults</source>
         <translation>Varsayılanlara sıfırla</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Done</source>
         <translation>Tamam</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
@@ -1236,24 +1236,24 @@ Ardından oyunu yeniden başlatın.</translation>
 <context>
     <name>SocialLinkingWindow</name>
     <message>
-        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85" />
+        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialLinkingWindow.qml" line="+85"/>
         <source>Connect your social networks
 and find friends to play with</source>
         <translation>Sosyal ağlarınızı bağlayın
 ve birlikte oynayacak arkadaşlar bulun</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Connect %1</source>
         <translation>%1 hesabını bağla</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+90"/>
         <source>Don’t show this window again</source>
         <translation>Bu pencereyi bir daha gösterme</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Skip</source>
         <translation>Atla</translation>
     </message>
@@ -1261,8 +1261,8 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
 <context>
     <name>SocialList</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75" />
-        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68" />
+        <location filename="../../uiassets/qml/LoginWindow/SocialList.qml" line="+75"/>
+        <location filename="../../uiassets/qml/SocialLinkingWindow/SocialList.qml" line="+68"/>
         <source>Search</source>
         <translation>Ara</translation>
     </message>
@@ -1270,42 +1270,42 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
 <context>
     <name>StorePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17" />
+        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StorePage.qml" line="+17"/>
         <source>Forward</source>
         <translation>İleri</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Refresh</source>
         <translation>Yenile</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Back</source>
         <translation>Geri</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+52"/>
         <source>Cannot load Steam overlay</source>
         <translation>Steam arayüzü yüklenemiyor</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Cannot load store</source>
         <translation>Mağaza yüklenemiyor</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Please wait — the store will now open without using Steam overlay</source>
         <translation>Lütfen bekleyin — mağaza Steam arayüzü kullanılmadan açılacak</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Something went wrong...</source>
         <translation>Bir şeyler ters gitti...</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Refresh page</source>
         <translation>Sayfayı yenile</translation>
     </message>
@@ -1313,7 +1313,7 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
 <context>
     <name>StoreScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115" />
+        <location filename="../../uiassets/qml/MainWindow/StoreWindow/StoreScreen.qml" line="+115"/>
         <source>Next</source>
         <translation>İleri</translation>
     </message>
@@ -1321,12 +1321,12 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36" />
+        <location filename="../../uiassets/qml/UI/SystemTrayIcon.qml" line="+36"/>
         <source>Notification</source>
         <translation>Bildirim</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You can find Zivivode in your system tray now</source>
         <translation>Zivivode artık sistem tepsisinde</translation>
     </message>
@@ -1334,12 +1334,12 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
 <context>
     <name>UninstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33" />
+        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
         <source>Uninstall the game?</source>
         <translation>Oyun kaldırılsın mı?</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>Are you sure you want to uninstall %1? 
 
  Uninstalling the game will clear the content in the folder: 
@@ -1350,12 +1350,12 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
  %2</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>Uninstall</source>
         <translation>Kaldır</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
@@ -1363,27 +1363,27 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
 <context>
     <name>ZivivodeUpdateWindow</name>
     <message>
-        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26" />
+        <location filename="../../uiassets/qml/ZivivodeUpdateWindow/ZivivodeUpdateWindow.qml" line="+26"/>
         <source>Progress: %1% </source>
         <translation>İlerleme: %%1 </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Downloading launcher update</source>
         <translation>Başlatıcı güncellemesi indiriliyor</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Unpacking launcher update</source>
         <translation>Başlatıcı güncellemesi ayıklanıyor</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Checking for updates</source>
         <translation>Güncellemeler denetleniyor</translation>
     </message>
     <message>
-        <location line="+57" />
+        <location line="+57"/>
         <source>Update</source>
         <translation>Güncelleme</translation>
     </message>
