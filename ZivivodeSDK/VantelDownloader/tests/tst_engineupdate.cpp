@@ -364,9 +364,13 @@ private slots:
         QCOMPARE(QUrlQuery(queries.last().query).queryItemValue(QStringLiteral("no_redistr")), QStringLiteral("true"));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
         QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
-        // The patch had deleted data/music.pak before the verification failed: the record has
-        // forgotten it.
-        QCOMPARE(EngineTest::recordedFiles(m_game), DemoEngine::files58().keys());
+        // The patch had deleted data/music.pak before the verification failed; the failed patch put
+        // it back, and the full download, which removes nothing, leaves it there: the record holds
+        // it, unchanged, beside build 58's files.
+        QStringList recorded = DemoEngine::files58().keys();
+        recorded << QStringLiteral("data/music.pak");
+        recorded.sort();
+        QCOMPARE(EngineTest::recordedFiles(m_game), recorded);
     }
 
     void repair_data()
@@ -621,9 +625,9 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QStringList>("recorded");
         QTest::newRow("a patched file fails its verification")
-            << "damaged" << QStringList{"data/a.pak", "data/b.pak (changed)", "data/c.pak"};
+            << "damaged" << QStringList{"data/a.pak", "data/b.pak (changed)", "data/gone.pak"};
         QTest::newRow("a file to patch is missing")
-            << "missing" << QStringList{"data/a.pak (changed)", "data/b.pak", "data/c.pak"};
+            << "missing" << QStringList{"data/b.pak", "data/gone.pak"}; // the missing file is forgotten
     }
 
     void patchThatFailsKeepsTheRecordTrue()
@@ -667,7 +671,10 @@ private slots:
                            + "/patch\"/><action type=\"wait\"/>")
                               .toUtf8())
                      .isEmpty());
-        QVERIFY(!QFile::exists(m_game + QStringLiteral("/data/gone.pak")));
+        // The failed patch put the game back: the deleted file is there again and the record's
+        // own, the added one is gone from the folder and from the record.
+        QVERIFY(QFile::exists(m_game + QStringLiteral("/data/gone.pak")));
+        QVERIFY(!QFile::exists(m_game + QStringLiteral("/data/c.pak")));
         QCOMPARE(EngineTest::recordedFiles(m_game), recorded);
     }
 

@@ -149,6 +149,16 @@ void GameFolderBackup::noteAdded(const QString &relative)
     }
 }
 
+QStringList GameFolderBackup::addedFiles() const
+{
+    QStringList paths;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it->kind == Kind::Added)
+            paths.append(m_gameFolder + QLatin1Char('/') + it.key());
+    }
+    return paths;
+}
+
 QStringList GameFolderBackup::restore(QStringList *failures)
 {
     QStringList restored;

@@ -31,6 +31,8 @@ public:
     GameFolderBackup(const QString &gameFolder, const QString &backupFolder);
 
     bool isEmpty() const { return m_entries.isEmpty(); }
+    // The files noted as added, absolute.
+    QStringList addedFiles() const;
 
     // Keeps what the rules of the patch folder `patchFolder` ("patchRules.json") name below
     // `folderToPatch`, and the version file. False, with `error` set, when a file could not be kept

@@ -742,10 +742,13 @@ void Transactor::_restoreGameFiles()
             verify->cancelWork();
     }
     QStringList failures;
+    const QStringList added = m_backup->addedFiles();
     const QStringList restored = m_backup->restore(&failures);
     for (const QString &path : qAsConst(failures))
         qCCritical(lcTransactor).noquote() << "Could not put back" << path;
-    // The launcher's own files are its own again, as they were.
+    // The files the patches added are gone again; the launcher's own files are its own again, as
+    // they were.
+    forgetChangedFiles(added);
     if (!restored.isEmpty())
         _installRecord().add(restored);
 }
