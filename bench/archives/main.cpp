@@ -81,6 +81,7 @@ void generate(const QString &folder, qint64 totalBytes)
             out << "cannot write " << file.fileName() << Qt::endl;
             ::exit(1);
         }
+        file.flush();
         // Some programs among the data, and times of their own, on whole even seconds (what every
         // format keeps, zip's two-second times included).
         if (n % 5 == 0)
