@@ -1,7 +1,8 @@
 // Extraction speed of the archive controller's two stages against the 7-Zip console program and
 // bsdtar (libarchive) on the same data: an LZMA2 7z archive and a zip of a few hundred MB in many
 // files. The five ways take turns within each round, the order rotating from round to round; after
-// every run the extracted tree is compared with the source, file by file (outside the timing).
+// every run the extracted tree is compared with the source, file by file: contents, permissions and
+// modification times (outside the timing).
 // The report gives the median and range of each time and of the ratios over the rounds.
 //
 //   bench_archives [work folder] [megabytes] [rounds] [archive...]
@@ -15,6 +16,7 @@
 #include "archive/sevenzipprogram.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -79,6 +81,13 @@ void generate(const QString &folder, qint64 totalBytes)
             out << "cannot write " << file.fileName() << Qt::endl;
             ::exit(1);
         }
+        file.flush();
+        // Some programs among the data, and times of their own, on whole even seconds (what every
+        // format keeps, zip's two-second times included).
+        if (n % 5 == 0)
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(1600000000 + 2 * qint64(random.bounded(10000000))),
+                         QFileDevice::FileModificationTime);
         written += data.size();
     }
 }
@@ -92,8 +101,8 @@ void warm(const QString &path)
     }
 }
 
-// Whether `extracted` holds exactly the files of `source`, with the same contents; `why` names the
-// first difference.
+// Whether `extracted` holds exactly the files of `source`, with the same contents, permissions and
+// modification times (to the second); `why` names the first difference.
 bool sameTree(const QString &source, const QString &extracted, QString *why)
 {
     int files = 0;
@@ -105,6 +114,18 @@ bool sameTree(const QString &source, const QString &extracted, QString *why)
         QFile b(extracted + QLatin1Char('/') + relative);
         if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size()) {
             *why = relative + QStringLiteral(" is missing or of another size");
+            return false;
+        }
+        if (a.permissions() != b.permissions()) {
+            *why = relative + QStringLiteral(" has the permissions %1, not %2")
+                                  .arg(int(b.permissions()), 0, 16)
+                                  .arg(int(a.permissions()), 0, 16);
+            return false;
+        }
+        const qint64 time = QFileInfo(a).lastModified().toSecsSinceEpoch();
+        const qint64 extractedTime = QFileInfo(b).lastModified().toSecsSinceEpoch();
+        if (time != extractedTime) {
+            *why = relative + QStringLiteral(" was modified at %1, not at %2").arg(extractedTime).arg(time);
             return false;
         }
         for (;;) {

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTextStream>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -52,8 +53,12 @@ int main(int argc, char **argv)
     });
     QElapsedTimer timer;
     timer.start();
-    for (int i = 4; i < args.size(); ++i)
-        pool.addDownload(args.at(2) + QLatin1Char('/') + args.at(i), args.at(1) + QLatin1Char('/') + args.at(i));
+    // Added once the event loop runs: a file already whole on disk ends within addDownload(), and
+    // an exit asked for before the loop runs would be lost.
+    QTimer::singleShot(0, &application, [&] {
+        for (int i = 4; i < args.size(); ++i)
+            pool.addDownload(args.at(2) + QLatin1Char('/') + args.at(i), args.at(1) + QLatin1Char('/') + args.at(i));
+    });
     const int code = application.exec();
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);

@@ -27,7 +27,7 @@
 #include "fakebackend.h"
 #include "gamesfixture.h"
 
-#include "facade/vanteldownloader.h"
+#include "engine/installengine.h"
 
 #include "core/vapplication.h"
 #include "logging/logmanager.h"
@@ -173,7 +173,7 @@ int main(int argc, char **argv)
         fail(QStringLiteral("the game folder is not set: region %1, folder %2").arg(region, gamePath));
 
     DownloadController *controller = hub.downloadController();
-    Vantel::VantelDownloader *engine = controller->engine();
+    InstallEngine *engine = controller->engine();
 
     // The GUI thread's timer.
     QElapsedTimer clock;
@@ -201,11 +201,11 @@ int main(int argc, char **argv)
     int reports = 0;
     int reportsThisTick = 0;
     int mostPerTick = 0;
-    QObject::connect(engine, &Vantel::VantelDownloader::progress, [&] {
+    QObject::connect(engine, &InstallEngine::progress, [&] {
         ++reports;
         mostPerTick = std::max(mostPerTick, ++reportsThisTick);
     });
-    QObject::connect(engine, &Vantel::VantelDownloader::torrentTrafficsChanged, [&] {
+    QObject::connect(engine, &InstallEngine::torrentTrafficsChanged, [&] {
         ++ticks;
         reportsThisTick = 0;
     });

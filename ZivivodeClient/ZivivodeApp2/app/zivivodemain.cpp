@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "commandline/commandline.h"
 #include "deeplinks/deeplinkmanager.h"
+#include "engine/enginelibrary.h"
 #include "hub/zivivodemanager.h"
 #include "instance/instancemanager.h"
 #include "language/languagemanager.h"
@@ -234,9 +235,11 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     qCInfo(lcMain).noquote() << "Zivivode build mode: RELEASE";
     qCInfo(lcMain).noquote() << Startup::operatingSystemVersionLine();
 
-    // What the first window does not need waits until it has been drawn: the saved credentials
+    // What the first window does not need waits until it has been drawn: the engine library (the
+    // installation engine, the archive code and the libraries behind them), the saved credentials
     // (the Secret Service), the link handler's registration, the news and the home page.
     WindowController::instance()->holdUntilFirstWindow();
+    WindowController::instance()->afterFirstWindow(nullptr, [] { EngineLibrary::open(); });
     VantelSDK::CredentialQueue::instance()->hold();
     WindowController::instance()->afterFirstWindow(nullptr, [] { VantelSDK::CredentialQueue::instance()->release(); });
 

@@ -4,7 +4,8 @@
 
 #include "metrics/metricssender.h"
 
-#include "facade/vanteldownloader.h"
+#include "engine/enginelibrary.h"
+#include "engine/installengine.h"
 
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
@@ -35,39 +36,54 @@ bool steamGameUpdatesDisabled()
 
 DownloadController::DownloadController(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent)
     : QObject(parent)
-    , m_engine(new Vantel::VantelDownloader(requester, this))
+    , m_requester(std::move(requester))
 {
-    using Vantel::VantelDownloader;
+}
+
+InstallEngine *DownloadController::engine()
+{
+    if (m_engine)
+        return m_engine;
+    EngineLibrary *library = EngineLibrary::instance();
+    if (!library)
+        return nullptr;
+    m_engine = library->createInstallEngine(m_requester, this);
     // The order matters where one engine signal has several receivers: statistics first, then the
     // controller's own signals.
-    connect(m_engine, &VantelDownloader::progress, this, &DownloadController::_onProgress);
-    connect(m_engine, &VantelDownloader::phaseChanged, &m_metrics, &DownloadMetrics::updateMetricTimers);
-    connect(m_engine, &VantelDownloader::error, this,
+    connect(m_engine, &InstallEngine::progress, this, &DownloadController::_onProgress);
+    connect(m_engine, &InstallEngine::phaseChanged, &m_metrics, &DownloadMetrics::updateMetricTimers);
+    connect(m_engine, &InstallEngine::error, this,
             [this](const QString &message, const QString &errorType, bool) { _onEngineError(message, errorType); });
-    connect(m_engine, &VantelDownloader::success, this, &DownloadController::_onSuccess);
-    connect(m_engine, &VantelDownloader::torrentTrafficsChanged, &m_metrics, &DownloadMetrics::collectCurrentP2pTraffic);
-    connect(m_engine, &VantelDownloader::currentIncomingTraficChanged, &m_metrics,
+    connect(m_engine, &InstallEngine::success, this, &DownloadController::_onSuccess);
+    connect(m_engine, &InstallEngine::torrentTrafficsChanged, &m_metrics, &DownloadMetrics::collectCurrentP2pTraffic);
+    connect(m_engine, &InstallEngine::currentIncomingTraficChanged, &m_metrics,
             &DownloadMetrics::collectIncomingHttpTraffic);
-    connect(m_engine, &VantelDownloader::phaseChanged, this, &DownloadController::phaseChanged);
-    connect(m_engine, &VantelDownloader::appliedPatchCountChanged, this, &DownloadController::appliedPatchCountChanged);
-    connect(m_engine, &VantelDownloader::error, this,
+    connect(m_engine, &InstallEngine::phaseChanged, this, &DownloadController::phaseChanged);
+    connect(m_engine, &InstallEngine::appliedPatchCountChanged, this, &DownloadController::appliedPatchCountChanged);
+    connect(m_engine, &InstallEngine::error, this,
             [this](const QString &message, const QString &errorType, bool checkInternet) {
                 // Whoever cleans up after a failed load must not race the engine's thread.
                 _reportWhenEngineLetGo([this, message, errorType, checkInternet] { emit error(message, errorType, checkInternet); });
             });
-    connect(m_engine, &VantelDownloader::notEnoughSpace, this, &DownloadController::notEnoughSpace);
-    connect(m_engine, &VantelDownloader::startInstallAction, this, &DownloadController::startInstallAction);
-    connect(m_engine, &VantelDownloader::installActionsStarted, this, &DownloadController::installActionsStarted);
-    connect(m_engine, &VantelDownloader::installActionsFinished, this, &DownloadController::installActionsFinished);
-    connect(m_engine, &VantelDownloader::installActionsFailed, this, &DownloadController::installActionsFailed);
-    connect(m_engine, &VantelDownloader::installStepRefused, this, &DownloadController::installStepRefused);
-    connect(m_engine, &VantelDownloader::success, this, &DownloadController::finished);
-    connect(m_engine, &VantelDownloader::checkUpdatesFailed, this, &DownloadController::checkUpdatesFailed);
-    connect(m_engine, &VantelDownloader::checkUpdatesFinished, this, &DownloadController::_onCheckUpdatesFinished);
-    connect(m_engine, &VantelDownloader::answerChecked, this, &DownloadController::_onAnswerChecked);
-    connect(m_engine, &VantelDownloader::gettingTotalInstalledSizeFinished, this,
+    connect(m_engine, &InstallEngine::notEnoughSpace, this, &DownloadController::notEnoughSpace);
+    connect(m_engine, &InstallEngine::startInstallAction, this, &DownloadController::startInstallAction);
+    connect(m_engine, &InstallEngine::installActionsStarted, this, &DownloadController::installActionsStarted);
+    connect(m_engine, &InstallEngine::installActionsFinished, this, &DownloadController::installActionsFinished);
+    connect(m_engine, &InstallEngine::installActionsFailed, this, &DownloadController::installActionsFailed);
+    connect(m_engine, &InstallEngine::installStepRefused, this, &DownloadController::installStepRefused);
+    connect(m_engine, &InstallEngine::success, this, &DownloadController::finished);
+    connect(m_engine, &InstallEngine::checkUpdatesFailed, this, &DownloadController::checkUpdatesFailed);
+    connect(m_engine, &InstallEngine::checkUpdatesFinished, this, &DownloadController::_onCheckUpdatesFinished);
+    connect(m_engine, &InstallEngine::answerChecked, this, &DownloadController::_onAnswerChecked);
+    connect(m_engine, &InstallEngine::gettingTotalInstalledSizeFinished, this,
             &DownloadController::_onTotalInstalledSize);
-    connect(m_engine, &VantelDownloader::engineStopped, this, &DownloadController::_onEngineStopped);
+    connect(m_engine, &InstallEngine::engineStopped, this, &DownloadController::_onEngineStopped);
+    return m_engine;
+}
+
+bool DownloadController::_hasEngineThread() const
+{
+    return m_engine && m_engine->hasEngineThread();
 }
 
 DownloadController::~DownloadController() = default;
@@ -115,7 +131,10 @@ void DownloadController::getInstalledSize()
     setInstalledSizeIsGetting(true);
     setInstalledSize(-1);
     setTempSize(-1);
-    m_engine->getTotalInstalledSize(settings()->gameStage());
+    if (InstallEngine *installer = engine())
+        installer->getTotalInstalledSize(settings()->gameStage());
+    else
+        setInstalledSizeIsGetting(false);
 }
 
 // ---- requests ----
@@ -136,15 +155,20 @@ void DownloadController::start(QString gamePath, QString tempPath, QString proje
     qint64 id = projectId.toLongLong(&isNumber, 10);
     if (!isNumber)
         id = 0;
+    InstallEngine *installer = engine();
+    if (!installer) {
+        _reportMissingEngine();
+        return;
+    }
     resetProgress();
-    m_engine->setCredentials(gamePath, tempPath, regionCode,
-                             VantelSDK::VApplication::instance().urlsManager()->tesselUrl(), id, settings()->gameStage());
+    installer->setCredentials(gamePath, tempPath, regionCode, VantelSDK::VApplication::instance().urlsManager()->tesselUrl(),
+                              id, settings()->gameStage());
     m_metrics.setDownloadFunc(update ? QStringLiteral("update") : repair ? QStringLiteral("repair")
                                                                          : QStringLiteral("install"));
     m_metrics.setDownloadType(settings()->p2pEnabled() ? 1 : 2);
     if (m_canStartDownload)
         m_metrics.startCollecting();
-    m_engine->start(repair, false);
+    installer->start(repair, false);
 }
 
 void DownloadController::startFromFile(qint64 projectId, QString regionCode, QString file)
@@ -154,28 +178,39 @@ void DownloadController::startFromFile(qint64 projectId, QString regionCode, QSt
         m_deferredStart = [=] { startFromFile(projectId, regionCode, file); };
         return;
     }
+    InstallEngine *installer = engine();
+    if (!installer) {
+        _reportMissingEngine();
+        return;
+    }
     resetProgress();
     const QString gamePath = settings()->gamePath(projectId, regionCode);
     const QString tempPath = settings()->gameTempPath(projectId, regionCode);
-    m_engine->setCredentials(gamePath, tempPath, QString(), QString(), projectId, QString());
+    installer->setCredentials(gamePath, tempPath, QString(), QString(), projectId, QString());
     qCDebug(lcDownloadController) << "start upload from file";
-    m_engine->start(file);
+    installer->startFromFile(file);
 }
 
 void DownloadController::checkUpdates(QString gamePath, QString projectId, QString regionCode, qint64 gameId)
 {
-    m_engine->checkUpdates(gamePath, projectId, regionCode, settings()->gameStage(), gameId);
+    if (InstallEngine *installer = engine())
+        installer->checkUpdates(gamePath, projectId, regionCode, settings()->gameStage(), gameId);
+    else
+        emit checkUpdatesFailed(regionCode, gameId);
 }
 
 void DownloadController::pause()
 {
-    emit m_engine->needPause();
+    // Without an engine nothing runs.
+    if (m_engine)
+        emit m_engine->needPause();
     emit paused();
 }
 
 void DownloadController::resume()
 {
-    emit m_engine->needResume();
+    if (m_engine)
+        emit m_engine->needResume();
     emit started();
 }
 
@@ -183,13 +218,20 @@ void DownloadController::stop()
 {
     m_deferredStart = nullptr;
     m_metrics.stopCollecting();
-    m_engine->stop();
+    if (m_engine)
+        m_engine->stop();
     _reportWhenEngineLetGo([this] { emit stopped(); });
 }
 
 void DownloadController::setP2pEnabled(bool p2pEnabled)
 {
-    m_engine->setP2pEnabled(p2pEnabled);
+    if (InstallEngine *installer = engine())
+        installer->setP2pEnabled(p2pEnabled);
+}
+
+void DownloadController::_reportMissingEngine()
+{
+    emit error(EngineLibrary::errorString(), QStringLiteral("engine"), false);
 }
 
 void DownloadController::resetProgress()
@@ -287,7 +329,7 @@ void DownloadController::_onTotalInstalledSize(qint64 extractedSize, qint64 temp
 
 void DownloadController::_reportWhenEngineLetGo(std::function<void()> report)
 {
-    if (m_reports.isEmpty() && !m_engine->hasEngineThread()) {
+    if (m_reports.isEmpty() && !_hasEngineThread()) {
         report();
         return;
     }
@@ -297,11 +339,11 @@ void DownloadController::_reportWhenEngineLetGo(std::function<void()> report)
 void DownloadController::_onEngineStopped()
 {
     // A receiver may start or stop again; what it adds waits for the next end of the engine.
-    while (!m_reports.isEmpty() && !m_engine->hasEngineThread()) {
+    while (!m_reports.isEmpty() && !_hasEngineThread()) {
         const std::function<void()> report = m_reports.takeFirst();
         report();
     }
-    if (m_reports.isEmpty() && m_deferredStart && !m_engine->hasEngineThread()) {
+    if (m_reports.isEmpty() && m_deferredStart && !_hasEngineThread()) {
         const std::function<void()> start = std::move(m_deferredStart);
         m_deferredStart = nullptr;
         start();

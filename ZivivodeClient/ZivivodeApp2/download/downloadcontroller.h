@@ -16,14 +16,12 @@ namespace VantelSDK {
 class IHttpApiRequester;
 } // namespace VantelSDK
 
-namespace Vantel {
-class VantelDownloader;
-} // namespace Vantel
+class InstallEngine;
 
-// The launcher's one front end to the installation engine. It owns the engine facade, turns the
-// hub's requests (install, update, repair, install from a saved answer, update check, size query,
-// pause, resume, stop, peer-to-peer switch) into calls on it, and its signals into signals and
-// change-notified properties for the hub and the QML. On the way it feeds the download statistics,
+// The launcher's one front end to the installation engine. It owns the engine (made from the engine
+// library when it is first needed), turns the hub's requests (install, update, repair, install
+// from a saved answer, update check, size query, pause, resume, stop, peer-to-peer switch) into
+// calls on it, and its signals into signals and change-notified properties for the hub and the QML. On the way it feeds the download statistics,
 // reports engine errors to the metrics service and has the log file uploaded.
 //
 // `stopped` and a forwarded `error` come only once the engine's thread has let go of the game
@@ -66,8 +64,9 @@ public:
     bool canStartLoad() const { return m_canStartDownload; }
     void setCanStartLoad(bool canStartLoad);
 
-    // The engine facade, owned for the controller's whole life.
-    Vantel::VantelDownloader *engine() const { return m_engine; }
+    // The engine, made at the first call and owned for the controller's whole life; null when the
+    // engine library cannot be opened.
+    InstallEngine *engine();
     DownloadMetrics *metrics() { return &m_metrics; }
     // A stop or a failure waits for the engine's thread to end before it is reported.
     bool isWaitingForEngine() const { return !m_reports.isEmpty(); }
@@ -132,8 +131,12 @@ private:
     // Emits `report` once the engine has no thread left (at once when it has none and nothing
     // else waits).
     void _reportWhenEngineLetGo(std::function<void()> report);
+    bool _hasEngineThread() const;
+    // A load asked for without an engine library fails with the reason.
+    void _reportMissingEngine();
 
-    Vantel::VantelDownloader *m_engine = nullptr;
+    QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
+    InstallEngine *m_engine = nullptr;
     DownloadMetrics m_metrics;
     bool m_canStartDownload = false;
     int m_progress = 0;

@@ -1,8 +1,8 @@
 #include "games/gamepagedownloader.h"
 
+#include "engine/enginelibrary.h"
 #include "utils/zivivodeutils.h"
 
-#include "archive/archivecontroller.h"
 #include "network/vnetworkaccessmanager.h"
 
 #include <QCryptographicHash>
@@ -259,8 +259,8 @@ void GamePageDownloader::_extractArchive(const QString &arc, const QString &to)
         _onExtracted(generation, result.indexFound, result.indexPath);
     });
     watcher->setFuture(QtConcurrent::run([arc, to] {
-        Vantel::ArchiveController controller;
-        controller.extractArchive(arc, to, QString(), {});
+        if (EngineLibrary *engine = EngineLibrary::instance())
+            engine->extractArchive(arc, to, QString());
         const QFileInfo index(to + QLatin1Char('/') + QLatin1String(IndexFile));
         ExtractResult result;
         result.indexFound = index.isFile();

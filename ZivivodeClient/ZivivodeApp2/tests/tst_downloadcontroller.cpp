@@ -10,7 +10,7 @@
 #include "logcapture.h"
 #include "testutils.h"
 
-#include "facade/vanteldownloader.h"
+#include "engine/installengine.h"
 
 #include "config/configmanager.h"
 #include "config/deploymentsettings.h"
@@ -31,13 +31,12 @@
 #include <functional>
 #include <memory>
 
-using Vantel::VantelDownloader;
 using ZivivodeTest::DemoEngine;
 using ZivivodeTest::DemoProject;
 using ZivivodeTest::FakeBackend;
 using ZivivodeTest::FakeReply;
 
-using Script = std::function<void(DownloadController &, VantelDownloader &)>;
+using Script = std::function<void(DownloadController &, InstallEngine &)>;
 Q_DECLARE_METATYPE(Script)
 
 namespace {
@@ -156,25 +155,25 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("a report without total keeps the loaded size")
-            << Script([](DownloadController &, VantelDownloader &engine) {
+            << Script([](DownloadController &, InstallEngine &engine) {
                    emit engine.progress(100, 1000, 5, 0, 0);
                    emit engine.progress(500, 0, 5, 0, 0);
                })
             << QStringList{"progressChanged(10)", "loadedSizeChanged(100)", "totalSizeChanged(1000)",
                            "loadingSpeedChanged(5)", "progressChanged(0)", "totalSizeChanged(0)"};
         QTest::newRow("999 of 1000 is 99 percent")
-            << Script([](DownloadController &, VantelDownloader &engine) { emit engine.progress(999, 1000, 0, 3, 1); })
+            << Script([](DownloadController &, InstallEngine &engine) { emit engine.progress(999, 1000, 0, 3, 1); })
             << QStringList{"progressChanged(99)", "loadedSizeChanged(999)", "totalSizeChanged(1000)",
                            "peersCountChanged(3)", "seedsCountChanged(1)"};
         QTest::newRow("an identical report changes nothing")
-            << Script([](DownloadController &, VantelDownloader &engine) {
+            << Script([](DownloadController &, InstallEngine &engine) {
                    emit engine.progress(10, 100, 50, 2, 1);
                    emit engine.progress(10, 100, 50, 2, 1);
                })
             << QStringList{"progressChanged(10)", "loadedSizeChanged(10)", "totalSizeChanged(100)",
                            "loadingSpeedChanged(50)", "peersCountChanged(2)", "seedsCountChanged(1)"};
         QTest::newRow("a size query and its answer")
-            << Script([](DownloadController &controller, VantelDownloader &engine) {
+            << Script([](DownloadController &controller, InstallEngine &engine) {
                    controller.getInstalledSize();
                    emit engine.gettingTotalInstalledSizeFinished(5000, 300);
                })
@@ -182,7 +181,7 @@ private slots:
                            "totalSizeForInstallChanged(4999)", "tempSizeChanged(300)",
                            "totalSizeForInstallChanged(5300)", "installedSizeIsGettingChanged(false)"};
         QTest::newRow("a size query clears known sizes")
-            << Script([](DownloadController &controller, VantelDownloader &) {
+            << Script([](DownloadController &controller, InstallEngine &) {
                    controller.setInstalledSize(10);
                    controller.setTempSize(20);
                    controller.getInstalledSize();
@@ -192,22 +191,22 @@ private slots:
                            "installedSizeChanged(-1)", "totalSizeForInstallChanged(19)", "tempSizeChanged(-1)",
                            "totalSizeForInstallChanged(-2)"};
         QTest::newRow("an update found while no start is allowed")
-            << Script([](DownloadController &, VantelDownloader &engine) { emit engine.answerChecked(true); })
+            << Script([](DownloadController &, InstallEngine &engine) { emit engine.answerChecked(true); })
             << QStringList{"gameDataChecked(true)"};
         QTest::newRow("an update found while a start is allowed")
-            << Script([](DownloadController &controller, VantelDownloader &engine) {
+            << Script([](DownloadController &controller, InstallEngine &engine) {
                    controller.setCanStartLoad(true);
                    emit engine.answerChecked(true);
                })
             << QStringList{"started()", "gameDataChecked(true)"};
         QTest::newRow("nothing to update")
-            << Script([](DownloadController &controller, VantelDownloader &engine) {
+            << Script([](DownloadController &controller, InstallEngine &engine) {
                    controller.setCanStartLoad(true);
                    emit engine.answerChecked(false);
                })
             << QStringList{"finished()", "gameDataChecked(false)"};
         QTest::newRow("an update check with the known download size")
-            << Script([](DownloadController &controller, VantelDownloader &engine) {
+            << Script([](DownloadController &controller, InstallEngine &engine) {
                    controller.setTempSize(300);
                    emit engine.checkUpdatesFinished(QStringLiteral("eu"), 7, true, 300);
                    emit engine.checkUpdatesFinished(QStringLiteral("eu"), 7, false, 400);
@@ -217,7 +216,7 @@ private slots:
                            "tempSizeChanged(400)", "totalSizeForInstallChanged(399)", "checkUpdatesFinished(eu, 7, false)",
                            "checkUpdatesFailed(us, 8)"};
         QTest::newRow("forwarded reports")
-            << Script([](DownloadController &, VantelDownloader &engine) {
+            << Script([](DownloadController &, InstallEngine &engine) {
                    emit engine.phaseChanged(QStringLiteral("Unpacking"));
                    emit engine.appliedPatchCountChanged(1, 2);
                    emit engine.notEnoughSpace(QStringLiteral("/games"), 10, 20);
@@ -233,7 +232,7 @@ private slots:
                            "installActionsFinished()", "installActionsFailed()", "finished()",
                            "error(broken, ExtractAction, false)"};
         QTest::newRow("pause and resume answer at once")
-            << Script([](DownloadController &controller, VantelDownloader &) {
+            << Script([](DownloadController &controller, InstallEngine &) {
                    controller.pause();
                    controller.resume();
                })
@@ -247,7 +246,7 @@ private slots:
         // Size queries stay unanswered: only the facade's signals emitted here answer.
         m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::noAnswer());
         DownloadController controller(m_requester);
-        QSignalSpy needStart(controller.engine(), &VantelDownloader::needStart);
+        QSignalSpy needStart(controller.engine(), &InstallEngine::needStart);
         Recorder recorder(&controller);
         script(controller, *controller.engine());
         QCOMPARE(recorder.seen, expected);
@@ -264,7 +263,7 @@ private slots:
     void speedsOfIdenticalReportsReachTheStatistics()
     {
         DownloadController controller(m_requester);
-        VantelDownloader &engine = *controller.engine();
+        InstallEngine &engine = *controller.engine();
         controller.metrics()->startCollecting();
         emit engine.phaseChanged(QStringLiteral("Downloading Files"));
         emit engine.progress(10, 100, 50, 0, 0);

@@ -19,7 +19,7 @@
 #include "fakebackend.h"
 #include "testutils.h"
 
-#include "facade/vanteldownloader.h"
+#include "engine/installengine.h"
 
 #include "config/configmanager.h"
 #include "core/vapplication.h"

@@ -81,6 +81,7 @@ private slots:
 
     void startsAgainstTheBackend();
     void deferredWorkFollowsTheFirstWindow();
+    void engineLibrariesFollowTheFirstWindow();
     void errorWindowWithoutBackend();
     void runsWithoutOpenGl();
     void errorWindowForAnUnusableConfiguration_data();
@@ -96,8 +97,9 @@ private slots:
     void refusedSchemeStartEndsAtOnce();
 
 private:
-    // Serves the demo project on a new backend and writes the launcher's config.json and URL table.
-    void serveDemoProject();
+    // Serves the demo project (with its home page when asked) on a new backend and writes the
+    // launcher's config.json and URL table.
+    void serveDemoProject(bool homePage = false);
     std::unique_ptr<LauncherRun> startLauncher();
     // The window of that title is mapped on the test's X server.
     bool windowShown(const QString &title) const;
@@ -137,10 +139,11 @@ void tst_LauncherStartup::init()
     serveDemoProject();
 }
 
-void tst_LauncherStartup::serveDemoProject()
+void tst_LauncherStartup::serveDemoProject(bool homePage)
 {
     m_backend = std::make_unique<FakeBackend>();
     DemoProject project(m_backend.get());
+    project.setHomePage(homePage);
     project.install();
     // Unless a case says otherwise the update check stays unanswered: the launcher stays at its
     // update window.
@@ -282,6 +285,35 @@ void tst_LauncherStartup::deferredWorkFollowsTheFirstWindow()
         "GET", QStringLiteral("/projects/%1/news").arg(QLatin1String(DemoProject::ProjectId)), 1, ZivivodeTest::EventTimeout));
     QVERIFY(run->terminate());
     QCOMPARE(run->exitCode(), 0);
+}
+
+// The libraries the first window does not need (the installation engine with its BitTorrent, HTTP
+// and patching libraries, the archive code) are loaded only once it has been drawn, and then work:
+// the home page's archive is unpacked through them.
+void tst_LauncherStartup::engineLibrariesFollowTheFirstWindow()
+{
+    serveDemoProject(true);
+    // The dynamic loader tells of every library it loads, on the output the log lines go to.
+    QProcessEnvironment environment = m_environment;
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    LauncherRun run(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, environment);
+    QVERIFY(run.start());
+    QVERIFY2(run.waitForOutput(QStringLiteral("Engine library open:")), qPrintable(run.output().right(4000)));
+    const QString output = run.output();
+    const int drawn = output.indexOf(QStringLiteral("First window drawn"));
+    QVERIFY(drawn >= 0);
+    for (const char *library : {"libZivivodeEngine.so", "libVantelDownloader.so", "libVantelTessel.so",
+                                "libtorrent-rasterbar.so", "libarchive.so", "librsync.so"}) {
+        const QRegularExpression loading(QStringLiteral("file=\\S*") + QRegularExpression::escape(QLatin1String(library)));
+        const int loaded = output.indexOf(loading);
+        QVERIFY2(loaded >= 0, library);
+        QVERIFY2(loaded > drawn, library);
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QFile::exists(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Zivivode Demo/WebData/index.html")),
+        qPrintable(run.output().right(4000)), ZivivodeTest::EventTimeout);
+    QVERIFY(run.terminate());
+    QCOMPARE(run.exitCode(), 0);
 }
 
 void tst_LauncherStartup::errorWindowWithoutBackend()

@@ -1,31 +1,13 @@
 #include "extractor7z.h"
 
-#include "lib7z.h"
+#include "engine/enginelibrary.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcExtractor7z, "Extractor7z")
 
-class MyExtractCallBack : public Lib7z::ExtractCallback
-{
-public:
-    explicit MyExtractCallBack(Extractor7z *extractor) : m_extractor(extractor) {}
-
-    int notifyProgress(qint64 done, qint64 total) override
-    {
-        return m_extractor ? m_extractor->onProgress(done, total) : 0;
-    }
-
-private:
-    Extractor7z *m_extractor;
-};
-
-Extractor7z::Extractor7z(QObject *parent) : QObject(parent)
-{
-    Lib7z::init();
-}
+Extractor7z::Extractor7z(QObject *parent) : QObject(parent) {}
 
 Extractor7z::~Extractor7z()
 {
@@ -46,31 +28,31 @@ void Extractor7z::setLogProgress(bool logProgress)
 bool Extractor7z::start()
 {
     m_paused = false;
-    QFile archive(m_archivePath);
-    if (!archive.open(QIODevice::ReadOnly)) {
+    EngineLibrary *engine = EngineLibrary::instance();
+    if (!engine) {
+        qCDebug(lcExtractor7z).noquote() << "[Exractor7z]: No engine library:" << EngineLibrary::errorString();
+        return false;
+    }
+    QString message;
+    switch (engine->extract7z(m_archivePath, m_targetFolder,
+                              [this](qint64 done, qint64 total) { return onProgress(done, total) != 0; }, &message)) {
+    case EngineLibrary::Extraction::Done:
+        return true;
+    case EngineLibrary::Extraction::Unreadable:
         qCDebug(lcExtractor7z).noquote() << QStringLiteral("[Exractor7z]: Can't open file %1. Abort!").arg(m_archivePath);
         return false;
-    }
-    if (!Lib7z::isSupportedArchive(&archive)) {
+    case EngineLibrary::Extraction::Unsupported:
         qCDebug(lcExtractor7z).noquote() << QStringLiteral("[Exractor7z]: Archive %1 isn't supported. Abort!").arg(m_archivePath);
         return false;
+    case EngineLibrary::Extraction::Failed:
+        break;
     }
-    MyExtractCallBack callback(this);
-    try {
-        Lib7z::extractArchive(&archive, m_targetFolder, &callback);
-    } catch (const Lib7z::SevenZipException &e) {
-        qCDebug(lcExtractor7z) << "[Exractor7z]: Extraction thows exception";
-        qCDebug(lcExtractor7z).noquote() << "[Exractor7z]: " << e.message();
-        // A stopped extraction has left only part of the archive behind: not a success.
-        if (m_stop)
-            qCDebug(lcExtractor7z) << "[Exractor7z]: Extraction stopped part-way";
-        return false;
-    } catch (const std::exception &e) {
-        qCDebug(lcExtractor7z) << "[Exractor7z]: Extraction thows exception";
-        qCDebug(lcExtractor7z).noquote() << "[Exractor7z]: " << e.what();
-        return false;
-    }
-    return true;
+    qCDebug(lcExtractor7z) << "[Exractor7z]: Extraction thows exception";
+    qCDebug(lcExtractor7z).noquote() << "[Exractor7z]: " << message;
+    // A stopped extraction has left only part of the archive behind: not a success.
+    if (m_stop)
+        qCDebug(lcExtractor7z) << "[Exractor7z]: Extraction stopped part-way";
+    return false;
 }
 
 void Extractor7z::stop()

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QString>
 
-// Extracts one archive into a folder through the Lib7z interface, synchronously on the calling
-// thread; pending events of that thread are processed at every progress report.
+// Extracts one archive into a folder through the Lib7z interface of the engine library,
+// synchronously on the calling thread; pending events of that thread are processed at every progress report.
 class ZIVIVODEAPP_EXPORT Extractor7z : public QObject
 {
     Q_OBJECT
@@ -35,7 +35,6 @@ signals:
     void progressChanged(qint64 done);
 
 private:
-    friend class MyExtractCallBack;
     // Answers the extraction's progress report: 0 to go on, 1 to stop.
     int onProgress(qint64 done, qint64 total);
 

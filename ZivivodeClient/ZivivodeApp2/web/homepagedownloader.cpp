@@ -1,8 +1,8 @@
 #include "web/homepagedownloader.h"
 
-#include "network/vnetworkaccessmanager.h"
+#include "engine/enginelibrary.h"
 
-#include "archive/archivecontroller.h"
+#include "network/vnetworkaccessmanager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -148,11 +148,8 @@ void HomePageDownloader::_onHomePageDownloaded()
     QPointer<HomePageDownloader> self(this);
     QThreadPool::globalInstance()->start([self, generation, folder] {
         const QString archive = folder + QLatin1Char('/') + ArchiveName;
-        bool extracted = false;
-        {
-            Vantel::ArchiveController controller;
-            extracted = controller.extractArchive(archive, folder, QString());
-        }
+        EngineLibrary *engine = EngineLibrary::instance();
+        const bool extracted = engine && engine->extractArchive(archive, folder, QString());
         QFile::remove(archive);
         const QString script = QCoreApplication::applicationDirPath() + QStringLiteral("/qwebchannel.js");
         QFile::copy(script, folder + QStringLiteral("/qwebchannel.js"));

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "zivivodeapp_export.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+
+class InstallEngine;
+class QObject;
+
+namespace VantelSDK {
+class IHttpApiRequester;
+} // namespace VantelSDK
+
+// What the launcher asks of the libraries the first window does not need: the installation engine
+// (BitTorrent, HTTP pool, patching) and the archive code. They live in a library of their own,
+// libZivivodeEngine.so beside the launcher's libraries, opened by open() once the first window
+// has been drawn, or by the first call of instance() before that (from any thread); it stays
+// open for the rest of the run.
+class ZIVIVODEAPP_EXPORT EngineLibrary
+{
+public:
+    enum class Extraction { Done, Unreadable, Unsupported, Failed };
+
+    virtual ~EngineLibrary();
+
+    virtual InstallEngine *createInstallEngine(QSharedPointer<VantelSDK::IHttpApiRequester> requester,
+                                               QObject *parent) = 0;
+    // Extracts any archive the engine reads into `target` (the archive controller; `stage` is its
+    // stage name, empty for the default).
+    virtual bool extractArchive(const QString &archive, const QString &target, const QString &stage) = 0;
+    // Extracts a 7z archive through the Lib7z interface on the calling thread. `progress` is told
+    // done and total bytes and answers true to stop; `message` gets the reason of a failure.
+    virtual Extraction extract7z(const QString &archive, const QString &target,
+                                 const std::function<bool(qint64, qint64)> &progress, QString *message) = 0;
+
+    // The library's one instance, opened now unless it is open; null when it cannot be opened
+    // (errorString() says why).
+    static EngineLibrary *instance();
+    static bool open() { return instance() != nullptr; }
+    static bool isOpen();
+    static QString errorString();
+    // The library's file.
+    static QString path();
+};

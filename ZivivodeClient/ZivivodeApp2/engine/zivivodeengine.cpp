@@ -1,0 +1,68 @@
+// The engine library's entry point: the one EngineLibrary of the process.
+
+#include "engine/engineadapter.h"
+#include "engine/enginelibrary.h"
+
+#include "archive/archivecontroller.h"
+#include "lib7z.h"
+
+#include <QFile>
+
+namespace {
+
+class ExtractProgress : public Lib7z::ExtractCallback
+{
+public:
+    explicit ExtractProgress(const std::function<bool(qint64, qint64)> &progress) : m_progress(progress) {}
+
+    int notifyProgress(qint64 done, qint64 total) override { return m_progress && m_progress(done, total) ? 1 : 0; }
+
+private:
+    const std::function<bool(qint64, qint64)> &m_progress;
+};
+
+class Engine final : public EngineLibrary
+{
+public:
+    Engine() { Lib7z::init(); }
+
+    InstallEngine *createInstallEngine(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent) override
+    {
+        return new EngineAdapter(std::move(requester), parent);
+    }
+
+    bool extractArchive(const QString &archive, const QString &target, const QString &stage) override
+    {
+        Vantel::ArchiveController controller;
+        return controller.extractArchive(archive, target, stage);
+    }
+
+    Extraction extract7z(const QString &archivePath, const QString &target,
+                         const std::function<bool(qint64, qint64)> &progress, QString *message) override
+    {
+        QFile archive(archivePath);
+        if (!archive.open(QIODevice::ReadOnly))
+            return Extraction::Unreadable;
+        if (!Lib7z::isSupportedArchive(&archive))
+            return Extraction::Unsupported;
+        ExtractProgress callback(progress);
+        try {
+            Lib7z::extractArchive(&archive, target, &callback);
+        } catch (const Lib7z::SevenZipException &e) {
+            *message = e.message();
+            return Extraction::Failed;
+        } catch (const std::exception &e) {
+            *message = QString::fromLocal8Bit(e.what());
+            return Extraction::Failed;
+        }
+        return Extraction::Done;
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT EngineLibrary *zivivodeEngineLibrary()
+{
+    static Engine engine;
+    return &engine;
+}
