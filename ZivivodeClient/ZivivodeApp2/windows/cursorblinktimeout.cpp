@@ -23,6 +23,7 @@ CursorBlinkTimeout::~CursorBlinkTimeout()
 bool CursorBlinkTimeout::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::FocusIn:
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::InputMethod:

@@ -6,10 +6,10 @@
 #include <QTimer>
 
 // Text cursors blink while the user works in the windows and stop blinking, shown, once keyboard
-// and mouse have been left alone for `TimeoutMs`, as desktops do: a blinking cursor wakes the GUI
-// thread and draws a frame twice a second for as long as a window stays open. The next key or
-// mouse press brings the platform's blinking back. Watches the application's events; GUI thread
-// only, one for the application.
+// and mouse have been left alone for `TimeoutMs` since the last press or change of focus, as
+// desktops do: a blinking cursor wakes the GUI thread and draws a frame twice a second for as long
+// as a window stays open. The next press or change of focus brings the platform's blinking back.
+// Watches the application's events; GUI thread only, one for the application.
 class ZIVIVODEAPP_EXPORT CursorBlinkTimeout : public QObject
 {
     Q_OBJECT
