@@ -6,6 +6,7 @@
 #include "core/vapplication.h"
 
 #include <QHostAddress>
+#include <QJsonObject>
 #include <QWebChannel>
 #include <QWebSocket>
 #include <QWebSocketCorsAuthenticator>
@@ -28,9 +29,25 @@ WebServer::WebServer(QObject *parent)
                 authenticator->setAllowed(allowed);
             });
     connect(m_server, &QWebSocketServer::newConnection, this, [this] {
-        while (QWebSocket *socket = m_server->nextPendingConnection())
-            m_channel->connectTo(new WebSocketTransport(socket));
+        while (QWebSocket *socket = m_server->nextPendingConnection()) {
+            auto *transport = new WebSocketTransport(socket);
+            m_channel->connectTo(transport);
+            // After the channel's own connection: the channel has read the message by then.
+            connect(transport, &QWebChannelAbstractTransport::messageReceived, this, &WebServer::onClientMessage);
+        }
     });
+}
+
+void WebServer::onClientMessage(const QJsonObject &message)
+{
+    // A page that reports itself idle sets the channel looking for property changes every 50 ms,
+    // whether anything changed or not, for as long as the page stays idle and after it has gone.
+    // Blocking and unblocking the updates stops that timer and sends whatever is pending; the
+    // next change of a published property starts the channel's 50 ms batch again by itself.
+    if (message.value(QStringLiteral("type")).toInt() != IdleMessage || m_channel->blockUpdates())
+        return;
+    m_channel->setBlockUpdates(true);
+    m_channel->setBlockUpdates(false);
 }
 
 void WebServer::start()

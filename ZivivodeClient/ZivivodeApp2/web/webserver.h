@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QObject>
 
+class QJsonObject;
 class QWebChannel;
 class QWebSocketServer;
 
@@ -32,6 +33,11 @@ signals:
     void serverPortChanged(int port);
 
 private:
+    // The web channel protocol's message by which a page says it has handled the last updates.
+    static constexpr int IdleMessage = 4;
+
+    void onClientMessage(const QJsonObject &message);
+
     QWebSocketServer *m_server;
     QWebChannel *m_channel;
 };

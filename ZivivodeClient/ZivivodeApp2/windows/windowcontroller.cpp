@@ -3,6 +3,7 @@
 #include "core/vapplication.h"
 #include "metrics/metricssender.h"
 #include "settings/sdksettings.h"
+#include "windows/cursorblinktimeout.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -42,6 +43,8 @@ WindowController::WindowController() = default;
 void WindowController::setEngine(QQmlEngine *engine)
 {
     m_engine = engine;
+    if (!m_cursorBlink)
+        m_cursorBlink = new CursorBlinkTimeout(this);
 }
 
 void WindowController::holdUntilFirstWindow()

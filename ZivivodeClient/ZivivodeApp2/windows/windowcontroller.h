@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class CursorBlinkTimeout;
 class QQmlComponent;
 class QQmlEngine;
 
@@ -26,7 +27,8 @@ class ZIVIVODEAPP_EXPORT WindowController : public QObject
 public:
     static WindowController *instance();
 
-    // The engine every window is created with (not owned); set once before the first window.
+    // The engine every window is created with (not owned); set once before the first window. From
+    // then on text cursors stop blinking while the user leaves the windows alone.
     void setEngine(QQmlEngine *engine);
 
     Q_INVOKABLE void openLoginWindow();
@@ -107,4 +109,5 @@ private:
         std::function<void()> work;
     };
     QVector<HeldWork> m_heldWork;
+    CursorBlinkTimeout *m_cursorBlink = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -38,7 +39,8 @@ CustomAnalytics::CustomAnalytics(QObject *parent)
 {
     connect(m_manager, &QNetworkAccessManager::finished, this, &CustomAnalytics::onNetFinished);
     connect(m_timer, &QTimer::timeout, this, &CustomAnalytics::sendQueuedEvent);
-    m_timer->start(DefaultIntervalMs);
+    // Ticks only while an event waits for a client that has a URL (see wake()).
+    m_timer->setInterval(DefaultIntervalMs);
 }
 
 CustomAnalytics::~CustomAnalytics() = default;
@@ -58,6 +60,8 @@ void CustomAnalytics::init(const QJsonObject &config)
     if (usable)
         m_url = url;
     m_customFields = config.value(QStringLiteral("custom_fields")).toObject();
+    locker.unlock();
+    wake();
 }
 
 void CustomAnalytics::setUserId(const QString &userId)
@@ -83,16 +87,32 @@ void CustomAnalytics::trackEvent(const QString &name)
         const QueuedEvent dropped = m_queue.takeAt(m_sending ? 1 : 0);
         qCWarning(lcCustomAnalytics).noquote() << "Queue full, dropping event" << dropped.eventName;
     }
+    locker.unlock();
+    wake();
+}
+
+void CustomAnalytics::wake()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, &CustomAnalytics::wake, Qt::QueuedConnection);
+        return;
+    }
+    QMutexLocker locker(&m_mutex);
+    if (!m_queue.isEmpty() && !m_url.isEmpty() && !m_timer->isActive())
+        m_timer->start();
 }
 
 void CustomAnalytics::sendQueuedEvent()
 {
     QMutexLocker locker(&m_mutex);
-    if (m_queue.isEmpty()) {
-        m_sending = false;
+    if (m_queue.isEmpty() || m_url.isEmpty()) {
+        if (m_queue.isEmpty())
+            m_sending = false;
+        // Nothing to send: the timer sleeps until an event or a URL comes.
+        m_timer->stop();
         return;
     }
-    if (m_url.isEmpty() || m_sending)
+    if (m_sending)
         return;
     m_sending = true;
     QNetworkRequest request{QUrl(m_url)};

@@ -17,7 +17,8 @@ namespace VantelSDK {
 // first and is posted again at a later tick, until the endpoint refuses it for good (a client error
 // other than 408 and 429) or it has failed `MaxAttempts` times; the queue keeps at most
 // `MaxQueuedEvents` events, dropping the oldest. `trackEvent` and `setUserId` may be called from
-// any thread; the client and its timer live on one thread.
+// any thread; the client and its timer live on one thread. The timer runs only while there is an
+// event to send.
 class CustomAnalytics : public QObject
 {
     Q_OBJECT
@@ -65,6 +66,8 @@ private:
     };
 
     static QByteArray body(const QueuedEvent &event);
+    // Starts the timer when an event waits and there is a URL to send it to; from any thread.
+    void wake();
 
     mutable QMutex m_mutex; // guards everything below but the manager and the timer
     QList<QueuedEvent> m_queue;

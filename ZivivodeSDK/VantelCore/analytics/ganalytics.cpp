@@ -102,8 +102,8 @@ GAnalytics::Private::Private(GAnalytics *owner)
     }
     connect(this, &Private::postNextMessage, this, &Private::postMessage);
     connect(timer, &QTimer::timeout, this, &Private::postMessage);
+    // Ticks only while a message waits (see enqueue()).
     timer->setInterval(kDefaultSendIntervalMs);
-    timer->start();
 }
 
 QString GAnalytics::Private::userAgent(const QString &appName, const QString &appVersion)
@@ -150,6 +150,8 @@ QUrlQuery GAnalytics::Private::standardQuery(const QString &hitType) const
 void GAnalytics::Private::enqueue(const QUrlQuery &query)
 {
     queue.enqueue({query, clock()});
+    if (!isSending && !timer->isActive())
+        timer->start();
 }
 
 void GAnalytics::Private::setIsSending(bool sending)
@@ -170,7 +172,8 @@ void GAnalytics::Private::postMessage()
 {
     for (;;) {
         if (queue.isEmpty()) {
-            timer->start();
+            // Nothing to send: the timer sleeps until the next message is queued.
+            timer->stop();
             setIsSending(false);
             return;
         }

@@ -16,7 +16,8 @@ class QNetworkAccessManager;
 // session marks become form-encoded hits, queued with their creation time and posted one at a time,
 // oldest first, to the deployment's collect endpoint ("ga_collect_url"). Queuing never posts:
 // `startSending` or the send timer does. A failed post is retried at the next timer tick; a hit
-// older than four hours is dropped instead. Lives on one thread and is used from that thread only.
+// older than four hours is dropped instead. The send timer runs only while hits wait. Lives on one
+// thread and is used from that thread only.
 class GAnalytics : public QObject
 {
     Q_OBJECT

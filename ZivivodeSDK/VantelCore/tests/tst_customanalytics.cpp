@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 using VantelSDK::CustomAnalytics;
@@ -146,10 +147,13 @@ private slots:
         QTRY_COMPARE(client.queuedCount(), 0);
     }
 
+    // One event a tick, the first a tick after it was queued; the timer runs only while events wait.
     void oneEventPerTick()
     {
         CustomAnalytics client;
         client.init(config(1000));
+        const QTimer *timer = client.findChild<QTimer *>();
+        QVERIFY(timer && !timer->isActive());
         QElapsedTimer clock;
         QList<qint64> arrivals;
         connect(m_backend, &FakeBackend::requestReceived, this, [&] { arrivals << clock.elapsed(); });
@@ -162,6 +166,7 @@ private slots:
         QVERIFY2(arrivals.at(1) - arrivals.at(0) >= 900, qPrintable(QString::number(arrivals.at(1))));
         QCOMPARE(eventNameOf(m_backend->requests().at(0)), QStringLiteral("first"));
         QCOMPARE(eventNameOf(m_backend->requests().at(1)), QStringLiteral("second"));
+        QTRY_VERIFY(!timer->isActive());
     }
 
     // A failing event stays first and is retried at later ticks, within bounds.
@@ -225,6 +230,7 @@ private slots:
         QCOMPARE(client.queuedCount(), CustomAnalytics::MaxQueuedEvents);
         QTest::qWait(50);
         QCOMPARE(m_backend->requestCount(), 0); // no URL, nothing sent
+        QVERIFY(!client.findChild<QTimer *>()->isActive());
         client.init(config());
         QVERIFY(tickUntil(client, 1));
         QCOMPARE(eventNameOf(m_backend->requests().first()), QStringLiteral("1"));
@@ -247,6 +253,7 @@ private slots:
             delete thread;
         }
         QCOMPARE(client.queuedCount(), 200);
+        QTRY_VERIFY(client.findChild<QTimer *>()->isActive());
         QVERIFY(tickUntil(client, 1));
         QVERIFY(eventNameOf(m_backend->requests().first()).endsWith(QStringLiteral("-0")));
     }

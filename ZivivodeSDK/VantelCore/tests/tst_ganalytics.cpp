@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 #include <pwd.h>
@@ -212,13 +213,17 @@ private slots:
         QVERIFY(!m_backend->requests().first().body.contains(expectedName.toUtf8()));
     }
 
-    // Oldest first, one post at a time; the Connection header says whether more are waiting.
+    // Oldest first, one post at a time; the Connection header says whether more are waiting. The
+    // send timer runs only while hits wait.
     void onePostInFlight()
     {
         m_backend->expect("POST", kCollect, FakeReply::ok().delayed(300));
         GAnalytics *analytics = client(this);
+        const QTimer *timer = analytics->findChild<QTimer *>();
+        QVERIFY(timer && !timer->isActive());
         QSignalSpy sending(analytics, &GAnalytics::isSendingChanged);
         analytics->sendEvent(QStringLiteral("Order"), QStringLiteral("first"));
+        QVERIFY(timer->isActive());
         analytics->sendEvent(QStringLiteral("Order"), QStringLiteral("second"));
         analytics->startSending();
         QVERIFY(m_backend->waitForRequests(1));
@@ -228,6 +233,7 @@ private slots:
         QCOMPARE(m_backend->requestCount(), 1);
         QVERIFY(m_backend->waitForRequests(2));
         QTRY_VERIFY(!analytics->isSending());
+        QVERIFY(!timer->isActive());
 
         const QList<FakeRequest> requests = m_backend->requests();
         QCOMPARE(QUrlQuery(QString::fromUtf8(requests.at(0).body)).queryItemValue("ea"), QStringLiteral("first"));
