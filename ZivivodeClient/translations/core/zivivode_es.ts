@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+306"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+309"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
