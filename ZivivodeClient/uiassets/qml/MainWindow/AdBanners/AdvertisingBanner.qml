@@ -59,16 +59,7 @@ Item {
     readonly property bool _switchAtOnce: SceneRenderer.software
 
     function advance() {
-        if (carousel.count < 2)
-            return
-        if (!_switchAtOnce) {
-            carousel.incrementCurrentIndex()
-            return
-        }
-        var duration = carousel.highlightMoveDuration
-        carousel.highlightMoveDuration = 0
-        carousel.incrementCurrentIndex()
-        carousel.highlightMoveDuration = duration
+        carousel.showNext(_switchAtOnce)
     }
 
     function restartAutoSwitch() {
@@ -529,33 +520,20 @@ Item {
                     }
                 }
 
-                Row {
+                PageDots {
                     objectName: "advertising_banner_dots"
+                    namePrefix: "advertising_banner_dot_"
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.rightMargin: 12
                     anchors.topMargin: 12
-                    spacing: 6
-                    visible: carousel.count > 1
-
-                    Repeater {
-                        model: carousel.count > 1 ? carousel.count : 0
-                        Image {
-                            objectName: "advertising_banner_dot_" + index
-                            width: 9
-                            height: 9
-                            sourceSize: Qt.size(9, 9)
-                            source: index === carousel.currentIndex ? group.bannerStyle.indicator_pressed_image
-                                                                    : group.bannerStyle.indicator_image
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: {
-                                    carousel.currentIndex = index
-                                    group.restartAutoSwitch()
-                                }
-                            }
-                        }
+                    count: carousel.count
+                    currentIndex: carousel.currentIndex
+                    image: group.bannerStyle.indicator_image
+                    currentImage: group.bannerStyle.indicator_pressed_image
+                    onPicked: {
+                        carousel.currentIndex = index
+                        group.restartAutoSwitch()
                     }
                 }
             }
