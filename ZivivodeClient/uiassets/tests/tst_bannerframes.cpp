@@ -54,8 +54,6 @@ public:
         m_clock.start();
     }
     int frames() const { return m_counter.frames(); }
-    // No more than a frame or two a second since the count began.
-    bool fewFrames() const { return frames() <= 2 * m_clock.elapsed() / 1000.0; }
     QString report() const { return QStringLiteral("%1 frames in %2 ms").arg(frames()).arg(m_clock.elapsed()); }
 
 private:
@@ -147,8 +145,8 @@ private slots:
     }
 
     // Two wide groups of one banner fill the row; the third, of three banners, lies beyond its
-    // right edge. Its switching times come and go without a change or a frame; brought into view,
-    // it changes its banner at each one, straight from one banner to the next, in a frame or two.
+    // right edge. Its switching time does not run, so nothing wakes for it; brought into view, it
+    // changes its banner each time, straight from one banner to the next, in one frame.
     void groupSwitchesOnlyInView()
     {
         const QString wide = QStringLiteral("rectangular");
@@ -165,15 +163,10 @@ private slots:
         QVERIFY(!group->property("inView").toBool());
         QObject *timer = find(group, "advertising_banner_timer");
         QObject *carousel = find(group, "advertising_banner_carousel");
-        QTRY_VERIFY(timer->property("running").toBool());
-
-        {
-            TimedFrameCounter counter(row->window());
-            QSignalSpy due(timer, SIGNAL(triggered()));
-            QVERIFY(QTest::qWaitFor([&due] { return due.count() >= 2; }, ZivivodeTest::EventTimeout));
-            QCOMPARE(carousel->property("currentIndex").toInt(), 0);
-            QVERIFY2(counter.fewFrames(), qPrintable(counter.report()));
-        }
+        // Its first picture has settled: the switching would start now if it could be seen.
+        QTRY_VERIFY(group->property("_autoSwitchArmed").toBool());
+        QVERIFY(!timer->property("running").toBool());
+        QCOMPARE(carousel->property("currentIndex").toInt(), 0);
 
         // Its left part comes into view.
         auto *list = qobject_cast<QQuickItem *>(find(row, "feature_banners_list"));
@@ -182,6 +175,7 @@ private slots:
         group = find(row, "advertising_banner_5");
         QVERIFY(group);
         QTRY_VERIFY(group->property("inView").toBool());
+        QTRY_VERIFY(find(group, "advertising_banner_timer")->property("running").toBool());
         carousel = find(group, "advertising_banner_carousel");
         QmlTestHarness::waitForFrame(row->window());
         PictureChanges pictures(qobject_cast<QQuickItem *>(group));
@@ -202,10 +196,10 @@ private slots:
         QTest::newRow("drawn by a graphics chip") << false;
     }
 
-    // The news screen's banner carousel, hidden (scrolled away or covered by an article), lets its
-    // switching times pass without a change or a frame. Shown, it changes as the game page's banners
-    // do: where the processor draws, in one step and one frame with no picture loaded; elsewhere it
-    // slides.
+    // The news screen's banner carousel, hidden (scrolled away or covered by an article), stops its
+    // switching time: no change, nothing wakes for it. Shown again, it changes as the game page's
+    // banners do: where the processor draws, in one step and one frame with no picture loaded;
+    // elsewhere it slides.
     void newsCarouselSwitchesOnlyWhenShown()
     {
         QFETCH(bool, software);
@@ -226,15 +220,10 @@ private slots:
         QmlTestHarness::waitUntilSettled(block->window());
 
         block->setVisible(false);
-        {
-            TimedFrameCounter counter(block->window());
-            QSignalSpy due(timer, SIGNAL(triggered()));
-            QVERIFY(QTest::qWaitFor([&due] { return due.count() >= 2; }, ZivivodeTest::EventTimeout));
-            QCOMPARE(view->property("currentIndex").toInt(), 0);
-            QVERIFY2(counter.fewFrames(), qPrintable(counter.report()));
-        }
+        QVERIFY(!timer->property("running").toBool());
 
         block->setVisible(true);
+        QVERIFY(timer->property("running").toBool());
         QmlTestHarness::waitForFrame(block->window());
         PictureChanges pictures(block);
         CarouselChanges watch(view);

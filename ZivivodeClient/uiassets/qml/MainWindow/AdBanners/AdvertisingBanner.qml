@@ -34,8 +34,8 @@ Item {
     readonly property bool pointerInside: groupHover.containsMouse
     readonly property alias carousel: carousel
     readonly property bool rtl: ZivivodeManager.lang.rtl
-    // Someone can see the group switch: it is in view and its window shows.
-    readonly property bool _onScreen: inView && Window.visibility !== Window.Hidden
+    // Someone can see the group switch: it is in view and shown, and its window shows.
+    readonly property bool _onScreen: inView && visible && Window.visibility !== Window.Hidden
                                       && Window.visibility !== Window.Minimized
     property int _randomPart: 0
     property bool _autoSwitchArmed: false
@@ -62,8 +62,9 @@ Item {
         carousel.showNext(_switchAtOnce)
     }
 
+    // The switching time runs only while someone can see the group.
     function restartAutoSwitch() {
-        if (_autoSwitchArmed && carousel.count > 1)
+        if (_autoSwitchArmed && carousel.count > 1 && _onScreen)
             autoSwitch.restart()
     }
 
@@ -130,6 +131,7 @@ Item {
     }
 
     onPointerInsideChanged: arrowsWanted(pointerInside)
+    on_OnScreenChanged: _onScreen ? restartAutoSwitch() : stopAutoSwitch()
     onShownBannersChanged: if (carousel.count < 2) autoSwitch.stop()
     Component.onCompleted: _randomPart = Math.floor(Math.random() * 2000)
     Component.onDestruction: {
@@ -148,7 +150,7 @@ Item {
         interval: 4000 + group._randomPart
         repeat: true
         onTriggered: {
-            if (!group.videoPlayer && group._onScreen)
+            if (!group.videoPlayer)
                 group.advance()
         }
     }

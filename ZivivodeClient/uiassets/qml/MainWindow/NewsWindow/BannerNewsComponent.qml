@@ -31,8 +31,9 @@ Item {
     function next() { view.incrementCurrentIndex() }
     function previous() { view.decrementCurrentIndex() }
 
+    // The switching time runs only while someone can see the carousel.
     function restartTimer() {
-        if (view.count > 1)
+        if (view.count > 1 && _onScreen)
             switchTimer.restart()
     }
 
@@ -45,6 +46,7 @@ Item {
             newsClicked(parsed.value)
     }
 
+    on_OnScreenChanged: _onScreen && _firstImageDone ? restartTimer() : switchTimer.stop()
     LayoutMirroring.enabled: rtl
     LayoutMirroring.childrenInherit: true
     width: 652
@@ -55,7 +57,7 @@ Item {
         objectName: "banner_news_timer"
         interval: 5000
         repeat: true
-        onTriggered: if (carousel._onScreen) view.showNext(carousel._switchAtOnce)
+        onTriggered: view.showNext(carousel._switchAtOnce)
     }
 
     Connections {
