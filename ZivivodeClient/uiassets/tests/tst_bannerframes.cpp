@@ -1,8 +1,8 @@
-// What the game page's banner row draws while nobody touches it, through Mesa's OpenGL on a
-// private X server, on the real banners receiver and model: a group changes its banner only while
-// it is in view; where the window is drawn on the processor each change is a frame or two, not a
-// slide of many, and elsewhere the change slides (a picture of the slide is kept); a sale
-// countdown draws only when the time it shows changes.
+// What the game page's banner row and the news screen's banner carousel draw while nobody touches
+// them, through Mesa's OpenGL on a private X server, on the real receivers and models: a carousel
+// changes its banner only while it is seen; where the window is drawn on the processor each change
+// is one step drawn in one frame, with no picture loaded, and elsewhere the change slides (a
+// picture of the slide is kept); a sale countdown draws only when the time it shows changes.
 
 #include "carouselchanges.h"
 #include "fixturetypes.h"
@@ -12,7 +12,9 @@
 #include "qmlwarninglog.h"
 #include "xvfbserver.h"
 
+#include "news/bannersnewsmodel.h"
 #include "news/bannersreceiver.h"
+#include "news/newsreceiver.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,10 +24,13 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
 const QString ListUrl = QStringLiteral("qrc:/qml/MainWindow/AdBanners/HorisontalListView.qml");
+const QString NewsCarouselUrl = QStringLiteral("qrc:/qml/MainWindow/NewsWindow/BannerNewsComponent.qml");
 
 // Stands in for the main window.
 const QByteArray MainWindowQml =
@@ -49,13 +54,36 @@ public:
         m_clock.start();
     }
     int frames() const { return m_counter.frames(); }
-    // No more than a frame or two a second since the count began.
-    bool fewFrames() const { return frames() <= 2 * m_clock.elapsed() / 1000.0; }
     QString report() const { return QStringLiteral("%1 frames in %2 ms").arg(frames()).arg(m_clock.elapsed()); }
 
 private:
     FrameCounter m_counter;
     QElapsedTimer m_clock;
+};
+
+// Counts the times the pictures (Image items) under an item change their source.
+class PictureChanges
+{
+public:
+    explicit PictureChanges(QQuickItem *root) { collect(root); }
+    int count() const
+    {
+        int changes = 0;
+        for (const auto &spy : m_spies)
+            changes += spy->count();
+        return changes;
+    }
+
+private:
+    void collect(QQuickItem *item)
+    {
+        if (item->inherits("QQuickImageBase"))
+            m_spies.push_back(std::make_unique<QSignalSpy>(item, SIGNAL(sourceChanged(QUrl))));
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    }
+
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
 };
 
 } // namespace
@@ -117,8 +145,8 @@ private slots:
     }
 
     // Two wide groups of one banner fill the row; the third, of three banners, lies beyond its
-    // right edge. Its switching times come and go without a change or a frame; brought into view,
-    // it changes its banner at each one, straight from one banner to the next, in a frame or two.
+    // right edge. Its switching time does not run, so nothing wakes for it; brought into view, it
+    // changes its banner each time, straight from one banner to the next, in one frame.
     void groupSwitchesOnlyInView()
     {
         const QString wide = QStringLiteral("rectangular");
@@ -135,15 +163,10 @@ private slots:
         QVERIFY(!group->property("inView").toBool());
         QObject *timer = find(group, "advertising_banner_timer");
         QObject *carousel = find(group, "advertising_banner_carousel");
-        QTRY_VERIFY(timer->property("running").toBool());
-
-        {
-            TimedFrameCounter counter(row->window());
-            QSignalSpy due(timer, SIGNAL(triggered()));
-            QVERIFY(QTest::qWaitFor([&due] { return due.count() >= 2; }, ZivivodeTest::EventTimeout));
-            QCOMPARE(carousel->property("currentIndex").toInt(), 0);
-            QVERIFY2(counter.fewFrames(), qPrintable(counter.report()));
-        }
+        // Its first picture has settled: the switching would start now if it could be seen.
+        QTRY_VERIFY(group->property("_autoSwitchArmed").toBool());
+        QVERIFY(!timer->property("running").toBool());
+        QCOMPARE(carousel->property("currentIndex").toInt(), 0);
 
         // Its left part comes into view.
         auto *list = qobject_cast<QQuickItem *>(find(row, "feature_banners_list"));
@@ -152,14 +175,69 @@ private slots:
         group = find(row, "advertising_banner_5");
         QVERIFY(group);
         QTRY_VERIFY(group->property("inView").toBool());
+        QTRY_VERIFY(find(group, "advertising_banner_timer")->property("running").toBool());
         carousel = find(group, "advertising_banner_carousel");
         QmlTestHarness::waitForFrame(row->window());
+        PictureChanges pictures(qobject_cast<QQuickItem *>(group));
         CarouselChanges watch(carousel);
         QVERIFY(watch.waitForChanges(2));
         QCOMPARE(carousel->property("currentIndex").toInt(), 2);
         QVERIFY2(watch.waitUntilDrawn(), qPrintable(watch.report()));
         qInfo().noquote() << watch.report();
         QVERIFY2(watch.atOnce(), qPrintable(watch.report()));
+        // The page dots show and hide the pictures they hold.
+        QCOMPARE(pictures.count(), 0);
+    }
+
+    void newsCarouselSwitchesOnlyWhenShown_data()
+    {
+        QTest::addColumn<bool>("software");
+        QTest::newRow("drawn on the processor") << true;
+        QTest::newRow("drawn by a graphics chip") << false;
+    }
+
+    // The news screen's banner carousel, hidden (scrolled away or covered by an article), stops its
+    // switching time: no change, nothing wakes for it. Shown again, it changes as the game page's
+    // banners do: where the processor draws, in one step and one frame with no picture loaded;
+    // elsewhere it slides.
+    void newsCarouselSwitchesOnlyWhenShown()
+    {
+        QFETCH(bool, software);
+        FixtureSceneRenderer::setSoftware(software);
+        NewsReceiver *receiver = m_fixture->newsReceiver();
+        receiver->loadAllNews();
+        QVERIFY(m_fixture->waitNewsIdle());
+        const QVariantMap style = fixture("UIStyleManager")->property("style").toMap();
+        auto *block = qobject_cast<QQuickItem *>(m_harness->create(NewsCarouselUrl, {
+            {QStringLiteral("bannerModel"), QVariant::fromValue<QObject *>(m_fixture->bannersNewsModel())},
+            {QStringLiteral("style"), style.value(QStringLiteral("news_screen"))}}));
+        QVERIFY(block);
+        QObject *view = find(block, "banner_news_view");
+        QObject *timer = find(block, "banner_news_timer");
+        QVERIFY(view && timer);
+        QCOMPARE(view->property("count").toInt(), 2);
+        QTRY_VERIFY(timer->property("running").toBool());
+        QmlTestHarness::waitUntilSettled(block->window());
+
+        block->setVisible(false);
+        QVERIFY(!timer->property("running").toBool());
+
+        block->setVisible(true);
+        QVERIFY(timer->property("running").toBool());
+        QmlTestHarness::waitForFrame(block->window());
+        PictureChanges pictures(block);
+        CarouselChanges watch(view);
+        QVERIFY(watch.waitForChanges(2));
+        QVERIFY2(watch.waitUntilDrawn(), qPrintable(watch.report()));
+        QTRY_VERIFY2(!CarouselChanges::between(view->property("offset").toReal()), qPrintable(watch.report()));
+        qInfo().noquote() << watch.report();
+        QCOMPARE(view->property("currentIndex").toInt(), 0);
+        if (software) {
+            QVERIFY2(watch.atOnce(), qPrintable(watch.report()));
+            QCOMPARE(pictures.count(), 0);
+        } else {
+            QVERIFY2(watch.betweenBanners() > 0 && watch.slideTime() >= 250, qPrintable(watch.report()));
+        }
     }
 
     // Where the window is drawn by a graphics chip, the automatic change slides the next banner in

@@ -29,8 +29,8 @@ public:
     static bool between(qreal offset);
     // Positions reached between two banners: a change slid.
     int betweenBanners() const;
-    // Every change went straight from one banner to the next, drawn in a frame or two.
-    bool atOnce() const { return betweenBanners() == 0 && frames() <= 2 * changes(); }
+    // Every change went straight from one banner to the next, drawn in one frame.
+    bool atOnce() const { return betweenBanners() == 0 && frames() <= changes(); }
     // The longest time in milliseconds from a position between two banners to the banner it led to.
     qint64 slideTime() const;
     QString report() const;

@@ -34,8 +34,8 @@ Item {
     readonly property bool pointerInside: groupHover.containsMouse
     readonly property alias carousel: carousel
     readonly property bool rtl: ZivivodeManager.lang.rtl
-    // Someone can see the group switch: it is in view and its window shows.
-    readonly property bool _onScreen: inView && Window.visibility !== Window.Hidden
+    // Someone can see the group switch: it is in view and shown, and its window shows.
+    readonly property bool _onScreen: inView && visible && Window.visibility !== Window.Hidden
                                       && Window.visibility !== Window.Minimized
     property int _randomPart: 0
     property bool _autoSwitchArmed: false
@@ -59,20 +59,12 @@ Item {
     readonly property bool _switchAtOnce: SceneRenderer.software
 
     function advance() {
-        if (carousel.count < 2)
-            return
-        if (!_switchAtOnce) {
-            carousel.incrementCurrentIndex()
-            return
-        }
-        var duration = carousel.highlightMoveDuration
-        carousel.highlightMoveDuration = 0
-        carousel.incrementCurrentIndex()
-        carousel.highlightMoveDuration = duration
+        carousel.showNext(_switchAtOnce)
     }
 
+    // The switching time runs only while someone can see the group.
     function restartAutoSwitch() {
-        if (_autoSwitchArmed && carousel.count > 1)
+        if (_autoSwitchArmed && carousel.count > 1 && _onScreen)
             autoSwitch.restart()
     }
 
@@ -139,6 +131,7 @@ Item {
     }
 
     onPointerInsideChanged: arrowsWanted(pointerInside)
+    on_OnScreenChanged: _onScreen ? restartAutoSwitch() : stopAutoSwitch()
     onShownBannersChanged: if (carousel.count < 2) autoSwitch.stop()
     Component.onCompleted: _randomPart = Math.floor(Math.random() * 2000)
     Component.onDestruction: {
@@ -157,7 +150,7 @@ Item {
         interval: 4000 + group._randomPart
         repeat: true
         onTriggered: {
-            if (!group.videoPlayer && group._onScreen)
+            if (!group.videoPlayer)
                 group.advance()
         }
     }
@@ -529,33 +522,20 @@ Item {
                     }
                 }
 
-                Row {
+                PageDots {
                     objectName: "advertising_banner_dots"
+                    namePrefix: "advertising_banner_dot_"
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.rightMargin: 12
                     anchors.topMargin: 12
-                    spacing: 6
-                    visible: carousel.count > 1
-
-                    Repeater {
-                        model: carousel.count > 1 ? carousel.count : 0
-                        Image {
-                            objectName: "advertising_banner_dot_" + index
-                            width: 9
-                            height: 9
-                            sourceSize: Qt.size(9, 9)
-                            source: index === carousel.currentIndex ? group.bannerStyle.indicator_pressed_image
-                                                                    : group.bannerStyle.indicator_image
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: {
-                                    carousel.currentIndex = index
-                                    group.restartAutoSwitch()
-                                }
-                            }
-                        }
+                    count: carousel.count
+                    currentIndex: carousel.currentIndex
+                    image: group.bannerStyle.indicator_image
+                    currentImage: group.bannerStyle.indicator_pressed_image
+                    onPicked: {
+                        carousel.currentIndex = index
+                        group.restartAutoSwitch()
                     }
                 }
             }

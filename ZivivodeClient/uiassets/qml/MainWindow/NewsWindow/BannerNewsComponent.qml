@@ -1,12 +1,14 @@
 import QtQuick 2.10
+import QtQuick.Window 2.13
+import VAntel.ui 1.0
 import "../../UI"
 import "../../Utils.js" as Utils
 import "../../DateHelper.js" as DateHelper
 import "../AdBanners/BannerActions.js" as BannerActions
 
 // The carousel of banner news above the news list: one banner at a time, switched every five
-// seconds, by the arrows, the dots or a flick. A click opens a link in the system browser or
-// emits newsClicked for a news banner.
+// seconds while someone can see it, by the arrows, the dots or a flick. A click opens a link in
+// the system browser or emits newsClicked for a news banner.
 Item {
     id: carousel
     objectName: "banner_news"
@@ -18,14 +20,20 @@ Item {
     readonly property alias view: view
     readonly property bool pointerInside: hoverArea.containsMouse
     property bool _firstImageDone: false
+    // Someone can see the carousel switch: it shows and so does its window.
+    readonly property bool _onScreen: visible && Window.visibility !== Window.Hidden
+                                      && Window.visibility !== Window.Minimized
+    // As on the game page's banners: the automatic switch slides only where a graphics chip draws.
+    readonly property bool _switchAtOnce: SceneRenderer.software
 
     signal newsClicked(string newsId)
 
     function next() { view.incrementCurrentIndex() }
     function previous() { view.decrementCurrentIndex() }
 
+    // The switching time runs only while someone can see the carousel.
     function restartTimer() {
-        if (view.count > 1)
+        if (view.count > 1 && _onScreen)
             switchTimer.restart()
     }
 
@@ -38,6 +46,7 @@ Item {
             newsClicked(parsed.value)
     }
 
+    on_OnScreenChanged: _onScreen && _firstImageDone ? restartTimer() : switchTimer.stop()
     LayoutMirroring.enabled: rtl
     LayoutMirroring.childrenInherit: true
     width: 652
@@ -48,7 +57,7 @@ Item {
         objectName: "banner_news_timer"
         interval: 5000
         repeat: true
-        onTriggered: if (view.count > 1) carousel.next()
+        onTriggered: view.showNext(carousel._switchAtOnce)
     }
 
     Connections {
@@ -232,33 +241,20 @@ Item {
             }
         }
 
-        Row {
+        PageDots {
             objectName: "banner_news_dots"
+            namePrefix: "banner_news_dot_"
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 30
-            spacing: 6
-            visible: view.count > 1
-
-            Repeater {
-                model: view.count > 1 ? view.count : 0
-                Image {
-                    objectName: "banner_news_dot_" + index
-                    width: 9
-                    height: 9
-                    sourceSize: Qt.size(9, 9)
-                    source: UIStyleManager.img((index === view.currentIndex ? carousel._style.point_image
-                                                                             : carousel._style.point_empty_image) || "")
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            view.currentIndex = index
-                            carousel.restartTimer()
-                        }
-                    }
-                }
+            count: view.count
+            currentIndex: view.currentIndex
+            image: UIStyleManager.img(carousel._style.point_empty_image || "")
+            currentImage: UIStyleManager.img(carousel._style.point_image || "")
+            onPicked: {
+                view.currentIndex = index
+                carousel.restartTimer()
             }
         }
     }
