@@ -1,7 +1,7 @@
 // The references of the start-up benchmark: the smallest Qt Quick program that shows a window,
 // made the way the launcher makes its windows (QML engine, Window item); built a second time
-// (WITH_BROWSER) with the one start-up step of the launcher's that loads the embedded browser's
-// libraries, QtWebEngine::initialize before the application object.
+// (WITH_BROWSER) with the start-up step that loads the embedded browser's libraries at start,
+// QtWebEngine::initialize before the application object.
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -19,6 +19,7 @@
 #include "utils/ssldefaults.h"
 #include "utils/urlschemeregistrar.h"
 #include "utils/zivivodeutils.h"
+#include "web/browserlibrary.h"
 #include "web/homepagedownloader.h"
 #include "windows/windowcontroller.h"
 
@@ -46,7 +47,6 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QtQml>
-#include <QtWebEngine>
 
 #include <memory>
 
@@ -65,8 +65,8 @@ void releaseWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The embedded browser's initialisation has Qt create a shared context at start; when it did,
-// that one answers without creating another.
+// The shared context Qt creates at start for the embedded browser answers, when there is one,
+// without creating another.
 bool openGlAvailable()
 {
     if (const QOpenGLContext *shared = QOpenGLContext::globalShareContext())
@@ -136,8 +136,10 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         qputenv("QSG_ATLAS_HEIGHT", QByteArrayLiteral("512"));
     }
 
-    // The embedded browser, then the application (with widgets, for message boxes and the tray).
-    QtWebEngine::initialize();
+    // The embedded browser, loaded once the first window has been drawn (BrowserLibrary), draws
+    // through an OpenGL context shared with the windows': Qt creates it with the application. Then
+    // the application (with widgets, for message boxes and the tray).
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QuitSignalWatcher quitSignals;
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, &QCoreApplication::quit);
@@ -236,10 +238,12 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     qCInfo(lcMain).noquote() << Startup::operatingSystemVersionLine();
 
     // What the first window does not need waits until it has been drawn: the engine library (the
-    // installation engine, the archive code and the libraries behind them), the saved credentials
-    // (the Secret Service), the link handler's registration, the news and the home page.
+    // installation engine, the archive code and the libraries behind them), the browser library,
+    // the saved credentials (the Secret Service), the link handler's registration, the news and
+    // the home page.
     WindowController::instance()->holdUntilFirstWindow();
     WindowController::instance()->afterFirstWindow(nullptr, [] { EngineLibrary::open(); });
+    WindowController::instance()->afterFirstWindow(nullptr, [] { BrowserLibrary::open(); });
     VantelSDK::CredentialQueue::instance()->hold();
     WindowController::instance()->afterFirstWindow(nullptr, [] { VantelSDK::CredentialQueue::instance()->release(); });
 

@@ -44,7 +44,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
-#include <QtWebEngine/QQuickWebEngineProfile>
 
 #include <memory>
 

@@ -288,8 +288,9 @@ void tst_LauncherStartup::deferredWorkFollowsTheFirstWindow()
 }
 
 // The libraries the first window does not need (the installation engine with its BitTorrent, HTTP
-// and patching libraries, the archive code) are loaded only once it has been drawn, and then work:
-// the home page's archive is unpacked through them.
+// and patching libraries, the archive code, the embedded browser) are loaded only once it has been
+// drawn, and then work: the home page's archive is unpacked through them, the browser's profile is
+// set up (the web views' tests show its pages).
 void tst_LauncherStartup::engineLibrariesFollowTheFirstWindow()
 {
     serveDemoProject(true);
@@ -299,11 +300,13 @@ void tst_LauncherStartup::engineLibrariesFollowTheFirstWindow()
     LauncherRun run(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, environment);
     QVERIFY(run.start());
     QVERIFY2(run.waitForOutput(QStringLiteral("Engine library open:")), qPrintable(run.output().right(4000)));
+    QVERIFY2(run.waitForOutput(QStringLiteral("Browser library open:")), qPrintable(run.output().right(4000)));
     const QString output = run.output();
     const int drawn = output.indexOf(QStringLiteral("First window drawn"));
     QVERIFY(drawn >= 0);
     for (const char *library : {"libZivivodeEngine.so", "libVantelDownloader.so", "libVantelTessel.so",
-                                "libtorrent-rasterbar.so", "libarchive.so", "librsync.so"}) {
+                                "libtorrent-rasterbar.so", "libarchive.so", "librsync.so", "libZivivodeBrowser.so",
+                                "libQt5WebEngineCore.so", "libQt5WebEngine.so"}) {
         const QRegularExpression loading(QStringLiteral("file=\\S*") + QRegularExpression::escape(QLatin1String(library)));
         const int loaded = output.indexOf(loading);
         QVERIFY2(loaded >= 0, library);

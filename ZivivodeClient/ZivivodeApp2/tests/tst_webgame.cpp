@@ -93,7 +93,7 @@ void tst_WebGame::browserStartsWithFirstPage()
     QCOMPARE(browserProcesses(), 0);
     QCOMPARE(host.engines().size(), 0);
 
-    QQuickWebEngineProfile *profile = host.getProfile();
+    auto *profile = qobject_cast<QQuickWebEngineProfile *>(host.getProfile());
     QCOMPARE(profile, QQuickWebEngineProfile::defaultProfile());
     QCOMPARE(profile->httpUserAgent(), QStringLiteral("Vantel ZivivodeWebView/2.14.6"));
     QTRY_VERIFY_WITH_TIMEOUT(browserProcesses() > 0, ZivivodeTest::EventTimeout);
@@ -197,8 +197,9 @@ void tst_WebGame::startWithoutHost()
     host.start(Vantel::GameWebConfigParser().parse(QVariant()), QStringLiteral("Game"));
     QCOMPARE(error.size(), 1);
     QCOMPARE(host.engines().size(), 0);
-    QCOMPARE(host.getProfile(), QQuickWebEngineProfile::defaultProfile());
-    QCOMPARE(host.getProfile()->httpUserAgent(), QStringLiteral("Vantel ZivivodeWebView/2.14.6"));
+    auto *profile = qobject_cast<QQuickWebEngineProfile *>(host.getProfile());
+    QCOMPARE(profile, QQuickWebEngineProfile::defaultProfile());
+    QCOMPARE(profile->httpUserAgent(), QStringLiteral("Vantel ZivivodeWebView/2.14.6"));
 }
 
 void tst_WebGame::acceptLanguageAndPayment()

@@ -3,6 +3,7 @@
 #include "analytics/eventstracker.h"
 #include "language/languagemanager.h"
 #include "style/uistylemanager.h"
+#include "web/browserlibrary.h"
 #include "web/webgamerequestinterceptor.h"
 
 #include "config/configmanager.h"
@@ -15,7 +16,6 @@
 #include <QJsonValue>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QtWebEngine/QQuickWebEngineProfile>
 
 Q_LOGGING_CATEGORY(lcWebEngineProcess, "WebEngineProcess")
 
@@ -42,14 +42,16 @@ WebEngineProcess::WebEngineProcess(QObject *hub, QObject *parent)
     m_interceptor = new WebGameRequestInterceptor(VantelSDK::VApplication::instance().settingsManager(), this);
 }
 
-QQuickWebEngineProfile *WebEngineProcess::profile()
+QObject *WebEngineProcess::profile()
 {
     if (!m_profile) {
+        BrowserLibrary *browser = BrowserLibrary::instance();
+        if (!browser) {
+            qCCritical(lcWebEngineProcess).noquote() << "No embedded browser:" << BrowserLibrary::errorString();
+            return nullptr;
+        }
         qCInfo(lcWebEngineProcess) << "Starting the embedded browser";
-        m_profile = QQuickWebEngineProfile::defaultProfile();
-        m_profile->setUrlRequestInterceptor(m_interceptor);
-        m_profile->setHttpUserAgent(UserAgent);
-        m_profile->clearHttpCache();
+        m_profile = browser->defaultProfile(m_interceptor, UserAgent);
     }
     return m_profile;
 }
@@ -57,7 +59,7 @@ QQuickWebEngineProfile *WebEngineProcess::profile()
 WebEngineProcess::~WebEngineProcess()
 {
     if (m_profile)
-        m_profile->setUrlRequestInterceptor(nullptr);
+        BrowserLibrary::instance()->releaseProfile(m_profile);
 }
 
 QString WebEngineProcess::acceptLanguage(const QString &languageCode)
@@ -83,6 +85,11 @@ void WebEngineProcess::start(QSharedPointer<const GameWebConfig> config, const Q
         emit errorOccurred();
         return;
     }
+    QObject *webProfile = profile();
+    if (!webProfile) {
+        emit errorOccurred();
+        return;
+    }
 
     VantelSDK::VApplication &core = VantelSDK::VApplication::instance();
     auto *engine = new QQmlApplicationEngine(this);
@@ -102,7 +109,7 @@ void WebEngineProcess::start(QSharedPointer<const GameWebConfig> config, const Q
         else if (root->metaObject()->indexOfSignal("closing(QQuickCloseEvent*)") >= 0)
             connect(root, SIGNAL(closing(QQuickCloseEvent*)), engine, SLOT(deleteLater()));
     });
-    profile()->setHttpAcceptLanguage(acceptLanguage(core.settingsManager()->languageCode()));
+    BrowserLibrary::instance()->setAcceptLanguage(webProfile, acceptLanguage(core.settingsManager()->languageCode()));
     qCInfo(lcWebEngineProcess) << "Run web game from url:" << m_config->address;
     engine->load(QUrl(QStringLiteral("qrc:/webprocess/WebProcess.qml")));
 }

@@ -11,7 +11,6 @@
 #include <QUrl>
 
 class QQmlApplicationEngine;
-class QQuickWebEngineProfile;
 
 ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcWebEngineProcess)
 
@@ -44,10 +43,11 @@ public:
     Q_INVOKABLE qulonglong getMaxWidth() const { return qMax(m_config->maxWidth, m_config->minWidth); }
     Q_INVOKABLE qulonglong getMinHeight() const { return m_config->minHeight; }
     Q_INVOKABLE qulonglong getMaxHeight() const { return qMax(m_config->maxHeight, m_config->minHeight); }
-    Q_INVOKABLE QQuickWebEngineProfile *getProfile() { return profile(); }
-    // The browser's default profile, which every embedded browser of the launcher uses, with the
-    // interceptor, the user agent and an emptied HTTP cache.
-    QQuickWebEngineProfile *profile();
+    Q_INVOKABLE QObject *getProfile() { return profile(); }
+    // The browser's default profile (a QQuickWebEngineProfile, from the browser library), which
+    // every embedded browser of the launcher uses, with the interceptor, the user agent and an
+    // emptied HTTP cache; null when the browser library cannot be opened.
+    QObject *profile();
     // The page's start-up script when the configuration asks for the JWT in JavaScript: sets
     // window.zivivodeParams (values JSON-encoded) only on a page of the game's own origin.
     Q_INVOKABLE QString getUserScriptsForGlobalObject() const;
@@ -69,7 +69,7 @@ private:
     QObject *m_hub;
     QSharedPointer<const GameWebConfig> m_config;
     QString m_gameName;
-    QQuickWebEngineProfile *m_profile = nullptr;
+    QObject *m_profile = nullptr;
     WebGameRequestInterceptor *m_interceptor = nullptr;
 };
 

@@ -8,7 +8,7 @@
 namespace Vantel {
 
 WebGameRequestInterceptor::WebGameRequestInterceptor(VantelSDK::SDKSettings *settings, QObject *parent)
-    : QWebEngineUrlRequestInterceptor(parent)
+    : QObject(parent)
     , m_settings(settings)
 {
 }
@@ -38,7 +38,7 @@ void WebGameRequestInterceptor::refreshJwt()
     m_jwt = jwt;
 }
 
-void WebGameRequestInterceptor::interceptRequest(QWebEngineUrlRequestInfo &info)
+QByteArray WebGameRequestInterceptor::authorization(const QUrl &requestUrl) const
 {
     QUrl gameUrl;
     QByteArray jwt;
@@ -47,9 +47,9 @@ void WebGameRequestInterceptor::interceptRequest(QWebEngineUrlRequestInfo &info)
         gameUrl = m_gameUrl;
         jwt = m_jwt;
     }
-    if (jwt.isEmpty() || gameUrl.isEmpty() || info.requestUrl() != gameUrl || !isTrustedOrigin(gameUrl))
-        return;
-    info.setHttpHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + jwt);
+    if (jwt.isEmpty() || gameUrl.isEmpty() || requestUrl != gameUrl || !isTrustedOrigin(gameUrl))
+        return QByteArray();
+    return QByteArrayLiteral("Bearer ") + jwt;
 }
 
 } // namespace Vantel
