@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+309"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+313"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -679,7 +679,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+485"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Не удалось подключиться к серверу. Проверьте подключение к интернету и попробуйте ещё раз.</translation>
     </message>
