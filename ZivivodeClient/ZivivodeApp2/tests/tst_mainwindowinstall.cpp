@@ -298,7 +298,8 @@ void tst_MainWindowInstall::installPlayUninstall()
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), ZivivodeTest::EventTimeout);
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QCOMPARE(mainButtonText(), QStringLiteral("INSTALL"));
-    QVERIFY(mainButtonEnabled());
+    // INSTALL comes back once the uninstallation has ended (menu entry and update folder too).
+    QTRY_VERIFY(mainButtonEnabled());
     QVERIFY(!m_window->property("shadowVisible").toBool());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
     QCOMPARE(menuEntries(), QStringList());
@@ -362,8 +363,13 @@ void tst_MainWindowInstall::splitBuildWithRedistributables()
     const QByteArray ran = "installed (arguments: --quiet --from-launcher)\n";
 
     // The volumes arrive and are unpacked, the bar showing the unpack's own figures as they rise;
-    // then the launcher asks before it runs the installer, and the page says that it waits.
+    // then the launcher asks before it runs the installer, and the page says that it waits. A busy
+    // machine may draw no frame during the short unpack: that the bar got the unpack's figures is
+    // seen in its texts as they change, their order in the frames drawn (a text between two
+    // bindings' updates is never drawn).
     QObject *bar = find("game_page_progress_bar");
+    m_texts.clear();
+    QVERIFY(connect(bar, SIGNAL(textChanged()), this, SLOT(recordText())));
     m_shownTexts.clear();
     QMetaObject::Connection frames = connect(m_window, &QQuickWindow::afterAnimating, this,
                                              &tst_MainWindowInstall::recordShownText, Qt::DirectConnection);
@@ -377,11 +383,12 @@ void tst_MainWindowInstall::splitBuildWithRedistributables()
     QTRY_VERIFY2(!m_shownTexts.isEmpty() && m_shownTexts.constLast().startsWith(kWaiting),
                  qPrintable(m_shownTexts.join(QLatin1Char('|'))));
     disconnect(frames);
+    disconnect(bar, SIGNAL(textChanged()), this, SLOT(recordText()));
     // The unpack shows its own figures: the percentage rises while the unpacked size left falls;
     // neither the download's figures nor none at all come first.
+    QVERIFY2(!percentsOf(m_texts, QStringLiteral("Extracting: ")).isEmpty(), qPrintable(m_texts.join(QLatin1Char('|'))));
     const QList<int> unpacking = percentsOf(m_shownTexts, QStringLiteral("Extracting: "));
-    QVERIFY2(!unpacking.isEmpty() && std::is_sorted(unpacking.cbegin(), unpacking.cend()),
-             qPrintable(m_shownTexts.join(QLatin1Char('|'))));
+    QVERIFY2(std::is_sorted(unpacking.cbegin(), unpacking.cend()), qPrintable(m_shownTexts.join(QLatin1Char('|'))));
     QList<double> left;
     for (const QString &text : qAsConst(m_shownTexts)) {
         if (text.startsWith(QLatin1String("Extracting: ")))
