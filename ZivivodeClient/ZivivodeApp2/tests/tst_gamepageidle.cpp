@@ -13,10 +13,13 @@
 #include "qmlwarninglog.h"
 #include "xvfbserver.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 #include <QtWebEngine/qtwebengineglobal.h>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -52,23 +55,32 @@ void tst_GamePageIdle::cleanupTestCase()
 }
 
 // Two automatic banner changes in a row, and what the window draws meanwhile: the launcher finds
-// that Mesa's llvmpipe draws it, so each change goes straight to the next banner, drawn in a frame
-// or two, where a slide would draw a frame for every step of it.
+// that Mesa's llvmpipe draws it, so each change goes straight to the next banner, drawn in one frame,
+// where a slide would draw a frame for every step of it.
 void tst_GamePageIdle::idlePageDrawsOnlyItsChanges()
 {
-    // The banners come in after the page.
-    QObject *carousel = nullptr;
-    QTRY_VERIFY((carousel = find("advertising_banner_carousel")) && carousel->property("count").toInt() >= 2);
-    QObject *timer = find("advertising_banner_timer");
-    QVERIFY(timer);
-    QTRY_VERIFY(timer->property("running").toBool());
-    QmlTestHarness::waitUntilSettled(m_window);
-
-    CarouselChanges watch(carousel);
-    QVERIFY(watch.waitForChanges(2));
-    QVERIFY2(watch.waitUntilDrawn(), qPrintable(watch.report()));
-    qInfo().noquote() << watch.report();
-    QVERIFY2(watch.atOnce(), qPrintable(watch.report()));
+    // The banners come in after the page, and a later banners list may make the banner group
+    // again: the watch follows the carousel shown until two changes come on one.
+    QPointer<QObject> carousel;
+    std::unique_ptr<CarouselChanges> watch;
+    const auto twoChanges = [&] {
+        if (!carousel) {
+            QObject *shown = find("advertising_banner_carousel");
+            QObject *timer = shown ? find("advertising_banner_timer") : nullptr;
+            if (!shown || shown->property("count").toInt() < 2 || !timer || !timer->property("running").toBool())
+                return false;
+            carousel = shown;
+            QmlTestHarness::waitUntilSettled(m_window);
+            if (!carousel)
+                return false;
+            watch = std::make_unique<CarouselChanges>(carousel.data());
+        }
+        return watch->changes() >= 2;
+    };
+    QVERIFY(QTest::qWaitFor(twoChanges, 2 * ZivivodeTest::EventTimeout));
+    QVERIFY2(watch->waitUntilDrawn(), qPrintable(watch->report()));
+    qInfo().noquote() << watch->report();
+    QVERIFY2(watch->atOnce(), qPrintable(watch->report()));
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
 
