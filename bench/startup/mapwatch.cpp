@@ -185,7 +185,9 @@ int main(int argc, char **argv)
                 xcb_get_geometry_reply_t *geometry =
                     xcb_get_geometry_reply(connection, xcb_get_geometry(connection, map->window), nullptr);
                 if (!map->override_redirect && geometry) {
-                    Watched watched = {geometry->width, geometry->height, at, false};
+                    // Read back once at the next pass: a frame drawn before the damage watch
+                    // began sends no report.
+                    Watched watched = {geometry->width, geometry->height, at, true};
                     report("mapped", at, map->window, watched);
                     if (watchDamage(connection, map->window))
                         pending[map->window] = watched;

@@ -5,7 +5,9 @@
 
 #include "archive/archivecontroller.h"
 #include "lib7z.h"
+#include "settings/settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -24,7 +26,14 @@ private:
 class Engine final : public EngineLibrary
 {
 public:
-    Engine() { Lib7z::init(); }
+    Engine()
+    {
+        Lib7z::init();
+        // The library's settings object was made by the thread that opened it, which may be a
+        // worker without an event loop: it belongs to the application's thread.
+        if (QCoreApplication *application = QCoreApplication::instance())
+            Vantel::engineSettings.moveToThread(application->thread());
+    }
 
     InstallEngine *createInstallEngine(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent) override
     {

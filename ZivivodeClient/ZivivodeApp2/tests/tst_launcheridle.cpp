@@ -158,7 +158,7 @@ void tst_LauncherIdle::loginWindowSleeps()
     QStyleHints *hints = QGuiApplication::styleHints();
     const int platformFlashTime = hints->cursorFlashTime();
     QVERIFY(platformFlashTime > 0);
-    QTest::qWaitFor([hints] { return hints->cursorFlashTime() == 0; }, 3 * WatchMs);
+    QVERIFY(QTest::qWaitFor([hints] { return hints->cursorFlashTime() == 0; }, 3 * WatchMs));
 
     IdleWatch watch;
     watch.run(WatchMs);

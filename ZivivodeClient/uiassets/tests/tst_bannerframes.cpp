@@ -261,11 +261,7 @@ private slots:
         QCOMPARE(carousel->property("highlightMoveDuration").toInt(), 500);
         QTRY_VERIFY(find(row, "advertising_banner_timer")->property("running").toBool());
 
-        // How far the carousel is from the nearest banner, in banners (0.5 halfway between two).
-        const auto distance = [carousel] {
-            const qreal offset = carousel->property("offset").toReal();
-            return std::abs(offset - std::round(offset));
-        };
+        const auto distance = [carousel] { return CarouselChanges::distance(carousel->property("offset").toReal()); };
         CarouselChanges watch(carousel);
         // A picture taken halfway: the carousel is well between two banners before it is taken and
         // still between them after (a busy machine may need another change for that).

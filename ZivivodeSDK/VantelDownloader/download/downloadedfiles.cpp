@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 namespace Vantel {
 
@@ -67,10 +66,11 @@ bool DownloadedFiles::add(const QString &path, const QString &link)
         files.insert(it.key(), QJsonObject{{kLink, it->link}, {kIdentity, QString::fromLatin1(it->identity)}});
     }
     const QByteArray data = QJsonDocument(QJsonObject{{kFiles, files}}).toJson(QJsonDocument::Compact);
-    QSaveFile file(QDir(m_folder).filePath(QLatin1String(FileName)));
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+    const QString fileName = QDir(m_folder).filePath(QLatin1String(FileName));
+    QString error;
+    if (FileOps::writeFile(fileName, data, &error))
         return true;
-    qCWarning(lcDownloadedFiles) << "Can't write" << file.fileName() << file.errorString();
+    qCWarning(lcDownloadedFiles) << "Can't write" << fileName << error;
     return false;
 }
 

@@ -1,10 +1,11 @@
 #include "transactor/installrecord.h"
 
+#include "patching/fileops.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -988,13 +989,9 @@ bool InstallRecord::save()
                                    << "bytes; it is not written";
         return false;
     }
-    // A link in the record's place is replaced, not written through.
-    if (QFileInfo(name).isSymLink())
-        QFile::remove(name);
-    QSaveFile file(name);
-    if (!QDir().mkpath(QFileInfo(name).path()) || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()
-        || !file.commit()) {
-        qCWarning(lcInstallRecord) << "Can't write the install record" << name << file.errorString();
+    QString error;
+    if (!QDir().mkpath(QFileInfo(name).path()) || !FileOps::writeFile(name, data, &error)) {
+        qCWarning(lcInstallRecord) << "Can't write the install record" << name << error;
         return false;
     }
     m_dirty = false;

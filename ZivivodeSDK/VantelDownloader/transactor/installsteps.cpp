@@ -1,5 +1,8 @@
 #include "transactor/installsteps.h"
 
+#include "patching/fileops.h"
+#include "patching/signaturescontroller.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -8,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 namespace Vantel {
 
@@ -142,9 +144,9 @@ bool InstallSteps::save()
         builds.insert(QString::number(it.key()), steps);
     }
     const QByteArray data = QJsonDocument(QJsonObject{{kBuilds, builds}}).toJson(QJsonDocument::Compact);
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        qCWarning(lcInstallSteps) << "Can't write" << m_fileName << file.errorString();
+    QString error;
+    if (!FileOps::writeFile(m_fileName, data, &error)) {
+        qCWarning(lcInstallSteps) << "Can't write" << m_fileName << error;
         return false;
     }
     m_dirty = false;
@@ -153,13 +155,7 @@ bool InstallSteps::save()
 
 QByteArray InstallSteps::digestOf(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return QByteArray();
-    return hash.result().toHex();
+    return SignaturesController::calculateCheckSum(path, QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace Vantel

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -124,6 +125,18 @@ bool FileOps::replaceFile(const QString &from, const QString &to, QString *error
         *error = QStringLiteral("can't replace %1 with %2: %3")
                      .arg(to, from, QString::fromLocal8Bit(std::strerror(errno)));
     }
+    return false;
+}
+
+bool FileOps::writeFile(const QString &path, const QByteArray &data, QString *error)
+{
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
     return false;
 }
 

@@ -27,6 +27,10 @@ public:
     // Renames `from` to `to`, replacing `to` in one step.
     static bool replaceFile(const QString &from, const QString &to, QString *error);
 
+    // Writes `data` as the whole of `path`, in one step: a failure leaves the file as it was, and a
+    // link in its place is replaced, not written through.
+    static bool writeFile(const QString &path, const QByteArray &data, QString *error);
+
     // Every file below `folder`, sorted: hidden files, broken links and special files skipped,
     // links to folders not followed.
     static QStringList listFiles(const QString &folder);

@@ -26,9 +26,14 @@ bool CarouselChanges::waitUntilDrawn() const
     return QTest::qWaitFor([this] { return frames() >= changes(); }, ZivivodeTest::EventTimeout);
 }
 
+qreal CarouselChanges::distance(qreal offset)
+{
+    return std::abs(offset - std::round(offset));
+}
+
 bool CarouselChanges::between(qreal offset)
 {
-    return std::abs(offset - std::round(offset)) > 0.01;
+    return distance(offset) > 0.01;
 }
 
 int CarouselChanges::betweenBanners() const

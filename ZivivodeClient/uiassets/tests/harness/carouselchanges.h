@@ -25,6 +25,8 @@ public:
     // Waits until the changes so far have been drawn: a frame at least for each.
     bool waitUntilDrawn() const;
 
+    // How far `offset` is from the nearest banner, in banners (0.5 halfway between two).
+    static qreal distance(qreal offset);
     // Whether `offset` lies between two banners.
     static bool between(qreal offset);
     // Positions reached between two banners: a change slid.

@@ -54,14 +54,6 @@ Item {
             carousel.decrementCurrentIndex()
     }
 
-    // Where Qt Quick draws on the processor, every step of a slide redraws the whole window: there
-    // the automatic switch shows the next banner at once instead of sliding it in.
-    readonly property bool _switchAtOnce: SceneRenderer.software
-
-    function advance() {
-        carousel.showNext(_switchAtOnce)
-    }
-
     // The switching time runs only while someone can see the group.
     function restartAutoSwitch() {
         if (_autoSwitchArmed && carousel.count > 1 && _onScreen)
@@ -151,7 +143,7 @@ Item {
         repeat: true
         onTriggered: {
             if (!group.videoPlayer)
-                group.advance()
+                carousel.showNext()
         }
     }
 
@@ -332,7 +324,7 @@ Item {
                                 interval: 1000
                                 repeat: true
                                 triggeredOnStart: true
-                                running: saleBadge.visible && bannerItem.hasPromoEnd
+                                running: saleBadge.visible && bannerItem.hasPromoEnd && group._onScreen
                                 onTriggered: {
                                     var left = new Date(bannerItem.banner.promo_end).getTime() - Date.now()
                                     if (left <= 0)

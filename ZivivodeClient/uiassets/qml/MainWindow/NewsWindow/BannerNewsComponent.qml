@@ -23,8 +23,6 @@ Item {
     // Someone can see the carousel switch: it shows and so does its window.
     readonly property bool _onScreen: visible && Window.visibility !== Window.Hidden
                                       && Window.visibility !== Window.Minimized
-    // As on the game page's banners: the automatic switch slides only where a graphics chip draws.
-    readonly property bool _switchAtOnce: SceneRenderer.software
 
     signal newsClicked(string newsId)
 
@@ -57,7 +55,7 @@ Item {
         objectName: "banner_news_timer"
         interval: 5000
         repeat: true
-        onTriggered: view.showNext(carousel._switchAtOnce)
+        onTriggered: view.showNext()
     }
 
     Connections {
