@@ -21,6 +21,7 @@
 #include "utils/zivivodeutils.h"
 #include "web/browserlibrary.h"
 #include "web/homepagedownloader.h"
+#include "windows/scenerenderer.h"
 #include "windows/windowcontroller.h"
 
 #include "credentials/credentialqueue.h"
@@ -42,7 +43,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QOpenGLContext>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -67,14 +67,6 @@ void releaseWindows()
 
 // The shared context Qt creates at start for the embedded browser answers, when there is one,
 // without creating another.
-bool openGlAvailable()
-{
-    if (const QOpenGLContext *shared = QOpenGLContext::globalShareContext())
-        return shared->isValid();
-    QOpenGLContext context;
-    return context.create();
-}
-
 // Once the event loop has returned, a further request to end (a second SIGTERM) must not cut the
 // clean-up short: quitting would also end its short local waits, such as the session-stop metric.
 void endQuitRequests(QuitSignalWatcher &watcher)
@@ -334,13 +326,28 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // The crash reports of earlier runs go to the crash-report service in the background.
     startCrashReportUpload(&application);
 
-    // Without a usable OpenGL context (no GPU driver, an offscreen platform) Qt Quick would
-    // abort at the first window, so the scene graph falls back to software rendering.
-    if (!openGlAvailable()) {
+    // Qt Quick's back end. Without a usable OpenGL context (no GPU driver, an offscreen platform)
+    // Qt Quick would abort at the first window. Where OpenGL only rasterises on the processor
+    // (Mesa's llvmpipe: no GPU driver, a virtual machine, a remote display), every frame redraws the
+    // whole window there and each window's first frames compile their shaders for a few tenths of
+    // a second, so the software scene graph, which redraws only what changed, draws instead. A back
+    // end named in QT_QUICK_BACKEND ("opengl" keeps OpenGL), and the Steam overlay's OpenGL, are
+    // left as they are.
+    const QByteArray requestedBackend = qgetenv("QT_QUICK_BACKEND");
+    if (requestedBackend == "opengl")
+        qunsetenv("QT_QUICK_BACKEND"); // Qt 5 knows OpenGL only as its default
+    const QByteArray glRenderer = SceneRenderer::openGlRenderer();
+    if (glRenderer.isNull()) {
         qCWarning(lcMain) << "No OpenGL context can be created; using the software scene graph";
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     } else if (!settings->isSteamAutoLogin()) {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
+        if (requestedBackend.isEmpty() && SceneRenderer::isSoftware(QSGRendererInterface::OpenGL, glRenderer)) {
+            qCInfo(lcMain).noquote() << QStringLiteral("OpenGL draws on the processor (%1); using the software scene graph")
+                                            .arg(QString::fromUtf8(glRenderer));
+            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        } else {
+            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
+        }
     }
     ZivivodeUtils::configureSslDefaults();
 

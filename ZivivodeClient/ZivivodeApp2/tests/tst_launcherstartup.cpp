@@ -69,6 +69,17 @@ int requestIndex(const FakeBackend &backend, const QByteArray &method, const QSt
     return -1;
 }
 
+// Pixels of the area brighter than mid-grey: text and lines on the launcher's dark windows.
+int brightIn(const QImage &picture, const QRect &area)
+{
+    int bright = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            bright += qGray(picture.pixel(x, y)) > 160 ? 1 : 0;
+    }
+    return bright;
+}
+
 } // namespace
 
 class tst_LauncherStartup : public QObject
@@ -84,6 +95,8 @@ private slots:
     void engineLibrariesFollowTheFirstWindow();
     void errorWindowWithoutBackend();
     void runsWithoutOpenGl();
+    void sceneGraphOnARasteriser_data();
+    void sceneGraphOnARasteriser();
     void errorWindowForAnUnusableConfiguration_data();
     void errorWindowForAnUnusableConfiguration();
     void stalledBackendGivesTheErrorWindowInTime();
@@ -355,6 +368,53 @@ void tst_LauncherStartup::runsWithoutOpenGl()
     QCOMPARE(run.exitCode(), 0);
 }
 
+// The private X server's OpenGL is Mesa's rasteriser: the windows are drawn by the software scene
+// graph, unless OpenGL is asked for. Either way they are drawn whole.
+void tst_LauncherStartup::sceneGraphOnARasteriser_data()
+{
+    QTest::addColumn<QString>("backend"); // QT_QUICK_BACKEND; empty: not set
+    QTest::addColumn<bool>("software");
+    QTest::newRow("chosen") << QString() << true;
+    QTest::newRow("OpenGL asked for") << QStringLiteral("opengl") << false;
+}
+
+void tst_LauncherStartup::sceneGraphOnARasteriser()
+{
+    QFETCH(QString, backend);
+    QFETCH(bool, software);
+    m_backend->expect("GET", DemoProject::zivivodeUpdatePath(),
+                      FakeReply::json(R"({"build":{"build_number":0}})").delayed(4000));
+    QProcessEnvironment environment = m_environment;
+    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    if (!backend.isEmpty())
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
+    LauncherRun run(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, environment);
+    QVERIFY(run.start());
+    QVERIFY2(run.waitForOutput(QStringLiteral("First window drawn")), qPrintable(run.output()));
+    const QRegularExpression chosen(
+        QStringLiteral("OpenGL draws on the processor \\((llvmpipe|softpipe)[^;]*; using the software scene graph"));
+    QVERIFY2(chosen.match(run.output()).hasMatch() == software, qPrintable(run.output()));
+    QVERIFY2(!run.hasOutput(QStringLiteral("Could not create scene graph context")), qPrintable(run.output()));
+    // The title, the phase's title and the progress bar's frame are drawn. (The root window's
+    // picture of a window that OpenGL draws through Mesa on this X server may keep the right part
+    // of its first, narrower size; only the title is looked for there.)
+    QImage picture;
+    const auto drawn = [&] {
+        picture = windowPicture(QStringLiteral("Update"));
+        if (picture.isNull() || brightIn(picture, QRect(picture.width() / 3, 14, picture.width() / 3, 24)) <= 20)
+            return false;
+        return !software || (brightIn(picture, QRect(30, 70, 200, 20)) > 20 && brightIn(picture, QRect(30, 90, 460, 40)) > 400);
+    };
+    const bool whole = QTest::qWaitFor(drawn, ZivivodeTest::EventTimeout);
+    const QString name = QStringLiteral("update-window-%1.png").arg(software ? QStringLiteral("software") : QStringLiteral("opengl"));
+    picture.save(QDir::current().absoluteFilePath(name));
+    if (!qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR").isEmpty())
+        picture.save(qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR") + QLatin1Char('/') + name);
+    QVERIFY2(whole, qPrintable(QStringLiteral("the update window is not drawn whole: ") + name));
+    QVERIFY(run.terminate());
+    QCOMPARE(run.exitCode(), 0);
+}
+
 void tst_LauncherStartup::errorWindowForAnUnusableConfiguration_data()
 {
     QTest::addColumn<QByteArray>("config"); // empty: no config.json at all
@@ -395,14 +455,6 @@ void tst_LauncherStartup::errorWindowForAnUnusableConfiguration()
     QVERIFY2(!run->hasOutput(QStringLiteral("is not defined")) && !run->hasOutput(QStringLiteral("fontRegularFamily"))
                  && !run->hasOutput(QStringLiteral("TypeError")),
              qPrintable(run->output()));
-    const auto brightIn = [](const QImage &picture, const QRect &area) {
-        int bright = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x)
-                bright += qGray(picture.pixel(x, y)) > 160 ? 1 : 0;
-        }
-        return bright;
-    };
     // Drawn once it shows its title (a loaded machine may take a moment for the first frame).
     QImage picture;
     const auto titleDrawn = [&] {

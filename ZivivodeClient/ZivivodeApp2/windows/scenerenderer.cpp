@@ -1,6 +1,7 @@
 #include "windows/scenerenderer.h"
 
 #include <QLoggingCategory>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickItem>
@@ -97,6 +98,27 @@ bool SceneRenderer::isSoftware(QSGRendererInterface::GraphicsApi api, const QByt
             return true;
     }
     return false;
+}
+
+QByteArray SceneRenderer::openGlRenderer()
+{
+    QOpenGLContext context;
+    if (const QOpenGLContext *shared = QOpenGLContext::globalShareContext()) {
+        if (!shared->isValid())
+            return QByteArray();
+        context.setFormat(shared->format());
+    }
+    if (!context.create())
+        return QByteArray();
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return QByteArray();
+    const GLubyte *name = context.functions()->glGetString(GL_RENDERER);
+    QByteArray text = name ? QByteArray(reinterpret_cast<const char *>(name)) : QByteArray("");
+    context.doneCurrent();
+    return text;
 }
 
 SceneRenderer *SceneRenderer::qmlAttachedProperties(QObject *object)
