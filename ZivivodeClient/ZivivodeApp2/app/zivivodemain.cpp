@@ -65,8 +65,6 @@ void releaseWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The shared context Qt creates at start for the embedded browser answers, when there is one,
-// without creating another.
 // Once the event loop has returned, a further request to end (a second SIGTERM) must not cut the
 // clean-up short: quitting would also end its short local waits, such as the session-stop metric.
 void endQuitRequests(QuitSignalWatcher &watcher)
