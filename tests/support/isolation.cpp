@@ -13,6 +13,10 @@ namespace {
 
 __attribute__((constructor)) void runIsolated(int argc, char **argv, char ** /*environment*/)
 {
+    // Qt WebEngine adds force_s3tc_enable to the environment when a browser starts, while other
+    // threads may read the environment (libsecret's D-Bus lookup); adding a variable reallocates
+    // it under them. Set before any thread exists, the browser's write only replaces it.
+    setenv("force_s3tc_enable", "true", 0);
     if (std::getenv("ZIVIVODE_TEST_ROOT"))
         return;
     // What CTest sets for every test.

@@ -65,6 +65,24 @@ void releaseWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Adding a variable to the environment reallocates it under any thread reading it at that moment
+// (libsecret's and GLib's D-Bus lookups, OpenSSL), so every variable written once threads run gets
+// its place here first, and later writes only replace it. Qt WebEngine sets force_s3tc_enable when
+// the browser starts; the launcher writes QTWEBENGINE_CHROMIUM_FLAGS once its settings are read.
+// Returns the Qt Quick back end asked for in QT_QUICK_BACKEND; "opengl", which Qt 5 knows only as
+// its default, leaves the environment.
+QByteArray prepareEnvironment()
+{
+    if (!qEnvironmentVariableIsSet("force_s3tc_enable"))
+        qputenv("force_s3tc_enable", QByteArrayLiteral("true"));
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray());
+    const QByteArray backend = qgetenv("QT_QUICK_BACKEND");
+    if (backend == "opengl")
+        qunsetenv("QT_QUICK_BACKEND");
+    return backend;
+}
+
 // Once the event loop has returned, a further request to end (a second SIGTERM) must not cut the
 // clean-up short: quitting would also end its short local waits, such as the session-stop metric.
 void endQuitRequests(QuitSignalWatcher &watcher)
@@ -88,6 +106,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
 {
     // What is logged before the log files open is kept for them. A request to end (SIGTERM) is
     // caught from the start, before the crash marker exists, so that it ends the run normally.
+    const QByteArray requestedBackend = prepareEnvironment();
     qInstallMessageHandler(VantelSDK::startupMessageHandler);
     QuitSignalWatcher::installHandlers();
 
@@ -331,9 +350,6 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // a second, so the software scene graph, which redraws only what changed, draws instead. A back
     // end named in QT_QUICK_BACKEND ("opengl" keeps OpenGL), and the Steam overlay's OpenGL, are
     // left as they are.
-    const QByteArray requestedBackend = qgetenv("QT_QUICK_BACKEND");
-    if (requestedBackend == "opengl")
-        qunsetenv("QT_QUICK_BACKEND"); // Qt 5 knows OpenGL only as its default
     const QByteArray glRenderer = SceneRenderer::openGlRenderer();
     if (glRenderer.isNull()) {
         qCWarning(lcMain) << "No OpenGL context can be created; using the software scene graph";
