@@ -104,9 +104,9 @@ int runEventLoop()
 
 int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibrary::EntryPoint freeGui)
 {
+    const QByteArray requestedBackend = prepareEnvironment();
     // What is logged before the log files open is kept for them. A request to end (SIGTERM) is
     // caught from the start, before the crash marker exists, so that it ends the run normally.
-    const QByteArray requestedBackend = prepareEnvironment();
     qInstallMessageHandler(VantelSDK::startupMessageHandler);
     QuitSignalWatcher::installHandlers();
 

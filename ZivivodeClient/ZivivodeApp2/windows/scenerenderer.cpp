@@ -102,22 +102,24 @@ bool SceneRenderer::isSoftware(QSGRendererInterface::GraphicsApi api, const QByt
 
 QByteArray SceneRenderer::openGlRenderer()
 {
-    QOpenGLContext context;
-    if (const QOpenGLContext *shared = QOpenGLContext::globalShareContext()) {
-        if (!shared->isValid())
+    // The context Qt makes at start for sharing with the windows answers when there is one.
+    QOpenGLContext own;
+    QOpenGLContext *context = QOpenGLContext::globalShareContext();
+    if (!context) {
+        if (!own.create())
             return QByteArray();
-        context.setFormat(shared->format());
+        context = &own;
     }
-    if (!context.create())
+    if (!context->isValid())
         return QByteArray();
     QOffscreenSurface surface;
-    surface.setFormat(context.format());
+    surface.setFormat(context->format());
     surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface))
+    if (!surface.isValid() || !context->makeCurrent(&surface))
         return QByteArray();
-    const GLubyte *name = context.functions()->glGetString(GL_RENDERER);
+    const GLubyte *name = context->functions()->glGetString(GL_RENDERER);
     QByteArray text = name ? QByteArray(reinterpret_cast<const char *>(name)) : QByteArray("");
-    context.doneCurrent();
+    context->doneCurrent();
     return text;
 }
 

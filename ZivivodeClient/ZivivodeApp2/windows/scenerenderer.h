@@ -31,9 +31,9 @@ public:
     // GL_RENDERER text.
     static bool isSoftware(QSGRendererInterface::GraphicsApi api, const QByteArray &glRenderer);
 
-    // GL_RENDERER of the OpenGL a new window would get, read in a context of its own made current
-    // on an offscreen surface; null when no such context can be made (no GPU driver, a platform
-    // without OpenGL).
+    // GL_RENDERER of the OpenGL a new window would get, read in the application's shared context
+    // (or, without one, a context of its own) made current on an offscreen surface; null when no
+    // such context can be made current (no GPU driver, a platform without OpenGL).
     static QByteArray openGlRenderer();
 
     static SceneRenderer *qmlAttachedProperties(QObject *object);
