@@ -132,7 +132,8 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
 
     // Steam, only for a Steam auto-login start.
     bool steamInitialised = false;
-    if (ZivivodeUtils::hasSteamAutoLoginFlag(argc, argv)) {
+    const bool steamAutoLogin = ZivivodeUtils::hasSteamAutoLoginFlag(argc, argv);
+    if (steamAutoLogin) {
         steamInitialised = SteamAPI_Init();
         if (!steamInitialised)
             qCWarning(lcMain) << "SteamAPI_Init Error!";
@@ -145,10 +146,16 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         qputenv("QSG_ATLAS_HEIGHT", QByteArrayLiteral("512"));
     }
 
-    // The embedded browser, loaded once the first window has been drawn (BrowserLibrary), draws
-    // through an OpenGL context shared with the windows': Qt creates it with the application. Then
-    // the application (with widgets, for message boxes and the tray).
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Under OpenGL the embedded browser, loaded once the first window has been drawn
+    // (BrowserLibrary), draws through a context shared with the windows': Qt creates it with the
+    // application. Where the last start on this display found OpenGL rasterising on the processor,
+    // the software scene graph draws, and neither it nor the browser needs OpenGL. Then the
+    // application (with widgets, for message boxes and the tray).
+    const QByteArray rememberedRenderer =
+        requestedBackend.isEmpty() && !steamAutoLogin ? SceneRenderer::rememberedRenderer() : QByteArray();
+    const bool rememberedSoftware = SceneRenderer::isSoftware(QSGRendererInterface::OpenGL, rememberedRenderer);
+    if (!rememberedSoftware)
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QuitSignalWatcher quitSignals;
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, &QCoreApplication::quit);
@@ -349,9 +356,15 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // whole window there and each window's first frames compile their shaders for a few tenths of
     // a second, so the software scene graph, which redraws only what changed, draws instead. A back
     // end named in QT_QUICK_BACKEND ("opengl" keeps OpenGL), and the Steam overlay's OpenGL, are
-    // left as they are.
-    const QByteArray glRenderer = SceneRenderer::openGlRenderer();
-    if (glRenderer.isNull()) {
+    // left as they are. A rasteriser the last start found is read again once the first window is
+    // drawn, for the next start.
+    const QByteArray glRenderer = rememberedSoftware ? rememberedRenderer : SceneRenderer::openGlRenderer();
+    if (rememberedSoftware) {
+        qCInfo(lcMain).noquote() << QStringLiteral("OpenGL drew on the processor at the last start (%1); using the software scene graph")
+                                        .arg(QString::fromUtf8(glRenderer));
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        WindowController::instance()->afterFirstWindow(nullptr, [] { SceneRenderer::checkRendererAgain(); });
+    } else if (glRenderer.isNull()) {
         qCWarning(lcMain) << "No OpenGL context can be created; using the software scene graph";
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     } else if (!settings->isSteamAutoLogin()) {
@@ -363,6 +376,8 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
             QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
         }
     }
+    if (!rememberedSoftware)
+        SceneRenderer::rememberRenderer(glRenderer);
     ZivivodeUtils::configureSslDefaults();
 
     // Start metrics.

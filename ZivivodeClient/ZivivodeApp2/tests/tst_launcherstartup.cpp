@@ -369,31 +369,47 @@ void tst_LauncherStartup::runsWithoutOpenGl()
 }
 
 // The private X server's OpenGL is Mesa's rasteriser: the windows are drawn by the software scene
-// graph, unless OpenGL is asked for. Either way they are drawn whole.
+// graph, unless OpenGL is asked for. Either way they are drawn whole. The next start on this
+// display takes the rasteriser the first one found, without an OpenGL context, and reads the
+// renderer again once its first window is drawn.
 void tst_LauncherStartup::sceneGraphOnARasteriser_data()
 {
     QTest::addColumn<QString>("backend"); // QT_QUICK_BACKEND; empty: not set
-    QTest::addColumn<bool>("software");
-    QTest::newRow("chosen") << QString() << true;
-    QTest::newRow("OpenGL asked for") << QStringLiteral("opengl") << false;
+    QTest::addColumn<bool>("startedBefore");
+    QTest::addColumn<QString>("chosen"); // the log line's start; empty: OpenGL draws
+    QTest::newRow("chosen") << QString() << false << QStringLiteral("OpenGL draws on the processor (");
+    QTest::newRow("as at the last start") << QString() << true << QStringLiteral("OpenGL drew on the processor at the last start (");
+    QTest::newRow("OpenGL asked for") << QStringLiteral("opengl") << true << QString();
 }
 
 void tst_LauncherStartup::sceneGraphOnARasteriser()
 {
     QFETCH(QString, backend);
-    QFETCH(bool, software);
+    QFETCH(bool, startedBefore);
+    QFETCH(QString, chosen);
+    const bool software = !chosen.isEmpty();
     m_backend->expect("GET", DemoProject::zivivodeUpdatePath(),
                       FakeReply::json(R"({"build":{"build_number":0}})").delayed(4000));
     QProcessEnvironment environment = m_environment;
     environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/zivivode/opengl.ini"));
+    if (startedBefore) {
+        LauncherRun before(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, environment);
+        QVERIFY(before.start());
+        QVERIFY2(before.waitForOutput(QStringLiteral("First window drawn")), qPrintable(before.output()));
+        QVERIFY(before.terminate());
+    }
     if (!backend.isEmpty())
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
     LauncherRun run(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, environment);
     QVERIFY(run.start());
     QVERIFY2(run.waitForOutput(QStringLiteral("First window drawn")), qPrintable(run.output()));
-    const QRegularExpression chosen(
-        QStringLiteral("OpenGL draws on the processor \\((llvmpipe|softpipe)[^;]*; using the software scene graph"));
-    QVERIFY2(chosen.match(run.output()).hasMatch() == software, qPrintable(run.output()));
+    const QRegularExpression softwareChosen(QRegularExpression::escape(chosen)
+                                            + QStringLiteral("(llvmpipe|softpipe)[^;]*; using the software scene graph"));
+    QVERIFY2(software ? softwareChosen.match(run.output()).hasMatch() : !run.hasOutput(QStringLiteral("software scene graph")),
+             qPrintable(run.output()));
+    if (startedBefore && software)
+        QVERIFY2(run.waitForOutput(QStringLiteral("OpenGL renderer read again: \"llvmpipe")), qPrintable(run.output()));
     QVERIFY2(!run.hasOutput(QStringLiteral("Could not create scene graph context")), qPrintable(run.output()));
     // The title, the phase's title and the progress bar's frame are drawn. (The root window's
     // picture of a window that OpenGL draws through Mesa on this X server may keep the right part
@@ -406,7 +422,9 @@ void tst_LauncherStartup::sceneGraphOnARasteriser()
         return !software || (brightIn(picture, QRect(30, 70, 200, 20)) > 20 && brightIn(picture, QRect(30, 90, 460, 40)) > 400);
     };
     const bool whole = QTest::qWaitFor(drawn, ZivivodeTest::EventTimeout);
-    const QString name = QStringLiteral("update-window-%1.png").arg(software ? QStringLiteral("software") : QStringLiteral("opengl"));
+    const QString name = QStringLiteral("update-window-%1.png")
+                             .arg(!software ? QStringLiteral("opengl")
+                                            : startedBefore ? QStringLiteral("software-remembered") : QStringLiteral("software"));
     picture.save(QDir::current().absoluteFilePath(name));
     if (!qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR").isEmpty())
         picture.save(qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR") + QLatin1Char('/') + name);

@@ -29,6 +29,7 @@ private slots:
     void isSoftware_data();
     void isSoftware();
     void windowsAnswer();
+    void rendererKeptForTheNextStart();
 };
 
 void tst_SceneRenderer::isSoftware_data()
@@ -95,6 +96,33 @@ void tst_SceneRenderer::windowsAnswer()
     if (second.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL)
         QCOMPARE(log.linesContaining(QStringLiteral("llvmpipe")).size(), 2);
     delete late;
+}
+
+// What a start found is kept for the next start on the same display; read again on a thread, the
+// renderer the display has now replaces it, and a display without OpenGL forgets it.
+void tst_SceneRenderer::rendererKeptForTheNextStart()
+{
+    const QByteArray earlier("softpipe (an earlier driver)");
+    SceneRenderer::rememberRenderer(earlier);
+    QCOMPARE(SceneRenderer::rememberedRenderer(), earlier);
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display + ".0");
+    QVERIFY(SceneRenderer::rememberedRenderer().isNull());
+    qputenv("DISPLAY", display);
+    QCOMPARE(SceneRenderer::rememberedRenderer(), earlier);
+
+    QByteArray found;
+    bool checked = false;
+    SceneRenderer::checkRendererAgain([&](const QByteArray &name) {
+        found = name;
+        checked = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(checked, ZivivodeTest::EventTimeout);
+    QVERIFY2(found.contains("llvmpipe"), found.constData());
+    QCOMPARE(SceneRenderer::rememberedRenderer(), found);
+
+    SceneRenderer::rememberRenderer(QByteArray());
+    QVERIFY(SceneRenderer::rememberedRenderer().isNull());
 }
 
 int main(int argc, char **argv)

@@ -1,5 +1,9 @@
 #include "windows/scenerenderer.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -7,6 +11,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRunnable>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
 
 Q_LOGGING_CATEGORY(lcSceneRenderer, "SceneRenderer")
 
@@ -14,6 +21,44 @@ namespace {
 
 // OpenGL renderers (their GL_RENDERER text in lower case) that rasterise on the processor.
 const char *const SoftwareRasterisers[] = {"llvmpipe", "softpipe", "software rasterizer", "swrast"};
+
+// The variables that choose the platform, the display and its OpenGL driver.
+const char *const DisplayVariables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_XCB_GL_INTEGRATION",
+                                        "LIBGL_ALWAYS_SOFTWARE", "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE",
+                                        "__GLX_VENDOR_LIBRARY_NAME"};
+
+QString rendererMemoPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/zivivode/opengl.ini");
+}
+
+QString displayKey()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const char *name : DisplayVariables) {
+        hash.addData(name);
+        hash.addData("=", 1);
+        hash.addData(qgetenv(name));
+        hash.addData("\n", 1);
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// GL_RENDERER read in `context`, made current on an offscreen surface in the calling thread.
+QByteArray rendererOf(QOpenGLContext *context)
+{
+    if (!context->isValid())
+        return QByteArray();
+    QOffscreenSurface surface;
+    surface.setFormat(context->format());
+    surface.create();
+    if (!surface.isValid() || !context->makeCurrent(&surface))
+        return QByteArray();
+    const GLubyte *name = context->functions()->glGetString(GL_RENDERER);
+    QByteArray text = name ? QByteArray(reinterpret_cast<const char *>(name)) : QByteArray("");
+    context->doneCurrent();
+    return text;
+}
 
 bool isOpenGL(QSGRendererInterface::GraphicsApi api)
 {
@@ -103,24 +148,50 @@ bool SceneRenderer::isSoftware(QSGRendererInterface::GraphicsApi api, const QByt
 QByteArray SceneRenderer::openGlRenderer()
 {
     // The context Qt makes at start for sharing with the windows answers when there is one.
+    if (QOpenGLContext *shared = QOpenGLContext::globalShareContext())
+        return rendererOf(shared);
     QOpenGLContext own;
-    QOpenGLContext *context = QOpenGLContext::globalShareContext();
-    if (!context) {
-        if (!own.create())
-            return QByteArray();
-        context = &own;
+    return own.create() ? rendererOf(&own) : QByteArray();
+}
+
+QByteArray SceneRenderer::rememberedRenderer()
+{
+    const QSettings memo(rendererMemoPath(), QSettings::IniFormat);
+    if (memo.value(QStringLiteral("display")).toString() != displayKey())
+        return QByteArray();
+    return memo.value(QStringLiteral("renderer")).toString().toUtf8();
+}
+
+void SceneRenderer::rememberRenderer(const QByteArray &glRenderer)
+{
+    const bool keep = !glRenderer.isNull() && QGuiApplication::platformName() == QLatin1String("xcb");
+    if (keep ? rememberedRenderer() == glRenderer : !QFile::exists(rendererMemoPath()))
+        return;
+    QSettings memo(rendererMemoPath(), QSettings::IniFormat);
+    memo.clear();
+    if (keep) {
+        memo.setValue(QStringLiteral("display"), displayKey());
+        memo.setValue(QStringLiteral("renderer"), QString::fromUtf8(glRenderer));
     }
-    if (!context->isValid())
-        return QByteArray();
-    QOffscreenSurface surface;
-    surface.setFormat(context->format());
-    surface.create();
-    if (!surface.isValid() || !context->makeCurrent(&surface))
-        return QByteArray();
-    const GLubyte *name = context->functions()->glGetString(GL_RENDERER);
-    QByteArray text = name ? QByteArray(reinterpret_cast<const char *>(name)) : QByteArray("");
-    context->doneCurrent();
-    return text;
+    memo.sync();
+    if (memo.status() != QSettings::NoError)
+        qCWarning(lcSceneRenderer) << "The OpenGL renderer could not be kept in" << memo.fileName();
+}
+
+void SceneRenderer::checkRendererAgain(std::function<void(const QByteArray &)> found)
+{
+    QThread *thread = QThread::create([found = std::move(found)] {
+        QOpenGLContext own;
+        const QByteArray name = own.create() ? rendererOf(&own) : QByteArray();
+        qCInfo(lcSceneRenderer) << "OpenGL renderer read again:" << (name.isNull() ? QByteArray("none") : name);
+        rememberRenderer(name);
+        if (found)
+            QMetaObject::invokeMethod(qApp, [found, name] { found(name); }, Qt::QueuedConnection);
+    });
+    thread->setObjectName(QStringLiteral("OpenGL check"));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
+    thread->start(QThread::LowPriority);
 }
 
 SceneRenderer *SceneRenderer::qmlAttachedProperties(QObject *object)
