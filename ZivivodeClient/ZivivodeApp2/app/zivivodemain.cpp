@@ -356,14 +356,12 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // whole window there and each window's first frames compile their shaders for a few tenths of
     // a second, so the software scene graph, which redraws only what changed, draws instead. A back
     // end named in QT_QUICK_BACKEND ("opengl" keeps OpenGL), and the Steam overlay's OpenGL, are
-    // left as they are. A rasteriser the last start found is read again once the first window is
-    // drawn, for the next start.
+    // left as they are.
     const QByteArray glRenderer = rememberedSoftware ? rememberedRenderer : SceneRenderer::openGlRenderer();
     if (rememberedSoftware) {
         qCInfo(lcMain).noquote() << QStringLiteral("OpenGL drew on the processor at the last start (%1); using the software scene graph")
                                         .arg(QString::fromUtf8(glRenderer));
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        WindowController::instance()->afterFirstWindow(nullptr, [] { SceneRenderer::checkRendererAgain(); });
     } else if (glRenderer.isNull()) {
         qCWarning(lcMain) << "No OpenGL context can be created; using the software scene graph";
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);

@@ -370,8 +370,7 @@ void tst_LauncherStartup::runsWithoutOpenGl()
 
 // The private X server's OpenGL is Mesa's rasteriser: the windows are drawn by the software scene
 // graph, unless OpenGL is asked for. Either way they are drawn whole. The next start on this
-// display takes the rasteriser the first one found, without an OpenGL context, and reads the
-// renderer again once its first window is drawn.
+// display takes the rasteriser the first one found, without an OpenGL context.
 void tst_LauncherStartup::sceneGraphOnARasteriser_data()
 {
     QTest::addColumn<QString>("backend"); // QT_QUICK_BACKEND; empty: not set
@@ -408,8 +407,11 @@ void tst_LauncherStartup::sceneGraphOnARasteriser()
                                             + QStringLiteral("(llvmpipe|softpipe)[^;]*; using the software scene graph"));
     QVERIFY2(software ? softwareChosen.match(run.output()).hasMatch() : !run.hasOutput(QStringLiteral("software scene graph")),
              qPrintable(run.output()));
-    if (startedBefore && software)
-        QVERIFY2(run.waitForOutput(QStringLiteral("OpenGL renderer read again: \"llvmpipe")), qPrintable(run.output()));
+    // Mesa's driver is loaded with the first OpenGL context, which a start that takes the kept
+    // rasteriser does not make.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(run.pid()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QCOMPARE(maps.readAll().contains("_dri.so"), !(startedBefore && software));
     QVERIFY2(!run.hasOutput(QStringLiteral("Could not create scene graph context")), qPrintable(run.output()));
     // The title, the phase's title and the progress bar's frame are drawn. (The root window's
     // picture of a window that OpenGL draws through Mesa on this X server may keep the right part

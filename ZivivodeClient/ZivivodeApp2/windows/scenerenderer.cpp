@@ -1,6 +1,5 @@
 #include "windows/scenerenderer.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
@@ -13,7 +12,8 @@
 #include <QRunnable>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QThread>
+
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcSceneRenderer, "SceneRenderer")
 
@@ -25,7 +25,11 @@ const char *const SoftwareRasterisers[] = {"llvmpipe", "softpipe", "software ras
 // The variables that choose the platform, the display and its OpenGL driver.
 const char *const DisplayVariables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_XCB_GL_INTEGRATION",
                                         "LIBGL_ALWAYS_SOFTWARE", "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE",
-                                        "__GLX_VENDOR_LIBRARY_NAME"};
+                                        "__GLX_VENDOR_LIBRARY_NAME", "LIBGL_DRIVERS_PATH"};
+// Files that change with the graphics drivers: the loader's cache is rewritten whenever a library
+// is installed or removed (a user-space driver among them), and the GPU devices appear with a
+// kernel driver (and anew at each boot).
+const char *const DriverFiles[] = {"/etc/ld.so.cache", "/dev/dri"};
 
 QString rendererMemoPath()
 {
@@ -40,6 +44,12 @@ QString displayKey()
         hash.addData("=", 1);
         hash.addData(qgetenv(name));
         hash.addData("\n", 1);
+    }
+    for (const char *path : DriverFiles) {
+        struct stat status;
+        const qint64 changed = ::stat(path, &status) == 0 ? qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec : -1;
+        hash.addData(path);
+        hash.addData(QByteArray::number(changed));
     }
     return QString::fromLatin1(hash.result().toHex());
 }
@@ -176,22 +186,6 @@ void SceneRenderer::rememberRenderer(const QByteArray &glRenderer)
     memo.sync();
     if (memo.status() != QSettings::NoError)
         qCWarning(lcSceneRenderer) << "The OpenGL renderer could not be kept in" << memo.fileName();
-}
-
-void SceneRenderer::checkRendererAgain(std::function<void(const QByteArray &)> found)
-{
-    QThread *thread = QThread::create([found = std::move(found)] {
-        QOpenGLContext own;
-        const QByteArray name = own.create() ? rendererOf(&own) : QByteArray();
-        qCInfo(lcSceneRenderer) << "OpenGL renderer read again:" << (name.isNull() ? QByteArray("none") : name);
-        rememberRenderer(name);
-        if (found)
-            QMetaObject::invokeMethod(qApp, [found, name] { found(name); }, Qt::QueuedConnection);
-    });
-    thread->setObjectName(QStringLiteral("OpenGL check"));
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
-    thread->start(QThread::LowPriority);
 }
 
 SceneRenderer *SceneRenderer::qmlAttachedProperties(QObject *object)

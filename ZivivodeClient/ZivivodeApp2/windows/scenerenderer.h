@@ -9,8 +9,6 @@
 #include <QSGRendererInterface>
 #include <qqml.h>
 
-#include <functional>
-
 class QQuickWindow;
 
 // Tells the documents whether Qt Quick draws a window on the processor: with its software back
@@ -38,18 +36,15 @@ public:
     // such context can be made current (no GPU driver, a platform without OpenGL).
     static QByteArray openGlRenderer();
 
-    // The renderer a start found is kept for the next start on the same display (the X server or
-    // compositor and the variables that choose its OpenGL driver), in the user's cache folder.
-    // A start that finds a rasteriser kept there needs no OpenGL context at all: no shared context,
-    // no driver loaded, the software scene graph at once. Only the X11 platform keeps it, where a
-    // context can be checked on a thread of its own.
+    // The renderer a start found is kept for the next start on the same display, in the user's
+    // cache folder. A display is the X server or compositor, the variables that choose its OpenGL
+    // driver and the state of the installed drivers (the loader's cache, the GPU devices), so a
+    // driver installed or removed, or the next boot, finds nothing kept. A start that finds a
+    // rasteriser kept needs no OpenGL context: no shared context, no driver loaded, the software
+    // scene graph at once. Only the X11 platform keeps it.
     static QByteArray rememberedRenderer();
     // Keeps `glRenderer`; null forgets what was kept.
     static void rememberRenderer(const QByteArray &glRenderer);
-    // Reads the renderer again on a thread of its own, with a context of its own, and keeps what it
-    // finds, so that a changed driver counts from the next start. `found`, if given, gets the name
-    // on the GUI thread. The application waits for the thread when it quits.
-    static void checkRendererAgain(std::function<void(const QByteArray &)> found = nullptr);
 
     static SceneRenderer *qmlAttachedProperties(QObject *object);
 
