@@ -357,25 +357,26 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // a second, so the software scene graph, which redraws only what changed, draws instead. A back
     // end named in QT_QUICK_BACKEND ("opengl" keeps OpenGL), and the Steam overlay's OpenGL, are
     // left as they are.
-    const QByteArray glRenderer = rememberedSoftware ? rememberedRenderer : SceneRenderer::openGlRenderer();
     if (rememberedSoftware) {
         qCInfo(lcMain).noquote() << QStringLiteral("OpenGL drew on the processor at the last start (%1); using the software scene graph")
-                                        .arg(QString::fromUtf8(glRenderer));
+                                        .arg(QString::fromUtf8(rememberedRenderer));
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    } else if (glRenderer.isNull()) {
-        qCWarning(lcMain) << "No OpenGL context can be created; using the software scene graph";
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    } else if (!settings->isSteamAutoLogin()) {
-        if (requestedBackend.isEmpty() && SceneRenderer::isSoftware(QSGRendererInterface::OpenGL, glRenderer)) {
-            qCInfo(lcMain).noquote() << QStringLiteral("OpenGL draws on the processor (%1); using the software scene graph")
-                                            .arg(QString::fromUtf8(glRenderer));
+    } else {
+        const QByteArray glRenderer = SceneRenderer::openGlRenderer();
+        SceneRenderer::rememberRenderer(glRenderer);
+        if (glRenderer.isNull()) {
+            qCWarning(lcMain) << "No OpenGL context can be created; using the software scene graph";
             QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        } else {
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
+        } else if (!settings->isSteamAutoLogin()) {
+            if (requestedBackend.isEmpty() && SceneRenderer::isSoftware(QSGRendererInterface::OpenGL, glRenderer)) {
+                qCInfo(lcMain).noquote() << QStringLiteral("OpenGL draws on the processor (%1); using the software scene graph")
+                                                .arg(QString::fromUtf8(glRenderer));
+                QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+            } else {
+                QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
+            }
         }
     }
-    if (!rememberedSoftware)
-        SceneRenderer::rememberRenderer(glRenderer);
     ZivivodeUtils::configureSslDefaults();
 
     // Start metrics.
