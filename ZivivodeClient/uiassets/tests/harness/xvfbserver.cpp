@@ -10,11 +10,23 @@
 
 XvfbServer::~XvfbServer()
 {
-    if (m_pid > 0) {
+    if (m_pid <= 0)
+        return;
+    // Xvfb ends on SIGTERM, but one that arrives just before it goes to sleep is seen only at its
+    // next event, and no client is left to send one: the signal is sent again every 100 ms until
+    // the server has ended (a signal while it sleeps wakes it), SIGKILL after 10 s.
+    int status = 0;
+    for (int round = 0; round < 100; ++round) {
         ::kill(m_pid, SIGTERM);
-        int status = 0;
-        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        for (int i = 0; i < 10; ++i) {
+            const pid_t ended = ::waitpid(m_pid, &status, WNOHANG);
+            if (ended == m_pid || (ended < 0 && errno != EINTR))
+                return;
+            ::usleep(10000);
         }
+    }
+    ::kill(m_pid, SIGKILL);
+    while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
     }
 }
 
