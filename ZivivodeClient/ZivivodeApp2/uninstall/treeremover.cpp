@@ -1,19 +1,13 @@
 #include "uninstall/treeremover.h"
 
 #include "os/mountinfo.h"
+#include "os/ownfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace TreeRemover {
 
@@ -39,40 +33,6 @@ QString resolvedParents(const QString &path)
 bool isSameOrAncestor(const QString &path, const QString &folder)
 {
     return folder == path || path == QLatin1String("/") || folder.startsWith(path + QLatin1Char('/'));
-}
-
-// Empties the folder open at `dirFd` (closed here) without following links.
-bool emptyFolder(int dirFd)
-{
-    DIR *dir = ::fdopendir(dirFd);
-    if (!dir) {
-        ::close(dirFd);
-        return false;
-    }
-    bool ok = true;
-    while (dirent *entry = ::readdir(dir)) {
-        const char *name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
-        bool isDir = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            isDir = ::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-        }
-        if (isDir) {
-            const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child < 0 || !emptyFolder(child)) {
-                ok = false;
-                continue;
-            }
-            if (::unlinkat(::dirfd(dir), name, AT_REMOVEDIR) != 0)
-                ok = false;
-        } else if (::unlinkat(::dirfd(dir), name, 0) != 0 && errno != ENOENT) {
-            ok = false;
-        }
-    }
-    ::closedir(dir);
-    return ok;
 }
 
 } // namespace
@@ -122,17 +82,7 @@ QString refusalReason(const QString &path)
 
 bool removeTree(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(QDir::cleanPath(path));
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT;
-    if (!S_ISDIR(st.st_mode))
-        return ::unlink(name.constData()) == 0;
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool emptied = emptyFolder(fd);
-    return ::rmdir(name.constData()) == 0 && emptied;
+    return VantelSDK::OwnFolder::removeTree(path);
 }
 
 } // namespace TreeRemover

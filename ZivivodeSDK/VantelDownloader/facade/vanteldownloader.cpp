@@ -6,6 +6,7 @@
 #include "logging/errorlogger.h"
 #include "logging/redaction.h"
 #include "network/ihttpapirequester.h"
+#include "os/ownfolder.h"
 #include "os/vutils.h"
 #include "settings/settings.h"
 #include "transactor/transactor.h"
@@ -129,7 +130,7 @@ void VantelDownloader::start(bool repair, bool noRedistr)
     }
     m_lastHttpStatus = 0;
     _initTransactor();
-    _getTesselUpdateFile(repair, noRedistr);
+    _whenGameFolderIsBack([this, repair, noRedistr] { _getTesselUpdateFile(repair, noRedistr); });
 }
 
 void VantelDownloader::start(QString path)
@@ -143,21 +144,61 @@ void VantelDownloader::start(QString path)
         stop();
     m_lastHttpStatus = 0;
     _initTransactor();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString text = tr("Can't open server answer file %1").arg(path);
-        qCCritical(lcDownloader).noquote() << text;
-        emit error(text, QStringLiteral("serverAnswerRead"), false);
+    _whenGameFolderIsBack([this, path] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            const QString text = tr("Can't open server answer file %1").arg(path);
+            qCCritical(lcDownloader).noquote() << text;
+            emit error(text, QStringLiteral("serverAnswerRead"), false);
+            return;
+        }
+        const QByteArray prepared = _replaceServerAnswerRegValue(file.readAll());
+        m_answer = prepared;
+        _saveAnswer(prepared);
+        qCDebug(lcDownloader).noquote() << "offline answer XML: " << QString::fromUtf8(prepared);
+        qCDebug(lcDownloader) << "------------------------------------------";
+        if (!_judgeWork(AnswerVerdict::of(prepared, m_gamePath), _readDataVersion(m_gamePath).isEmpty()))
+            return;
+        _queueAnswer(prepared, true);
+    });
+}
+
+void VantelDownloader::_whenGameFolderIsBack(const std::function<void()> &next)
+{
+    if (!GameFolderBackup::hasJournal(m_gamePath)) {
+        next();
         return;
     }
-    const QByteArray prepared = _replaceServerAnswerRegValue(file.readAll());
-    m_answer = prepared;
-    _saveAnswer(prepared);
-    qCDebug(lcDownloader).noquote() << "offline answer XML: " << QString::fromUtf8(prepared);
-    qCDebug(lcDownloader) << "------------------------------------------";
-    if (!_judgeWork(AnswerVerdict::of(prepared, m_gamePath), _readDataVersion(m_gamePath).isEmpty()))
-        return;
-    _queueAnswer(prepared, true);
+    // An update of the folder did not end: its files go back, on the engine thread, before the
+    // version file is read or anything else runs.
+    qCInfo(lcDownloader) << "An update of" << m_gamePath << "did not end: its files are put back first";
+    Transactor *transactor = m_transactor;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(transactor, &Transactor::interruptedUpdateRecovered, this,
+                          [this, transactor, next, connection](const QStringList &failures) {
+                              disconnect(*connection);
+                              if (transactor != m_transactor)
+                                  return; // stopped meanwhile
+                              if (failures.isEmpty()) {
+                                  next();
+                                  return;
+                              }
+                              emit gameFilesNotRestored(failures);
+                              if (m_repair || m_fullVersion) {
+                                  // Every file of the game comes again; what could not go back is
+                                  // forgotten once it has.
+                                  QMetaObject::invokeMethod(transactor, "setBringsWholeGame", Qt::QueuedConnection,
+                                                            Q_ARG(bool, true));
+                                  next();
+                                  return;
+                              }
+                              const QString text =
+                                  tr("The files of an update of the game that did not end could not be put back.");
+                              qCCritical(lcDownloader).noquote() << text << failures;
+                              stop();
+                              emit error(text, QStringLiteral("GameFolderRestore"), false);
+                          });
+    QMetaObject::invokeMethod(transactor, "recoverInterruptedUpdate", Qt::QueuedConnection);
 }
 
 bool VantelDownloader::_createPaths()
@@ -168,7 +209,8 @@ bool VantelDownloader::_createPaths()
                    false);
         return false;
     }
-    if (!QDir().mkpath(m_gameTempPath)) {
+    // The update folder is the launcher's own: a link in its place is not followed.
+    if (!VantelSDK::OwnFolder::make(m_gameTempPath)) {
         qCCritical(lcDownloader) << "Could not to create folder for temp files" << m_gameTempPath;
         emit error(tr("Could not to create folder for temp files"),
                    QStringLiteral("VantelDownloaderCreatePath"), false);
@@ -185,6 +227,7 @@ void VantelDownloader::_initTransactor()
     // Set before the move, so that no queued work can reach it first.
     transactor->setGamePath(m_gamePath);
     transactor->setGameTempPath(m_gameTempPath);
+    transactor->setRepair(m_repair);
     transactor->moveToThread(thread);
 
     connect(transactor, &Transactor::success, this, &VantelDownloader::onSuccess);
@@ -203,6 +246,7 @@ void VantelDownloader::_initTransactor()
     connect(transactor, &Transactor::installActionsFinished, this, &VantelDownloader::installActionsFinished);
     connect(transactor, &Transactor::installActionsFailed, this, &VantelDownloader::installActionsFailed);
     connect(transactor, &Transactor::installStepRefused, this, &VantelDownloader::installStepRefused);
+    connect(transactor, &Transactor::gameFilesNotRestored, this, &VantelDownloader::gameFilesNotRestored);
     connect(transactor, &Transactor::currentIncomingTraficChanged, this,
             &VantelDownloader::currentIncomingTraficChanged);
     connect(transactor, &Transactor::torrentStats, this, &VantelDownloader::torrentTrafficsChanged);

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 #include <QSharedPointer>
 #include <QString>
 
@@ -90,6 +92,9 @@ signals:
     // Before the error of an install step that refused its program: the game's files must be
     // restored (a repair) before it can run; trying again as it is cannot help.
     void installStepRefused();
+    // Before the error of a start whose game folder could not be put back as it was, after a
+    // failed or stopped update or one that did not end (absolute paths of what is not back).
+    void gameFilesNotRestored(QStringList files);
     void currentIncomingTraficChanged(qint64 traffic);
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdate, qint64 downloadSize);
@@ -103,6 +108,10 @@ private slots:
 private:
     bool _createPaths();
     void _initTransactor();
+    // Runs `next` once the game folder is back from an update of it that did not end (at once when
+    // there is none). When files could not be put back, only a start that brings the whole game
+    // goes on; any other fails.
+    void _whenGameFolderIsBack(const std::function<void()> &next);
     QString _getDataVersion(const QString &path);
     static QString _readDataVersion(const QString &folder);
     void _getTesselUpdateFile(bool repair, bool noRedistr);

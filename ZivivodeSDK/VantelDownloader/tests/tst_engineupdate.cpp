@@ -1048,7 +1048,7 @@ private slots:
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
         // Nothing of what was kept for the way back is left.
-        QVERIFY(!QFileInfo::exists(m_temp + QStringLiteral("/.kept")));
+        QVERIFY(!QFileInfo::exists(m_game + QStringLiteral("/.kept")));
     }
 
     // An installer of the game that changed after it was installed is refused by every update;

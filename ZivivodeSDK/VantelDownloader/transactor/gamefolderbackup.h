@@ -10,42 +10,88 @@
 
 namespace Vantel {
 
-// What the patches of one transaction change in the game folder, kept until the transaction ends,
-// so that a failed or stopped one leaves the game as it was: the files a patch replaces or deletes
-// (and the version file) are kept as hard links in a folder of their own (copies where the two
-// folders lie on different file systems), the files and folders it adds are noted. restore() puts
-// the game folder back; drop() forgets what was kept once the transaction has succeeded.
+// What the patches of one transaction change in the game folder, kept until the transaction ends
+// so that a failed, stopped or interrupted one leaves the game as it was. It is kept on the game
+// folder's own file system, in its folder ".kept":
+//
+//   .kept/files/<path>    the files a patch replaces or deletes (and the version file), as hard
+//                         links, or as copies where no link can be made (a folder mounted from
+//                         another file system)
+//   .kept/journal.json    what was kept and what the patches add, written atomically and flushed
+//                         to the disk before a patch changes the first game file:
+//
+//   {"entries": [{"path": "<relative>", "kind": "kept" | "added", "installed": <bool>}, ...],
+//    "made_folders": ["<relative>", ...]}
+//
+// restore() puts the game folder back: a kept file goes back by a rename, or by a copy where no
+// rename can reach its place; what the patches added is removed, and the folders they made when
+// empty. A kept copy is removed only once the file is back, and an entry leaves the journal only
+// then, so a restore that fails in part (or is interrupted) can be run again: recover() does it for
+// the journal of a transaction that did not end. A kept file that is no longer in ".kept" was put
+// back already: it leaves it only by that rename. drop() forgets everything once the transaction
+// has succeeded.
+//
+// ".kept" is the launcher's own folder: it is made, filled and removed without following a link,
+// and a link found in its place or below it is removed as a link. Game files are put back only
+// through real folders of the game folder.
 //
 // The first keep of a path wins: a later patch of the same transaction never replaces what the
-// game held before the transaction. Not thread-safe: the engine thread alone uses it, never while
-// a patch runs.
+// game held before the transaction. One object at a time works on a game folder in this process: the
+// first keep claims the folder until restore() or drop() has ended or the object is destroyed, and
+// recover() waits for that. Otherwise not thread-safe: one thread uses an object, never while a
+// patch runs.
 class VANTELDOWNLOADER_EXPORT GameFolderBackup
 {
 public:
+    static constexpr const char *FolderName = ".kept";
+    static constexpr const char *JournalName = "journal.json";
+
     // Maps a path of the game folder to itself when it may be kept (inside the folder, not through
     // a link), or to an empty string.
     using Confine = std::function<QString(const QString &path)>;
     // Whether a file is one the launcher installed, unchanged since.
     using IsInstalled = std::function<bool(const QString &path)>;
 
-    GameFolderBackup(const QString &gameFolder, const QString &backupFolder);
+    struct Outcome
+    {
+        bool journalFound = false; // recover(): there was something to put back
+        int putBack = 0; // kept files back in their place
+        int removed = 0; // added files removed
+        QStringList restoredInstalled; // absolute; files put back that the launcher had installed
+        QStringList added; // absolute; the files the patches had added (removed now)
+        QStringList failures; // absolute; files that could not be put back or removed
+
+        bool isComplete() const { return failures.isEmpty(); }
+    };
+
+    explicit GameFolderBackup(const QString &gameFolder);
+    ~GameFolderBackup();
+    GameFolderBackup(const GameFolderBackup &) = delete;
+    GameFolderBackup &operator=(const GameFolderBackup &) = delete;
 
     bool isEmpty() const { return m_entries.isEmpty(); }
-    // The files noted as added, absolute.
-    QStringList addedFiles() const;
 
     // Keeps what the rules of the patch folder `patchFolder` ("patchRules.json") name below
-    // `folderToPatch`, and the version file. False, with `error` set, when a file could not be kept
-    // or the rules cannot be read (then the patch must not run).
+    // `folderToPatch` (also the ".temp" file a "patch" rule rebuilds beside its file), and the
+    // version file. False, with `error` set, when something could not be kept or noted, or the
+    // rules cannot be read: then the patch must not run.
     bool keepForPatch(const QString &folderToPatch, const QString &patchFolder, const Confine &confine,
                       const IsInstalled &isInstalled, QString *error);
 
-    // Puts the game folder back as it was before the first keep and forgets what was kept. Returns
-    // the files put back that the launcher had installed; `failures` gets the paths that could not
-    // be put back.
-    QStringList restore(QStringList *failures);
+    // Puts the game folder back as it was before the first keep. What could not be put back stays
+    // kept and in the journal; everything else is forgotten.
+    Outcome restore();
     // Forgets what was kept (the transaction succeeded).
     void drop();
+
+    // The backup folder of a game folder, and whether it holds the journal of a transaction that
+    // did not end (a link there counts: recover() removes it).
+    static QString folderOf(const QString &gameFolder);
+    static bool hasJournal(const QString &gameFolder);
+    // Puts the game folder back from the journal a transaction left (see restore()). Waits while
+    // another object of this process works on the folder. Without a journal, removes what an
+    // unfinished keep may have left in ".kept".
+    static Outcome recover(const QString &gameFolder);
 
 private:
     enum class Kind { Kept, Added };
@@ -55,13 +101,19 @@ private:
         bool installed; // the launcher's own file when it was kept
     };
 
-    bool keep(const QString &relative, const QString &path, const IsInstalled &isInstalled, QString *error);
+    bool keep(const QString &relative, const IsInstalled &isInstalled, QString *error);
     void noteAdded(const QString &relative);
+    bool writeJournal(QString *error);
+    bool readJournal();
+    Outcome putBack();
+    void claim();
+    void release();
 
     QString m_gameFolder;
     QString m_backupFolder;
     QMap<QString, Entry> m_entries; // path relative to the game folder -> what to do with it
     QStringList m_madeFolders; // relative, folders the patches may create
+    bool m_claimed = false;
 };
 
 } // namespace Vantel

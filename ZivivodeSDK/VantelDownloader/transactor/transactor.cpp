@@ -9,6 +9,7 @@
 #include "actions/versionaction.h"
 #include "core/vapplication.h"
 #include "download/downloadspool.h"
+#include "os/ownfolder.h"
 #include "extractors/extractormanager.h"
 #include "settings/settings.h"
 #include "torrent/torrentconfigmanager.h"
@@ -49,8 +50,8 @@ QString baseFolder()
 QString engineTempFolder()
 {
     const QString folder = baseFolder() + QStringLiteral("tmp/");
-    if (!QFileInfo::exists(folder))
-        QDir().mkpath(folder);
+    if (!QFileInfo(folder).isDir() || QFileInfo(QDir::cleanPath(folder)).isSymLink())
+        VantelSDK::OwnFolder::make(folder);
     return folder;
 }
 
@@ -125,7 +126,7 @@ Transactor::~Transactor()
     m_torrents.reset();
     delete m_extractorManager; // stops and joins the idle thread
     m_extractorManager = nullptr;
-    QDir(VantelSDK::VApplication::instance().settingsManager()->tempPath()).removeRecursively();
+    VantelSDK::OwnFolder::removeTree(VantelSDK::VApplication::instance().settingsManager()->tempPath());
     for (Action *action : m_queue)
         action->deleteLater();
     m_queue.clear();
@@ -351,6 +352,8 @@ void Transactor::_conclude()
     if (!m_error) {
         if (m_backup)
             m_backup->drop();
+        else if (m_bringsWholeGame && !m_gamePath.isEmpty())
+            GameFolderBackup(m_gamePath).drop();
         _flushIncomingTraffic();
         emit success();
     }
@@ -394,8 +397,10 @@ void Transactor::_onActionError(QString desc, QString errorType)
     m_error = true;
     // The game is back as it was before the error is told: a caller may start the next
     // transaction on the game folder at once.
-    _restoreGameFiles();
+    const QStringList failures = _restoreGameFiles();
     _flushIncomingTraffic();
+    if (!failures.isEmpty())
+        emit gameFilesNotRestored(failures);
     emit error(desc, errorType);
 }
 
@@ -719,20 +724,18 @@ bool Transactor::keepGameFilesFor(const QString &folderToPatch, const QString &p
 {
     if (m_gamePath.isEmpty())
         return true;
-    if (!m_backup) {
-        const QString base = m_gameTempPath.isEmpty() ? engineTempFolder() : m_gameTempPath;
-        m_backup = std::make_unique<GameFolderBackup>(m_gamePath, QDir(base).filePath(QStringLiteral(".kept")));
-    }
+    if (!m_backup)
+        m_backup = std::make_unique<GameFolderBackup>(m_gamePath);
     return m_backup->keepForPatch(
         folderToPatch, patchFolder, [this](const QString &path) { return confinedFileName(path); },
         [this](const QString &path) { return installedFileVerdict(path) == InstallRecord::Verdict::Unchanged; },
         error);
 }
 
-void Transactor::_restoreGameFiles()
+QStringList Transactor::_restoreGameFiles()
 {
     if (!m_backup || m_backup->isEmpty())
-        return;
+        return {};
     // No patch may still write while the files go back.
     const auto actions = findChildren<Action *>(QString(), Qt::FindDirectChildrenOnly);
     for (Action *action : actions) {
@@ -741,17 +744,45 @@ void Transactor::_restoreGameFiles()
         else if (auto *verify = qobject_cast<VerifyAction *>(action))
             verify->cancelWork();
     }
-    QStringList failures;
-    const QStringList added = m_backup->addedFiles();
-    const QStringList restored = m_backup->restore(&failures);
-    for (const QString &path : qAsConst(failures))
-        qCCritical(lcTransactor).noquote() << "Could not put back" << path;
+    const GameFolderBackup::Outcome outcome = m_backup->restore();
     // The files the patches added are gone again; the launcher's own files are its own again, as
     // they were.
-    forgetChangedFiles(added);
-    if (!restored.isEmpty())
-        _installRecord().add(restored);
+    forgetChangedFiles(outcome.added);
+    if (!outcome.restoredInstalled.isEmpty())
+        _installRecord().add(outcome.restoredInstalled);
+    return outcome.failures;
 }
+
+GameFolderBackup::Outcome Transactor::recoverGameFolder(const QString &gameFolder)
+{
+    GameFolderBackup::Outcome outcome = GameFolderBackup::recover(gameFolder);
+    if (!outcome.journalFound)
+        return outcome;
+    InstallRecord record;
+    record.setFolders({{QStringLiteral("game"), gameFolder}});
+    record.forgetChanged(outcome.added);
+    record.add(outcome.restoredInstalled);
+    if (record.hasUnsavedChanges() && !record.save())
+        qCWarning(lcTransactor) << "The install record could not be saved after putting back" << gameFolder;
+    return outcome;
+}
+
+void Transactor::recoverInterruptedUpdate()
+{
+    if (m_stopping)
+        return;
+    QStringList failures;
+    if (!m_gamePath.isEmpty() && GameFolderBackup::hasJournal(m_gamePath)) {
+        failures = recoverGameFolder(m_gamePath).failures;
+        // What the record held of the folder may have changed on the disk.
+        m_recordReady = false;
+    }
+    emit interruptedUpdateRecovered(failures);
+}
+
+void Transactor::setBringsWholeGame(bool whole) { m_bringsWholeGame = whole; }
+void Transactor::setRepair(bool repair) { m_repair = repair; }
+bool Transactor::isRepair() const { return m_repair; }
 
 // ---- downloads kept for a later transaction ----
 
@@ -862,6 +893,8 @@ QString Transactor::confinedFileName(const QString &path, QString *reason) const
     const QString program = QDir::cleanPath(QCoreApplication::applicationDirPath());
     if (!program.isEmpty() && (cleaned == program || QFileInfo(cleaned).path() == program))
         return refuse(QStringLiteral("The path %1 is in the program folder").arg(path));
+    if (!m_gamePath.isEmpty() && isInside(cleaned, GameFolderBackup::folderOf(m_gamePath)))
+        return refuse(QStringLiteral("The path %1 is the launcher's backup of the game").arg(path));
     const QStringList roots = _roots();
     for (const QString &root : roots) {
         if (!isInside(cleaned, root))

@@ -44,7 +44,8 @@ class TorrentSession;
 // the game temp folder or the engine's temporary folder (confinedFileName).
 //
 // A transaction leaves the game as it found it or at the build it brings: what its patches change
-// in the game folder is kept (GameFolderBackup) and put back when it fails or is stopped. The
+// in the game folder is kept on disk (GameFolderBackup) and put back when it fails or is stopped,
+// or by the next start when the process ended before (recoverInterruptedUpdate()). The
 // install steps each build asks for, and which of them completed, are kept in the game folder
 // (InstallSteps); a document with no install steps of its own (a repair, a full download without
 // redistributables) gets those of its build that have not run, just before its version step.
@@ -125,6 +126,14 @@ public:
     void forgetChangedFiles(const QStringList &paths);
     InstallRecord::Verdict installedFileVerdict(const QString &path);
 
+    // A repair brings every file again: nothing is taken from earlier downloads.
+    void setRepair(bool repair);
+    bool isRepair() const;
+
+    // Puts back the game folder `gameFolder` from the journal of an update that did not end (see
+    // GameFolderBackup::recover), and tells the folder's install record what went back. Any thread.
+    static GameFolderBackup::Outcome recoverGameFolder(const QString &gameFolder);
+
     // The build the document brings the game to (its version step), -1 without one.
     int targetBuild() const { return m_targetBuild; }
     // An install step of the game folder ran `program` with `arguments` to success; `digest` is
@@ -166,6 +175,12 @@ public slots:
     void resume();
     void parseActions(QByteArray actionsXml);
     void p2pChange();
+    // Puts the game folder back when an update of it did not end, before anything else of the
+    // transaction; interruptedUpdateRecovered() tells the files that could not be put back.
+    void recoverInterruptedUpdate();
+    // The document brings every file of the game: at its success, what an earlier update could not
+    // put back is forgotten.
+    void setBringsWholeGame(bool whole);
     // Ends the transaction for good: every step is stopped (transfers aborted with their partial
     // files kept, an extraction cancelled), nothing more is reported, and the Transactor deletes
     // itself on its own thread once no step's run() is on the stack.
@@ -190,6 +205,10 @@ signals:
     void startInstallAction();
     // Emitted before the error of an install step that refused its program.
     void installStepRefused();
+    // Emitted before the error of a transaction whose changes to the game folder could not all be
+    // put back: the game holds neither its old build nor the new one (absolute paths).
+    void gameFilesNotRestored(QStringList files);
+    void interruptedUpdateRecovered(QStringList failures);
     void currentIncomingTraficChanged(qint64 traffic);
     // After every statistics pass: the BitTorrent steps check their torrents on it.
     void torrentStatsUpdated();
@@ -218,8 +237,8 @@ private:
     // of its build that have not run.
     void _planInstallSteps(std::vector<Action *> &list);
     // Waits until no patch or verification works on the game folder, then puts back what the
-    // transaction's patches changed.
-    void _restoreGameFiles();
+    // transaction's patches changed; the files that could not be put back.
+    QStringList _restoreGameFiles();
 
     std::deque<Action *> m_queue;
     int m_runningAsync = 0;
@@ -232,6 +251,8 @@ private:
     bool m_documentLoaded = false;
     bool m_stopping = false;
     bool m_started = false;
+    bool m_repair = false;
+    bool m_bringsWholeGame = false;
     int m_runDepth = 0;
 
     std::atomic<qint64> m_progressDone{0};

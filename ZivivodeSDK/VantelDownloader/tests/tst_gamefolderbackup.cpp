@@ -1,0 +1,305 @@
+#include "enginetestutils.h"
+#include "testutils.h"
+#include "transactor/gamefolderbackup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Vantel::GameFolderBackup;
+
+namespace {
+
+QJsonObject rule(const char *name, const QString &path)
+{
+    return QJsonObject{{QStringLiteral("rule"), QLatin1String(name)}, {QStringLiteral("relative_path"), path}};
+}
+
+bool isLink(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+} // namespace
+
+// The backup of what a patch changes in a game folder, and the way back: after a failure, after a
+// kill (the journal on disk), across file systems, with links planted in the launcher's own folder.
+class TestGameFolderBackup : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir *m_root = nullptr;
+    QString m_game;
+    QString m_patch;
+    QString m_outside;
+    QMap<QString, QByteArray> m_before;
+
+    // The game as a patch finds it: a file it rebuilds, one it deletes, one it leaves alone, the
+    // player's own ".temp" beside a file it does not touch, and the version file.
+    void makeGame()
+    {
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/data/world.pak"), "world 60"));
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/data/music.pak"), "music"));
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/data/music.pak.temp"), "the player's"));
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/old.txt"), "old"));
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=60"));
+        QVERIFY(ZivivodeTest::writeFile(m_outside + QStringLiteral("/keep.me"), "outside"));
+        const QJsonArray rules{rule("patch", QStringLiteral("data/world.pak")),
+                               rule("copy", QStringLiteral("redist/voice/setup.sh")),
+                               rule("delete", QStringLiteral("old.txt"))};
+        QVERIFY(ZivivodeTest::writeFile(m_patch + QStringLiteral("/patchRules.json"), QJsonDocument(rules).toJson()));
+        m_before = EngineTest::treeOf(m_game);
+    }
+
+    bool keep(GameFolderBackup &backup, QString *error)
+    {
+        return backup.keepForPatch(
+            m_game, m_patch, [](const QString &path) { return path; },
+            [this](const QString &path) { return path.endsWith(QLatin1String("world.pak")); }, error);
+    }
+
+    // What the patch of makeGame() does, up to `steps` of its changes.
+    void patch(int steps = 5)
+    {
+        const QString world = m_game + QStringLiteral("/data/world.pak");
+        if (steps > 0)
+            QVERIFY(ZivivodeTest::writeFile(world + QStringLiteral(".temp"), "world 61"));
+        if (steps > 1)
+            QCOMPARE(::rename(QFile::encodeName(world + QStringLiteral(".temp")).constData(),
+                              QFile::encodeName(world).constData()),
+                     0);
+        if (steps > 2)
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/redist/voice/setup.sh"), "voice"));
+        if (steps > 3)
+            QVERIFY(QFile::remove(m_game + QStringLiteral("/old.txt")));
+        if (steps > 4)
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=61"));
+    }
+
+    void checkAsBefore()
+    {
+        QCOMPARE(EngineTest::treeOf(m_game), m_before);
+        QVERIFY(!QFileInfo::exists(m_game + QStringLiteral("/redist")));
+        QVERIFY(!QFileInfo::exists(GameFolderBackup::folderOf(m_game)) && !isLink(GameFolderBackup::folderOf(m_game)));
+        QCOMPARE(EngineTest::treeOf(m_outside), (QMap<QString, QByteArray>{{QStringLiteral("keep.me"), "outside"}}));
+    }
+
+private slots:
+    void init()
+    {
+        m_root = new QTemporaryDir;
+        m_game = m_root->filePath(QStringLiteral("game"));
+        m_patch = m_root->filePath(QStringLiteral("update/patch"));
+        m_outside = m_root->filePath(QStringLiteral("outside"));
+        makeGame();
+    }
+
+    void cleanup()
+    {
+        delete m_root;
+        m_root = nullptr;
+    }
+
+    // Whatever the patch got done, restore() and, after a kill, recover() from the journal put the
+    // game back as it was; a player's ".temp" file stays, the one the patch made goes.
+    void putBack_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("killed");
+        for (int steps = 0; steps <= 5; ++steps) {
+            QTest::addRow("%d changes, restored", steps) << steps << false;
+            QTest::addRow("%d changes, killed and recovered", steps) << steps << true;
+        }
+    }
+
+    void putBack()
+    {
+        QFETCH(int, steps);
+        QFETCH(bool, killed);
+        GameFolderBackup::Outcome outcome;
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            QVERIFY(GameFolderBackup::hasJournal(m_game));
+            patch(steps);
+            if (!killed)
+                outcome = backup.restore();
+        }
+        if (killed) {
+            QVERIFY(GameFolderBackup::hasJournal(m_game));
+            outcome = GameFolderBackup::recover(m_game);
+            QVERIFY(outcome.journalFound);
+        }
+        QVERIFY2(outcome.isComplete(), qPrintable(outcome.failures.join(QLatin1Char(' '))));
+        checkAsBefore();
+        // Kept: the version file, world.pak and old.txt; added: world.pak.temp and setup.sh.
+        QCOMPARE(outcome.putBack, 3);
+        // The rebuilt ".temp" is there only until it replaces world.pak.
+        QCOMPARE(outcome.removed, (steps == 1 ? 1 : 0) + (steps >= 3 ? 1 : 0));
+        QCOMPARE(outcome.restoredInstalled, QStringList{m_game + QStringLiteral("/data/world.pak")});
+        QVERIFY(!GameFolderBackup::hasJournal(m_game));
+        QVERIFY(!GameFolderBackup::recover(m_game).journalFound);
+    }
+
+    void dropForgetsEverything()
+    {
+        GameFolderBackup backup(m_game);
+        QString error;
+        QVERIFY2(keep(backup, &error), qPrintable(error));
+        patch();
+        backup.drop();
+        QVERIFY(!QFileInfo::exists(GameFolderBackup::folderOf(m_game)));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/world.pak")), QByteArray("world 61"));
+        QVERIFY(!GameFolderBackup::recover(m_game).journalFound);
+    }
+
+    // A link planted where the launcher keeps its backup, or below it, is removed as a link:
+    // nothing is written or deleted where it pointed.
+    void linksInTheBackupFolderAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("target");
+        QTest::newRow(".kept to an outside folder") << ".kept" << "outside";
+        QTest::newRow(".kept to the game's data") << ".kept" << "game/data";
+        QTest::newRow(".kept/files to the game's data") << ".kept/files" << "game/data";
+        QTest::newRow(".kept/files/data to an outside folder") << ".kept/files/data" << "outside";
+    }
+
+    void linksInTheBackupFolderAreNotFollowed()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        const QString linkPath = m_game + QLatin1Char('/') + link;
+        QVERIFY(QDir().mkpath(QFileInfo(linkPath).path()));
+        QVERIFY(QFile::link(m_root->filePath(target), linkPath));
+
+        // Planted before an update, and found by the next start's recovery.
+        if (link == QLatin1String(".kept")) {
+            QVERIFY(GameFolderBackup::hasJournal(m_game));
+            QVERIFY(GameFolderBackup::recover(m_game).isComplete());
+            QVERIFY(!isLink(linkPath));
+            QVERIFY(QFileInfo::exists(m_root->filePath(target)));
+            QVERIFY(QFile::link(m_root->filePath(target), linkPath));
+        }
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            QVERIFY(!isLink(linkPath));
+            patch();
+            QVERIFY(backup.restore().isComplete());
+        }
+        checkAsBefore();
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/world.pak")), QByteArray("world 60"));
+    }
+
+    // A file that cannot go back (a link now stands where its folder was) stays kept and named in
+    // the journal; the others go back. Once the way is free, the next recovery puts it back.
+    void whatCannotGoBackStaysKept()
+    {
+        GameFolderBackup::Outcome outcome;
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            patch();
+            const QString data = m_game + QStringLiteral("/data");
+            QVERIFY(QDir(data).rename(data, m_root->filePath(QStringLiteral("moved-data"))));
+            QVERIFY(QFile::link(m_outside, data));
+            outcome = backup.restore();
+        }
+        // Nor can the rebuilt file be looked for there.
+        QCOMPARE(outcome.failures, (QStringList{m_game + QStringLiteral("/data/world.pak"),
+                                                m_game + QStringLiteral("/data/world.pak.temp")}));
+        QCOMPARE(outcome.putBack, 2);
+        QVERIFY(GameFolderBackup::hasJournal(m_game));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/old.txt")), QByteArray("old"));
+        QVERIFY(!QFileInfo::exists(m_outside + QStringLiteral("/world.pak")));
+
+        QVERIFY(QFile::remove(m_game + QStringLiteral("/data")));
+        QVERIFY(QDir().rename(m_root->filePath(QStringLiteral("moved-data")), m_game + QStringLiteral("/data")));
+        outcome = GameFolderBackup::recover(m_game);
+        QVERIFY(outcome.journalFound);
+        QVERIFY(outcome.isComplete());
+        QCOMPARE(outcome.putBack, 1);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/music.pak.temp")), QByteArray("the player's"));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/world.pak")), QByteArray("world 60"));
+        QVERIFY(!QFileInfo::exists(GameFolderBackup::folderOf(m_game)));
+    }
+
+    // A journal that names a path outside the game folder is not trusted: nothing is put back or
+    // removed, and the journal's file is named as what failed.
+    void forgedJournalTouchesNothing()
+    {
+        QVERIFY(ZivivodeTest::writeFile(m_outside + QStringLiteral("/victim"), "mine"));
+        const QJsonObject journal{
+            {QStringLiteral("entries"),
+             QJsonArray{QJsonObject{{QStringLiteral("path"), QStringLiteral("../outside/victim")},
+                                    {QStringLiteral("kind"), QStringLiteral("added")}}}}};
+        QVERIFY(ZivivodeTest::writeFile(GameFolderBackup::folderOf(m_game) + QStringLiteral("/journal.json"),
+                                        QJsonDocument(journal).toJson()));
+        const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
+        QCOMPARE(outcome.failures, QStringList{GameFolderBackup::folderOf(m_game) + QStringLiteral("/journal.json")});
+        QCOMPARE(ZivivodeTest::readFile(m_outside + QStringLiteral("/victim")), QByteArray("mine"));
+    }
+
+    // The game's data folder on another file system: what cannot be linked is copied, what cannot
+    // be renamed back is copied back, and nothing is lost on the way.
+    void dataOnAnotherFileSystem_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("restored") << false;
+        QTest::newRow("killed and recovered") << true;
+    }
+
+    void dataOnAnotherFileSystem()
+    {
+        QFETCH(bool, killed);
+        const QString data = m_game + QStringLiteral("/data");
+        const QString saved = m_root->filePath(QStringLiteral("saved-data"));
+        QVERIFY(QDir().rename(data, saved));
+        QVERIFY(QDir().mkpath(data));
+        if (::mount("zivivode-test", QFile::encodeName(data).constData(), "tmpfs", 0, "size=16m") != 0)
+            QSKIP(qPrintable(QStringLiteral("Cannot mount a file system here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        const auto unmount = qScopeGuard([data] { ::umount2(QFile::encodeName(data).constData(), MNT_DETACH); });
+        for (const QString &name : QDir(saved).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::copy(saved + QLatin1Char('/') + name, data + QLatin1Char('/') + name));
+        QVERIFY(QFile::setPermissions(data + QStringLiteral("/world.pak"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_before = EngineTest::treeOf(m_game);
+
+        GameFolderBackup::Outcome outcome;
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            patch();
+            if (!killed)
+                outcome = backup.restore();
+        }
+        if (killed)
+            outcome = GameFolderBackup::recover(m_game);
+        QVERIFY2(outcome.isComplete(), qPrintable(outcome.failures.join(QLatin1Char(' '))));
+        QCOMPARE(outcome.putBack, 3);
+        checkAsBefore();
+        QVERIFY(QFileInfo(data + QStringLiteral("/world.pak")).permissions() & QFile::ExeOwner);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameFolderBackup)
+#include "tst_gamefolderbackup.moc"
