@@ -27,7 +27,11 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1118,6 +1122,90 @@ private slots:
         QVERIFY(next.error.isEmpty());
         QCOMPARE(runs("orbit-voice.log"), 1);
         QCOMPARE(runs("orbit-runtime.log"), 1);
+    }
+
+    // A link planted where the engine keeps its update folder or the game's backup is removed as a
+    // link: nothing is written or deleted where it points, the game's files stay whole, and the
+    // update fails or succeeds as it would without it.
+    void linksInTheLaunchersFolders_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("succeeds");
+        for (const char *link : {"update folder", ".kept"}) {
+            for (const char *target : {"outside", "data"}) {
+                QTest::addRow("%s to %s, the update fails", link, target) << link << target << false;
+                QTest::addRow("%s to %s, the update succeeds", link, target) << link << target << true;
+            }
+        }
+    }
+
+    void linksInTheLaunchersFolders()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(bool, succeeds);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QString outside = m_root->filePath(QStringLiteral("outside"));
+        QVERIFY(ZivivodeTest::writeFile(outside + QStringLiteral("/mine.txt"), "mine"));
+        const QString linkPath = link == QLatin1String(".kept") ? m_game + QStringLiteral("/.kept") : m_temp;
+        QVERIFY(QDir(linkPath).removeRecursively());
+        QVERIFY(QFile::link(target == QLatin1String("data") ? m_game + QStringLiteral("/data") : outside, linkPath));
+        const QMap<QString, QByteArray> before = gameFiles();
+        if (!succeeds)
+            m_demo->setVoiceInstallerExitCode(1);
+
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.success.count(), succeeds ? 1 : 0);
+        QCOMPARE(update.error.count(), succeeds ? 0 : 1);
+        QCOMPARE(EngineTest::treeOf(outside), (QMap<QString, QByteArray>{{QStringLiteral("mine.txt"), "mine"}}));
+        QVERIFY(!QFileInfo::exists(m_game + QStringLiteral("/.kept")));
+        if (succeeds) {
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+            const QMap<QString, QByteArray> files = DemoEngine::files61();
+            for (auto it = files.cbegin(); it != files.cend(); ++it)
+                QVERIFY2(ZivivodeTest::readFile(m_game + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
+        } else {
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+            QCOMPARE(gameFiles(), before);
+        }
+        QVERIFY(!QFileInfo(linkPath).isSymLink());
+    }
+
+    // The game folder on a file system of its own (a second disk), the update folder beside it on
+    // another: a failed update puts every file back, a good one completes.
+    void gameOnAFileSystemOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("the update fails") << false;
+        QTest::newRow("the update succeeds") << true;
+    }
+
+    void gameOnAFileSystemOfItsOwn()
+    {
+        QFETCH(bool, succeeds);
+        QVERIFY(QDir().mkpath(m_game));
+        if (::mount("zivivode-test", QFile::encodeName(m_game).constData(), "tmpfs", 0, "size=256m") != 0)
+            QSKIP(qPrintable(QStringLiteral("Cannot mount a file system here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        const QString game = m_game;
+        const auto unmount = qScopeGuard([game] { ::umount2(QFile::encodeName(game).constData(), MNT_DETACH); });
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, QByteArray> before = gameFiles();
+        if (!succeeds)
+            m_demo->setVoiceInstallerExitCode(1);
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.success.count(), succeeds ? 1 : 0);
+        QVERIFY(!QFileInfo::exists(m_game + QStringLiteral("/.kept")));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")),
+                 succeeds ? QByteArray("&game=61") : QByteArray("&game=60"));
+        if (!succeeds)
+            QCOMPARE(gameFiles(), before);
     }
 
     void northAmericanBuildWithItsRedistributables()

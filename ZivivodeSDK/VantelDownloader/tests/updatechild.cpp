@@ -1,0 +1,84 @@
+// updatechild: runs an actions document through a Transactor of the game folders, as the engine
+// thread does, agreeing to its install steps, and kills itself with SIGKILL at the stage named:
+//
+//   updatechild <document file> <base folder> <game folder> <temp folder> <stage>
+//
+//   download    while the first file downloads
+//   patch       the patch's backup is written, the patch not started
+//   patching    the patch has started
+//   permission  at the permission window before the install steps
+//   installing  after the first install step
+//   version     after the last install step, before the version stamp
+//   stamped     after the version stamp, before the transaction ends
+//
+// Exits 0 after a success, 1 after an error (the message on standard error), when not killed.
+
+#include "enginetestutils.h"
+#include "testutils.h"
+#include "transactor/transactor.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <csignal>
+
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList args = application.arguments();
+    if (args.size() != 6) {
+        QTextStream(stderr) << "usage: updatechild <document> <base> <game> <temp> <stage>\n";
+        return 2;
+    }
+    EngineTest::configure(64 * 1024, ZivivodeTest::EventTimeout, 3);
+    EngineTest::setBaseFolder(args.at(2));
+    const QString game = args.at(3);
+    const QString stage = args.at(5);
+    const auto dieAt = [&stage](const char *here) {
+        if (stage == QLatin1String(here))
+            ::kill(::getpid(), SIGKILL);
+    };
+
+    Vantel::Transactor transactor;
+    transactor.setGamePath(game);
+    transactor.setGameTempPath(args.at(4));
+    // Every hook runs on the Transactor's thread, in the middle of its work.
+    QObject::connect(&transactor, &Vantel::Transactor::progress, &transactor, [&](qint64 done) {
+        const QString phase = transactor.getPhase();
+        if (phase == QLatin1String("Downloading Files") && done > 0)
+            dieAt("download");
+        else if (phase == QLatin1String("Applying patch"))
+            dieAt("patching");
+    }, Qt::DirectConnection);
+    QObject::connect(&transactor, &Vantel::Transactor::appliedPatchCountChanged, &transactor,
+                     [&] { dieAt("patch"); }, Qt::DirectConnection);
+    QObject::connect(&transactor, &Vantel::Transactor::installActionsStarted, &transactor, [&] {
+        dieAt("permission");
+        QMetaObject::invokeMethod(&transactor, &Vantel::Transactor::resume, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+    int installs = 0;
+    int installed = 0;
+    QObject::connect(&transactor, &Vantel::Transactor::installActionsFinished, &transactor, [&] {
+        if (++installed == 1)
+            dieAt("installing");
+        if (installed == installs)
+            dieAt("version");
+    }, Qt::DirectConnection);
+    QObject::connect(&transactor, &Vantel::Transactor::totalProgress, &transactor, [&] {
+        if (ZivivodeTest::readFile(game + QStringLiteral("/.version")) == "&game=61")
+            dieAt("stamped");
+    }, Qt::DirectConnection);
+    QObject::connect(&transactor, &Vantel::Transactor::success, &application, [] { QCoreApplication::exit(0); });
+    QObject::connect(&transactor, &Vantel::Transactor::error, &application, [](const QString &message) {
+        QTextStream(stderr) << message << '\n';
+        QCoreApplication::exit(1);
+    });
+    if (!transactor.addActions(ZivivodeTest::readFile(args.at(1))))
+        return 1;
+    installs = transactor.queuedActionTypes().count(QStringLiteral("install"));
+    transactor.start();
+    return application.exec();
+}
