@@ -37,6 +37,7 @@
 #include "settings/sdksettings.h"
 #include "steam_api/steamcallbacks.h"
 #include "sysinfo/systeminfomanager.h"
+#include "os/ownfolder.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -390,8 +391,8 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
 
     // The link handler (once the first window is drawn), and an empty temporary folder.
     WindowController::instance()->afterFirstWindow(nullptr, [] { ZivivodeUtils::registerUrlScheme(); });
-    QDir tempFolder(settings->tempPath());
-    tempFolder.removeRecursively();
+    const QString tempFolder = settings->tempPath();
+    VantelSDK::OwnFolder::removeTree(tempFolder);
 
     // Fonts, the QML context and types, and the session-start metrics.
     Startup::loadFontsOnce(engine->rootContext());
@@ -420,7 +421,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     endQuitRequests(quitSignals);
 
     // The clean-up of a normal run.
-    tempFolder.removeRecursively();
+    VantelSDK::OwnFolder::removeTree(tempFolder);
     metrics->sendSessionStopMetrics(secondsSinceEpoch());
     Startup::releaseCrashMarker();
     systemInfoManager.reset();

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "core/vapplication.h"
+#include "os/ownfolder.h"
 #include "settings/sdksettings.h"
 #include "update/extractor7z.h"
 #include "utils/zivivodeutils.h"
@@ -217,10 +218,9 @@ bool runArchiveTest(const QString &archivePath)
     // The archive is named relative to where the launcher was started, not to the test folder.
     const QString archive = QFileInfo(archivePath).absoluteFilePath();
 
-    QDir folder(QDir::current().absoluteFilePath(QStringLiteral("test_arc")));
-    if (folder.exists())
-        folder.removeRecursively();
-    QDir::current().mkpath(folder.absolutePath());
+    const QDir folder(QDir::current().absoluteFilePath(QStringLiteral("test_arc")));
+    VantelSDK::OwnFolder::removeTree(folder.absolutePath());
+    VantelSDK::OwnFolder::make(folder.absolutePath());
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.absolutePath());
 
@@ -234,7 +234,7 @@ bool runArchiveTest(const QString &archivePath)
     qCDebug(lcZivivodeUtils) << "Test finished. Success: " << success;
 
     QDir::setCurrent(previous);
-    folder.removeRecursively();
+    VantelSDK::OwnFolder::removeTree(folder.absolutePath());
     return success;
 }
 

@@ -4,6 +4,7 @@
 #include "utils/zivivodeutils.h"
 
 #include "network/vnetworkaccessmanager.h"
+#include "os/ownfolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -68,12 +69,7 @@ void GamePageDownloader::setPageInfo(const QString &url, int publisherProjectId)
         _closeDownload(true);
         setInProgress(false);
     }
-    const QString folder = _pageFolderPath();
-    const QFileInfo info(folder);
-    if (info.isSymLink())
-        QFile::remove(folder);
-    else if (info.isDir())
-        QDir(folder).removeRecursively();
+    VantelSDK::OwnFolder::removeTree(_pageFolderPath());
 }
 
 void GamePageDownloader::loadPage()
@@ -141,7 +137,7 @@ QString GamePageDownloader::_pageFolderPath() const
 QString GamePageDownloader::_pageFolder() const
 {
     const QString folder = _pageFolderPath();
-    QDir().mkpath(folder);
+    VantelSDK::OwnFolder::make(folder);
     return QFileInfo(folder).absoluteFilePath();
 }
 

@@ -34,6 +34,7 @@
 #include "network/vnetworkaccessmanager.h"
 #include "os/vutils.h"
 #include "settings/sdksettings.h"
+#include "os/ownfolder.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -1110,7 +1111,8 @@ void ZivivodeManager::setGamePaths(QString gamePaths)
     if (!QDir().mkpath(gameFolder))
         qCWarning(lcZivivodeManager) << "setGamePaths: can't create" << gameFolder;
     settings()->setGamePath(project, code, gameFolder);
-    if (!QDir().mkpath(updateFolder))
+    // The update folder is the launcher's own: a link in its place is not followed.
+    if (!VantelSDK::OwnFolder::make(updateFolder))
         qCWarning(lcZivivodeManager) << "setGamePaths: can't create" << updateFolder;
     settings()->setGameFoldersMade(project, code, made);
     const QString oldTemp = settings()->gameTempPath(project, code);

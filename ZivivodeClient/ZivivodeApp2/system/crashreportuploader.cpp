@@ -1,5 +1,6 @@
 #include "system/crashreportuploader.h"
 
+#include "os/ownfolder.h"
 #include "system/crashdumpsender.h"
 
 #include <QDir>
@@ -163,7 +164,7 @@ void CrashReportUploader::onReply(QNetworkReply *reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
         qCInfo(lcCrashDumpSender).noquote() << "Crash report" << m_current << "sent";
-        QDir(QDir(m_folder).filePath(m_current)).removeRecursively();
+        VantelSDK::OwnFolder::removeTree(QDir(m_folder).filePath(m_current));
         emit reportSent(m_current);
         next();
         return;
@@ -174,7 +175,7 @@ void CrashReportUploader::onReply(QNetworkReply *reply)
     if (refusesTheReport(status)) {
         // Sending it again would be refused again, at every start.
         qCWarning(lcCrashDumpSender).noquote() << "Crash report" << m_current << "refused by the service (" + reason + "); removed";
-        QDir(QDir(m_folder).filePath(m_current)).removeRecursively();
+        VantelSDK::OwnFolder::removeTree(QDir(m_folder).filePath(m_current));
         emit reportRefused(m_current, reason);
         next();
         return;

@@ -20,6 +20,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -295,7 +296,9 @@ void tst_GamePageDownloader::deletedWhileUnpacking()
 
 void tst_GamePageDownloader::folderCannotBeMade()
 {
-    QVERIFY(ZivivodeTest::writeFile(folderOf(47), "a file where the folder goes"));
+    // A file where the pages' folder goes; one in the place of the page's own folder is replaced.
+    QVERIFY(ZivivodeTest::writeFile(GamePageDownloader::pagesRoot(), "a file where the folder goes"));
+    const auto removeFile = qScopeGuard([] { QFile::remove(GamePageDownloader::pagesRoot()); });
     GamePageDownloader page;
     page.setPageInfo(pageUrl(), 47);
     page.loadPage();

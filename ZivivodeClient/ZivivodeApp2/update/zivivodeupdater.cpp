@@ -7,6 +7,7 @@
 #include "network/httpapirequest.h"
 #include "network/httpapirequester.h"
 #include "network/vnetworkaccessmanager.h"
+#include "os/ownfolder.h"
 #include "update/extractor7z.h"
 
 #include <QCryptographicHash>
@@ -101,9 +102,8 @@ ZivivodeUpdater::ZivivodeUpdater(QObject *parent)
     , m_requester(std::make_shared<VantelSDK::HttpApiRequester>())
     , m_workFolder(QDir::currentPath())
 {
-    QDir updateFolder(updateFolderPath());
-    if (updateFolder.exists() && !updateFolder.removeRecursively())
-        qCWarning(lcZivivodeUpdater).noquote() << "Can't remove the old update folder" << updateFolder.path();
+    if (!VantelSDK::OwnFolder::removeTree(updateFolderPath()))
+        qCWarning(lcZivivodeUpdater).noquote() << "Can't remove the old update folder" << updateFolderPath();
     if (QFile::exists(archivePath()) && !QFile::remove(archivePath()))
         qCWarning(lcZivivodeUpdater).noquote() << "Can't remove the old update archive" << archivePath();
 }
@@ -341,10 +341,8 @@ void ZivivodeUpdater::unpackUpdate(const QByteArray &archive)
     setPhase(QStringLiteral("Unpacking"));
     qCDebug(lcZivivodeUpdater).noquote() << "Current dir: " << m_workFolder;
 
-    QDir updateFolder(updateFolderPath());
-    if (updateFolder.exists())
-        updateFolder.removeRecursively();
-    QDir().mkpath(updateFolder.path());
+    VantelSDK::OwnFolder::removeTree(updateFolderPath());
+    VantelSDK::OwnFolder::make(updateFolderPath());
 
     QFile file(archivePath());
     if (file.exists())
@@ -366,7 +364,7 @@ void ZivivodeUpdater::unpackUpdate(const QByteArray &archive)
         emit error(tr("Cant extract archive with updates!"));
         return;
     }
-    extractUpdate(QFileInfo(file).absoluteFilePath(), QFileInfo(updateFolder.path()).absoluteFilePath());
+    extractUpdate(QFileInfo(file).absoluteFilePath(), QFileInfo(updateFolderPath()).absoluteFilePath());
 }
 
 void ZivivodeUpdater::extractUpdate(const QString &archivePath, const QString &targetFolder)

@@ -3,6 +3,7 @@
 #include "engine/enginelibrary.h"
 
 #include "network/vnetworkaccessmanager.h"
+#include "os/ownfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,10 +84,8 @@ void HomePageDownloader::updateHomePage()
         setIsError(true);
         return;
     }
-    QDir folder(m_workingFolder);
-    if (folder.exists())
-        folder.removeRecursively();
-    QDir().mkpath(m_workingFolder);
+    VantelSDK::OwnFolder::removeTree(m_workingFolder);
+    VantelSDK::OwnFolder::make(m_workingFolder);
 
     if (m_link.isEmpty()) {
         qCCritical(lcHomePageDownloader) << "Can't upload home page. home_page_res_link is empty";

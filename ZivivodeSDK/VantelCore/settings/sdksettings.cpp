@@ -3,6 +3,7 @@
 #include "config/deploymentsettings.h"
 #include "settings/settingskeys.h"
 #include "steam_api/steamapi.h"
+#include "os/ownfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -348,7 +349,7 @@ QString SDKSettings::rootPath() const
 QString SDKSettings::tempPath() const
 {
     const QString path = m_rootPath + QStringLiteral("tmp/");
-    if (!QDir().mkpath(path))
+    if (!OwnFolder::make(path))
         qCWarning(lcSettings) << "Cannot create the temporary folder" << path;
     return QDir(path).absolutePath();
 }
