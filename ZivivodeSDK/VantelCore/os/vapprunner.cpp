@@ -77,6 +77,11 @@ QString VAppRunner::errorString() const
     return m_errorString;
 }
 
+QString VAppRunner::startFailure() const
+{
+    return m_startFailure;
+}
+
 void VAppRunner::assign(const QString &app, const QString &args, bool runAsAdmin, bool runHidden)
 {
     setAppName(app);
@@ -114,10 +119,12 @@ bool VAppRunner::launch()
 {
     if (m_process && m_process->state() != QProcess::NotRunning) {
         qCWarning(lcAppRunner) << "A program is still running:" << m_process->program();
+        m_startFailure = QStringLiteral("%1 is still running").arg(m_process->program());
         fail(QString::fromLatin1(kCouldNotStart));
         return false;
     }
     if (m_app.isEmpty()) {
+        m_startFailure = QStringLiteral("no program is named");
         fail(QString::fromLatin1(kCouldNotStart));
         return false;
     }
@@ -137,10 +144,14 @@ bool VAppRunner::launch()
     process->start();
     if (!process->waitForStarted(-1)) {
         qCWarning(lcAppRunner) << "Could not start" << argv << process->errorString();
+        m_startFailure = argv.first() == m_app ? process->errorString()
+                                               : QStringLiteral("administrator rights cannot be asked for (%1: %2)")
+                                                     .arg(argv.first(), process->errorString());
         delete process;
         fail(QString::fromLatin1(kCouldNotStart));
         return false;
     }
+    m_startFailure.clear();
     m_process = process;
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &VAppRunner::onFinished);
     emit started();

@@ -29,6 +29,9 @@ public:
     bool runAsAdmin() const;
     bool runHidden() const;
     QString errorString() const;
+    // Why the last start failed, as the system tells it (the program cannot be executed, the
+    // elevation tool cannot be started ...); empty when the last start succeeded.
+    QString startFailure() const;
 
     // Starts the program and blocks the calling thread until it ends.
     bool start();
@@ -57,6 +60,7 @@ private:
     bool m_runAsAdmin = false;
     bool m_runHidden = false;
     QString m_errorString;
+    QString m_startFailure;
     QPointer<QProcess> m_process;
     bool m_killed = false;
 };

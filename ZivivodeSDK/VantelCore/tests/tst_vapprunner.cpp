@@ -5,7 +5,9 @@
 
 #include <QThreadPool>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 using VantelSDK::VAppRunner;
 
@@ -87,19 +89,26 @@ private slots:
     void failedStart_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::newRow("missing") << "/no/such/program";
-        QTest::newRow("empty") << "";
-        QTest::newRow("not executable") << "/etc/passwd";
+        QTest::addColumn<QString>("why"); // what startFailure() says
+        QTest::newRow("missing") << "/no/such/program" << QString::fromLocal8Bit(strerror(ENOENT));
+        QTest::newRow("empty") << "" << "no program is named";
+        QTest::newRow("not executable") << "/etc/passwd" << QString::fromLocal8Bit(strerror(EACCES));
     }
     void failedStart()
     {
         QFETCH(QString, program);
+        QFETCH(QString, why);
         VAppRunner runner;
         SignalLog log(&runner);
         QVERIFY(!runner.startDetached(program, "", false, false));
+        QVERIFY2(runner.startFailure().contains(why), qPrintable(runner.startFailure()));
         QVERIFY(!runner.start());
         QCOMPARE(log.entries, QStringList({"error Application could not to start", "error Application could not to start"}));
         QCOMPARE(runner.errorString(), QString("Application could not to start"));
+        QVERIFY2(runner.startFailure().contains(why), qPrintable(runner.startFailure()));
+        // A start that succeeds has no failure to tell.
+        QVERIFY(runner.start("/bin/true", "", false, false));
+        QVERIFY(runner.startFailure().isEmpty());
     }
 
     void killIsReportedAsFailure()

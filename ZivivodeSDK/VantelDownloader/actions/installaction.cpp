@@ -6,6 +6,7 @@
 #include "transactor/installsteps.h"
 #include "transactor/transactor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -17,6 +18,12 @@ Q_LOGGING_CATEGORY(lcInstall, "InstallAction")
 namespace {
 
 const QString kTag = QStringLiteral("InstallAction");
+
+// Whether the confined path `program` lies in the game folder `gamePath`.
+bool isInGameFolder(const QString &program, const QString &gamePath)
+{
+    return !gamePath.isEmpty() && program.startsWith(QDir::cleanPath(gamePath) + QLatin1Char('/'));
+}
 
 } // namespace
 
@@ -49,32 +56,47 @@ void InstallAction::run()
         return;
     t->setPhase(QStringLiteral("Installing redist"));
     qCInfo(lcInstall) << "Start install " << m_programAttribute;
-    if (m_onlyWhenNotRun && m_refusedReason.isEmpty() && !QFileInfo::exists(m_program)) {
-        // A step an earlier document of the build asked for, whose program the game no longer has.
-        qCWarning(lcInstall).noquote() << "Not run:" << m_program << "is not in the game";
+    const bool confined = m_refusedReason.isEmpty();
+    InstallRecord::Verdict verdict = InstallRecord::Verdict::Unknown;
+    if (confined) {
+        const QFileInfo info(m_program);
+        if (info.isFile() && !info.isSymLink())
+            verdict = t->installedFileVerdict(m_program);
+    }
+    if (m_onlyWhenNotRun && (!confined || verdict == InstallRecord::Verdict::Unknown)) {
+        // A step an earlier document of the build asked for, whose program is not in the game as
+        // this transaction leaves it: it can never run, and failing would fail every repair.
+        const QString why = !confined ? m_refusedReason
+            : QFileInfo::exists(m_program) ? QStringLiteral("it is no file the launcher installed for this game")
+                                           : QStringLiteral("it is not in the game");
+        qCWarning(lcInstall).noquote() << "Install step dropped, it can never run:" << _shownName() << "-" << why;
+        t->dropInstallStep(m_program.isEmpty() ? m_programAttribute : m_program, m_arguments);
         emit success();
         return;
     }
-    if (m_refusedReason.isEmpty()) {
-        const QFileInfo info(m_program);
-        const InstallRecord::Verdict verdict = (!info.isFile() || info.isSymLink())
-            ? InstallRecord::Verdict::Unknown
-            : t->installedFileVerdict(m_program);
-        if (verdict == InstallRecord::Verdict::Changed) {
-            qCCritical(lcInstall).noquote() << "Install refused:" << m_program
-                                            << "has changed since the launcher installed it";
-            m_refusedReason = tr("it has changed since the launcher installed it");
-        } else if (verdict == InstallRecord::Verdict::Unknown) {
-            qCCritical(lcInstall).noquote() << "Install refused:" << m_program
-                                            << "is no file the launcher installed for this game";
-            m_refusedReason = tr("it is no file the launcher installed for this game");
-        }
-    } else {
+    if (!confined) {
         qCCritical(lcInstall).noquote() << "Install refused:" << m_refusedReason;
+        // The document names a program outside the game folders: no repair brings it there.
+        _fail(_shownName().isEmpty()
+                  ? tr("Refused to run an install step that names no program")
+                  : tr("Refused to run %1: %2").arg(_shownName(), tr("it is not inside the game folders")),
+              QStringLiteral("Refused"));
+        return;
     }
-    if (!m_refusedReason.isEmpty()) {
-        t->refuseInstallStep();
-        _fail(tr("Refused to run %1: %2").arg(_shownName(), m_refusedReason), QStringLiteral("Refused"));
+    if (verdict != InstallRecord::Verdict::Unchanged) {
+        QString why;
+        if (verdict == InstallRecord::Verdict::Changed)
+            why = tr("it has changed since the launcher installed it");
+        else if (!QFileInfo::exists(m_program) && !QFileInfo(m_program).isSymLink())
+            why = tr("there is no such file");
+        else
+            why = tr("it is no file the launcher installed for this game");
+        qCCritical(lcInstall).noquote() << "Install refused:" << m_program << "-" << why;
+        // A repair restores the game folder's files; a file of a temporary folder is this
+        // transaction's own, which no repair brings.
+        if (isInGameFolder(m_program, t->gamePath()))
+            t->refuseInstallStep();
+        _fail(tr("Refused to run %1: %2").arg(_shownName(), why), QStringLiteral("Refused"));
         return;
     }
     m_digest = InstallSteps::digestOf(m_program);
@@ -95,7 +117,8 @@ void InstallAction::run()
     m_runner->setRunAsAdmin(true);
     if (m_runner->startDetached())
         return;
-    const QString errorText = m_runner->errorString();
+    // The runner's error text says only that the program did not start; the system says why.
+    const QString errorText = m_runner->startFailure().isEmpty() ? m_runner->errorString() : m_runner->startFailure();
     qCCritical(lcInstall).noquote() << "Install error " + errorText;
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Failed to start"));
     if (VantelSDK::VApplication::instance().configManager()->continueOnRedistError()) {

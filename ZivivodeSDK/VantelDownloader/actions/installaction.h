@@ -13,10 +13,16 @@ namespace Vantel {
 // Runs an installer of a redistributable, elevated through the program runner. Only a regular
 // file that the game's install record holds (a file the engine wrote into the game folders, in
 // this transaction or an earlier one, not rewritten or replaced since) is run, with its arguments
-// as a list (no shell); a refusal says whether the file changed or was never the launcher's.
-// Exit codes 0, 3010, 1641 and 1638 count as success; any other code, and a program that cannot
-// be started, fail the step unless the configuration says to go on. A program of the game folder
-// that ran to success is noted with its content for the transaction's build (InstallSteps).
+// as a list (no shell); a refusal names the program and why (outside the game folders, missing,
+// changed, or never the launcher's), and only a refused program of the game folder, which a
+// repair restores, is reported as installStepRefused. Exit codes 0, 3010, 1641 and 1638 count as
+// success; any other code, and a program that cannot be started (the system's reason is given),
+// fail the step unless the configuration says to go on. A program of the game folder that ran to
+// success is noted with its content for the transaction's build (InstallSteps).
+//
+// A step planned from an earlier document of the build (setOnlyWhenNotRun) whose program is not
+// in the game once the transaction's files are in place (refused by the game folders, missing, or
+// never the launcher's) can never run: it is dropped from the build's steps and succeeds.
 class VANTELDOWNLOADER_EXPORT InstallAction : public Action
 {
     Q_OBJECT
@@ -35,7 +41,7 @@ public:
     QString program() const { return m_program; }
     QString arguments() const { return m_arguments; }
     // The step succeeds without running when the same program, with the same arguments and
-    // content, has run before for any build of the game.
+    // content, has run before for any build of the game, or when its program is not in the game.
     void setOnlyWhenNotRun(bool onlyWhenNotRun) { m_onlyWhenNotRun = onlyWhenNotRun; }
 
 private:

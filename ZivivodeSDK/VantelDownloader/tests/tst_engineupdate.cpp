@@ -5,6 +5,7 @@
 #include "facade/vanteldownloader.h"
 #include "fakebackend.h"
 #include "faketracker.h"
+#include "logcapture.h"
 #include "network/httpapirequester.h"
 #include "settings/settings.h"
 #include "testutils.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -26,7 +28,6 @@
 #include <QtTest>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <cstring>
 
@@ -1247,6 +1248,184 @@ private slots:
             return;
         QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
         QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran);
+    }
+
+    // An install step refused by the engine names the program and why; only a refused program of
+    // the game folder, which a repair restores, is reported as such (the launcher then points to
+    // Repair). A program that cannot be started is named with the system's reason.
+    void installStepRefusals_data()
+    {
+        QTest::addColumn<QString>("program"); // $game and $temp stand for the folders
+        QTest::addColumn<QString>("message"); // the error's text, or its first line when it has two
+        QTest::addColumn<bool>("repairHelps");
+        QTest::newRow("outside the game folders") << "/bin/true"
+                                                  << "Refused to run /bin/true: it is not inside the game folders" << false;
+        QTest::newRow("leaving the game folder") << "$game/../outside.sh"
+                                                 << "Refused to run $game/../outside.sh: it is not inside the game folders"
+                                                 << false;
+        QTest::newRow("missing from the game folder") << "$game/redist/none.sh"
+                                                      << "Refused to run $game/redist/none.sh: there is no such file" << true;
+        QTest::newRow("in the game folder, not the launcher's")
+            << "$game/own.sh" << "Refused to run $game/own.sh: it is no file the launcher installed for this game" << true;
+        QTest::newRow("in the update folder, not the transaction's")
+            << "$temp/own.sh" << "Refused to run $temp/own.sh: it is no file the launcher installed for this game" << false;
+        QTest::newRow("downloaded, but no program this system can start") << "$temp/tool.bin"
+                                                                          << "Failed to start $temp/tool.bin" << false;
+    }
+
+    void installStepRefusals()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, message);
+        QFETCH(bool, repairHelps);
+        const auto place = [this](QString text) {
+            return text.replace(QLatin1String("$game"), m_game).replace(QLatin1String("$temp"), m_temp);
+        };
+        program = place(program);
+        message = place(message);
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/own.sh"), DemoEngine::installerScript(0)));
+        QVERIFY(ZivivodeTest::writeFile(m_temp + QStringLiteral("/own.sh"), DemoEngine::installerScript(0)));
+        m_backend->expect("GET", QStringLiteral("/cdn/x/tool.bin"), FakeReply::ok(QByteArray(64, '\x01')));
+
+        Vantel::Transactor transactor;
+        transactor.setGamePath(m_game);
+        transactor.setGameTempPath(m_temp);
+        QSignalSpy success(&transactor, &Vantel::Transactor::success);
+        QSignalSpy error(&transactor, &Vantel::Transactor::error);
+        QSignalSpy refused(&transactor, &Vantel::Transactor::installStepRefused);
+        connect(&transactor, &Vantel::Transactor::installActionsStarted, &transactor, &Vantel::Transactor::resume,
+                Qt::QueuedConnection);
+        QVERIFY(transactor.addActions(
+            QStringLiteral("<actions><action type=\"download\" link=\"%1\" to=\"%2/tool.bin\"/><action type=\"wait\"/>"
+                           "<action type=\"install\" file=\"%3\"/></actions>")
+                .arg(m_backend->url(QStringLiteral("/cdn/x/tool.bin")).toString(), m_temp, program)
+                .toUtf8()));
+        transactor.start();
+        QTRY_VERIFY(!success.isEmpty() || !error.isEmpty());
+        QCOMPARE(success.count(), 0);
+        QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("InstallAction"));
+        const QString text = error.at(0).at(0).toString();
+        if (program.endsWith(QLatin1String("tool.bin"))) {
+            QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), message);
+            const QString why = text.section(QLatin1Char('\n'), 1);
+            QVERIFY2(why.contains(QString::fromLocal8Bit(strerror(ENOEXEC))), qPrintable(text));
+        } else {
+            QCOMPARE(text, message);
+        }
+        QCOMPARE(refused.count(), repairHelps ? 1 : 0);
+    }
+
+    // A forged install steps file runs nothing: entries the launcher did not write are dropped
+    // (with a warning) before a repair plans the steps of its build that have not run.
+    void forgedStepsRunNothingOnRepair_data()
+    {
+        QTest::addColumn<QString>("forgery");
+        QTest::newRow("an entry added") << "added";
+        QTest::newRow("an entry's arguments changed") << "arguments";
+        QTest::newRow("a digest copied from another entry") << "copied";
+    }
+
+    void forgedStepsRunNothingOnRepair()
+    {
+        QFETCH(QString, forgery);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        QCOMPARE(runs("orbit-runtime.log"), 2);
+        QCOMPARE(runs("orbit-voice.log"), 1);
+
+        // Build 61's two steps have completed; the forgery adds one to run.
+        const QString path = m_game + QLatin1Char('/') + QLatin1String(Vantel::InstallSteps::FileName);
+        QJsonObject document = QJsonDocument::fromJson(ZivivodeTest::readFile(path)).object();
+        QJsonObject builds = document.value(QStringLiteral("builds")).toObject();
+        QJsonArray entries = builds.value(QStringLiteral("61")).toArray();
+        QCOMPARE(entries.size(), 2);
+        QJsonObject forged{{QStringLiteral("program"), QStringLiteral("redist/orbit-runtime-setup.sh")},
+                           {QStringLiteral("arguments"), QStringLiteral("--forged-argument")},
+                           {QStringLiteral("completed"), QString()}};
+        if (forgery == QLatin1String("arguments")) {
+            forged.insert(QStringLiteral("mac"), entries.at(0).toObject().value(QStringLiteral("mac")));
+            entries.replace(0, forged);
+        } else {
+            if (forgery == QLatin1String("copied"))
+                forged.insert(QStringLiteral("mac"), entries.at(0).toObject().value(QStringLiteral("mac")));
+            entries.append(forged);
+        }
+        builds.insert(QStringLiteral("61"), entries);
+        document.insert(QStringLiteral("builds"), builds);
+        QVERIFY(ZivivodeTest::writeFile(path, QJsonDocument(document).toJson()));
+
+        ZivivodeTest::LogCapture log;
+        Session repair(m_requester);
+        QSignalSpy asked(&repair.engine, &VantelDownloader::installActionsStarted);
+        QVERIFY(loadNorthAmerica(repair, true));
+        QVERIFY2(repair.error.isEmpty(), repair.error.isEmpty() ? "" : qPrintable(repair.error.at(0).at(0).toString()));
+        QCOMPARE(repair.success.count(), 1);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        // Nothing was left to run: no installer ran, no permission was asked.
+        const QByteArray runtimeRuns = ZivivodeTest::readFile(m_game + QStringLiteral("/redist/orbit-runtime.log"));
+        QVERIFY2(!runtimeRuns.contains("--forged-argument"), runtimeRuns.constData());
+        QCOMPARE(runs("orbit-runtime.log"), 2);
+        QCOMPARE(runs("orbit-voice.log"), 1);
+        QCOMPARE(asked.count(), 0);
+        QVERIFY(log.contains(
+            QStringLiteral("InstallSteps: Dropped an install step of build 61 that the launcher did not write")));
+    }
+
+    // A step of the build still to run whose program can never run (the game folders refuse its
+    // path, the game no longer has it, the launcher never installed it) is dropped with a warning,
+    // and the repair completes. Only a step dropped before the repair's files are in place spares
+    // the player the permission question.
+    void stepsThatCanNeverRunAreDropped_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("a program outside the game folder") << "../../../tmp/x.sh" << false;
+        QTest::newRow("a program no longer in the game") << "redist/gone-setup.sh" << true;
+        QTest::newRow("a program the launcher did not install") << "redist/own-setup.sh" << true;
+    }
+
+    void stepsThatCanNeverRunAreDropped()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, asked);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        // Each program, where it exists, would leave a marker.
+        const QString marker = m_root->filePath(QStringLiteral("ran.marker"));
+        const QByteArray script = "#!/bin/sh\necho \"$0\" >> '" + QFile::encodeName(marker) + "'\n";
+        const QString outside = m_root->filePath(QStringLiteral("tmp/x.sh"));
+        QCOMPARE(QDir::cleanPath(m_game + QStringLiteral("/../../../tmp/x.sh")), outside);
+        for (const QString &file : {outside, m_game + QStringLiteral("/redist/own-setup.sh")}) {
+            QVERIFY(ZivivodeTest::writeFile(file, script));
+            QVERIFY(QFile::setPermissions(file, QFile::permissions(file) | QFile::ExeOwner));
+        }
+        {
+            Vantel::InstallSteps steps(m_game);
+            steps.setSteps(DemoEngine::SplitUpdateBuild, {{program, QStringLiteral("--quiet")}});
+            QVERIFY(steps.save());
+        }
+
+        ZivivodeTest::LogCapture log;
+        Session repair(m_requester);
+        QSignalSpy halted(&repair.engine, &VantelDownloader::installActionsStarted);
+        QVERIFY(loadNorthAmerica(repair, true));
+        QVERIFY2(repair.error.isEmpty(), repair.error.isEmpty() ? "" : qPrintable(repair.error.at(0).at(0).toString()));
+        QCOMPARE(repair.success.count(), 1);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        QCOMPARE(halted.count(), asked ? 1 : 0);
+        QVERIFY(!QFile::exists(marker));
+        const QStringList dropped = log.linesContaining(QStringLiteral("dropped, it can never run"));
+        QCOMPARE(dropped.size(), 1);
+        QVERIFY2(dropped.at(0).contains(program.section(QLatin1Char('/'), -1)), qPrintable(dropped.at(0)));
+        // Nothing of it is left to run: the next repair is not held by it.
+        QVERIFY(Vantel::InstallSteps(m_game).notCompleted(DemoEngine::SplitUpdateBuild).isEmpty());
+        QCOMPARE(runs("orbit-runtime.log"), 1);
     }
 };
 

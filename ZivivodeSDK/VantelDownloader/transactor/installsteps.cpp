@@ -1,5 +1,6 @@
 #include "transactor/installsteps.h"
 
+#include "crypto/cryptosettings.h"
 #include "patching/fileops.h"
 #include "patching/signaturescontroller.h"
 
@@ -11,6 +12,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QMessageAuthenticationCode>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace Vantel {
 
@@ -22,15 +29,69 @@ const QString kBuilds = QStringLiteral("builds");
 const QString kProgram = QStringLiteral("program");
 const QString kArguments = QStringLiteral("arguments");
 const QString kCompleted = QStringLiteral("completed");
+const QString kMac = QStringLiteral("mac");
+const QByteArray kMacLabel = QByteArrayLiteral("install-step/1");
+// Dropped entries named one by one in the log; the rest are counted.
+constexpr int kNamedDrops = 20;
+
+void appendNumber(QByteArray &message, quint32 number)
+{
+    const char bytes[4] = {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
+    message.append(bytes, 4);
+}
+
+void appendText(QByteArray &message, const QString &text)
+{
+    appendNumber(message, quint32(text.size()));
+    for (const QChar c : text) {
+        const ushort unit = c.unicode();
+        message.append(char(unit >> 8));
+        message.append(char(unit & 0xff));
+    }
+}
+
+// Compares without returning early, so the time taken tells nothing of where they differ.
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (int i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return difference == 0;
+}
+
+QString latin1(const QByteArray &bytes)
+{
+    // The whole array: QString::fromLatin1(QByteArray) would stop at a zero byte.
+    return QString::fromLatin1(bytes.constData(), bytes.size());
+}
 
 } // namespace
 
 InstallSteps::InstallSteps(const QString &gameFolder)
+    : InstallSteps(gameFolder, gameFolder.isEmpty() ? QByteArray() : launcherKey())
+{
+}
+
+InstallSteps::InstallSteps(const QString &gameFolder, const QByteArray &key)
+    : m_key(key)
 {
     if (gameFolder.isEmpty())
         return;
     m_fileName = QDir(gameFolder).filePath(QLatin1String(FileName));
     load();
+}
+
+QByteArray InstallSteps::mac(int build, int index, const Entry &entry) const
+{
+    QByteArray message = kMacLabel;
+    appendNumber(message, quint32(build));
+    appendNumber(message, quint32(index));
+    appendText(message, entry.step.program);
+    appendText(message, entry.step.arguments);
+    appendText(message, entry.completed);
+    return QMessageAuthenticationCode::hash(message, m_key, QCryptographicHash::Sha256).toHex();
 }
 
 void InstallSteps::load()
@@ -50,20 +111,58 @@ void InstallSteps::load()
         qCWarning(lcInstallSteps) << "Not read: no install steps document:" << m_fileName;
         return;
     }
+    // An entry without a digest in a file of an earlier version, which wrote none, is reported
+    // with the others of that file; in a file of this version it is one more forged entry.
+    struct Dropped
+    {
+        int build;
+        Step step;
+    };
+    QList<Dropped> forged;
+    QList<Dropped> withoutDigest;
+    bool digests = false;
     const QJsonObject builds = document.object().value(kBuilds).toObject();
     for (auto it = builds.constBegin(); it != builds.constEnd(); ++it) {
         bool isNumber = false;
         const int build = it.key().toInt(&isNumber);
         if (!isNumber || build < 0)
             continue;
-        QList<Entry> &entries = m_builds[build];
-        for (const QJsonValue &value : it.value().toArray()) {
-            const QJsonObject object = value.toObject();
-            const QString program = object.value(kProgram).toString();
-            if (program.isEmpty())
+        const QJsonArray values = it.value().toArray();
+        for (int index = 0; index < values.size(); ++index) {
+            const QJsonObject object = values.at(index).toObject();
+            const Entry entry{{object.value(kProgram).toString(), object.value(kArguments).toString()},
+                              object.value(kCompleted).toString()};
+            const QJsonValue given = object.value(kMac);
+            if (given.isUndefined()) {
+                withoutDigest.append({build, entry.step});
                 continue;
-            entries.append({{program, object.value(kArguments).toString()}, object.value(kCompleted).toString().toLatin1()});
+            }
+            digests = true;
+            if (!sameBytes(given.toString().toLatin1(), mac(build, index, entry))) {
+                forged.append({build, entry.step});
+                continue;
+            }
+            if (!entry.step.program.isEmpty())
+                m_builds[build].append(entry);
         }
+    }
+    if (digests)
+        forged += withoutDigest;
+    else if (!withoutDigest.isEmpty())
+        qCWarning(lcInstallSteps) << "Dropped" << withoutDigest.size()
+                                  << "install steps without a digest, as earlier versions wrote them:" << m_fileName;
+    for (int i = 0; i < forged.size() && i < kNamedDrops; ++i) {
+        qCWarning(lcInstallSteps) << "Dropped an install step of build" << forged.at(i).build
+                                  << "that the launcher did not write (its digest does not match):"
+                                  << forged.at(i).step.program << forged.at(i).step.arguments;
+    }
+    if (forged.size() > kNamedDrops)
+        qCWarning(lcInstallSteps) << "Dropped" << forged.size() - kNamedDrops
+                                  << "more install steps whose digest does not match";
+    if (!forged.isEmpty() || !withoutDigest.isEmpty()) {
+        // Written again at once, so that each is dropped and reported once.
+        m_dirty = true;
+        save();
     }
 }
 
@@ -74,7 +173,7 @@ void InstallSteps::setSteps(int build, const QList<Step> &steps)
     const QList<Entry> old = m_builds.value(build);
     QList<Entry> entries;
     for (const Step &step : steps) {
-        Entry entry{step, QByteArray()};
+        Entry entry{step, QString()};
         for (const Entry &known : old) {
             if (known.step == step)
                 entry.completed = known.completed;
@@ -102,9 +201,10 @@ bool InstallSteps::hasRun(const Step &step, const QByteArray &digest) const
 {
     if (digest.isEmpty())
         return false;
+    const QString completed = latin1(digest);
     for (const QList<Entry> &entries : m_builds) {
         for (const Entry &entry : entries) {
-            if (entry.step == step && entry.completed == digest)
+            if (entry.step == step && entry.completed == completed)
                 return true;
         }
     }
@@ -115,17 +215,32 @@ void InstallSteps::setCompleted(int build, const Step &step, const QByteArray &d
 {
     if (build < 0 || digest.isEmpty())
         return;
+    const QString completed = latin1(digest);
     QList<Entry> &entries = m_builds[build];
     for (Entry &entry : entries) {
         if (entry.step == step) {
-            if (entry.completed != digest) {
-                entry.completed = digest;
+            if (entry.completed != completed) {
+                entry.completed = completed;
                 m_dirty = true;
             }
             return;
         }
     }
-    entries.append({step, digest});
+    entries.append({step, completed});
+    m_dirty = true;
+}
+
+void InstallSteps::dropNotCompleted(int build, const Step &step)
+{
+    auto found = m_builds.find(build);
+    if (found == m_builds.end())
+        return;
+    const auto kept = std::remove_if(found->begin(), found->end(), [&step](const Entry &entry) {
+        return entry.step == step && entry.completed.isEmpty();
+    });
+    if (kept == found->end())
+        return;
+    found->erase(kept, found->end());
     m_dirty = true;
 }
 
@@ -136,10 +251,13 @@ bool InstallSteps::save()
     QJsonObject builds;
     for (auto it = m_builds.cbegin(); it != m_builds.cend(); ++it) {
         QJsonArray steps;
-        for (const Entry &entry : it.value()) {
+        const QList<Entry> &entries = it.value();
+        for (int index = 0; index < entries.size(); ++index) {
+            const Entry &entry = entries.at(index);
             steps.append(QJsonObject{{kProgram, entry.step.program},
                                      {kArguments, entry.step.arguments},
-                                     {kCompleted, QString::fromLatin1(entry.completed)}});
+                                     {kCompleted, entry.completed},
+                                     {kMac, QString::fromLatin1(mac(it.key(), index, entry))}});
         }
         builds.insert(QString::number(it.key()), steps);
     }
@@ -156,6 +274,35 @@ bool InstallSteps::save()
 QByteArray InstallSteps::digestOf(const QString &path)
 {
     return SignaturesController::calculateCheckSum(path, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray InstallSteps::launcherKey()
+{
+    // Engine threads of several games may ask at once; the key is made once per process.
+    static QMutex mutex;
+    static QByteArray key;
+    QMutexLocker lock(&mutex);
+    if (!key.isEmpty())
+        return key;
+    VantelSDK::CryptoSettings store{QString::fromLatin1(KeyStore)};
+    const QString name = QLatin1String(KeyName);
+    const QByteArray stored = QByteArray::fromBase64(store.value(name).toString().toLatin1());
+    if (stored.size() == KeySize) {
+        key = stored;
+        return key;
+    }
+    if (store.contains(name))
+        qCWarning(lcInstallSteps) << "The install steps key in" << store.fileName() << "is unusable; a new one is made";
+    QByteArray made(KeySize, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(made.data()), KeySize / int(sizeof(quint32)));
+    store.setValue(name, QString::fromLatin1(made.toBase64()));
+    store.sync();
+    if (store.status() == QSettings::AccessError) {
+        qCWarning(lcInstallSteps) << "The install steps key cannot be stored in" << store.fileName()
+                                  << "; the install steps noted in this run will not be trusted by later runs";
+    }
+    key = made;
+    return key;
 }
 
 } // namespace Vantel

@@ -15,12 +15,25 @@ namespace Vantel {
 //
 //   {"builds": {"<build>": [{"program": "<path relative to the game folder>",
 //                            "arguments": "<command line>",
-//                            "completed": "<SHA-256 hex of the program as it ran; empty while not>"}]}}
+//                            "completed": "<SHA-256 hex of the program as it ran; empty while not>",
+//                            "mac": "<HMAC-SHA256 of the entry, lower-case hex>"}]}}
 //
 // A step has run for a build when it completed for that build, or when the same program with the
 // same arguments and the same content completed for any build of the game. A transaction that
 // brings no install steps of its own (a repair, an update retried in full) runs those of its build
 // that have not run; the others stay skipped.
+//
+// The game folder is not the launcher's alone (the game's own archives are unpacked into it), and
+// the steps run with administrator rights, so only entries this class wrote are trusted: "mac" is
+// the HMAC-SHA256, under the launcher's key (launcherKey()), of
+//
+//   "install-step/1" | build | index | program | arguments | completed
+//
+// where build and the entry's index in its build's list are 32-bit big-endian numbers and each
+// text is its length in UTF-16 code units (32-bit big-endian) followed by those code units
+// (16-bit big-endian). Reading drops, with a warning, every entry whose "mac" does not match: one
+// added, changed, moved or given another entry's "mac", and every entry of a file that earlier
+// versions wrote without them; the file is then written again without those entries.
 //
 // A file that is no regular file, larger than MaxFileSize or not such a document counts as empty
 // (a warning says why). Not thread-safe: the engine thread alone uses it.
@@ -29,6 +42,11 @@ class VANTELDOWNLOADER_EXPORT InstallSteps
 public:
     static constexpr const char *FileName = ".install_steps.json";
     static constexpr qint64 MaxFileSize = 1024 * 1024;
+    // The launcher's key: 32 random bytes, made once and kept base64-encoded under KeyName in the
+    // launcher's enciphered settings (the CryptoSettings store KeyStore), outside every game folder.
+    static constexpr const char *KeyStore = "InstallSteps";
+    static constexpr const char *KeyName = "install_steps_key";
+    static constexpr int KeySize = 32;
 
     struct Step
     {
@@ -41,8 +59,11 @@ public:
         }
     };
 
-    // Reads the file of `gameFolder` (none without a folder).
+    // Reads the file of `gameFolder` (none without a folder), trusting the entries made with
+    // launcherKey().
     explicit InstallSteps(const QString &gameFolder);
+    // The same with another key (not empty).
+    InstallSteps(const QString &gameFolder, const QByteArray &key);
 
     // `build` asks for `steps`, in this order; what had completed of them stays so.
     void setSteps(int build, const QList<Step> &steps);
@@ -53,6 +74,8 @@ public:
     // `step` completed for `build` with the program's content `digest` (noted for the build even
     // when its document did not list it).
     void setCompleted(int build, const Step &step, const QByteArray &digest);
+    // `step` can never run: it leaves the steps of `build` that have not completed.
+    void dropNotCompleted(int build, const Step &step);
 
     // Writes the file when something changed since it was read or saved; false when that failed.
     bool save();
@@ -60,18 +83,25 @@ public:
     // SHA-256 of a file in lower-case hex; empty when it cannot be read.
     static QByteArray digestOf(const QString &path);
 
+    // The launcher's key, read from its settings or, the first time, made from the system's random
+    // source and stored there. When it cannot be stored, the key made serves this run only (a
+    // warning says so): what is written with it is dropped by later runs.
+    static QByteArray launcherKey();
+
 private:
     struct Entry
     {
         Step step;
-        QByteArray completed;
+        QString completed; // as read, written back unchanged
 
         bool operator==(const Entry &other) const { return step == other.step && completed == other.completed; }
     };
 
     void load();
+    QByteArray mac(int build, int index, const Entry &entry) const;
 
     QString m_fileName;
+    QByteArray m_key;
     QMap<int, QList<Entry>> m_builds;
     bool m_dirty = false;
 };

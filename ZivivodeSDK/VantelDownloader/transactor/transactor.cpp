@@ -679,8 +679,20 @@ void Transactor::_planInstallSteps(std::vector<Action *> &list)
         return;
     }
     // Without redistributables of its own, the steps of the build that have not run follow the
-    // game's files; each still runs only when it has not run before as it is then.
-    const QList<InstallSteps::Step> missing = steps.notCompleted(m_targetBuild);
+    // game's files; each still runs only when it has not run before as it is then. One whose
+    // program the game folders refuse can never run: it would fail every repair.
+    QList<InstallSteps::Step> missing;
+    for (const InstallSteps::Step &step : steps.notCompleted(m_targetBuild)) {
+        QString reason;
+        if (confinedFileName(QDir(m_gamePath).filePath(step.program), &reason).isEmpty()) {
+            qCWarning(lcTransactor).noquote() << "Install step of build" << m_targetBuild << "dropped, it can never run:"
+                                              << reason;
+            steps.dropNotCompleted(m_targetBuild, step);
+            continue;
+        }
+        missing.append(step);
+    }
+    steps.save();
     if (missing.isEmpty())
         return;
     qCInfo(lcTransactor) << "Build" << m_targetBuild << "has" << missing.size() << "install steps to run";
@@ -704,6 +716,16 @@ void Transactor::installStepSucceeded(const QString &program, const QString &arg
         return;
     InstallSteps &steps = _installSteps();
     steps.setCompleted(m_targetBuild, {relative, arguments}, digest);
+    steps.save();
+}
+
+void Transactor::dropInstallStep(const QString &program, const QString &arguments)
+{
+    const QString relative = _gameRelative(program);
+    if (relative.isEmpty() || m_targetBuild < 0)
+        return;
+    InstallSteps &steps = _installSteps();
+    steps.dropNotCompleted(m_targetBuild, {relative, arguments});
     steps.save();
 }
 

@@ -141,6 +141,9 @@ public:
     void installStepSucceeded(const QString &program, const QString &arguments, const QByteArray &digest);
     // Whether that step, with the program's content `digest`, completed before for any build.
     bool installStepHasRun(const QString &program, const QString &arguments, const QByteArray &digest);
+    // A step of the build that has not run can never run (its program is not in the game): it
+    // leaves the steps still to run.
+    void dropInstallStep(const QString &program, const QString &arguments);
     // An install step refused its program (installStepRefused()): running it again cannot help.
     void refuseInstallStep();
 
@@ -234,7 +237,7 @@ private:
     // `path` relative to the game folder; empty when it lies outside.
     QString _gameRelative(const QString &path) const;
     // Notes the install steps of the document for its build, or, when it has none, appends those
-    // of its build that have not run.
+    // of its build that have not run; one whose program the game folders refuse is dropped.
     void _planInstallSteps(std::vector<Action *> &list);
     // Waits until no patch or verification works on the game folder, then puts back what the
     // transaction's patches changed; the files that could not be put back.
