@@ -4,6 +4,7 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,6 +29,17 @@ public:
 
     virtual InstallEngine *createInstallEngine(QSharedPointer<VantelSDK::IHttpApiRequester> requester,
                                                QObject *parent) = 0;
+    // Puts the game folder back when an update of it did not end (the process ended before it was
+    // over): `found` tells whether there was one, `failures` names the files that could not be put
+    // back (then the game is neither build). Waits while a transaction of this process works on
+    // the folder. Any thread; quick when there is nothing to put back.
+    struct Recovery
+    {
+        bool found = false;
+        QStringList failures;
+    };
+    virtual Recovery recoverGameFolder(const QString &gameFolder) = 0;
+
     // Extracts any archive the engine reads into `target` (the archive controller; `stage` is its
     // stage name, empty for the default).
     virtual bool extractArchive(const QString &archive, const QString &target, const QString &stage) = 0;

@@ -6,6 +6,7 @@
 #include "archive/archivecontroller.h"
 #include "lib7z.h"
 #include "settings/settings.h"
+#include "transactor/transactor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,6 +39,14 @@ public:
     InstallEngine *createInstallEngine(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent) override
     {
         return new EngineAdapter(std::move(requester), parent);
+    }
+
+    Recovery recoverGameFolder(const QString &gameFolder) override
+    {
+        if (gameFolder.isEmpty() || !Vantel::GameFolderBackup::hasJournal(gameFolder))
+            return {};
+        const Vantel::GameFolderBackup::Outcome outcome = Vantel::Transactor::recoverGameFolder(gameFolder);
+        return {outcome.journalFound, outcome.failures};
     }
 
     bool extractArchive(const QString &archive, const QString &target, const QString &stage) override
