@@ -95,7 +95,7 @@ void TorrentDownloadAction::resume()
     const Ended ended = m_endedWhilePaused;
     m_endedWhilePaused = Ended::No;
     if (ended == Ended::Finished)
-        onDownloadFinished(m_observed);
+        onDownloadFinished(m_observed, DownloadResult());
     else if (ended == Ended::Failed)
         onDownloadError(m_observed, m_pausedError, m_pausedErrorText);
 }
@@ -117,7 +117,7 @@ void TorrentDownloadAction::onDownloadProgress(const QString &file, qint64 done,
     }
 }
 
-void TorrentDownloadAction::onDownloadFinished(const QString &file)
+void TorrentDownloadAction::onDownloadFinished(const QString &file, const DownloadResult &)
 {
     if (file != m_observed)
         return;

@@ -185,6 +185,7 @@ void VantelDownloader::_initTransactor()
     // Set before the move, so that no queued work can reach it first.
     transactor->setGamePath(m_gamePath);
     transactor->setGameTempPath(m_gameTempPath);
+    transactor->setRepair(m_repair);
     transactor->moveToThread(thread);
 
     connect(transactor, &Transactor::success, this, &VantelDownloader::onSuccess);
