@@ -85,7 +85,15 @@ void TorrentDownloadAction::run()
     _observe(m_torrentFile);
     qCInfo(lcTorrentAction).noquote() << "Start download torrent file" << "Url = " + Download::urlForLog(m_torrentLink);
     if (m_pool)
-        m_pool->addDownload(m_torrentFile, m_torrentLink);
+        m_pool->addDownload(m_torrentFile, m_torrentLink, _reuse());
+}
+
+DownloadReuse TorrentDownloadAction::_reuse() const
+{
+    // A repair resumes only partial data that the server can confirm.
+    DownloadReuse reuse;
+    reuse.resumeUnvalidated = !(transactor() && transactor()->isRepair());
+    return reuse;
 }
 
 void TorrentDownloadAction::pause() {}
@@ -265,7 +273,7 @@ void TorrentDownloadAction::_beginFallbackDownload()
     }
     _observe(m_fallbackTarget);
     if (m_pool)
-        m_pool->addDownload(m_fallbackTarget, m_fallbackUrl);
+        m_pool->addDownload(m_fallbackTarget, m_fallbackUrl, _reuse());
 }
 
 void TorrentDownloadAction::_onAltLinkFileDownloadFinished()

@@ -58,6 +58,8 @@ private:
     void _onAltLinkFileDownloadFinished();
     void _onAltLinkFileDownloadError(QNetworkReply::NetworkError error, const QString &errorText);
     void _startLoadFromAltLink();
+    // What its HTTP transfers may take from earlier ones.
+    DownloadReuse _reuse() const;
     void _beginFallbackDownload();
     void _observe(const QString &file);
     // The files of the added torrent in its save folder.

@@ -285,7 +285,8 @@ void Download::retry()
             // Data of an earlier run: resumed by the version they belong to, when it is known.
             _readVersion();
             if (m_version.ifRange().isEmpty() && (!m_reuse.resumeUnvalidated || !m_reuse.kept.isEmpty())) {
-                qCInfo(lcDownload) << "Partial data of" << m_file << "name no version of the server's file; starting over";
+                qCInfo(lcDownload) << "Partial data of" << m_file
+                                   << "name no version of the server's file; starting over";
                 m_blocksDone = 0;
                 m_checksum = 0;
                 m_totalSize = -1;
@@ -313,7 +314,7 @@ void Download::retry()
         const QByteArray range = QByteArray::number(_offset()) + '-' + QByteArray::number(m_totalSize);
         const QByteArray ifRange = m_version.ifRange();
         qCDebug(lcDownload).noquote() << "Server range request " + QString::fromLatin1(range)
-                                             + (ifRange.isEmpty() ? QString() : " if still " + QString::fromLatin1(ifRange));
+                + (ifRange.isEmpty() ? QString() : " if still " + QString::fromLatin1(ifRange));
         reply->setRange(_offset(), m_totalSize);
         if (!ifRange.isEmpty())
             reply->setRawHeader("If-Range", ifRange);
@@ -385,7 +386,8 @@ void Download::_onMetaData()
         if (m_version.differsFrom(validatorOf(reply))) {
             // A server that ignored If-Range.
             _startOver();
-            _reject(QNetworkReply::ProtocolFailure, QStringLiteral("the range is of another version of the file; starting over"));
+            _reject(QNetworkReply::ProtocolFailure,
+                    QStringLiteral("the range is of another version of the file; starting over"));
             return;
         }
         if (match.captured(1).toLongLong() != _offset()) {
@@ -422,7 +424,8 @@ void Download::_onMetaData()
     m_totalSize = length;
     m_version = validatorOf(reply);
     if (m_conditional)
-        qCDebug(lcDownload).noquote() << urlForLog(m_url) << "changed on the server; the new version replaces the kept file";
+        qCDebug(lcDownload).noquote() << urlForLog(m_url)
+                                      << "changed on the server; the new version replaces the kept file";
     // From here on the download brings the server's current file.
     m_conditional = false;
     m_reuse.kept = HttpValidator();

@@ -255,6 +255,21 @@ private slots:
         QCOMPARE(left, QStringList{QStringLiteral("file.bin")});
     }
 
+    // The version beside partial data is read from disk: a value that could carry a header of its
+    // own is not sent, and the data count as naming no version.
+    void versionThatIsNoHeaderValueIsNotSent()
+    {
+        EngineTest::writePartial(m_target, content(), 3 * kBlock, kBlock, 3);
+        QVERIFY(ZivivodeTest::writeFile(m_target + QStringLiteral("_download.validator"),
+                                        "{\"etag\":\"\\\"v1\\\"\\r\\nX-Injected: 1\"}"));
+        QVERIFY(load(m_target, m_backend->url(QStringLiteral("/file")).toString()).finished);
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        const FakeRequest request = m_backend->requests("GET", QStringLiteral("/file")).at(0);
+        QVERIFY(!request.hasHeader("X-Injected"));
+        QVERIFY(!request.hasHeader("If-Range"));
+        QCOMPARE(request.header("Range"), range(3 * kBlock));
+    }
+
     // A server that answers a range asked with If-Range by a range of another version (it ignores
     // If-Range) has it refused: the next attempt starts over.
     void rangeOfAnotherVersionStartsOver()
