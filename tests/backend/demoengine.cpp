@@ -183,6 +183,8 @@ void DemoEngine::setUpdatePublished(bool published)
 void DemoEngine::setInstallerExitCode(int exitCode)
 {
     QMutexLocker locker(&m_state->mutex);
+    if (std::max(0, exitCode) != std::max(0, m_state->installerExit))
+        m_state->installerPublished = m_state->installerPublished.addSecs(3600);
     m_state->installerExit = exitCode;
 }
 
@@ -281,6 +283,7 @@ void DemoEngine::install()
         return [state, prefix, &made](const FakeRequest &request) {
             const QString name = QUrl::fromPercentEncoding(request.path.toLatin1()).mid(prefix.size());
             QByteArray body;
+            QDateTime published = State::firstPublished();
             const auto volume = std::find_if(made.volumes.cbegin(), made.volumes.cend(),
                                              [&name](const QPair<QString, QByteArray> &v) { return v.first == name; });
             if (name == QLatin1String("game.7z"))
@@ -294,10 +297,11 @@ void DemoEngine::install()
             else if (name == QLatin1String("redist/setup.sh")) {
                 QMutexLocker locker(&state->mutex);
                 body = installerScript(std::max(0, state->installerExit));
+                published = state->installerPublished;
             }
             else
                 return FakeReply::withStatus(404, "no such file\n");
-            FakeReply reply = FakeReply::ok(body, "application/octet-stream");
+            FakeReply reply = FakeReply::ok(body, "application/octet-stream").versioned(published);
             QMutexLocker locker(&state->mutex);
             if (state->cdnRate > 0)
                 reply.paced(state->cdnRate);

@@ -22,6 +22,10 @@ class FakeBackend;
 //   /cdn/builds/42/eu/57/game.7z, /cdn/builds/42/eu/57/files/<path>, /cdn/builds/42/eu/57/sha512.txt,
 //   /cdn/builds/43/3/game.7z ... (the same under /mirror/ as the alternative address)
 //
+// Every file of the CDN comes with a strong ETag and a Last-Modified date and answers conditional
+// requests (FakeReply::versioned); a switch that changes a file (an installer's exit code)
+// publishes it anew under the same address, with a later date.
+//
 // /updates answers an empty version with the install document (extracted size, download of the
 // archive, wait, extract into the game folder, version) and the installed version with
 // "<actions/>"; another project or region gets "eBuild not found". Switches change the answer for
@@ -83,8 +87,8 @@ public:
     // Adds an installer step to the install document (exit code >= 0), or removes it (-1). Its
     // marker is "<temp path>/installer.marker".
     void setInstallerExitCode(int exitCode);
-    // The update to build 61 brings a voice installer that ends with this exit code (0, the
-    // demo's own installer, unless set).
+    // The update to build 61 brings a voice installer that ends with this exit code (0 unless
+    // set); its patch keeps its size whatever the code.
     void setVoiceInstallerExitCode(int exitCode);
 
     // Build 58: relative path -> content; its SHA-512 list; the patch archive; the .torrent of
@@ -117,11 +121,12 @@ public:
     QString cdnPath(const QString &name) const;
 
     // The North American builds: build 60's files and its volumes (name -> content, in order),
-    // build 61's files, and the archive of the patch from 60 to 61.
+    // build 61's files, and the archive of the patch from 60 to 61 (whose voice installer ends
+    // with `voiceInstallerExit`).
     static QMap<QString, QByteArray> files60();
     static QList<QPair<QString, QByteArray>> volumes60();
     static QMap<QString, QByteArray> files61();
-    static QByteArray patchArchive61();
+    static QByteArray patchArchive61(int voiceInstallerExit = 0);
     // The documents of the North American region: the install of build 60 (with its installer step
     // when `withInstaller`, followed by the patch to 61 when `withUpdate`), and the update from 60
     // to 61.

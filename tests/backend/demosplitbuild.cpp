@@ -31,8 +31,9 @@ struct SplitUpdate
     QByteArray patch;
 };
 
-// Build 61 and the patch to it, whose voice installer ends with `voiceExit` (the demo's own
-// installer for 0); made once per exit code.
+// Build 61 and the patch to it, whose voice installer ends with `voiceExit`; made once per exit
+// code. The installer's size, and so the patch's, is the same for every code of one digit: a
+// mended installer is published at the same address with the same size.
 const SplitUpdate &splitUpdate(int voiceExit = 0)
 {
     static QMutex mutex;
@@ -54,9 +55,7 @@ const SplitUpdate &splitUpdate(int voiceExit = 0)
     initDemoResources();
     QFile voice(QStringLiteral(":/demo/orbit-voice-setup.sh"));
     if (voice.open(QIODevice::ReadOnly)) {
-        QByteArray script = voice.readAll();
-        if (voiceExit != 0)
-            script += "exit " + QByteArray::number(voiceExit) + '\n';
+        const QByteArray script = voice.readAll() + "exit " + QByteArray::number(voiceExit) + '\n';
         update.files.insert(QString::fromLatin1(kVoiceSetup), script);
     } else {
         qWarning("DemoEngine: the voice installer is missing");
@@ -93,7 +92,7 @@ QByteArray installStep(const QByteArray &program)
 } // namespace
 
 QMap<QString, QByteArray> DemoEngine::files61() { return splitUpdate().files; }
-QByteArray DemoEngine::patchArchive61() { return splitUpdate().patch; }
+QByteArray DemoEngine::patchArchive61(int voiceInstallerExit) { return splitUpdate(voiceInstallerExit).patch; }
 
 QByteArray DemoEngine::splitInstallDocument(bool withInstaller, bool withUpdate) const
 {
@@ -132,6 +131,8 @@ void DemoEngine::setVoiceInstallerExitCode(int exitCode)
 {
     splitUpdate(exitCode); // made here, not while the CDN answers
     QMutexLocker locker(&m_state->mutex);
+    if (exitCode != m_state->voiceInstallerExit)
+        m_state->voiceInstallerPublished = m_state->voiceInstallerPublished.addSecs(3600);
     m_state->voiceInstallerExit = exitCode;
 }
 
@@ -142,11 +143,13 @@ void DemoEngine::_installSplitBuildRoutes()
     const QSharedPointer<State> state = m_state;
     m_backend->handle("GET", QStringLiteral("/cdn") + kSplitPatchPath, [state](const FakeRequest &) {
         int voiceExit = 0;
+        QDateTime published;
         {
             QMutexLocker locker(&state->mutex);
             voiceExit = state->voiceInstallerExit;
+            published = state->voiceInstallerPublished;
         }
-        return FakeReply::ok(splitUpdate(voiceExit).patch, "application/octet-stream");
+        return FakeReply::ok(splitUpdate(voiceExit).patch, "application/octet-stream").versioned(published);
     });
 }
 

@@ -3,6 +3,7 @@
 // steps, single-file .torrent files, and an installer script.
 
 #include "demoengine.h"
+#include "demoenginestate.h"
 
 #include "fakebackend.h"
 
@@ -97,8 +98,10 @@ QByteArray DemoEngine::patchArchiveOf(const QMap<QString, QByteArray> &oldFiles,
     QProcess sevenZip;
     sevenZip.setWorkingDirectory(patch);
     sevenZip.setProcessChannelMode(QProcess::MergedChannels);
-    sevenZip.start(program, {QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-mx=1"), QStringLiteral("-bd"),
-                             folder.filePath(QStringLiteral("patch.7z")), QStringLiteral(".")});
+    // Stored, with plain headers: the archive's size follows from the names and sizes of its files
+    // alone, as a patch republished with files of the same sizes keeps its size.
+    sevenZip.start(program, {QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-mx=0"), QStringLiteral("-mhc=off"),
+                             QStringLiteral("-bd"), folder.filePath(QStringLiteral("patch.7z")), QStringLiteral(".")});
     if (!sevenZip.waitForFinished(60000) || sevenZip.exitCode() != 0)
         qWarning("DemoEngine: cannot make the patch archive: %s", sevenZip.readAll().constData());
     QFile archive(folder.filePath(QStringLiteral("patch.7z")));
@@ -205,18 +208,20 @@ void DemoEngine::_installUpdateRoutes()
         const QString name = QUrl::fromPercentEncoding(request.path.toLatin1()).mid(prefix.size());
         const QMap<QString, QByteArray> files = files58();
         if (name.startsWith(QLatin1String("files/")) && files.contains(name.mid(6)))
-            return FakeReply::ok(files.value(name.mid(6)), "application/octet-stream");
+            return FakeReply::ok(files.value(name.mid(6)), "application/octet-stream").versioned(State::firstPublished());
         if (name.startsWith(QLatin1String("torrents/")) && name.endsWith(QLatin1String(".torrent"))) {
             const QString path = name.mid(9, name.size() - 9 - 8);
             if (files.contains(path))
                 return FakeReply::ok(makeTorrent(files.value(path), path.section(QLatin1Char('/'), -1), announce),
-                                     "application/x-bittorrent");
+                                     "application/x-bittorrent")
+                    .versioned(State::firstPublished());
         }
         return FakeReply::withStatus(404, "no such file\n");
     };
     Q_UNUSED(self)
     backend->handle("GET", QStringLiteral("/cdn") + kBuild58Path + QLatin1Char('*'), serve);
-    backend->expect("GET", QStringLiteral("/cdn") + kPatchPath, FakeReply::ok(patchArchive(), "application/octet-stream"));
+    backend->expect("GET", QStringLiteral("/cdn") + kPatchPath,
+                    FakeReply::ok(patchArchive(), "application/octet-stream").versioned(State::firstPublished()));
 }
 
 } // namespace ZivivodeTest

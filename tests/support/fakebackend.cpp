@@ -1,6 +1,8 @@
 #include "fakebackend.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
+#include <QLocale>
 #include <QNetworkReply>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -71,6 +73,43 @@ bool hasHeaderNamed(const FakeHeaders &headers, const QByteArray &name)
     return std::any_of(headers.cbegin(), headers.cend(), [&](const auto &h) {
         return h.first.compare(name, Qt::CaseInsensitive) == 0;
     });
+}
+
+const char kHttpDateFormat[] = "ddd, dd MMM yyyy hh:mm:ss 'GMT'";
+
+// An HTTP date; invalid when the text is none.
+QDateTime parseHttpDate(const QByteArray &text)
+{
+    QDateTime time = QLocale::c().toDateTime(QString::fromLatin1(text.trimmed()), QLatin1String(kHttpDateFormat));
+    time.setTimeSpec(Qt::UTC);
+    return time;
+}
+
+QByteArray opaqueTag(const QByteArray &tag)
+{
+    return tag.startsWith("W/") ? tag.mid(2) : tag;
+}
+
+// Whether an If-None-Match list names `etag` (weak comparison).
+bool noneMatchNames(const QByteArray &list, const QByteArray &etag)
+{
+    for (const QByteArray &item : list.split(',')) {
+        const QByteArray tag = item.trimmed();
+        if (tag == "*" || (!etag.isEmpty() && opaqueTag(tag) == opaqueTag(etag)))
+            return true;
+    }
+    return false;
+}
+
+// Whether an If-Range value names the version of a reply with these validators: a tag compared
+// strongly, a date exactly.
+bool ifRangeHolds(const QByteArray &value, const QByteArray &etag, const QByteArray &lastModified)
+{
+    const QByteArray condition = value.trimmed();
+    if (condition.startsWith('"') || condition.startsWith("W/"))
+        return !condition.startsWith("W/") && !etag.startsWith("W/") && condition == etag;
+    const QDateTime date = parseHttpDate(condition);
+    return date.isValid() && date == parseHttpDate(lastModified);
 }
 
 // Decodes a complete chunked body at the start of `data`. Returns the bytes consumed, 0 when the
@@ -246,6 +285,23 @@ FakeReply &FakeReply::closing()
 {
     closeConnection = true;
     return *this;
+}
+
+FakeReply &FakeReply::versioned(const QDateTime &modified)
+{
+    headers.append({"ETag", etagOf(body)});
+    headers.append({"Last-Modified", httpDate(modified)});
+    return *this;
+}
+
+QByteArray FakeReply::etagOf(const QByteArray &body)
+{
+    return '"' + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex().left(32) + '"';
+}
+
+QByteArray FakeReply::httpDate(const QDateTime &time)
+{
+    return QLocale::c().toString(time.toUTC(), QLatin1String(kHttpDateFormat)).toLatin1();
 }
 
 // ---- FakeRequest ----
@@ -647,13 +703,34 @@ void FakeBackend::answer(QTcpSocket *socket, const FakeRequest &request, const F
     QByteArray body = reply.body;
     FakeHeaders extra;
     const qint64 total = reply.body.size();
+    const QByteArray etag = headerValue(reply.headers, "ETag");
+    const QByteArray lastModified = headerValue(reply.headers, "Last-Modified");
+    const bool versioned = status == 200 && (!etag.isEmpty() || !lastModified.isEmpty());
+    const bool readRequest = request.method == "GET" || request.method == "HEAD";
+
+    if (versioned && readRequest) {
+        bool unchanged = false;
+        if (request.hasHeader("If-None-Match")) {
+            unchanged = noneMatchNames(request.header("If-None-Match"), etag);
+        } else if (request.hasHeader("If-Modified-Since")) {
+            const QDateTime since = parseHttpDate(request.header("If-Modified-Since"));
+            const QDateTime modified = parseHttpDate(lastModified);
+            unchanged = since.isValid() && modified.isValid() && modified <= since;
+        }
+        if (unchanged) {
+            status = 304;
+            body.clear();
+        }
+    }
+    const bool rangeHolds = !request.hasHeader("If-Range")
+        || (versioned && ifRangeHolds(request.header("If-Range"), etag, lastModified));
 
     if (status == 200 && reply.rangesEnabled) {
         if (!hasHeaderNamed(reply.headers, "Accept-Ranges"))
             extra.append(qMakePair(QByteArray("Accept-Ranges"), QByteArray("bytes")));
         static const QRegularExpression rangeRe(QStringLiteral("^bytes=(\\d*)-(\\d*)$"));
         const auto match = rangeRe.match(QString::fromLatin1(request.header("Range").trimmed()));
-        if (match.hasMatch() && !(match.captured(1).isEmpty() && match.captured(2).isEmpty())) {
+        if (rangeHolds && match.hasMatch() && !(match.captured(1).isEmpty() && match.captured(2).isEmpty())) {
             qint64 first = 0;
             qint64 last = total - 1;
             bool valid = true;
@@ -687,12 +764,19 @@ void FakeBackend::answer(QTcpSocket *socket, const FakeRequest &request, const F
         out += h.first + ": " + h.second + "\r\n";
     for (const auto &h : extra)
         out += h.first + ": " + h.second + "\r\n";
-    if (!hasHeaderNamed(reply.headers, "Content-Length") && !reply.withoutLength)
+    if (!hasHeaderNamed(reply.headers, "Content-Length") && !reply.withoutLength && status != 304)
         out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     if (!hasHeaderNamed(reply.headers, "Connection"))
         out += close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     out += "\r\n";
 
+    if (status == 304) {
+        // No body, so nothing of it to pace, stall or cut.
+        socket->write(out);
+        if (close)
+            socket->disconnectFromHost();
+        return;
+    }
     const bool head = request.method == "HEAD";
     if (reply.stallAfterBytes >= 0) {
         if (!head)

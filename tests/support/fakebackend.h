@@ -23,6 +23,12 @@
 // with Content-Range (416 when out of range). Bodies carry Content-Length (unless a reply asks otherwise); connections are
 // kept alive unless the request or the reply says "Connection: close".
 //
+// A 200 reply that carries an ETag or a Last-Modified header (versioned() adds both) answers
+// conditional requests as an HTTP server does: If-None-Match that names its tag (weak comparison,
+// "*" too), or else If-Modified-Since not earlier than its date, gets 304 with its headers and no
+// body; a range request whose If-Range names another version (a tag compared strongly, a date
+// exactly) gets the whole body as 200.
+//
 // The backend's sockets live on the thread that created it, so that thread must run its event
 // loop (QSignalSpy::wait, QTRY_*, waitForRequests). Routes and the request log are guarded by a
 // mutex: the log can be read, and routes set, from any thread.
@@ -30,6 +36,7 @@
 #include "testwaits.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMetaType>
@@ -93,6 +100,13 @@ struct FakeReply
     FakeReply &paced(qint64 bytesPerSecond);
     // Leaves out Content-Length and closes the connection after the body.
     FakeReply &noLength();
+    // Names the body's version as a file server does: a strong ETag made from the body and
+    // Last-Modified `modified`.
+    FakeReply &versioned(const QDateTime &modified);
+    // The ETag versioned() gives `body`.
+    static QByteArray etagOf(const QByteArray &body);
+    // `time` as an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT").
+    static QByteArray httpDate(const QDateTime &time);
     FakeReply &closing();
 };
 

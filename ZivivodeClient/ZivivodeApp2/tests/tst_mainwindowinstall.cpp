@@ -600,9 +600,10 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     shoot(m_window, ("e2e-MainWindow-update-installer-" + fault.toLatin1().replace(' ', '-')).constData());
 
     if (then == QLatin1String("repair")) {
-        // Options, Repair: the game's files come from the build again (the patch the failed update
-        // downloaded is taken as it is), and after the player's consent the installer that has
-        // not run runs; the runtime installer, which ran with the install of 60, does not run again.
+        // Options, Repair: the game's files come from the build again (a repair takes nothing of
+        // what the failed update downloaded: the patch comes again), and after the player's consent
+        // the installer that has not run runs; the runtime installer, which ran with the install of
+        // 60, does not run again.
         const int patches = m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size();
         finished.clear();
         QmlTestHarness::clickWhenShown(find("options_button_area"));
@@ -621,7 +622,7 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
             QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
         QTRY_COMPARE_WITH_TIMEOUT(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran, ZivivodeTest::EventTimeout);
         QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran);
-        QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size(), patches);
+        QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size(), patches + 1);
         shoot(m_window, ("e2e-MainWindow-repaired-" + fault.toLatin1()).constData());
         // Nothing is left to do: the next check offers PLAY and asks nothing.
         QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
@@ -665,7 +666,8 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
         for (int i = queries; i < queried.size(); ++i)
             QVERIFY2(!QUrlQuery(queried.at(i).query).hasQueryItem(QStringLiteral("no_redistr")), qPrintable(queried.at(i).query));
         QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
-        // The mended installer comes in a new patch.
+        // The mended installer comes in the patch republished at the same address, with the same
+        // size.
         QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size(),
                  patches + 1);
     } else {

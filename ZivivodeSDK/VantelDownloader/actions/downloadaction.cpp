@@ -58,18 +58,45 @@ void DownloadAction::run()
               QStringLiteral("Can't start download. Destination dir is undefined"));
         return;
     }
+    if (m_pool)
+        m_pool->addDownload(m_targetFile, m_link, _reuse());
+}
+
+DownloadReuse DownloadAction::_reuse()
+{
+    DownloadReuse reuse;
+    m_askedKept = false;
+    Transactor *t = transactor();
+    HttpValidator kept;
+    const bool downloaded = t->isDownloaded(m_targetFile, m_requestedLink, &kept);
+    const QString link = Download::urlForLog(m_link);
+    if (t->isRepair()) {
+        // A repair takes no file of earlier transactions, nor partial data that the server cannot
+        // confirm.
+        if (downloaded)
+            qCInfo(lcDownloadAction).noquote() << "Repair: downloading" << m_targetFile << "again from" << link;
+        reuse.resumeUnvalidated = false;
+        return reuse;
+    }
+    if (!downloaded)
+        return reuse;
     qint64 done = 0;
     qint64 size = 0;
     getProgress(done, size);
-    if (t->isDownloaded(m_targetFile, m_requestedLink) && (size <= 0 || QFileInfo(m_targetFile).size() == size)) {
-        // An earlier try of this load completed it, nothing has touched it since, and it has the
-        // size the document gives.
-        qCInfo(lcDownloadAction).noquote() << "Already downloaded:" << m_targetFile;
-        _finish();
-        return;
+    if (size > 0 && QFileInfo(m_targetFile).size() != size) {
+        qCInfo(lcDownloadAction).noquote() << "Kept download" << m_targetFile << "is not of the size the document gives;"
+                                           << "downloading it again from" << link;
+    } else if (kept.isEmpty() || m_link != m_requestedLink) {
+        // The version was named by the document's address, if at all.
+        qCInfo(lcDownloadAction).noquote() << "Kept download" << m_targetFile << "names no version of"
+                                           << link + QStringLiteral("; downloading it again");
+    } else {
+        qCInfo(lcDownloadAction).noquote() << "Kept download" << m_targetFile << "is reused if" << link
+                                           << "still is" << QString::fromLatin1(kept.ifChangedValue());
+        reuse.kept = kept;
+        m_askedKept = true;
     }
-    if (m_pool)
-        m_pool->addDownload(m_targetFile, m_link);
+    return reuse;
 }
 
 void DownloadAction::pause() {}
@@ -79,7 +106,7 @@ void DownloadAction::resume()
     const Ended ended = m_endedWhilePaused;
     m_endedWhilePaused = Ended::No;
     if (ended == Ended::Finished)
-        _finish();
+        _finish(m_pausedResult);
     else if (ended == Ended::Failed)
         _handleError(m_pausedError, m_pausedErrorText);
     else if (!m_finished)
@@ -99,7 +126,7 @@ void DownloadAction::onDownloadProgress(const QString &file, qint64 done, qint64
     setProgress(done, total);
 }
 
-void DownloadAction::onDownloadFinished(const QString &file)
+void DownloadAction::onDownloadFinished(const QString &file, const DownloadResult &result)
 {
     if (file != m_targetFile)
         return;
@@ -107,18 +134,26 @@ void DownloadAction::onDownloadFinished(const QString &file)
         t->setFileDownloadSpeed(m_link, 0);
     if (isPaused()) {
         m_endedWhilePaused = Ended::Finished;
+        m_pausedResult = result;
         return;
     }
-    _finish();
+    _finish(result);
 }
 
-void DownloadAction::_finish()
+void DownloadAction::_finish(const DownloadResult &result)
 {
     _disconnectFromDownloadsPool();
     m_finished = true;
+    if (result.unchanged) {
+        qCInfo(lcDownloadAction).noquote() << "Reusing the kept download" << m_targetFile << "(unchanged on the server)";
+    } else if (m_askedKept) {
+        qCInfo(lcDownloadAction).noquote() << "Refreshed the kept download" << m_targetFile
+                                           << "(the server has another version)";
+    }
     if (Transactor *t = transactor()) {
         t->recordInstalledFiles({m_targetFile});
-        t->noteDownloaded(m_targetFile, m_requestedLink);
+        // A version named by the alternative address says nothing about the document's.
+        t->noteDownloaded(m_targetFile, m_requestedLink, m_link == m_requestedLink ? result.version : HttpValidator());
     }
     qCDebug(lcDownloadAction).noquote() << "Finish download from url" << Download::urlForLog(m_link) << " to file"
                                         << m_targetFile;

@@ -14,7 +14,8 @@ class DownloadsPool;
 // temp folder; a refused target fails the step before anything is written. Reports that arrive
 // while the step is paused are kept and delivered on resume. A file of the game temp folder that an
 // earlier try completed from the same address, untouched since and of the size the document gives
-// (when it gives one), is taken as it is.
+// (when it gives one), is taken as it is when the server confirms that it still has that version
+// (a conditional request answered 304); otherwise, and always in a repair, it is downloaded again.
 class VANTELDOWNLOADER_EXPORT DownloadAction : public Action, public DownloadObserver
 {
     Q_OBJECT
@@ -34,7 +35,7 @@ public:
     void stop() override;
 
     void onDownloadProgress(const QString &file, qint64 done, qint64 total) override;
-    void onDownloadFinished(const QString &file) override;
+    void onDownloadFinished(const QString &file, const DownloadResult &result) override;
     void onDownloadError(const QString &file, QNetworkReply::NetworkError error, const QString &errorText) override;
 
 private slots:
@@ -44,7 +45,9 @@ private:
     enum class Ended { No, Finished, Failed };
 
     void _fail(const QString &message, const QString &event);
-    void _finish();
+    void _finish(const DownloadResult &result);
+    // What the transfer may take from earlier downloads of the target.
+    DownloadReuse _reuse();
     void _handleError(QNetworkReply::NetworkError error, const QString &errorText);
 
     QPointer<DownloadsPool> m_pool;
@@ -55,8 +58,10 @@ private:
     QString m_alternativeUrl;
     bool m_finished = false;
     bool m_failed = false;
+    bool m_askedKept = false; // the transfer confirms a kept target
     // A transfer that ended while the step was paused.
     Ended m_endedWhilePaused = Ended::No;
+    DownloadResult m_pausedResult;
     QNetworkReply::NetworkError m_pausedError = QNetworkReply::NoError;
     QString m_pausedErrorText;
 };

@@ -85,7 +85,15 @@ void TorrentDownloadAction::run()
     _observe(m_torrentFile);
     qCInfo(lcTorrentAction).noquote() << "Start download torrent file" << "Url = " + Download::urlForLog(m_torrentLink);
     if (m_pool)
-        m_pool->addDownload(m_torrentFile, m_torrentLink);
+        m_pool->addDownload(m_torrentFile, m_torrentLink, _reuse());
+}
+
+DownloadReuse TorrentDownloadAction::_reuse() const
+{
+    // A repair resumes only partial data that the server can confirm.
+    DownloadReuse reuse;
+    reuse.resumeUnvalidated = !(transactor() && transactor()->isRepair());
+    return reuse;
 }
 
 void TorrentDownloadAction::pause() {}
@@ -95,7 +103,7 @@ void TorrentDownloadAction::resume()
     const Ended ended = m_endedWhilePaused;
     m_endedWhilePaused = Ended::No;
     if (ended == Ended::Finished)
-        onDownloadFinished(m_observed);
+        onDownloadFinished(m_observed, DownloadResult());
     else if (ended == Ended::Failed)
         onDownloadError(m_observed, m_pausedError, m_pausedErrorText);
 }
@@ -117,7 +125,7 @@ void TorrentDownloadAction::onDownloadProgress(const QString &file, qint64 done,
     }
 }
 
-void TorrentDownloadAction::onDownloadFinished(const QString &file)
+void TorrentDownloadAction::onDownloadFinished(const QString &file, const DownloadResult &)
 {
     if (file != m_observed)
         return;
@@ -265,7 +273,7 @@ void TorrentDownloadAction::_beginFallbackDownload()
     }
     _observe(m_fallbackTarget);
     if (m_pool)
-        m_pool->addDownload(m_fallbackTarget, m_fallbackUrl);
+        m_pool->addDownload(m_fallbackTarget, m_fallbackUrl, _reuse());
 }
 
 void TorrentDownloadAction::_onAltLinkFileDownloadFinished()

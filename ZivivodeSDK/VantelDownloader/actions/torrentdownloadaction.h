@@ -41,7 +41,7 @@ public:
     void stop() override;
 
     void onDownloadProgress(const QString &file, qint64 done, qint64 total) override;
-    void onDownloadFinished(const QString &file) override;
+    void onDownloadFinished(const QString &file, const DownloadResult &result) override;
     void onDownloadError(const QString &file, QNetworkReply::NetworkError error, const QString &errorText) override;
 
     // Whether the step has gone over to its HTTP fallback.
@@ -58,6 +58,8 @@ private:
     void _onAltLinkFileDownloadFinished();
     void _onAltLinkFileDownloadError(QNetworkReply::NetworkError error, const QString &errorText);
     void _startLoadFromAltLink();
+    // What its HTTP transfers may take from earlier ones.
+    DownloadReuse _reuse() const;
     void _beginFallbackDownload();
     void _observe(const QString &file);
     // The files of the added torrent in its save folder.

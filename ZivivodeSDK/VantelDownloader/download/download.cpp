@@ -4,10 +4,13 @@
 
 #include "core/vapplication.h"
 #include "os/vutils.h"
+#include "patching/fileops.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTimer>
@@ -29,6 +32,8 @@ namespace {
 
 const char kPartialSuffix[] = "_download";
 const char kCheckSumSuffix[] = ".cs";
+const char kVersionSuffix[] = ".validator";
+constexpr qint64 kMaxVersionFileSize = 4096;
 
 QNetworkReply::NetworkError errorForStatus(int status)
 {
@@ -49,6 +54,11 @@ QNetworkReply::NetworkError errorForStatus(int status)
     if (status >= 500)
         return QNetworkReply::UnknownServerError;
     return QNetworkReply::ProtocolFailure;
+}
+
+HttpValidator validatorOf(const HttpGet *reply)
+{
+    return HttpValidator(reply->rawHeader("ETag"), reply->rawHeader("Last-Modified"));
 }
 
 template <typename T>
@@ -127,6 +137,16 @@ Download::~Download()
 QString Download::file() const { return m_file; }
 QString Download::url() const { return m_url; }
 QString Download::errorString() const { return m_errorString; }
+
+void Download::setReuse(const DownloadReuse &reuse)
+{
+    m_reuse = reuse;
+}
+
+DownloadResult Download::result() const
+{
+    return {m_version, m_unchanged};
+}
 
 QString Download::urlForLog(const QString &url)
 {
@@ -257,9 +277,25 @@ void Download::retry()
     // What this object wrote is on disk exactly as its chain says, so the disk is read once;
     // a new block size discards the chain.
     if (!m_verified || blockSize != m_blockSize) {
+        const bool earlierRun = !m_verified;
         m_blockSize = blockSize;
         _verifyOnDisk();
         m_verified = true;
+        if (earlierRun && m_blocksDone > 0) {
+            // Data of an earlier run: resumed by the version they belong to, when it is known.
+            _readVersion();
+            if (m_version.ifRange().isEmpty() && (!m_reuse.resumeUnvalidated || !m_reuse.kept.isEmpty())) {
+                qCInfo(lcDownload) << "Partial data of" << m_file
+                                   << "name no version of the server's file; starting over";
+                m_blocksDone = 0;
+                m_checksum = 0;
+                m_totalSize = -1;
+            }
+        }
+        if (m_blocksDone > 0 && !m_reuse.kept.isEmpty()) {
+            qCInfo(lcDownload) << "Resuming the partial data of" << m_file << "instead of confirming the kept file";
+            m_reuse.kept = HttpValidator();
+        }
     }
     qCDebug(lcDownload).nospace() << "Download begin! totalSize:" << m_totalSize << ", blockNumber:" << m_blocksDone
                                   << " fflushBlockSize:" << m_blockSize << ".";
@@ -272,10 +308,21 @@ void Download::retry()
     _truncateToVerified();
 
     auto *reply = new HttpGet(QUrl(m_url), this);
+    m_conditional = false;
+    m_notModified = false;
     if (m_blocksDone > 0) {
         const QByteArray range = QByteArray::number(_offset()) + '-' + QByteArray::number(m_totalSize);
-        qCDebug(lcDownload).noquote() << "Server range request " + QString::fromLatin1(range);
+        const QByteArray ifRange = m_version.ifRange();
+        qCDebug(lcDownload).noquote() << "Server range request " + QString::fromLatin1(range)
+                + (ifRange.isEmpty() ? QString() : " if still " + QString::fromLatin1(ifRange));
         reply->setRange(_offset(), m_totalSize);
+        if (!ifRange.isEmpty())
+            reply->setRawHeader("If-Range", ifRange);
+    } else if (!m_reuse.kept.isEmpty()) {
+        m_conditional = true;
+        qCDebug(lcDownload).noquote() << "Asking for" << urlForLog(m_url) << "only if it is no longer"
+                                      << QString::fromLatin1(m_reuse.kept.ifChangedValue());
+        reply->setRawHeader(m_reuse.kept.ifChangedName(), m_reuse.kept.ifChangedValue());
     }
 
     if (!m_networkTimer) {
@@ -316,6 +363,10 @@ void Download::_onMetaData()
     const int status = reply->statusCode();
     if (status == 0)
         return;
+    if (m_conditional && status == 304) {
+        m_notModified = true;
+        return;
+    }
     bool lengthKnown = false;
     const QByteArray lengthText = reply->rawHeader("Content-Length");
     const qint64 length = lengthText.toLongLong(&lengthKnown);
@@ -328,10 +379,15 @@ void Download::_onMetaData()
         }
         if (match.captured(3).toLongLong() != m_totalSize) {
             // The file changed on the server: what is on disk belongs to another version.
-            m_blocksDone = 0;
-            m_checksum = 0;
-            _truncateToVerified();
+            _startOver();
             _reject(QNetworkReply::ProtocolFailure, QStringLiteral("the file's size changed; starting over"));
+            return;
+        }
+        if (m_version.differsFrom(validatorOf(reply))) {
+            // A server that ignored If-Range.
+            _startOver();
+            _reject(QNetworkReply::ProtocolFailure,
+                    QStringLiteral("the range is of another version of the file; starting over"));
             return;
         }
         if (match.captured(1).toLongLong() != _offset()) {
@@ -350,27 +406,45 @@ void Download::_onMetaData()
         return;
     }
     if (m_blocksDone > 0) {
-        QString headers;
-        const auto pairs = reply->rawHeaderPairs();
-        for (const auto &pair : pairs)
-            headers += QString::fromLatin1(pair.first + ": " + pair.second + "; ");
-        qCDebug(lcDownload).noquote() << "Download server not accept ranges!" << headers;
-        m_blocksDone = 0;
-        m_checksum = 0;
+        if (!m_version.ifRange().isEmpty()) {
+            qCInfo(lcDownload).noquote() << "The whole of" << urlForLog(m_url)
+                                         << "came for a range of the version its partial data belong to"
+                                         << "(it has changed, or the server serves no ranges); starting over";
+        } else {
+            QString headers;
+            const auto pairs = reply->rawHeaderPairs();
+            for (const auto &pair : pairs)
+                headers += QString::fromLatin1(pair.first + ": " + pair.second + "; ");
+            qCDebug(lcDownload).noquote() << "Download server not accept ranges!" << headers;
+        }
         m_speedCounter = 0;
         m_totalSize = length;
-        _truncateToVerified();
+        _startOver();
     }
     m_totalSize = length;
+    m_version = validatorOf(reply);
+    if (m_conditional)
+        qCDebug(lcDownload).noquote() << urlForLog(m_url)
+                                      << "changed on the server; the new version replaces the kept file";
+    // From here on the download brings the server's current file.
+    m_conditional = false;
+    m_reuse.kept = HttpValidator();
+}
+
+void Download::_startOver()
+{
+    m_blocksDone = 0;
+    m_checksum = 0;
+    _truncateToVerified();
 }
 
 void Download::_onData(const char *data, qint64 size)
 {
-    if (!m_reply || m_rejected || m_ended)
+    if (!m_reply || m_rejected || m_ended || m_notModified)
         return;
     if (m_totalSize < 0)
         _onMetaData();
-    if (m_rejected)
+    if (m_rejected || m_notModified)
         return;
     if (_offset() + m_filled + size > m_totalSize) {
         _reject(QNetworkReply::ProtocolFailure, QStringLiteral("more data than the announced size"));
@@ -409,6 +483,9 @@ bool Download::_completeBlock()
     }
     const int checkSum = m_checkSum->handle();
     if (m_blocksDone == 0) {
+        // The version first: a chain on disk always has the version file of its answer.
+        if (!_writeVersion())
+            return false;
         if (!writeLittleEndianAt(checkSum, qint32(m_blockSize), 0)) {
             _onWriteFailed("138", errno);
             return false;
@@ -436,14 +513,55 @@ void Download::_onReceived()
     emit progress(_offset() + m_filled, m_totalSize);
 }
 
+bool Download::_writeVersion()
+{
+    const QString name = m_file + QLatin1String(kPartialSuffix) + QLatin1String(kVersionSuffix);
+    if (m_version.isEmpty()) {
+        // No version file of an earlier answer may stay beside data it does not describe.
+        if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink())
+            return true;
+        QFile stale(name);
+        if (stale.remove())
+            return true;
+        _onWriteFailed("version", name, stale.errorString());
+        return false;
+    }
+    QString error;
+    if (FileOps::writeFile(name, QJsonDocument(m_version.toJson()).toJson(QJsonDocument::Compact), &error))
+        return true;
+    _onWriteFailed("version", name, error);
+    return false;
+}
+
+void Download::_readVersion()
+{
+    m_version = HttpValidator();
+    QFile file(m_file + QLatin1String(kPartialSuffix) + QLatin1String(kVersionSuffix));
+    if (file.size() > kMaxVersionFileSize || !file.open(QIODevice::ReadOnly))
+        return;
+    m_version = HttpValidator::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+}
+
+void Download::_removePartialFiles()
+{
+    const QString partial = m_file + QLatin1String(kPartialSuffix);
+    QFile::remove(partial);
+    QFile::remove(partial + QLatin1String(kCheckSumSuffix));
+    QFile::remove(partial + QLatin1String(kVersionSuffix));
+}
+
 void Download::_onWriteFailed(const char *which, int error)
 {
     QString reason = QString::fromLocal8Bit(std::strerror(error));
     if (reason.isEmpty())
         reason = tr("only part of the data could be written (is the disk full?)");
+    _onWriteFailed(which, m_data->fileName(), reason);
+}
+
+void Download::_onWriteFailed(const char *which, const QString &name, const QString &reason)
+{
     qCWarning(lcDownload).noquote() << "Save to disk error: " + QLatin1String(which) << "at block" << m_blocksDone
                                     << reason;
-    const QString name = m_data->fileName();
     _endAttempt();
     // The chain keeps only the blocks that are wholly on disk.
     _truncateToVerified();
@@ -460,6 +578,10 @@ void Download::_onReplyFinished()
         qCDebug(lcDownload).noquote() << "Retry " + QString::number(m_attempts) + " finish with error: "
                                              + reply->errorString();
         return; // the network timer decides
+    }
+    if (m_notModified) {
+        _completeUnchanged();
+        return;
     }
     if (m_totalSize < 0)
         _onMetaData();
@@ -490,9 +612,32 @@ void Download::_complete()
         return;
     }
     QFile::remove(partial + QLatin1String(kCheckSumSuffix));
+    QFile::remove(partial + QLatin1String(kVersionSuffix));
     m_ended = true;
     qCDebug(lcDownload) << "Result crc: " << m_checksum;
     emit progress(m_totalSize, m_totalSize);
+    emit downloadFinished();
+}
+
+void Download::_completeUnchanged()
+{
+    const QFileInfo target(m_file);
+    if (!target.isFile() || target.isSymLink()) {
+        qCWarning(lcDownload) << "The kept" << m_file << "is gone; downloading it again";
+        _endAttempt();
+        m_reuse.kept = HttpValidator();
+        emit retryLoad();
+        return;
+    }
+    // A 304 names the version again, possibly with more validators than were asked with.
+    m_version = m_reuse.kept.updatedBy(validatorOf(m_reply));
+    _endAttempt();
+    _closeFiles();
+    _removePartialFiles();
+    m_ended = true;
+    m_unchanged = true;
+    qCDebug(lcDownload).noquote() << urlForLog(m_url) << "is unchanged on the server; the kept file stays";
+    emit progress(target.size(), target.size());
     emit downloadFinished();
 }
 
@@ -513,14 +658,19 @@ void Download::_onNetworkTimeout()
         : m_reply && m_reply->error() != QNetworkReply::NoError ? m_reply->error()
                                                                  : QNetworkReply::TimeoutError;
     _endAttempt();
+    if (m_conditional) {
+        // The kept file could not be confirmed: it is downloaded as any other.
+        qCInfo(lcDownload).noquote() << "No answer confirmed the kept" << m_file + ";" << urlForLog(m_url)
+                                     << "is downloaded again";
+        m_conditional = false;
+        m_reuse.kept = HttpValidator();
+    }
     if (m_attempts < VantelSDK::VApplication::instance().configManager()->cdnTryLoadCount()) {
         emit retryLoad();
         return;
     }
     _closeFiles();
-    const QString partial = m_file + QLatin1String(kPartialSuffix);
-    QFile::remove(partial);
-    QFile::remove(partial + QLatin1String(kCheckSumSuffix));
+    _removePartialFiles();
     m_ended = true;
     emit downloadError(error);
 }

@@ -2,6 +2,8 @@
 
 #include "vanteldownloader_export.h"
 
+#include "download/httpvalidator.h"
+
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QObject>
@@ -15,13 +17,41 @@ namespace Vantel {
 
 class HttpGet;
 
+// What a download may take from earlier transfers of its target.
+struct DownloadReuse
+{
+    // The target is the complete file of this version: it is asked for only if it changed
+    // (If-None-Match, else If-Modified-Since), and a 304 finishes the download leaving the target
+    // as it is. An attempt that fails drops it: the next ones download the file as usual.
+    HttpValidator kept;
+    // Whether partial data that no validator ties to a version of the server's file (left by an
+    // earlier version of the launcher, or sent without ETag and Last-Modified) are resumed all the
+    // same, as long as the server's size is still theirs, or started over.
+    bool resumeUnvalidated = true;
+};
+
+// What a finished download brought.
+struct DownloadResult
+{
+    // The version of the target as its server named it (empty when it named none, or when partial
+    // data without one were resumed).
+    HttpValidator version;
+    // The server confirmed the kept target (304), which was left as it is.
+    bool unchanged = false;
+};
+
 // One HTTP transfer into a target file, resumable across attempts, stops and program restarts.
 //
 // The data goes to "<file>_download" and, block by block, a CRC-32 chain into
 // "<file>_download.cs" (little-endian: int32 block size, int64 total size, then one uint32 chain
 // value per complete block, each the CRC-32 of the data from byte 0 to the end of its block).
-// A new attempt verifies the blocks on disk against the chain (once per Download) and asks only
-// for the rest with a byte range. The finished file replaces the target atomically.
+// The version of the file the data belong to, as the answer that began them named it, goes to
+// "<file>_download.validator" (HttpValidator's JSON; none when the answer named none) before the
+// first block's chain value. A new attempt verifies the blocks on disk against the chain (once
+// per Download) and asks only for the rest with a byte range and, when the version is known,
+// If-Range: a server whose file has changed since answers with the whole new file, which starts
+// over from byte 0, as does a 206 that names another version. The finished file replaces the
+// target atomically.
 //
 // Only a 200 reply (or a 206 starting at the resume offset, for the stored total) is written;
 // a 200 to a range request starts over from byte 0. Every attempt has a time-out without data;
@@ -52,6 +82,10 @@ public:
     // Why the download failed locally; empty after a network failure.
     QString errorString() const;
     bool isPaused() const { return m_paused; }
+    // Set before run().
+    void setReuse(const DownloadReuse &reuse);
+    // What the download brought, once it has finished.
+    DownloadResult result() const;
 
     // The URL as it may be logged: without user information, query and fragment.
     static QString urlForLog(const QString &url);
@@ -91,6 +125,12 @@ private:
     void _onMetaData();
     void _onData(const char *data, qint64 size);
     void _onWriteFailed(const char *which, int error);
+    void _onWriteFailed(const char *which, const QString &name, const QString &reason);
+    bool _writeVersion();
+    void _readVersion();
+    void _removePartialFiles();
+    void _startOver();
+    void _completeUnchanged();
     void _onReceived();
     void _onReplyFinished();
     void _onNetworkTimeout();
@@ -119,6 +159,12 @@ private:
     int m_attempts = 0;
     bool m_firstWrite = false;
     qint64 m_speedCounter = 0;
+
+    DownloadReuse m_reuse;
+    HttpValidator m_version;        // of the data in the partial file
+    bool m_conditional = false;     // the current attempt asked for the kept target only if changed
+    bool m_notModified = false;     // … and the server answered that it has not
+    bool m_unchanged = false;       // finished by a 304
 
     bool m_verified = false;        // the disk was checked against the chain in this object
     bool m_rejected = false;        // the current reply is refused; the timer ends the attempt

@@ -1,7 +1,9 @@
 #include "download/downloadedfiles.h"
 
+#include "download/download.h"
 #include "patching/fileops.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,13 @@ namespace {
 
 const QString kFiles = QStringLiteral("files");
 const QString kLink = QStringLiteral("link");
+const QString kLinkDigest = QStringLiteral("linkSha256");
 const QString kIdentity = QStringLiteral("identity");
+
+QByteArray digestOf(const QString &link)
+{
+    return QCryptographicHash::hash(link.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
 
 } // namespace
 
@@ -35,7 +43,13 @@ DownloadedFiles::DownloadedFiles(const QString &folder)
     const QJsonObject files = QJsonDocument::fromJson(file.readAll()).object().value(kFiles).toObject();
     for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
         const QJsonObject entry = it.value().toObject();
-        m_files.insert(it.key(), {entry.value(kLink).toString(), entry.value(kIdentity).toString().toLatin1()});
+        const QByteArray linkDigest = entry.value(kLinkDigest).toString().toLatin1();
+        // A record of an earlier version names no version of the file, so nothing could confirm
+        // it: it is left out (and with it the whole address it holds).
+        if (linkDigest.isEmpty())
+            continue;
+        m_files.insert(it.key(), {entry.value(kLink).toString(), linkDigest, entry.value(kIdentity).toString().toLatin1(),
+                                  HttpValidator::fromJson(entry)});
     }
 }
 
@@ -47,23 +61,31 @@ QString DownloadedFiles::_relative(const QString &path) const
     return clean.mid(m_folder.size() + 1);
 }
 
-bool DownloadedFiles::contains(const QString &path, const QString &link) const
+bool DownloadedFiles::contains(const QString &path, const QString &link, HttpValidator *version) const
 {
     const auto found = m_files.constFind(_relative(path));
-    if (found == m_files.cend() || found->link != link || found->identity.isEmpty())
+    if (found == m_files.cend() || found->identity.isEmpty())
         return false;
-    return FileOps::identity(path).toHex() == found->identity;
+    if (found->linkDigest != digestOf(link) || FileOps::identity(path).toHex() != found->identity)
+        return false;
+    if (version)
+        *version = found->version;
+    return true;
 }
 
-bool DownloadedFiles::add(const QString &path, const QString &link)
+bool DownloadedFiles::add(const QString &path, const QString &link, const HttpValidator &version)
 {
     const QString relative = _relative(path);
     if (relative.isEmpty())
         return false;
-    m_files.insert(relative, {link, FileOps::identity(path).toHex()});
+    m_files.insert(relative, {Download::urlForLog(link), digestOf(link), FileOps::identity(path).toHex(), version});
     QJsonObject files;
     for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
-        files.insert(it.key(), QJsonObject{{kLink, it->link}, {kIdentity, QString::fromLatin1(it->identity)}});
+        QJsonObject entry = it->version.toJson();
+        entry.insert(kLink, it->link);
+        entry.insert(kLinkDigest, QString::fromLatin1(it->linkDigest));
+        entry.insert(kIdentity, QString::fromLatin1(it->identity));
+        files.insert(it.key(), entry);
     }
     const QByteArray data = QJsonDocument(QJsonObject{{kFiles, files}}).toJson(QJsonDocument::Compact);
     const QString fileName = QDir(m_folder).filePath(QLatin1String(FileName));

@@ -2,6 +2,8 @@
 
 #include "vanteldownloader_export.h"
 
+#include "download/download.h"
+
 #include <QNetworkReply>
 #include <QString>
 
@@ -15,7 +17,8 @@ public:
     virtual ~DownloadObserver() = default;
 
     virtual void onDownloadProgress(const QString &file, qint64 done, qint64 total) = 0;
-    virtual void onDownloadFinished(const QString &file) = 0;
+    // `result`: the version the server named, and whether it only confirmed the kept target.
+    virtual void onDownloadFinished(const QString &file, const DownloadResult &result) = 0;
     // `errorText` is set when the failure is local (the file could not be written or renamed, the
     // URL is not http(s)); network failures carry only the code.
     virtual void onDownloadError(const QString &file, QNetworkReply::NetworkError error,

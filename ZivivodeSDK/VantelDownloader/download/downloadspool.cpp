@@ -26,7 +26,7 @@ DownloadsPool::~DownloadsPool()
     m_queue.clear();
 }
 
-void DownloadsPool::addDownload(const QString &file, const QString &url)
+void DownloadsPool::addDownload(const QString &file, const QString &url, const DownloadReuse &reuse)
 {
     if (m_active.contains(file)) {
         qCDebug(lcDownloadsPool) << "Already loading" << file;
@@ -35,6 +35,7 @@ void DownloadsPool::addDownload(const QString &file, const QString &url)
     auto *download = new Download;
     download->setFile(file);
     download->setUrl(url);
+    download->setReuse(reuse);
     m_active.insert(file, download);
     {
         QMutexLocker locker(&m_mutex);
@@ -135,9 +136,10 @@ void DownloadsPool::_start(Download *download)
         emit downloadProgress(file, done, total, QNetworkReply::NoError);
     });
     connect(download, &Download::downloadFinished, this, [this, download, file] {
+        const DownloadResult result = download->result();
         _end(download);
         if (DownloadObserver *observer = _observer(file))
-            observer->onDownloadFinished(file);
+            observer->onDownloadFinished(file, result);
         emit replyFinished(file);
         _startNext();
     });

@@ -2,6 +2,8 @@
 
 #include "vanteldownloader_export.h"
 
+#include "download/download.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QNetworkReply>
@@ -12,7 +14,6 @@
 
 namespace Vantel {
 
-class Download;
 class DownloadObserver;
 
 // The queue of the engine's HTTP transfers: at most five run at once, the rest wait in the order
@@ -30,7 +31,8 @@ public:
     // Running downloads end with the pool (their partial files stay); waiting ones are dropped.
     ~DownloadsPool() override;
 
-    void addDownload(const QString &file, const QString &url);
+    // `reuse` says what the download may take from earlier transfers of `file` (Download).
+    void addDownload(const QString &file, const QString &url, const DownloadReuse &reuse = DownloadReuse());
     // Reports of `file` go to `observer` (null removes it). The observer must outlive its entry.
     void setObserver(const QString &file, DownloadObserver *observer);
     // Stops every transfer without reports; partial files stay for a later resume.

@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 namespace Vantel {
 
 HttpGet::HttpGet(const QUrl &url, QObject *parent)
@@ -28,6 +30,16 @@ void HttpGet::setRange(qint64 from, qint64 to)
 {
     m_rangeFrom = from;
     m_rangeTo = to;
+}
+
+void HttpGet::setRawHeader(const QByteArray &name, const QByteArray &value)
+{
+    const auto clean = [](const QByteArray &text) {
+        return std::all_of(text.cbegin(), text.cend(), [](char c) { return uchar(c) >= 0x20 && c != 0x7f; });
+    };
+    if (name.isEmpty() || name.contains(':') || name.contains(' ') || !clean(name) || !clean(value))
+        return;
+    m_requestHeaders.append(name + ": " + value);
 }
 
 void HttpGet::freeEasy(CURL *easy)
@@ -69,6 +81,8 @@ void HttpGet::start()
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, m_relay);
     // The bytes as stored: a compressed answer would lose its length and its byte positions.
     auto *headers = curl_slist_append(nullptr, "Accept-Encoding: identity");
+    for (const QByteArray &header : qAsConst(m_requestHeaders))
+        headers = curl_slist_append(headers, header.constData());
     m_relay->headers = headers;
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     if (m_rangeFrom >= 0) {

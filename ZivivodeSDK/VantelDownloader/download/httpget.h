@@ -39,6 +39,9 @@ public:
 
     // Asks for bytes `from` to `to` (both included; -1: to the end) of the resource.
     void setRange(qint64 from, qint64 to);
+    // Adds a request header (before start()); a name or value with a line break or another control
+    // character is not sent.
+    void setRawHeader(const QByteArray &name, const QByteArray &value);
     void start();
     void abort();
 
@@ -84,6 +87,7 @@ private:
     QUrl m_url;
     qint64 m_rangeFrom = -1;
     qint64 m_rangeTo = -1;
+    QList<QByteArray> m_requestHeaders; // "Name: value"
     CURL *m_easy = nullptr;
     Relay *m_relay = nullptr;
     QPointer<CurlMulti> m_multi;

@@ -48,13 +48,23 @@ struct Outcome
     int error = -1;
 };
 
+// Other bytes of the same size: the content re-uploaded.
+QByteArray otherContent()
+{
+    QByteArray data = content();
+    for (char &c : data)
+        c = char(~c);
+    return data;
+}
+
 // Runs one download of `url` into `target` through a pool and waits for its end.
-Outcome load(const QString &target, const QString &url, int timeoutMs = ZivivodeTest::EventTimeout)
+Outcome load(const QString &target, const QString &url, int timeoutMs = ZivivodeTest::EventTimeout,
+             const Vantel::DownloadReuse &reuse = Vantel::DownloadReuse())
 {
     DownloadsPool pool;
     QSignalSpy finished(&pool, &DownloadsPool::replyFinished);
     QSignalSpy failed(&pool, &DownloadsPool::replyError);
-    pool.addDownload(target, url);
+    pool.addDownload(target, url, reuse);
     (void)QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, timeoutMs);
     Outcome outcome;
     outcome.finished = !finished.isEmpty();
@@ -179,6 +189,115 @@ private slots:
         const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(1).header("Range"), secondRange);
+    }
+
+    // A download stopped part-way (the program ended) is resumed by a later one only while the
+    // server still has the version its data belong to: the range is asked for with If-Range, and
+    // a server whose file has changed, even to one of the same size, sends the whole new file.
+    void resumeAcrossRuns_data()
+    {
+        QTest::addColumn<QString>("validators"); // what the server names its file by
+        QTest::addColumn<bool>("reuploaded");    // other bytes of the same size at the second run
+        QTest::addColumn<bool>("resumeUnvalidated");
+        QTest::addColumn<QString>("ifRange");    // the If-Range sent: "tag", "date" or none
+        QTest::addColumn<bool>("resumed");       // the second run asked for a range
+
+        QTest::newRow("tagged, unchanged: resumed") << "tag and date" << false << true << "tag" << true;
+        QTest::newRow("tagged, re-uploaded: starts over") << "tag and date" << true << true << "tag" << true;
+        QTest::newRow("dated only, re-uploaded: starts over") << "date" << true << true << "date" << true;
+        // A weak tag may not go into If-Range: the data name no version, and are resumed as long
+        // as the size holds, unless that is not wanted (a repair).
+        QTest::newRow("weak tag: resumed by its size") << "weak tag" << false << true << QString() << true;
+        QTest::newRow("weak tag, in a repair: starts over") << "weak tag" << false << false << QString() << false;
+        QTest::newRow("tagged, in a repair: resumed") << "tag and date" << false << false << "tag" << true;
+    }
+
+    void resumeAcrossRuns()
+    {
+        QFETCH(QString, validators);
+        QFETCH(bool, reuploaded);
+        QFETCH(bool, resumeUnvalidated);
+        QFETCH(QString, ifRange);
+        QFETCH(bool, resumed);
+        const QDateTime published(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const auto serve = [&](const QByteArray &body, const QDateTime &modified) {
+            FakeReply reply = FakeReply::ok(body);
+            if (validators == QLatin1String("tag and date"))
+                reply.versioned(modified);
+            else if (validators == QLatin1String("date"))
+                reply.header("Last-Modified", FakeReply::httpDate(modified));
+            else
+                reply.header("ETag", "W/\"" + QByteArray::number(qHash(body)) + '"');
+            return reply;
+        };
+        const QString url = m_backend->url(QStringLiteral("/file")).toString();
+        EngineTest::configure(kBlock, ZivivodeTest::EventTimeout, 3);
+        m_backend->expect("GET", QStringLiteral("/file"), serve(content(), published).stallAfter(3 * kBlock + 100));
+        {
+            DownloadsPool pool;
+            pool.addDownload(m_target, url);
+            QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(m_target + QStringLiteral("_download.cs")).size(),
+                                      qint64(Vantel::Download::kHeaderSize + 3 * 4), ZivivodeTest::EventTimeout);
+        }
+        const QByteArray current = reuploaded ? otherContent() : content();
+        m_backend->expect("GET", QStringLiteral("/file"), serve(current, published.addSecs(reuploaded ? 3600 : 0)));
+        const Outcome outcome = load(m_target, url, ZivivodeTest::EventTimeout, {Vantel::HttpValidator(), resumeUnvalidated});
+        QVERIFY(outcome.finished);
+        QVERIFY(ZivivodeTest::readFile(m_target) == current);
+        const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).header("Range"), resumed ? range(3 * kBlock) : QByteArray());
+        const QByteArray expectedIfRange = ifRange == QLatin1String("tag") ? FakeReply::etagOf(content())
+            : ifRange == QLatin1String("date")                           ? FakeReply::httpDate(published)
+                                                                         : QByteArray();
+        QCOMPARE(requests.at(1).header("If-Range"), expectedIfRange);
+        const QStringList left = QDir(m_folder->filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList{QStringLiteral("file.bin")});
+    }
+
+    // The version beside partial data is read from disk: a value that could carry a header of its
+    // own is not sent, and the data count as naming no version.
+    void versionThatIsNoHeaderValueIsNotSent()
+    {
+        EngineTest::writePartial(m_target, content(), 3 * kBlock, kBlock, 3);
+        QVERIFY(ZivivodeTest::writeFile(m_target + QStringLiteral("_download.validator"),
+                                        "{\"etag\":\"\\\"v1\\\"\\r\\nX-Injected: 1\"}"));
+        QVERIFY(load(m_target, m_backend->url(QStringLiteral("/file")).toString()).finished);
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        const FakeRequest request = m_backend->requests("GET", QStringLiteral("/file")).at(0);
+        QVERIFY(!request.hasHeader("X-Injected"));
+        QVERIFY(!request.hasHeader("If-Range"));
+        QCOMPARE(request.header("Range"), range(3 * kBlock));
+    }
+
+    // A server that answers a range asked with If-Range by a range of another version (it ignores
+    // If-Range) has it refused: the next attempt starts over.
+    void rangeOfAnotherVersionStartsOver()
+    {
+        const QDateTime published(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const QString url = m_backend->url(QStringLiteral("/file")).toString();
+        EngineTest::configure(kBlock, ZivivodeTest::EventTimeout, 3);
+        m_backend->expect("GET", QStringLiteral("/file"), FakeReply::ok(content()).versioned(published).stallAfter(2 * kBlock));
+        {
+            DownloadsPool pool;
+            pool.addDownload(m_target, url);
+            QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(m_target + QStringLiteral("_download.cs")).size(),
+                                      qint64(Vantel::Download::kHeaderSize + 2 * 4), ZivivodeTest::EventTimeout);
+        }
+        const QByteArray size = QByteArray::number(content().size());
+        m_backend->expect("GET", QStringLiteral("/file"),
+                          {FakeReply::withStatus(206, otherContent().mid(2 * kBlock))
+                               .header("Content-Range", "bytes " + QByteArray::number(2 * kBlock) + '-'
+                                           + QByteArray::number(content().size() - 1) + '/' + size)
+                               .header("ETag", FakeReply::etagOf(otherContent())),
+                           FakeReply::ok(otherContent()).versioned(published.addSecs(3600))});
+        EngineTest::configure(kBlock, 1000, 3);
+        QVERIFY(load(m_target, url).finished);
+        QVERIFY(ZivivodeTest::readFile(m_target) == otherContent());
+        const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests.at(1).header("If-Range"), FakeReply::etagOf(content()));
+        QCOMPARE(requests.at(2).header("Range"), QByteArray());
     }
 
     void rangeIgnoredStartsOver()

@@ -1,5 +1,6 @@
 #include "archive/sevenzipprogram.h"
 #include "core/vapplication.h"
+#include "download/downloadedfiles.h"
 #include "demoengine.h"
 #include "enginetestutils.h"
 #include "facade/vanteldownloader.h"
@@ -11,6 +12,7 @@
 #include "testutils.h"
 #include "actions/installaction.h"
 #include "patching/deltacontroller.h"
+#include "patching/fileops.h"
 #include "patching/signaturescontroller.h"
 #include "transactor/installrecord.h"
 #include "transactor/installsteps.h"
@@ -184,13 +186,14 @@ class TestEngineUpdate : public QObject
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=57"));
     }
 
-    // Runs the steps `actions` in a Transactor of the game folders, agreeing to its install steps;
-    // the error's text, empty after a success.
-    QString runSteps(const QByteArray &actions)
+    // Runs the steps `actions` in a Transactor of the game folders (a repair's when asked),
+    // agreeing to its install steps; the error's text, empty after a success.
+    QString runSteps(const QByteArray &actions, bool repair = false)
     {
         Vantel::Transactor transactor;
         transactor.setGamePath(m_game);
         transactor.setGameTempPath(m_temp);
+        transactor.setRepair(repair);
         QSignalSpy success(&transactor, &Vantel::Transactor::success);
         QSignalSpy error(&transactor, &Vantel::Transactor::error);
         connect(&transactor, &Vantel::Transactor::installActionsStarted, &transactor, &Vantel::Transactor::resume,
@@ -921,8 +924,12 @@ private slots:
     {
         // Neither is a fault a full download could mend: the update ends in an error that names
         // the installer and why, build 60 stays, and nothing is downloaded again. A second try
-        // completes the update once the installer is mended.
+        // completes the update once the installer is mended: the publisher uploads the mended
+        // patch at the same address, with the same size.
         QFETCH(QString, fault);
+        const QString patchPath = QStringLiteral("/cdn/builds/42/us/patch_60_61.7z");
+        QCOMPARE(DemoEngine::patchArchive61(1).size(), DemoEngine::patchArchive61(0).size());
+        QVERIFY(DemoEngine::patchArchive61(1) != DemoEngine::patchArchive61(0));
         const QString runtimeLog = m_game + QStringLiteral("/redist/orbit-runtime.log");
         installNorthAmerica();
         if (QTest::currentTestFailed())
@@ -968,6 +975,10 @@ private slots:
         // The player tries again. The failed run put back what its patch had changed, and the
         // patch is applied again. The voice installer now exits 0; the changed runtime installer
         // is refused as before.
+        const QString keptPatch = m_temp + QStringLiteral("/patch_60_61.7z");
+        const QByteArray firstPatch = DemoEngine::patchArchive61(fault == QLatin1String("exit 1") ? 1 : 0);
+        QCOMPARE(ZivivodeTest::readFile(keptPatch), firstPatch);
+        const QByteArray keptIdentity = Vantel::FileOps::identity(keptPatch);
         if (fault == QLatin1String("exit 1"))
             m_demo->setVoiceInstallerExitCode(0);
         Session again(m_requester);
@@ -980,10 +991,13 @@ private slots:
             QVERIFY2(!query.hasQueryItem(QStringLiteral("no_redistr")), qPrintable(all.at(i).query));
         }
         QCOMPARE(m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
-        // The patch the first try downloaded is taken again when the document asks for the same
-        // file; the mended voice installer comes in a patch of another size, which is downloaded.
-        QCOMPARE(m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size(),
-                 fault == QLatin1String("changed") ? 1 : 2);
+        // The patch the first try downloaded is asked for only if the CDN has another version of
+        // it: the unchanged one stays as it is, the mended one comes.
+        const auto patches = m_backend->requests("GET", patchPath);
+        QCOMPARE(patches.size(), 2);
+        QCOMPARE(patches.at(1).header("If-None-Match"), FakeReply::etagOf(firstPatch));
+        QCOMPARE(ZivivodeTest::readFile(keptPatch), DemoEngine::patchArchive61(0));
+        QCOMPARE(Vantel::FileOps::identity(keptPatch) == keptIdentity, fault == QLatin1String("changed"));
         if (fault == QLatin1String("changed")) {
             QCOMPARE(again.success.count(), 0);
             QCOMPARE(again.error.count(), 1);
@@ -1001,6 +1015,112 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(runtimeLog),
                  "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
         QCOMPARE(ZivivodeTest::readFile(voiceLog), "Orbit Voice 1.0 " + ran + "Orbit Voice 1.0 " + ran);
+    }
+
+    // A file that an earlier transaction downloaded into the update folder is taken again only
+    // when the server confirms that it still has that version; otherwise, and always in a repair,
+    // it is downloaded again. The address is signed: its query reaches neither the log nor the
+    // record of kept downloads.
+    void keptDownloads_data()
+    {
+        QTest::addColumn<QString>("validators"); // what the server names its file by
+        QTest::addColumn<bool>("reuploaded");    // other bytes of the same size at the second try
+        QTest::addColumn<QString>("retry");
+        QTest::addColumn<QByteArray>("asked");   // the condition of the second try's request
+        QTest::addColumn<bool>("kept");          // the first try's file stays, untouched
+
+        QTest::newRow("unchanged: confirmed, kept") << "tag and date" << false << "retry" << QByteArray("If-None-Match") << true;
+        QTest::newRow("re-uploaded with the same size: the new bytes come")
+            << "tag and date" << true << "retry" << QByteArray("If-None-Match") << false;
+        QTest::newRow("dated only, unchanged: kept") << "date" << false << "retry" << QByteArray("If-Modified-Since") << true;
+        QTest::newRow("dated only, re-uploaded: the new bytes come")
+            << "date" << true << "retry" << QByteArray("If-Modified-Since") << false;
+        QTest::newRow("no validator: downloaded again") << "none" << false << "retry" << QByteArray() << false;
+        QTest::newRow("a repair downloads again") << "tag and date" << false << "repair" << QByteArray() << false;
+        QTest::newRow("a record without validator (earlier version): downloaded again")
+            << "tag and date" << false << "old record" << QByteArray() << false;
+        QTest::newRow("the confirmation fails: downloaded as any file")
+            << "tag and date" << false << "confirmation fails" << QByteArray("If-None-Match") << false;
+    }
+
+    void keptDownloads()
+    {
+        QFETCH(QString, validators);
+        QFETCH(bool, reuploaded);
+        QFETCH(QString, retry);
+        QFETCH(QByteArray, asked);
+        QFETCH(bool, kept);
+        const QByteArray first = noise(300 * 1024, 1);
+        const QByteArray second = reuploaded ? noise(first.size(), 2) : first;
+        const QDateTime published(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const auto serve = [&](const QByteArray &body, const QDateTime &modified) {
+            FakeReply reply = FakeReply::ok(body, "application/octet-stream");
+            if (validators == QLatin1String("tag and date"))
+                reply.versioned(modified);
+            else if (validators == QLatin1String("date"))
+                reply.header("Last-Modified", FakeReply::httpDate(modified));
+            return reply;
+        };
+        const QString path = QStringLiteral("/cdn/kept.bin");
+        const QString link = m_backend->url(path + QStringLiteral("?Expires=1900000000&Signature=s3cr3t")).toString();
+        const QString target = m_temp + QStringLiteral("/kept.bin");
+        const QByteArray step = "<action type=\"download\" size=\"" + QByteArray::number(first.size()) + "\" link=\""
+            + link.toHtmlEscaped().toUtf8() + "\" to=\"" + target.toUtf8() + "\"/>";
+        ZivivodeTest::LogCapture log;
+
+        m_backend->expect("GET", path, serve(first, published));
+        QCOMPARE(runSteps(step), QString());
+        QCOMPARE(ZivivodeTest::readFile(target), first);
+        const QByteArray identity = Vantel::FileOps::identity(target);
+        const QString record = m_temp + QLatin1Char('/') + QLatin1String(Vantel::DownloadedFiles::FileName);
+        if (retry == QLatin1String("old record")) {
+            // As an earlier version of the launcher wrote it.
+            const QJsonObject entry{{QStringLiteral("link"), link},
+                                    {QStringLiteral("identity"), QString::fromLatin1(identity.toHex())}};
+            QVERIFY(ZivivodeTest::writeFile(
+                record, QJsonDocument(QJsonObject{{QStringLiteral("files"), QJsonObject{{QStringLiteral("kept.bin"), entry}}}})
+                            .toJson()));
+        }
+
+        const FakeReply again = serve(second, published.addSecs(reuploaded ? 3600 : 0));
+        if (retry == QLatin1String("confirmation fails")) {
+            EngineTest::configure(64 * 1024, 1000, 3);
+            m_backend->expect("GET", path, {FakeReply::withStatus(500, "trouble"), again});
+        } else {
+            m_backend->expect("GET", path, again);
+        }
+        const auto restore = qScopeGuard([] { EngineTest::configure(64 * 1024, ZivivodeTest::EventTimeout, 3); });
+        QCOMPARE(runSteps(step, retry == QLatin1String("repair")), QString());
+        QCOMPARE(ZivivodeTest::readFile(target), second);
+        QCOMPARE(Vantel::FileOps::identity(target) == identity, kept);
+
+        const auto requests = m_backend->requests("GET", path);
+        if (retry == QLatin1String("confirmation fails"))
+            QVERIFY(requests.size() >= 3);
+        else
+            QCOMPARE(requests.size(), 2);
+        for (const QByteArray &condition : {QByteArray("If-None-Match"), QByteArray("If-Modified-Since")})
+            QCOMPARE(requests.at(1).hasHeader(condition), condition == asked);
+        if (asked == "If-None-Match")
+            QCOMPARE(requests.at(1).header(asked), FakeReply::etagOf(first));
+        else if (asked == "If-Modified-Since")
+            QCOMPARE(requests.at(1).header(asked), FakeReply::httpDate(published));
+        // After a failed confirmation the file is asked for as any other.
+        if (retry == QLatin1String("confirmation fails")) {
+            QVERIFY(!requests.at(2).hasHeader("If-None-Match"));
+            QVERIFY(!requests.at(2).hasHeader("Range"));
+        }
+        if (kept) {
+            QVERIFY(log.contains(QStringLiteral("Reusing the kept download")));
+        } else if (!asked.isEmpty()) {
+            QVERIFY(log.contains(QStringLiteral("Refreshed the kept download")));
+            QVERIFY(!log.contains(QStringLiteral("Reusing the kept download")));
+        }
+        QVERIFY(!log.contains(QStringLiteral("s3cr3t")));
+        QVERIFY(!ZivivodeTest::readFile(record).contains("s3cr3t"));
+        // Nothing of the transfers is left beside the file.
+        QCOMPARE(QDir(m_temp).entryList({QStringLiteral("kept.bin*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("kept.bin")});
     }
 
     // Wherever the update from 60 to 61 fails, the game is left as it was: its version file and
@@ -1091,11 +1211,23 @@ private slots:
         }
 
         const int queries = m_backend->requests("GET", QStringLiteral("/updates")).size();
+        const QString patchPath = QStringLiteral("/cdn/builds/42/us/patch_60_61.7z");
+        const int patchRequests = m_backend->requests("GET", patchPath).size();
         Session mend(m_requester);
         QSignalSpy halted(&mend.engine, &VantelDownloader::installActionsStarted);
         QVERIFY(loadNorthAmerica(mend, repair));
         QVERIFY2(mend.error.isEmpty(), mend.error.isEmpty() ? "" : qPrintable(mend.error.at(0).at(0).toString()));
         QCOMPARE(mend.success.count(), 1);
+        const auto patches = m_backend->requests("GET", patchPath);
+        if (repair) {
+            // The repair takes nothing of what the failed update downloaded.
+            QCOMPARE(patches.size(), patchRequests + 1);
+            QVERIFY(!patches.last().hasHeader("If-None-Match"));
+        } else {
+            // The full retry takes the patch its first try downloaded once the CDN confirms it.
+            QCOMPARE(patches.size(), patchRequests + 2);
+            QCOMPARE(patches.last().header("If-None-Match"), FakeReply::etagOf(DemoEngine::patchArchive61()));
+        }
         // The whole game was asked for without redistributables, as the service knows it.
         const auto queried = m_backend->requests("GET", QStringLiteral("/updates"));
         QCOMPARE(QUrlQuery(queried.last().query).queryItemValue(QStringLiteral("no_redistr")), QStringLiteral("true"));

@@ -808,18 +808,21 @@ bool Transactor::isRepair() const { return m_repair; }
 
 // ---- downloads kept for a later transaction ----
 
-bool Transactor::isDownloaded(const QString &file, const QString &link)
+void Transactor::setRepair(bool repair) { m_repair = repair; }
+bool Transactor::isRepair() const { return m_repair; }
+
+bool Transactor::isDownloaded(const QString &file, const QString &link, HttpValidator *version)
 {
     if (!m_downloaded)
         m_downloaded = std::make_unique<DownloadedFiles>(m_gameTempPath);
-    return m_downloaded->contains(file, link);
+    return m_downloaded->contains(file, link, version);
 }
 
-void Transactor::noteDownloaded(const QString &file, const QString &link)
+void Transactor::noteDownloaded(const QString &file, const QString &link, const HttpValidator &version)
 {
     if (!m_downloaded)
         m_downloaded = std::make_unique<DownloadedFiles>(m_gameTempPath);
-    m_downloaded->add(file, link);
+    m_downloaded->add(file, link, version);
 }
 
 // ---- BitTorrent ----

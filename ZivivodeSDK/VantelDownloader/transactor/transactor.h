@@ -151,10 +151,15 @@ public:
     // ends. False, with `error` set, when it cannot be kept: the patch must not run then.
     bool keepGameFilesFor(const QString &folderToPatch, const QString &patchFolder, QString *error);
 
-    // Whether `file` is what an earlier download from `link` completed, untouched since; only
-    // files of the game temp folder are remembered (see DownloadedFiles).
-    bool isDownloaded(const QString &file, const QString &link);
-    void noteDownloaded(const QString &file, const QString &link);
+    // A repair takes nothing from earlier downloads; set before the transaction starts.
+    void setRepair(bool repair);
+    bool isRepair() const;
+
+    // Whether `file` is what an earlier download from `link` completed, untouched since, with the
+    // version its server named (`version`, empty when it named none); only files of the game temp
+    // folder are remembered (see DownloadedFiles).
+    bool isDownloaded(const QString &file, const QString &link, HttpValidator *version = nullptr);
+    void noteDownloaded(const QString &file, const QString &link, const HttpValidator &version = HttpValidator());
 
     // A path of the actions XML as a local path: "\" is read as "/"; "/temp/…" and
     // "$temp_path/…" go into the engine's temporary folder; anything else, an absolute path
@@ -286,6 +291,7 @@ private:
     std::unique_ptr<InstallSteps> m_installSteps;
     std::unique_ptr<GameFolderBackup> m_backup;
     std::unique_ptr<DownloadedFiles> m_downloaded;
+    bool m_repair = false;
     int m_targetBuild = -1;
     QTimer m_statsTimer;
     QTimer m_totalProgressTimer;

@@ -161,6 +161,71 @@ private slots:
         QCOMPARE(r.contentRange, contentRange);
     }
 
+    // A versioned reply answers conditional requests as an HTTP server does.
+    void conditionals_data()
+    {
+        const QByteArray tag = FakeReply::etagOf("0123456789");
+        const QDateTime modified(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const QByteArray date = FakeReply::httpDate(modified);
+        QTest::addColumn<QByteArray>("headers"); // "Name: value" lines
+        QTest::addColumn<bool>("versioned");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+
+        QTest::newRow("no condition") << QByteArray() << true << 200 << QByteArray("0123456789");
+        QTest::newRow("If-None-Match, its tag") << "If-None-Match: " + tag << true << 304 << QByteArray();
+        QTest::newRow("If-None-Match, its tag marked weak") << "If-None-Match: W/" + tag << true << 304 << QByteArray();
+        QTest::newRow("If-None-Match, a list with its tag") << "If-None-Match: \"x\", " + tag << true << 304 << QByteArray();
+        QTest::newRow("If-None-Match, *") << QByteArray("If-None-Match: *") << true << 304 << QByteArray();
+        QTest::newRow("If-None-Match, another tag") << QByteArray("If-None-Match: \"x\"") << true << 200 << QByteArray("0123456789");
+        QTest::newRow("If-None-Match, unversioned reply") << "If-None-Match: " + tag << false << 200 << QByteArray("0123456789");
+        QTest::newRow("If-Modified-Since, its date") << "If-Modified-Since: " + date << true << 304 << QByteArray();
+        QTest::newRow("If-Modified-Since, later") << "If-Modified-Since: " + FakeReply::httpDate(modified.addSecs(1)) << true
+                                                  << 304 << QByteArray();
+        QTest::newRow("If-Modified-Since, earlier") << "If-Modified-Since: " + FakeReply::httpDate(modified.addSecs(-1))
+                                                    << true << 200 << QByteArray("0123456789");
+        QTest::newRow("If-None-Match decides over If-Modified-Since")
+            << "If-None-Match: \"x\"\nIf-Modified-Since: " + date << true << 200 << QByteArray("0123456789");
+        QTest::newRow("If-Range, its tag") << "Range: bytes=4-\nIf-Range: " + tag << true << 206 << QByteArray("456789");
+        QTest::newRow("If-Range, its date") << "Range: bytes=4-\nIf-Range: " + date << true << 206 << QByteArray("456789");
+        QTest::newRow("If-Range, another tag") << QByteArray("Range: bytes=4-\nIf-Range: \"x\"") << true << 200
+                                               << QByteArray("0123456789");
+        QTest::newRow("If-Range, its tag marked weak") << "Range: bytes=4-\nIf-Range: W/" + tag << true << 200
+                                                       << QByteArray("0123456789");
+        QTest::newRow("If-Range, another date") << "Range: bytes=4-\nIf-Range: " + FakeReply::httpDate(modified.addSecs(1))
+                                                << true << 200 << QByteArray("0123456789");
+        QTest::newRow("If-Range, unversioned reply") << "Range: bytes=4-\nIf-Range: " + tag << false << 200
+                                                     << QByteArray("0123456789");
+    }
+
+    void conditionals()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(bool, versioned);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        FakeBackend backend;
+        FakeReply reply = FakeReply::ok("0123456789");
+        if (versioned)
+            reply.versioned(QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC));
+        backend.expect("GET", "/f", reply);
+        QNetworkAccessManager nam;
+        QNetworkRequest request(backend.url("/f"));
+        for (const QByteArray &line : headers.split('\n')) {
+            const int colon = line.indexOf(':');
+            if (colon > 0)
+                request.setRawHeader(line.left(colon), line.mid(colon + 1).trimmed());
+        }
+        const Result r = fetch(nam, request);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.body, body);
+        // The connection carries the next answer after a 304 as after any other.
+        const Result next = fetch(nam, QNetworkRequest(backend.url("/f")));
+        QCOMPARE(next.status, 200);
+        QCOMPARE(next.body, QByteArray("0123456789"));
+        QCOMPARE(backend.connectionCount(), 1);
+    }
+
     // Two pipelined requests on one raw connection, one of them with a chunked body: both are
     // framed by Content-Length, answered in order, and the connection stays open between them.
     void keepAliveAndFraming()

@@ -1,0 +1,100 @@
+#include "download/httpvalidator.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace Vantel {
+
+namespace {
+
+const QString kEtag = QStringLiteral("etag");
+const QString kLastModified = QStringLiteral("lastModified");
+
+// The value as it may go back into a request header, or nothing.
+QByteArray headerSafe(const QByteArray &value)
+{
+    const QByteArray trimmed = value.trimmed();
+    if (trimmed.size() > HttpValidator::MaxLength)
+        return QByteArray();
+    const bool printable = std::all_of(trimmed.cbegin(), trimmed.cend(), [](char c) { return c >= 0x20 && c < 0x7f; });
+    return printable ? trimmed : QByteArray();
+}
+
+// The tag without its weakness mark, for the weak comparison.
+QByteArray opaqueTag(const QByteArray &etag)
+{
+    return etag.startsWith("W/") ? etag.mid(2) : etag;
+}
+
+} // namespace
+
+HttpValidator::HttpValidator(const QByteArray &etag, const QByteArray &lastModified)
+    : m_etag(headerSafe(etag))
+    , m_lastModified(headerSafe(lastModified))
+{
+}
+
+bool HttpValidator::hasStrongEtag() const
+{
+    return !m_etag.isEmpty() && !m_etag.startsWith("W/");
+}
+
+QByteArray HttpValidator::ifChangedName() const
+{
+    if (!m_etag.isEmpty())
+        return QByteArrayLiteral("If-None-Match");
+    if (!m_lastModified.isEmpty())
+        return QByteArrayLiteral("If-Modified-Since");
+    return QByteArray();
+}
+
+QByteArray HttpValidator::ifChangedValue() const
+{
+    return !m_etag.isEmpty() ? m_etag : m_lastModified;
+}
+
+QByteArray HttpValidator::ifRange() const
+{
+    // A weak tag may not be sent in If-Range, nor a date by a client that has a tag.
+    if (!m_etag.isEmpty())
+        return hasStrongEtag() ? m_etag : QByteArray();
+    return m_lastModified;
+}
+
+bool HttpValidator::differsFrom(const HttpValidator &answer) const
+{
+    if (!m_etag.isEmpty() && !answer.m_etag.isEmpty())
+        return opaqueTag(m_etag) != opaqueTag(answer.m_etag);
+    if (m_etag.isEmpty() && answer.m_etag.isEmpty() && !m_lastModified.isEmpty() && !answer.m_lastModified.isEmpty())
+        return m_lastModified != answer.m_lastModified;
+    return false;
+}
+
+HttpValidator HttpValidator::updatedBy(const HttpValidator &answer) const
+{
+    HttpValidator updated = *this;
+    if (!answer.m_etag.isEmpty())
+        updated.m_etag = answer.m_etag;
+    if (!answer.m_lastModified.isEmpty())
+        updated.m_lastModified = answer.m_lastModified;
+    return updated;
+}
+
+QJsonObject HttpValidator::toJson() const
+{
+    QJsonObject object;
+    if (!m_etag.isEmpty())
+        object.insert(kEtag, QString::fromLatin1(m_etag));
+    if (!m_lastModified.isEmpty())
+        object.insert(kLastModified, QString::fromLatin1(m_lastModified));
+    return object;
+}
+
+HttpValidator HttpValidator::fromJson(const QJsonObject &object)
+{
+    // Anything but ASCII becomes bytes that the constructor drops.
+    return HttpValidator(object.value(kEtag).toString().toUtf8(), object.value(kLastModified).toString().toUtf8());
+}
+
+} // namespace Vantel
