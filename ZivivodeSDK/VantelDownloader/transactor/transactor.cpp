@@ -803,8 +803,6 @@ void Transactor::recoverInterruptedUpdate()
 }
 
 void Transactor::setBringsWholeGame(bool whole) { m_bringsWholeGame = whole; }
-void Transactor::setRepair(bool repair) { m_repair = repair; }
-bool Transactor::isRepair() const { return m_repair; }
 
 // ---- downloads kept for a later transaction ----
 

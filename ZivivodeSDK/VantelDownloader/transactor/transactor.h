@@ -126,10 +126,6 @@ public:
     void forgetChangedFiles(const QStringList &paths);
     InstallRecord::Verdict installedFileVerdict(const QString &path);
 
-    // A repair brings every file again: nothing is taken from earlier downloads.
-    void setRepair(bool repair);
-    bool isRepair() const;
-
     // Puts back the game folder `gameFolder` from the journal of an update that did not end (see
     // GameFolderBackup::recover), and tells the folder's install record what went back. Any thread.
     static GameFolderBackup::Outcome recoverGameFolder(const QString &gameFolder);
@@ -291,7 +287,6 @@ private:
     std::unique_ptr<InstallSteps> m_installSteps;
     std::unique_ptr<GameFolderBackup> m_backup;
     std::unique_ptr<DownloadedFiles> m_downloaded;
-    bool m_repair = false;
     int m_targetBuild = -1;
     QTimer m_statsTimer;
     QTimer m_totalProgressTimer;
