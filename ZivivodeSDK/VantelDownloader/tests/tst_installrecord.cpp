@@ -8,14 +8,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <limits>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -59,11 +68,11 @@ bool clockPassed(const QString &path)
     return passed;
 }
 
-qint64 threadCpuMs()
+qint64 threadCpuNs()
 {
     timespec ts = {};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
 // A valid identity of a file that does not exist: inode `n`, one byte.
@@ -77,6 +86,30 @@ QByteArray identityHex(quint32 n)
 
 // The largest record a version of the launcher could write: every version reads it.
 constexpr qint64 kLargestRecord = 64 * 1024 * 1024;
+// How much more CPU time reading the largest record of any kind may take than reading one of the
+// same size as save() writes it: sorting names in random order costs some 5 to 10 times its
+// parse; what grows faster than n log n (or reads what it should refuse) costs far more.
+constexpr int kSlowerAtMost = 30;
+
+// The CPU time of reading the record in `folder` (at its first lookup), and the verdict for `path`.
+qint64 readingTime(const QString &folder, const QString &path, InstallRecord::Verdict *verdict)
+{
+    InstallRecord record;
+    record.setFolders({{QStringLiteral("game"), folder}});
+    const qint64 start = threadCpuNs();
+    *verdict = record.check(path);
+    return threadCpuNs() - start;
+}
+
+// `count` numbers from 0 in random order.
+std::vector<quint32> shuffledNumbers(size_t count, quint32 seed)
+{
+    std::vector<quint32> numbers(count);
+    for (size_t n = 0; n < count; ++n)
+        numbers[n] = quint32(n);
+    std::shuffle(numbers.begin(), numbers.end(), std::mt19937(seed));
+    return numbers;
+}
 
 // CRC-32C as the SSE 4.2 instruction computes it (no inversion): Qt 5's hash of byte arrays under
 // a seed other than 0, where the processor has the instruction.
@@ -148,6 +181,111 @@ private:
     QVector<quint64> m_kernel;
 };
 
+const char *verdictName(InstallRecord::Verdict verdict)
+{
+    switch (verdict) {
+    case InstallRecord::Verdict::Unchanged:
+        return "Unchanged";
+    case InstallRecord::Verdict::Changed:
+        return "Changed";
+    case InstallRecord::Verdict::Unknown:
+        break;
+    }
+    return "Unknown";
+}
+
+// The names of a record as save() writes it, in the file's order; empty when the file is not in
+// that form. The names must need no escapes.
+std::vector<std::string> savedNames(const QByteArray &record)
+{
+    static const QByteArray head = "{\"files\":{\"game\":{";
+    static const QByteArray tail = "}}}";
+    std::vector<std::string> names;
+    if (!record.startsWith(head) || !record.endsWith(tail))
+        return {};
+    const int end = record.size() - tail.size();
+    for (int p = head.size(); p < end;) {
+        // "<name>":"<identity>" and a comma before the next
+        const int close = record.indexOf('"', p + 1);
+        if (record.at(p) != '"' || close < 0 || record.mid(close, 3) != "\":\"")
+            return {};
+        names.emplace_back(record.constData() + p + 1, size_t(close - p - 1));
+        const int identityEnd = record.indexOf('"', close + 3);
+        if (identityEnd < 0 || identityEnd + 1 > end)
+            return {};
+        p = identityEnd + 1;
+        if (p < end && record.at(p++) != ',')
+            return {};
+    }
+    return names;
+}
+
+// A record file that lists `entries` (name, identity) in the order given, as another writer may.
+QByteArray recordListing(const std::vector<std::pair<std::string, QByteArray>> &entries)
+{
+    QByteArray data = "{\"files\":{\"game\":{";
+    for (const auto &entry : entries) {
+        if (&entry != &entries.front())
+            data += ',';
+        data += '"' + QByteArray::fromStdString(entry.first) + "\":\"" + entry.second + '"';
+    }
+    return data + "}}}";
+}
+
+// Random names that meet the byte order's edge cases: each is a prefix of one of a few stems,
+// 0 to 24 bytes long (so names end at 8, 16 and 24 bytes as often as anywhere else), and a short
+// random tail that may be empty (so names prefix one another), with bytes above ASCII among them.
+class NameGenerator
+{
+public:
+    static constexpr int StemLength = 24;
+
+    explicit NameGenerator(quint32 seed)
+        : m_random(seed)
+    {
+        static const char stemBytes[] = "ab.-/";
+        for (std::string &stem : m_stems) {
+            for (int i = 0; i < StemLength; ++i)
+                stem += stemBytes[m_random() % (sizeof stemBytes - 1)];
+        }
+    }
+
+    // A name that the record can hold (no empty, "." or ".." part); it may come again.
+    std::string next()
+    {
+        static const char *const tailBytes[] = {"a", "b", ".", "-", "~", "\xc3\xa9", "/"};
+        for (;;) {
+            std::string name = m_stems[m_random() % std::size(m_stems)].substr(0, m_random() % (StemLength + 1));
+            for (int n = int(m_random() % 7); n > 0; --n)
+                name += tailBytes[m_random() % std::size(tailBytes)];
+            if (recordable(name))
+                return name;
+        }
+    }
+
+    std::mt19937 &random() { return m_random; }
+
+private:
+    static bool recordable(const std::string &name)
+    {
+        if (name.empty())
+            return false;
+        size_t start = 0;
+        for (;;) {
+            const size_t slash = std::min(name.find('/', start), name.size());
+            const std::string part = name.substr(start, slash - start);
+            if (part.empty() || part == "." || part == "..")
+                return false;
+            if (slash == name.size())
+                return true;
+            start = slash + 1;
+        }
+    }
+
+    std::mt19937 m_random;
+    std::string m_stems[4];
+};
+
 } // namespace
 
 class TestInstallRecord : public QObject
@@ -157,6 +295,34 @@ class TestInstallRecord : public QObject
     QTemporaryDir *m_root = nullptr;
     QString m_game;
     QString m_temp;
+    std::unique_ptr<QTemporaryDir> m_saved; // the largest record as save() writes it, made once
+
+    // The game folder of the largest record as save() writes it: names of a usual length, in order;
+    // the last is "zz/last.bin". Empty when it cannot be written.
+    QString savedLargestRecord()
+    {
+        if (m_saved)
+            return m_saved->filePath(QStringLiteral("game"));
+        m_saved = std::make_unique<QTemporaryDir>();
+        const QByteArray last = "\"zz/last.bin\":\"" + identityHex(0) + "\"}}}";
+        QByteArray data = "{\"files\":{\"game\":{";
+        data.reserve(int(kLargestRecord));
+        for (quint32 n = 0;; ++n) {
+            const QByteArray entry = "\"data/levels/region" + QByteArray::number(n / 1000000).rightJustified(2, '0') + "/chunk"
+                + QByteArray::number(n / 1000 % 1000).rightJustified(4, '0') + "/textures/asset_"
+                + QByteArray::number(n % 1000).rightJustified(6, '0') + ".bin\":\"" + identityHex(n) + "\",";
+            if (data.size() + entry.size() > kLargestRecord - last.size())
+                break;
+            data += entry;
+        }
+        data += last;
+        if (data.size() < kLargestRecord - 30000
+            || !ZivivodeTest::writeFile(m_saved->filePath(QStringLiteral("game/")) + QLatin1String(InstallRecord::FileName), data)) {
+            m_saved.reset();
+            return QString();
+        }
+        return m_saved->filePath(QStringLiteral("game"));
+    }
 
     void folders(InstallRecord &record) const
     {
@@ -168,6 +334,41 @@ class TestInstallRecord : public QObject
         InstallRecord record;
         folders(record);
         return record.check(path);
+    }
+    QString pathOf(const std::string &name) const { return m_game + QLatin1Char('/') + QString::fromStdString(name); }
+    // Fails the test at the first name to which `record` gives another verdict than `expected`.
+    void compareVerdicts(InstallRecord &record, const std::map<std::string, Verdict> &expected, const char *stage) const
+    {
+        for (const auto &[name, verdict] : expected) {
+            const Verdict found = record.check(pathOf(name));
+            if (found != verdict) {
+                QFAIL(qPrintable(QStringLiteral("%1: \"%2\" is %3, expected %4 (of %5 names)")
+                                     .arg(QLatin1String(stage), QString::fromStdString(name),
+                                          QLatin1String(verdictName(found)), QLatin1String(verdictName(verdict)))
+                                     .arg(expected.size())));
+            }
+        }
+    }
+    // Fails the test unless the record file lists exactly the names `expected` records (those not
+    // Unknown), in byte order.
+    void compareSavedOrder(const std::map<std::string, Verdict> &expected, const char *stage) const
+    {
+        std::vector<std::string> recorded;
+        for (const auto &[name, verdict] : expected) {
+            if (verdict != Verdict::Unknown)
+                recorded.push_back(name);
+        }
+        const std::vector<std::string> saved = savedNames(ZivivodeTest::readFile(recordFile()));
+        if (saved == recorded)
+            return;
+        const auto differ = std::mismatch(saved.begin(), saved.end(), recorded.begin(), recorded.end());
+        QFAIL(qPrintable(QStringLiteral("%1: the file lists %2 names, expected %3; first difference at %4: \"%5\", expected \"%6\"")
+                             .arg(QLatin1String(stage))
+                             .arg(saved.size())
+                             .arg(recorded.size())
+                             .arg(differ.first - saved.begin())
+                             .arg(differ.first == saved.end() ? QString() : QString::fromStdString(*differ.first),
+                                  differ.second == recorded.end() ? QString() : QString::fromStdString(*differ.second))));
     }
 
 private slots:
@@ -182,6 +383,11 @@ private slots:
     void cleanup()
     {
         delete m_root;
+    }
+
+    void cleanupTestCase()
+    {
+        m_saved.reset();
     }
 
     void metadataAndContentChanges_data()
@@ -409,19 +615,263 @@ private slots:
         QCOMPARE(readAgain(paths.at(0)), Verdict::Unknown);
     }
 
-    void worstCaseRecordIsReadWithinASecond_data()
+    // Names that prefix one another, the shorter ending exactly where a longer one goes on (at 8,
+    // 16 or 24 bytes) or just before or after, arriving in various orders; added at once or one by
+    // one (each looked up before the next comes), then saved and read again, and read from a file
+    // that lists them in the order they came.
+    void namesThatPrefixEachOther_data()
     {
-        QTest::addColumn<QString>("shape");
-        QTest::newRow("as many entries as fit") << "entries";
-        QTest::newRow("entries as earlier versions wrote them") << "earlier";
-        QTest::newRow("long names of escaped characters") << "escapes";
-        QTest::newRow("values that are no identity") << "other";
-        QTest::newRow("names that collide in Qt's byte-array hash") << "colliding";
+        QTest::addColumn<QStringList>("names"); // in the order they arrive
+        QTest::addColumn<bool>("oneByOne");
+        const QString eight = QStringLiteral("game.exe");
+        const QString sixteen = QStringLiteral("data/world.pak00");
+        const QString twentyFour = QStringLiteral("redist/runtime_setup.exe");
+        QCOMPARE(eight.size(), 8);
+        QCOMPARE(sixteen.size(), 16);
+        QCOMPARE(twentyFour.size(), 24);
+        const QList<QPair<const char *, QStringList>> rows{
+            {"8 bytes first", {eight, eight + ".manifest", eight + ".config"}},
+            {"16 bytes first", {sixteen, sixteen + ".b", sixteen + ".a"}},
+            {"24 bytes first", {twentyFour, twentyFour + ".sig", twentyFour + ".cfg"}},
+            {"8 bytes between", {eight + ".manifest", eight, eight + ".config"}},
+            {"8 bytes last", {eight + ".manifest", eight + ".config", eight}},
+            {"8, 16 and 24 bytes in one chain, shortest first",
+             {eight, "game.exe.exe.bak", "game.exe.exe.bak.old.old", "game.exe.exe.bak.old.old.2",
+              "game.exe.exe.bak.old.old.1", "game.exe.exe.bak.z", "game.exe.a"}},
+            {"7, 8 and 9 bytes", {eight, eight + "2", "game.ex", eight + "1", "game.e"}},
+            {"bytes above ASCII after 8 bytes", {eight, eight + QStringLiteral("é"), eight + "~", eight + "-"}},
+            {"the short name again", {eight, eight + ".manifest", eight, eight + ".config"}},
+        };
+        for (const bool oneByOne : {false, true}) {
+            for (const auto &row : rows)
+                QTest::addRow("%s, %s", row.first, oneByOne ? "one by one" : "at once") << row.second << oneByOne;
+        }
     }
 
-    void worstCaseRecordIsReadWithinASecond()
+    void namesThatPrefixEachOther()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, oneByOne);
+        std::map<std::string, Verdict> expected;
+        std::vector<std::pair<std::string, QByteArray>> listing;
+        for (const QString &name : names) {
+            QVERIFY(ZivivodeTest::writeFile(pathOf(name.toStdString()), name.toUtf8()));
+            expected[name.toStdString()] = Verdict::Unchanged;
+        }
+        for (const QString &name : names) {
+            listing.emplace_back(name.toStdString(), InstallRecord::FileIdentity::of(pathOf(name.toStdString())).toHex());
+            // Names beside the recorded ones are not recorded.
+            for (const QString &beside : {name.chopped(1), name + "x", name + ".a"})
+                expected.emplace(beside.toStdString(), Verdict::Unknown);
+        }
+
+        InstallRecord record;
+        folders(record);
+        if (oneByOne) {
+            std::map<std::string, Verdict> added;
+            for (const QString &name : names) {
+                record.add({pathOf(name.toStdString())});
+                added[name.toStdString()] = Verdict::Unchanged;
+                compareVerdicts(record, added, "added one by one");
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        } else {
+            QStringList paths;
+            for (const QString &name : names)
+                paths << pathOf(name.toStdString());
+            record.add(paths);
+        }
+        compareVerdicts(record, expected, "added");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(record.save());
+        compareSavedOrder(expected, "saved");
+        if (QTest::currentTestFailed())
+            return;
+        InstallRecord saved;
+        folders(saved);
+        compareVerdicts(saved, expected, "read again");
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(ZivivodeTest::writeFile(recordFile(), recordListing(listing)));
+        InstallRecord listed;
+        folders(listed);
+        compareVerdicts(listed, expected, "read from a file in the order they came");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/readme.txt"), "read me"));
+        listed.add({m_game + QStringLiteral("/readme.txt")});
+        expected["readme.txt"] = Verdict::Unchanged;
+        QVERIFY(listed.save());
+        compareSavedOrder(expected, "saved after a read from a file in the order they came");
+    }
+
+    // Verdicts and the saved order against std::map, over many random names that share prefixes
+    // of every length up to 24 bytes, in random orders: added in batches of random sizes (with
+    // lookups between), saved and read again; then read from a file listing them shuffled, where
+    // some names come twice and the last of them counts. ZIVIVODE_RECORD_NAMES sets the number of
+    // names (the largest check is run with 100000).
+    void generatedNamesAgreeWithStdMap_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("count");
+        const int count = qEnvironmentVariableIsSet("ZIVIVODE_RECORD_NAMES")
+            ? qEnvironmentVariableIntValue("ZIVIVODE_RECORD_NAMES")
+            : 20000;
+        for (const quint32 seed : {1u, 2u, 3u})
+            QTest::addRow("seed %u, %d names", seed, count) << seed << count;
+    }
+
+    void generatedNamesAgreeWithStdMap()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, count);
+        QVERIFY(count > 0);
+        NameGenerator generator(seed);
+        std::mt19937 &random = generator.random();
+
+        // The names drawn, in the order drawn (names come again); a name that another one has
+        // inside it ("a" of "a/b") is a folder, not a file.
+        std::vector<std::string> drawn;
+        std::map<std::string, Verdict> expected;
+        std::set<std::string> folderNames;
+        while (int(expected.size()) < count) {
+            std::string name = generator.next();
+            if (folderNames.count(name))
+                continue;
+            drawn.push_back(name);
+            expected.emplace(name, Verdict::Unchanged);
+            for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+                const std::string folder = name.substr(0, slash);
+                if (folderNames.insert(folder).second)
+                    expected.erase(folder);
+            }
+        }
+        drawn.erase(std::remove_if(drawn.begin(), drawn.end(), [&](const std::string &name) { return folderNames.count(name); }),
+                    drawn.end());
+        QStringList failedFiles;
+        for (const auto &entry : expected) {
+            const QString path = pathOf(entry.first);
+            const QByteArray encoded = QFile::encodeName(path);
+            int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0 && errno == ENOENT && QDir().mkpath(QFileInfo(path).path()))
+                fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0)
+                failedFiles << path;
+            else
+                ::close(fd);
+        }
+        QVERIFY2(failedFiles.isEmpty(), qPrintable(failedFiles.mid(0, 5).join(QLatin1Char(' '))));
+        // Names that are not recorded: folders, and more names of the same kind.
+        for (const std::string &folder : folderNames)
+            expected.emplace(folder, Verdict::Unknown);
+        for (int absent = 0; absent < count / 4;) {
+            if (expected.emplace(generator.next(), Verdict::Unknown).second)
+                ++absent;
+        }
+
+        InstallRecord record;
+        folders(record);
+        std::map<std::string, Verdict> added;
+        for (size_t next = 0; next < drawn.size();) {
+            const size_t batch = std::min(drawn.size() - next, 1 + random() % (drawn.size() / 4 + 1));
+            QStringList paths;
+            for (; paths.size() < int(batch); ++next) {
+                paths << pathOf(drawn[next]);
+                added[drawn[next]] = Verdict::Unchanged;
+            }
+            record.add(paths);
+            // Some names, added or not, looked up at once.
+            std::map<std::string, Verdict> sample;
+            for (int i = 0; i < 200; ++i) {
+                const std::string &name = drawn[random() % drawn.size()];
+                sample[name] = added.count(name) ? Verdict::Unchanged : Verdict::Unknown;
+            }
+            compareVerdicts(record, sample, "added in batches");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        compareVerdicts(record, expected, "added");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(record.save());
+        compareSavedOrder(expected, "saved");
+        if (QTest::currentTestFailed())
+            return;
+        {
+            InstallRecord saved;
+            folders(saved);
+            compareVerdicts(saved, expected, "read again");
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        // The file lists the names shuffled; one in eight also comes with a stale identity before
+        // its own, and one in sixteen after it (which then counts: the file has changed since).
+        std::vector<std::pair<quint64, std::pair<std::string, QByteArray>>> keyed;
+        for (auto &[name, verdict] : expected) {
+            if (verdict == Verdict::Unknown)
+                continue;
+            const quint64 key = 1 + random(); // places in [1, 2^32], stale ones before or after
+            keyed.push_back({key, {name, InstallRecord::FileIdentity::of(pathOf(name)).toHex()}});
+            const quint32 kind = random() % 16;
+            if (kind < 2) {
+                keyed.push_back({random() % key, {name, identityHex(quint32(keyed.size()))}});
+            } else if (kind == 2) {
+                keyed.push_back({key + 1 + random(), {name, identityHex(quint32(keyed.size()))}});
+                verdict = Verdict::Changed;
+            }
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::vector<std::pair<std::string, QByteArray>> listing;
+        for (auto &entry : keyed)
+            listing.push_back(std::move(entry.second));
+        QVERIFY(ZivivodeTest::writeFile(recordFile(), recordListing(listing)));
+        listing.clear();
+        InstallRecord shuffled;
+        folders(shuffled);
+        compareVerdicts(shuffled, expected, "read from a shuffled file");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/zz"), "added"));
+        shuffled.add({m_game + QStringLiteral("/zz")});
+        expected["zz"] = Verdict::Unchanged;
+        QVERIFY(shuffled.save());
+        compareSavedOrder(expected, "saved after a read from a shuffled file");
+        if (QTest::currentTestFailed())
+            return;
+        InstallRecord again;
+        folders(again);
+        compareVerdicts(again, expected, "read again after a read from a shuffled file");
+    }
+
+    // Reading the largest record costs about as much whatever it holds: each kind reads within
+    // kSlowerAtMost times the CPU time of a record of the same size as save() writes it (names in
+    // order, nothing to sort), the two read by turns. Absolute figures: bench/installrecord.
+    void largestRecordsReadWithinAFactorOfASavedOne_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::newRow("as many entries as fit") << "entries" << Verdict::Unchanged;
+        QTest::newRow("entries as earlier versions wrote them") << "earlier" << Verdict::Unchanged;
+        QTest::newRow("long names of escaped characters") << "escapes" << Verdict::Unchanged;
+        QTest::newRow("values that are no identity") << "other" << Verdict::Unchanged;
+        QTest::newRow("names that collide in Qt's byte-array hash") << "colliding" << Verdict::Unchanged;
+        // The slowest to sort: many names, compared at random places of the file.
+        QTest::newRow("short names in random order") << "shuffled" << Verdict::Unchanged;
+        QTest::newRow("names sharing their first 8 bytes, in random order") << "shared 8" << Verdict::Unchanged;
+        QTest::newRow("long names sharing their first 256 bytes, in random order") << "shared 256" << Verdict::Unchanged;
+        // Refused.
+        QTest::newRow("larger than allowed") << "large" << Verdict::Unknown;
+        QTest::newRow("nested without end") << "nested" << Verdict::Unknown;
+    }
+
+    void largestRecordsReadWithinAFactorOfASavedOne()
     {
         QFETCH(QString, shape);
+        QFETCH(Verdict, verdict);
         const QString installer = m_game + QStringLiteral("/redist/setup.sh");
         QVERIFY(ZivivodeTest::writeFile(installer, "#!/bin/sh\n"));
         // The installer's own entry comes last: it counts only when the whole record was read.
@@ -429,45 +879,78 @@ private slots:
             "\"redist/setup.sh\":\"" + InstallRecord::FileIdentity::of(installer).toHex() + "\"}}}";
         const qint64 room = kLargestRecord - last.size();
         QByteArray data = "{\"files\":{\"game\":{";
-        data.reserve(int(kLargestRecord));
-        const QByteArray earlierTail(32, '0');
-        const QByteArray escaped = QByteArray("\\u00e9").repeated(2000);
-        const CollidingNames colliding;
-        if (shape == QLatin1String("colliding")) {
-            for (const uint seed : {1u, 0x9e3779b9u, 0xfffffffeu})
-                QCOMPARE(qHash(colliding.name(1), seed), qHash(colliding.name(2), seed));
+        data.reserve(int(kLargestRecord) + 1);
+        if (shape == QLatin1String("large")) {
+            // Valid, and padded with blanks past the limit.
+            data += last;
+            data += QByteArray(int(kLargestRecord + 1 - data.size()), ' ');
+        } else if (shape == QLatin1String("nested")) {
+            data += last.chopped(3) + ",\"x\":";
+            data += QByteArray(int(room - data.size()), '[');
+            data += "}}}";
+        } else {
+            const QByteArray earlierTail(32, '0');
+            const QByteArray escaped = QByteArray("\u00e9").repeated(2000);
+            const CollidingNames colliding;
+            if (shape == QLatin1String("colliding")) {
+                for (const uint seed : {1u, 0x9e3779b9u, 0xfffffffeu})
+                    QCOMPARE(qHash(colliding.name(1), seed), qHash(colliding.name(2), seed));
+            }
+            QByteArray shared;
+            if (shape.startsWith(QLatin1String("shared "))) {
+                while (shared.size() < shape.midRef(7).toInt())
+                    shared += "shared/folder/";
+                shared.truncate(shape.midRef(7).toInt());
+            }
+            const std::vector<quint32> order = shuffledNumbers(size_t(kLargestRecord / (shared.size() + 72)), 1);
+            for (quint32 n = 0;; ++n) {
+                QByteArray entry;
+                if (shape == QLatin1String("colliding"))
+                    entry = n < quint32(colliding.count()) ? '"' + colliding.name(n) + "\":\"" + identityHex(n) + "\"," : QByteArray();
+                else if (shape == QLatin1String("escapes"))
+                    entry = '"' + QByteArray::number(n, 36) + escaped + "\":\"" + identityHex(n) + "\",";
+                else if (shape == QLatin1String("earlier"))
+                    entry = '"' + QByteArray::number(n, 36) + "\":\"" + QByteArray(16, '0') + identityHex(n) + earlierTail + "\",";
+                else if (shape == QLatin1String("other"))
+                    entry = '"' + QByteArray::number(n, 36) + "\":[{\"a\":[1,2.5e3,true,null]},\"x\"],";
+                else if (shape == QLatin1String("entries"))
+                    entry = '"' + QByteArray::number(n, 36) + "\":\"" + identityHex(n) + "\",";
+                else // shuffled or shared
+                    entry = n < order.size() ? '"' + shared + QByteArray::number(order[n], 36) + "\":\"" + identityHex(n) + "\","
+                                             : QByteArray();
+                if (entry.isEmpty() || data.size() + entry.size() > room)
+                    break;
+                data += entry;
+            }
+            data += last;
+            QVERIFY(data.size() <= kLargestRecord);
+            QVERIFY(data.size() > kLargestRecord - 30000);
         }
-        for (quint32 n = 0;; ++n) {
-            QByteArray entry;
-            if (shape == QLatin1String("colliding"))
-                entry = n < quint32(colliding.count()) ? '"' + colliding.name(n) + "\":\"" + identityHex(n) + "\"," : QByteArray();
-            else if (shape == QLatin1String("escapes"))
-                entry = '"' + QByteArray::number(n, 36) + escaped + "\":\"" + identityHex(n) + "\",";
-            else if (shape == QLatin1String("earlier"))
-                entry = '"' + QByteArray::number(n, 36) + "\":\"" + QByteArray(16, '0') + identityHex(n) + earlierTail + "\",";
-            else if (shape == QLatin1String("other"))
-                entry = '"' + QByteArray::number(n, 36) + "\":[{\"a\":[1,2.5e3,true,null]},\"x\"],";
-            else
-                entry = '"' + QByteArray::number(n, 36) + "\":\"" + identityHex(n) + "\",";
-            if (entry.isEmpty() || data.size() + entry.size() > room)
-                break;
-            data += entry;
-        }
-        data += last;
-        QVERIFY(data.size() <= kLargestRecord);
-        QVERIFY(data.size() > kLargestRecord - 30000);
         QVERIFY(ZivivodeTest::writeFile(recordFile(), data));
         data.clear();
         data.squeeze();
 
-        InstallRecord record;
-        folders(record);
-        const qint64 start = threadCpuMs();
-        const Verdict verdict = record.check(installer);
-        const qint64 spent = threadCpuMs() - start;
-        qInfo("Read in %lld ms of CPU time", spent);
-        QCOMPARE(verdict, Verdict::Unchanged);
-        QVERIFY2(spent < 1000, qPrintable(QString::number(spent)));
+        const QString saved = savedLargestRecord();
+        QVERIFY(!saved.isEmpty());
+        const QString savedProbe = saved + QStringLiteral("/zz/last.bin");
+        qint64 spent = std::numeric_limits<qint64>::max();
+        qint64 savedSpent = std::numeric_limits<qint64>::max();
+        // By turns, the fastest of each: a moment of contention spoils one reading, not the test.
+        for (int turn = 0; turn < 4; ++turn) {
+            Verdict found;
+            if (turn % 2) {
+                spent = std::min(spent, readingTime(m_game, installer, &found));
+                QCOMPARE(found, verdict);
+            } else {
+                savedSpent = std::min(savedSpent, readingTime(saved, savedProbe, &found));
+                QCOMPARE(found, Verdict::Changed); // recorded, and no such file
+            }
+        }
+        const QString figures = QStringLiteral("read in %1 ms of CPU time, a record as save() writes it in %2 ms")
+                                    .arg(double(spent) / 1e6, 0, 'f', 1)
+                                    .arg(double(savedSpent) / 1e6, 0, 'f', 1);
+        qInfo("%s", qPrintable(figures));
+        QVERIFY2(spent <= kSlowerAtMost * savedSpent, qPrintable(figures));
     }
 
     void untrustedRecords_data()
@@ -506,9 +989,7 @@ private slots:
                                                               + QByteArray(1000000, '[') + "}}}"));
         }
         ZivivodeTest::LogCapture log;
-        const qint64 start = threadCpuMs();
         QCOMPARE(readAgain(installer), Verdict::Unknown);
-        QVERIFY(threadCpuMs() - start < 1000);
         QVERIFY2(log.contains(logged), qPrintable(log.lines().join(QLatin1Char('\n'))));
         // What the engine writes next replaces it.
         InstallRecord record;

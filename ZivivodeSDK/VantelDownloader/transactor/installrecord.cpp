@@ -57,7 +57,7 @@ bool isNumberCharacter(char c)
 }
 
 // A path as locate() makes it, in UTF-8: relative, no empty, "." or ".." part, no zero byte, and
-// not the record itself. The order of names relies on the missing zero bytes.
+// not the record itself.
 bool isRecordablePath(const char *path, size_t size)
 {
     if (size == 0 || size > kMaxPathLength)
@@ -140,18 +140,6 @@ void appendHex(QByteArray &out, const InstallRecord::FileIdentity &identity)
     out.append(text, int(sizeof text));
 }
 
-// The 8 bytes of a name from `depth` on as a big-endian number, zeros past its end. As no name
-// holds a zero byte, the byte order of names is the order of these numbers, slice by slice.
-quint64 sliceOf(std::string_view name, size_t depth)
-{
-    if (depth + 8 <= name.size())
-        return qFromBigEndian<quint64>(name.data() + depth);
-    quint64 slice = 0;
-    for (size_t i = depth; i < depth + 8; ++i)
-        slice = slice << 8 | (i < name.size() ? uchar(name[i]) : 0);
-    return slice;
-}
-
 // Memory for the large arrays of a record: asked for in huge pages, since faulting in a few dozen
 // instead of thousands of pages is most of what reading a large record costs on a busy machine.
 // Without huge pages it works the same.
@@ -210,11 +198,12 @@ struct FreeBytes
 
 // ---- the files of a folder ----
 
-// Entries sorted by name, each name once, found by binary search. The names read from the record
-// file stay in its bytes; names set later, and names decoded from escapes, are kept in a buffer of
-// their own. Entries set since the last lookup wait in a list and are merged in at the next.
-// Sorting takes O(n log n) comparisons of numbers plus one read of each name's bytes, whatever
-// the names are; the records the launcher writes are sorted already.
+// Entries in byte order of their names (std::string_view's order: bytes compared as unsigned),
+// each name once, found by std::lower_bound. The names read from the record file stay in its
+// bytes; names set later, and names decoded from escapes, are kept in a buffer of their own.
+// Entries set since the last lookup wait in a list and are merged in at the next. Sorting is
+// std::stable_sort, O(n log n) comparisons whatever the names are; a file in order (as save()
+// writes it) is not sorted again.
 class InstallRecord::Table
 {
 public:
@@ -248,25 +237,9 @@ public:
     // Orders what append() gave, the last entry of a name winning.
     void finishReading()
     {
-        if (!m_sorted) {
-            LargeVector<SortKey> keys(m_entries.size());
-            for (size_t i = 0; i < keys.size(); ++i)
-                keys[i].entry = quint32(i);
-            sortByName(m_entries.data(), keys.data(), keys.data() + keys.size(), 0);
-            LargeVector<Entry> sorted;
-            sorted.reserve(keys.size());
-            for (const SortKey &key : keys)
-                sorted.push_back(m_entries[key.entry]);
-            m_entries.swap(sorted);
-        }
-        // Of equal names, now side by side in the file's order, the last stays.
-        size_t kept = 0;
-        for (size_t i = 0; i < m_entries.size(); ++i) {
-            if (i + 1 < m_entries.size() && nameOf(m_entries[i + 1]) == nameOf(m_entries[i]))
-                continue;
-            m_entries[kept++] = m_entries[i];
-        }
-        m_entries.resize(kept);
+        if (!m_sorted)
+            sortByName(m_entries);
+        keepLastOfEachName(m_entries);
         m_sorted = true;
     }
 
@@ -288,32 +261,30 @@ public:
     {
         if (m_pending.empty())
             return false;
-        LargeVector<SortKey> keys(m_pending.size());
-        for (size_t i = 0; i < keys.size(); ++i)
-            keys[i].entry = quint32(i);
-        sortByName(m_pending.data(), keys.data(), keys.data() + keys.size(), 0);
+        sortByName(m_pending);
+        keepLastOfEachName(m_pending);
 
         LargeVector<Entry> merged;
-        merged.reserve(m_entries.size() + keys.size());
+        merged.reserve(m_entries.size() + m_pending.size());
         bool changed = false;
-        size_t old = 0;
-        for (size_t k = 0; k < keys.size(); ++k) {
-            const Entry &latest = m_pending[keys[k].entry];
+        auto old = m_entries.cbegin();
+        for (const Entry &latest : m_pending) {
             const std::string_view name = nameOf(latest);
-            if (k + 1 < keys.size() && nameOf(m_pending[keys[k + 1].entry]) == name)
-                continue; // set again later
-            while (old < m_entries.size() && nameOf(m_entries[old]) < name)
-                merged.push_back(m_entries[old++]);
-            if (old < m_entries.size() && nameOf(m_entries[old]) == name) {
-                changed = changed || m_entries[old].identity != latest.identity;
-                merged.push_back({m_entries[old].offset, m_entries[old].size, latest.identity});
-                ++old;
+            const auto at = std::lower_bound(old, m_entries.cend(), name,
+                                             [this](const Entry &entry, std::string_view key) { return nameOf(entry) < key; });
+            merged.insert(merged.end(), old, at);
+            if (at != m_entries.cend() && nameOf(*at) == name) {
+                // The name stays where it is kept already.
+                changed = changed || at->identity != latest.identity;
+                merged.push_back({at->offset, at->size, latest.identity});
+                old = at + 1;
             } else {
                 merged.push_back(latest);
                 changed = true;
+                old = at;
             }
         }
-        merged.insert(merged.end(), m_entries.begin() + qint64(old), m_entries.end());
+        merged.insert(merged.end(), old, m_entries.cend());
         m_entries.swap(merged);
         std::vector<Entry>().swap(m_pending);
         compact();
@@ -360,12 +331,6 @@ private:
     };
     static constexpr quint32 kKept = 0x80000000u;
 
-    struct SortKey
-    {
-        quint64 slice = 0;
-        quint32 entry = 0;
-    };
-
     std::string_view nameOf(const Entry &entry) const
     {
         return {entry.offset & kKept ? m_names.data() + (entry.offset & ~kKept) : m_file.get() + entry.offset,
@@ -382,38 +347,21 @@ private:
         return true;
     }
 
-    // Sorts `keys` by the names of their entries in `entries`, equal names in the order of the
-    // entries: 8 bytes of the names at a time, so that a pass reads 8 bytes of each name still in
-    // question and compares numbers held in the keys, and a part all of them share costs no sort.
-    void sortByName(const Entry *entries, SortKey *begin, SortKey *end, size_t depth) const
+    // Sorts `entries` by name in byte order, entries of equal names staying in their order.
+    template <typename Entries>
+    void sortByName(Entries &entries) const
     {
-        while (end - begin > 1) {
-            bool same = true;
-            bool longer = true;
-            for (SortKey *key = begin; key != end; ++key) {
-                const Entry &entry = entries[key->entry];
-                key->slice = sliceOf(nameOf(entry), depth);
-                same = same && key->slice == begin->slice;
-                longer = longer && entry.size > depth + 8;
-            }
-            if (same && longer) {
-                depth += 8;
-                continue;
-            }
-            std::sort(begin, end, [](const SortKey &a, const SortKey &b) {
-                return a.slice != b.slice ? a.slice < b.slice : a.entry < b.entry;
-            });
-            // The names of one slice either all go on or all end there (and are then equal).
-            for (SortKey *group = begin; group != end;) {
-                SortKey *next = group + 1;
-                while (next != end && next->slice == group->slice)
-                    ++next;
-                if (next - group > 1 && entries[group->entry].size > depth + 8)
-                    sortByName(entries, group, next, depth + 8);
-                group = next;
-            }
-            return;
-        }
+        std::stable_sort(entries.begin(), entries.end(),
+                         [this](const Entry &a, const Entry &b) { return nameOf(a) < nameOf(b); });
+    }
+
+    // Of entries of equal names, which lie side by side, keeps the last.
+    template <typename Entries>
+    void keepLastOfEachName(Entries &entries) const
+    {
+        const auto kept = std::unique(entries.rbegin(), entries.rend(),
+                                      [this](const Entry &a, const Entry &b) { return nameOf(a) == nameOf(b); });
+        entries.erase(entries.begin(), kept.base());
     }
 
     // Drops the kept names no entry points to once they take more room than the others; pending

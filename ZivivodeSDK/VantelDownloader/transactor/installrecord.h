@@ -33,15 +33,18 @@ namespace Vantel {
 // game folder the record is kept in memory only.
 //
 // A record file larger than MaxFileSize, or one that is no regular file or cannot be parsed, is
-// not trusted at all: nothing it lists counts (a warning says why). The files are kept sorted by
-// name and found by binary search, so no content of the record makes reading it slower than
-// sorting its names. Not thread-safe: the engine thread alone uses it.
+// not trusted at all: nothing it lists counts (a warning says why). The files are kept in byte
+// order of their names (as std::string_view compares them; a name listed twice counts with its
+// last identity) and found by binary search, so reading a record costs at most a sort of its names
+// (O(n log n) comparisons, whatever the names are), and a record in order, as save() writes it,
+// none. Not thread-safe: the engine thread alone uses it.
 class VANTELDOWNLOADER_EXPORT InstallRecord
 {
 public:
     static constexpr const char *FileName = ".install_record.json";
     // Some 500 000 files of a usual path length; earlier versions wrote records up to this size
-    // too. The largest record reads in under a second of CPU time, also on a busy machine.
+    // too. Reading the largest one takes a few times longer when its names are out of order
+    // than when they are in order (bench/installrecord has the figures).
     static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
     // What tells a written file from a replaced or rewritten one: its inode, size and modification
