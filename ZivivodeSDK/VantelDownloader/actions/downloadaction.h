@@ -14,12 +14,16 @@ class DownloadsPool;
 // temp folder; a refused target fails the step before anything is written. Reports that arrive
 // while the step is paused are kept and delivered on resume. A file of the game temp folder that an
 // earlier try completed from the same address, untouched since and of the size the document gives
-// (when it gives one), is taken as it is.
+// (when it gives one), is taken as it is. A transfer that fails because its server cannot be
+// reached (Download::isUnreachable) fails the step with the error type UnreachableType.
 class VANTELDOWNLOADER_EXPORT DownloadAction : public Action, public DownloadObserver
 {
     Q_OBJECT
 
 public:
+    // The error type of a step whose server could not be reached or stopped answering.
+    static const QString UnreachableType;
+
     DownloadAction(Transactor *transactor, const QString &type, const QString &link, const QString &targetFile,
                    const QString &alternativeUrl);
     ~DownloadAction() override;
@@ -43,7 +47,7 @@ private slots:
 private:
     enum class Ended { No, Finished, Failed };
 
-    void _fail(const QString &message, const QString &event);
+    void _fail(const QString &message, const QString &event, const QString &errorType);
     void _finish();
     void _handleError(QNetworkReply::NetworkError error, const QString &errorText);
 
