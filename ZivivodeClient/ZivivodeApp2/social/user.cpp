@@ -93,13 +93,18 @@ void User::requestPresence()
         m_pending.release(request);
         if (request->noErrors()) {
             const QString presence = QJsonDocument::fromJson(data).object().value(QStringLiteral("presence")).toString();
-            setNetworkStatus(acceptedStatus(networkStatusFromName(presence)));
+            takeServiceStatus(networkStatusFromName(presence));
         } else {
             qCDebug(lcUser).noquote() << "Presence read failed, the status stays:" << request->httpStatusCode()
                                       << request->errorString();
         }
         emit networkStatusInited();
     });
+}
+
+void User::takeServiceStatus(NetworkStatus status)
+{
+    setNetworkStatus(acceptedStatus(status));
 }
 
 void User::setNetworkStatus(User::NetworkStatus networkStatus)

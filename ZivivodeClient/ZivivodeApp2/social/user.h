@@ -70,6 +70,9 @@ protected:
     // An in-game status is not taken from the service while the project lets one account play
     // in several places at once: the current status stays.
     NetworkStatus acceptedStatus(NetworkStatus status) const;
+    // Takes a status the service holds for this user (a read): the accepted status becomes the
+    // user's.
+    virtual void takeServiceStatus(NetworkStatus status);
     void setId(const QString &id) { m_id = id; }
     QSharedPointer<VantelSDK::IHttpApiRequester> requester() const { return m_requester; }
     PendingRequests &pendingRequests() { return m_pending; }

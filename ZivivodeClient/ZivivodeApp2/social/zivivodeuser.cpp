@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <QUrl>
 
@@ -66,7 +67,10 @@ void ZivivodeUser::reset()
     const QList<QTimer *> timers = findChildren<QTimer *>(QLatin1String(ReportTimerName), Qt::FindDirectChildrenOnly);
     for (QTimer *timer : timers)
         delete timer;
-    m_reports = 0;
+    m_reporting = false;
+    m_queuedReports.clear();
+    m_hasAskedStatus = false;
+    m_unconfirmedReports.clear();
     m_sessionId.clear();
     m_inGame = false;
     m_statusBeforeGame = NS_OFFLINE;
@@ -89,7 +93,19 @@ void ZivivodeUser::onSessionConnected(const QVariant &update)
 void ZivivodeUser::onSelfPresenceChanged(const QVariant &update)
 {
     const QString presence = update.toMap().value(QStringLiteral("presence_new")).toString();
-    setNetworkStatus(acceptedStatus(networkStatusFromName(presence)));
+    takeServiceStatus(networkStatusFromName(presence));
+}
+
+void ZivivodeUser::takeServiceStatus(NetworkStatus status)
+{
+    const NetworkStatus accepted = acceptedStatus(status);
+    if (m_hasAskedStatus && accepted != m_askedStatus && m_unconfirmedReports.removeOne(accepted)) {
+        qCInfo(lcZivivodeUser).noquote() << "The service applied an earlier report of" << networkStatusName(accepted)
+                                         << "late; reporting" << networkStatusName(m_askedStatus) << "again";
+        updateStatus(m_askedStatus);
+        return;
+    }
+    setNetworkStatus(accepted);
 }
 
 void ZivivodeUser::onPresenceRead()
@@ -115,17 +131,37 @@ void ZivivodeUser::updateStatus(User::NetworkStatus status, QString session)
         qCDebug(lcZivivodeUser) << "ERROR: session id is empty";
         return;
     }
-    const QString reported = session.isEmpty() ? m_sessionId : session;
-    const QJsonObject body{{QStringLiteral("session"), reported}, {QStringLiteral("presence"), networkStatusName(status)}};
+    if (session.isEmpty()) {
+        m_hasAskedStatus = true;
+        m_askedStatus = status;
+        // Only the latest status of the own session is worth sending.
+        m_queuedReports.erase(std::remove_if(m_queuedReports.begin(), m_queuedReports.end(),
+                                             [](const QueuedReport &report) { return report.session.isEmpty(); }),
+                              m_queuedReports.end());
+    }
+    m_queuedReports.append(QueuedReport{status, session});
+    sendNextReport();
+}
+
+void ZivivodeUser::sendNextReport()
+{
+    if (m_reporting || m_queuedReports.isEmpty())
+        return;
+    const QueuedReport next = m_queuedReports.takeFirst();
+    const bool own = next.session.isEmpty();
+    const QString reported = own ? m_sessionId : next.session;
+    const QJsonObject body{{QStringLiteral("session"), reported}, {QStringLiteral("presence"), networkStatusName(next.status)}};
     VantelSDK::HttpApiRequest *request =
         requester()->post(QUrl(urls()->presenceUrl()), jsonBody(body), QStringLiteral("application/json"));
     pendingRequests().add(request);
-    ++m_reports;
+    m_reporting = true;
+    if (own)
+        m_unconfirmedReports.append(next.status);
 
-    // The wait for the reply is bounded; the reply is still handled when it comes later. Only
-    // time in which this thread's event loop runs counts: while the thread is held up (a window
-    // being made), the request may not even have left and no answer can be taken, so a pause
-    // counts as at most two ticks.
+    // The wait for the reply is bounded; the reply is still handled when it comes later, and the
+    // next report waits for it. Only time in which this thread's event loop runs counts: while the
+    // thread is held up (a window being made), the request may not even have left and no answer
+    // can be taken, so a pause counts as at most two ticks.
     auto *timer = new QTimer(this);
     timer->setObjectName(QLatin1String(ReportTimerName));
     timer->setInterval(ReportTickMs);
@@ -141,10 +177,11 @@ void ZivivodeUser::updateStatus(User::NetworkStatus status, QString session)
         markCorruptedSession();
         timer->deleteLater();
     });
+    const NetworkStatus status = next.status;
     connect(request, &VantelSDK::HttpApiRequest::finished, this,
-            [this, request, timer = QPointer<QTimer>(timer)](const QByteArray &data) {
+            [this, request, own, status, timer = QPointer<QTimer>(timer)](const QByteArray &data) {
                 pendingRequests().release(request);
-                --m_reports;
+                m_reporting = false;
                 if (timer && timer->isActive()) {
                     timer->stop();
                     timer->deleteLater();
@@ -153,8 +190,11 @@ void ZivivodeUser::updateStatus(User::NetworkStatus status, QString session)
                     qCWarning(lcZivivodeUser) << "RTS error is occured. Write error in settings";
                     qCWarning(lcZivivodeUser).noquote() << "Error text:" << request->errorString();
                     markCorruptedSession();
+                } else if (own) {
+                    m_unconfirmedReports.removeOne(status);
                 }
                 qCInfo(lcZivivodeUser).noquote() << VantelSDK::redactSecrets(QString::fromUtf8(data.left(1024)));
+                sendNextReport();
             });
     clock->start();
     timer->start();

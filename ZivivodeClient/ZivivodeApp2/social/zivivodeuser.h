@@ -20,6 +20,15 @@ ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcZivivodeUser)
 // settings; after the next presence read (normally in the next run) that session is reported
 // online and the marker cleared. The status itself changes when the service pushes it.
 //
+// Reports go one at a time, in the order they were made: the next leaves once the one before has
+// its reply or has failed, so that the service never applies them in another order; of the own
+// session's reports only the latest waiting one is sent. A report that has no reply yet, or failed,
+// may still be applied by the service late (a stalled service works off what it had received).
+// A status the service then pushes or reads back that is such a report's, while the launcher has
+// asked for another status since, is that late report, not news about the account: it is not
+// taken (a late "in_game" would have the launcher say that the game runs elsewhere), and the
+// status asked for is reported again.
+//
 // reset() (log-out) forgets the account, the session and the subscriptions; subscribe() makes the
 // subscriptions again for the next sign-in. GUI thread only.
 class ZIVIVODEAPP_EXPORT ZivivodeUser : public User
@@ -40,8 +49,8 @@ public:
 
     PropertyState nickNameState() const { return m_nickNameState; }
     QString sessionId() const { return m_sessionId; }
-    // Presence reports still waiting for their reply.
-    int pendingReports() const { return m_reports; }
+    // Presence reports still waiting to be sent or for their reply.
+    int pendingReports() const { return (m_reporting ? 1 : 0) + int(m_queuedReports.size()); }
 
     void requestMeInfo();
     void applyMeInfo(const QByteArray &data);
@@ -63,16 +72,32 @@ signals:
     // Once per me-info read: true when it succeeded.
     void inited(bool success);
 
+protected:
+    void takeServiceStatus(NetworkStatus status) override;
+
 private:
+    struct QueuedReport
+    {
+        NetworkStatus status;
+        QString session; // empty: the user's own
+    };
+
     void setNickNameState(PropertyState state);
     void onSessionConnected(const QVariant &update);
     void onSelfPresenceChanged(const QVariant &update);
     void onPresenceRead();
     void markCorruptedSession();
+    void sendNextReport();
 
     QString m_sessionId;
     PropertyState m_nickNameState = PS_UPDATED;
     NetworkStatus m_statusBeforeGame = NS_OFFLINE;
     bool m_inGame = false;
-    int m_reports = 0;
+    bool m_reporting = false;
+    QList<QueuedReport> m_queuedReports;
+    // The status last asked for under the own session, once one was.
+    bool m_hasAskedStatus = false;
+    NetworkStatus m_askedStatus = NS_OFFLINE;
+    // Statuses of own reports that have no reply yet or failed: the service may apply them late.
+    QList<NetworkStatus> m_unconfirmedReports;
 };

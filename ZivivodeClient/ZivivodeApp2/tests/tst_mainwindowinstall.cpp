@@ -58,6 +58,7 @@ private slots:
     void splitBuildWithRedistributables();
     void updateWhoseInstallerFails_data();
     void updateWhoseInstallerFails();
+    void updateThatLosesItsServer();
 
 public slots:
     // The progress bar's texts as they change.
@@ -678,6 +679,91 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     // Uninstalled, nothing of the region's folders stays: neither the game nor its update folder.
     uninstallFromThePage();
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(region), ZivivodeTest::EventTimeout);
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+}
+
+// The update of the North American build whose server stops answering part-way through the
+// patch: the player is told that the update could not reach the server and that build 60 still
+// plays, and UPDATE stays offered; no download of the whole game is tried meanwhile. With the
+// server back, UPDATE brings build 61 by its patch.
+void tst_MainWindowInstall::updateThatLosesItsServer()
+{
+    const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
+    m_project->engine()->setCdnRate(16 * 1024 * 1024);
+    m_hub->regionsController()->updateCurrentRegionByCode(us);
+    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), us);
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    installFromThePage(us);
+    if (QTest::currentTestFailed())
+        return;
+    agreeToInstallers();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
+    const QString game = gamePath(us);
+
+    // Half of the patch arrives, then the server answers no more.
+    ZivivodeTest::FakeBackend *backend = m_launcher.backend();
+    const QString patchPath = QStringLiteral("/cdn/builds/42/us/patch_60_61.7z");
+    const QByteArray patch = ZivivodeTest::DemoEngine::patchArchive61();
+    backend->expect("GET", patchPath,
+                    {ZivivodeTest::FakeReply::ok(patch, "application/octet-stream").stallAfter(patch.size() / 2),
+                     ZivivodeTest::FakeReply::noAnswer()});
+    const auto serverBack = qScopeGuard([backend, patchPath, patch] {
+        backend->expect("GET", patchPath, ZivivodeTest::FakeReply::ok(patch, "application/octet-stream"));
+    });
+    const int volumes = backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
+    const int queries = backend->requests("GET", QStringLiteral("/updates")).size();
+    finished.clear();
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(1).toBool(), true);
+    QQuickWindow *message = findWindow("main_window_message");
+    QVERIFY(message);
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->property("text").toString(),
+             QStringLiteral("The update could not reach the server. Please check your internet connection and try "
+                            "again; the update will go on from what it has already downloaded.\nThe installed "
+                            "version of the game stays as it was and can still be played."));
+    QCOMPARE(state(), QStringLiteral("update"));
+    shoot(message, "e2e-ErrorWindow-update-server-not-reached");
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
+    QTRY_VERIFY(!message->isVisible());
+    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+    QVERIFY(mainButtonEnabled());
+    shoot(m_window, "e2e-MainWindow-update-server-not-reached");
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+    const QMap<QString, QByteArray> files60 = ZivivodeTest::DemoEngine::files60();
+    for (auto it = files60.cbegin(); it != files60.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+    QCOMPARE(backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+
+    // The server is back: UPDATE takes the update on, by its patch.
+    backend->expect("GET", patchPath, ZivivodeTest::FakeReply::ok(patch, "application/octet-stream"));
+    failed.clear();
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    agreeToInstallers();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+    QCOMPARE(backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
+    const auto queried = backend->requests("GET", QStringLiteral("/updates"));
+    for (int i = queries; i < queried.size(); ++i)
+        QVERIFY2(QUrlQuery(queried.at(i).query).queryItemValue(QStringLiteral("version")) == QLatin1String("60")
+                     || QUrlQuery(queried.at(i).query).queryItemValue(QStringLiteral("version")) == QLatin1String("61"),
+                 qPrintable(queried.at(i).query));
+
+    uninstallFromThePage();
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
 }
 

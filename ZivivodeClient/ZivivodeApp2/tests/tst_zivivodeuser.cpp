@@ -62,6 +62,8 @@ private slots:
     void pushedInGame_data();
     void pushedInGame();
     void gameRestoresTheStatusBefore();
+    void lateReportIsNotTheGame_data();
+    void lateReportIsNotTheGame();
     void failedPresenceReadKeepsTheStatus();
     void failedReportMarksTheSession_data();
     void failedReportMarksTheSession();
@@ -231,6 +233,55 @@ void tst_ZivivodeUser::gameRestoresTheStatusBefore()
     QCOMPARE(sent.at(2), (QJsonObject{{"session", "S1"}, {"presence", "away"}}));
 }
 
+// A game that starts and ends while the service is held up: the service applies the "in_game"
+// report late, after the player has left the game, and pushes it. That push is not the account
+// playing elsewhere: the status stays online and online is what the service is left with.
+// Either the report's reply comes late too (the reports go one after the other, so the service
+// sees them in order), or the launcher gave up on it (it failed) and the service applies it after
+// the next one.
+void tst_ZivivodeUser::lateReportIsNotTheGame_data()
+{
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("answered late") << false;
+    QTest::newRow("failed, applied late") << true;
+}
+
+void tst_ZivivodeUser::lateReportIsNotTheGame()
+{
+    QFETCH(bool, failed);
+    auto user = startedUser(presence("online"));
+    QVERIFY(user);
+    QStringList applied; // what the service stored, in order
+    auto apply = [&applied](const QString &name) {
+        applied << name;
+        SocialFixture::Channel::dispatch({{"update_type", "self_presence_changed"}, {"presence_new", name}});
+    };
+    constexpr int LateMs = 2 * ZivivodeUser::ReportTimeoutMs;
+    m_fixture.demo.backend->handle("POST", QStringLiteral("/presence"), [&](const FakeRequest &request) {
+        const QString name = QJsonDocument::fromJson(request.body).object().value("presence").toString();
+        if (name == QLatin1String("in_game") && !failed) {
+            QTimer::singleShot(LateMs, this, [apply, name] { apply(name); });
+            return FakeReply::json(presence("in_game")).delayed(LateMs + 100);
+        }
+        if (name == QLatin1String("in_game"))
+            return FakeReply::withStatus(503);
+        QTimer::singleShot(0, this, [apply, name, failed, &applied] {
+            apply(name);
+            if (failed && !applied.contains(QLatin1String("in_game")))
+                apply(QStringLiteral("in_game"));
+        });
+        return FakeReply::json(presence("online"));
+    });
+    user->onGameProcessIsActiveChanged(true);
+    user->onGameProcessIsActiveChanged(false);
+    QCOMPARE(user->networkStatus(), User::NS_ONLINE);
+    QTRY_VERIFY_WITH_TIMEOUT(applied.contains(QLatin1String("in_game")) && user->pendingReports() == 0,
+                             ZivivodeTest::EventTimeout);
+    QCOMPARE(user->networkStatus(), User::NS_ONLINE);
+    QCOMPARE(applied.constLast(), QStringLiteral("online"));
+    QCOMPARE(reports().constFirst().value("presence").toString(), QStringLiteral("in_game"));
+}
+
 // A read that fails does not turn a chosen status into offline, so nothing is reported.
 void tst_ZivivodeUser::failedPresenceReadKeepsTheStatus()
 {
@@ -289,11 +340,9 @@ void tst_ZivivodeUser::failedReportMarksTheSession()
     QVERIFY(read.wait(ZivivodeTest::EventTimeout));
     QVERIFY(log.contains("Detect RTS Error in previous launch. Force set Online status"));
     QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/presence"), 2));
-    // Both reports leave at once, so they may arrive in either order.
-    const QList<QJsonObject> sent = reports();
-    QCOMPARE(sent.size(), 2);
-    QVERIFY(sent.contains(QJsonObject{{"session", "S2"}, {"presence", "online"}}));
-    QVERIFY(sent.contains(QJsonObject{{"session", "S1"}, {"presence", "online"}}));
+    // The reports leave one after the other, in the order they were made.
+    QCOMPARE(reports(), (QList<QJsonObject>{{{"session", "S2"}, {"presence", "online"}},
+                                            {{"session", "S1"}, {"presence", "online"}}}));
     QVERIFY(VantelSDK::SDKSettings().corruptedRtsSession().isEmpty());
 }
 

@@ -1088,7 +1088,10 @@ private slots:
         QTest::newRow("finished") << true << false << false << QString() << "checking_updates" << 1;
         QTest::newRow("failed without an answer")
             << false << true << false
-            << "Could not install the game. Please check your internet connection and try again." << "play" << 0;
+            << "The update could not reach the server. Please check your internet connection and try again; the "
+               "update will go on from what it has already downloaded.\nThe installed version of the game stays as it "
+               "was and can still be played."
+            << "play" << 0;
         QTest::newRow("failed") << false << false << false
                                 << "Game installation failed with error\nbroken\nPlease, try again." << "play" << 0;
         QTest::newRow("failed, an installer refused")
@@ -1128,6 +1131,67 @@ private slots:
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(window->property("shownText").toString(), message);
+    }
+
+    // An update that cannot reach the server says so and keeps the update offered; UPDATE starts
+    // it again. A first install that cannot reach it keeps its own message. A check for updates
+    // that gets no answer leaves a running load and a known update as they are.
+    void serverNotReached_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("canSkip");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after");
+        const QString update = QStringLiteral(
+            "The update could not reach the server. Please check your internet connection and try again; the update "
+            "will go on from what it has already downloaded.\nThe installed version of the game stays as it was and "
+            "can still be played.");
+        QTest::newRow("update") << true << false << update << "update";
+        // A skippable update is offered beside PLAY.
+        QTest::newRow("skippable update") << true << true << update << "play";
+        QTest::newRow("first install")
+            << false << false << "Could not install the game. Please check your internet connection and try again."
+            << "preinstall";
+    }
+
+    void serverNotReached()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, canSkip);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", installed);
+        game()->setProperty("canSkipUpdate", canSkip);
+        hub()->setProperty("updatesFound", installed);
+        QVERIFY(open());
+        FixtureCalls calls(hub());
+        setState("installation");
+        hub()->setProperty("actionInProgress", true);
+        QMetaObject::invokeMethod(hub(), "checkUpdatesFailed", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001));
+        QCOMPARE(state(), QStringLiteral("installation"));
+        hub()->setProperty("actionInProgress", false);
+        QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("no answer")),
+                                          Q_ARG(bool, true), Q_ARG(bool, false)));
+        auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->property("shownText").toString(), message);
+        QCOMPARE(state(), after);
+        QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 0);
+        QCOMPARE(calls.names().count(QStringLiteral("checkUpdates")), 0);
+        if (after != QLatin1String("update"))
+            return;
+        QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+        QmlTestHarness::click(QmlTestHarness::findByName(window, QStringLiteral("error_window_button")));
+        QTRY_VERIFY(!window->isVisible());
+        QmlTestHarness::click(find("game_page_main_button"));
+        QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 1);
+        QVERIFY(calls.names().contains(QStringLiteral("setActionType")));
+
+        // A check that gets no answer leaves the update offered.
+        QMetaObject::invokeMethod(hub(), "checkUpdatesFailed", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001));
+        QCOMPARE(state(), QStringLiteral("update"));
     }
 
     // The first value follows the installed state without side effects; completing then derives.

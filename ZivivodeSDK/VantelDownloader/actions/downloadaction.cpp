@@ -18,6 +18,8 @@ const QString kTag = QStringLiteral("DownloadAction");
 
 } // namespace
 
+const QString DownloadAction::UnreachableType = QStringLiteral("ServerUnreachable");
+
 DownloadAction::DownloadAction(Transactor *transactor, const QString &type, const QString &link,
                                const QString &targetFile, const QString &alternativeUrl)
     : Action(transactor, type)
@@ -49,13 +51,13 @@ void DownloadAction::run()
     t->setPhase(QStringLiteral("Downloading Files"));
     if (!m_refusedReason.isEmpty()) {
         qCCritical(lcDownloadAction).noquote() << "Can't start download:" << m_refusedReason;
-        _fail(tr("Can't start download. %1").arg(m_refusedReason), QStringLiteral("Target path refused"));
+        _fail(tr("Can't start download. %1").arg(m_refusedReason), QStringLiteral("Target path refused"), kTag);
         return;
     }
     if (m_targetFile.isEmpty()) {
         qCCritical(lcDownloadAction) << "Can't start download. Destination dir is undefined";
         _fail(tr("Can't start download. Destination dir is undefined"),
-              QStringLiteral("Can't start download. Destination dir is undefined"));
+              QStringLiteral("Can't start download. Destination dir is undefined"), kTag);
         return;
     }
     if (m_pool)
@@ -192,20 +194,21 @@ void DownloadAction::_handleError(QNetworkReply::NetworkError error, const QStri
     qCCritical(lcDownloadAction) << " Alternative Url is empty : ";
     if (!errorText.isEmpty()) {
         qCCritical(lcDownloadAction).noquote() << errorText;
-        _fail(tr("Download of %1 failed: %2").arg(link, errorText), QStringLiteral("Local file error"));
+        _fail(tr("Download of %1 failed: %2").arg(link, errorText), QStringLiteral("Local file error"), kTag);
         return;
     }
     qCCritical(lcDownloadAction).noquote() << QStringLiteral("network error url = %1 code = %2").arg(link).arg(error);
     _fail(tr("network error url = %1 code = %2").arg(link).arg(error),
-          QStringLiteral("Network error, code = ") + QString::number(error));
+          QStringLiteral("Network error, code = ") + QString::number(error),
+          Download::isUnreachable(error) ? UnreachableType : kTag);
 }
 
-void DownloadAction::_fail(const QString &message, const QString &event)
+void DownloadAction::_fail(const QString &message, const QString &event, const QString &errorType)
 {
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, event);
     _disconnectFromDownloadsPool();
     m_failed = true;
-    emit error(message, kTag);
+    emit error(message, errorType);
 }
 
 void DownloadAction::_disconnectFromDownloadsPool()

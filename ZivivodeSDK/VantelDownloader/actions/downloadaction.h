@@ -16,11 +16,16 @@ class DownloadsPool;
 // earlier try completed from the same address, untouched since and of the size the document gives
 // (when it gives one), is taken as it is when the server confirms that it still has that version
 // (a conditional request answered 304); otherwise, and always in a repair, it is downloaded again.
+// A transfer that fails because its server cannot be reached (Download::isUnreachable) fails the
+// step with the error type UnreachableType.
 class VANTELDOWNLOADER_EXPORT DownloadAction : public Action, public DownloadObserver
 {
     Q_OBJECT
 
 public:
+    // The error type of a step whose server could not be reached or stopped answering.
+    static const QString UnreachableType;
+
     DownloadAction(Transactor *transactor, const QString &type, const QString &link, const QString &targetFile,
                    const QString &alternativeUrl);
     ~DownloadAction() override;
@@ -44,7 +49,7 @@ private slots:
 private:
     enum class Ended { No, Finished, Failed };
 
-    void _fail(const QString &message, const QString &event);
+    void _fail(const QString &message, const QString &event, const QString &errorType);
     void _finish(const DownloadResult &result);
     // What the transfer may take from earlier downloads of the target.
     DownloadReuse _reuse();

@@ -153,6 +153,26 @@ QString Download::urlForLog(const QString &url)
     return QUrl(url).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
+bool Download::isUnreachable(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Download::setFile(const QString &file)
 {
     if (m_file == file)
@@ -670,7 +690,10 @@ void Download::_onNetworkTimeout()
         return;
     }
     _closeFiles();
-    _removePartialFiles();
+    // A server that answered with something unusable may answer so again: its data go. One that
+    // could not be reached leaves the verified blocks for the next start to resume from.
+    if (!isUnreachable(error) || m_blocksDone == 0)
+        _removePartialFiles();
     m_ended = true;
     emit downloadError(error);
 }

@@ -55,8 +55,9 @@ struct DownloadResult
 //
 // Only a 200 reply (or a 206 starting at the resume offset, for the stored total) is written;
 // a 200 to a range request starts over from byte 0. Every attempt has a time-out without data;
-// after the configured number of attempts in a row that wrote no block the download fails and
-// its partial files are removed. A failed write (full disk) fails it at once, keeping the verified
+// after the configured number of attempts in a row that wrote no block the download fails. Its
+// partial files are removed, unless the server could not be reached (isUnreachable) after some
+// blocks were verified: those stay for the next start to resume from. A failed write (full disk) fails it at once, keeping the verified
 // blocks. Lives on the engine thread; the transfer goes through that thread's libcurl multi handle
 // (HttpGet), and each piece goes from libcurl's receive buffer straight to its place in the data
 // file, its CRC-32 taken on the way; a block's chain value follows once the block's last byte is
@@ -89,6 +90,9 @@ public:
 
     // The URL as it may be logged: without user information, query and fragment.
     static QString urlForLog(const QString &url);
+    // Whether a transfer error means that the server (or the proxy) could not be reached or
+    // stopped answering, rather than that it answered with something unusable.
+    static bool isUnreachable(QNetworkReply::NetworkError error);
 
 public slots:
     void setFile(const QString &file);

@@ -1,5 +1,6 @@
 #include "facade/vanteldownloader.h"
 
+#include "actions/downloadaction.h"
 #include "core/vapplication.h"
 #include "facade/answerverdict.h"
 #include "facade/updateservicequery.h"
@@ -121,6 +122,10 @@ void VantelDownloader::start(bool repair, bool noRedistr)
 {
     m_repair = repair;
     m_localStart = false;
+    // Each load asks for what the game's version needs; only the fall-back after a failed patch
+    // (onError) asks for the whole game.
+    m_fullVersion = m_wholeGameFallback;
+    m_wholeGameFallback = false;
     qCInfo(lcDownloader) << "start download. repair mode" << repair;
     if (!_createPaths())
         return; // nothing may run against folders that do not exist
@@ -326,17 +331,20 @@ void VantelDownloader::onError(QString errorMessage, QString errorType)
     stop();
     const QString detailed = QStringLiteral("Error type: %1; message: %2").arg(errorType, errorMessage);
     // A full download cannot mend an install step: it brings the same installers and, without
-    // redistributables, runs none. A refused or failed install step ends the start.
+    // redistributables, runs none. A refused or failed install step ends the start. Nor can it
+    // mend a server that cannot be reached: the load ends, and the next start resumes what the
+    // transfers kept.
     const bool installStep = errorType == QLatin1String(kInstallStepType);
-    if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep) {
+    const bool unreachable = errorType == DownloadAction::UnreachableType;
+    if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep || unreachable) {
         report(m_repair ? QStringLiteral("Failed repair game") : QStringLiteral("Failed install game"), detailed,
                m_lastQueryUrl);
-        emit error(errorMessage, errorType, m_lastHttpStatus == 0 && !m_localStart);
+        emit error(errorMessage, errorType, unreachable || (m_lastHttpStatus == 0 && !m_localStart));
         return;
     }
     report(QStringLiteral("Failed apply patch"), detailed, m_lastQueryUrl);
-    m_fullVersion = true;
     qCWarning(lcDownloader) << "Can't download update. Trying to load fullgame";
+    m_wholeGameFallback = true;
     start(m_repair, true);
 }
 

@@ -140,6 +140,7 @@ private:
     QString m_stage;
     bool m_repair = false;
     bool m_fullVersion = false;
+    bool m_wholeGameFallback = false; // the next start() is the fall-back to the whole game
     bool m_wholeGameAsked = false; // the last query asked for the whole game (no data version)
     qint32 m_lastHttpStatus = 0;
     QString m_lastQueryUrl;

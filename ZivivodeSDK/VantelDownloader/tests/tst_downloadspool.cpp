@@ -426,34 +426,51 @@ private slots:
     void stalls_data()
     {
         QTest::addColumn<qint64>("stallAfter");
-        QTest::addColumn<bool>("finishes");
+        QTest::addColumn<bool>("answersAgain");
+        QTest::addColumn<int>("keptBlocks"); // -1: the download finishes
         // With one attempt allowed, a stall after a written block starts a new attempt; a stall
-        // before the first block fails the download and removes its partial files.
-        QTest::newRow("after three blocks") << qint64(3 * kBlock + 10) << true;
-        QTest::newRow("before the first block") << qint64(kBlock - 1) << false;
+        // before the first block fails the download and removes its partial files. A server that
+        // no longer answers that new attempt fails the download too, but the verified blocks stay
+        // and the next download of the file resumes from them.
+        QTest::newRow("after three blocks") << qint64(3 * kBlock + 10) << true << -1;
+        QTest::newRow("before the first block") << qint64(kBlock - 1) << true << 0;
+        QTest::newRow("after three blocks, then no answer") << qint64(3 * kBlock + 10) << false << 3;
     }
 
     void stalls()
     {
         QFETCH(qint64, stallAfter);
-        QFETCH(bool, finishes);
+        QFETCH(bool, answersAgain);
+        QFETCH(int, keptBlocks);
         EngineTest::configure(kBlock, 800, 1);
         m_backend->expect("GET", QStringLiteral("/file"),
-                          {FakeReply::ok(content()).stallAfter(stallAfter), FakeReply::ok(content())});
+                          {FakeReply::ok(content()).stallAfter(stallAfter),
+                           answersAgain ? FakeReply::ok(content()) : FakeReply::noAnswer()});
         const Outcome outcome = load(m_target, m_backend->url(QStringLiteral("/file")).toString());
-        QCOMPARE(outcome.finished, finishes);
+        QCOMPARE(outcome.finished, keptBlocks < 0);
         const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
-        if (finishes) {
+        if (keptBlocks < 0) {
             QCOMPARE(ZivivodeTest::readFile(m_target), content());
             QCOMPARE(requests.size(), 2);
             QCOMPARE(requests.at(1).header("Range"), range(3 * kBlock));
-        } else {
-            QCOMPARE(outcome.error, int(QNetworkReply::TimeoutError));
-            QCOMPARE(requests.size(), 1);
-            QVERIFY(!QFile::exists(m_target));
+            return;
+        }
+        QCOMPARE(outcome.error, int(QNetworkReply::TimeoutError));
+        QCOMPARE(requests.size(), keptBlocks > 0 ? 2 : 1);
+        QVERIFY(!QFile::exists(m_target));
+        if (keptBlocks == 0) {
             QVERIFY(!QFile::exists(m_target + QStringLiteral("_download")));
             QVERIFY(!QFile::exists(m_target + QStringLiteral("_download.cs")));
+            return;
         }
+        QCOMPARE(ZivivodeTest::verifiedDownloadSize(m_target + QStringLiteral("_download")), qint64(keptBlocks) * kBlock);
+
+        // The server answers again: only the rest is fetched.
+        m_backend->expect("GET", QStringLiteral("/file"), FakeReply::ok(content()));
+        QVERIFY(load(m_target, m_backend->url(QStringLiteral("/file")).toString()).finished);
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).last().header("Range"),
+                 range(qint64(keptBlocks) * kBlock));
     }
 
     void fullDiskKeepsVerifiedBlocks_data()

@@ -502,6 +502,57 @@ private slots:
         QVERIFY(this->queries().last().query.endsWith(QLatin1String("&no_redistr=true")));
         QCOMPARE(QUrlQuery(this->queries().last().query).queryItemValue(QStringLiteral("version")), QString());
         QTRY_VERIFY(reports().contains(report));
+
+        // The next start asks for what the game's version needs again, not for the whole game.
+        session.error.clear();
+        session.engine.start(repair);
+        QVERIFY(session.ended());
+        QCOMPARE(QUrlQuery(this->queries().at(queries).query).queryItemValue(QStringLiteral("version")),
+                 repair ? QString() : QStringLiteral("56"));
+    }
+
+    // An update whose server stops answering part-way through its download ends as a server that
+    // cannot be reached, not as a patch to replace by the whole game; what arrived stays, and the
+    // engine's next start resumes there.
+    void updateWhoseServerStopsAnswering()
+    {
+        EngineTest::configure(kBlock, kNetworkTimeoutMs, 1);
+        const QByteArray archive = DemoEngine::archive();
+        QVERIFY(archive.size() > 3 * kBlock);
+        ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
+        const QByteArray document = "<actions><action type=\"extracted_size\" data_size=\""
+            + QByteArray::number(DemoEngine::extractedSize()) + "\"/><action type=\"download\" size=\""
+            + QByteArray::number(archive.size())
+            + "\" link=\"$cdn_url/update.7z\" to=\"$temp_path/update.7z\"/><action type=\"wait\"/>"
+              "<action type=\"extract\" file=\"$temp_path/update.7z\" to=\"$game_path\"/>"
+              "<action type=\"version\" version=\"57\"/></actions>";
+        m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::ok(document));
+        const QString path = QStringLiteral("/cdn/update.7z");
+        m_backend->expect("GET", path, {FakeReply::ok(archive).stallAfter(2 * kBlock + 100), FakeReply::noAnswer()});
+        Session session(m_requester);
+        credentials(session);
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.error.count(), 1);
+        QCOMPARE(session.error.at(0).at(1).toString(), QStringLiteral("ServerUnreachable"));
+        QCOMPARE(session.error.at(0).at(2).toBool(), true); // the caller is told to check the connection
+        QCOMPARE(queries().size(), 1);
+        QCOMPARE(ZivivodeTest::verifiedDownloadSize(m_temp + QStringLiteral("/update.7z_download")), qint64(2 * kBlock));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=56"));
+
+        m_backend->expect("GET", path, FakeReply::ok(archive));
+        session.error.clear();
+        session.engine.start(false);
+        QVERIFY(session.ended());
+        QCOMPARE(session.error.count(), 0);
+        QCOMPARE(session.success.count(), 1);
+        QCOMPARE(queries().size(), 2);
+        QCOMPARE(QUrlQuery(queries().at(1).query).queryItemValue(QStringLiteral("version")), QStringLiteral("56"));
+        const QList<FakeRequest> transfers = m_backend->requests("GET", path);
+        QCOMPARE(transfers.size(), 3);
+        QCOMPARE(transfers.at(2).header("Range"),
+                 "bytes=" + QByteArray::number(2 * kBlock) + '-' + QByteArray::number(archive.size()));
+        expectInstalled();
     }
 
     void resumeAfterStall()

@@ -46,6 +46,15 @@ function derive(f) {
     return result
 }
 
+// The state the page rests in once a load or a check has ended without bringing the update:
+// the derivation without the action it would start (an update that failed is not started again
+// by itself, and no check is asked for). A known update stays offered.
+function settledState(f) {
+    var facts = Object.assign({}, f, { serverAnswerFile: false, actionInProgress: false, autoupdate: false,
+                                       dontCheckUpdates: true, initial: false })
+    return derive(facts).state
+}
+
 // Stop pressed: the state after it, or "" for the derivation (install and repair).
 function stateAfterStop(isInstall, canSkipUpdate) {
     if (isInstall)

@@ -535,6 +535,14 @@ VWindow {
                 checkUpdates()
         }
         function onLoadingFailed(errorMsg, checkInternet, repairAdvised) {
+            if (checkInternet && gamesController.gameInstalled) {
+                // The installed build is as it was; the update is still to do and stays offered.
+                showMessage(qsTr("The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.\nThe installed version of the game stays as it was and can still be played.")
+                            + ZivivodeManager.lang.emptyString)
+                ZivivodeManager.canStartLoad = vApp.settingsManager.autoupdateEnabled()
+                gameWindowState = GamePageState.settledState(_stateFacts(true, false))
+                return
+            }
             if (checkInternet)
                 showMessage(qsTr("Could not install the game. Please check your internet connection and try again.")
                             + ZivivodeManager.lang.emptyString)
@@ -547,7 +555,13 @@ VWindow {
             _stateAfterLoad()
         }
         function onCheckUpdatesFailed() {
-            gameWindowState = gamesController.gameInstalled ? playOrMaintenance() : "preinstall"
+            // A check that got no answer changes nothing it did not find out: a running load goes
+            // on showing, a known update stays offered.
+            if (ZivivodeManager.actionInProgress)
+                gameWindowState = "installation"
+            else
+                gameWindowState = gamesController.gameInstalled ? GamePageState.settledState(_stateFacts(true, false))
+                                                                : "preinstall"
         }
         function onCheckUpdatesFinished() {
             updateMainWindowState(true)
