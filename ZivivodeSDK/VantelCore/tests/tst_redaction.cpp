@@ -1,4 +1,5 @@
 #include "logging/redaction.h"
+#include "logstatementtexts.h"
 
 #include <QtTest>
 
@@ -193,6 +194,80 @@ private slots:
     {
         QFETCH(QString, text);
         QCOMPARE(VantelSDK::redactSecrets(text), text);
+    }
+
+    void readsLogTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("qml");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("streamed literals") << QStringLiteral("qCWarning(lc).noquote() << \"Cannot write\" << path\n  << \"now\";")
+                                           << false << QStringList{"Cannot write", "now"};
+        QTest::newRow("comments, strings and directives")
+            << QStringLiteral("// qDebug() << \"a\";\n/* qWarning() << \"b\"; */ s = \"qInfo() << \\\"c\\\"\";\n"
+                              "#define LOG(x) qDebug() << \"d\" \\\n  << x\nqInfo() << \"e\";")
+            << false << QStringList{"e"};
+        QTest::newRow("adjacent literals, escapes and a raw string")
+            << QStringLiteral("int n = 1'000; char q = '\"'; qInfo() << \"a \" \"b\\tc\" << R\"x(raw \"d\")x\";") << false
+            << QStringList{"a b\tc", "raw \"d\""};
+        QTest::newRow("wrappers, groups and other calls")
+            << QStringLiteral("qDebug() << QStringLiteral(\"one %1 two\").arg(map.value(\"token\")) + \" three\"\n"
+                              "  << (ok ? \"four\" : tr(\"five\")) << [] { return \"six\"; }() << list[\"seven\"];")
+            << false << QStringList{"one ", " two", " three", "four", "five"};
+        QTest::newRow("printf format")
+            << QStringLiteral("qCritical(\"Cannot write %s (%d%%)\", name, 5); qCDebug(lc, \"%1 key %2\");") << false
+            << QStringList{"Cannot write ", " key "};
+        QTest::newRow("fragments that name the value after them")
+            << QStringLiteral("qCDebug(lc) << \"token:\" << t << \"access_token = \" + t\n"
+                              "  << QStringLiteral(\"No token for sku: %1, page key \\\"%2\\\" unknown\");")
+            << false << QStringList{"No token for ", ", page ", "\" unknown"};
+        QTest::newRow("member functions of the same name") << QStringLiteral("logger.qDebug(\"a\"); p->qWarning(\"b\");") << false
+                                                          << QStringList();
+        QTest::newRow("console calls")
+            << QStringLiteral("console.log(\"Error\", c.errorString()); console.warn('one ' + x + \"two\")\n"
+                              "console.info(`three ${a + `x`} four`); log(\"five\")")
+            << true << QStringList{"Error", "one ", "two", "three ", " four"};
+    }
+
+    void readsLogTexts()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, qml);
+        QFETCH(QStringList, texts);
+        QStringList found;
+        for (const auto &text :
+             LogStatementTexts::ofCode(code, qml ? LogStatementTexts::Language::Qml : LogStatementTexts::Language::Cpp))
+            found << text.text;
+        QCOMPARE(found, texts);
+    }
+
+    // Every text that the launcher's own log statements write, read from the source tree at run
+    // time (so the list is never stale), passes the masker unchanged: a secret's name in a message
+    // is prose. Not only the texts that hold "password", "token" or "key" are checked: the masker
+    // keys on more names ("JWT: no answer"). The values written between the texts are not part of
+    // them, and a name that only introduces such a value ("token:" << token) is cut off the end of
+    // its text (see logstatementtexts.h).
+    void keepsTheLaunchersLogTexts()
+    {
+        static const QRegularExpression askedFor(QStringLiteral("password|token|key"), QRegularExpression::CaseInsensitiveOption);
+        const QString root = qEnvironmentVariable("ZIVIVODE_SOURCE_DIR");
+        for (const QString &folder : LogStatementTexts::sourceFolders())
+            QVERIFY2(QDir(root).exists(folder), qPrintable(root + QLatin1Char('/') + folder));
+        QStringList unreadable;
+        const auto texts = LogStatementTexts::ofSourceTree(root, &unreadable);
+        QCOMPARE(unreadable, QStringList());
+        QVERIFY(!texts.isEmpty());
+        QStringList changed;
+        int named = 0;
+        for (const auto &text : texts) {
+            const QString masked = VantelSDK::redactSecrets(text.text);
+            if (masked != text.text)
+                changed << QStringLiteral("%1:%2: \"%3\" -> \"%4\"").arg(text.file).arg(text.line).arg(text.text, masked);
+            if (text.text.contains(askedFor))
+                ++named;
+        }
+        QVERIFY(named > 0);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
     }
 };
 
