@@ -10,10 +10,10 @@ const QString kMask = QStringLiteral("***");
 
 // A name whose value is a secret: any identifier that ends in one of these words, letter case
 // ignored, so that "accessToken", "X-Amz-Security-Token", "new_password" and "db_password" count
-// as well as "token" and "password".
-const QString kSecretEnding = QStringLiteral("token|passwd|password|pass|ticket|secret|access[_-]?key|api[_-]?key|secret[_-]?key|"
-                                             "private[_-]?key|sentry_key|otp|jwt|code_verifier");
-// Names whose value a person chose: it may be an ordinary word and hold blanks.
+// as well as "token" and "password". Two-word names may also be written with a blank ("API key").
+const QString kSecretEnding = QStringLiteral("token|passwd|password|pass|ticket|secret|access[_ -]?key|api[_ -]?key|secret[_ -]?key|"
+                                             "private[_ -]?key|game[_ -]?key|sentry_key|otp|jwt|code_verifier");
+// Names whose value a person chose: it may be an ordinary word or several.
 const QString kPasswordEnding = QStringLiteral("passw(?:or)?d");
 // Names of URL path segments followed by a secret segment ("/by_access_key/<key>/", "/otp/<code>").
 const QString kSecretSegmentEnding =
@@ -22,6 +22,15 @@ const QString kSecretSegmentEnding =
 // The whole name: it starts where no name character precedes it. A name of just "key" holds a
 // game key, one of just "hash" a signed sign-in value.
 const QString kName = QStringLiteral("(?<![A-Za-z0-9_.-])(?:[A-Za-z0-9_.-]*?(?:%1)|key|hash)");
+// The name in the forms of running text (name: value, name and value as two items). "key" and
+// "hash" are also common nouns there ("registry key", "default key: logs_collector/", "page key
+// \"news\"", "deployment key \"awsSecretAccessKey\""): after a word of a sentence they name a
+// value only when it holds a digit, as generated keys and hashes do (kProseKeyValue).
+const QString kTextName =
+    QStringLiteral("(?<![A-Za-z0-9_.-])(?:[A-Za-z0-9_.-]*?(?:%1)|(?<!\\p{L} )(?:key|hash)|(?<=\\p{L} )(?<afterWord>key|hash))");
+// Put where the value begins: when the name is "key" or "hash" after a word, the value (perhaps
+// quoted) holds a digit.
+const QString kProseKeyValue = QStringLiteral(R"re((?(<afterWord>)(?=["']?+[^\s"']*?\d)))re");
 
 // A double-quoted text with backslash escapes.
 const QString kQuoted = QStringLiteral(R"re("(?:[^"\\]|\\.)*+")re");
@@ -42,17 +51,12 @@ const QString kValue =
 const QString kParenthesised = QStringLiteral(R"re((?<list>\((?:[^()"]++|%1|(?&list))*+\)))re").arg(kQuoted);
 
 // An ordinary word: letters only, in lower case or capitalised or all capitals, perhaps followed by
-// punctuation. A secret name followed by one is text ("token expired."), not a name and its value.
+// punctuation. Tokens, keys, tickets and hashes are generated and do not look like one, so a name
+// followed by one is text ("token expired."); only a password may be one.
 const QString kOrdinaryWord = QStringLiteral(R"re((?-i:\p{Lu}?\p{Ll}{1,24}|\p{Lu}{1,24})[.,;:!?)]*+(?!\S))re");
-// A word that carries a sentence on rather than naming a thing: a function word, or a verb form
-// in -ed or -ing. After a password name it marks text ("password is wrong", "password changed"),
-// where any other word may be the password itself ("password sunshine").
-const QString kProseWord = QStringLiteral(
-    R"re((?:a|an|the|and|or|but|nor|not|no|if|so|as|at|by|for|from|in|into|of|on|onto|to|via|with|without|per|)re"
-    R"re(is|are|was|were|be|been|being|am|has|have|had|do|does|did|can|cannot|could|may|might|must|shall|)re"
-    R"re(should|will|would|it|its|this|that|these|those|which|who|whose|when|where|while|than|then|also|)re"
-    R"re(again|still|only|now|here|there|after|before|about|until|because|unless|although|though|)re"
-    R"re(\p{L}+(?:ed|ing))[.,;:!?)]*+(?!\S))re");
+// A sentence that a colon introduces: a word in lower case (or capitalised) and, on the same line,
+// another word ("setMerchantIdFromJwt: the token is not a readable JWT").
+const QString kClause = QStringLiteral(R"re((?-i:\p{Lu}?\p{Ll}{1,24})[,;:]?+[ \t]++\p{L})re");
 
 const QRegularExpression::PatternOptions kOptions = QRegularExpression::CaseInsensitiveOption;
 
@@ -179,23 +183,35 @@ QString redactEscapedTexts(const QString &text)
 QString redactSecrets(const QString &text)
 {
     static const QString name = kName.arg(kSecretEnding);
+    static const QString textName = kTextName.arg(kSecretEnding);
+    // A value, or names repeated before it ("password=password=x"), which are part of it; those may
+    // end the text, so that a text of many names is matched once rather than tried at each name.
+    static const auto valueAfterNames = [](const QString &value) {
+        return QStringLiteral(R"re((?<names>(?:%1\s*+(?:=|:(?![:/]))\s*+)++)?+(?:%2|(?(<names>)|(*FAIL))))re").arg(name, value);
+    };
     static const QRegularExpression bearer(QStringLiteral("\\b(Bearer|Basic)\\s+[A-Za-z0-9._~+/=-]+"), kOptions);
     static const QRegularExpression jwt(QStringLiteral("\\beyJ[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]*"));
     // "name": value (JSON; strings, numbers, literals, arrays and objects alike)
-    static const QRegularExpression json(QStringLiteral("(\"%1\"\\s*:\\s*)%2").arg(name, kValue), kOptions);
+    static const QRegularExpression json(QStringLiteral("(\"%1\"\\s*:\\s*)%2").arg(name, valueAfterNames(kValue)), kOptions);
     // name=value, name = value (query strings, form bodies, cookies, settings)
-    static const QRegularExpression assignment(QStringLiteral("(%1\\s*=\\s*)%2").arg(name, kValue), kOptions);
-    // password=value of several words in text (not in a query or a form body, whose values hold no
-    // blanks): the words up to a separator, a word of the sentence or the next name=value
+    static const QRegularExpression assignment(QStringLiteral("(%1\\s*=\\s*)%2").arg(name, valueAfterNames(kValue)), kOptions);
+    // password=value, password: value in text (not in a query or a form body, whose values hold
+    // no blanks) when the value is an ordinary word: it may be the first word of a phrase, and the
+    // words that follow it on the line are masked with it, up to a separator or the next
+    // name=value. A value that is not a word is one item, and a name repeated before the value is
+    // part of it (the rules below).
     static const QRegularExpression phrase(
-        QStringLiteral(R"re(((?<![?&;/])(?<![A-Za-z0-9_.-])[A-Za-z0-9_.-]*?(?:%1)\s*=\s*)%2(?:[ \t]++(?!%3)(?![^\s=:]*+[=:])%2)++)re")
-            .arg(kPasswordEnding, kRun, kProseWord),
+        QStringLiteral(R"re(((?<![?&;/])(?<![A-Za-z0-9_.-])[A-Za-z0-9_.-]*?(?:%1)\s*+(?:=|:(?![:/]))\s*+)(?![^\s=:]*+\s*+[=:])(?=%3)%2(?:[ \t]++(?![^\s=:]*+[=:])%2)*+)re")
+            .arg(kPasswordEnding, kRun, kOrdinaryWord),
         kOptions);
     // name=value for names that are secrets only as query or form parameters
     static const QRegularExpression parameter(
         QStringLiteral("((?<![A-Za-z0-9_.-])(?:%1)=)[^&\\s;\"',]+").arg(kSecretParameterNames), kOptions);
-    // name: value (headers, plain text); not "::" or "://"
-    static const QRegularExpression colon(QStringLiteral("(%1\\s*:(?![:/])\\s*)%2").arg(name, kValue), kOptions);
+    // name: value (headers, plain text); not "::" or "://"; not a sentence, unless after a password
+    // name (above)
+    static const QRegularExpression colon(
+        QStringLiteral("(%1\\s*:(?![:/])\\s*)%4(?!%3)%2").arg(textName, valueAfterNames(kValue), kClause, kProseKeyValue),
+        kOptions);
     // /name/value in a URL path
     static const QRegularExpression segment(
         QStringLiteral("(/[A-Za-z0-9_.-]*?(?:%1)/)[^/?#\\s]+").arg(kSecretSegmentEnding), kOptions);
@@ -208,13 +224,12 @@ QString redactSecrets(const QString &text)
     // ("name",value) of a pair streamed to the log (QPair, std::pair), the value a number or a word
     static const QRegularExpression pair(QStringLiteral(R"re(("%1",\s*)(?!\w*\()[^\s"'(),]++)re").arg(name), kOptions);
     // name "value", "name" "value", ("name", "value"), ("name","value"): a name and its value
-    // streamed as two items
+    // streamed as two items, apart by any blanks
     static const QRegularExpression items(
-        QStringLiteral("(%1\"?(?:,[ \\t]*|[ \\t]+))\"(?:[^\"\\\\]|\\\\.)*\"").arg(name), kOptions);
-    // name value, streamed as two items without quotes, when the value is not an ordinary word, or
-    // after a password name when it is not a word of the sentence (kProseWord). Found from the
-    // blank back to the name, which is much quicker than trying a name at every place: first the
-    // name's last letter, then the value, then the whole name.
+        QStringLiteral("(%1\"?(?:,\\s*|\\s+))%2\"(?:[^\"\\\\]|\\\\.)*\"").arg(textName, kProseKeyValue), kOptions);
+    // name value, streamed as two items without quotes, apart by any blanks, when the value is not
+    // an ordinary word. Found from the blank back to the name, which is much quicker than trying a
+    // name at every place: first the name's last letter, then the value, then the whole name.
     static const QString lastLetters = [] {
         QString letters = QStringLiteral("yh"); // key, hash
         for (const QString &ending : kSecretEnding.split(QLatin1Char('|'))) {
@@ -224,23 +239,32 @@ QString redactSecrets(const QString &text)
         return letters;
     }();
     static const QString nameBeforeBlank = [] {
-        // Each name of fixed length, as a look-behind needs: "access[_-]?key" gives three.
-        static const QString separator = QStringLiteral("[_-]?");
+        // Each name and a blank of fixed length, as a look-behind needs: "access[_ -]?key" gives four.
+        static const QString separator = QStringLiteral("[_ -]?");
         QStringList names;
         for (const QString &ending : kSecretEnding.split(QLatin1Char('|'))) {
             if (ending.contains(separator)) {
-                for (const char *replacement : {"_", "-", ""})
+                for (const char *replacement : {"_", "-", " ", ""})
                     names << QString(ending).replace(separator, QLatin1String(replacement));
             } else {
                 names << ending;
             }
         }
-        names << QStringLiteral("(?<![A-Za-z0-9_.-])key") << QStringLiteral("(?<![A-Za-z0-9_.-])hash");
-        return names.join(QLatin1String("[ \\t]|")) + QLatin1String("[ \\t]");
+        // "key" and "hash" alone as in kTextName: not after a word of a sentence
+        names << QStringLiteral("(?<![A-Za-z0-9_.-])(?<!\\p{L} )key") << QStringLiteral("(?<![A-Za-z0-9_.-])(?<!\\p{L} )hash");
+        return names.join(QLatin1String("\\s|")) + QLatin1String("\\s");
     }();
     static const QRegularExpression unquotedItems(
-        QStringLiteral(R"re((?<=[%1])([ \t])(?=\S*?[\p{L}\p{N}])(?!["'(\[{<=:])(?:(?!%2)(?<=%3)|(?!%4)(?<=password[ \t]|passwd[ \t]))\S++)re")
-            .arg(lastLetters, kOrdinaryWord, nameBeforeBlank, kProseWord),
+        QStringLiteral(R"re((?<=[%1])(?=\s++(?=\S*?[\p{L}\p{N}])(?!["'(\[{<=:])(?!%3))(\s(?:(?<=%2)|(?<=\p{L} key\s|\p{L} hash\s)(?=\s*+\S*?\d))\s*+)\S++)re")
+            .arg(lastLetters, nameBeforeBlank, kOrdinaryWord),
+        kOptions);
+    // password value, streamed as two items without quotes, when the two make up a whole line or a
+    // tab-separated field ("password sunshine", "password\tsunshine"): a password may be an
+    // ordinary word. Inside a sentence the word after the name is text ("password too short",
+    // "The password manager is not available").
+    static const QRegularExpression passwordField(
+        QStringLiteral(R"re((?m)((?:^|\t)[ \t]*+[A-Za-z0-9_.-]*?(?:%1)\s++)(?!["'(\[{<=:])\S++(?=[ \t]*+\r?$|\t))re")
+            .arg(kPasswordEnding),
         kOptions);
     // name%3Dvalue inside a percent-encoded parameter (also encoded twice, %253D), up to the
     // encoded "&"; "code", "state" and "hash" count there too, after an encoded "?", "&" or "/"
@@ -270,6 +294,7 @@ QString redactSecrets(const QString &text)
     QString result = redactEscapedTexts(text);
     const auto has = [&result](const char *word) { return result.contains(QLatin1String(word), Qt::CaseInsensitive); };
     const bool quotes = result.contains(QLatin1Char('"'));
+    const bool password = has("passw");
     if (has("auth") || has("cookie"))
         result.replace(header, mask);
     if (has("bearer") || has("basic"))
@@ -286,9 +311,9 @@ QString redactSecrets(const QString &text)
         result.replace(loopbackPath, mask);
     if (result.contains(QLatin1Char('@')) && result.contains(QLatin1String("://")))
         result.replace(userInfo, userInfoMask);
+    if (password && (result.contains(QLatin1Char('=')) || result.contains(QLatin1Char(':'))))
+        result.replace(phrase, mask);
     if (result.contains(QLatin1Char('='))) {
-        if (has("passw"))
-            result.replace(phrase, mask);
         result.replace(assignment, mask);
         if (has("code") || has("state"))
             result.replace(parameter, mask);
@@ -296,6 +321,8 @@ QString redactSecrets(const QString &text)
     if (result.contains(QLatin1Char(':')))
         result.replace(colon, mask);
     result.replace(unquotedItems, mask);
+    if (password)
+        result.replace(passwordField, mask);
     if (result.contains(QLatin1Char('/')))
         result.replace(segment, mask);
     if (result.contains(QLatin1String("eyJ")))

@@ -359,10 +359,10 @@ private slots:
         row("sign-in key of a login_url", "s-40 GET https://h/vk?login_url=http%3A%2F%2Flocalhost%3A4711%2FQk7fZ0aLmP3xR9sT",
             "s-40 GET https://h/vk?login_url=http%3A%2F%2Flocalhost%3A4711%2F***");
         row("braces and brackets in values", "s-41 password=}x9 and {password=ab]cd}", "s-41 password=*** and {password=***}");
-        row("password of several words", "s-42 password=my secret phrase for user u1", "s-42 password=*** for user u1");
+        row("password of several words", "s-42 password=my secret phrase, for user u1", "s-42 password=***, for user u1");
         row("user and password of a URL", "s-43 proxy http://bob:hunter2@127.0.0.1:3128 refused",
             "s-43 proxy http://***@127.0.0.1:3128 refused");
-        row("password and a word", "s-44 password sunshine and password is wrong", "s-44 password *** and password is wrong");
+        row("password and a word", "s-44\tpassword sunshine\tpassword is wrong", "s-44\tpassword ***\tpassword is wrong");
         // Words that only look like secret names stay.
         row("similar words", "s-26 tokens=5 passed=3 laptop=1 hotkey=F5 VantelSDK::AuthToken::refresh done",
             "s-26 tokens=5 passed=3 laptop=1 hotkey=F5 VantelSDK::AuthToken::refresh done");

@@ -1,4 +1,5 @@
 #include "logging/redaction.h"
+#include "logstatementtexts.h"
 
 #include <QtTest>
 
@@ -99,6 +100,24 @@ private slots:
             << QStringLiteral("https://h/api/oauth2/social/google/login_redirect?client_id=7&response_type=code&state=Ab3dE6gH9jK1"
                               "&redirect_uri=http%3A%2F%2Flocalhost%3A4711&scope=offline")
             << QStringLiteral("Ab3dE6gH9jK1");
+
+        // Any run of blanks stands between a name and its value.
+        QTest::newRow("password after two blanks") << QStringLiteral("password  sunshine") << QStringLiteral("sunshine");
+        QTest::newRow("password after a line break") << QStringLiteral("password\nsunshine") << QStringLiteral("sunshine");
+        QTest::newRow("token after two blanks") << QStringLiteral("token  tk-38 for u1") << QStringLiteral("tk-38");
+        QTest::newRow("token after a line break and a tab") << QStringLiteral("token\n\ttk-39") << QStringLiteral("tk-39");
+        QTest::newRow("quoted value after a line break") << QStringLiteral("\"password\"\n\"pw-40\"") << QStringLiteral("pw-40");
+        // A name repeated before the value belongs to the value.
+        QTest::newRow("repeated name") << QStringLiteral("password=password=])secret") << QStringLiteral("])secret");
+        QTest::newRow("repeated names with blanks and a colon") << QStringLiteral("password = token: ])x8 sent") << QStringLiteral("x8");
+        QTest::newRow("passphrase after a colon") << QStringLiteral("Password: correct horse battery staple") << QStringLiteral("staple");
+        // "key" after a word of a sentence: names of two words, and values that hold a digit.
+        QTest::newRow("game key after a colon") << QStringLiteral("Game key: ABCD-1234") << QStringLiteral("ABCD-1234");
+        QTest::newRow("api key as two items") << QStringLiteral("API key ak-72e4 refused") << QStringLiteral("ak-72e4");
+        QTest::newRow("key streamed after a word")
+            << debugText([](QDebug d) { d << "Redeeming key" << QStringLiteral("EFGH-5678"); }) << QStringLiteral("EFGH-5678");
+        // Only a sentence after a name and a colon is text; a single word is a value.
+        QTest::newRow("token of letters after a colon") << QStringLiteral("token: qwfpgjluyarstdhn") << QStringLiteral("qwfpgjluyarstdhn");
     }
 
     void redacts()
@@ -108,6 +127,31 @@ private slots:
         const QString output = VantelSDK::redactSecrets(input);
         QVERIFY2(!output.contains(secret), qPrintable(output));
         QVERIFY(output.contains(QLatin1String("***")));
+    }
+
+    // Only the value goes: the text around it, and the line's other fields, stay.
+    void masksOnlyTheValue_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("password field and a sentence in the next field")
+            << QStringLiteral("user\tu1\tpassword sunshine\tpassword is wrong") << QStringLiteral("user\tu1\tpassword ***\tpassword is wrong");
+        QTest::newRow("token after two blanks") << QStringLiteral("token  tk-37 for u1") << QStringLiteral("token  *** for u1");
+        QTest::newRow("repeated name") << QStringLiteral("password=password=])secret sent") << QStringLiteral("password=*** sent");
+        QTest::newRow("passphrase up to a separator")
+            << QStringLiteral("Password: correct horse battery staple, user u1") << QStringLiteral("Password: ***, user u1");
+        QTest::newRow("password that is not a word, then text")
+            << QStringLiteral("password: Hunter2 is wrong") << QStringLiteral("password: *** is wrong");
+        QTest::newRow("value on the next line") << QStringLiteral("password:\n  sunshine\nnext") << QStringLiteral("password:\n  ***\nnext");
+        QTest::newRow("game key in a sentence")
+            << QStringLiteral("Game key: ABCD-1234 redeemed") << QStringLiteral("Game key: *** redeemed");
+    }
+
+    void masksOnlyTheValue()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QCOMPARE(VantelSDK::redactSecrets(input), output);
     }
 
     // Text that only holds a secret name, and structure around masked values, stay as they are.
@@ -128,12 +172,102 @@ private slots:
         QTest::newRow("e-mail address") << QStringLiteral("Signed in as demo@example.test via https://h/login");
         QTest::newRow("quoted json without secrets")
             << debugText([](QDebug d) { d << QByteArray("{\"user\":\"u-1\",\"list\":[1,2]}"); });
+        // A secret's name used as a word of a sentence is followed by no value.
+        QTest::newRow("password and two words") << QStringLiteral("password too short");
+        QTest::newRow("capitalised password and two words") << QStringLiteral("Password reset requested");
+        QTest::newRow("password manager") << QStringLiteral("The password manager is not available");
+        QTest::newRow("one-time password and a verb")
+            << QStringLiteral("The one-time password gave OAuth 2.0 tokens, but OAuth 2.0 is not configured");
+        QTest::newRow("password at the start of a line of a sentence")
+            << QStringLiteral("Sign-in failed:\npassword too short, try again");
+        // Tokens, keys and tickets are generated: a sentence after such a name and a colon is text.
+        QTest::newRow("name and an ordinary word after a colon") << QStringLiteral("setMerchantIdFromJwt: the token is not a readable JWT");
+        QTest::newRow("jwt and an ordinary word after a colon") << QStringLiteral("Can't validate JWT: no answer within 30 s");
+        // "key" and "hash" after a word of a sentence name something else.
+        QTest::newRow("default key") << QStringLiteral("Using default key: logs_collector/");
+        QTest::newRow("setting name streamed after key")
+            << debugText([](QDebug d) { d << "Deployment key" << QStringLiteral("awsSecretAccessKey") << "is not a string"; });
+        QTest::newRow("quoted name after key") << QStringLiteral("config.json: custom game page key \"news\" is not a game id; skipped");
     }
 
     void keepsOrdinaryText()
     {
         QFETCH(QString, text);
         QCOMPARE(VantelSDK::redactSecrets(text), text);
+    }
+
+    void readsLogTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("qml");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("streamed literals") << QStringLiteral("qCWarning(lc).noquote() << \"Cannot write\" << path\n  << \"now\";")
+                                           << false << QStringList{"Cannot write", "now"};
+        QTest::newRow("comments, strings and directives")
+            << QStringLiteral("// qDebug() << \"a\";\n/* qWarning() << \"b\"; */ s = \"qInfo() << \\\"c\\\"\";\n"
+                              "#define LOG(x) qDebug() << \"d\" \\\n  << x\nqInfo() << \"e\";")
+            << false << QStringList{"e"};
+        QTest::newRow("adjacent literals, escapes and a raw string")
+            << QStringLiteral("int n = 1'000; char q = '\"'; qInfo() << \"a \" \"b\\tc\" << R\"x(raw \"d\")x\";") << false
+            << QStringList{"a b\tc", "raw \"d\""};
+        QTest::newRow("wrappers, groups and other calls")
+            << QStringLiteral("qDebug() << QStringLiteral(\"one %1 two\").arg(map.value(\"token\")) + \" three\"\n"
+                              "  << (ok ? \"four\" : tr(\"five\")) << [] { return \"six\"; }() << list[\"seven\"];")
+            << false << QStringList{"one ", " two", " three", "four", "five"};
+        QTest::newRow("printf format")
+            << QStringLiteral("qCritical(\"Cannot write %s (%d%%)\", name, 5); qCDebug(lc, \"%1 key %2\");") << false
+            << QStringList{"Cannot write ", " key "};
+        QTest::newRow("fragments that name the value after them")
+            << QStringLiteral("qCDebug(lc) << \"token:\" << t << \"access_token = \" + t\n"
+                              "  << QStringLiteral(\"No token for sku: %1, page key \\\"%2\\\" unknown\");")
+            << false << QStringList{"No token for ", ", page ", "\" unknown"};
+        QTest::newRow("member functions of the same name") << QStringLiteral("logger.qDebug(\"a\"); p->qWarning(\"b\");") << false
+                                                          << QStringList();
+        QTest::newRow("console calls")
+            << QStringLiteral("console.log(\"Error\", c.errorString()); console.warn('one ' + x + \"two\")\n"
+                              "console.info(`three ${a + `x`} four`); log(\"five\")")
+            << true << QStringList{"Error", "one ", "two", "three ", " four"};
+    }
+
+    void readsLogTexts()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, qml);
+        QFETCH(QStringList, texts);
+        QStringList found;
+        for (const auto &text :
+             LogStatementTexts::ofCode(code, qml ? LogStatementTexts::Language::Qml : LogStatementTexts::Language::Cpp))
+            found << text.text;
+        QCOMPARE(found, texts);
+    }
+
+    // Every text that the launcher's own log statements write, read from the source tree at run
+    // time (so the list is never stale), passes the masker unchanged: a secret's name in a message
+    // is prose. Not only the texts that hold "password", "token" or "key" are checked: the masker
+    // keys on more names ("JWT: no answer"). The values written between the texts are not part of
+    // them, and a name that only introduces such a value ("token:" << token) is cut off the end of
+    // its text (see logstatementtexts.h).
+    void keepsTheLaunchersLogTexts()
+    {
+        static const QRegularExpression askedFor(QStringLiteral("password|token|key"), QRegularExpression::CaseInsensitiveOption);
+        const QString root = qEnvironmentVariable("ZIVIVODE_SOURCE_DIR");
+        for (const QString &folder : LogStatementTexts::sourceFolders())
+            QVERIFY2(QDir(root).exists(folder), qPrintable(root + QLatin1Char('/') + folder));
+        QStringList unreadable;
+        const auto texts = LogStatementTexts::ofSourceTree(root, &unreadable);
+        QCOMPARE(unreadable, QStringList());
+        QVERIFY(!texts.isEmpty());
+        QStringList changed;
+        int named = 0;
+        for (const auto &text : texts) {
+            const QString masked = VantelSDK::redactSecrets(text.text);
+            if (masked != text.text)
+                changed << QStringLiteral("%1:%2: \"%3\" -> \"%4\"").arg(text.file).arg(text.line).arg(text.text, masked);
+            if (text.text.contains(askedFor))
+                ++named;
+        }
+        QVERIFY(named > 0);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
     }
 };
 
