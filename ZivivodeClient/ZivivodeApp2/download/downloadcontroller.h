@@ -115,6 +115,9 @@ signals:
     // Before the error of a load whose installer was refused (it changed, or is not the
     // launcher's): a repair of the game, not another try, can mend it.
     void installStepRefused();
+    // Before the error or the stop of a load that could not put these files of the game back: only
+    // a repair makes the game whole again.
+    void gameFilesNotRestored(QStringList files);
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdates);
 

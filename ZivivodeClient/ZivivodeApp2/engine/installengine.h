@@ -48,6 +48,9 @@ signals:
     void installActionsFinished();
     void installActionsFailed();
     void installStepRefused();
+    // Before the error (or the end of a stop) of a load that could not put these files of the game
+    // back as they were before it: the game is neither its old build nor the new one.
+    void gameFilesNotRestored(QStringList files);
     void currentIncomingTraficChanged(qint64 traffic);
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdate, qint64 downloadSize);

@@ -180,6 +180,12 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_downloadController, &DC::notEnoughSpace, this, &ZivivodeManager::onNotEnoughSpace);
     connect(m_downloadController, &DC::installActionsStarted, this, [this] { m_load.waitingForConsent = true; });
     connect(m_downloadController, &DC::installStepRefused, this, [this] { m_load.installerRefused = true; });
+    connect(m_downloadController, &DC::gameFilesNotRestored, this, &ZivivodeManager::onGameFilesNotRestored);
+    // The current game's repair need follows the game and its region.
+    connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::refreshRepairNeed);
+    connect(m_gamesController, &GamesController::currentPublisherProjectIdChanged, this,
+            &ZivivodeManager::refreshRepairNeed);
+    m_announcedRepairNeed = repairNeed();
     connect(m_downloadController, &DC::startInstallAction, this, [] {
         VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Redist Event"), QStringLiteral("InstallAction"),
                                                         QStringLiteral("Redist install start"));
@@ -325,6 +331,8 @@ void ZivivodeManager::connectControllerSignals()
 
 void ZivivodeManager::onUninstallFinished(qlonglong publisherProjectId, const QString &regionCode)
 {
+    // Nothing of the game is left to repair.
+    setRepairNeed(publisherProjectId, regionCode, RepairNotNeeded);
     if (publisherProjectId == m_gamesController->currentPublisherProjectId()
         && regionCode == m_gamesController->regionCode()) {
         m_gamesController->setGameInstalled(false);
@@ -722,7 +730,7 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     Game *game = m_gamesController->currentGame();
     if (!game) {
         qCWarning(lcZivivodeManager) << "startLoad: there is no current game";
-        emit loadingFailed(tr("Select a game first."), false, false);
+        emit loadingFailed(tr("Select a game first."), false, RepairNotNeeded, repair, false, QStringList());
         return;
     }
     if (m_load.running) {
@@ -733,7 +741,8 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     if (m_serverAnswerPath.isEmpty() && config()->isSteamGameUpdatesDisabled()) {
         // The controller starts nothing then: the page that waits for the load hears why.
         qCInfo(lcZivivodeManager) << "startLoad: game updates are disabled by the configuration";
-        emit loadingFailed(tr("Game installs and updates are turned off in this launcher."), false, false);
+        emit loadingFailed(tr("Game installs and updates are turned off in this launcher."), false, RepairNotNeeded, repair,
+                           false, QStringList());
         return;
     }
     const qlonglong projectId = game->publisherProjectId();
@@ -742,6 +751,7 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     m_load.publisherProjectId = projectId;
     m_load.regionCode = settings()->regionCode(projectId);
     m_load.gameId = game->id();
+    m_load.repair = repair;
 
     m_sleepInhibitor->acquire(QStringLiteral("A game is being installed"));
     m_gamesController->setIsGameInstalling(game, m_load.regionCode, true);
@@ -880,6 +890,8 @@ void ZivivodeManager::onLoadFinished()
         else
             m_gamesController->gamesModel()->setGameHasUpdates(load.gameId, load.regionCode, false);
         m_uninstallController->removeTempPathAsyncFor(load.publisherProjectId, load.regionCode);
+        // The game is whole and current: no repair is due any more.
+        setRepairNeed(load.publisherProjectId, load.regionCode, RepairNotNeeded);
     }
     emit loadingFinished();
     resetCheckUpdateTimer();
@@ -889,10 +901,22 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
 {
     trackLoadEvent("failed", QVariantMap{{QStringLiteral("success"), false}}, error);
     const bool firstInstall = m_actionType == INSTALLING;
-    // A refused installer of an installed game stays refused at every try: its files must be
-    // restored first.
-    const bool repairAdvised = m_load.installerRefused && m_load.publisherProjectId >= 0
-        && settings()->gameInstalled(m_load.publisherProjectId, m_load.regionCode);
+    const LoadTarget load = m_load;
+    const bool installed = load.publisherProjectId >= 0
+        && settings()->gameInstalled(load.publisherProjectId, load.regionCode);
+    // Files that could not be put back make the game unplayable until a repair. A refused
+    // installer of an installed game stays refused at every try of the update: its files must be
+    // restored first, which a repair does; a repair itself is not advised again.
+    int need = RepairNotNeeded;
+    if (installed && load.filesNotRestored)
+        need = RepairRequired;
+    else if (installed && load.installerRefused && !load.repair)
+        need = RepairAdvised;
+    if (need != RepairNotNeeded) {
+        raiseRepairNeed(load.publisherProjectId, load.regionCode, need);
+        // A game that had to be repaired before still has to.
+        need = repairNeedOf(load.publisherProjectId, load.regionCode);
+    }
     if (firstInstall)
         removeLoadLeftovers();
     endLoad();
@@ -901,14 +925,111 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     resetCheckUpdateTimer();
     // The installed flags stay as they were before the load (and are announced).
     m_gamesController->resetGameInstalling();
-    emit loadingFailed(error, checkInternet, repairAdvised);
+    const QStringList files = need == RepairRequired
+        ? shownGameFiles(settings()->gamePath(load.publisherProjectId, load.regionCode), load.unrestoredFiles)
+        : QStringList();
+    emit loadingFailed(error, checkInternet, need, load.repair, load.installerRefused, files);
 }
 
 void ZivivodeManager::onLoadStopped()
 {
     trackLoadEvent("stopped", QVariantMap{{QStringLiteral("success"), true}});
+    const LoadTarget load = m_load;
     removeLoadLeftovers();
     endLoad();
+    if (!load.filesNotRestored || load.publisherProjectId < 0
+        || !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
+        return;
+    // The stop left the game broken: the player is told so, as after a failure.
+    emit loadingFailed(load.repair ? tr("The repair was stopped.") : tr("The update was stopped."), false,
+                       RepairRequired, load.repair, load.installerRefused,
+                       shownGameFiles(settings()->gamePath(load.publisherProjectId, load.regionCode),
+                                      load.unrestoredFiles));
+}
+
+void ZivivodeManager::onGameFilesNotRestored(const QStringList &files)
+{
+    // The files are those of the last load's game, even when the current game changed meanwhile.
+    const LoadTarget &load = m_load;
+    if (load.publisherProjectId < 0 || !settings()->gameInstalled(load.publisherProjectId, load.regionCode)) {
+        qCWarning(lcZivivodeManager).noquote() << "A load of a game not installed could not put back:"
+                                               << files.join(QStringLiteral(", "));
+        return;
+    }
+    qCCritical(lcZivivodeManager).noquote() << "The load of project" << load.publisherProjectId << "in region"
+                                            << load.regionCode << "could not put back:" << files.join(QStringLiteral(", "));
+    m_load.filesNotRestored = true;
+    for (const QString &file : files) {
+        if (!m_load.unrestoredFiles.contains(file))
+            m_load.unrestoredFiles.append(file);
+    }
+    // Kept at once: the game must not be played even when the launcher ends before the load does.
+    raiseRepairNeed(load.publisherProjectId, load.regionCode, RepairRequired);
+}
+
+int ZivivodeManager::repairNeed() const
+{
+    const qlonglong project = settings()->publisherProjectId();
+    return repairNeedOf(project, settings()->regionCode(project));
+}
+
+int ZivivodeManager::repairNeedOf(qlonglong publisherProjectId, const QString &regionCode) const
+{
+    if (publisherProjectId < 0)
+        return RepairNotNeeded;
+    const int need = settings()->gameRepairNeed(publisherProjectId, regionCode);
+    // A value this launcher does not know (an edited file) is taken as the strongest need.
+    return need >= RepairNotNeeded && need <= RepairRequired ? need : RepairRequired;
+}
+
+void ZivivodeManager::setRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need)
+{
+    if (need < RepairNotNeeded || need > RepairRequired) {
+        qCWarning(lcZivivodeManager) << "setRepairNeed: no such need:" << need;
+        return;
+    }
+    if (publisherProjectId < 0)
+        return;
+    if (settings()->gameRepairNeed(publisherProjectId, regionCode) != need) {
+        qCInfo(lcZivivodeManager).noquote() << "Project" << publisherProjectId << "in region" << regionCode
+                                            << "repair need:" << need;
+        settings()->setGameRepairNeed(publisherProjectId, regionCode, need);
+    }
+    refreshRepairNeed();
+}
+
+void ZivivodeManager::raiseRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need)
+{
+    if (repairNeedOf(publisherProjectId, regionCode) < need)
+        setRepairNeed(publisherProjectId, regionCode, need);
+}
+
+void ZivivodeManager::refreshRepairNeed()
+{
+    const int need = repairNeed();
+    if (need == m_announcedRepairNeed)
+        return;
+    m_announcedRepairNeed = need;
+    emit repairNeedChanged();
+}
+
+QStringList ZivivodeManager::shownGameFiles(const QString &gameFolder, const QStringList &files)
+{
+    const QString folder = QDir::cleanPath(gameFolder);
+    QStringList shown;
+    for (const QString &file : files) {
+        const QString path = QDir::cleanPath(file);
+        if (!folder.isEmpty() && QDir::isAbsolutePath(path) && path.startsWith(folder + QLatin1Char('/')))
+            shown << path.mid(folder.size() + 1);
+        else
+            shown << file;
+    }
+    return shown;
+}
+
+QString ZivivodeManager::logFolder() const
+{
+    return QDir::toNativeSeparators(VantelSDK::LogManager::instance(false).logFolder());
 }
 
 void ZivivodeManager::removeLoadLeftovers()
@@ -1077,6 +1198,7 @@ void ZivivodeManager::uninstallAllGames()
         m_uninstallController->removePath(path);
     // The games are gone: no folder, temporary folder or installed mark is kept for them.
     settings()->removeAllGameInstallations();
+    refreshRepairNeed();
     qCInfo(lcZivivodeManager) << "Finished removing all games";
 }
 
@@ -1226,6 +1348,12 @@ QString ZivivodeManager::gameRepairText()
     return tr("Could not find the executable game file.\nPlease repair it via Options > Repair.");
 }
 
+QString ZivivodeManager::repairRequiredText()
+{
+    return tr("Some of the game's files could not be put back, so the game cannot be played.\n"
+              "Click REPAIR to restore the game's files.");
+}
+
 void ZivivodeManager::startGame()
 {
     if (m_gameProcessIsActive || m_gamePending)
@@ -1243,6 +1371,11 @@ void ZivivodeManager::startGame()
         }
         m_webGame = webGame;
         m_webEngineProcess->start(webGame->config(), webGame->name());
+        return;
+    }
+    if (m_gamesController->gameInstalled() && repairNeed() == RepairRequired) {
+        qCWarning(lcZivivodeManager) << "startGame: the game's files must be repaired first";
+        emit foundGameClientFileFailed(repairRequiredText());
         return;
     }
     if (game->isPlayInSteam() && !m_gamesController->gameInstalled()) {

@@ -72,6 +72,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(bool canStartLoad READ canStartLoad WRITE setCanStartLoad NOTIFY canStartLoadChanged)
     Q_PROPERTY(bool needGameUpdate READ needGameUpdate NOTIFY gameUpdatesChecked)
     Q_PROPERTY(bool gamePending READ gamePending NOTIFY gamePendingChanged)
+    Q_PROPERTY(int repairNeed READ repairNeed NOTIFY repairNeedChanged)
     Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(BannersReceiver *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
@@ -94,6 +95,11 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
 public:
     enum ACTION_TYPE { NONE = 0, INSTALLING = 1, UPDATING = 2, REPAIRING = 3 };
     Q_ENUM(ACTION_TYPE)
+    // How much an installed game needs a repair: advised after an update whose installer was
+    // refused (the build it has still plays, and trying the update again cannot help), required
+    // when a load could not put the game's files back (it must not be played).
+    enum RepairNeed { RepairNotNeeded = 0, RepairAdvised = 1, RepairRequired = 2 };
+    Q_ENUM(RepairNeed)
 
     // Interval of the game-process watch and of the Steam callback pump.
     static constexpr int ProcessStateIntervalMs = 3000;
@@ -115,6 +121,15 @@ public:
     void setCanStartLoad(bool canStartLoad);
     bool needGameUpdate() const { return m_needGameUpdate; }
     bool gamePending() const { return m_gamePending; }
+    // The repair need of the current game in its stored region.
+    int repairNeed() const;
+    // A game's repair need (RepairNeed), kept in the settings per game and region until a load of
+    // the game succeeds or the game is uninstalled.
+    int repairNeedOf(qlonglong publisherProjectId, const QString &regionCode) const;
+    // Sets a game's repair need, at any time: the page follows the current game's.
+    Q_INVOKABLE void setRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need);
+    // The folder of the launcher's log files, for the messages that send the player to support.
+    Q_INVOKABLE QString logFolder() const;
     VantelSDK::AuthManager *authManager() const { return m_authManager.data(); }
     GamesController *gamesController() const { return m_gamesController; }
     BannersReceiver *bannersReceiver() const { return m_bannersReceiver; }
@@ -225,6 +240,10 @@ public:
     static QStringList maskedArguments(const QStringList &arguments);
     // The message of a game that cannot be found or started.
     static QString gameRepairText();
+    // The message of a game that may not start before it is repaired.
+    static QString repairRequiredText();
+    // Files of a game as the player reads them: relative to the game folder when they lie in it.
+    static QStringList shownGameFiles(const QString &gameFolder, const QStringList &files);
 
 public slots:
     bool finishAfterAutoUpdate();
@@ -279,13 +298,20 @@ signals:
     void loadZivivodeConfigurationFailed(QString message);
     void loadRestoredSettingsFinished();
     void loadRestoredSettingsFailed(QString message);
+    // The current game cannot be started: the message says why and what to do.
     void foundGameClientFileFailed(QString message);
     void appliedPatchCountChanged(int done, int total);
     void loadingFinished();
     void loadingStarted();
-    // `repairAdvised`: another try cannot help, a repair of the installed game can (an installer
-    // of the game was refused because it changed).
-    void loadingFailed(QString errorMsg, bool checkInternet, bool repairAdvised);
+    // A load failed, or was stopped without its game's files put back. `repairNeed` is what the
+    // failure leaves the installed game needing (RepairNeed): advised after a refused installer of
+    // an update, required when `filesNotRestored` (shown as shownGameFiles gives them) could not be
+    // put back. `repair`: the load was a repair; `installerRefused`: one of its installers was
+    // refused (it changed since the launcher installed it).
+    void loadingFailed(QString errorMsg, bool checkInternet, int repairNeed, bool repair, bool installerRefused,
+                       QStringList filesNotRestored);
+    // The current game's repair need changed.
+    void repairNeedChanged();
     void notEnoughDiskSpaceError(QString message);
     void checkUpdatesStarted();
     void checkUpdatesFailed(QString regionCode, qlonglong gameId);
@@ -351,6 +377,11 @@ private:
     void onLoadFinished();
     void onLoadFailed(const QString &error, bool checkInternet);
     void onLoadStopped();
+    void onGameFilesNotRestored(const QStringList &files);
+    // Raises a game's repair need to `need` (a lower one is kept).
+    void raiseRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need);
+    // Announces the current game's repair need when it differs from the one announced last.
+    void refreshRepairNeed();
     void onNotEnoughSpace(const QString &gamePath, qint64 needSpaceForGame, qint64 needSpaceForTempFiles);
     void onCheckUpdatesFinished(const QString &regionCode, qint64 gameId, bool hasUpdates);
     void onCheckUpdatesFailed(const QString &regionCode, qint64 gameId);
@@ -422,6 +453,11 @@ private:
         bool waitingForConsent = false;
         // An installer of the load was refused.
         bool installerRefused = false;
+        // A repair of the game.
+        bool repair = false;
+        // The load could not put files of the game back: these, as the engine named them.
+        bool filesNotRestored = false;
+        QStringList unrestoredFiles;
     } m_load;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;
@@ -439,6 +475,8 @@ private:
     bool m_needElevate = false;
     bool m_gameProcessIsActive = false;
     bool m_gamePending = false;
+    // The current game's repair need as last announced.
+    int m_announcedRepairNeed = RepairNotNeeded;
     QVariantMap m_gameArguments;
     QStringList m_additionalGameArguments;
     QString m_zivivodeName;

@@ -32,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStorageInfo>
@@ -123,6 +124,10 @@ private slots:
     void stoppedInstallOfARegionKeepsTheMenuEntryOfAnother();
     void menuEntryOfARegionLoadedAgainStays();
     void linkLeavesTheRegionOfALoad();
+    void failedUpdateLeavesARepairNeed_data();
+    void failedUpdateLeavesARepairNeed();
+    void stoppedUpdateThatCouldNotPutFilesBack();
+    void repairNeedSetAtAnyTime();
 
 private:
     // A hub signed in to the demo project with Pocket Orbit as its current game, installed into
@@ -142,6 +147,11 @@ private:
     QString pageLink(const QString &region) const;
     // Loads the games' regions: Pocket Orbit's stored one, Europe, becomes current.
     void loadRegions();
+    // Runs a load of the current game to its end, agreeing to its installers; true when it
+    // finished.
+    bool loadToTheEnd(ZivivodeManager::ACTION_TYPE type);
+    // The settings file as it is saved.
+    static QByteArray savedSettings();
 
     GamesFixture::DemoBackend m_demo;
     std::unique_ptr<QTemporaryDir> m_games;
@@ -162,6 +172,9 @@ void tst_HubLoad::init()
     useFolders(DemoGames::LanternKeepProject, QString());
     settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, false);
     settings()->setGameInstalled(DemoGames::LanternKeepProject, QString(), false);
+    for (const QString &region : {Eu, QString::fromLatin1(DemoEngine::SplitRegion)})
+        settings()->setGameRepairNeed(DemoGames::PocketOrbitProject, region, 0);
+    settings()->setGameRepairNeed(DemoGames::LanternKeepProject, QString(), 0);
     settings()->setCurrentGameId(DemoGames::PocketOrbitId);
     settings()->setUserId(QStringLiteral("demo-user-1"));
     makeHub();
@@ -240,6 +253,29 @@ void tst_HubLoad::loadRegions()
     m_hub->regionsController()->loadRegionsList(m_hub->gamesController()->allGamesModel()->rawList());
     QVERIFY(regions.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(m_hub->regionsController()->currentRegion().regionCode(), Eu);
+}
+
+bool tst_HubLoad::loadToTheEnd(ZivivodeManager::ACTION_TYPE type)
+{
+    QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    const QMetaObject::Connection consent = connect(m_hub->downloadController(), &DownloadController::installActionsStarted,
+                                                    m_hub.get(), &ZivivodeManager::resumeLoad, Qt::QueuedConnection);
+    m_hub->setActionType(type);
+    m_hub->setCanStartLoad(true);
+    m_hub->startLoad(type == ZivivodeManager::REPAIRING);
+    const bool ended = QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 120000);
+    disconnect(consent);
+    if (!failed.isEmpty())
+        qWarning().noquote() << "The load failed:" << failed.first().first().toString();
+    return ended && failed.isEmpty();
+}
+
+QByteArray tst_HubLoad::savedSettings()
+{
+    if (!QTest::qWaitFor([] { return !settings()->hasPendingChanges(); }, ZivivodeTest::EventTimeout))
+        return QByteArray();
+    return ZivivodeTest::readFile(settings()->rootPath() + QStringLiteral("zivivode_settings.ini"));
 }
 
 void tst_HubLoad::installsPocketOrbit_data()
@@ -417,12 +453,16 @@ void tst_HubLoad::stopOfAnUpdateKeepsTheGame()
     QVERIFY(ZivivodeTest::writeFile(gamePath() + QStringLiteral("bin/pocket-orbit"), "old build"));
     settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, true);
     QSignalSpy stopped(m_hub->downloadController(), &DownloadController::stopped);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
     startPacedLoad(ZivivodeManager::UPDATING);
     m_hub->stopLoad();
     QVERIFY(stopped.wait(ZivivodeTest::EventTimeout));
     QTest::qWait(500);
     QCOMPARE(ZivivodeTest::readFile(gamePath() + QStringLiteral("bin/pocket-orbit")), QByteArray("old build"));
     QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+    // The game is as it was: nothing failed, nothing is to repair.
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
 }
 
 void tst_HubLoad::failureRemovesOnlyTheLoadedGame()
@@ -855,6 +895,161 @@ void tst_HubLoad::linkLeavesTheRegionOfALoad()
     m_hub->onGameRegionRequested(DemoGames::PocketOrbitId, QStringLiteral("us"));
     QCOMPARE(m_hub->regionsController()->currentRegion().regionCode(), QStringLiteral("us"));
     QCOMPARE(m_hub->gamesController()->regionCode(), QStringLiteral("us"));
+}
+
+void tst_HubLoad::failedUpdateLeavesARepairNeed_data()
+{
+    QTest::addColumn<bool>("filesNotRestored");
+    QTest::addColumn<int>("need");
+    QTest::newRow("installer refused: repair advised") << false << int(ZivivodeManager::RepairAdvised);
+    QTest::newRow("files not put back: repair required") << true << int(ZivivodeManager::RepairRequired);
+}
+
+// The update of Pocket Orbit's North American build 60 to 61 whose runtime installer changed since
+// it was installed: the engine refuses it, and may not have put every file back. The hub keeps what
+// the game needs in the settings, over a restart, through a repair that fails, until a repair
+// succeeds; a game whose files were not put back does not start.
+void tst_HubLoad::failedUpdateLeavesARepairNeed()
+{
+    QFETCH(bool, filesNotRestored);
+    QFETCH(int, need);
+    const QString us = QLatin1String(DemoEngine::SplitRegion);
+    const QByteArray key = "42.us.GAME_REPAIR_NEED";
+    // The update's patch comes from the project's content host.
+    const QString cdn = settings()->cdnLink();
+    settings()->setCDNLink(m_demo.project->projectConfiguration().value(QStringLiteral("default_cdn")).toString());
+    const auto restoreCdn = qScopeGuard([cdn] { settings()->setCDNLink(cdn); });
+    useFolders(DemoGames::PocketOrbitProject, us);
+    QVERIFY(loadToTheEnd(ZivivodeManager::INSTALLING));
+    QCOMPARE(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")), QByteArray("&game=60"));
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+    QFile runtime(gamePath(us) + QStringLiteral("redist/orbit-runtime-setup.sh"));
+    QVERIFY(runtime.open(QIODevice::Append));
+    QCOMPARE(runtime.write("\n"), qint64(1));
+    runtime.close();
+
+    QSignalSpy consent(m_hub->downloadController(), &DownloadController::installActionsStarted);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    QSignalSpy changed(m_hub.get(), &ZivivodeManager::repairNeedChanged);
+    m_hub->setActionType(ZivivodeManager::UPDATING);
+    m_hub->setCanStartLoad(true);
+    m_hub->startLoad(false);
+    QTRY_COMPARE_WITH_TIMEOUT(consent.size(), 1, 60000);
+    const QString outside = m_games->filePath(QStringLiteral("elsewhere/orbit.cfg"));
+    if (filesNotRestored) {
+        emit m_hub->downloadController()->engine()->gameFilesNotRestored(
+            {gamePath(us) + QStringLiteral("data/world.pak"), gamePath(us) + QStringLiteral("bin/pocket-orbit"), outside});
+        // Kept at once: a launcher that ends before the load does still knows.
+        QCOMPARE(m_hub->repairNeed(), need);
+        QVERIFY(savedSettings().contains(key + '=' + QByteArray::number(need)));
+    }
+    m_hub->resumeLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 60000);
+    const QVariantList args = failed.first();
+    QVERIFY2(args.at(0).toString().startsWith(QLatin1String("Refused to run ")), qPrintable(args.at(0).toString()));
+    QCOMPARE(args.at(1).toBool(), false);
+    QCOMPARE(args.at(2).toInt(), need);
+    QCOMPARE(args.at(3).toBool(), false); // not a repair
+    QCOMPARE(args.at(4).toBool(), true);  // an installer refused
+    QCOMPARE(args.at(5).toStringList(), filesNotRestored ? QStringList({QStringLiteral("data/world.pak"),
+                                                                        QStringLiteral("bin/pocket-orbit"), outside})
+                                                         : QStringList());
+    QCOMPARE(m_hub->repairNeed(), need);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(savedSettings().contains(key + '=' + QByteArray::number(need)));
+
+    // A game that must be repaired does not start: the player is told why.
+    QSignalSpy refused(m_hub.get(), &ZivivodeManager::foundGameClientFileFailed);
+    if (need == ZivivodeManager::RepairRequired) {
+        m_hub->startGame();
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().first().toString(), ZivivodeManager::repairRequiredText());
+        QVERIFY(!m_hub->gamePending());
+        QVERIFY(!m_hub->gameProcessIsActive());
+    }
+
+    // The launcher starts again.
+    m_hub.reset();
+    makeHub();
+    QCOMPARE(m_hub->repairNeed(), need);
+
+    // A repair that fails keeps the need, and its failure does not send the player to a repair.
+    QSignalSpy failedRepair(m_hub.get(), &ZivivodeManager::loadingFailed);
+    m_demo.project->engine()->setAnswer(DemoEngine::Answer::ErrorText);
+    QVERIFY(!loadToTheEnd(ZivivodeManager::REPAIRING));
+    m_demo.project->engine()->setAnswer(DemoEngine::Answer::Normal);
+    QCOMPARE(failedRepair.size(), 1);
+    QCOMPARE(failedRepair.first().at(2).toInt(), int(ZivivodeManager::RepairNotNeeded));
+    QCOMPARE(failedRepair.first().at(3).toBool(), true);
+    QCOMPARE(m_hub->repairNeed(), need);
+
+    // The repair brings build 61 and its installers: nothing is left to repair.
+    QSignalSpy cleared(m_hub.get(), &ZivivodeManager::repairNeedChanged);
+    QVERIFY(loadToTheEnd(ZivivodeManager::REPAIRING));
+    QCOMPARE(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")), QByteArray("&game=61"));
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+    QCOMPARE(cleared.size(), 1);
+    QVERIFY(!savedSettings().contains(key));
+    m_hub.reset();
+    makeHub();
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+}
+
+// A stopped update whose files could not all be put back: the player hears it as after a failure,
+// the game needs its repair, and an uninstallation leaves nothing to repair.
+void tst_HubLoad::stoppedUpdateThatCouldNotPutFilesBack()
+{
+    QVERIFY(ZivivodeTest::writeFile(gamePath() + QStringLiteral("bin/pocket-orbit"), "old build"));
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, true);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    startPacedLoad(ZivivodeManager::UPDATING);
+    emit m_hub->downloadController()->engine()->gameFilesNotRestored({gamePath() + QStringLiteral("bin/pocket-orbit")});
+    m_hub->stopLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, ZivivodeTest::EventTimeout);
+    QCOMPARE(failed.first(), (QVariantList{QStringLiteral("The update was stopped."), false,
+                                           int(ZivivodeManager::RepairRequired), false, false,
+                                           QStringList{QStringLiteral("bin/pocket-orbit")}}));
+    QVERIFY(!m_hub->isLoadRunning());
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+
+    QSignalSpy uninstalled(m_hub->uninstallController(), &UninstallController::uninstallFinished);
+    m_hub->uninstallController()->onRegionCodeChanged(Eu);
+    QVERIFY(m_hub->uninstallController()->startUninstalAsync(true));
+    QTRY_COMPARE_WITH_TIMEOUT(uninstalled.size(), 1, ZivivodeTest::EventTimeout);
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+    QVERIFY(!savedSettings().contains("GAME_REPAIR_NEED"));
+}
+
+// The start-up may set a need at any time: the current game's is announced once per change, a
+// need of another region or game is kept without a word, and an unknown value is refused.
+void tst_HubLoad::repairNeedSetAtAnyTime()
+{
+    QSignalSpy changed(m_hub.get(), &ZivivodeManager::repairNeedChanged);
+    m_hub->setRepairNeed(DemoGames::PocketOrbitProject, Eu, ZivivodeManager::RepairRequired);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+    m_hub->setRepairNeed(DemoGames::PocketOrbitProject, Eu, ZivivodeManager::RepairRequired);
+    m_hub->setRepairNeed(DemoGames::PocketOrbitProject, QStringLiteral("us"), ZivivodeManager::RepairAdvised);
+    m_hub->setRepairNeed(DemoGames::LanternKeepProject, QString(), ZivivodeManager::RepairAdvised);
+    m_hub->setRepairNeed(DemoGames::PocketOrbitProject, Eu, 3);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+    QCOMPARE(m_hub->repairNeedOf(DemoGames::LanternKeepProject, QString()), int(ZivivodeManager::RepairAdvised));
+
+    // The player looks at the game's other region.
+    settings()->setRegionCode(DemoGames::PocketOrbitProject, QStringLiteral("us"));
+    m_hub->gamesController()->onRegionCodeChanged(QStringLiteral("us"));
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairAdvised));
+    settings()->setRegionCode(DemoGames::PocketOrbitProject, Eu);
+    m_hub->gamesController()->onRegionCodeChanged(Eu);
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+
+    // Uninstalling every game forgets every need.
+    m_hub->uninstallAllGames();
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+    QCOMPARE(m_hub->repairNeedOf(DemoGames::LanternKeepProject, QString()), int(ZivivodeManager::RepairNotNeeded));
+    QCOMPARE(changed.size(), 4);
 }
 
 QTEST_MAIN(tst_HubLoad)

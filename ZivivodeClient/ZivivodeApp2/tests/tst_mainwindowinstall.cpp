@@ -563,7 +563,9 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.at(0), (QVariantList{reason, false, refused}));
+    QCOMPARE(failed.at(0), (QVariantList{reason, false,
+                                         int(refused ? ZivivodeManager::RepairAdvised : ZivivodeManager::RepairNotNeeded),
+                                         false, refused, QStringList()}));
 
     // What happened and what to do; "try again" only where it can help.
     QQuickWindow *message = findWindow("main_window_message");
@@ -598,9 +600,25 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
     if (refused)
         QVERIFY(!QFileInfo::exists(voiceLog));
+    // A refused installer asks for a repair until one succeeds; a failed one asks for nothing.
+    QCOMPARE(m_hub->repairNeed(), int(refused ? ZivivodeManager::RepairAdvised : ZivivodeManager::RepairNotNeeded));
     shoot(m_window, ("e2e-MainWindow-update-installer-" + fault.toLatin1().replace(' ', '-')).constData());
 
     if (then == QLatin1String("repair")) {
+        // The page entered again, with updates that start by themselves: the refused update waits
+        // for the player, who is offered UPDATE and, in the Options, the repair.
+        const bool autoupdate = settings()->autoupdateEnabled();
+        settings()->setAutoupdateEnabled(true);
+        const auto restoreAutoupdate = qScopeGuard([autoupdate] { settings()->setAutoupdateEnabled(autoupdate); });
+        // (An update would start at once, within these calls.)
+        QSignalSpy started(m_hub, &ZivivodeManager::loadingStarted);
+        QVERIFY(QMetaObject::invokeMethod(m_window, "updateMainWindowState", Q_ARG(QVariant, false)));
+        QCOMPARE(state(), QStringLiteral("update"));
+        QVERIFY(QMetaObject::invokeMethod(m_window, "openGameScreen"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the page left goes
+        QTRY_COMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+        QCOMPARE(started.count(), 0);
+
         // Options, Repair: the game's files come from the build again (a repair takes nothing of
         // what the failed update downloaded: the patch comes again), and after the player's consent
         // the installer that has not run runs; the runtime installer, which ran with the install of
@@ -609,6 +627,8 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
         finished.clear();
         QmlTestHarness::clickWhenShown(find("options_button_area"));
         QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+        QmlTestHarness::waitForFrame(m_window);
+        shoot(m_window, ("e2e-MainWindow-options-after-refusal-" + fault.toLatin1()).constData());
         QmlTestHarness::clickWhenShown(find("options_repair"));
         QTRY_COMPARE(state(), QStringLiteral("installation"));
         agreeToInstallers();
@@ -625,6 +645,7 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
         QCOMPARE(ZivivodeTest::readFile(runtimeLog), "Orbit Runtime 1.0 " + ran);
         QCOMPARE(m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size(), patches + 1);
         shoot(m_window, ("e2e-MainWindow-repaired-" + fault.toLatin1()).constData());
+        QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
         // Nothing is left to do: the next check offers PLAY and asks nothing.
         QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
         QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);

@@ -501,6 +501,7 @@ private slots:
         QTest::newRow("repairing") << "repairing" << "BUSY" << false << true;
         QTest::newRow("play") << "play" << "PLAY" << true << false;
         QTest::newRow("update") << "update" << "UPDATE" << true << false;
+        QTest::newRow("repair") << "repair" << "REPAIR" << true << false;
         QTest::newRow("deinstallation") << "deinstallation" << "PLAY" << false << true;
         QTest::newRow("buy_game") << "buy_game" << "Buy" << true << false;
         QTest::newRow("processing") << "processing" << "Processing" << false << false;
@@ -739,19 +740,25 @@ private slots:
     {
         QTest::addColumn<bool>("installed");
         QTest::addColumn<int>("gameType");
+        QTest::addColumn<int>("repairNeed");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("not installed") << false << 0 << "preinstall"
+        const QStringList repairable{"options_community", "options_support", "options_repair", "options_uninstall"};
+        QTest::newRow("not installed") << false << 0 << 0 << "preinstall"
                                        << QStringList({"options_install", "options_community", "options_support"});
-        QTest::newRow("installed") << true << 0 << "play"
-                                   << QStringList({"options_community", "options_support", "options_repair", "options_uninstall"});
-        QTest::newRow("web game") << false << 1 << "play" << QStringList({"options_community", "options_support"});
+        QTest::newRow("installed") << true << 0 << 0 << "play" << repairable;
+        QTest::newRow("web game") << false << 1 << 0 << "play" << QStringList({"options_community", "options_support"});
+        QTest::newRow("update") << true << 0 << 0 << "update"
+                                << QStringList({"options_community", "options_support", "options_uninstall"});
+        QTest::newRow("update refused before") << true << 0 << 1 << "update" << repairable;
+        QTest::newRow("repair required") << true << 0 << 2 << "repair" << repairable;
     }
 
     void optionsMenuEntries()
     {
         QFETCH(bool, installed);
         QFETCH(int, gameType);
+        QFETCH(int, repairNeed);
         QFETCH(QString, state);
         QFETCH(QStringList, shown);
         config()->setProperty("community", QStringLiteral("https://127.0.0.1/community"));
@@ -759,6 +766,7 @@ private slots:
         setGames({QStringLiteral("Tide Runner")});
         games()->setProperty("gameInstalled", installed);
         game()->setProperty("gameType", gameType);
+        hub()->setProperty("repairNeed", repairNeed);
         QVERIFY(open());
         setState(state.toLatin1().constData());
         QmlTestHarness::click(find("options_button_area"));
@@ -1076,37 +1084,73 @@ private slots:
     }
 
     // How the end of a load shows: a finished one has the game checked for an update before PLAY
-    // is offered; a failed one says why and what to do, "try again" only where that can help.
+    // is offered; a failed one says why and what to do, "try again" only where that can help, a
+    // repair never where a repair just failed, and never PLAY while files could not be put back.
     void loadEnds_data()
     {
         QTest::addColumn<bool>("finished");
         QTest::addColumn<bool>("checkInternet");
-        QTest::addColumn<bool>("repairAdvised");
+        QTest::addColumn<int>("repairNeed");
+        QTest::addColumn<bool>("repair");
+        QTest::addColumn<bool>("installerRefused");
+        QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("checks");
-        QTest::newRow("finished") << true << false << false << QString() << "checking_updates" << 1;
+        const QString logs = QStringLiteral("/home/player/.local/share/Zivivode/logs/");
+        const QStringList seven{"bin/a", "bin/b", "bin/c", "bin/d", "bin/e", "data/f", "data/g"};
+        const QString notPutBack = QStringLiteral(
+            "The update of the game did not complete:\nbroken\nThe launcher could not put back these files of the "
+            "game:\nbin/a\nbin/b\nbin/c\nbin/d\nbin/e\nand 2 more\nThe game is now neither the build it had nor the new "
+            "one and cannot be played. Click REPAIR: the repair restores the game's files.");
+        QTest::newRow("finished") << true << false << 0 << false << false << QStringList() << QString()
+                                  << "checking_updates" << 1;
         QTest::newRow("failed without an answer")
-            << false << true << false
+            << false << true << 0 << false << false << QStringList()
             << "The update could not reach the server. Please check your internet connection and try again; the "
                "update will go on from what it has already downloaded.\nThe installed version of the game stays as it "
                "was and can still be played."
             << "play" << 0;
-        QTest::newRow("failed") << false << false << false
+        QTest::newRow("failed") << false << false << 0 << false << false << QStringList()
                                 << "Game installation failed with error\nbroken\nPlease, try again." << "play" << 0;
         QTest::newRow("failed, an installer refused")
-            << false << false << true
+            << false << false << 1 << false << true << QStringList()
             << "The launcher did not run an installer of the game:\nbroken\nThe game keeps the build it had. Trying "
                "again will not help: choose Options, then Repair. The repair restores the game's files and runs the "
                "installers that have not run yet."
             << "play" << 0;
+        QTest::newRow("failed, files not put back") << false << false << 2 << false << false << seven << notPutBack
+                                                    << "repair" << 0;
+        QTest::newRow("refused, files not put back") << false << false << 2 << false << true << seven << notPutBack
+                                                     << "repair" << 0;
+        QTest::newRow("without an answer, files not put back")
+            << false << true << 2 << false << false << seven << notPutBack << "repair" << 0;
+        QTest::newRow("repair failed")
+            << false << false << 0 << true << false << QStringList()
+            << "The repair of the game did not complete:\nbroken\nPlease try again later. If the repair fails again, "
+               "contact support and send them the launcher's log from:\n" + logs
+            << "play" << 0;
+        QTest::newRow("repair failed, an installer refused")
+            << false << false << 0 << true << true << QStringList()
+            << "The repair of the game did not complete: the launcher did not run an installer of the game:\nbroken\n"
+               "Another repair will not help. Please contact support and send them the launcher's log from:\n" + logs
+            << "play" << 0;
+        QTest::newRow("repair failed, files still damaged")
+            << false << false << 2 << true << false << QStringList{"bin/a", "bin/b"}
+            << "The repair of the game did not complete:\nbroken\nThese files of the game are still missing or "
+               "damaged:\nbin/a\nbin/b\nThe game cannot be played until a repair completes. Please try again later; if "
+               "the repair fails again, contact support and send them the launcher's log from:\n" + logs
+            << "repair" << 0;
     }
 
     void loadEnds()
     {
         QFETCH(bool, finished);
         QFETCH(bool, checkInternet);
-        QFETCH(bool, repairAdvised);
+        QFETCH(int, repairNeed);
+        QFETCH(bool, repair);
+        QFETCH(bool, installerRefused);
+        QFETCH(QStringList, files);
         QFETCH(QString, message);
         QFETCH(QString, state);
         QFETCH(int, checks);
@@ -1116,13 +1160,20 @@ private slots:
         finishUpdateCheck();
         setState("installation");
         FixtureCalls calls(hub());
+        // The launcher keeps the need before it reports the failure.
+        hub()->setProperty("repairNeed", repairNeed);
+        QCOMPARE(this->state(), QStringLiteral("installation"));
         if (finished)
             QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFinished"));
         else
             QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("broken")),
-                                              Q_ARG(bool, checkInternet), Q_ARG(bool, repairAdvised)));
+                                              Q_ARG(bool, checkInternet), Q_ARG(int, repairNeed), Q_ARG(bool, repair),
+                                              Q_ARG(bool, installerRefused), Q_ARG(QVariant, files)));
         QCOMPARE(this->state(), state);
         QCOMPARE(calls.names().count(QStringLiteral("checkUpdates")), checks);
+        QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 0);
+        if (state == QLatin1String("repair"))
+            QCOMPARE(mainButtonText(), QStringLiteral("REPAIR"));
         auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
         if (message.isEmpty()) {
             QVERIFY(!window || !window->isVisible());
@@ -1163,7 +1214,7 @@ private slots:
         setGames({QStringLiteral("Tide Runner")});
         games()->setProperty("gameInstalled", installed);
         game()->setProperty("canSkipUpdate", canSkip);
-        hub()->setProperty("updatesFound", installed);
+        hub()->setProperty("updatesAvailable", installed);
         QVERIFY(open());
         FixtureCalls calls(hub());
         setState("installation");
@@ -1172,7 +1223,8 @@ private slots:
         QCOMPARE(state(), QStringLiteral("installation"));
         hub()->setProperty("actionInProgress", false);
         QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("no answer")),
-                                          Q_ARG(bool, true), Q_ARG(bool, false)));
+                                          Q_ARG(bool, true), Q_ARG(int, 0), Q_ARG(bool, false), Q_ARG(bool, false),
+                                          Q_ARG(QVariant, QStringList())));
         auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
@@ -1192,6 +1244,147 @@ private slots:
         // A check that gets no answer leaves the update offered.
         QMetaObject::invokeMethod(hub(), "checkUpdatesFailed", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001));
         QCOMPARE(state(), QStringLiteral("update"));
+    }
+
+    // An update refused once is not started again by itself, neither by the derivation nor by a
+    // page that is entered again; the page offers UPDATE and, in its Options, the repair.
+    void refusedUpdateWaitsForThePlayer_data()
+    {
+        QTest::addColumn<int>("repairNeed");
+        QTest::addColumn<bool>("updates");
+        QTest::newRow("never refused: updates by itself") << 0 << true;
+        QTest::newRow("refused before") << 1 << false;
+    }
+
+    void refusedUpdateWaitsForThePlayer()
+    {
+        QFETCH(int, repairNeed);
+        QFETCH(bool, updates);
+        settings()->setProperty("autoupdate", true);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        hub()->setProperty("updatesAvailable", true);
+        hub()->setProperty("repairNeed", repairNeed);
+        FixtureCalls calls(hub());
+        QVERIFY(open());
+        // Entering the page again.
+        QMetaObject::invokeMethod(m_window, "openGameScreen");
+        QCOMPARE(screen(), QStringLiteral("gameScreen"));
+        // The page left goes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A game chosen again, whose update check answers.
+        QMetaObject::invokeMethod(m_window, "updateMainWindowState", Q_ARG(QVariant, false));
+        QMetaObject::invokeMethod(hub(), "checkUpdatesFinished", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001),
+                                  Q_ARG(bool, true));
+        QCOMPARE(calls.names().contains(QStringLiteral("startLoad")), updates);
+        if (updates)
+            return;
+        QCOMPARE(state(), QStringLiteral("update"));
+        QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+        QVERIFY(mainButtonEnabled());
+        QmlTestHarness::click(find("options_button_area"));
+        QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+        QmlTestHarness::waitForFrame(m_window);
+        QVERIFY(visibleItem("options_repair"));
+        QmlTestHarness::click(find("options_repair"));
+        QCOMPARE(state(), QStringLiteral("repairing"));
+        const int start = calls.names().indexOf(QStringLiteral("startLoad"));
+        QVERIFY(start >= 0);
+        QCOMPARE(calls.args(start).first().toBool(), true);
+        QCOMPARE(calls.args(calls.names().lastIndexOf(QStringLiteral("setActionType"))).first().toInt(), 3);
+    }
+
+    // A game whose files could not be put back is never offered PLAY, whenever the launcher finds
+    // out: REPAIR starts the repair as the Options menu does; Play from the home page meets the
+    // launcher's refusal.
+    void repairRequired()
+    {
+        settings()->setProperty("autoupdate", true);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        // An update that may wait: it is not offered either.
+        game()->setProperty("canSkipUpdate", true);
+        hub()->setProperty("updatesAvailable", true);
+        hub()->setProperty("repairNeed", 2);
+        FixtureCalls calls(hub());
+        QVERIFY(open());
+        QCOMPARE(state(), QStringLiteral("repair"));
+        QCOMPARE(mainButtonText(), QStringLiteral("REPAIR"));
+        QVERIFY(mainButtonEnabled());
+        QVERIFY(!calls.names().contains(QStringLiteral("checkUpdates")));
+        QVERIFY(!calls.names().contains(QStringLiteral("startLoad")));
+        QVERIFY(!visibleItem("main_window_update_strip"));
+        QmlTestHarness::click(find("options_button_area"));
+        QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+        QmlTestHarness::waitForFrame(m_window);
+        QVERIFY(visibleItem("options_repair"));
+        QVERIFY(!visibleItem("options_update"));
+        QmlTestHarness::click(find("options_button_area"));
+        QTRY_VERIFY(!find("options_menu")->property("opened").toBool());
+
+        // Play asked for by the home page: the launcher is asked, and refuses.
+        QMetaObject::invokeMethod(m_window, "launchGameAfterUpdatesCheck");
+        QCOMPARE(calls.names().count(QStringLiteral("startGame")), 1);
+
+        QmlTestHarness::click(find("game_page_main_button"));
+        QCOMPARE(state(), QStringLiteral("repairing"));
+        QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 1);
+        QCOMPARE(calls.args(calls.names().indexOf(QStringLiteral("startLoad"))).first().toBool(), true);
+        QCOMPARE(calls.args(calls.names().indexOf(QStringLiteral("setActionType"))).first().toInt(), 3);
+    }
+
+    // The launcher may find out at any time (a stop that could not put the files back, the
+    // start-up): an idle page follows at once, a page with a load under way keeps it.
+    void repairNeedFollowedWhenIdle()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        finishUpdateCheck();
+        QCOMPARE(state(), QStringLiteral("play"));
+        FixtureCalls calls(hub());
+        hub()->setProperty("repairNeed", 2);
+        QTRY_COMPARE(state(), QStringLiteral("repair"));
+        QCOMPARE(mainButtonText(), QStringLiteral("REPAIR"));
+        // Repaired elsewhere: the page asks for updates, as on entering it.
+        hub()->setProperty("repairNeed", 0);
+        QTRY_COMPARE(state(), QStringLiteral("checking_updates"));
+        QCOMPARE(calls.names().count(QStringLiteral("checkUpdates")), 1);
+        finishUpdateCheck();
+        QCOMPARE(state(), QStringLiteral("play"));
+
+        setState("installation");
+        hub()->setProperty("repairNeed", 2);
+        QmlTestHarness::waitForFrame(m_window);
+        QCOMPARE(state(), QStringLiteral("installation"));
+        QVERIFY(!calls.names().contains(QStringLiteral("startLoad")));
+    }
+
+    // The need changes with the current game: the page follows the game chosen, once the choice
+    // is complete, and never acts on the old game's facts with the new game's need (a refused
+    // update of the game left must not start an update of the game chosen).
+    void repairNeedFollowsTheGameChosen()
+    {
+        settings()->setProperty("autoupdate", true);
+        setGames({QStringLiteral("Pocket Orbit"), QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        hub()->setProperty("updatesAvailable", true);
+        hub()->setProperty("repairNeed", 1);
+        FixtureCalls calls(hub());
+        QVERIFY(open());
+        QCOMPARE(state(), QStringLiteral("update"));
+        // The launcher announces the next game's need before the page hears of the game itself.
+        QObject *next = createQml("import QtQml 2.2\nFixtureGame {}\n");
+        next->setProperty("id", 1002);
+        next->setProperty("name", QStringLiteral("Tide Runner"));
+        hub()->setProperty("repairNeed", 0);
+        hub()->setProperty("updatesAvailable", false);
+        games()->setProperty("currentGame", QVariant::fromValue(next));
+        QMetaObject::invokeMethod(m_window, "newGameSelected", Q_ARG(QVariant, 1002));
+        QTRY_COMPARE(state(), QStringLiteral("checking_updates"));
+        QmlTestHarness::waitForFrame(m_window);
+        QVERIFY(!calls.names().contains(QStringLiteral("startLoad")));
+        QCOMPARE(calls.names().count(QStringLiteral("checkUpdates")), 1);
     }
 
     // The first value follows the installed state without side effects; completing then derives.

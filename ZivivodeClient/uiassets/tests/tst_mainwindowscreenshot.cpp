@@ -98,10 +98,31 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         for (const char *state : {"preinstall", "installation", "checking_updates", "repairing", "play", "update",
-                                  "deinstallation", "buy_game", "processing", "maintenance", "play_in_steam"}) {
+                                  "repair", "deinstallation", "buy_game", "processing", "maintenance", "play_in_steam"}) {
             window->setProperty("gameWindowState", QString::fromLatin1(state));
             shoot(window, QStringLiteral("MainWindow-") + QLatin1String(state) + direction);
         }
+
+        // An update that could not put the game's files back.
+        window->setProperty("gameWindowState", QStringLiteral("installation"));
+        hub()->setProperty("repairNeed", 2);
+        const QStringList files{"data/world.pak", "data/music.pak", "bin/tide-runner", "bin/libtide.so",
+                                "data/orbit.pak", "redist/runtime-setup.sh", "readme.txt"};
+        QMetaObject::invokeMethod(hub(), "loadingFailed",
+                                  Q_ARG(QString, QStringLiteral("Could not write data/world.pak: No space left on device")),
+                                  Q_ARG(bool, false), Q_ARG(int, 2), Q_ARG(bool, false), Q_ARG(bool, false),
+                                  Q_ARG(QVariant, files));
+        auto *message = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(window, QStringLiteral("main_window_message")));
+        QTRY_VERIFY(message->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(message));
+        shoot(message, QStringLiteral("ErrorWindow-files-not-put-back") + direction);
+        message->close();
+        QCOMPARE(window->property("gameWindowState").toString(), QStringLiteral("repair"));
+        QmlTestHarness::click(QmlTestHarness::findByName(window, QStringLiteral("options_button_area")));
+        QTRY_VERIFY(QmlTestHarness::findByName(window, QStringLiteral("options_menu"))->property("opened").toBool());
+        shoot(window, QStringLiteral("MainWindow-repair-options") + direction);
+        QMetaObject::invokeMethod(QmlTestHarness::findByName(window, QStringLiteral("options_menu")), "close");
+        hub()->setProperty("repairNeed", 0);
 
         window->setProperty("gameWindowState", QStringLiteral("play"));
         QmlTestHarness::click(QmlTestHarness::findByName(window, QStringLiteral("user_menu_area")));

@@ -631,6 +631,21 @@ void SDKSettings::setGameInstalled(qlonglong gameId, const QString &regionCode, 
     writeValue(perGameKey(GAME_INSTALLED, gameId, regionCode), gameInstalled);
 }
 
+int SDKSettings::gameRepairNeed(qlonglong gameId, const QString &regionCode) const
+{
+    return readValue(perGameKey(GAME_REPAIR_NEED, gameId, regionCode), 0).toInt();
+}
+
+void SDKSettings::setGameRepairNeed(qlonglong gameId, const QString &regionCode, int need)
+{
+    QMutexLocker locker(&m_mutex);
+    const QString key = perGameKey(GAME_REPAIR_NEED, gameId, regionCode);
+    if (need == 0)
+        _remove(key);
+    else
+        _write(key, need);
+}
+
 QStringList SDKSettings::installedRegions(qlonglong gameId) const
 {
     const QString prefix = QString::number(gameId) + QLatin1Char('.');
@@ -745,7 +760,8 @@ void SDKSettings::removeAllGameInstallations()
     const QStringList keys = m_settings->allKeys();
     for (const QString &key : keys) {
         if (key.endsWith(QLatin1String("GAME_PATH")) || key.endsWith(QLatin1String("GAME_TEMP_PATH"))
-            || key.endsWith(QLatin1String("GAME_FOLDERS_MADE")) || key.endsWith(QLatin1String("GAME_INSTALLED")))
+            || key.endsWith(QLatin1String("GAME_FOLDERS_MADE")) || key.endsWith(QLatin1String("GAME_INSTALLED"))
+            || key.endsWith(QLatin1String("GAME_REPAIR_NEED")))
             m_settings->remove(key);
     }
     _sync();

@@ -49,9 +49,9 @@ public:
 
     QStringList getAllGameTempPaths() const;
     QStringList getPathsForAllInstalledGames() const;
-    // Forgets every game's folder, temporary folder, made folders and installed mark
+    // Forgets every game's folder, temporary folder, made folders, installed mark and repair need
     // ("%1.%2.GAME_PATH", "%1.%2.GAME_TEMP_PATH", "%1.%2.GAME_FOLDERS_MADE",
-    // "%1.%2.GAME_INSTALLED"), saved at once.
+    // "%1.%2.GAME_INSTALLED", "%1.%2.GAME_REPAIR_NEED"), saved at once.
     void removeAllGameInstallations();
     QDateTime getUserManagedSettingsChangeDateTime() const;
     bool hideZivivodeIsEmpty() const;
@@ -114,6 +114,10 @@ public:
     Q_INVOKABLE void removeGameTempPath(qlonglong gameId, const QString &regionCode);
     Q_INVOKABLE bool gameInstalled(qlonglong gameId, const QString &regionCode) const;
     Q_INVOKABLE void setGameInstalled(qlonglong gameId, const QString &regionCode, bool gameInstalled);
+    // How much the installed game needs a repair ("%1.%2.GAME_REPAIR_NEED"), as the launcher's
+    // hub counts it (0 none); 0 removes the key.
+    int gameRepairNeed(qlonglong gameId, const QString &regionCode) const;
+    void setGameRepairNeed(qlonglong gameId, const QString &regionCode, int need);
     // The region codes the game is marked installed in, in the order of their keys.
     QStringList installedRegions(qlonglong gameId) const;
     // Whether the game of "PUBLISHER_PID" is installed in its stored region.

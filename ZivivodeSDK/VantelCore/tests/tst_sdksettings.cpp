@@ -354,6 +354,13 @@ private slots:
         QCOMPARE(settings.installedRegions(7), (QStringList{QString(), QStringLiteral("a.b"), QStringLiteral("eu")}));
         QCOMPARE(settings.installedRegions(77), QStringList{QStringLiteral("cn")});
         QVERIFY(settings.installedRegions(8).isEmpty());
+        // A repair need belongs to one region of the game; none is no key at all.
+        settings.setGameRepairNeed(7, QStringLiteral("eu"), 2);
+        QCOMPARE(settings.gameRepairNeed(7, QStringLiteral("eu")), 2);
+        QCOMPARE(settings.gameRepairNeed(7, QStringLiteral("us")), 0);
+        QTRY_VERIFY(fileText().contains("7.eu.GAME_REPAIR_NEED=2"));
+        settings.setGameRepairNeed(7, QStringLiteral("eu"), 0);
+        QVERIFY(!storedValue(QStringLiteral("7.eu.GAME_REPAIR_NEED")).isValid());
 
         settings.setCurrentGameId(5000000001LL);
         QVERIFY(!settings.hasUserCurrentGame());

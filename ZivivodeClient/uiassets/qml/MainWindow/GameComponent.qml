@@ -31,6 +31,7 @@ Item {
     readonly property bool owned: currentGame !== null && currentGame.ownership === true
     readonly property bool installed: gamesController ? gamesController.gameInstalled === true : false
     readonly property bool isGameInstalling: gamesController ? gamesController.isGameInstalling === true : false
+    readonly property int repairNeed: w ? w.repairNeed : GamePageState.repairNotNeeded
     readonly property bool needDisablePlayButton: ZivivodeManager.GameProcessIsActive || inGameChecking
                                                   || ZivivodeManager.gamePending || windowState === "processing"
     // The launcher is still removing files of an earlier load or uninstallation: no install meanwhile.
@@ -213,6 +214,9 @@ Item {
         case "maintenance":
             openMaintananceWindow()
             break
+        case "repair":
+            repair()
+            break
         case "play_in_steam":
             trackUiEvent("Push Play in steam")
             play()
@@ -228,6 +232,7 @@ Item {
         "play": { text: ZivivodeManager.gamePending || ZivivodeManager.GameProcessIsActive ? "IN GAME" : "PLAY",
                   enabled: !needDisablePlayButton, regions: !needDisablePlayButton },
         "update": { text: "UPDATE", enabled: !needDisablePlayButton, regions: true },
+        "repair": { text: "REPAIR", enabled: !needDisablePlayButton, regions: true },
         "deinstallation": { text: "PLAY", enabled: false, regions: true },
         "buy_game": { text: ZivivodeManager.GameProcessIsActive || !inGameChecking ? "Buy" : "IN GAME",
                       enabled: ZivivodeManager.GameProcessIsActive || !inGameChecking, regions: true },
@@ -236,7 +241,7 @@ Item {
         "play_in_steam": { text: "PLAY IN STEAM", enabled: !needDisablePlayButton, regions: false }
     })
     readonly property var buttonRow: _buttonRow[windowState] || _buttonRow["preinstall"]
-    readonly property bool inGameStates: ["preinstall", "installation", "repairing", "play", "update",
+    readonly property bool inGameStates: ["preinstall", "installation", "repairing", "play", "update", "repair",
                                           "deinstallation", "play_in_steam"].indexOf(windowState) !== -1
 
     function buttonText(key) {
@@ -246,6 +251,7 @@ Item {
         case "PLAY": return qsTr("PLAY")
         case "IN GAME": return qsTr("IN GAME")
         case "UPDATE": return qsTr("UPDATE")
+        case "REPAIR": return qsTr("REPAIR")
         case "Buy": return qsTr("Buy")
         case "Processing": return qsTr("Processing")
         case "UNDER MAINTENANCE": return qsTr("UNDER MAINTENANCE")

@@ -9,30 +9,48 @@ var pausablePhases = ["Downloading Game Data"]
 function isStoppablePhase(phase) { return stoppablePhases.indexOf(phase) !== -1 }
 function isPausablePhase(phase) { return pausablePhases.indexOf(phase) !== -1 }
 
+// The launcher's repair needs of a game (ZivivodeManager.repairNeed): none; advised (an update's
+// installer was refused: the build still plays, the update cannot succeed before a repair);
+// required (files of the game could not be put back: it must not be played).
+var repairNotNeeded = 0
+var repairAdvised = 1
+var repairRequired = 2
+
 // "maintenance" while the game's maintenance is on, else "play".
 function playOrMaintenance(maintenance) { return maintenance ? "maintenance" : "play" }
 
+// The state of an installed game without an update to do: "repair" while it must be repaired,
+// else "maintenance" or "play".
+function installedState(maintenance, repairNeed) {
+    return repairNeed === repairRequired ? "repair" : playOrMaintenance(maintenance)
+}
+
 // The derivation. `f` holds: isWebGame, isPlayInSteam, owned, installed, maintenance,
 // serverAnswerFile, actionInProgress, hasUpdates, autoupdate, notEnoughSpaceCanceled,
-// canSkipUpdate, dontCheckUpdates, initial (the first value: rules of Steam, ownership,
-// installed and otherwise only, never an action).
+// canSkipUpdate, dontCheckUpdates, repairNeed, initial (the first value: rules of Steam,
+// ownership, installed and otherwise only, never an action).
 // Returns { state, action, clearCancelMark }; action is "", "startLoad", "updateGame" or
 // "checkUpdates"; state is "" when the action sets it.
+// A game that must be repaired is offered its repair, never play, an update or a check; an
+// update refused once is not started again by itself.
 function derive(f) {
     var result = { state: "", action: "", clearCancelMark: false }
+    var need = f.repairNeed || repairNotNeeded
     if (f.isWebGame && !f.initial) {
         result.state = "play"
     } else if (f.isPlayInSteam) {
-        result.state = f.owned && f.installed ? playOrMaintenance(f.maintenance) : "play_in_steam"
+        result.state = f.owned && f.installed ? installedState(f.maintenance, need) : "play_in_steam"
     } else if (!f.owned) {
         result.state = "buy_game"
     } else if (!f.initial && f.serverAnswerFile) {
         result.action = "startLoad"
     } else if (!f.initial && f.actionInProgress) {
         result.state = "installation"
+    } else if (f.installed && need === repairRequired) {
+        result.state = "repair"
     } else if (!f.initial && f.installed && f.hasUpdates) {
         result.clearCancelMark = true
-        if (f.autoupdate && !f.notEnoughSpaceCanceled)
+        if (f.autoupdate && !f.notEnoughSpaceCanceled && need === repairNotNeeded)
             result.action = "updateGame"
         else
             result.state = f.canSkipUpdate ? playOrMaintenance(f.maintenance) : "update"
@@ -60,6 +78,18 @@ function stateAfterStop(isInstall, canSkipUpdate) {
     if (isInstall)
         return ""
     return canSkipUpdate ? "play" : "update"
+}
+
+// The first `shown` of `files`, one a line, then `more` (a template with %1) with the number of
+// the others.
+function fileList(files, shown, more) {
+    var list = []
+    var count = files ? files.length : 0
+    for (var i = 0; i < count && i < shown; ++i)
+        list.push(String(files[i]))
+    if (count > shown)
+        list.push(more.arg(count - shown))
+    return list.join("\n")
 }
 
 // Whole kilobytes of a byte count.

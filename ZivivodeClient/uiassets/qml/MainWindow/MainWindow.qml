@@ -26,6 +26,8 @@ VWindow {
     property string gameWindowState: "preinstall"
     readonly property bool maintenanceEnabled: currentGame && currentGame.maintenance
                                                ? currentGame.maintenance.isEnabled === true : false
+    // The current game's repair need (GamePageState's repairNotNeeded, repairAdvised, repairRequired).
+    readonly property int repairNeed: currentRepairNeed()
     readonly property var zivivodeUser: socialComposer ? socialComposer.zivivodeUser : null
     readonly property bool inGameChecking: vApp.configManager.useVantelLogin() && zivivodeUser !== null
                                            && zivivodeUser.networkStatus === UserName.NS_IN_GAME
@@ -57,6 +59,8 @@ VWindow {
     property bool _notEnoughSpaceCanceled: false
     // Values that settle while the window is created are not changes.
     property bool _completed: false
+    // The current game's repair need changed while the page was idle.
+    property bool _repairNeedToFollow: false
     readonly property var _content: contentItemObject
     readonly property var screenLoader: _content ? _content.screenLoader : null
     readonly property var loadedScreen: screenLoader ? screenLoader.item : null
@@ -288,12 +292,29 @@ VWindow {
             notEnoughSpaceCanceled: _notEnoughSpaceCanceled,
             canSkipUpdate: game !== null && game.canSkipUpdate === true,
             dontCheckUpdates: dontCheckUpdates === true,
+            repairNeed: currentRepairNeed(),
             initial: initial === true
         }
     }
 
     function playOrMaintenance() {
         return GamePageState.playOrMaintenance(maintenanceEnabled)
+    }
+
+    // Read from the hub each time: a handler of its change may run before the bindings follow.
+    function currentRepairNeed() {
+        return ZivivodeManager.repairNeed || GamePageState.repairNotNeeded
+    }
+
+    // An installed game's state without an update to do: "repair" when it must be repaired.
+    function installedState() {
+        return GamePageState.installedState(maintenanceEnabled, currentRepairNeed())
+    }
+
+    // Updates start by themselves when the player wants it, except one that was refused: it would
+    // be refused again until the game is repaired.
+    function autoUpdateAllowed() {
+        return vApp.settingsManager.autoupdateEnabled() && currentRepairNeed() === GamePageState.repairNotNeeded
     }
 
     function updateMainWindowState(dontCheckUpdates) {
@@ -342,6 +363,9 @@ VWindow {
         } else if (gameWindowState === "maintenance") {
             if (loadedScreen && loadedScreen.openMaintananceWindow)
                 loadedScreen.openMaintananceWindow()
+        } else if (gameWindowState === "repair") {
+            // The launcher refuses and says why.
+            ZivivodeManager.startGame()
         }
     }
 
@@ -372,7 +396,8 @@ VWindow {
         // Depends on the state and the hub's load state so that the strip's binding follows them.
         var dependencies = [gameWindowState, ZivivodeManager.actionInProgress, ZivivodeManager.phase]
         return dependencies.length > 0 && currentGame !== null && currentGame.canSkipUpdate === true
-               && !inGameChecking && gameWindowState !== "installation" && currentGameHasUpdates()
+               && !inGameChecking && gameWindowState !== "installation" && gameWindowState !== "repair"
+               && currentGameHasUpdates()
     }
 
     // The state after a finished or failed load.
@@ -381,9 +406,19 @@ VWindow {
         if (!currentGameOwnership)
             gameWindowState = "buy_game"
         else if (gamesController.gameInstalled)
-            gameWindowState = playOrMaintenance()
+            gameWindowState = installedState()
         else
             gameWindowState = "preinstall"
+    }
+
+    // The message of a load that left files of the game as they should not be.
+    function _filesNotRestoredMessage(errorMsg, repair, files) {
+        var list = GamePageState.fileList(files, 5, qsTr("and %1 more")) || qsTr("(the launcher's log names them)")
+        if (repair)
+            return qsTr("The repair of the game did not complete:\n%1\nThese files of the game are still missing or damaged:\n%2\nThe game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher's log from:\n%3")
+                   .arg(errorMsg).arg(list).arg(ZivivodeManager.logFolder())
+        return qsTr("The update of the game did not complete:\n%1\nThe launcher could not put back these files of the game:\n%2\nThe game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game's files.")
+               .arg(errorMsg).arg(list)
     }
 
     function openWindowByLink() {
@@ -450,7 +485,7 @@ VWindow {
         if (!currentGame || !_completed)
             return
         if (currentGame.isPlayInSteam) {
-            gameWindowState = gamesController.gameInstalled && currentGameOwnership ? playOrMaintenance() : "play_in_steam"
+            gameWindowState = gamesController.gameInstalled && currentGameOwnership ? installedState() : "play_in_steam"
         } else if (!currentGameOwnership) {
             gameWindowState = "buy_game"
             if (screenName === "storeScreen")
@@ -458,11 +493,27 @@ VWindow {
         } else if (ZivivodeManager.actionInProgress) {
             gameWindowState = "installation"
         } else if (gamesController.gameInstalled) {
-            gameWindowState = playOrMaintenance()
-            checkUpdates()
+            gameWindowState = installedState()
+            if (gameWindowState !== "repair")
+                checkUpdates()
         } else {
             gameWindowState = "preinstall"
         }
+    }
+
+    // The page waits for the player: no load, check or uninstallation is under way.
+    function _pageIdle() {
+        return _completed && ["play", "update", "maintenance", "repair"].indexOf(gameWindowState) !== -1
+    }
+
+    // A page still idle takes a new repair need in; one that leaves "repair" asks for updates, as
+    // on entering it.
+    function _followRepairNeed() {
+        if (!_repairNeedToFollow)
+            return
+        _repairNeedToFollow = false
+        if (_pageIdle())
+            updateMainWindowState(gameWindowState !== "repair")
     }
 
     function notEnoughSpaceCancel() {
@@ -534,19 +585,26 @@ VWindow {
             if ((gameWindowState === "play" || gameWindowState === "maintenance") && !ZivivodeManager.haveServerAnswerFile())
                 checkUpdates()
         }
-        function onLoadingFailed(errorMsg, checkInternet, repairAdvised) {
-            if (checkInternet && gamesController.gameInstalled) {
+        function onLoadingFailed(errorMsg, checkInternet, repairNeed, repair, installerRefused, filesNotRestored) {
+            if (repairNeed === ZivivodeType.RepairRequired) {
+                showMessage(_filesNotRestoredMessage(errorMsg, repair, filesNotRestored) + ZivivodeManager.lang.emptyString)
+            } else if (checkInternet && !repair && gamesController.gameInstalled) {
                 // The installed build is as it was; the update is still to do and stays offered.
                 showMessage(qsTr("The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.\nThe installed version of the game stays as it was and can still be played.")
                             + ZivivodeManager.lang.emptyString)
                 ZivivodeManager.canStartLoad = vApp.settingsManager.autoupdateEnabled()
                 gameWindowState = GamePageState.settledState(_stateFacts(true, false))
                 return
-            }
-            if (checkInternet)
+            } else if (checkInternet)
                 showMessage(qsTr("Could not install the game. Please check your internet connection and try again.")
                             + ZivivodeManager.lang.emptyString)
-            else if (repairAdvised)
+            else if (repair && installerRefused)
+                showMessage(qsTr("The repair of the game did not complete: the launcher did not run an installer of the game:\n%1\nAnother repair will not help. Please contact support and send them the launcher's log from:\n%2")
+                            .arg(errorMsg).arg(ZivivodeManager.logFolder()) + ZivivodeManager.lang.emptyString)
+            else if (repair)
+                showMessage(qsTr("The repair of the game did not complete:\n%1\nPlease try again later. If the repair fails again, contact support and send them the launcher's log from:\n%2")
+                            .arg(errorMsg).arg(ZivivodeManager.logFolder()) + ZivivodeManager.lang.emptyString)
+            else if (repairNeed === ZivivodeType.RepairAdvised)
                 showMessage(qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
                             + ZivivodeManager.lang.emptyString)
             else
@@ -562,6 +620,15 @@ VWindow {
             else
                 gameWindowState = gamesController.gameInstalled ? GamePageState.settledState(_stateFacts(true, false))
                                                                 : "preinstall"
+        }
+        // Set by a stop that could not put the files back or by the start-up, while the page is
+        // idle (the end of a load sets the page itself); it also changes in the middle of a change
+        // of game or region, which the page lets end first.
+        function onRepairNeedChanged() {
+            if (!_pageIdle())
+                return
+            _repairNeedToFollow = true
+            Qt.callLater(mainWindowRoot._followRepairNeed)
         }
         function onCheckUpdatesFinished() {
             updateMainWindowState(true)

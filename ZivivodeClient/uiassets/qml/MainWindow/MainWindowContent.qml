@@ -238,8 +238,7 @@ Item {
         clip: true
         onLoaded: {
             MetricsSender.sendNavigationEventMetrics(item.objectName, "main_window", "open_screen")
-            if (item.objectName === "gameScreen" && w.gameWindowState === "update"
-                    && vApp.settingsManager.autoupdateEnabled())
+            if (item.objectName === "gameScreen" && w.gameWindowState === "update" && w.autoUpdateAllowed())
                 w.updateGame()
         }
     }

@@ -2,6 +2,7 @@ import QtQuick 2.10
 import QtQuick.Controls 2.3
 import "../UI"
 import "../Utils.js" as Utils
+import "GamePageState.js" as GamePageState
 
 // The game page's "Options" button and its menu: install, community, support, repair, update
 // and uninstall, each shown only when it applies.
@@ -18,8 +19,11 @@ Rectangle {
                                          && !page.filesBusy && !page.anyAutoLogin && !page.isWebGame
     readonly property bool communityShown: ready && page.linkCommunity !== ""
     readonly property bool supportShown: ready && page.linkSupport !== ""
-    readonly property bool repairShown: ready && page.installed && (page.windowState === "play" || page.windowState === "maintenance")
-                                        && !page.isWebGame && !page.inGameChecking
+    // Also while an update waits that was refused once (it needs the repair first), and for a game
+    // that must be repaired.
+    readonly property bool repairShown: ready && page.installed && !page.isWebGame && !page.inGameChecking
+                                        && (["play", "maintenance", "repair"].indexOf(page.windowState) !== -1
+                                            || (page.windowState === "update" && page.repairNeed !== GamePageState.repairNotNeeded))
     readonly property bool updateShown: ready && w.showOptionalUpdate()
     readonly property bool uninstallShown: ready && (page.installed || page.isGameInstalling) && !page.anyAutoLogin
                                            && !page.isWebGame && !page.inGameChecking

@@ -196,6 +196,8 @@ class FixtureZivivodeType : public QObject
 public:
     enum ACTION_TYPE { NONE = 0, INSTALLING = 1, UPDATING = 2, REPAIRING = 3 };
     Q_ENUM(ACTION_TYPE)
+    enum RepairNeed { RepairNotNeeded = 0, RepairAdvised = 1, RepairRequired = 2 };
+    Q_ENUM(RepairNeed)
 };
 
 class FixtureDeepLink : public QObject

@@ -14,7 +14,8 @@ TestCase {
     function facts(changes) {
         var f = { isWebGame: false, isPlayInSteam: false, owned: true, installed: false, maintenance: false,
                   serverAnswerFile: false, actionInProgress: false, hasUpdates: false, autoupdate: false,
-                  notEnoughSpaceCanceled: false, canSkipUpdate: false, dontCheckUpdates: false, initial: false }
+                  notEnoughSpaceCanceled: false, canSkipUpdate: false, dontCheckUpdates: false, initial: false,
+                  repairNeed: State.repairNotNeeded }
         for (var key in changes)
             f[key] = changes[key]
         return f
@@ -48,7 +49,26 @@ TestCase {
             { tag: "first: answer file", f: { initial: true, serverAnswerFile: true }, state: "preinstall", action: "" },
             { tag: "first: action", f: { initial: true, actionInProgress: true }, state: "preinstall", action: "" },
             { tag: "first: steam", f: { initial: true, isPlayInSteam: true }, state: "play_in_steam", action: "" },
-            { tag: "first: not owned", f: { initial: true, owned: false }, state: "buy_game", action: "" }
+            { tag: "first: not owned", f: { initial: true, owned: false }, state: "buy_game", action: "" },
+            // An update refused once waits for the player, who is offered the repair with it.
+            { tag: "6 refused update, auto", f: { installed: true, hasUpdates: true, autoupdate: true, repairNeed: 1 },
+              state: "update", action: "" },
+            { tag: "6 refused skippable update, auto",
+              f: { installed: true, hasUpdates: true, autoupdate: true, canSkipUpdate: true, repairNeed: 1 },
+              state: "play", action: "" },
+            { tag: "7 refused update, none left", f: { installed: true, repairNeed: 1 }, state: "play", action: "checkUpdates" },
+            // Files that could not be put back: the repair, never play, an update or a check.
+            { tag: "repair required", f: { installed: true, repairNeed: 2 }, state: "repair", action: "" },
+            { tag: "repair required, with an update", f: { installed: true, hasUpdates: true, autoupdate: true, repairNeed: 2 },
+              state: "repair", action: "" },
+            { tag: "repair required, maintenance", f: { installed: true, maintenance: true, repairNeed: 2 },
+              state: "repair", action: "" },
+            { tag: "repair required, steam", f: { isPlayInSteam: true, installed: true, repairNeed: 2 },
+              state: "repair", action: "" },
+            { tag: "repair required, loading", f: { installed: true, actionInProgress: true, repairNeed: 2 },
+              state: "installation", action: "" },
+            { tag: "repair required, not installed", f: { repairNeed: 2 }, state: "preinstall", action: "" },
+            { tag: "first: repair required", f: { initial: true, installed: true, repairNeed: 2 }, state: "repair", action: "" }
         ]
     }
 
@@ -71,6 +91,19 @@ TestCase {
             compare(result.action, round === 0 ? "" : "updateGame")
         }
         verify(!State.derive(facts({ installed: true })).clearCancelMark)
+    }
+
+    function test_fileList_data() {
+        return [
+            { tag: "none", files: [], text: "" },
+            { tag: "a few", files: ["bin/a", "data/b"], text: "bin/a\ndata/b" },
+            { tag: "as many as shown", files: ["1", "2", "3"], text: "1\n2\n3" },
+            { tag: "more", files: ["1", "2", "3", "4", "5"], text: "1\n2\n3\nand 2 more" }
+        ]
+    }
+
+    function test_fileList(data) {
+        compare(State.fileList(data.files, 3, "and %1 more"), data.text)
     }
 
     function test_stop_data() {
