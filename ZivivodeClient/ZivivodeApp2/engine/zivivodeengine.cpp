@@ -5,6 +5,7 @@
 
 #include "archive/archivecontroller.h"
 #include "lib7z.h"
+#include "os/updatejournal.h"
 #include "settings/settings.h"
 #include "transactor/transactor.h"
 
@@ -43,7 +44,7 @@ public:
 
     Recovery recoverGameFolder(const QString &gameFolder) override
     {
-        if (gameFolder.isEmpty() || !Vantel::GameFolderBackup::hasJournal(gameFolder))
+        if (gameFolder.isEmpty() || !VantelSDK::UpdateJournal::exists(gameFolder))
             return {};
         const Vantel::GameFolderBackup::Outcome outcome = Vantel::Transactor::recoverGameFolder(gameFolder);
         return {outcome.journalFound, outcome.failures};

@@ -1,6 +1,7 @@
 #include "zivivodemanager.h"
 
 #include "configuration/configurationreceiver.h"
+#include "engine/enginelibrary.h"
 #include "games/game.h"
 #include "games/userattributesclient.h"
 #include "metrics/metricssender.h"
@@ -32,19 +33,22 @@
 #include "network/httpapirequest.h"
 #include "network/httpapirequester.h"
 #include "network/vnetworkaccessmanager.h"
+#include "os/ownfolder.h"
+#include "os/updatejournal.h"
 #include "os/vutils.h"
 #include "settings/sdksettings.h"
-#include "os/ownfolder.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include <memory>
 
@@ -186,6 +190,11 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_gamesController, &GamesController::currentPublisherProjectIdChanged, this,
             &ZivivodeManager::refreshRepairNeed);
     m_announcedRepairNeed = repairNeed();
+    // An update that did not end is put back before its game is offered.
+    connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::recoverCurrentGameFolder);
+    connect(m_gamesController, &GamesController::currentPublisherProjectIdChanged, this,
+            &ZivivodeManager::recoverCurrentGameFolder);
+    recoverCurrentGameFolder();
     connect(m_downloadController, &DC::startInstallAction, this, [] {
         VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Redist Event"), QStringLiteral("InstallAction"),
                                                         QStringLiteral("Redist install start"));
@@ -937,6 +946,10 @@ void ZivivodeManager::onLoadStopped()
     const LoadTarget load = m_load;
     removeLoadLeftovers();
     endLoad();
+    // The engine has let go of the game: what its stop could not put back is tried again.
+    if (!load.filesNotRestored && load.publisherProjectId >= 0)
+        recoverGameFolder(load.publisherProjectId, load.regionCode,
+                          load.repair ? tr("The repair was stopped.") : tr("The update was stopped."));
     if (!load.filesNotRestored || load.publisherProjectId < 0
         || !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
         return;
@@ -1002,6 +1015,63 @@ void ZivivodeManager::raiseRepairNeed(qlonglong publisherProjectId, const QStrin
 {
     if (repairNeedOf(publisherProjectId, regionCode) < need)
         setRepairNeed(publisherProjectId, regionCode, need);
+}
+
+bool ZivivodeManager::gameFolderRecovering() const
+{
+    const qlonglong project = settings()->publisherProjectId();
+    const QString path = settings()->gamePath(project, settings()->regionCode(project));
+    return !path.isEmpty() && m_recoveringFolders.contains(QDir::cleanPath(path));
+}
+
+void ZivivodeManager::recoverCurrentGameFolder()
+{
+    const qlonglong project = settings()->publisherProjectId();
+    if (project >= 0)
+        recoverGameFolder(project, settings()->regionCode(project), tr("The launcher ended before the update did."));
+}
+
+void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason)
+{
+    const QString folder = settings()->gamePath(publisherProjectId, regionCode);
+    if (folder.isEmpty() || !settings()->gameInstalled(publisherProjectId, regionCode)
+        || !VantelSDK::UpdateJournal::exists(folder))
+        return;
+    const QString key = QDir::cleanPath(folder);
+    // A load of the game puts its folder back itself, first.
+    if (m_recoveringFolders.contains(key)
+        || (m_load.running && m_load.publisherProjectId == publisherProjectId && m_load.regionCode == regionCode))
+        return;
+    qCInfo(lcZivivodeManager).noquote() << "An update of project" << publisherProjectId << "in region" << regionCode
+                                        << "did not end; putting its files back";
+    m_recoveringFolders.insert(key);
+    emit gameFolderRecoveringChanged();
+    auto *watcher = new QFutureWatcher<EngineLibrary::Recovery>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, publisherProjectId, regionCode, folder, key,
+                                                           reason] {
+        watcher->deleteLater();
+        const EngineLibrary::Recovery recovery = watcher->result();
+        m_recoveringFolders.remove(key);
+        if (recovery.failures.isEmpty()) {
+            qCInfo(lcZivivodeManager).noquote() << "The files of project" << publisherProjectId << "in region"
+                                                << regionCode << "are back as they were before the update";
+        } else {
+            qCCritical(lcZivivodeManager).noquote() << "Could not put back" << recovery.failures.join(QStringLiteral(", "));
+            raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
+            const qlonglong current = settings()->publisherProjectId();
+            if (current == publisherProjectId && settings()->regionCode(current) == regionCode)
+                emit loadingFailed(reason, false, RepairRequired, false, false, shownGameFiles(folder, recovery.failures));
+        }
+        emit gameFolderRecoveringChanged();
+    });
+    watcher->setFuture(QtConcurrent::run([folder] {
+        EngineLibrary *engine = EngineLibrary::instance();
+        if (!engine) {
+            qCCritical(lcZivivodeManager).noquote() << "Can't put back" << folder << ":" << EngineLibrary::errorString();
+            return EngineLibrary::Recovery{true, {VantelSDK::UpdateJournal::folderOf(folder)}};
+        }
+        return engine->recoverGameFolder(folder);
+    }));
 }
 
 void ZivivodeManager::refreshRepairNeed()
@@ -1371,6 +1441,10 @@ void ZivivodeManager::startGame()
         }
         m_webGame = webGame;
         m_webEngineProcess->start(webGame->config(), webGame->name());
+        return;
+    }
+    if (m_gamesController->gameInstalled() && gameFolderRecovering()) {
+        qCWarning(lcZivivodeManager) << "startGame: the game's files are being put back";
         return;
     }
     if (m_gamesController->gameInstalled() && repairNeed() == RepairRequired) {

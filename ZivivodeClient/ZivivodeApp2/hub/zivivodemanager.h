@@ -28,6 +28,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(bool needGameUpdate READ needGameUpdate NOTIFY gameUpdatesChecked)
     Q_PROPERTY(bool gamePending READ gamePending NOTIFY gamePendingChanged)
     Q_PROPERTY(int repairNeed READ repairNeed NOTIFY repairNeedChanged)
+    Q_PROPERTY(bool gameFolderRecovering READ gameFolderRecovering NOTIFY gameFolderRecoveringChanged)
     Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(BannersReceiver *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
@@ -126,6 +128,9 @@ public:
     // A game's repair need (RepairNeed), kept in the settings per game and region until a load of
     // the game succeeds or the game is uninstalled.
     int repairNeedOf(qlonglong publisherProjectId, const QString &regionCode) const;
+    // Whether the current game's folder is being put back from an update of it that did not end:
+    // until then the game is neither offered nor started.
+    bool gameFolderRecovering() const;
     // Sets a game's repair need, at any time: the page follows the current game's.
     Q_INVOKABLE void setRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need);
     // The folder of the launcher's log files, for the messages that send the player to support.
@@ -312,6 +317,7 @@ signals:
                        QStringList filesNotRestored);
     // The current game's repair need changed.
     void repairNeedChanged();
+    void gameFolderRecoveringChanged();
     void notEnoughDiskSpaceError(QString message);
     void checkUpdatesStarted();
     void checkUpdatesFailed(QString regionCode, qlonglong gameId);
@@ -382,6 +388,12 @@ private:
     void raiseRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need);
     // Announces the current game's repair need when it differs from the one announced last.
     void refreshRepairNeed();
+    // Puts a game's folder back, off the GUI thread, when it holds the journal of an update that
+    // did not end (the launcher ended during it, or a stop could not put every file back); a file
+    // that cannot go back makes the game's repair required, and the current game's page says why
+    // with `reason`.
+    void recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason);
+    void recoverCurrentGameFolder();
     void onNotEnoughSpace(const QString &gamePath, qint64 needSpaceForGame, qint64 needSpaceForTempFiles);
     void onCheckUpdatesFinished(const QString &regionCode, qint64 gameId, bool hasUpdates);
     void onCheckUpdatesFailed(const QString &regionCode, qint64 gameId);
@@ -477,6 +489,8 @@ private:
     bool m_gamePending = false;
     // The current game's repair need as last announced.
     int m_announcedRepairNeed = RepairNotNeeded;
+    // Game folders being put back (recoverGameFolder).
+    QSet<QString> m_recoveringFolders;
     QVariantMap m_gameArguments;
     QStringList m_additionalGameArguments;
     QString m_zivivodeName;

@@ -24,6 +24,7 @@
 #include "config/configmanager.h"
 #include "core/vapplication.h"
 #include "network/httpapirequester.h"
+#include "os/updatejournal.h"
 #include "settings/sdksettings.h"
 
 #include <QDir>
@@ -128,6 +129,8 @@ private slots:
     void failedUpdateLeavesARepairNeed();
     void stoppedUpdateThatCouldNotPutFilesBack();
     void repairNeedSetAtAnyTime();
+    void interruptedUpdateIsPutBackFirst_data();
+    void interruptedUpdateIsPutBackFirst();
 
 private:
     // A hub signed in to the demo project with Pocket Orbit as its current game, installed into
@@ -1050,6 +1053,66 @@ void tst_HubLoad::repairNeedSetAtAnyTime()
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
     QCOMPARE(m_hub->repairNeedOf(DemoGames::LanternKeepProject, QString()), int(ZivivodeManager::RepairNotNeeded));
     QCOMPARE(changed.size(), 4);
+}
+
+// An update that did not end (the launcher was killed during it) left its journal: the game is put
+// back before it is offered or started. What cannot go back makes the game's repair required, and
+// the page is told why.
+void tst_HubLoad::interruptedUpdateIsPutBackFirst_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("put back") << false;
+    QTest::newRow("a link stands where a folder was") << true;
+}
+
+void tst_HubLoad::interruptedUpdateIsPutBackFirst()
+{
+    QFETCH(bool, blocked);
+    const QString game = gamePath();
+    const QString kept = VantelSDK::UpdateJournal::folderOf(game);
+    QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral(".version"), "&game=61"));
+    QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral("bin/pocket-orbit"), "new build"));
+    QVERIFY(ZivivodeTest::writeFile(kept + QStringLiteral("/files/.version"), "&game=60"));
+    QVERIFY(ZivivodeTest::writeFile(kept + QStringLiteral("/files/bin/pocket-orbit"), "old build"));
+    const auto entry = [](const char *path) {
+        return QJsonObject{{QStringLiteral("path"), QLatin1String(path)}, {QStringLiteral("kind"), QStringLiteral("kept")}};
+    };
+    QVERIFY(ZivivodeTest::writeFile(
+        kept + QStringLiteral("/journal.json"),
+        QJsonDocument(QJsonObject{{QStringLiteral("entries"), QJsonArray{entry(".version"), entry("bin/pocket-orbit")}}})
+            .toJson()));
+    const QString elsewhere = m_games->filePath(QStringLiteral("elsewhere"));
+    if (blocked) {
+        QVERIFY(QDir().rename(game + QStringLiteral("bin"), elsewhere));
+        QVERIFY(QFile::link(elsewhere, game + QStringLiteral("bin")));
+    }
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, true);
+    QSignalSpy recovering(m_hub.get(), &ZivivodeManager::gameFolderRecoveringChanged);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+
+    // The game is looked at (as when the launcher starts): it is not offered until it is back.
+    m_hub->gamesController()->onRegionCodeChanged(Eu);
+    QVERIFY(m_hub->gameFolderRecovering());
+    m_hub->startGame();
+    QVERIFY(!m_hub->gamePending());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameFolderRecovering(), ZivivodeTest::EventTimeout);
+    QCOMPARE(recovering.size(), 2);
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+    if (!blocked) {
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("bin/pocket-orbit")), QByteArray("old build"));
+        QVERIFY(!QFileInfo::exists(kept));
+        QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+        QCOMPARE(failed.size(), 0);
+        return;
+    }
+    QCOMPARE(ZivivodeTest::readFile(elsewhere + QStringLiteral("/pocket-orbit")), QByteArray("new build"));
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first(), (QVariantList{QStringLiteral("The launcher ended before the update did."), false,
+                                           int(ZivivodeManager::RepairRequired), false, false,
+                                           QStringList{QStringLiteral("bin/pocket-orbit")}}));
+    // Still kept for a later try.
+    QVERIFY(VantelSDK::UpdateJournal::exists(game));
 }
 
 QTEST_MAIN(tst_HubLoad)

@@ -1294,6 +1294,30 @@ private slots:
         QCOMPARE(calls.args(calls.names().lastIndexOf(QStringLiteral("setActionType"))).first().toInt(), 3);
     }
 
+    // While the launcher puts the game's folder back after an update that did not end, the page is
+    // busy and offers nothing; then it is derived again and the game checked for updates, as on
+    // entering it.
+    void busyWhileTheFolderGoesBack()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        finishUpdateCheck();
+        QCOMPARE(state(), QStringLiteral("play"));
+        FixtureCalls calls(hub());
+        hub()->setProperty("gameFolderRecovering", true);
+        QCOMPARE(state(), QStringLiteral("installation"));
+        QCOMPARE(mainButtonText(), QStringLiteral("BUSY"));
+        QVERIFY(!mainButtonEnabled());
+        // A game chosen meanwhile is derived as busy too.
+        QVERIFY(QMetaObject::invokeMethod(m_window, "updateMainWindowState", Q_ARG(QVariant, false)));
+        QCOMPARE(state(), QStringLiteral("installation"));
+        QCOMPARE(calls.names().count(QStringLiteral("checkUpdates")), 0);
+        hub()->setProperty("gameFolderRecovering", false);
+        QCOMPARE(calls.names().count(QStringLiteral("checkUpdates")), 1);
+        QCOMPARE(state(), QStringLiteral("checking_updates"));
+    }
+
     // A game whose files could not be put back is never offered PLAY, whenever the launcher finds
     // out: REPAIR starts the repair as the Options menu does; Play from the home page meets the
     // launcher's refusal.

@@ -8,6 +8,7 @@
 #include "logging/redaction.h"
 #include "network/ihttpapirequester.h"
 #include "os/ownfolder.h"
+#include "os/updatejournal.h"
 #include "os/vutils.h"
 #include "settings/settings.h"
 #include "transactor/transactor.h"
@@ -170,7 +171,7 @@ void VantelDownloader::start(QString path)
 
 void VantelDownloader::_whenGameFolderIsBack(const std::function<void()> &next)
 {
-    if (!GameFolderBackup::hasJournal(m_gamePath)) {
+    if (!VantelSDK::UpdateJournal::exists(m_gamePath)) {
         next();
         return;
     }

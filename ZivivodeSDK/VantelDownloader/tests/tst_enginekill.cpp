@@ -4,6 +4,7 @@
 #include "facade/vanteldownloader.h"
 #include "fakebackend.h"
 #include "network/httpapirequester.h"
+#include "os/updatejournal.h"
 #include "testutils.h"
 #include "transactor/gamefolderbackup.h"
 #include "transactor/installrecord.h"
@@ -174,7 +175,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 120000);
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         // Killed after its backup was written, the update left its journal.
-        QCOMPARE(Vantel::GameFolderBackup::hasJournal(game), stage != QLatin1String("download"));
+        QCOMPARE(VantelSDK::UpdateJournal::exists(game), stage != QLatin1String("download"));
 
         if (next == QLatin1String("nothing")) {
             const Vantel::GameFolderBackup::Outcome outcome = Vantel::Transactor::recoverGameFolder(game);
@@ -185,7 +186,7 @@ private slots:
             const QString error = loadNorthAmerica(backend, game, temp);
             QCOMPARE(error.isEmpty(), next == QLatin1String("succeeds"));
         }
-        QVERIFY(!QFileInfo::exists(Vantel::GameFolderBackup::folderOf(game)));
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(game)));
         if (next == QLatin1String("succeeds")) {
             QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=61"));
             QCOMPARE(EngineTest::mismatches(game, [] {

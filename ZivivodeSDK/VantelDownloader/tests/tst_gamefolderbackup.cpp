@@ -1,4 +1,5 @@
 #include "enginetestutils.h"
+#include "os/updatejournal.h"
 #include "testutils.h"
 #include "transactor/gamefolderbackup.h"
 
@@ -94,7 +95,7 @@ class TestGameFolderBackup : public QObject
     {
         QCOMPARE(EngineTest::treeOf(m_game), m_before);
         QVERIFY(!QFileInfo::exists(m_game + QStringLiteral("/redist")));
-        QVERIFY(!QFileInfo::exists(GameFolderBackup::folderOf(m_game)) && !isLink(GameFolderBackup::folderOf(m_game)));
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)) && !isLink(VantelSDK::UpdateJournal::folderOf(m_game)));
         QCOMPARE(EngineTest::treeOf(m_outside), (QMap<QString, QByteArray>{{QStringLiteral("keep.me"), "outside"}}));
     }
 
@@ -135,13 +136,13 @@ private slots:
             GameFolderBackup backup(m_game);
             QString error;
             QVERIFY2(keep(backup, &error), qPrintable(error));
-            QVERIFY(GameFolderBackup::hasJournal(m_game));
+            QVERIFY(VantelSDK::UpdateJournal::exists(m_game));
             patch(steps);
             if (!killed)
                 outcome = backup.restore();
         }
         if (killed) {
-            QVERIFY(GameFolderBackup::hasJournal(m_game));
+            QVERIFY(VantelSDK::UpdateJournal::exists(m_game));
             outcome = GameFolderBackup::recover(m_game);
             QVERIFY(outcome.journalFound);
         }
@@ -152,7 +153,7 @@ private slots:
         // The rebuilt ".temp" is there only until it replaces world.pak.
         QCOMPARE(outcome.removed, (steps == 1 ? 1 : 0) + (steps >= 3 ? 1 : 0));
         QCOMPARE(outcome.restoredInstalled, QStringList{m_game + QStringLiteral("/data/world.pak")});
-        QVERIFY(!GameFolderBackup::hasJournal(m_game));
+        QVERIFY(!VantelSDK::UpdateJournal::exists(m_game));
         QVERIFY(!GameFolderBackup::recover(m_game).journalFound);
     }
 
@@ -163,7 +164,7 @@ private slots:
         QVERIFY2(keep(backup, &error), qPrintable(error));
         patch();
         backup.drop();
-        QVERIFY(!QFileInfo::exists(GameFolderBackup::folderOf(m_game)));
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/world.pak")), QByteArray("world 61"));
         QVERIFY(!GameFolderBackup::recover(m_game).journalFound);
     }
@@ -190,7 +191,7 @@ private slots:
 
         // Planted before an update, and found by the next start's recovery.
         if (link == QLatin1String(".kept")) {
-            QVERIFY(GameFolderBackup::hasJournal(m_game));
+            QVERIFY(VantelSDK::UpdateJournal::exists(m_game));
             QVERIFY(GameFolderBackup::recover(m_game).isComplete());
             QVERIFY(!isLink(linkPath));
             QVERIFY(QFileInfo::exists(m_root->filePath(target)));
@@ -227,7 +228,7 @@ private slots:
         QCOMPARE(outcome.failures, (QStringList{m_game + QStringLiteral("/data/world.pak"),
                                                 m_game + QStringLiteral("/data/world.pak.temp")}));
         QCOMPARE(outcome.putBack, 2);
-        QVERIFY(GameFolderBackup::hasJournal(m_game));
+        QVERIFY(VantelSDK::UpdateJournal::exists(m_game));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/old.txt")), QByteArray("old"));
         QVERIFY(!QFileInfo::exists(m_outside + QStringLiteral("/world.pak")));
@@ -240,7 +241,7 @@ private slots:
         QCOMPARE(outcome.putBack, 1);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/music.pak.temp")), QByteArray("the player's"));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/world.pak")), QByteArray("world 60"));
-        QVERIFY(!QFileInfo::exists(GameFolderBackup::folderOf(m_game)));
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
     }
 
     // A journal that names a path outside the game folder is not trusted: nothing is put back or
@@ -252,10 +253,10 @@ private slots:
             {QStringLiteral("entries"),
              QJsonArray{QJsonObject{{QStringLiteral("path"), QStringLiteral("../outside/victim")},
                                     {QStringLiteral("kind"), QStringLiteral("added")}}}}};
-        QVERIFY(ZivivodeTest::writeFile(GameFolderBackup::folderOf(m_game) + QStringLiteral("/journal.json"),
+        QVERIFY(ZivivodeTest::writeFile(VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json"),
                                         QJsonDocument(journal).toJson()));
         const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
-        QCOMPARE(outcome.failures, QStringList{GameFolderBackup::folderOf(m_game) + QStringLiteral("/journal.json")});
+        QCOMPARE(outcome.failures, QStringList{VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json")});
         QCOMPARE(ZivivodeTest::readFile(m_outside + QStringLiteral("/victim")), QByteArray("mine"));
     }
 

@@ -1,6 +1,7 @@
 #include "transactor/gamefolderbackup.h"
 
 #include "os/ownfolder.h"
+#include "os/updatejournal.h"
 #include "patching/fileops.h"
 #include "patching/patchrulekeys.h"
 
@@ -29,6 +30,7 @@ namespace Vantel {
 Q_LOGGING_CATEGORY(lcBackup, "GameFolderBackup")
 
 using VantelSDK::OwnFolder;
+using VantelSDK::UpdateJournal;
 
 namespace {
 
@@ -107,7 +109,7 @@ bool isJournalPath(const QString &relative)
         return false;
     const QStringList names = relative.split(QLatin1Char('/'));
     return !names.contains(QStringLiteral("..")) && !names.contains(QStringLiteral("."))
-        && names.constFirst() != QLatin1String(GameFolderBackup::FolderName);
+        && names.constFirst() != QLatin1String(UpdateJournal::FolderName);
 }
 
 // The real folder `relative` below the game folder open at `gameFd`, made where it is missing; a link
@@ -227,30 +229,13 @@ Claims &claims()
 
 GameFolderBackup::GameFolderBackup(const QString &gameFolder)
     : m_gameFolder(QDir::cleanPath(gameFolder))
-    , m_backupFolder(folderOf(gameFolder))
+    , m_backupFolder(UpdateJournal::folderOf(gameFolder))
 {
 }
 
 GameFolderBackup::~GameFolderBackup()
 {
     release();
-}
-
-QString GameFolderBackup::folderOf(const QString &gameFolder)
-{
-    return QDir::cleanPath(gameFolder) + QLatin1Char('/') + QLatin1String(FolderName);
-}
-
-bool GameFolderBackup::hasJournal(const QString &gameFolder)
-{
-    if (gameFolder.isEmpty())
-        return false;
-    const QString folder = folderOf(gameFolder);
-    struct stat st {};
-    if (::lstat(encoded(folder).constData(), &st) != 0)
-        return false;
-    return !S_ISDIR(st.st_mode)
-        || ::lstat(encoded(folder + QLatin1Char('/') + QLatin1String(JournalName)).constData(), &st) == 0;
 }
 
 void GameFolderBackup::claim()
@@ -353,7 +338,7 @@ bool GameFolderBackup::keep(const QString &relative, const IsInstalled &isInstal
 {
     const QString path = m_gameFolder + QLatin1Char('/') + relative;
     const Fd game = openFolder(m_gameFolder);
-    const Fd kept(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(FolderName) + QLatin1Char('/')
+    const Fd kept(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName) + QLatin1Char('/')
                                                                        + kFilesFolder + QLatin1Char('/')
                                                                        + parentOf(relative),
                                                         true)
@@ -409,11 +394,11 @@ bool GameFolderBackup::writeJournal(QString *error)
                                                       {kMadeFolders, QJsonArray::fromStringList(m_madeFolders)}})
                                 .toJson(QJsonDocument::Compact);
     const Fd game = openFolder(m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(FolderName), true) : -1);
+    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), true) : -1);
     QString reason;
     if (!folder.isValid()) {
         reason = errorText(errno);
-    } else if (writeFileAt(folder.get(), JournalName, data, &reason)) {
+    } else if (writeFileAt(folder.get(), UpdateJournal::FileName, data, &reason)) {
         return true;
     }
     *error = QStringLiteral("Can't write the journal of %1: %2").arg(m_backupFolder, reason);
@@ -423,8 +408,8 @@ bool GameFolderBackup::writeJournal(QString *error)
 bool GameFolderBackup::readJournal()
 {
     const Fd game = openFolder(m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(FolderName), false) : -1);
-    const Fd file(folder.isValid() ? ::openat(folder.get(), JournalName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
+    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), false) : -1);
+    const Fd file(folder.isValid() ? ::openat(folder.get(), UpdateJournal::FileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
     struct stat st {};
     if (!file.isValid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxJournalSize)
         return false;
@@ -471,7 +456,7 @@ GameFolderBackup::Outcome GameFolderBackup::putBack()
         qCCritical(lcBackup).noquote() << "Can't open the game folder" << m_gameFolder << errorText(errno);
         return outcome;
     }
-    const Fd keptRoot(OwnFolder::openBelow(game.get(), QLatin1String(FolderName) + QLatin1Char('/') + kFilesFolder,
+    const Fd keptRoot(OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName) + QLatin1Char('/') + kFilesFolder,
                                            false));
     const int total = m_entries.size();
     QSet<QString> touched;
@@ -591,7 +576,7 @@ GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
     GameFolderBackup backup(gameFolder);
     backup.claim();
     Outcome outcome;
-    if (!hasJournal(gameFolder)) {
+    if (!UpdateJournal::exists(gameFolder)) {
         // A keep that ended before its journal: the patch had not touched the game yet.
         OwnFolder::removeTree(backup.m_backupFolder);
         return outcome;
@@ -604,7 +589,7 @@ GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
         return outcome;
     }
     if (!backup.readJournal()) {
-        const QString journal = backup.m_backupFolder + QLatin1Char('/') + QLatin1String(JournalName);
+        const QString journal = backup.m_backupFolder + QLatin1Char('/') + QLatin1String(UpdateJournal::FileName);
         qCCritical(lcBackup).noquote() << "Can't read the journal" << journal
                                        << "of an update that did not end: the game's files cannot be put back";
         outcome.failures << journal;

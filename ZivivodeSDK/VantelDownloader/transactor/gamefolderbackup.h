@@ -12,7 +12,7 @@ namespace Vantel {
 
 // What the patches of one transaction change in the game folder, kept until the transaction ends
 // so that a failed, stopped or interrupted one leaves the game as it was. It is kept on the game
-// folder's own file system, in its folder ".kept":
+// folder's own file system, in its folder ".kept" (VantelSDK::UpdateJournal):
 //
 //   .kept/files/<path>    the files a patch replaces or deletes (and the version file), as hard
 //                         links, or as copies where no link can be made (a folder mounted from
@@ -43,9 +43,6 @@ namespace Vantel {
 class VANTELDOWNLOADER_EXPORT GameFolderBackup
 {
 public:
-    static constexpr const char *FolderName = ".kept";
-    static constexpr const char *JournalName = "journal.json";
-
     // Maps a path of the game folder to itself when it may be kept (inside the folder, not through
     // a link), or to an empty string.
     using Confine = std::function<QString(const QString &path)>;
@@ -84,11 +81,8 @@ public:
     // Forgets what was kept (the transaction succeeded).
     void drop();
 
-    // The backup folder of a game folder, and whether it holds the journal of a transaction that
-    // did not end (a link there counts: recover() removes it).
-    static QString folderOf(const QString &gameFolder);
-    static bool hasJournal(const QString &gameFolder);
-    // Puts the game folder back from the journal a transaction left (see restore()). Waits while
+    // Puts the game folder back from the journal a transaction left (VantelSDK::UpdateJournal names
+    // it; a link in the place of ".kept" counts as one and is removed) (see restore()). Waits while
     // another object of this process works on the folder. Without a journal, removes what an
     // unfinished keep may have left in ".kept".
     static Outcome recover(const QString &gameFolder);

@@ -9,8 +9,9 @@
 #include "actions/versionaction.h"
 #include "core/vapplication.h"
 #include "download/downloadspool.h"
-#include "os/ownfolder.h"
 #include "extractors/extractormanager.h"
+#include "os/ownfolder.h"
+#include "os/updatejournal.h"
 #include "settings/settings.h"
 #include "torrent/torrentconfigmanager.h"
 #include "torrent/torrentsession.h"
@@ -794,7 +795,7 @@ void Transactor::recoverInterruptedUpdate()
     if (m_stopping)
         return;
     QStringList failures;
-    if (!m_gamePath.isEmpty() && GameFolderBackup::hasJournal(m_gamePath)) {
+    if (!m_gamePath.isEmpty() && VantelSDK::UpdateJournal::exists(m_gamePath)) {
         failures = recoverGameFolder(m_gamePath).failures;
         // What the record held of the folder may have changed on the disk.
         m_recordReady = false;
@@ -916,7 +917,7 @@ QString Transactor::confinedFileName(const QString &path, QString *reason) const
     const QString program = QDir::cleanPath(QCoreApplication::applicationDirPath());
     if (!program.isEmpty() && (cleaned == program || QFileInfo(cleaned).path() == program))
         return refuse(QStringLiteral("The path %1 is in the program folder").arg(path));
-    if (!m_gamePath.isEmpty() && isInside(cleaned, GameFolderBackup::folderOf(m_gamePath)))
+    if (!m_gamePath.isEmpty() && isInside(cleaned, VantelSDK::UpdateJournal::folderOf(m_gamePath)))
         return refuse(QStringLiteral("The path %1 is the launcher's backup of the game").arg(path));
     const QStringList roots = _roots();
     for (const QString &root : roots) {

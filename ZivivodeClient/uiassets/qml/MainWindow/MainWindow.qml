@@ -286,7 +286,8 @@ VWindow {
             installed: gamesController ? gamesController.gameInstalled === true : false,
             maintenance: maintenanceEnabled,
             serverAnswerFile: !initial && ZivivodeManager.haveServerAnswerFile(),
-            actionInProgress: ZivivodeManager.actionInProgress,
+            // The game's folder being put back after an update that did not end keeps the page busy.
+            actionInProgress: ZivivodeManager.actionInProgress || ZivivodeManager.gameFolderRecovering === true,
             hasUpdates: !initial && currentGameHasUpdates(),
             autoupdate: vApp.settingsManager.autoupdateEnabled(),
             notEnoughSpaceCanceled: _notEnoughSpaceCanceled,
@@ -629,6 +630,16 @@ VWindow {
                 return
             _repairNeedToFollow = true
             Qt.callLater(mainWindowRoot._followRepairNeed)
+        }
+        // The current game's folder is put back after an update that did not end: busy until then,
+        // then the page is derived again (and asks for updates, as on entering it).
+        function onGameFolderRecoveringChanged() {
+            if (ZivivodeManager.gameFolderRecovering) {
+                if (_pageIdle())
+                    gameWindowState = "installation"
+            } else if (gameWindowState === "installation" && !ZivivodeManager.actionInProgress) {
+                updateMainWindowState(false)
+            }
         }
         function onCheckUpdatesFinished() {
             updateMainWindowState(true)
