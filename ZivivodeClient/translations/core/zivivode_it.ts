@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+313"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>Indirizzo %1 non supportato: sono consentiti solo http e https</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>Impossibile aprire %1</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+361"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>è stato possibile scrivere solo una parte dei dati (il disco è pieno?)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+54"/>
         <source>Can&apos;t start download. %1</source>
         <translation>Impossibile avviare il download. %1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>Impossibile avviare il download. La cartella di destinazione non è definita</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+138"/>
         <source>Download of %1 failed: %2</source>
         <translation>Download di %1 non riuscito: %2</translation>
     </message>
@@ -177,12 +177,23 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
+        <location line="+17"/>
         <source>Refused to run %1: %2</source>
         <translation>Esecuzione di %1 rifiutata: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-17"/>
+        <source>it is not inside the game folders</source>
+        <translation>il file non si trova nelle cartelle del gioco</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Failed to start %1</source>
         <translation>Impossibile avviare %1</translation>
     </message>
@@ -197,7 +208,12 @@
         <translation>il file è stato modificato dopo che il launcher lo ha installato</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-8"/>
+        <source>Refused to run an install step that names no program</source>
+        <translation>Esecuzione rifiutata di un passaggio di installazione che non indica alcun programma</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>il file non è stato installato dal launcher per questo gioco</translation>
     </message>
@@ -213,7 +229,7 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+261"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>Download non riuscito: nessun URL alternativo</translation>
     </message>
@@ -241,7 +257,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>risposta di avvio non leggibile: %1</translation>
     </message>
@@ -259,22 +275,27 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+156"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>Impossibile aprire il file di risposta del server %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+46"/>
+        <source>The files of an update of the game that did not end could not be put back.</source>
+        <translation>Non è stato possibile ripristinare i file di un aggiornamento del gioco non concluso.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not to create folder for game</source>
         <translation>Impossibile creare la cartella del gioco</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not to create folder for temp files</source>
         <translation>Impossibile creare la cartella dei file temporanei</translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+340"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>La risposta del servizio di aggiornamento non installa nulla nella cartella del gioco</translation>
     </message>
@@ -679,7 +700,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossibile connettersi al server. Controllare la connessione a Internet e riprovare.</translation>
     </message>
@@ -699,7 +720,24 @@
         <translation>Le installazioni e gli aggiornamenti dei giochi sono disattivati in questo launcher.</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+199"/>
+        <location line="+5"/>
+        <source>The repair was stopped.</source>
+        <translation>La riparazione è stata interrotta.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+5"/>
+        <source>The update was stopped.</source>
+        <translation>L&apos;aggiornamento è stato interrotto.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>The launcher ended before the update did.</source>
+        <translation>Il launcher si è chiuso prima che l’aggiornamento terminasse.</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Spazio su disco insufficiente.&lt;/p&gt;</translation>
     </message>
@@ -714,14 +752,21 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Liberare spazio e riprovare.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+273"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>Impossibile trovare il file eseguibile del gioco.
 Riparare il gioco tramite Opzioni &gt; Ripara.</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+5"/>
+        <source>Some of the game&apos;s files could not be put back, so the game cannot be played.
+Click REPAIR to restore the game&apos;s files.</source>
+        <translation>Non è stato possibile ripristinare alcuni file del gioco, quindi non è possibile giocare.
+Fare clic su «RIPARA» per ripristinare i file del gioco.</translation>
+    </message>
+    <message>
+        <location line="+354"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Impossibile scollegare questo account social. Riprovare.</translation>
     </message>
@@ -734,7 +779,7 @@ Riparare il gioco tramite Opzioni &gt; Ripara.</translation>
         <translation>Impossibile scaricare l&apos;aggiornamento. Controllare la connessione o reinstallare Zivivode con il programma di installazione.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Cant extract archive with updates!</source>
         <translation>Impossibile estrarre l&apos;archivio degli aggiornamenti!</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+313"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>サポートされていないアドレスです（%1）: http と https のみ読み込めます</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>%1 を開けません</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+361"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>データの一部しか書き込めませんでした（ディスクがいっぱいではありませんか？）</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>%1 の名前を %2 に変更できません: %3</translation>
     </message>
@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+54"/>
         <source>Can&apos;t start download. %1</source>
         <translation>ダウンロードを開始できません。%1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>ダウンロードを開始できません。保存先フォルダーが指定されていません</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+138"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 のダウンロードに失敗しました: %2</translation>
     </message>
@@ -177,12 +177,23 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
+        <location line="+17"/>
         <source>Refused to run %1: %2</source>
         <translation>%1 の実行を拒否しました: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-17"/>
+        <source>it is not inside the game folders</source>
+        <translation>ファイルがゲームのフォルダー内にありません</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file</source>
+        <translation>そのファイルは存在しません</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Failed to start %1</source>
         <translation>%1 を起動できませんでした</translation>
     </message>
@@ -197,7 +208,12 @@
         <translation>ランチャーがインストールした後にファイルが変更されています</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-8"/>
+        <source>Refused to run an install step that names no program</source>
+        <translation>プログラムが指定されていないインストール手順の実行を拒否しました</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>このゲーム用にランチャーがインストールしたファイルではありません</translation>
     </message>
@@ -213,7 +229,7 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+261"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>ダウンロードに失敗しました: 代替 URL がありません</translation>
     </message>
@@ -241,7 +257,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>サーバーの応答を解析できません: %1</translation>
     </message>
@@ -259,22 +275,27 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+156"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>サーバー応答ファイル %1 を開けません</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+46"/>
+        <source>The files of an update of the game that did not end could not be put back.</source>
+        <translation>完了しなかったゲームの更新のファイルを元に戻せませんでした。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not to create folder for game</source>
         <translation>ゲーム用のフォルダーを作成できませんでした</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not to create folder for temp files</source>
         <translation>一時ファイル用のフォルダーを作成できませんでした</translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+340"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新サービスの応答にはゲームフォルダーへインストールする内容がありません</translation>
     </message>
@@ -679,7 +700,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>サーバーに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
@@ -699,7 +720,24 @@
         <translation>このランチャーではゲームのインストールと更新が無効になっています。</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+199"/>
+        <location line="+5"/>
+        <source>The repair was stopped.</source>
+        <translation>修復を停止しました。</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+5"/>
+        <source>The update was stopped.</source>
+        <translation>アップデートを停止しました。</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>The launcher ended before the update did.</source>
+        <translation>更新が終わる前にランチャーが終了しました。</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;ディスクの空き容量が足りません。&lt;/p&gt;</translation>
     </message>
@@ -714,14 +752,21 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;空き容量を確保してから、もう一度お試しください。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+273"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>ゲームの実行ファイルが見つかりません。
 ［オプション］&gt;［修復］からゲームを修復してください。</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+5"/>
+        <source>Some of the game&apos;s files could not be put back, so the game cannot be played.
+Click REPAIR to restore the game&apos;s files.</source>
+        <translation>ゲームの一部のファイルを元に戻せなかったため、ゲームをプレイできません。
+ゲームのファイルを復元するには「修復」をクリックしてください。</translation>
+    </message>
+    <message>
+        <location line="+354"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>このソーシャルアカウントの連携を解除できませんでした。もう一度お試しください。</translation>
     </message>
@@ -734,7 +779,7 @@ Please repair it via Options &gt; Repair.</source>
         <translation>アップデートを読み込めませんでした。接続を確認するか、インストーラーから Zivivode を再インストールしてください。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Cant extract archive with updates!</source>
         <translation>アップデートのアーカイブを展開できません！</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+313"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>지원하지 않는 주소입니다(%1). http와 https 주소만 불러올 수 있습니다</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>%1을(를) 열 수 없습니다</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+361"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>데이터의 일부만 기록했습니다(디스크가 가득 찼는지 확인하세요)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>%1의 이름을 %2(으)로 바꿀 수 없습니다: %3</translation>
     </message>
@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+54"/>
         <source>Can&apos;t start download. %1</source>
         <translation>다운로드를 시작할 수 없습니다. %1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>다운로드를 시작할 수 없습니다. 저장할 폴더가 지정되지 않았습니다</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+138"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 다운로드에 실패했습니다: %2</translation>
     </message>
@@ -177,12 +177,23 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
+        <location line="+17"/>
         <source>Refused to run %1: %2</source>
         <translation>%1 실행을 거부했습니다: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-17"/>
+        <source>it is not inside the game folders</source>
+        <translation>파일이 게임 폴더 안에 있지 않습니다</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file</source>
+        <translation>해당 파일이 없습니다</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Failed to start %1</source>
         <translation>%1을(를) 시작하지 못했습니다</translation>
     </message>
@@ -197,7 +208,12 @@
         <translation>런처가 설치한 후 파일이 변경되었습니다</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-8"/>
+        <source>Refused to run an install step that names no program</source>
+        <translation>프로그램이 지정되지 않은 설치 단계의 실행을 거부했습니다</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>런처가 이 게임용으로 설치한 파일이 아닙니다</translation>
     </message>
@@ -213,7 +229,7 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+261"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>다운로드 실패: 대체 URL이 없습니다</translation>
     </message>
@@ -241,7 +257,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>실행 응답을 해석할 수 없습니다: %1</translation>
     </message>
@@ -259,22 +275,27 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+156"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>서버 응답 파일 %1을(를) 열 수 없습니다</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+46"/>
+        <source>The files of an update of the game that did not end could not be put back.</source>
+        <translation>완료되지 않은 게임 업데이트의 파일을 되돌릴 수 없었습니다.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not to create folder for game</source>
         <translation>게임 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not to create folder for temp files</source>
         <translation>임시 파일 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+340"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>업데이트 서비스의 응답이 게임 폴더에 아무것도 설치하지 않습니다</translation>
     </message>
@@ -679,7 +700,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>
@@ -699,7 +720,24 @@
         <translation>이 런처에서는 게임 설치와 업데이트가 꺼져 있습니다.</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+199"/>
+        <location line="+5"/>
+        <source>The repair was stopped.</source>
+        <translation>복구가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+5"/>
+        <source>The update was stopped.</source>
+        <translation>업데이트가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>The launcher ended before the update did.</source>
+        <translation>업데이트가 끝나기 전에 런처가 종료되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;디스크 공간이 부족합니다.&lt;/p&gt;</translation>
     </message>
@@ -714,14 +752,21 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;공간을 확보한 후 다시 시도해 주세요.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+273"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>게임 실행 파일을 찾을 수 없습니다.
 [옵션] &gt; [복구]에서 게임을 복구하세요.</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+5"/>
+        <source>Some of the game&apos;s files could not be put back, so the game cannot be played.
+Click REPAIR to restore the game&apos;s files.</source>
+        <translation>게임 파일 일부를 되돌리지 못해 게임을 플레이할 수 없습니다.
+게임 파일을 복원하려면 &quot;복구&quot;를 클릭하세요.</translation>
+    </message>
+    <message>
+        <location line="+354"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>이 소셜 계정의 연결을 해제할 수 없습니다. 다시 시도해 주세요.</translation>
     </message>
@@ -734,7 +779,7 @@ Please repair it via Options &gt; Repair.</source>
         <translation>업데이트를 불러올 수 없습니다. 연결을 확인하거나 설치 프로그램으로 Zivivode를 다시 설치해 보세요.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Cant extract archive with updates!</source>
         <translation>업데이트 압축 파일을 해제할 수 없습니다!</translation>
     </message>

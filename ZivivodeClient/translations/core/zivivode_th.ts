@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+313"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
     </message>
@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>ไม่รองรับที่อยู่ %1: โหลดได้เฉพาะ http และ https</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>ไม่สามารถเปิด %1 ได้</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+361"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>เขียนข้อมูลได้เพียงบางส่วน (ดิสก์เต็มหรือไม่)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>ไม่สามารถเขียน %1 ได้: %2</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>ไม่สามารถเปลี่ยนชื่อ %1 เป็น %2 ได้: %3</translation>
     </message>
@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+54"/>
         <source>Can&apos;t start download. %1</source>
         <translation>ไม่สามารถเริ่มดาวน์โหลดได้ %1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>ไม่สามารถเริ่มดาวน์โหลดได้ ไม่ได้กำหนดโฟลเดอร์ปลายทาง</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+138"/>
         <source>Download of %1 failed: %2</source>
         <translation>ดาวน์โหลด %1 ไม่สำเร็จ: %2</translation>
     </message>
@@ -177,12 +177,23 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
+        <location line="+17"/>
         <source>Refused to run %1: %2</source>
         <translation>ปฏิเสธการเรียกใช้ %1: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-17"/>
+        <source>it is not inside the game folders</source>
+        <translation>ไฟล์ไม่ได้อยู่ในโฟลเดอร์ของเกม</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file</source>
+        <translation>ไม่มีไฟล์นี้</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Failed to start %1</source>
         <translation>ไม่สามารถเริ่ม %1 ได้</translation>
     </message>
@@ -197,7 +208,12 @@
         <translation>ไฟล์ถูกเปลี่ยนแปลงหลังจากที่ลันเชอร์ติดตั้งไว้</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-8"/>
+        <source>Refused to run an install step that names no program</source>
+        <translation>ปฏิเสธการเรียกใช้ขั้นตอนการติดตั้งที่ไม่ได้ระบุโปรแกรม</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>ไฟล์นี้ไม่ได้ติดตั้งโดยลันเชอร์สำหรับเกมนี้</translation>
     </message>
@@ -213,7 +229,7 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+261"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>ดาวน์โหลดไม่สำเร็จ ไม่มี URL สำรอง</translation>
     </message>
@@ -241,7 +257,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>ไม่สามารถอ่านการตอบกลับสำหรับการเปิดเกมได้: %1</translation>
     </message>
@@ -259,22 +275,27 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+156"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>ไม่สามารถเปิดไฟล์การตอบกลับของเซิร์ฟเวอร์ %1 ได้</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+46"/>
+        <source>The files of an update of the game that did not end could not be put back.</source>
+        <translation>ไม่สามารถคืนไฟล์ของการอัปเดตเกมที่ไม่เสร็จสมบูรณ์ได้</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not to create folder for game</source>
         <translation>ไม่สามารถสร้างโฟลเดอร์สำหรับเกมได้</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not to create folder for temp files</source>
         <translation>ไม่สามารถสร้างโฟลเดอร์สำหรับไฟล์ชั่วคราวได้</translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+340"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>การตอบกลับของบริการอัปเดตไม่ได้ติดตั้งสิ่งใดลงในโฟลเดอร์เกม</translation>
     </message>
@@ -679,7 +700,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
     </message>
@@ -699,7 +720,24 @@
         <translation>ลันเชอร์นี้ปิดการติดตั้งและอัปเดตเกมไว้</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+199"/>
+        <location line="+5"/>
+        <source>The repair was stopped.</source>
+        <translation>หยุดการซ่อมแซมแล้ว</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+5"/>
+        <source>The update was stopped.</source>
+        <translation>หยุดการอัปเดตแล้ว</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>The launcher ended before the update did.</source>
+        <translation>ตัวเปิดเกมปิดลงก่อนที่การอัปเดตจะเสร็จ</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;พื้นที่ดิสก์ไม่เพียงพอ&lt;/p&gt;</translation>
     </message>
@@ -714,14 +752,21 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;โปรดเพิ่มพื้นที่ว่างแล้วลองอีกครั้ง&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+273"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>ไม่พบไฟล์ปฏิบัติการของเกม
 โปรดซ่อมแซมผ่าน ตัวเลือก &gt; ซ่อมแซม</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+5"/>
+        <source>Some of the game&apos;s files could not be put back, so the game cannot be played.
+Click REPAIR to restore the game&apos;s files.</source>
+        <translation>ไม่สามารถนำไฟล์บางไฟล์ของเกมกลับคืนได้ จึงเล่นเกมไม่ได้
+คลิก &quot;ซ่อมแซม&quot; เพื่อกู้คืนไฟล์ของเกม</translation>
+    </message>
+    <message>
+        <location line="+354"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>ไม่สามารถยกเลิกการเชื่อมต่อบัญชีโซเชียลนี้ได้ โปรดลองอีกครั้ง</translation>
     </message>
@@ -734,7 +779,7 @@ Please repair it via Options &gt; Repair.</source>
         <translation>ไม่สามารถโหลดอัปเดตได้ โปรดตรวจสอบการเชื่อมต่อ หรือลองติดตั้ง Zivivode ใหม่จากโปรแกรมติดตั้ง</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Cant extract archive with updates!</source>
         <translation>ไม่สามารถแตกไฟล์อัปเดตได้!</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+313"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>Desteklenmeyen adres %1: yalnızca http ve https adreslerinden indirilebilir</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>%1 açılamıyor</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+361"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>verilerin yalnızca bir kısmı yazılabildi (disk dolu olabilir mi?)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>%1 yazılamıyor: %2</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>%1, %2 olarak yeniden adlandırılamıyor: %3</translation>
     </message>
@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+54"/>
         <source>Can&apos;t start download. %1</source>
         <translation>İndirme başlatılamıyor. %1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>İndirme başlatılamıyor. Hedef klasör tanımlanmamış</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+138"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 indirilemedi: %2</translation>
     </message>
@@ -177,12 +177,23 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
+        <location line="+17"/>
         <source>Refused to run %1: %2</source>
         <translation>%1 öğesinin çalıştırılması reddedildi: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-17"/>
+        <source>it is not inside the game folders</source>
+        <translation>dosya oyunun klasörlerinde değil</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file</source>
+        <translation>böyle bir dosya yok</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Failed to start %1</source>
         <translation>%1 başlatılamadı</translation>
     </message>
@@ -197,7 +208,12 @@
         <translation>dosya, başlatıcı tarafından yüklendikten sonra değiştirilmiş</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-8"/>
+        <source>Refused to run an install step that names no program</source>
+        <translation>Program belirtmeyen bir yükleme adımının çalıştırılması reddedildi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>bu dosya, başlatıcı tarafından bu oyun için yüklenmemiş</translation>
     </message>
@@ -213,7 +229,7 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+261"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>İndirme başarısız oldu: alternatif adres yok</translation>
     </message>
@@ -241,7 +257,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>sunucu yanıtı ayrıştırılamıyor: %1</translation>
     </message>
@@ -259,22 +275,27 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+156"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>Sunucu yanıt dosyası açılamıyor: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+46"/>
+        <source>The files of an update of the game that did not end could not be put back.</source>
+        <translation>Tamamlanmayan bir oyun güncellemesinin dosyaları geri konulamadı.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not to create folder for game</source>
         <translation>Oyun klasörü oluşturulamadı</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not to create folder for temp files</source>
         <translation>Geçici dosyalar için klasör oluşturulamadı</translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+340"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Güncelleme hizmetinin yanıtı oyun klasörüne hiçbir şey yüklemiyor</translation>
     </message>
@@ -679,7 +700,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Sunucuya bağlanılamadı. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
     </message>
@@ -699,7 +720,24 @@
         <translation>Bu başlatıcıda oyun yükleme ve güncelleme kapalı.</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+199"/>
+        <location line="+5"/>
+        <source>The repair was stopped.</source>
+        <translation>Onarım durduruldu.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+5"/>
+        <source>The update was stopped.</source>
+        <translation>Güncelleme durduruldu.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>The launcher ended before the update did.</source>
+        <translation>Başlatıcı, güncelleme bitmeden kapandı.</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Yeterli disk alanı yok.&lt;/p&gt;</translation>
     </message>
@@ -714,14 +752,21 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Biraz yer açıp tekrar deneyin.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+273"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>Oyunun yürütülebilir dosyası bulunamadı.
 Lütfen oyunu Seçenekler &gt; Onar ile onarın.</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+5"/>
+        <source>Some of the game&apos;s files could not be put back, so the game cannot be played.
+Click REPAIR to restore the game&apos;s files.</source>
+        <translation>Oyunun bazı dosyaları geri yüklenemedi, bu yüzden oyun oynanamaz.
+Oyunun dosyalarını geri yüklemek için &quot;ONAR&quot;a tıklayın.</translation>
+    </message>
+    <message>
+        <location line="+354"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Bu sosyal hesabın bağlantısı kesilemedi. Lütfen tekrar deneyin.</translation>
     </message>
@@ -734,7 +779,7 @@ Lütfen oyunu Seçenekler &gt; Onar ile onarın.</translation>
         <translation>Güncelleme indirilemedi. Lütfen bağlantınızı kontrol edin veya Zivivode&apos;u yükleyiciyle yeniden yükleyin.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Cant extract archive with updates!</source>
         <translation>Güncelleme arşivi ayıklanamıyor!</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+313"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
@@ -93,7 +93,7 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+156"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>不支援的位址 %1：僅支援載入 http 和 https</translation>
     </message>
@@ -104,17 +104,17 @@
         <translation>無法開啟 %1</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+361"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>只寫入了部分資料（磁碟是否已滿？）</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Can&apos;t write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>無法將 %1 重新命名為 %2：%3</translation>
     </message>
@@ -122,7 +122,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+52"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+54"/>
         <source>Can&apos;t start download. %1</source>
         <translation>無法開始下載。%1</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>無法開始下載。未指定目的地資料夾</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+138"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 下載失敗：%2</translation>
     </message>
@@ -177,12 +177,23 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+77"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
+        <location line="+17"/>
         <source>Refused to run %1: %2</source>
         <translation>已拒絕執行 %1：%2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-17"/>
+        <source>it is not inside the game folders</source>
+        <translation>此檔案不在遊戲資料夾中</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file</source>
+        <translation>此檔案不存在</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Failed to start %1</source>
         <translation>無法啟動 %1</translation>
     </message>
@@ -197,7 +208,12 @@
         <translation>此檔案在啟動器安裝後已被變更</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-8"/>
+        <source>Refused to run an install step that names no program</source>
+        <translation>已拒絕執行未指定程式的安裝步驟</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>此檔案不是啟動器為此遊戲安裝的</translation>
     </message>
@@ -213,7 +229,7 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+253"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+261"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>下載失敗：備用 URL 為空</translation>
     </message>
@@ -241,7 +257,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>無法解析伺服器的啟動回應：%1</translation>
     </message>
@@ -259,22 +275,27 @@
 <context>
     <name>Vantel::VantelDownloader</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+148"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/facade/vanteldownloader.cpp" line="+156"/>
         <source>Can&apos;t open server answer file %1</source>
         <translation>無法開啟伺服器回應檔案 %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+46"/>
+        <source>The files of an update of the game that did not end could not be put back.</source>
+        <translation>無法還原遊戲中未完成更新的檔案。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not to create folder for game</source>
         <translation>無法建立遊戲資料夾</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not to create folder for temp files</source>
         <translation>無法建立暫存檔資料夾</translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+340"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新服務的回應未在遊戲資料夾中安裝任何內容</translation>
     </message>
@@ -679,7 +700,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+484"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>無法連線到伺服器。請檢查網際網路連線，然後再試一次。</translation>
     </message>
@@ -699,7 +720,24 @@
         <translation>此啟動器已關閉遊戲安裝與更新。</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+199"/>
+        <location line="+5"/>
+        <source>The repair was stopped.</source>
+        <translation>修復已停止。</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+5"/>
+        <source>The update was stopped.</source>
+        <translation>更新已停止。</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>The launcher ended before the update did.</source>
+        <translation>啟動器在更新完成之前就已關閉。</translation>
+    </message>
+    <message>
+        <location line="+109"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;磁碟空間不足。&lt;/p&gt;</translation>
     </message>
@@ -714,14 +752,21 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;請清出一些空間，然後再試一次。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+273"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>找不到遊戲的執行檔。
 請透過「選項 &gt; 修復」修復遊戲。</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+5"/>
+        <source>Some of the game&apos;s files could not be put back, so the game cannot be played.
+Click REPAIR to restore the game&apos;s files.</source>
+        <translation>遊戲的部分檔案未能還原，因此無法進行遊戲。
+請點擊「修復」以還原遊戲檔案。</translation>
+    </message>
+    <message>
+        <location line="+354"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>無法解除此社群帳號的綁定。請再試一次。</translation>
     </message>
@@ -734,7 +779,7 @@ Please repair it via Options &gt; Repair.</source>
         <translation>無法載入更新。請檢查網路連線，或使用安裝程式重新安裝 Zivivode。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Cant extract archive with updates!</source>
         <translation>無法解壓縮更新封存檔！</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة إصلاح اللعبة مرة أخرى:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>تجري الآن إزالة ملفات اللعبة. يُرجى محاولة إلغاء تثبيت اللعبة مرة أخرى بعد قليل.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>تثبيت</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>تحديث</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>إصلاح</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة تحديث اللعبة مرة أخرى:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>و%1 أخرى</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(يذكرها سجل المشغّل)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>لم يكتمل إصلاح اللعبة:
+%1
+لا تزال ملفات اللعبة هذه مفقودة أو تالفة:
+%2
+لا يمكن تشغيل اللعبة حتى يكتمل الإصلاح. يُرجى المحاولة لاحقًا؛ وإذا فشل الإصلاح مرة أخرى، فتواصل مع الدعم وأرسل إليهم سجل المشغّل من:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>لم يكتمل تحديث اللعبة:
+%1
+تعذّر على المشغّل إعادة ملفات اللعبة هذه:
+%2
+لم تعد اللعبة بالإصدار الذي كان لديها ولا بالإصدار الجديد، ولا يمكن تشغيلها. انقر «إصلاح»: يستعيد الإصلاح ملفات اللعبة.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>تعذّر على التحديث الوصول إلى الخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى؛ سيكمل التحديث مما تم تنزيله بالفعل.
+يبقى الإصدار المثبّت من اللعبة كما هو ويمكن اللعب به.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>تعذّر تثبيت اللعبة. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>لم يكتمل إصلاح اللعبة: لم يشغّل المشغّل أحد برامج تثبيت اللعبة:
+%1
+لن يفيد إصلاح آخر. يُرجى التواصل مع الدعم وإرسال سجل المشغّل إليهم من:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>لم يكتمل إصلاح اللعبة:
+%1
+يُرجى المحاولة لاحقًا. وإذا فشل الإصلاح مرة أخرى، فتواصل مع الدعم وأرسل إليهم سجل المشغّل من:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>فشل تشغيل اللعبة: عنوان URL للعبة غير صالح. يُرجى التواصل مع الدعم.</translation>
     </message>
@@ -827,7 +899,7 @@ Please, try again.</source>
         <translation>يتطلب تثبيت اللعبة برامج إضافية. سيؤدي النقر على &lt;strong&gt;متابعة&lt;/strong&gt; إلى تشغيل برنامج التثبيت الخاص بالناشر بصلاحيات المسؤول، وقد يطلب منك النظام كلمة مرور المسؤول.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>كل الأخبار</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>فك الضغط</translation>
     </message>
@@ -962,7 +1034,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>الخيارات</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Затворете следните приложения и опитайте отново да поправите играта:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>В момента файловете на играта се премахват. Опитайте да деинсталирате играта отново след малко.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>ИНСТАЛИРАЙ</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>АКТУАЛИЗИРАЙ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>ПОПРАВИ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Затворете следните приложения и опитайте отново да актуализирате играта:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>и още %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(дневникът на лаунчера ги изброява)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>Поправянето на играта не завърши:
+%1
+Тези файлове на играта все още липсват или са повредени:
+%2
+Играта не може да се играе, докато поправянето не завърши. Опитайте отново по-късно; ако поправянето пак не успее, свържете се с поддръжката и изпратете дневника на лаунчера от:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>Актуализацията на играта не завърши:
+%1
+Лаунчерът не можа да върне тези файлове на играта:
+%2
+Играта вече не е нито версията, която имаше, нито новата и не може да се играе. Щракнете върху „ПОПРАВИ“: поправянето възстановява файловете на играта.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>Актуализацията не успя да се свърже със сървъра. Проверете връзката си с интернет и опитайте отново; актуализацията ще продължи от вече изтегленото.
+Инсталираната версия на играта остава същата и може да се играе.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Играта не можа да се инсталира. Проверете интернет връзката си и опитайте отново.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Поправянето на играта не завърши: лаунчерът не стартира една от инсталационните програми на играта:
+%1
+Ново поправяне няма да помогне. Свържете се с поддръжката и изпратете дневника на лаунчера от:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Поправянето на играта не завърши:
+%1
+Опитайте отново по-късно. Ако поправянето пак не успее, свържете се с поддръжката и изпратете дневника на лаунчера от:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Опитайте отново.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Играта не можа да се стартира: невалиден адрес на играта. Свържете се с поддръжката.</translation>
     </message>
@@ -827,7 +899,7 @@ Please, try again.</source>
         <translation>За инсталирането на играта е необходим допълнителен софтуер. Щракнете върху &lt;strong&gt;Продължаване&lt;/strong&gt;, за да стартирате инсталатора на издателя с администраторски права: системата може да ви поиска паролата на администратор.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>Всички новини</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Разархивиране</translation>
     </message>
@@ -962,7 +1034,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Опции</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试修复游戏：</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>正在删除游戏文件，请稍后再尝试卸载游戏。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>安装</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>修复</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试更新游戏：</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 个</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>（启动器日志中列出了这些文件）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>游戏修复未完成：
+%1
+以下游戏文件仍然缺失或已损坏：
+%2
+修复完成前无法进行游戏。请稍后重试；如果修复再次失败，请联系客服并发送以下位置的启动器日志：
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>游戏更新未完成：
+%1
+启动器未能还原以下游戏文件：
+%2
+游戏现在既不是原有版本也不是新版本，无法进行游戏。请点击“修复”：修复会还原游戏文件。</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>更新无法连接到服务器。请检查网络连接后重试；更新将从已下载的部分继续。
+已安装的游戏版本保持不变，仍可正常游玩。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>无法安装游戏。请检查网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>游戏修复未完成：启动器未运行游戏的一个安装程序：
+%1
+再次修复无济于事。请联系客服并发送以下位置的启动器日志：
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>游戏修复未完成：
+%1
+请稍后重试。如果修复再次失败，请联系客服并发送以下位置的启动器日志：
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 请重试。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>游戏启动失败：游戏 URL 无效。请联系客服。</translation>
     </message>
@@ -827,7 +899,7 @@ Please, try again.</source>
         <translation>继续安装游戏需要额外的软件。点击&lt;strong&gt;继续&lt;/strong&gt;将以管理员权限运行发行商的安装程序：系统可能会要求您输入管理员密码。</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>全部新闻</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>正在解压</translation>
     </message>
@@ -962,7 +1034,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>选项</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu opravit:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Soubory hry se právě odstraňují. Zkuste prosím hru odinstalovat znovu za chvíli.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>NAINSTALOVAT</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>AKTUALIZOVAT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>OPRAVIT</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Podrobnosti: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu aktualizovat:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>a %1 dalších</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(uvádí je protokol launcheru)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>Oprava hry nebyla dokončena:
+%1
+Tyto soubory hry stále chybí nebo jsou poškozené:
+%2
+Hru nelze hrát, dokud nebude oprava dokončena. Zkuste to prosím později; pokud oprava znovu selže, obraťte se na podporu a pošlete jí protokol launcheru ze složky:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>Aktualizace hry nebyla dokončena:
+%1
+Launcher nedokázal vrátit tyto soubory hry:
+%2
+Hra teď není ani verzí, kterou měla, ani novou a nelze ji hrát. Klikněte na „OPRAVIT“: oprava obnoví soubory hry.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>Aktualizace se nemohla spojit se serverem. Zkontrolujte připojení k internetu a zkuste to znovu; aktualizace bude pokračovat od toho, co už stáhla.
+Nainstalovaná verze hry zůstává beze změny a dál se dá hrát.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Hru se nepodařilo nainstalovat. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Oprava hry nebyla dokončena: launcher nespustil jeden z instalačních programů hry:
+%1
+Další oprava nepomůže. Obraťte se prosím na podporu a pošlete jí protokol launcheru ze složky:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Oprava hry nebyla dokončena:
+%1
+Zkuste to prosím později. Pokud oprava znovu selže, obraťte se na podporu a pošlete jí protokol launcheru ze složky:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Zkuste to prosím znovu.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Hru se nepodařilo spustit: neplatná adresa URL hry. Obraťte se na podporu.</translation>
     </message>
@@ -827,7 +899,7 @@ Zkuste to prosím znovu.</translation>
         <translation>Instalace hry vyžaduje další software. Kliknutím na &lt;strong&gt;Pokračovat&lt;/strong&gt; se spustí instalační program vydavatele s oprávněními správce: systém vás může požádat o heslo správce.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
         <translation>Všechny novinky</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Rozbalování</translation>
     </message>
@@ -962,7 +1034,7 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Možnosti</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Bitte schließen Sie die folgenden Anwendungen und versuchen Sie erneut, das Spiel zu reparieren:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Spieldateien werden gerade entfernt. Bitte versuchen Sie es gleich noch einmal mit der Deinstallation.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>INSTALLIEREN</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>REPARIEREN</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Details: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Bitte schließen Sie die folgenden Anwendungen und versuchen Sie erneut, das Spiel zu aktualisieren:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(das Protokoll des Launchers nennt sie)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>Die Reparatur des Spiels wurde nicht abgeschlossen:
+%1
+Diese Dateien des Spiels fehlen weiterhin oder sind beschädigt:
+%2
+Das Spiel kann erst gespielt werden, wenn eine Reparatur abgeschlossen ist. Bitte versuchen Sie es später erneut; schlägt die Reparatur wieder fehl, wenden Sie sich an den Support und senden Sie das Protokoll des Launchers aus folgendem Ordner:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>Die Aktualisierung des Spiels wurde nicht abgeschlossen:
+%1
+Der Launcher konnte diese Dateien des Spiels nicht wiederherstellen:
+%2
+Das Spiel ist jetzt weder die Version, die es hatte, noch die neue und kann nicht gespielt werden. Klicken Sie auf „REPARIEREN“: Die Reparatur stellt die Dateien des Spiels wieder her.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>Das Update konnte den Server nicht erreichen. Bitte prüfe deine Internetverbindung und versuche es erneut; das Update setzt dort fort, wo der Download stehen geblieben ist.
+Die installierte Version des Spiels bleibt unverändert und kann weiterhin gespielt werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Das Spiel konnte nicht installiert werden. Bitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Die Reparatur des Spiels wurde nicht abgeschlossen: Der Launcher hat ein Installationsprogramm des Spiels nicht ausgeführt:
+%1
+Eine weitere Reparatur hilft nicht. Bitte wenden Sie sich an den Support und senden Sie das Protokoll des Launchers aus folgendem Ordner:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Die Reparatur des Spiels wurde nicht abgeschlossen:
+%1
+Bitte versuchen Sie es später erneut. Schlägt die Reparatur wieder fehl, wenden Sie sich an den Support und senden Sie das Protokoll des Launchers aus folgendem Ordner:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Das Spiel konnte nicht gestartet werden: ungültige Spiel-URL. Bitte wenden Sie sich an den Support.</translation>
     </message>
@@ -827,7 +899,7 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>Für die Installation des Spiels wird zusätzliche Software benötigt. Mit &lt;strong&gt;Fortfahren&lt;/strong&gt; wird das Installationsprogramm des Publishers mit Administratorrechten ausgeführt; Ihr System fragt Sie dabei möglicherweise nach dem Passwort eines Administrators.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ Das Spiel behält die Version, die es hatte. Ein neuer Versuch hilft nicht: Wäh
         <translation>Alle News</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Entpacken</translation>
     </message>
@@ -962,7 +1034,7 @@ Das Spiel behält die Version, die es hatte. Ein neuer Versuch hilft nicht: Wäh
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Cierre las siguientes aplicaciones e intente reparar el juego de nuevo:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Se están eliminando los archivos del juego. Vuelva a intentar desinstalar el juego dentro de un momento.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>INSTALAR</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>ACTUALIZAR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>REPARAR</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Detalles: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Cierre las siguientes aplicaciones e intente actualizar el juego de nuevo:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(el registro del launcher los indica)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>La reparación del juego no se completó:
+%1
+Estos archivos del juego siguen faltando o están dañados:
+%2
+No se puede jugar hasta que una reparación se complete. Inténtelo de nuevo más tarde; si la reparación vuelve a fallar, contacte con soporte y envíe el registro del launcher que está en:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>La actualización del juego no se completó:
+%1
+El launcher no pudo restaurar estos archivos del juego:
+%2
+El juego ya no es ni la versión que tenía ni la nueva, y no se puede jugar. Haga clic en «REPARAR»: la reparación restaura los archivos del juego.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>La actualización no pudo conectar con el servidor. Comprueba tu conexión a Internet y vuelve a intentarlo; la actualización continuará desde lo que ya ha descargado.
+La versión instalada del juego sigue igual y se puede seguir jugando.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>No se ha podido instalar el juego. Compruebe su conexión a Internet e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>La reparación del juego no se completó: el launcher no ejecutó un instalador del juego:
+%1
+Otra reparación no servirá. Contacte con soporte y envíe el registro del launcher que está en:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>La reparación del juego no se completó:
+%1
+Inténtelo de nuevo más tarde. Si la reparación vuelve a fallar, contacte con soporte y envíe el registro del launcher que está en:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>No se ha podido iniciar el juego: la URL del juego no es válida. Póngase en contacto con el soporte técnico.</translation>
     </message>
@@ -827,7 +899,7 @@ Inténtelo de nuevo.</translation>
         <translation>Se necesita software adicional para continuar con la instalación del juego. Haga clic en &lt;strong&gt;Continuar&lt;/strong&gt; para ejecutar el instalador del editor con permisos de administrador: es posible que el sistema le pida la contraseña de un administrador.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ El juego conserva la versión que tenía. Volver a intentarlo no servirá: elija
         <translation>Todas las noticias</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Extrayendo</translation>
     </message>
@@ -962,7 +1034,7 @@ El juego conserva la versión que tenía. Volver a intentarlo no servirá: elija
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Veuillez fermer les applications suivantes et réessayer de réparer le jeu&#xa0;:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Les fichiers du jeu sont en cours de suppression. Veuillez réessayer de désinstaller le jeu dans un instant.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>INSTALLER</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>METTRE À JOUR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>RÉPARER</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Détails&#xa0;: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Veuillez fermer les applications suivantes et réessayer de mettre à jour le jeu&#xa0;:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(le journal du lanceur les indique)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>La réparation du jeu n&apos;a pas abouti :
+%1
+Ces fichiers du jeu sont toujours manquants ou endommagés :
+%2
+Le jeu ne peut pas être lancé tant qu&apos;une réparation n&apos;a pas abouti. Veuillez réessayer plus tard ; si la réparation échoue de nouveau, contactez l&apos;assistance et envoyez-lui le journal du lanceur qui se trouve dans :
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>La mise à jour du jeu n&apos;a pas abouti :
+%1
+Le lanceur n&apos;a pas pu remettre en place ces fichiers du jeu :
+%2
+Le jeu n&apos;est plus ni la version qu&apos;il avait ni la nouvelle et ne peut pas être lancé. Cliquez sur « RÉPARER » : la réparation restaure les fichiers du jeu.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>La mise à jour n&apos;a pas pu joindre le serveur. Vérifiez votre connexion Internet et réessayez : la mise à jour reprendra à partir de ce qu&apos;elle a déjà téléchargé.
+La version installée du jeu reste telle quelle et peut toujours être jouée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Impossible d&apos;installer le jeu. Veuillez vérifier votre connexion Internet et réessayer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>La réparation du jeu n&apos;a pas abouti : le lanceur n&apos;a pas exécuté un programme d&apos;installation du jeu :
+%1
+Une nouvelle réparation ne servira à rien. Veuillez contacter l&apos;assistance et lui envoyer le journal du lanceur qui se trouve dans :
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>La réparation du jeu n&apos;a pas abouti :
+%1
+Veuillez réessayer plus tard. Si la réparation échoue de nouveau, contactez l&apos;assistance et envoyez-lui le journal du lanceur qui se trouve dans :
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Échec du lancement du jeu&#xa0;: URL du jeu non valide. Veuillez contacter l&apos;assistance.</translation>
     </message>
@@ -827,7 +899,7 @@ Veuillez réessayer.</translation>
         <translation>Des logiciels supplémentaires sont nécessaires pour poursuivre l&apos;installation du jeu. Cliquez sur &lt;strong&gt;Continuer&lt;/strong&gt; pour exécuter le programme d&apos;installation de l&apos;éditeur avec les droits d&apos;administrateur&#xa0;: votre système pourra vous demander le mot de passe d&apos;un administrateur.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ Le jeu garde la version qu&apos;il avait. Réessayer ne servira à rien&#xa0;: c
         <translation>Toutes les actualités</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Extraction</translation>
     </message>
@@ -962,7 +1034,7 @@ Le jeu garde la version qu&apos;il avait. Réessayer ne servira à rien&#xa0;: c
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>יש לסגור את היישומים הבאים ולנסות שוב לתקן את המשחק:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>קובצי המשחק נמחקים כעת. יש לנסות להסיר את המשחק שוב בעוד רגע.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>התקנה</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>עדכון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>תיקון</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>יש לסגור את היישומים הבאים ולנסות שוב לעדכן את המשחק:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>ועוד %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(יומן המשגר מפרט אותם)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>תיקון המשחק לא הושלם:
+%1
+קובצי המשחק האלה עדיין חסרים או פגומים:
+%2
+אי אפשר לשחק במשחק עד שתיקון יושלם. יש לנסות שוב מאוחר יותר; אם התיקון ייכשל שוב, יש לפנות לתמיכה ולשלוח להם את יומן המשגר מהמיקום:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>עדכון המשחק לא הושלם:
+%1
+המשגר לא הצליח להחזיר את קובצי המשחק האלה:
+%2
+המשחק כבר אינו בגרסה שהייתה לו וגם לא בגרסה החדשה, ואי אפשר לשחק בו. יש ללחוץ על &quot;תיקון&quot;: התיקון משחזר את קובצי המשחק.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>העדכון לא הצליח להגיע לשרת. יש לבדוק את החיבור לאינטרנט ולנסות שוב; העדכון ימשיך ממה שכבר הורד.
+הגרסה המותקנת של המשחק נשארת כפי שהייתה ועדיין אפשר לשחק בה.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>לא ניתן להתקין את המשחק. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>תיקון המשחק לא הושלם: המשגר לא הריץ את אחת מתוכניות ההתקנה של המשחק:
+%1
+תיקון נוסף לא יעזור. יש לפנות לתמיכה ולשלוח להם את יומן המשגר מהמיקום:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>תיקון המשחק לא הושלם:
+%1
+יש לנסות שוב מאוחר יותר. אם התיקון ייכשל שוב, יש לפנות לתמיכה ולשלוח להם את יומן המשגר מהמיקום:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 יש לנסות שוב.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>הפעלת המשחק נכשלה: כתובת ה-URL של המשחק אינה תקינה. יש לפנות לתמיכה.</translation>
     </message>
@@ -827,7 +899,7 @@ Please, try again.</source>
         <translation>להמשך התקנת המשחק נדרשת תוכנה נוספת. לחיצה על &lt;strong&gt;המשך&lt;/strong&gt; תפעיל את תוכנית ההתקנה של המפרסם עם הרשאות מנהל מערכת: ייתכן שהמערכת תבקש סיסמה של מנהל מערכת.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>כל החדשות</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>חילוץ</translation>
     </message>
@@ -962,7 +1034,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>אפשרויות</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Chiudere le seguenti applicazioni e riprovare a riparare il gioco:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>I file del gioco sono in fase di rimozione. Riprovare a disinstallare il gioco tra qualche istante.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>INSTALLA</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>AGGIORNA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>RIPARA</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Dettagli: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Chiudere le seguenti applicazioni e riprovare ad aggiornare il gioco:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(il registro del launcher li elenca)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>La riparazione del gioco non è stata completata:
+%1
+Questi file del gioco mancano ancora o sono danneggiati:
+%2
+Non è possibile giocare finché una riparazione non viene completata. Riprovare più tardi; se la riparazione non riesce di nuovo, contattare l&apos;assistenza e inviare il registro del launcher che si trova in:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>L&apos;aggiornamento del gioco non è stato completato:
+%1
+Il launcher non è riuscito a ripristinare questi file del gioco:
+%2
+Ora il gioco non è né la versione che aveva né quella nuova e non è possibile giocare. Fare clic su «RIPARA»: la riparazione ripristina i file del gioco.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>L&apos;aggiornamento non è riuscito a raggiungere il server. Controlla la connessione a Internet e riprova: l&apos;aggiornamento riprenderà da ciò che ha già scaricato.
+La versione installata del gioco resta invariata e si può ancora giocare.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Impossibile installare il gioco. Controllare la connessione a Internet e riprovare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>La riparazione del gioco non è stata completata: il launcher non ha eseguito un programma di installazione del gioco:
+%1
+Un&apos;altra riparazione non servirà. Contattare l&apos;assistenza e inviare il registro del launcher che si trova in:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>La riparazione del gioco non è stata completata:
+%1
+Riprovare più tardi. Se la riparazione non riesce di nuovo, contattare l&apos;assistenza e inviare il registro del launcher che si trova in:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Riprovare.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Avvio del gioco non riuscito: URL del gioco non valido. Contattare l&apos;assistenza.</translation>
     </message>
@@ -827,7 +899,7 @@ Riprovare.</translation>
         <translation>Per proseguire con l&apos;installazione del gioco è necessario software aggiuntivo. Facendo clic su &lt;strong&gt;Continua&lt;/strong&gt; verrà eseguito il programma di installazione dell&apos;editore con i diritti di amministratore: il sistema potrebbe richiedere la password di un amministratore.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ Il gioco mantiene la versione che aveva. Riprovare non servirà: scegliere «Opz
         <translation>Tutte le notizie</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Estrazione</translation>
     </message>
@@ -962,7 +1034,7 @@ Il gioco mantiene la versione che aveva. Riprovare non servirà: scegliere «Opz
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Opzioni</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>次のアプリケーションを終了してから、もう一度ゲームの修復をお試しください:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>ゲームファイルを削除しています。しばらくしてからもう一度アンインストールしてください。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>インストール</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>アップデート</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>修復</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>次のアプリケーションを終了してから、もう一度ゲームのアップデートをお試しください:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>（ランチャーのログにファイル名が記録されています）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>ゲームの修復が完了しませんでした:
+%1
+次のゲームのファイルがまだ見つからないか、破損しています:
+%2
+修復が完了するまでゲームはプレイできません。しばらくしてからもう一度お試しください。修復が再び失敗する場合は、サポートに連絡し、次の場所にあるランチャーのログを送ってください:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>ゲームのアップデートが完了しませんでした:
+%1
+ランチャーは次のゲームのファイルを元に戻せませんでした:
+%2
+ゲームは以前のバージョンでも新しいバージョンでもない状態になり、プレイできません。「修復」をクリックしてください。修復するとゲームのファイルが復元されます。</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>アップデートがサーバーに接続できませんでした。インターネット接続を確認してもう一度お試しください。アップデートはダウンロード済みの部分から再開されます。
+インストール済みのゲームのバージョンはそのままで、引き続きプレイできます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>ゲームをインストールできませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>ゲームの修復が完了しませんでした。ランチャーはゲームのインストーラーの 1 つを実行しませんでした:
+%1
+もう一度修復しても解決しません。サポートに連絡し、次の場所にあるランチャーのログを送ってください:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>ゲームの修復が完了しませんでした:
+%1
+しばらくしてからもう一度お試しください。修復が再び失敗する場合は、サポートに連絡し、次の場所にあるランチャーのログを送ってください:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>ゲームを起動できませんでした: ゲームの URL が無効です。サポートにお問い合わせください。</translation>
     </message>
@@ -827,7 +899,7 @@ Please, try again.</source>
         <translation>ゲームのインストールを続けるには追加のソフトウェアが必要です。&lt;strong&gt;続行&lt;/strong&gt;をクリックすると、パブリッシャーのインストーラーが管理者権限で実行されます。その際、システムから管理者のパスワードの入力を求められる場合があります。</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>すべてのニュース</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>展開中</translation>
     </message>
@@ -962,7 +1034,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>オプション</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>다음 애플리케이션을 종료한 후 게임 복구를 다시 시도해 주세요:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>지금 게임 파일을 삭제하는 중입니다. 잠시 후 게임 제거를 다시 시도하세요.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>설치</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>업데이트</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>복구</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>다음 애플리케이션을 종료한 후 게임 업데이트를 다시 시도해 주세요:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(런처 로그에 파일 목록이 있습니다)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>게임 복구가 완료되지 않았습니다.
+%1
+다음 게임 파일이 여전히 없거나 손상되었습니다.
+%2
+복구가 완료될 때까지 게임을 플레이할 수 없습니다. 나중에 다시 시도하세요. 복구가 다시 실패하면 고객 지원에 문의하고 다음 위치의 런처 로그를 보내 주세요.
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>게임 업데이트가 완료되지 않았습니다.
+%1
+런처가 다음 게임 파일을 되돌리지 못했습니다.
+%2
+이제 게임은 이전 버전도 새 버전도 아니므로 플레이할 수 없습니다. &quot;복구&quot;를 클릭하세요. 복구하면 게임 파일이 복원됩니다.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>업데이트가 서버에 연결하지 못했습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요. 업데이트는 이미 다운로드한 부분부터 이어서 진행됩니다.
+설치된 게임 버전은 그대로이며 계속 플레이할 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>게임을 설치할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>게임 복구가 완료되지 않았습니다. 런처가 게임의 설치 프로그램 하나를 실행하지 않았습니다.
+%1
+다시 복구해도 해결되지 않습니다. 고객 지원에 문의하고 다음 위치의 런처 로그를 보내 주세요.
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>게임 복구가 완료되지 않았습니다.
+%1
+나중에 다시 시도하세요. 복구가 다시 실패하면 고객 지원에 문의하고 다음 위치의 런처 로그를 보내 주세요.
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>게임을 시작하지 못했습니다. 게임 URL이 올바르지 않습니다. 고객 지원에 문의하세요.</translation>
     </message>
@@ -827,7 +899,7 @@ Please, try again.</source>
         <translation>게임 설치를 계속하려면 추가 소프트웨어가 필요합니다. &lt;strong&gt;계속&lt;/strong&gt;을 클릭하면 배급사의 설치 프로그램이 관리자 권한으로 실행되며, 시스템에서 관리자 암호를 요청할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>모든 뉴스</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>압축 해제 중</translation>
     </message>
@@ -962,7 +1034,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>옵션</translation>
     </message>

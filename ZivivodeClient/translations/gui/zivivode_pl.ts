@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Zamknij następujące aplikacje i spróbuj ponownie naprawić grę:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Pliki gry są właśnie usuwane. Spróbuj odinstalować grę ponownie za chwilę.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>ZAINSTALUJ</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>AKTUALIZUJ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>NAPRAW</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Szczegóły: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Zamknij następujące aplikacje i spróbuj ponownie zaktualizować grę:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>i %1 więcej</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(wymienia je dziennik launchera)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>Naprawa gry nie została ukończona:
+%1
+Tych plików gry nadal brakuje lub są uszkodzone:
+%2
+Nie można grać, dopóki naprawa nie zostanie ukończona. Spróbuj ponownie później; jeśli naprawa znów się nie powiedzie, skontaktuj się z pomocą techniczną i wyślij dziennik launchera z folderu:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>Aktualizacja gry nie została ukończona:
+%1
+Launcher nie mógł przywrócić tych plików gry:
+%2
+Gra nie jest teraz ani wersją, którą miała, ani nową i nie można w nią grać. Kliknij „NAPRAW”: naprawa przywraca pliki gry.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>Aktualizacja nie mogła połączyć się z serwerem. Sprawdź połączenie z internetem i spróbuj ponownie; aktualizacja będzie kontynuowana od tego, co już zostało pobrane.
+Zainstalowana wersja gry pozostaje bez zmian i nadal można w nią grać.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Nie udało się zainstalować gry. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Naprawa gry nie została ukończona: launcher nie uruchomił jednego z instalatorów gry:
+%1
+Kolejna naprawa nie pomoże. Skontaktuj się z pomocą techniczną i wyślij dziennik launchera z folderu:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Naprawa gry nie została ukończona:
+%1
+Spróbuj ponownie później. Jeśli naprawa znów się nie powiedzie, skontaktuj się z pomocą techniczną i wyślij dziennik launchera z folderu:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Nie udało się uruchomić gry: nieprawidłowy adres URL gry. Skontaktuj się z pomocą techniczną.</translation>
     </message>
@@ -827,7 +899,7 @@ Spróbuj ponownie.</translation>
         <translation>Do instalacji gry wymagane jest dodatkowe oprogramowanie. Kliknięcie przycisku &lt;strong&gt;Kontynuuj&lt;/strong&gt; uruchomi instalator wydawcy z uprawnieniami administratora: system może poprosić o hasło administratora.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ Gra zachowuje wersję, którą miała. Ponowna próba nie pomoże: wybierz „Op
         <translation>Wszystkie aktualności</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Wypakowywanie</translation>
     </message>
@@ -962,7 +1034,7 @@ Gra zachowuje wersję, którą miała. Ponowna próba nie pomoże: wybierz „Op
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Opcje</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Feche as seguintes aplicações e tente reparar o jogo novamente:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Os ficheiros do jogo estão a ser removidos neste momento. Tente desinstalar o jogo novamente daqui a pouco.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>INSTALAR</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>ATUALIZAR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>REPARAR</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Detalhes: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Feche as seguintes aplicações e tente atualizar o jogo novamente:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(o log do launcher os indica)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>O reparo do jogo não foi concluído:
+%1
+Estes arquivos do jogo continuam ausentes ou danificados:
+%2
+Não é possível jogar até que um reparo seja concluído. Tente novamente mais tarde; se o reparo falhar de novo, entre em contato com o suporte e envie o log do launcher que está em:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>A atualização do jogo não foi concluída:
+%1
+O launcher não conseguiu restaurar estes arquivos do jogo:
+%2
+Agora o jogo não é nem a versão que tinha nem a nova, e não é possível jogar. Clique em &quot;REPARAR&quot;: o reparo restaura os arquivos do jogo.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>A atualização não conseguiu contactar o servidor. Verifique a sua ligação à Internet e tente novamente; a atualização continuará a partir do que já foi transferido.
+A versão instalada do jogo mantém-se e pode continuar a ser jogada.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Não foi possível instalar o jogo. Verifique a sua ligação à Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>O reparo do jogo não foi concluído: o launcher não executou um instalador do jogo:
+%1
+Outro reparo não vai resolver. Entre em contato com o suporte e envie o log do launcher que está em:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>O reparo do jogo não foi concluído:
+%1
+Tente novamente mais tarde. Se o reparo falhar de novo, entre em contato com o suporte e envie o log do launcher que está em:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Tente novamente.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Não foi possível iniciar o jogo: URL do jogo inválido. Contacte o suporte.</translation>
     </message>
@@ -827,7 +899,7 @@ Tente novamente.</translation>
         <translation>É necessário software adicional para prosseguir com a instalação do jogo. Clique em &lt;strong&gt;Continuar&lt;/strong&gt; para executar o instalador da editora com direitos de administrador: o sistema poderá pedir-lhe a palavra-passe de um administrador.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ O jogo mantém a versão que tinha. Tentar novamente não vai resolver: escolha 
         <translation>Todas as notícias</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>A extrair</translation>
     </message>
@@ -962,7 +1034,7 @@ O jogo mantém a versão que tinha. Tentar novamente não vai resolver: escolha 
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Opções</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Închideți următoarele aplicații și încercați din nou să reparați jocul:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Fișierele jocului sunt eliminate chiar acum. Încercați din nou să dezinstalați jocul peste câteva momente.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>INSTALAȚI</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>ACTUALIZAȚI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>REPARAȚI</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Detalii: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Închideți următoarele aplicații și încercați din nou să actualizați jocul:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>și încă %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(jurnalul launcherului le enumeră)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>Repararea jocului nu s-a încheiat:
+%1
+Aceste fișiere ale jocului încă lipsesc sau sunt deteriorate:
+%2
+Jocul nu poate fi jucat până nu se încheie o reparare. Încercați din nou mai târziu; dacă repararea eșuează din nou, contactați asistența și trimiteți-le jurnalul launcherului din:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>Actualizarea jocului nu s-a încheiat:
+%1
+Launcherul nu a putut readuce aceste fișiere ale jocului:
+%2
+Jocul nu mai este nici versiunea pe care o avea, nici cea nouă și nu poate fi jucat. Faceți clic pe „REPARAȚI”: repararea restabilește fișierele jocului.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>Actualizarea nu a putut contacta serverul. Verifică conexiunea la internet și încearcă din nou; actualizarea va continua de la ce a descărcat deja.
+Versiunea instalată a jocului rămâne neschimbată și poate fi jucată în continuare.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Jocul nu a putut fi instalat. Verificați conexiunea la internet și încercați din nou.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Repararea jocului nu s-a încheiat: launcherul nu a rulat unul dintre programele de instalare ale jocului:
+%1
+O nouă reparare nu va ajuta. Contactați asistența și trimiteți-le jurnalul launcherului din:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Repararea jocului nu s-a încheiat:
+%1
+Încercați din nou mai târziu. Dacă repararea eșuează din nou, contactați asistența și trimiteți-le jurnalul launcherului din:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Încercați din nou.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Pornirea jocului a eșuat: URL-ul jocului nu este valid. Contactați asistența.</translation>
     </message>
@@ -827,7 +899,7 @@ Please, try again.</source>
         <translation>Pentru a continua instalarea jocului este necesar software suplimentar. Dacă faceți clic pe &lt;strong&gt;Continuați&lt;/strong&gt;, programul de instalare al editorului va rula cu drepturi de administrator: este posibil ca sistemul să vă ceară parola unui administrator.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
         <translation>Toate știrile</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Extragere</translation>
     </message>
@@ -962,7 +1034,7 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Opțiuni</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Закройте следующие приложения и попробуйте восстановить игру ещё раз:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Сейчас удаляются файлы игры. Попробуйте удалить игру ещё раз чуть позже.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>УСТАНОВИТЬ</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>ОБНОВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>ВОССТАНОВИТЬ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Закройте следующие приложения и попробуйте обновить игру ещё раз:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(их перечисляет журнал лаунчера)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>Восстановление игры не завершилось:
+%1
+Эти файлы игры по-прежнему отсутствуют или повреждены:
+%2
+Играть нельзя, пока восстановление не завершится. Повторите попытку позже; если восстановление снова не удастся, обратитесь в поддержку и отправьте журнал лаунчера из папки:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>Обновление игры не завершилось:
+%1
+Лаунчер не смог вернуть эти файлы игры:
+%2
+Теперь у игры ни прежняя, ни новая версия, и играть в неё нельзя. Нажмите «ВОССТАНОВИТЬ»: восстановление вернёт файлы игры.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>Обновлению не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте ещё раз: обновление продолжится с того, что уже загружено.
+Установленная версия игры осталась прежней, в неё можно играть.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Не удалось установить игру. Проверьте подключение к интернету и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Восстановление игры не завершилось: лаунчер не запустил одну из программ установки игры:
+%1
+Повторное восстановление не поможет. Обратитесь в поддержку и отправьте журнал лаунчера из папки:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Восстановление игры не завершилось:
+%1
+Повторите попытку позже. Если восстановление снова не удастся, обратитесь в поддержку и отправьте журнал лаунчера из папки:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Попробуйте ещё раз.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Не удалось запустить игру: неверный адрес игры. Обратитесь в службу поддержки.</translation>
     </message>
@@ -827,7 +899,7 @@ Please, try again.</source>
         <translation>Для установки игры требуется дополнительное ПО. Нажмите &lt;strong&gt;Продолжить&lt;/strong&gt;, чтобы запустить установщик издателя с правами администратора: система может запросить пароль администратора.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>Все новости</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Распаковка</translation>
     </message>
@@ -962,7 +1034,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Параметры</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองซ่อมแซมเกมอีกครั้ง:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>กำลังลบไฟล์เกมอยู่ โปรดลองถอนการติดตั้งเกมอีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>ติดตั้ง</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>อัปเดต</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>ซ่อมแซม</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองอัปเดตเกมอีกครั้ง:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>และอีก %1 ไฟล์</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(ดูรายชื่อไฟล์ได้ในบันทึกของลันเชอร์)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>การซ่อมแซมเกมไม่เสร็จสมบูรณ์:
+%1
+ไฟล์ของเกมเหล่านี้ยังคงหายไปหรือเสียหาย:
+%2
+จะเล่นเกมไม่ได้จนกว่าการซ่อมแซมจะเสร็จสมบูรณ์ โปรดลองอีกครั้งในภายหลัง หากการซ่อมแซมล้มเหลวอีก โปรดติดต่อฝ่ายสนับสนุนและส่งบันทึกของลันเชอร์จาก:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>การอัปเดตเกมไม่เสร็จสมบูรณ์:
+%1
+ลันเชอร์ไม่สามารถนำไฟล์ของเกมเหล่านี้กลับคืนได้:
+%2
+ตอนนี้เกมไม่ใช่ทั้งเวอร์ชันเดิมและเวอร์ชันใหม่ จึงเล่นไม่ได้ คลิก &quot;ซ่อมแซม&quot;: การซ่อมแซมจะกู้คืนไฟล์ของเกม</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>การอัปเดตไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง การอัปเดตจะดำเนินต่อจากส่วนที่ดาวน์โหลดไว้แล้ว
+เวอร์ชันของเกมที่ติดตั้งไว้ยังคงเหมือนเดิมและยังเล่นได้ตามปกติ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>ไม่สามารถติดตั้งเกมได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>การซ่อมแซมเกมไม่เสร็จสมบูรณ์: ลันเชอร์ไม่ได้เรียกใช้ตัวติดตั้งหนึ่งของเกม:
+%1
+การซ่อมแซมอีกครั้งจะไม่ช่วย โปรดติดต่อฝ่ายสนับสนุนและส่งบันทึกของลันเชอร์จาก:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>การซ่อมแซมเกมไม่เสร็จสมบูรณ์:
+%1
+โปรดลองอีกครั้งในภายหลัง หากการซ่อมแซมล้มเหลวอีก โปรดติดต่อฝ่ายสนับสนุนและส่งบันทึกของลันเชอร์จาก:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 โปรดลองอีกครั้ง</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>เริ่มเกมไม่สำเร็จ: URL ของเกมไม่ถูกต้อง โปรดติดต่อฝ่ายสนับสนุน</translation>
     </message>
@@ -827,7 +899,7 @@ Please, try again.</source>
         <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่อติดตั้งเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเรียกใช้โปรแกรมติดตั้งของผู้จัดจำหน่ายด้วยสิทธิ์ผู้ดูแลระบบ: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>ข่าวสารทั้งหมด</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>กำลังแตกไฟล์</translation>
     </message>
@@ -962,7 +1034,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>ตัวเลือก</translation>
     </message>

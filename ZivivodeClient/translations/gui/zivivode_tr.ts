@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden onarmayı deneyin:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Oyun dosyaları şu anda kaldırılıyor. Lütfen biraz sonra oyunu yeniden kaldırmayı deneyin.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>YÜKLE</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>GÜNCELLE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>ONAR</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden güncellemeyi deneyin:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(başlatıcının günlüğü bunları listeler)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>Oyunun onarımı tamamlanmadı:
+%1
+Oyunun şu dosyaları hâlâ eksik veya hasarlı:
+%2
+Bir onarım tamamlanana kadar oyun oynanamaz. Lütfen daha sonra yeniden deneyin; onarım yine başarısız olursa destekle iletişime geçin ve başlatıcının şu konumdaki günlüğünü gönderin:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>Oyunun güncellemesi tamamlanmadı:
+%1
+Başlatıcı oyunun şu dosyalarını geri yükleyemedi:
+%2
+Oyun artık ne önceki sürümü ne de yeni sürümü ve oynanamaz. &quot;ONAR&quot;a tıklayın: onarım oyunun dosyalarını geri yükler.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>Güncelleme sunucuya ulaşamadı. Lütfen internet bağlantınızı kontrol edip tekrar deneyin; güncelleme, zaten indirdiği kısımdan devam edecek.
+Oyunun yüklü sürümü olduğu gibi kalır ve oynanmaya devam edilebilir.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Oyun yüklenemedi. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Oyunun onarımı tamamlanmadı: başlatıcı oyunun yükleyicilerinden birini çalıştırmadı:
+%1
+Yeni bir onarım işe yaramaz. Lütfen destekle iletişime geçin ve başlatıcının şu konumdaki günlüğünü gönderin:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Oyunun onarımı tamamlanmadı:
+%1
+Lütfen daha sonra yeniden deneyin. Onarım yine başarısız olursa destekle iletişime geçin ve başlatıcının şu konumdaki günlüğünü gönderin:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Lütfen tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Oyun başlatılamadı: Geçersiz oyun URL&apos;si. Lütfen destek ekibiyle iletişime geçin.</translation>
     </message>
@@ -827,7 +899,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Oyunun yüklenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, yayıncının yükleyicisi yönetici haklarıyla çalıştırılır: sisteminiz bir yöneticinin parolasını isteyebilir.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: &quot;Seçenekle
         <translation>Tüm haberler</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Ayıklanıyor</translation>
     </message>
@@ -962,7 +1034,7 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: &quot;Seçenekle
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Seçenekler</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>請關閉下列應用程式，然後再次嘗試修復遊戲：</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>正在移除遊戲檔案，請稍後再試一次解除安裝遊戲。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>安裝</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>修復</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>請關閉下列應用程式，然後再次嘗試更新遊戲：</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 個</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>（啟動器日誌中列出了這些檔案）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>遊戲修復未完成：
+%1
+以下遊戲檔案仍然缺少或已損毀：
+%2
+修復完成前無法進行遊戲。請稍後再試；如果修復再次失敗，請聯絡客服並傳送以下位置的啟動器日誌：
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>遊戲更新未完成：
+%1
+啟動器未能還原以下遊戲檔案：
+%2
+遊戲現在既不是原有版本也不是新版本，無法進行遊戲。請點擊「修復」：修復會還原遊戲檔案。</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>更新無法連線到伺服器。請檢查網路連線後再試一次；更新將從已下載的部分繼續。
+已安裝的遊戲版本維持不變，仍可正常遊玩。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>無法安裝遊戲。請檢查網際網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>遊戲修復未完成：啟動器未執行遊戲的一個安裝程式：
+%1
+再次修復無濟於事。請聯絡客服並傳送以下位置的啟動器日誌：
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>遊戲修復未完成：
+%1
+請稍後再試。如果修復再次失敗，請聯絡客服並傳送以下位置的啟動器日誌：
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 請再試一次。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>遊戲啟動失敗：遊戲 URL 無效。請聯絡客服。</translation>
     </message>
@@ -827,7 +899,7 @@ Please, try again.</source>
         <translation>需要安裝其他軟體才能繼續安裝遊戲。按一下&lt;strong&gt;繼續&lt;/strong&gt;會以系統管理員權限執行發行商的安裝程式：系統可能會要求您輸入系統管理員密碼。</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>所有消息</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>正在解壓縮</translation>
     </message>
@@ -962,7 +1034,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>選項</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>GameComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+125"/>
+        <location filename="../../uiassets/qml/MainWindow/GameComponent.qml" line="+126"/>
         <source>Please close the following applications and try to repair the game once again:</source>
         <translation>Vui lòng đóng các ứng dụng sau và thử sửa chữa trò chơi lại:</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Các tệp trò chơi đang được xóa. Vui lòng thử gỡ cài đặt trò chơi lại sau giây lát.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>INSTALL</source>
         <translation>CÀI ĐẶT</translation>
     </message>
@@ -284,6 +284,11 @@
         <location line="+1"/>
         <source>UPDATE</source>
         <translation>CẬP NHẬT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REPAIR</source>
+        <translation>SỬA CHỮA</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -788,14 +793,81 @@ Chi tiết: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+355"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Vui lòng đóng các ứng dụng sau và thử cập nhật trò chơi lại:</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+37"/>
+        <source>and %1 more</source>
+        <translation>và %1 tệp khác</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(the launcher&apos;s log names them)</source>
+        <translation>(nhật ký của trình khởi chạy có ghi tên các tệp)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The repair of the game did not complete:
+%1
+These files of the game are still missing or damaged:
+%2
+The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%3</source>
+        <translation>Việc sửa chữa trò chơi chưa hoàn tất:
+%1
+Các tệp này của trò chơi vẫn bị thiếu hoặc bị hỏng:
+%2
+Không thể chơi trò chơi cho đến khi sửa chữa hoàn tất. Vui lòng thử lại sau; nếu sửa chữa lại thất bại, hãy liên hệ bộ phận hỗ trợ và gửi nhật ký của trình khởi chạy từ:
+%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update of the game did not complete:
+%1
+The launcher could not put back these files of the game:
+%2
+The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation>Việc cập nhật trò chơi chưa hoàn tất:
+%1
+Trình khởi chạy không thể khôi phục các tệp này của trò chơi:
+%2
+Giờ trò chơi không còn là phiên bản trước đó cũng không phải phiên bản mới và không thể chơi. Nhấp &quot;SỬA CHỮA&quot;: việc sửa chữa sẽ khôi phục các tệp của trò chơi.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was and can still be played.</source>
+        <translation>Bản cập nhật không thể kết nối tới máy chủ. Vui lòng kiểm tra kết nối Internet và thử lại; bản cập nhật sẽ tiếp tục từ phần đã tải xuống.
+Phiên bản trò chơi đã cài đặt vẫn giữ nguyên và vẫn có thể chơi được.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Không thể cài đặt trò chơi. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete: the launcher did not run an installer of the game:
+%1
+Another repair will not help. Please contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Việc sửa chữa trò chơi chưa hoàn tất: trình khởi chạy đã không chạy một trình cài đặt của trò chơi:
+%1
+Sửa chữa lại sẽ không giúp được. Vui lòng liên hệ bộ phận hỗ trợ và gửi nhật ký của trình khởi chạy từ:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repair of the game did not complete:
+%1
+Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation>Việc sửa chữa trò chơi chưa hoàn tất:
+%1
+Vui lòng thử lại sau. Nếu sửa chữa lại thất bại, hãy liên hệ bộ phận hỗ trợ và gửi nhật ký của trình khởi chạy từ:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -807,7 +879,7 @@ Please, try again.</source>
 Vui lòng thử lại.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+48"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Không thể khởi động trò chơi: URL trò chơi không hợp lệ. Vui lòng liên hệ bộ phận hỗ trợ.</translation>
     </message>
@@ -827,7 +899,7 @@ Vui lòng thử lại.</translation>
         <translation>Cần cài thêm phần mềm bổ sung để tiếp tục cài đặt trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chạy trình cài đặt của nhà phát hành với quyền quản trị viên: hệ thống có thể yêu cầu bạn nhập mật khẩu quản trị viên.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-238"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -869,7 +941,7 @@ Trò chơi vẫn giữ phiên bản trước đó. Thử lại sẽ không giúp
         <translation>Tất cả tin tức</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Extracting</source>
         <translation>Đang giải nén</translation>
     </message>
@@ -962,7 +1034,7 @@ Trò chơi vẫn giữ phiên bản trước đó. Thử lại sẽ không giúp
 <context>
     <name>OptionsButton</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+44"/>
+        <location filename="../../uiassets/qml/MainWindow/OptionsButton.qml" line="+48"/>
         <source>Options</source>
         <translation>Tùy chọn</translation>
     </message>
