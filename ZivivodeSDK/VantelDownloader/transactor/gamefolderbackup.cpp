@@ -551,7 +551,7 @@ GameFolderBackup::Outcome GameFolderBackup::putBack()
                                       .arg(m_gameFolder);
     if (outcome.failures.isEmpty()) {
         m_madeFolders.clear();
-        OwnFolder::removeTree(m_backupFolder);
+        removeFolder();
     } else {
         // What could not go back stays kept, and named, for the next try.
         QString error;
@@ -567,8 +567,20 @@ void GameFolderBackup::drop()
 {
     m_entries.clear();
     m_madeFolders.clear();
-    OwnFolder::removeTree(m_backupFolder);
+    removeFolder();
     release();
+}
+
+void GameFolderBackup::removeFolder()
+{
+    // The journal goes first: once it is gone the transaction is over, whatever else of the
+    // folder an interruption leaves.
+    const Fd game = openFolder(m_gameFolder);
+    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), false)
+                                   : -1);
+    if (folder.isValid() && ::unlinkat(folder.get(), UpdateJournal::FileName, 0) == 0)
+        OwnFolder::syncFolder(folder.get());
+    OwnFolder::removeTree(m_backupFolder);
 }
 
 GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)

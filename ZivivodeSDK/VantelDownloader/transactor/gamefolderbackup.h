@@ -100,6 +100,8 @@ private:
     bool writeJournal(QString *error);
     bool readJournal();
     Outcome putBack();
+    // Removes the backup folder, its journal first.
+    void removeFolder();
     void claim();
     void release();
 
