@@ -21,6 +21,7 @@
 
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace VantelSDK {
 
@@ -60,6 +61,45 @@ bool hasOneBodyLength(const Poco::Net::HTTPRequest &head)
     }
     return true;
 }
+
+// A listening socket whose new connections wait in the system's queue, as long as the system
+// allows, while the server has no room for them: Qt asks for a queue of 50, which turns most of a
+// burst away, and those clients try again only a second later. Sockets waiting to be taken read
+// no more than a whole request ahead from the system.
+class Listener : public QTcpServer
+{
+public:
+    Listener(qint64 readBufferSize, QObject *parent)
+        : QTcpServer(parent)
+        , m_readBufferSize(readBufferSize)
+    {
+    }
+
+    bool listenOn(const QHostAddress &address, quint16 port)
+    {
+        if (!listen(address, port))
+            return false;
+        // Listening again only sets the queue's length.
+        ::listen(static_cast<int>(socketDescriptor()), SOMAXCONN);
+        return true;
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->setReadBufferSize(m_readBufferSize);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            ::close(static_cast<int>(descriptor));
+            return;
+        }
+        addPendingConnection(socket);
+    }
+
+private:
+    const qint64 m_readBufferSize;
+};
 
 } // namespace
 
@@ -115,8 +155,10 @@ LoopbackConnections::~LoopbackConnections()
 
 bool LoopbackConnections::listen(QString *error)
 {
-    m_v4 = new QTcpServer(this);
-    if (!m_v4->listen(QHostAddress(QHostAddress::LocalHost), 0)) {
+    const qint64 readBufferSize = qint64(m_limits.maxHeaderBytes) + m_limits.maxBodyBytes;
+    auto *v4 = new Listener(readBufferSize, this);
+    m_v4 = v4;
+    if (!v4->listenOn(QHostAddress(QHostAddress::LocalHost), 0)) {
         *error = m_v4->errorString();
         return false;
     }
@@ -124,8 +166,9 @@ bool LoopbackConnections::listen(QString *error)
     connect(m_v4, &QTcpServer::acceptError, this, [this] { onAcceptError(m_v4); });
 
     // "localhost" may resolve to the IPv6 loopback first.
-    m_v6 = new QTcpServer(this);
-    if (m_v6->listen(QHostAddress(QHostAddress::LocalHostIPv6), m_v4->serverPort())) {
+    auto *v6 = new Listener(readBufferSize, this);
+    m_v6 = v6;
+    if (v6->listenOn(QHostAddress(QHostAddress::LocalHostIPv6), m_v4->serverPort())) {
         connect(m_v6, &QTcpServer::newConnection, this, [this] { accept(m_v6); });
         connect(m_v6, &QTcpServer::acceptError, this, [this] { onAcceptError(m_v6); });
     } else {
@@ -143,20 +186,92 @@ int LoopbackConnections::port() const
 
 void LoopbackConnections::accept(QTcpServer *server)
 {
-    while (QTcpSocket *socket = server->nextPendingConnection()) {
-        if (!makeRoom()) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
+    // While paused, new connections stay queued and are taken when accepting resumes.
+    if (m_acceptPaused)
+        return;
+    while (server->hasPendingConnections()) {
+        // The held connections' input, time-outs and closes are served between batches: under a
+        // steady stream of new connections Qt would go on accepting without end.
+        if (m_takenThisTurn >= m_limits.maxConnections) {
+            pauseAccepting();
+            return;
         }
-        // Qt reads no more than a whole request ahead from the system.
-        socket->setReadBufferSize(qint64(m_limits.maxHeaderBytes) + m_limits.maxBodyBytes);
+        if (!makeRoom()) {
+            if (!m_pauseLogged) {
+                m_pauseLogged = true;
+                qCInfo(lcLoopbackConnections) << "Connection limit reached: new connections wait until a request has been answered";
+            }
+            pauseAccepting();
+            return;
+        }
+        if (m_takenThisTurn++ == 0)
+            queueTurn();
+        QTcpSocket *socket = server->nextPendingConnection();
         auto *connection = new Connection(m_nextSerial++, socket, this);
         m_connections.emplace(connection->serial, connection);
         connect(socket, &QTcpSocket::readyRead, connection, [this, connection] { read(connection); });
         connect(socket, &QTcpSocket::disconnected, connection, [this, connection] { drop(connection); });
         connect(&connection->deadline, &QTimer::timeout, connection, [this, connection] { drop(connection); });
         connection->deadline.start(m_limits.requestTimeoutMs);
+        // What came while the socket waited to be taken, the client's close too, was signalled
+        // before this object listened: it is taken up at the next turn.
+        if (socket->bytesAvailable() > 0 || socket->state() != QAbstractSocket::ConnectedState)
+            QMetaObject::invokeMethod(connection, [this, connection] { catchUp(connection); }, Qt::QueuedConnection);
+    }
+}
+
+void LoopbackConnections::catchUp(Connection *connection)
+{
+    if (m_connections.count(connection->serial) == 0)
+        return;
+    if (connection->socket->bytesAvailable() > 0)
+        read(connection);
+    if (connection->state == Connection::State::Reading && connection->socket->state() != QAbstractSocket::ConnectedState)
+        drop(connection);
+}
+
+void LoopbackConnections::pauseAccepting()
+{
+    m_acceptPaused = true;
+    for (QTcpServer *server : {m_v4, m_v6}) {
+        if (server)
+            server->pauseAccepting();
+    }
+}
+
+void LoopbackConnections::roomMayHaveFreed()
+{
+    if (m_acceptPaused)
+        queueTurn();
+}
+
+void LoopbackConnections::queueTurn()
+{
+    if (m_turnQueued)
+        return;
+    // Queued: this runs from inside the accepting or the handling of a connection.
+    m_turnQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_turnQueued = false;
+        m_takenThisTurn = 0;
+        resumeAccepting();
+    }, Qt::QueuedConnection);
+}
+
+void LoopbackConnections::resumeAccepting()
+{
+    if (!m_acceptPaused)
+        return;
+    if (m_connections.size() >= static_cast<std::size_t>(m_limits.maxConnections) && !victim())
+        return;
+    m_acceptPaused = false;
+    for (QTcpServer *server : {m_v4, m_v6}) {
+        if (server)
+            server->resumeAccepting();
+    }
+    for (QTcpServer *server : {m_v4, m_v6}) {
+        if (server)
+            accept(server);
     }
 }
 
@@ -232,8 +347,10 @@ void LoopbackConnections::read(Connection *connection)
 
     if (!connection->head) {
         const int length = headLength(connection->buffer);
-        if (length < 0 && connection->buffer.size() <= m_limits.maxHeaderBytes)
+        if (length < 0 && connection->buffer.size() <= m_limits.maxHeaderBytes) {
+            roomMayHaveFreed();
             return;
+        }
         if (length < 0 || length > m_limits.maxHeaderBytes) {
             refuse(connection, Poco::Net::HTTPResponse::HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE);
             return;
@@ -267,8 +384,11 @@ void LoopbackConnections::read(Connection *connection)
         if (connection->head->getExpectContinue() && connection->buffer.size() - length < bodyLength)
             connection->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
     }
-    if (connection->buffer.size() - connection->headLength < connection->bodyLength)
+    if (connection->buffer.size() - connection->headLength < connection->bodyLength) {
+        // Read as far as it has come: it may now be closed for a new connection.
+        roomMayHaveFreed();
         return;
+    }
     handle(connection);
 }
 
@@ -342,10 +462,16 @@ void LoopbackConnections::answer(Connection *connection, const std::string &byte
 
 void LoopbackConnections::closeForWriting(Connection *connection)
 {
+    // A client that has gone while its answer was written has closed the socket.
+    if (connection->socket->state() != QAbstractSocket::ConnectedState) {
+        drop(connection);
+        return;
+    }
     // Ends the answer but goes on reading: closing with unread input would reset the connection,
     // and the client could lose the answer. The client's close then drops the connection.
     ::shutdown(static_cast<int>(connection->socket->socketDescriptor()), SHUT_WR);
     connection->socket->readAll();
+    roomMayHaveFreed();
 }
 
 void LoopbackConnections::drop(Connection *connection)
@@ -360,6 +486,7 @@ void LoopbackConnections::drop(Connection *connection)
     connection->deadline.stop();
     connection->socket->abort();
     connection->deleteLater();
+    roomMayHaveFreed();
 }
 
 } // namespace VantelSDK

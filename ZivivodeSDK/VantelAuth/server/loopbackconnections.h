@@ -21,8 +21,10 @@ namespace VantelSDK {
 // arrive whole within the request time-out counted from the connection's acceptance, and within
 // the size limits. At the connection limit a new connection takes the place of one that has had
 // its answer, else of the oldest one that has sent nothing, else of the oldest whose request has
-// stalled; a request that has arrived, even if not yet read, is always served. Every answer ends
-// its connection.
+// stalled; a request that has arrived, even if not yet read, is always served. When every
+// connection has a request under way, accepting pauses until one of them has been answered or
+// closed: new connections wait in the system's queue and are read in their turn, none is closed
+// unread. Every answer ends its connection.
 class LoopbackConnections : public QObject
 {
     Q_OBJECT
@@ -49,7 +51,19 @@ public:
 private:
     class Connection;
 
+    // Takes the server's new connections while there is room for them, at most a connection
+    // limit's worth in one turn of the event loop; else pauses accepting.
     void accept(QTcpServer *server);
+    // Reads what a connection received, and drops it if it has closed, before it was taken.
+    void catchUp(Connection *connection);
+    void pauseAccepting();
+    // While accepting is paused: a connection may have been answered, read or closed, so room may
+    // be made.
+    void roomMayHaveFreed();
+    // At the next turn of the event loop: a new batch may be taken, and accepting resumes if there
+    // is room.
+    void queueTurn();
+    void resumeAccepting();
     void onAcceptError(QTcpServer *server);
     void read(Connection *connection);
     void handle(Connection *connection);
@@ -73,7 +87,11 @@ private:
     // By acceptance order: the first is the oldest.
     std::map<quint64, Connection *> m_connections;
     quint64 m_nextSerial = 0;
+    bool m_acceptPaused = false;
+    bool m_turnQueued = false;
+    int m_takenThisTurn = 0;
     bool m_evictionLogged = false;
+    bool m_pauseLogged = false;
 };
 
 } // namespace VantelSDK

@@ -77,6 +77,8 @@ private slots:
     void slowClientsDoNotHoldUpOthers();
     void malformedRequests_data();
     void malformedRequests();
+    void redirectAnsweredDuringBurst_data();
+    void redirectAnsweredDuringBurst();
 };
 
 void TestHttpServer::listensOnLoopbackOnly()
@@ -329,6 +331,49 @@ void TestHttpServer::malformedRequests()
     QCOMPARE(TestBrowser::fetch(loopback(server.port(), QStringLiteral("/?code=G&state=S"))), 302);
     QTRY_COMPARE(results.count(), 1);
     QCOMPARE(results.successes, QStringList{QStringLiteral("G|S")});
+}
+
+void TestHttpServer::redirectAnsweredDuringBurst_data()
+{
+    QTest::addColumn<int>("junk");
+    // From the connection limit to several times it.
+    QTest::newRow("64 junk requests") << 64;
+    QTest::newRow("100 junk requests") << 100;
+    QTest::newRow("200 junk requests") << 200;
+    QTest::newRow("300 junk requests") << 300;
+}
+
+// A local process sends a burst of whole requests at once, more than the server holds, and the
+// browser's redirect comes with them, sent once without a retry: it is answered and reported at
+// least 19 times of 20.
+void TestHttpServer::redirectAnsweredDuringBurst()
+{
+    QFETCH(int, junk);
+    constexpr int rounds = 20;
+    AuthTestEnvironment environment;
+    HttpServer<HandlerOAuthFactory> server;
+    server.setSignInKey(QStringLiteral("S"));
+    Results results;
+    results.watch(&server);
+    server.start();
+    int answered = 0;
+    int junkAnswered = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const QByteArray request = "GET /?code=R" + QByteArray::number(round) + "&state=S HTTP/1.1\r\nHost: localhost:"
+            + QByteArray::number(server.port()) + "\r\nConnection: keep-alive\r\n\r\n";
+        LoopbackBurst burst(server.port(), junk, request);
+        QTRY_VERIFY(burst.finished());
+        junkAnswered += burst.junkAnswered();
+        if (burst.status() == 302) {
+            ++answered;
+            QTRY_COMPARE(results.successes.size(), answered);
+            QCOMPARE(results.successes.constLast(), QStringLiteral("R%1|S").arg(round));
+        }
+    }
+    qInfo("%d of %d redirects answered, %d of %d junk requests", answered, rounds, junkAnswered, junk * rounds);
+    QVERIFY2(answered >= rounds - 1, qPrintable(QStringLiteral("%1 of %2 redirects answered").arg(answered).arg(rounds)));
+    QCOMPARE(results.errors, 0);
+    QVERIFY(results.allOnMainThread);
 }
 
 QTEST_MAIN(TestHttpServer)

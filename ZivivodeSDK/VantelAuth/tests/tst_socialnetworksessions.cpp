@@ -516,16 +516,22 @@ void TestSocialNetworkSessions::signInThroughFlood()
 void TestSocialNetworkSessions::signInThroughChurn_data()
 {
     QTest::addColumn<bool>("oauth");
-    QTest::newRow("OAuth") << true;
-    QTest::newRow("token scheme") << false;
+    QTest::addColumn<QByteArray>("junk"); // sent on every new connection; empty: none
+    const QByteArray notFound = "GET /favicon.ico HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    QTest::newRow("OAuth, idle connections") << true << QByteArray();
+    QTest::newRow("OAuth, whole requests") << true << notFound;
+    QTest::newRow("token scheme, idle connections") << false << QByteArray();
+    QTest::newRow("token scheme, whole requests") << false << notFound;
 }
 
-// While the user is at the provider, a local process opens 10 000 new idle connections a second
-// to the loopback server. The browser's redirect, sent once and not retried, is answered and signs
-// in at least 29 times of 30.
+// While the user is at the provider, a local process opens 10 000 new connections a second to the
+// loopback server: idle ones, or ones that send a whole request at once and never read the answer.
+// The browser's redirect, sent once and not retried, is answered and signs in at least 29 times
+// of 30.
 void TestSocialNetworkSessions::signInThroughChurn()
 {
     QFETCH(bool, oauth);
+    QFETCH(QByteArray, junk);
     constexpr int rounds = 30;
     constexpr int perSecond = 10000;
     AuthTestEnvironment environment;
@@ -542,7 +548,7 @@ void TestSocialNetworkSessions::signInThroughChurn()
         session->tryLogin();
         QVERIFY(atProvider.count() > 0 || atProvider.wait(ZivivodeTest::EventTimeout));
         const QUrl back(browser.redirectAddress);
-        LoopbackChurn churn(back.port(), perSecond);
+        LoopbackChurn churn(back.port(), perSecond, junk);
         // The server has been past its connection limit many times over when the browser comes back.
         QTRY_VERIFY(churn.opened() >= 1000);
         QByteArray target = back.path(QUrl::FullyEncoded).toUtf8();
