@@ -98,6 +98,7 @@ private slots:
     void sceneGraphOnARasteriser_data();
     void sceneGraphOnARasteriser();
     void keptRasteriserIsCheckedAfterTheFirstWindow();
+    void rendererReadWithoutTheProbeProgram();
     void browserTakesNoGpuPathOnARasteriser_data();
     void browserTakesNoGpuPathOnARasteriser();
     void errorWindowForAnUnusableConfiguration_data();
@@ -517,6 +518,26 @@ void tst_LauncherStartup::keptRasteriserIsCheckedAfterTheFirstWindow()
     QVERIFY(maps.readAll().contains("_dri.so"));
     QVERIFY(third.terminate());
     QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
+}
+
+// A program folder without the probe program (an incomplete installation): the start reads the
+// renderer in its own process rather than guess, and keeps it as the probe's answer would have been.
+void tst_LauncherStartup::rendererReadWithoutTheProbeProgram()
+{
+    m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::json(R"({"build":{"build_number":0}})").delayed(4000));
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("program-without-probe"));
+    QVERIFY(LauncherRun::prepareProgramFolder(folder));
+    QVERIFY(QFile::remove(folder + QStringLiteral("/zivivode-openglprobe")));
+    QVERIFY(ZivivodeTest::writeFile(folder + QStringLiteral("/config.json"),
+                                    ZivivodeTest::readFile(m_programFolder + QStringLiteral("/config.json"))));
+    QFile::remove(rendererMemoPath());
+    LauncherRun run(folder, {QStringLiteral("--api_constants"), m_urlTablePath}, backendPickedEnvironment());
+    QVERIFY(run.start());
+    QVERIFY2(run.waitForOutput(QStringLiteral("First window drawn")), qPrintable(run.output()));
+    QVERIFY2(run.hasOutput(QStringLiteral("The OpenGL probe could not start")), qPrintable(run.output()));
+    QVERIFY2(run.hasOutput(QStringLiteral("OpenGL draws on the processor (llvmpipe")), qPrintable(run.output()));
+    QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
+    QVERIFY(run.terminate());
 }
 
 void tst_LauncherStartup::browserTakesNoGpuPathOnARasteriser_data()

@@ -76,6 +76,11 @@ bool OpenGlProbe::isRunning() const
     return m_process && m_process->state() != QProcess::NotRunning;
 }
 
+bool OpenGlProbe::failedToStart() const
+{
+    return m_finished && m_process->error() == QProcess::FailedToStart;
+}
+
 bool OpenGlProbe::waitForFinished(int timeoutMs)
 {
     if (!m_process)

@@ -55,6 +55,8 @@ public:
     // start-up before any window exists.
     bool waitForFinished(int timeoutMs);
     OpenGlFinding finding() const { return m_finding; }
+    // The probe program could not be started (missing or not executable): it has answered nothing.
+    bool failedToStart() const;
 
 signals:
     void finished(const OpenGlFinding &finding);

@@ -159,6 +159,13 @@ void SceneBackend::choose(bool steamOverlay)
         if (!m_probe->waitForFinished(ProbeWaitMs))
             qCWarning(lcSceneRenderer) << "The OpenGL probe has not answered in" << ProbeWaitMs << "ms";
         finding = m_probe->finding();
+        // Without its probe program (an incomplete installation) the launcher reads the renderer
+        // itself rather than leave a GPU unused; the driver stays loaded in it then.
+        if (m_probe->failedToStart()) {
+            QOpenGLContext own;
+            finding = own.create() ? readIn(&own) : OpenGlFinding::noOpenGl();
+            remember(finding);
+        }
     }
 
     if (finding.state == OpenGlFinding::Renderer && (overlay || !finding.onProcessor())) {
