@@ -185,17 +185,24 @@ void releaseCrashMarker()
         state().crashMarker->release();
 }
 
-QByteArray webEngineFlags(const QByteArray &userFlags, bool hardwareAcceleration)
+QByteArray webEngineFlags(const QByteArray &userFlags, bool hardwareAcceleration, bool openGlOnProcessor)
 {
     // No remote-debugging port: it would let any local process drive the embedded browser. Qt's
     // own QTWEBENGINE_REMOTE_DEBUGGING opens one for a developer who asks for it.
     QByteArray flags = QByteArrayLiteral("--disable-logging ");
-    if (hardwareAcceleration)
+    // Where OpenGL draws on the processor, or is missing, the browser takes no GPU path either.
+    if (hardwareAcceleration && !openGlOnProcessor)
         flags += QByteArrayLiteral("--ignore-gpu-blacklist --enable-oop-rasterization --force-gpu-rasterization ");
     else
         flags += QByteArrayLiteral("--disable-gpu");
     const QByteArray user = userFlags.trimmed();
     return user.isEmpty() ? flags : user + ' ' + flags;
+}
+
+void quietNetworkBearer()
+{
+    if (!qEnvironmentVariableIsSet("QT_EXCLUDE_GENERIC_BEARER"))
+        qputenv("QT_EXCLUDE_GENERIC_BEARER", QByteArrayLiteral("1"));
 }
 
 QString operatingSystemVersionLine()

@@ -59,8 +59,19 @@ ZIVIVODEAPP_EXPORT void releaseCrashMarker();
 ZIVIVODEAPP_EXPORT QString apiConstantsArgument(int argc, char **argv);
 
 // The embedded browser's flags: what the user set in QTWEBENGINE_CHROMIUM_FLAGS, followed by the
-// launcher's own ("--disable-logging " and the GPU flags, or "--disable-gpu").
-ZIVIVODEAPP_EXPORT QByteArray webEngineFlags(const QByteArray &userFlags, bool hardwareAcceleration);
+// launcher's own ("--disable-logging " and the GPU flags, or "--disable-gpu": without hardware
+// acceleration, and where OpenGL draws on the processor or is missing, `openGlOnProcessor`).
+ZIVIVODEAPP_EXPORT QByteArray webEngineFlags(const QByteArray &userFlags, bool hardwareAcceleration,
+                                             bool openGlOnProcessor = false);
+
+// Every QNetworkAccessManager starts Qt's bearer thread, which Qt 5 cannot be told to leave out;
+// its generic engine reads the network interfaces every 10 s and wakes the GUI thread with what it
+// found, for the managers' network accessibility, which the launcher never asks. Without that
+// engine the thread sleeps: the system's network manager (NetworkManager, ConnMan), when there is
+// one, still tells of changes, and without one the managers never refuse a request on a guess.
+// Call before the first manager exists, before any other thread runs (it sets a variable of the
+// environment, QT_EXCLUDE_GENERIC_BEARER, unless the user set it).
+ZIVIVODEAPP_EXPORT void quietNetworkBearer();
 
 // "OperationSystemVersion: <name> v<major>.<minor>.<micro>" of the running kernel.
 ZIVIVODEAPP_EXPORT QString operatingSystemVersionLine();

@@ -21,7 +21,7 @@
 #include "utils/zivivodeutils.h"
 #include "web/browserlibrary.h"
 #include "web/homepagedownloader.h"
-#include "windows/scenerenderer.h"
+#include "windows/scenebackend.h"
 #include "windows/windowcontroller.h"
 
 #include "credentials/credentialqueue.h"
@@ -78,6 +78,7 @@ QByteArray prepareEnvironment()
         qputenv("force_s3tc_enable", QByteArrayLiteral("true"));
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray());
+    Startup::quietNetworkBearer();
     const QByteArray backend = qgetenv("QT_QUICK_BACKEND");
     if (backend == "opengl")
         qunsetenv("QT_QUICK_BACKEND");
@@ -147,17 +148,15 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         qputenv("QSG_ATLAS_HEIGHT", QByteArrayLiteral("512"));
     }
 
-    // Under OpenGL the embedded browser, loaded once the first window has been drawn
-    // (BrowserLibrary), draws through a context shared with the windows': Qt creates it with the
-    // application. Where the last start on this display found OpenGL rasterising on the processor,
-    // the software scene graph draws, and neither it nor the browser needs OpenGL. Then the
-    // application (with widgets, for message boxes and the tray).
-    const QByteArray rememberedRenderer =
-        requestedBackend.isEmpty() && !steamAutoLogin ? SceneRenderer::rememberedRenderer() : QByteArray();
-    const bool rememberedSoftware = SceneRenderer::isSoftware(QSGRendererInterface::OpenGL, rememberedRenderer);
-    if (!rememberedSoftware)
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt Quick's back end (SceneBackend): where the last start on this display found a GPU
+    // renderer, OpenGL draws, through a context Qt makes with the application and shares with the
+    // embedded browser (loaded once the first window has been drawn, BrowserLibrary). Where it
+    // found a rasteriser or no OpenGL, the software scene graph draws and no OpenGL context is
+    // made. Otherwise a probe reads the renderer meanwhile. Then the application (with widgets,
+    // for message boxes and the tray).
+    const SceneBackend::Plan scenePlan = SceneBackend::prepare(requestedBackend, steamAutoLogin);
     QApplication application(argc, argv);
+    SceneBackend sceneBackend(scenePlan);
     QuitSignalWatcher quitSignals;
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, &QCoreApplication::quit);
     Startup::sendPendingCrashReport();
@@ -200,11 +199,6 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         if (ZivivodeManager *hub = Startup::hub())
             hub->wakeUpZivivode();
     });
-
-    // The browser's flags follow what the user set.
-    const QByteArray browserFlags = Startup::webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), hardwareAcceleration);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", browserFlags);
-    qCInfo(lcMain).noquote() << "Embedded browser flags:" << QString::fromLocal8Bit(browserFlags);
 
     // The command line (it writes to the settings store).
     QVariantMap &launchOptions = ZivivodeUtils::launchOptions();
@@ -264,12 +258,25 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     VantelSDK::CredentialQueue::instance()->hold();
     WindowController::instance()->afterFirstWindow(nullptr, [] { VantelSDK::CredentialQueue::instance()->release(); });
 
+    // Before the first window: Qt Quick's back end, a kept renderer checked again once that window
+    // has been drawn, and the browser's flags, which follow what the user set, without the GPU path
+    // where OpenGL draws on the processor.
+    const auto chooseSceneBackend = [&sceneBackend, hardwareAcceleration](bool steamOverlay) {
+        sceneBackend.choose(steamOverlay);
+        WindowController::instance()->afterFirstWindow(&sceneBackend, [&sceneBackend] { sceneBackend.recheck(); });
+        const QByteArray browserFlags = Startup::webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), hardwareAcceleration,
+                                                                sceneBackend.openGlOnProcessor());
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", browserFlags);
+        qCInfo(lcMain).noquote() << "Embedded browser flags:" << QString::fromLocal8Bit(browserFlags);
+    };
+
     // The configuration; an unusable one leaves only the error window.
     if (!configurationProblem.isEmpty()) {
         qCCritical(lcMain).noquote() << "The configuration is unusable:" << configurationProblem;
         engine->rootContext()->setContextProperty(QStringLiteral("errorMessage"), configurationProblem);
     }
     if (!configurationProblem.isEmpty() || !Startup::initApplication(&application, engine, launchOptions)) {
+        chooseSceneBackend(false);
         Startup::showError(engine, engine->rootContext()->contextProperty(QStringLiteral("errorMessage")).toString());
         const int result = runEventLoop();
         endQuitRequests(quitSignals);
@@ -351,33 +358,9 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // The crash reports of earlier runs go to the crash-report service in the background.
     startCrashReportUpload(&application);
 
-    // Qt Quick's back end. Without a usable OpenGL context (no GPU driver, an offscreen platform)
-    // Qt Quick would abort at the first window. Where OpenGL only rasterises on the processor
-    // (Mesa's llvmpipe: no GPU driver, a virtual machine, a remote display), every frame redraws the
-    // whole window there and each window's first frames compile their shaders for a few tenths of
-    // a second, so the software scene graph, which redraws only what changed, draws instead. A back
-    // end named in QT_QUICK_BACKEND ("opengl" keeps OpenGL), and the Steam overlay's OpenGL, are
-    // left as they are.
-    if (rememberedSoftware) {
-        qCInfo(lcMain).noquote() << QStringLiteral("OpenGL drew on the processor at the last start (%1); using the software scene graph")
-                                        .arg(QString::fromUtf8(rememberedRenderer));
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    } else {
-        const QByteArray glRenderer = SceneRenderer::openGlRenderer();
-        SceneRenderer::rememberRenderer(glRenderer);
-        if (glRenderer.isNull()) {
-            qCWarning(lcMain) << "No OpenGL context can be created; using the software scene graph";
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        } else if (!settings->isSteamAutoLogin()) {
-            if (requestedBackend.isEmpty() && SceneRenderer::isSoftware(QSGRendererInterface::OpenGL, glRenderer)) {
-                qCInfo(lcMain).noquote() << QStringLiteral("OpenGL draws on the processor (%1); using the software scene graph")
-                                                .arg(QString::fromUtf8(glRenderer));
-                QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-            } else {
-                QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
-            }
-        }
-    }
+    // Qt Quick's back end, before the first window (a back end named in QT_QUICK_BACKEND, and the
+    // Steam overlay's OpenGL, are left as they are).
+    chooseSceneBackend(settings->isSteamAutoLogin());
     ZivivodeUtils::configureSslDefaults();
 
     // Start metrics.

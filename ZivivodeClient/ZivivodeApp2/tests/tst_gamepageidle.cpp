@@ -1,23 +1,22 @@
 // The main window on the game page, left alone after sign-in: it draws only when what it shows
 // changes, and its banner carousel, drawn on the processor, changes without sliding. The
 // launcher's own start-up, hub and windows against the demo project (the game page of Pocket Orbit
-// with its banner carousel), drawn through Mesa's OpenGL (llvmpipe) on a private X server as the
-// launcher draws.
+// with its banner carousel) on a private X server, drawn with the back end the launcher picks there
+// (the software one: the server's OpenGL is Mesa's rasteriser).
 
 #include "windows/windowcontroller.h"
 
+#include "launcherbackend.h"
 #include "launcherwindows.h"
 
 #include "carouselchanges.h"
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
-#include "xvfbserver.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
-#include <QtWebEngine/qtwebengineglobal.h>
 
 #include <memory>
 
@@ -46,6 +45,9 @@ void tst_GamePageIdle::initTestCase()
     m_window = m_launcher.mainWindow();
     QVERIFY(m_window);
     QTRY_COMPARE(m_window->property("screenName").toString(), QStringLiteral("gameScreen"));
+    // Drawn as the launcher draws it here.
+    QVERIFY(m_window->rendererInterface());
+    QCOMPARE(m_window->rendererInterface()->graphicsApi(), launcherGraphicsApi());
 }
 
 void tst_GamePageIdle::cleanupTestCase()
@@ -54,9 +56,9 @@ void tst_GamePageIdle::cleanupTestCase()
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
 
-// Two automatic banner changes in a row, and what the window draws meanwhile: the launcher finds
-// that Mesa's llvmpipe draws it, so each change goes straight to the next banner, drawn in one frame,
-// where a slide would draw a frame for every step of it.
+// Two automatic banner changes in a row, and what the window draws meanwhile: the window is drawn
+// on the processor, so each change goes straight to the next banner, drawn in one frame, where a
+// slide would draw a frame for every step of it.
 void tst_GamePageIdle::idlePageDrawsOnlyItsChanges()
 {
     // The banners come in after the page, and a later banners list may make the banner group
@@ -89,8 +91,7 @@ int main(int argc, char **argv)
     // Chromium's sandbox cannot start for root, under which the tests may run.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngine::initialize();
-    return execTestOnXvfb<tst_GamePageIdle>(argc, argv);
+    return execTestWithLauncherBackend<tst_GamePageIdle>(argc, argv);
 }
 
 #include "tst_gamepageidle.moc"

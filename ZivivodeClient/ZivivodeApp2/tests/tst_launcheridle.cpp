@@ -1,15 +1,17 @@
 // The launcher left alone sleeps: its GUI thread wakes only when something happens. The launcher's
-// own start-up, hub and windows against the demo project, drawn through Mesa's OpenGL on a private X
-// server: the login window as it opens, then the game page reached as a player reaches it (signed
-// in, the home page shown, then Library).
+// own start-up, hub and windows against the demo project on a private X server, drawn with the back
+// end the launcher picks there (the software one: the server's OpenGL is Mesa's rasteriser): the
+// login window as it opens, then the game page reached as a player reaches it (signed in, the home
+// page shown, then Library). Wake-ups are counted as the start-up bench counts them: the voluntary
+// context switches of a thread, each a time it slept and was woken.
 
 #include "app/startup.h"
 
+#include "launcherbackend.h"
 #include "launcherwindows.h"
 
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
-#include "xvfbserver.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
@@ -24,15 +26,49 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QtTest>
-#include <QtWebEngine/qtwebengineglobal.h>
 
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
-// What wakes the GUI thread while its event loop runs alone for a while: the times the event
-// dispatcher goes back to sleep (once per wake-up that found work), and the timer events delivered,
-// by receiver (a QTimer by its owner).
+// The voluntary context switches of a thread of this process.
+qint64 voluntarySwitches(const QString &thread)
+{
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(thread));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+// The threads of this process whose name begins with `name`.
+QStringList threadsNamed(const QByteArray &name)
+{
+    QStringList threads;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith(name))
+            threads << task;
+    }
+    return threads;
+}
+
+qint64 voluntarySwitches(const QStringList &threads)
+{
+    qint64 count = 0;
+    for (const QString &thread : threads)
+        count += voluntarySwitches(thread);
+    return count;
+}
+
+// What wakes the GUI thread while its event loop runs alone for a while: its wake-ups, the times
+// the event dispatcher goes back to sleep (once per wake-up that found work), and the timer events
+// delivered, by receiver (a QTimer by its owner); and the wake-ups of Qt's bearer thread.
 class IdleWatch : public QObject
 {
 public:
@@ -43,12 +79,19 @@ public:
         end.setSingleShot(true);
         connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
         const QMetaObject::Connection sleeps = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                                                       this, [this] { ++m_wakeUps; });
+                                                       this, [this] { ++m_dispatcherSleeps; });
+        const QString gui = QString::number(::syscall(SYS_gettid));
+        const QStringList bearer = threadsNamed("Qt bearer");
         qApp->installEventFilter(this);
         QElapsedTimer clock;
         clock.start();
+        const qint64 guiBefore = voluntarySwitches(gui);
+        const qint64 bearerBefore = voluntarySwitches(bearer);
         end.start(milliseconds);
         loop.exec();
+        m_wakeUps = voluntarySwitches(gui) - guiBefore;
+        m_bearerWakeUps = voluntarySwitches(bearer) - bearerBefore;
+        m_bearerThreads = bearer.size();
         m_seconds = clock.elapsed() / 1000.0;
         qApp->removeEventFilter(this);
         disconnect(sleeps);
@@ -57,14 +100,24 @@ public:
 
     // At most two a second.
     bool fewTimers() const { return timerEvents() <= 2 * m_seconds; }
+    bool fewDispatcherSleeps() const { return m_dispatcherSleeps <= 2 * m_seconds; }
     bool fewWakeUps() const { return m_wakeUps <= 2 * m_seconds; }
+    qint64 bearerWakeUps() const { return m_bearerWakeUps; }
 
     QString describe() const
     {
         QStringList timers;
         for (auto it = m_timers.cbegin(); it != m_timers.cend(); ++it)
             timers << QStringLiteral("%1 %2").arg(QString::fromLatin1(it.key())).arg(it.value());
-        return QStringLiteral("%1 wake-ups in %2 s; timer events: %3").arg(m_wakeUps).arg(m_seconds).arg(timers.join(QStringLiteral(", ")));
+        return QStringLiteral("GUI thread: %1 wake-ups (%2 a second) and %3 sleeps of the event loop in %4 s; timer events: %5; "
+                              "%6 wake-ups of %7 bearer threads")
+            .arg(m_wakeUps)
+            .arg(m_wakeUps / m_seconds, 0, 'f', 2)
+            .arg(m_dispatcherSleeps)
+            .arg(m_seconds)
+            .arg(timers.join(QStringLiteral(", ")))
+            .arg(m_bearerWakeUps)
+            .arg(m_bearerThreads);
     }
 
 protected:
@@ -88,12 +141,18 @@ private:
         return count;
     }
 
-    int m_wakeUps = 0;
+    qint64 m_wakeUps = 0;
+    int m_dispatcherSleeps = 0;
+    qint64 m_bearerWakeUps = 0;
+    int m_bearerThreads = 0;
     double m_seconds = 0;
     QMap<QByteArray, int> m_timers;
 };
 
 constexpr int WatchMs = 10000;
+// The game page's banner carousel changes every 4 to 6 s and the embedded browser runs its own
+// timers every few seconds: half a minute holds several of each.
+constexpr int GamePageWatchMs = 30000;
 
 // The browser's page processes: what its zygotes, this process's children, have forked (they keep
 // the zygote's command line).
@@ -162,7 +221,7 @@ void tst_LauncherIdle::loginWindowSleeps()
 
     IdleWatch watch;
     watch.run(WatchMs);
-    QVERIFY2(watch.fewTimers() && watch.fewWakeUps(), qPrintable(watch.describe()));
+    QVERIFY2(watch.fewTimers() && watch.fewDispatcherSleeps(), qPrintable(watch.describe()));
 
     QTest::keyClick(login, Qt::Key_End);
     QCOMPARE(hints->cursorFlashTime(), platformFlashTime);
@@ -170,7 +229,9 @@ void tst_LauncherIdle::loginWindowSleeps()
 
 // Signed in, the home page shown (its page connected to the launcher's web channel), then the
 // Library tab: the game page with its banner carousel, left alone once the browser has ended the
-// home page's process. A banner change every few seconds draws and animates; nothing else runs.
+// home page's process, drawn as the launcher draws it. A banner change every few seconds draws and
+// the browser's own timers run: the GUI thread wakes at most twice a second. Qt's bearer thread,
+// which every network access manager starts, does not wake at all.
 void tst_LauncherIdle::gamePageSleeps()
 {
     m_launcher.signIn();
@@ -190,10 +251,14 @@ void tst_LauncherIdle::gamePageSleeps()
     QTRY_VERIFY((carousel = find("advertising_banner_carousel")) && carousel->property("count").toInt() >= 2);
     QTRY_COMPARE_WITH_TIMEOUT(browserPageProcesses(), 0, ZivivodeTest::EventTimeout);
     QmlTestHarness::waitUntilSettled(main);
+    QVERIFY(main->rendererInterface());
+    QCOMPARE(main->rendererInterface()->graphicsApi(), launcherGraphicsApi());
 
     IdleWatch watch;
-    watch.run(WatchMs);
+    watch.run(GamePageWatchMs);
     QVERIFY2(watch.fewTimers(), qPrintable(watch.describe()));
+    QVERIFY2(watch.fewWakeUps(), qPrintable(watch.describe()));
+    QVERIFY2(watch.bearerWakeUps() == 0, qPrintable(watch.describe()));
     QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
 }
 
@@ -204,8 +269,7 @@ int main(int argc, char **argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The browser's flags as the program sets them for the demo project (no hardware acceleration).
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", Startup::webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), false));
-    QtWebEngine::initialize();
-    return execTestOnXvfb<tst_LauncherIdle>(argc, argv);
+    return execTestWithLauncherBackend<tst_LauncherIdle>(argc, argv);
 }
 
 #include "tst_launcheridle.moc"

@@ -97,6 +97,10 @@ private slots:
     void runsWithoutOpenGl();
     void sceneGraphOnARasteriser_data();
     void sceneGraphOnARasteriser();
+    void keptRasteriserIsCheckedAfterTheFirstWindow();
+    void rendererReadWithoutTheProbeProgram();
+    void browserTakesNoGpuPathOnARasteriser_data();
+    void browserTakesNoGpuPathOnARasteriser();
     void errorWindowForAnUnusableConfiguration_data();
     void errorWindowForAnUnusableConfiguration();
     void stalledBackendGivesTheErrorWindowInTime();
@@ -123,6 +127,10 @@ private:
     QString crashMarkerPath() const;
     // The launcher's own log of this run (the folder follows the product name).
     QByteArray launcherLog(const QString &applicationName = QStringLiteral("Zivivode Demo")) const;
+    // What the launcher keeps of the display's OpenGL renderer for the next start.
+    static QString rendererMemoPath();
+    // The environment of a start that picks its Qt Quick back end itself.
+    QProcessEnvironment backendPickedEnvironment() const;
 
     QString m_programFolder;
     QString m_urlTablePath;
@@ -215,6 +223,18 @@ QByteArray tst_LauncherStartup::launcherLog(const QString &applicationName) cons
 {
     return ZivivodeTest::readFile(qEnvironmentVariable("XDG_DATA_HOME") + QLatin1Char('/') + applicationName
                                   + QStringLiteral("/logs/zivivode_log.txt"));
+}
+
+QString tst_LauncherStartup::rendererMemoPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/zivivode/opengl.ini");
+}
+
+QProcessEnvironment tst_LauncherStartup::backendPickedEnvironment() const
+{
+    QProcessEnvironment environment = m_environment;
+    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    return environment;
 }
 
 void tst_LauncherStartup::startsAgainstTheBackend()
@@ -369,35 +389,39 @@ void tst_LauncherStartup::runsWithoutOpenGl()
 }
 
 // The private X server's OpenGL is Mesa's rasteriser: the windows are drawn by the software scene
-// graph, unless OpenGL is asked for. Either way they are drawn whole. The next start on this
-// display takes the rasteriser the first one found, without an OpenGL context.
+// graph, unless another back end is asked for. Either way they are drawn whole. The first start
+// reads the renderer in the probe's process, the next start on this display takes the rasteriser
+// the first one found; neither loads Mesa's driver. A back end asked for by name is taken as it
+// is: nothing is read or kept then.
 void tst_LauncherStartup::sceneGraphOnARasteriser_data()
 {
     QTest::addColumn<QString>("backend"); // QT_QUICK_BACKEND; empty: not set
     QTest::addColumn<bool>("startedBefore");
-    QTest::addColumn<QString>("chosen"); // the log line's start; empty: OpenGL draws
-    QTest::newRow("chosen") << QString() << false << QStringLiteral("OpenGL draws on the processor (");
-    QTest::newRow("as at the last start") << QString() << true << QStringLiteral("OpenGL drew on the processor at the last start (");
-    QTest::newRow("OpenGL asked for") << QStringLiteral("opengl") << true << QString();
+    QTest::addColumn<bool>("software"); // drawn with the software scene graph
+    QTest::addColumn<QString>("chosen"); // the log line's start when the launcher chose it
+    QTest::newRow("chosen") << QString() << false << true << QStringLiteral("OpenGL draws on the processor (");
+    QTest::newRow("as at the last start") << QString() << true << true << QStringLiteral("OpenGL drew on the processor at the last start (");
+    QTest::newRow("OpenGL asked for") << QStringLiteral("opengl") << true << false << QString();
+    QTest::newRow("software asked for") << QStringLiteral("software") << false << true << QString();
 }
 
 void tst_LauncherStartup::sceneGraphOnARasteriser()
 {
     QFETCH(QString, backend);
     QFETCH(bool, startedBefore);
+    QFETCH(bool, software);
     QFETCH(QString, chosen);
-    const bool software = !chosen.isEmpty();
     m_backend->expect("GET", DemoProject::zivivodeUpdatePath(),
                       FakeReply::json(R"({"build":{"build_number":0}})").delayed(4000));
-    QProcessEnvironment environment = m_environment;
-    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
-    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/zivivode/opengl.ini"));
+    QProcessEnvironment environment = backendPickedEnvironment();
+    QFile::remove(rendererMemoPath());
     if (startedBefore) {
         LauncherRun before(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, environment);
         QVERIFY(before.start());
         QVERIFY2(before.waitForOutput(QStringLiteral("First window drawn")), qPrintable(before.output()));
         QVERIFY(before.terminate());
     }
+    const QByteArray keptBefore = ZivivodeTest::readFile(rendererMemoPath());
     if (!backend.isEmpty())
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
     LauncherRun run(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, environment);
@@ -405,13 +429,18 @@ void tst_LauncherStartup::sceneGraphOnARasteriser()
     QVERIFY2(run.waitForOutput(QStringLiteral("First window drawn")), qPrintable(run.output()));
     const QRegularExpression softwareChosen(QRegularExpression::escape(chosen)
                                             + QStringLiteral("(llvmpipe|softpipe)[^;]*; using the software scene graph"));
-    QVERIFY2(software ? softwareChosen.match(run.output()).hasMatch() : !run.hasOutput(QStringLiteral("software scene graph")),
+    QVERIFY2(!chosen.isEmpty() ? softwareChosen.match(run.output()).hasMatch() : !run.hasOutput(QStringLiteral("software scene graph")),
              qPrintable(run.output()));
-    // Mesa's driver is loaded with the first OpenGL context, which a start that takes the kept
-    // rasteriser does not make.
+    // What was found is kept for the next start; a back end asked for keeps nothing.
+    if (backend.isEmpty())
+        QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
+    else
+        QCOMPARE(ZivivodeTest::readFile(rendererMemoPath()), keptBefore);
+    // Mesa's driver is loaded with the first OpenGL context, which the launcher makes only where
+    // OpenGL draws: a start without anything kept reads the renderer in the probe's process.
     QFile maps(QStringLiteral("/proc/%1/maps").arg(run.pid()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
-    QCOMPARE(maps.readAll().contains("_dri.so"), !(startedBefore && software));
+    QCOMPARE(maps.readAll().contains("_dri.so"), !software);
     QVERIFY2(!run.hasOutput(QStringLiteral("Could not create scene graph context")), qPrintable(run.output()));
     // The title, the phase's title and the progress bar's frame are drawn. (The root window's
     // picture of a window that OpenGL draws through Mesa on this X server may keep the right part
@@ -425,14 +454,123 @@ void tst_LauncherStartup::sceneGraphOnARasteriser()
     };
     const bool whole = QTest::qWaitFor(drawn, ZivivodeTest::EventTimeout);
     const QString name = QStringLiteral("update-window-%1.png")
-                             .arg(!software ? QStringLiteral("opengl")
-                                            : startedBefore ? QStringLiteral("software-remembered") : QStringLiteral("software"));
+                             .arg(!software         ? QStringLiteral("opengl")
+                                  : !backend.isEmpty() ? QStringLiteral("software-asked")
+                                  : startedBefore      ? QStringLiteral("software-remembered")
+                                                       : QStringLiteral("software"));
     picture.save(QDir::current().absoluteFilePath(name));
     if (!qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR").isEmpty())
         picture.save(qEnvironmentVariable("ZIVIVODE_SCREENSHOT_DIR") + QLatin1Char('/') + name);
     QVERIFY2(whole, qPrintable(QStringLiteral("the update window is not drawn whole: ") + name));
     QVERIFY(run.terminate());
     QCOMPARE(run.exitCode(), 0);
+}
+
+// A start that finds a rasteriser kept draws with the software scene graph at once and reads the
+// renderer again once its first window has been drawn; a GPU renderer found then (here from a
+// stand-in probe beside the program) is what the next start takes: it makes the OpenGL context
+// drawing with OpenGL needs (and reads there that this server's OpenGL is still Mesa's rasteriser).
+void tst_LauncherStartup::keptRasteriserIsCheckedAfterTheFirstWindow()
+{
+    m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::json(R"({"build":{"build_number":0}})").delayed(4000));
+    const QProcessEnvironment environment = backendPickedEnvironment();
+    QFile::remove(rendererMemoPath());
+    const QStringList arguments{QStringLiteral("--api_constants"), m_urlTablePath};
+    {
+        LauncherRun first(m_programFolder, arguments, environment);
+        QVERIFY(first.start());
+        QVERIFY2(first.waitForOutput(QStringLiteral("First window drawn")), qPrintable(first.output()));
+        QVERIFY2(first.hasOutput(QStringLiteral("OpenGL draws on the processor (llvmpipe")), qPrintable(first.output()));
+        QVERIFY(first.terminate());
+    }
+    QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
+
+    const QString standInFolder = QDir::current().absoluteFilePath(QStringLiteral("program-gpu"));
+    const QString standIn = standInFolder + QStringLiteral("/zivivode-openglprobe");
+    QVERIFY(ZivivodeTest::writeFile(standIn, "#!/bin/sh\necho 'Stand-in GPU (PCIe/SSE2)'\n"));
+    QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(LauncherRun::prepareProgramFolder(standInFolder));
+    QVERIFY(ZivivodeTest::writeFile(standInFolder + QStringLiteral("/config.json"),
+                                    ZivivodeTest::readFile(m_programFolder + QStringLiteral("/config.json"))));
+    {
+        LauncherRun second(standInFolder, arguments, environment);
+        QVERIFY(second.start());
+        QVERIFY2(second.waitForOutput(QStringLiteral("First window drawn")), qPrintable(second.output()));
+        QVERIFY2(second.hasOutput(QStringLiteral("OpenGL drew on the processor at the last start (llvmpipe")), qPrintable(second.output()));
+        // Read once the window is there, not before.
+        QVERIFY2(second.waitForOutput(QStringLiteral("OpenGL now draws with a GPU (Stand-in GPU (PCIe/SSE2)")), qPrintable(second.output()));
+        const QString output = second.output();
+        QVERIFY(output.indexOf(QStringLiteral("OpenGL now draws")) > output.indexOf(QStringLiteral("First window drawn")));
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(second.pid()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("_dri.so"));
+        QVERIFY(second.terminate());
+    }
+    QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("Stand-in GPU"));
+
+    LauncherRun third(m_programFolder, arguments, environment);
+    QVERIFY(third.start());
+    QVERIFY2(third.waitForOutput(QStringLiteral("First window drawn")), qPrintable(third.output()));
+    QVERIFY2(!third.hasOutput(QStringLiteral("at the last start")), qPrintable(third.output()));
+    QVERIFY2(third.hasOutput(QStringLiteral("OpenGL draws on the processor (llvmpipe")), qPrintable(third.output()));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(third.pid()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(maps.readAll().contains("_dri.so"));
+    QVERIFY(third.terminate());
+    QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
+}
+
+// A program folder without the probe program (an incomplete installation): the start reads the
+// renderer in its own process rather than guess, and keeps it as the probe's answer would have been.
+void tst_LauncherStartup::rendererReadWithoutTheProbeProgram()
+{
+    m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::json(R"({"build":{"build_number":0}})").delayed(4000));
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("program-without-probe"));
+    QVERIFY(LauncherRun::prepareProgramFolder(folder));
+    QVERIFY(QFile::remove(folder + QStringLiteral("/zivivode-openglprobe")));
+    QVERIFY(ZivivodeTest::writeFile(folder + QStringLiteral("/config.json"),
+                                    ZivivodeTest::readFile(m_programFolder + QStringLiteral("/config.json"))));
+    QFile::remove(rendererMemoPath());
+    LauncherRun run(folder, {QStringLiteral("--api_constants"), m_urlTablePath}, backendPickedEnvironment());
+    QVERIFY(run.start());
+    QVERIFY2(run.waitForOutput(QStringLiteral("First window drawn")), qPrintable(run.output()));
+    QVERIFY2(run.hasOutput(QStringLiteral("The OpenGL probe could not start")), qPrintable(run.output()));
+    QVERIFY2(run.hasOutput(QStringLiteral("OpenGL draws on the processor (llvmpipe")), qPrintable(run.output()));
+    QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
+    QVERIFY(run.terminate());
+}
+
+void tst_LauncherStartup::browserTakesNoGpuPathOnARasteriser_data()
+{
+    QTest::addColumn<bool>("startedBefore");
+    QTest::newRow("found at the start") << false;
+    QTest::newRow("kept from the last start") << true;
+}
+
+// Hardware acceleration on, on a display whose OpenGL is Mesa's rasteriser: the embedded browser
+// gets no GPU flags, the windows' software scene graph draws without a GPU path, and so does it.
+void tst_LauncherStartup::browserTakesNoGpuPathOnARasteriser()
+{
+    QFETCH(bool, startedBefore);
+    QJsonObject config = DemoProject(m_backend.get()).launcherConfig();
+    config.insert(QStringLiteral("use_hardware_acceleration"), true);
+    QVERIFY(ZivivodeTest::writeFile(m_programFolder + QStringLiteral("/config.json"), QJsonDocument(config).toJson()));
+    const QProcessEnvironment environment = backendPickedEnvironment();
+    const QStringList arguments{QStringLiteral("--api_constants"), m_urlTablePath};
+    QFile::remove(rendererMemoPath());
+    if (startedBefore) {
+        LauncherRun before(m_programFolder, arguments, environment);
+        QVERIFY(before.start());
+        QVERIFY2(before.waitForOutput(QStringLiteral("First window drawn")), qPrintable(before.output()));
+        QVERIFY(before.terminate());
+    }
+    LauncherRun run(m_programFolder, arguments, environment);
+    QVERIFY(run.start());
+    QVERIFY2(run.waitForOutput(QStringLiteral("First window drawn")), qPrintable(run.output()));
+    QVERIFY2(run.hasOutput(QStringLiteral("Embedded browser flags: --from-the-user --disable-logging --disable-gpu")), qPrintable(run.output()));
+    QVERIFY2(run.hasOutput(QStringLiteral("; using the software scene graph")), qPrintable(run.output()));
+    QVERIFY(!run.hasOutput(QStringLiteral("gpu-rasterization")));
+    QVERIFY(run.terminate());
 }
 
 void tst_LauncherStartup::errorWindowForAnUnusableConfiguration_data()

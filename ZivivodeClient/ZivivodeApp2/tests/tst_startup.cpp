@@ -55,23 +55,29 @@ void tst_Startup::webEngineFlags_data()
 {
     QTest::addColumn<QByteArray>("user");
     QTest::addColumn<bool>("hardwareAcceleration");
+    QTest::addColumn<bool>("openGlOnProcessor");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("no user flags, no acceleration") << QByteArray() << false
+    QTest::newRow("no user flags, no acceleration") << QByteArray() << false << false
                                                     << QByteArray("--disable-logging --disable-gpu");
     QTest::newRow("no user flags, acceleration")
-        << QByteArray() << true
+        << QByteArray() << true << false
         << QByteArray("--disable-logging --ignore-gpu-blacklist --enable-oop-rasterization --force-gpu-rasterization ");
-    QTest::newRow("user flags come first") << QByteArray("--no-sandbox --lang=de") << false
+    QTest::newRow("acceleration, OpenGL on the processor") << QByteArray() << true << true
+                                                           << QByteArray("--disable-logging --disable-gpu");
+    QTest::newRow("no acceleration, OpenGL on the processor") << QByteArray() << false << true
+                                                              << QByteArray("--disable-logging --disable-gpu");
+    QTest::newRow("user flags come first") << QByteArray("--no-sandbox --lang=de") << false << false
                                            << QByteArray("--no-sandbox --lang=de --disable-logging --disable-gpu");
-    QTest::newRow("blank user flags") << QByteArray("   ") << false << QByteArray("--disable-logging --disable-gpu");
+    QTest::newRow("blank user flags") << QByteArray("   ") << false << false << QByteArray("--disable-logging --disable-gpu");
 }
 
 void tst_Startup::webEngineFlags()
 {
     QFETCH(QByteArray, user);
     QFETCH(bool, hardwareAcceleration);
+    QFETCH(bool, openGlOnProcessor);
     QFETCH(QByteArray, expected);
-    const QByteArray flags = Startup::webEngineFlags(user, hardwareAcceleration);
+    const QByteArray flags = Startup::webEngineFlags(user, hardwareAcceleration, openGlOnProcessor);
     QCOMPARE(flags, expected);
     QVERIFY(!flags.contains("remote-debugging"));
     QVERIFY(!flags.contains("ppapi"));

@@ -1,74 +1,21 @@
 #include "windows/scenerenderer.h"
 
-#include <QCryptographicHash>
-#include <QFile>
-#include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRunnable>
-#include <QSettings>
-#include <QStandardPaths>
-
-#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcSceneRenderer, "SceneRenderer")
 
 namespace {
 
-// OpenGL renderers (their GL_RENDERER text in lower case) that rasterise on the processor.
-const char *const SoftwareRasterisers[] = {"llvmpipe", "softpipe", "software rasterizer", "swrast"};
-
-// The variables that choose the platform, the display and its OpenGL driver.
-const char *const DisplayVariables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_XCB_GL_INTEGRATION",
-                                        "LIBGL_ALWAYS_SOFTWARE", "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE",
-                                        "__GLX_VENDOR_LIBRARY_NAME", "LIBGL_DRIVERS_PATH"};
-// Files that change with the graphics drivers: the loader's cache is rewritten whenever a library
-// is installed or removed (a user-space driver among them), and the GPU devices appear with a
-// kernel driver (and anew at each boot).
-const char *const DriverFiles[] = {"/etc/ld.so.cache", "/dev/dri"};
-
-QString rendererMemoPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/zivivode/opengl.ini");
-}
-
-QString displayKey()
-{
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const char *name : DisplayVariables) {
-        hash.addData(name);
-        hash.addData("=", 1);
-        hash.addData(qgetenv(name));
-        hash.addData("\n", 1);
-    }
-    for (const char *path : DriverFiles) {
-        struct stat status;
-        const qint64 changed = ::stat(path, &status) == 0 ? qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec : -1;
-        hash.addData(path);
-        hash.addData(QByteArray::number(changed));
-    }
-    return QString::fromLatin1(hash.result().toHex());
-}
-
-// GL_RENDERER read in `context`, made current on an offscreen surface in the calling thread.
-QByteArray rendererOf(QOpenGLContext *context)
-{
-    if (!context->isValid())
-        return QByteArray();
-    QOffscreenSurface surface;
-    surface.setFormat(context->format());
-    surface.create();
-    if (!surface.isValid() || !context->makeCurrent(&surface))
-        return QByteArray();
-    const GLubyte *name = context->functions()->glGetString(GL_RENDERER);
-    QByteArray text = name ? QByteArray(reinterpret_cast<const char *>(name)) : QByteArray("");
-    context->doneCurrent();
-    return text;
-}
+// OpenGL renderers (parts of their GL_RENDERER text, in lower case) that rasterise on the processor:
+// Mesa's (zink on lavapipe names llvmpipe too), SwiftShader, the Windows rasteriser behind D3D12
+// ("D3D12 (Microsoft Basic Render Driver)") and Windows's own OpenGL 1.1 ("GDI Generic").
+const char *const SoftwareRasterisers[] = {"llvmpipe", "softpipe", "software rasterizer", "swrast", "swiftshader",
+                                           "microsoft basic render driver", "gdi generic"};
 
 bool isOpenGL(QSGRendererInterface::GraphicsApi api)
 {
@@ -153,39 +100,6 @@ bool SceneRenderer::isSoftware(QSGRendererInterface::GraphicsApi api, const QByt
             return true;
     }
     return false;
-}
-
-QByteArray SceneRenderer::openGlRenderer()
-{
-    // The context Qt makes at start for sharing with the windows answers when there is one.
-    if (QOpenGLContext *shared = QOpenGLContext::globalShareContext())
-        return rendererOf(shared);
-    QOpenGLContext own;
-    return own.create() ? rendererOf(&own) : QByteArray();
-}
-
-QByteArray SceneRenderer::rememberedRenderer()
-{
-    const QSettings memo(rendererMemoPath(), QSettings::IniFormat);
-    if (memo.value(QStringLiteral("display")).toString() != displayKey())
-        return QByteArray();
-    return memo.value(QStringLiteral("renderer")).toString().toUtf8();
-}
-
-void SceneRenderer::rememberRenderer(const QByteArray &glRenderer)
-{
-    const bool keep = !glRenderer.isNull() && QGuiApplication::platformName() == QLatin1String("xcb");
-    if (keep ? rememberedRenderer() == glRenderer : !QFile::exists(rendererMemoPath()))
-        return;
-    QSettings memo(rendererMemoPath(), QSettings::IniFormat);
-    memo.clear();
-    if (keep) {
-        memo.setValue(QStringLiteral("display"), displayKey());
-        memo.setValue(QStringLiteral("renderer"), QString::fromUtf8(glRenderer));
-    }
-    memo.sync();
-    if (memo.status() != QSettings::NoError)
-        qCWarning(lcSceneRenderer) << "The OpenGL renderer could not be kept in" << memo.fileName();
 }
 
 SceneRenderer *SceneRenderer::qmlAttachedProperties(QObject *object)

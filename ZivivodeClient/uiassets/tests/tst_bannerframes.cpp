@@ -1,5 +1,6 @@
 // What the game page's banner row and the news screen's banner carousel draw while nobody touches
-// them, through Mesa's OpenGL on a private X server, on the real receivers and models: a carousel
+// them, on a private X server with the Qt Quick back end the launcher picks there (the software
+// one: the server's OpenGL is Mesa's rasteriser), on the real receivers and models: a carousel
 // changes its banner only while it is seen; where the window is drawn on the processor each change
 // is one step drawn in one frame, with no picture loaded, and elsewhere the change slides (a
 // picture of the slide is kept); a sale countdown draws only when the time it shows changes.
@@ -7,10 +8,10 @@
 #include "carouselchanges.h"
 #include "fixturetypes.h"
 #include "framecounter.h"
+#include "launcherbackend.h"
 #include "newsscreensfixture.h"
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
-#include "xvfbserver.h"
 
 #include "news/bannersnewsmodel.h"
 #include "news/bannersreceiver.h"
@@ -132,6 +133,10 @@ private slots:
         current->setProperty("id", NewsScreensFixture::GameId);
         fixture("ZivivodeManager")->property("gamesController").value<QObject *>()->setProperty("currentGame", QVariant::fromValue(current));
         m_mainWindow = createQml(MainWindowQml);
+        // Drawn as the launcher would draw it here.
+        auto *window = qobject_cast<QQuickWindow *>(m_mainWindow);
+        QVERIFY(window);
+        QCOMPARE(window->rendererInterface()->graphicsApi(), launcherGraphicsApi());
     }
 
     void cleanup()
@@ -323,7 +328,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    return execTestOnXvfb<TestBannerFrames>(argc, argv);
+    return execTestWithLauncherBackend<TestBannerFrames>(argc, argv);
 }
 
 #include "tst_bannerframes.moc"

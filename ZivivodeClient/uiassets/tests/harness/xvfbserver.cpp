@@ -10,28 +10,36 @@
 
 XvfbServer::~XvfbServer()
 {
+    stop();
+}
+
+void XvfbServer::stop()
+{
     if (m_pid <= 0)
         return;
+    const pid_t pid = m_pid;
+    m_pid = -1;
     // Xvfb ends on SIGTERM, but one that arrives just before it goes to sleep is seen only at its
     // next event, and no client is left to send one: the signal is sent again every 100 ms until
     // the server has ended (a signal while it sleeps wakes it), SIGKILL after 10 s.
     int status = 0;
     for (int round = 0; round < 100; ++round) {
-        ::kill(m_pid, SIGTERM);
+        ::kill(pid, SIGTERM);
         for (int i = 0; i < 10; ++i) {
-            const pid_t ended = ::waitpid(m_pid, &status, WNOHANG);
-            if (ended == m_pid || (ended < 0 && errno != EINTR))
+            const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+            if (ended == pid || (ended < 0 && errno != EINTR))
                 return;
             ::usleep(10000);
         }
     }
-    ::kill(m_pid, SIGKILL);
-    while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
 }
 
-bool XvfbServer::start(const char *screenGeometry)
+bool XvfbServer::start(const char *screenGeometry, int displayNumber)
 {
+    const std::string display = displayNumber >= 0 ? ":" + std::to_string(displayNumber) : std::string();
     int fds[2];
     if (::pipe(fds) != 0)
         return false;
@@ -50,8 +58,12 @@ bool XvfbServer::start(const char *screenGeometry)
         // Xvfb writes the display number it chose to the given descriptor once it is ready.
         ::close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screenGeometry,
-                 "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+        if (display.empty())
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screenGeometry,
+                     "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+        else
+            ::execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screenGeometry,
+                     "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
         ::_exit(127);
     }
     m_pid = pid;

@@ -17,8 +17,11 @@ public:
     XvfbServer(const XvfbServer &) = delete;
     XvfbServer &operator=(const XvfbServer &) = delete;
 
-    // Starts Xvfb with one screen of the given geometry ("1280x800x24"); false when it fails.
-    bool start(const char *screenGeometry);
+    // Starts Xvfb with one screen of the given geometry ("1280x800x24"), on the display number
+    // given or, for -1, on a free one; false when it fails.
+    bool start(const char *screenGeometry, int displayNumber = -1);
+    // Ends the server and waits for it (the destructor does too).
+    void stop();
     QByteArray display() const { return m_display; }
 
 private:

@@ -121,6 +121,10 @@ Item {
             LayoutMirroring.childrenInherit: true
             boundsBehavior: Flickable.StopAtBounds
             clip: false
+            // The row shows no highlight. Without this a list still moves and sizes an item after
+            // its current group, for most of a second once the row is made, and the software scene
+            // graph draws the window again at every step of it.
+            highlightFollowsCurrentItem: false
             // Until the pointer first enters the row, it stays at its start.
             onOriginXChanged: if (!row._pointerEntered && !row.rtl) positionViewAtBeginning()
 
