@@ -196,7 +196,9 @@ TestCase {
         waiting: "Waiting for your permission to install additional software",
         repairing: "Repairing data: %1 MB remaining",
         downloadingPeers: "Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6",
-        downloading: "Downloading: %1 of %2 MB, at %3 %4"
+        downloading: "Downloading: %1 of %2 MB, at %3 %4",
+        downloadingPeersNoSpeed: "Downloading: %1 of %2 MB, peers: %3, seeds: %4",
+        downloadingNoSpeed: "Downloading: %1 of %2 MB"
     })
 
     function test_progressText_data() {
@@ -225,7 +227,14 @@ TestCase {
             { tag: "9 translated units, Mbit/s", p: { state: "update", phase: "Downloading Game Data" },
               units: { kbit: "кбит/с", mbit: "Мбит/с" }, text: "Downloading: 5.00 of 10 MB, at 1.00 Мбит/с" },
             { tag: "9 translated units, kbit/s", p: { state: "update", phase: "Downloading Game Data", speed: 1000 },
-              units: { kbit: "кбит/с", mbit: "Мбит/с" }, text: "Downloading: 5.00 of 10 MB, at 8 кбит/с" }
+              units: { kbit: "кбит/с", mbit: "Мбит/с" }, text: "Downloading: 5.00 of 10 MB, at 8 кбит/с" },
+            // No speed is named before the download has measured one.
+            { tag: "10 no speed yet", p: { state: "installation", phase: "Downloading Files", speed: 0 },
+              text: "Downloading: 5.00 of 10 MB" },
+            { tag: "10 no speed yet, peers", p: { state: "installation", phase: "Downloading Game Data", speed: 0 },
+              text: "Downloading: 5.00 of 10 MB, peers: 3, seeds: 1" },
+            { tag: "10 no speed yet, update", p: { state: "update", phase: "Downloading Game Data", speed: 0 },
+              text: "Downloading: 5.00 of 10 MB" }
         ]
     }
 
