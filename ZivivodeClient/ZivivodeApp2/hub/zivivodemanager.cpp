@@ -729,6 +729,13 @@ void ZivivodeManager::setActionType(ZivivodeManager::ACTION_TYPE type)
     m_actionType = type;
 }
 
+int ZivivodeManager::loadAction() const
+{
+    if (!m_load.running)
+        return NONE;
+    return m_load.repair ? REPAIRING : m_load.update ? UPDATING : INSTALLING;
+}
+
 bool ZivivodeManager::finishAfterAutoUpdate()
 {
     return m_finishAfterAutoUpdate;
@@ -761,6 +768,7 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     m_load.regionCode = settings()->regionCode(projectId);
     m_load.gameId = game->id();
     m_load.repair = repair;
+    m_load.update = !repair && (m_actionType == UPDATING || settings()->gameInstalled(projectId, m_load.regionCode));
 
     m_sleepInhibitor->acquire(QStringLiteral("A game is being installed"));
     m_gamesController->setIsGameInstalling(game, m_load.regionCode, true);

@@ -699,6 +699,39 @@ private slots:
                      qPrintable(bar->property("text").toString()));
     }
 
+    // The permission window names what the installers are run for: the installation, the update
+    // or the repair the load does.
+    void permissionNamesTheLoad_data()
+    {
+        QTest::addColumn<int>("loadAction");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("install") << 1 << "to proceed with game installation.";
+        QTest::newRow("update") << 2 << "to proceed with the game update.";
+        QTest::newRow("repair") << 3 << "to proceed with the game repair.";
+    }
+
+    void permissionNamesTheLoad()
+    {
+        QFETCH(int, loadAction);
+        QFETCH(QString, named);
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        hub()->setProperty("phase", QStringLiteral("Applying patch"));
+        setState(loadAction == 3 ? "repairing" : "installation");
+        hub()->setProperty("runningLoadAction", loadAction);
+        QMetaObject::invokeMethod(hubChild("downloadController"), "installActionsStarted");
+        auto *permission = qobject_cast<QQuickWindow *>(find("main_window_permission"));
+        QTRY_VERIFY(permission->isVisible());
+        const QString message = permission->property("message").toString();
+        QVERIFY2(message.startsWith(QLatin1String("Additional software is required ") + named), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("<strong>Continue</strong>")), qPrintable(message));
+        // The load ends while the window is open: its text stays.
+        hub()->setProperty("runningLoadAction", 0);
+        QCOMPARE(permission->property("message").toString(), message);
+        QmlTestHarness::click(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+        QTRY_VERIFY(!permission->isVisible());
+    }
+
     // Cancel of the not-enough-space window: no load action, stop, no automatic update next time.
     void notEnoughSpaceCancel()
     {
