@@ -1003,6 +1003,51 @@ private slots:
         QTRY_VERIFY(!tooltip->isVisible());
     }
 
+    // The drive and the folder are one path and read left to right in every language; the
+    // Browse button after them follows the layout (at the left end of a mirrored row).
+    void installPathReadsLeftToRight_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<bool>("customize");
+        QTest::newRow("drives, left to right") << false << false;
+        QTest::newRow("drives, right to left") << true << false;
+        QTest::newRow("folder picker, left to right") << false << true;
+        QTest::newRow("folder picker, right to left") << true << true;
+    }
+
+    void installPathReadsLeftToRight()
+    {
+        QFETCH(bool, rtl);
+        QFETCH(bool, customize);
+        setGames({QStringLiteral("Tide Runner")});
+        hubChild("lang")->setProperty("rtl", rtl);
+        fixture("vApp")->property("configManager").value<QObject *>()->setProperty("pathCustomize", customize);
+        QVERIFY(open());
+        QMetaObject::invokeMethod(find("gameScreen"), "install");
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QTRY_VERIFY(install->isVisible());
+        QmlTestHarness::waitForFrame(install);
+        const auto area = [install](const char *name) {
+            auto *item = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QLatin1String(name)));
+            return item && item->isVisible() ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        };
+        const QRectF path = area("install_path_field");
+        QVERIFY(path.isValid());
+        if (customize) {
+            const QRectF browse = area("install_browse");
+            QVERIFY(browse.isValid());
+            QVERIFY2(rtl ? browse.right() < path.left() : browse.left() > path.right(),
+                     qPrintable(QStringLiteral("Browse %1-%2, path %3-%4").arg(browse.left()).arg(browse.right()).arg(path.left()).arg(path.right())));
+        } else {
+            const QRectF drive = area("install_drive_box");
+            QVERIFY(drive.isValid());
+            QVERIFY2(drive.right() < path.left(),
+                     qPrintable(QStringLiteral("drive %1-%2, path %3-%4").arg(drive.left()).arg(drive.right()).arg(path.left()).arg(path.right())));
+        }
+        hubChild("lang")->setProperty("rtl", false);
+        fixture("vApp")->property("configManager").value<QObject *>()->setProperty("pathCustomize", false);
+    }
+
     // A launcher on a volume that is not listed (the system's root) offers the first listed one.
     void installWindowStartsOnAListedDrive()
     {
