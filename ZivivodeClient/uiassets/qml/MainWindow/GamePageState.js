@@ -128,7 +128,8 @@ function progressText(p) {
     var t = p.tr
     var l = p.locale
     var remaining = megabytesText(p.totalSize - p.loadedSize, l)
-    if (p.phase === "checking_updates")
+    // The page checks for updates from the moment it asks the hub, whatever phase the hub names.
+    if (p.phase === "checking_updates" || p.state === "checking_updates")
         return t.checking + p.dots
     if (p.waiting && p.state !== "deinstallation")
         return t.waiting + p.dots

@@ -204,6 +204,8 @@ TestCase {
     function test_progressText_data() {
         return [
             { tag: "1 checking", p: { phase: "checking_updates" }, text: "Checking for updates..." + ".." },
+            { tag: "1 checking, before the hub names the phase", p: { state: "checking_updates", phase: "" },
+              text: "Checking for updates..." + ".." },
             { tag: "2 one patch", p: { phase: "Applying patch", patchesTotal: 1 }, text: "Applying patch: 40%.." },
             { tag: "3 patches", p: { phase: "Applying patch", patchesDone: 2, patchesTotal: 5 },
               text: "Applying patches, 2 of 5: 40%.." },
