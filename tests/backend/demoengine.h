@@ -136,6 +136,9 @@ public:
     // The archive of the patch that the delta builder makes from `oldFiles` to `newFiles` (deltas,
     // copies of new files, deletions), packed by the 7-Zip program.
     static QByteArray patchArchiveOf(const QMap<QString, QByteArray> &oldFiles, const QMap<QString, QByteArray> &newFiles);
+    // Pocket Orbit's files of build `from` as build `to` has them: its start script and readme
+    // name the build they belong to.
+    static QMap<QString, QByteArray> renumbered(QMap<QString, QByteArray> files, int from, int to);
 
 private:
     struct State;

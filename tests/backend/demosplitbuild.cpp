@@ -44,7 +44,7 @@ const SplitUpdate &splitUpdate(int voiceExit = 0)
         return *found;
     SplitUpdate update;
     const QMap<QString, QByteArray> old = DemoEngine::files60();
-    update.files = old;
+    update.files = DemoEngine::renumbered(old, DemoEngine::SplitBuild, DemoEngine::SplitUpdateBuild);
     // Data inserted at a few places moves what follows, as a real content update does: the delta
     // rebuilds build 61 from build 60 only.
     QByteArray world = old.value(QStringLiteral("data/world.pak"));

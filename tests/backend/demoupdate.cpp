@@ -59,7 +59,7 @@ const Update &update()
     if (!made.files.isEmpty())
         return made;
     const QMap<QString, QByteArray> old = DemoEngine::files();
-    made.files = old;
+    made.files = DemoEngine::renumbered(old, DemoEngine::Build, 58);
     QByteArray world = old.value(QStringLiteral("data/world.pak"));
     for (int at = 1000; at + 100 < world.size(); at += world.size() / 7)
         world.replace(at, 100, QByteArray(100, char(0x58)));
@@ -80,6 +80,18 @@ const Update &update()
 }
 
 } // namespace
+
+QMap<QString, QByteArray> DemoEngine::renumbered(QMap<QString, QByteArray> files, int from, int to)
+{
+    const QByteArray was = "build " + QByteArray::number(from);
+    const QByteArray now = "build " + QByteArray::number(to);
+    for (const QString &path : {QStringLiteral("bin/pocket-orbit"), QStringLiteral("readme.txt")}) {
+        auto file = files.find(path);
+        if (file != files.end())
+            file->replace(was, now);
+    }
+    return files;
+}
 
 QByteArray DemoEngine::patchArchiveOf(const QMap<QString, QByteArray> &oldFiles, const QMap<QString, QByteArray> &newFiles)
 {

@@ -324,6 +324,8 @@ void ZivivodeManager::connectControllerSignals()
     connect(m_regionsController, &RegionsController::currentRegionChanged, this, [this](const Region &region) {
         m_gamesController->onRegionCodeChanged(region.regionCode());
         m_uninstallController->onRegionCodeChanged(region.regionCode());
+        // The home page shows the current game in the region now chosen.
+        updateWebCoreGames();
     });
     connect(m_uninstallController, &UninstallController::uninstallFinishedFor, this,
             &ZivivodeManager::onUninstallFinished);
@@ -515,8 +517,23 @@ void ZivivodeManager::onLoadZivivodeConfigurationFinished()
 
 void ZivivodeManager::updateWebCoreGames()
 {
+    // What each installed game's page offers in place of Play, in the region the game is kept
+    // in: REPAIR while its files must be restored, UPDATE while an update that may not be skipped
+    // is known.
+    QMap<qint64, WebCore::InstalledAction> actions;
+    const QList<Game *> games = m_gamesController->allGamesModel()->rawList();
+    for (const Game *game : games) {
+        const qlonglong project = game->publisherProjectId();
+        const QString region = settings()->regionCode(project);
+        if (!settings()->gameInstalled(project, region))
+            continue;
+        if (repairNeedOf(project, region) == RepairRequired)
+            actions.insert(game->id(), WebCore::InstalledAction::Repair);
+        else if (!game->canSkipUpdate() && m_gamesController->gamesModel()->gameHasUpdates(game->id(), region))
+            actions.insert(game->id(), WebCore::InstalledAction::Update);
+    }
     m_webCore->setGamesModel(m_gamesController->allGamesModel()->getGameList().toList(),
-                             m_regionsController->regionsByGame());
+                             m_regionsController->regionsByGame(), actions);
 }
 
 void ZivivodeManager::loadRestoredSettings()
@@ -730,6 +747,13 @@ void ZivivodeManager::setActionType(ZivivodeManager::ACTION_TYPE type)
     m_actionType = type;
 }
 
+int ZivivodeManager::loadAction() const
+{
+    if (!m_load.running)
+        return NONE;
+    return m_load.repair ? REPAIRING : m_load.update ? UPDATING : INSTALLING;
+}
+
 bool ZivivodeManager::finishAfterAutoUpdate()
 {
     return m_finishAfterAutoUpdate;
@@ -762,6 +786,7 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     m_load.regionCode = settings()->regionCode(projectId);
     m_load.gameId = game->id();
     m_load.repair = repair;
+    m_load.update = !repair && (m_actionType == UPDATING || settings()->gameInstalled(projectId, m_load.regionCode));
 
     m_sleepInhibitor->acquire(QStringLiteral("A game is being installed"));
     m_gamesController->setIsGameInstalling(game, m_load.regionCode, true);
@@ -902,6 +927,7 @@ void ZivivodeManager::onLoadFinished()
         m_uninstallController->removeTempPathAsyncFor(load.publisherProjectId, load.regionCode);
         // The game is whole and current: no repair is due any more.
         setRepairNeed(load.publisherProjectId, load.regionCode, RepairNotNeeded);
+        updateWebCoreGames();
     }
     emit loadingFinished();
     resetCheckUpdateTimer();
@@ -1008,6 +1034,7 @@ void ZivivodeManager::setRepairNeed(qlonglong publisherProjectId, const QString 
         qCInfo(lcZivivodeManager).noquote() << "Project" << publisherProjectId << "in region" << regionCode
                                             << "repair need:" << need;
         settings()->setGameRepairNeed(publisherProjectId, regionCode, need);
+        updateWebCoreGames();
     }
     refreshRepairNeed();
 }
@@ -1187,6 +1214,7 @@ void ZivivodeManager::checkUpdates()
 void ZivivodeManager::onCheckUpdatesFinished(const QString &regionCode, qint64 gameId, bool hasUpdates)
 {
     m_gamesController->gamesModel()->setGameHasUpdates(gameId, regionCode, hasUpdates);
+    updateWebCoreGames();
     startCheckUpdateTimer();
     setPhase(QString());
     emit checkUpdatesFinished(regionCode, gameId, hasUpdates);

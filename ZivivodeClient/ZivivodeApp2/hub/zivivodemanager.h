@@ -214,6 +214,9 @@ public:
     Q_INVOKABLE void startGame();
     Q_INVOKABLE void removeAllGameTempPaths();
     Q_INVOKABLE void setActionType(ZivivodeManager::ACTION_TYPE type);
+    // What the running load does to its game (ACTION_TYPE): REPAIRING, UPDATING (the game was
+    // installed when it started), INSTALLING; NONE while no load runs.
+    Q_INVOKABLE int loadAction() const;
     Q_INVOKABLE void closeApplication();
     Q_INVOKABLE QString linkGameBuy();
     Q_INVOKABLE bool gameStoreEnabled();
@@ -471,6 +474,8 @@ private:
         bool installerRefused = false;
         // A repair of the game.
         bool repair = false;
+        // An update of the installed game.
+        bool update = false;
         // The load could not put files of the game back: these, as the engine named them.
         bool filesNotRestored = false;
         QStringList unrestoredFiles;

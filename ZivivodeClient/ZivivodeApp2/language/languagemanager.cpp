@@ -5,11 +5,15 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTranslator>
+#include <QTreeView>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -108,6 +112,52 @@ void renamePlaces(QFileDialog *dialog)
         splitter->setSizes({wanted, total - wanted});
 }
 
+// Widens the dialog, within its screen, until the detail view holds every column whole: Size, Type
+// and Date as wide as their titles and entries want, Name at least its title and twenty signs.
+void widenForColumns(QFileDialog *dialog, QTreeView *view)
+{
+    QHeaderView *header = view->header();
+    auto *asView = static_cast<QAbstractItemView *>(view);
+    int wanted = std::max(header->sectionSizeHint(0), view->fontMetrics().averageCharWidth() * 20);
+    for (int i = 1; i < header->count(); ++i) {
+        if (!header->isSectionHidden(i))
+            wanted += std::max(header->sectionSizeHint(i), asView->sizeHintForColumn(i));
+    }
+    const int missing = wanted - view->viewport()->width();
+    if (missing <= 0)
+        return;
+    int width = dialog->width() + missing;
+    if (QScreen *screen = dialog->screen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (width > dialog->width())
+        dialog->resize(width, dialog->height());
+}
+
+// Qt sizes the detail view's columns once, for English texts, wider than the view: Size, Type
+// and Date take what their titles and entries need in the current language, Name the rest, and
+// the dialog grows to hold them as the folder's entries come in.
+void fitColumns(QFileDialog *dialog)
+{
+    auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view || view->header()->count() < 2)
+        return;
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int i = 1; i < header->count(); ++i)
+        header->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+    widenForColumns(dialog, view);
+    const char *const connected = "_zivivodeColumnsFitted";
+    auto *model = qobject_cast<QFileSystemModel *>(view->model());
+    if (model && !dialog->property(connected).toBool()) {
+        dialog->setProperty(connected, true);
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog, [dialog, view] {
+            if (dialog->isVisible())
+                widenForColumns(dialog, view);
+        }, Qt::QueuedConnection);
+    }
+}
+
 } // namespace
 
 LanguageManager::LanguageManager(QObject *parent)
@@ -120,6 +170,18 @@ LanguageManager::LanguageManager(QObject *parent)
         m_nativeNames.insert(code, QString::fromUtf8(kLanguages[i].nativeName));
     }
     addTranslators(QStringLiteral("en"));
+    // File dialogs are made by Qt when first opened: each is fitted as it shows.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool LanguageManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(watched))
+            fitColumns(dialog);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void LanguageManager::addTranslators(const QString &code)
@@ -236,8 +298,10 @@ void LanguageManager::loadAndInstall(const QString &code)
     m_installedCode = code;
 
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<QFileDialog *>(widget))
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
             renamePlaces(dialog);
+            fitColumns(dialog);
+        }
     }
 }
 

@@ -58,6 +58,9 @@ public:
     // The locale of that name: how the language writes numbers.
     static QLocale locale(const QString &code);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void codeChanged(QString code);
     void rtlChanged(bool rtl);

@@ -153,6 +153,8 @@ private:
     // Runs a load of the current game to its end, agreeing to its installers; true when it
     // finished.
     bool loadToTheEnd(ZivivodeManager::ACTION_TYPE type);
+    // What loadAction() said whenever loadToTheEnd's load halted before its installers.
+    QList<int> m_actionsAtConsent;
     // The settings file as it is saved.
     static QByteArray savedSettings();
 
@@ -264,11 +266,14 @@ bool tst_HubLoad::loadToTheEnd(ZivivodeManager::ACTION_TYPE type)
     QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
     const QMetaObject::Connection consent = connect(m_hub->downloadController(), &DownloadController::installActionsStarted,
                                                     m_hub.get(), &ZivivodeManager::resumeLoad, Qt::QueuedConnection);
+    const QMetaObject::Connection action = connect(m_hub->downloadController(), &DownloadController::installActionsStarted,
+                                                   this, [this] { m_actionsAtConsent << m_hub->loadAction(); });
     m_hub->setActionType(type);
     m_hub->setCanStartLoad(true);
     m_hub->startLoad(type == ZivivodeManager::REPAIRING);
     const bool ended = QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 120000);
     disconnect(consent);
+    disconnect(action);
     if (!failed.isEmpty())
         qWarning().noquote() << "The load failed:" << failed.first().first().toString();
     return ended && failed.isEmpty();
@@ -665,6 +670,7 @@ void tst_HubLoad::splitBuildWaitsForConsent()
     m_hub->setCanStartLoad(true);
     m_hub->startLoad(false);
     QTRY_COMPARE_WITH_TIMEOUT(consent.size(), 1, 60000);
+    QCOMPARE(m_hub->loadAction(), int(ZivivodeManager::INSTALLING));
     const QString runtimeLog = gamePath(us) + QStringLiteral("redist/orbit-runtime.log");
     m_hub->sleepZivivode();
     m_hub->wakeUpZivivode();
@@ -678,6 +684,7 @@ void tst_HubLoad::splitBuildWaitsForConsent()
     QCOMPARE(ZivivodeTest::readFile(runtimeLog), QByteArray("Orbit Runtime 1.0 installed (arguments: --quiet --from-launcher)\n"));
     QVERIFY(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")).contains("&game=60"));
     QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+    QCOMPARE(m_hub->loadAction(), int(ZivivodeManager::NONE));
 }
 
 void tst_HubLoad::uninstallRemovesTheFoldersItMade_data()
@@ -938,6 +945,8 @@ void tst_HubLoad::failedUpdateLeavesARepairNeed()
     m_hub->setCanStartLoad(true);
     m_hub->startLoad(false);
     QTRY_COMPARE_WITH_TIMEOUT(consent.size(), 1, 60000);
+    // The permission window names the update.
+    QCOMPARE(m_hub->loadAction(), int(ZivivodeManager::UPDATING));
     const QString outside = m_games->filePath(QStringLiteral("elsewhere/orbit.cfg"));
     if (filesNotRestored) {
         emit m_hub->downloadController()->engine()->gameFilesNotRestored(
@@ -988,7 +997,9 @@ void tst_HubLoad::failedUpdateLeavesARepairNeed()
 
     // The repair brings build 61 and its installers: nothing is left to repair.
     QSignalSpy cleared(m_hub.get(), &ZivivodeManager::repairNeedChanged);
+    m_actionsAtConsent.clear();
     QVERIFY(loadToTheEnd(ZivivodeManager::REPAIRING));
+    QCOMPARE(m_actionsAtConsent, QList<int>{int(ZivivodeManager::REPAIRING)});
     QCOMPARE(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")), QByteArray("&game=61"));
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
     QCOMPARE(cleared.size(), 1);

@@ -5,6 +5,7 @@
 
 #include "hub/zivivodemanager.h"
 #include "startup/homepagedownloaderaction.h"
+#include "regions/regionscontroller.h"
 #include "uninstall/uninstallcontroller.h"
 #include "web/homepagedownloader.h"
 #include "web/webcore.h"
@@ -259,6 +260,27 @@ void tst_HubWeb::homePageFollowsTheLoads()
     }
     QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
 
+    // Build 58 is published: the game's page offers UPDATE, and so does its card, not Play. A game
+    // that must be repaired offers its repair; once that need is gone, Play again.
+    const auto pocketOrbit = [&page] { return gameOf(page.property(Core, QStringLiteral("gamesModel")), DemoGames::PocketOrbitId); };
+    QCOMPARE(pocketOrbit().value(QLatin1String("updateRequired")), QJsonValue(false));
+    QSignalSpy checked(m_hub.get(), &ZivivodeManager::checkUpdatesFinished);
+    QTRY_VERIFY_WITH_TIMEOUT(m_hub->phase().isEmpty(), ZivivodeTest::EventTimeout);
+    m_hub->checkUpdates();
+    QVERIFY(checked.wait(ZivivodeTest::EventTimeout));
+    QVERIFY(m_hub->hasUpdates(DemoGames::PocketOrbitId, Eu));
+    QVERIFY(page.waitUntil([&] { return pocketOrbit().value(QLatin1String("updateRequired")) == QJsonValue(true); }));
+    QCOMPARE(pocketOrbit().value(QLatin1String("repairRequired")), QJsonValue(false));
+    m_hub->setRepairNeed(DemoGames::PocketOrbitProject, Eu, ZivivodeManager::RepairRequired);
+    QVERIFY(page.waitUntil([&] { return pocketOrbit().value(QLatin1String("repairRequired")) == QJsonValue(true); }));
+    QCOMPARE(pocketOrbit().value(QLatin1String("updateRequired")), QJsonValue(false));
+    m_hub->setRepairNeed(DemoGames::PocketOrbitProject, Eu, ZivivodeManager::RepairNotNeeded);
+    QVERIFY(page.waitUntil([&] { return pocketOrbit().value(QLatin1String("repairRequired")) == QJsonValue(false); }));
+    QCOMPARE(pocketOrbit().value(QLatin1String("updateRequired")), QJsonValue(true));
+    // Games that are not installed need neither.
+    QCOMPARE(gameOf(page.property(Core, QStringLiteral("gamesModel")), DemoGames::LanternKeepId).value(QLatin1String("updateRequired")),
+             QJsonValue(false));
+
     // Uninstalling: its own status and progress, then the game is no longer installed. It may end
     // within one of the channel's update intervals, so its steps are read from the object itself.
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), ZivivodeTest::EventTimeout);
@@ -357,6 +379,36 @@ void tst_HubWeb::homePageInTheBrowser()
     QCOMPARE(install.first().first().toInt(), int(DemoGames::PocketOrbitId));
     QCOMPARE(openNews.first().first().toInt(), 11);
 
+    // An installed game whose page offers UPDATE or REPAIR: its card offers the same in place of
+    // Play. Update goes the way Play goes (the launcher updates first); Repair opens the page.
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, true);
+    const QString cardButtons = QStringLiteral(
+        "['play', 'update', 'repair'].map(b => !document.querySelector('#game-101 button.' + b).hidden).join()");
+    const auto offer = [this](WebCore::InstalledAction action) {
+        m_hub->webCore()->setGamesModel(m_hub->gamesController()->allGamesModel()->getGameList().toList(),
+                                        m_hub->regionsController()->regionsByGame(),
+                                        {{DemoGames::PocketOrbitId, action}});
+    };
+    offer(WebCore::InstalledAction::Play);
+    QVERIFY(QmlTestHarness::pageShows(view, cardButtons, QStringLiteral("true,false,false")));
+    offer(WebCore::InstalledAction::Update);
+    QVERIFY(QmlTestHarness::pageShows(view, cardButtons, QStringLiteral("false,true,false")));
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('#game-101 button.update').textContent"),
+                                      QStringLiteral("Update")));
+    QSignalSpy launch(m_hub->webCore(), &WebCore::needLaunchGameByID);
+    QmlTestHarness::runJavaScript(view, QStringLiteral("document.querySelector('#game-101 button.update').click()"));
+    QTRY_VERIFY_WITH_TIMEOUT(!launch.isEmpty(), ZivivodeTest::EventTimeout);
+    QCOMPARE(launch.first().first().toInt(), int(DemoGames::PocketOrbitId));
+    offer(WebCore::InstalledAction::Repair);
+    QVERIFY(QmlTestHarness::pageShows(view, cardButtons, QStringLiteral("false,false,true")));
+    QSignalSpy openGame(m_hub->webCore(), &WebCore::needOpenGameByID);
+    QmlTestHarness::runJavaScript(view, QStringLiteral("document.querySelector('#game-101 button.repair').click()"));
+    QTRY_VERIFY_WITH_TIMEOUT(!openGame.isEmpty(), ZivivodeTest::EventTimeout);
+    QCOMPARE(openGame.first().first().toInt(), int(DemoGames::PocketOrbitId));
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, false);
+    offer(WebCore::InstalledAction::Repair);
+    QVERIFY(QmlTestHarness::pageShows(view, cardButtons, QStringLiteral("false,false,false")));
+
     // Another language, right to left.
     QmlTestHarness::runJavaScript(view, QStringLiteral("changeLang(\"de\", true)"));
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('h1').textContent + ' ' + document.documentElement.dir"
@@ -367,7 +419,8 @@ void tst_HubWeb::homePageInTheBrowser()
     // things (its shipped translations).
     const QString cardTerms = QStringLiteral(
         "[document.querySelectorAll('h1')[1].textContent, document.querySelector('#game-102 button.redeem').textContent,"
-        " document.querySelector('#game-102 button.buy').textContent, document.querySelector('#game-101 button.install').textContent]"
+        " document.querySelector('#game-102 button.buy').textContent, document.querySelector('#game-101 button.install').textContent,"
+        " document.querySelector('#game-101 button.update').textContent, document.querySelector('#game-101 button.repair').textContent]"
         ".join('|')");
     const QJsonArray offered = m_demo.project->projectConfiguration().value(QLatin1String("locales")).toArray();
     QCOMPARE(offered.size(), 20);
@@ -384,7 +437,8 @@ void tst_HubWeb::homePageInTheBrowser()
         const bool rtl = code == QLatin1String("ar") || code == QLatin1String("he");
         QmlTestHarness::runJavaScript(view, QStringLiteral("changeLang(\"%1\", %2)").arg(code, rtl ? QStringLiteral("true") : QStringLiteral("false")));
         const QStringList expected{term("MainWindowContent", "News"), term("GameComponent", "Redeem key"),
-                                   term("GameComponent", "Buy"), term("OptionsButton", "Install")};
+                                   term("GameComponent", "Buy"), term("OptionsButton", "Install"),
+                                   term("OptionsButton", "Update"), term("OptionsButton", "Repair")};
         QVERIFY2(QmlTestHarness::pageShows(view, cardTerms, expected.join(QLatin1Char('|'))), qPrintable(code));
     }
 

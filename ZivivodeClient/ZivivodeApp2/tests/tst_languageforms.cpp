@@ -13,11 +13,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
+#include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,6 +68,9 @@ private:
     QFileDialog *openFolderPicker();
     // The name of the first place in the picker's side bar, or why it is not shown whole.
     static QString firstPlace(QFileDialog *picker);
+    // The columns of the picker's detail view that are cut (narrower than their title or entries
+    // want, or beyond the view's right edge), with their widths; empty when each is shown whole.
+    static QString cutColumns(QFileDialog *picker);
 
     std::unique_ptr<LanguageManager> m_languages;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -121,6 +127,28 @@ QString TestLanguageForms::firstPlace(QFileDialog *picker)
     if (places->sizeHintForColumn(0) > places->viewport()->width())
         return QStringLiteral("%1 (shortened to %2 px)").arg(name).arg(places->viewport()->width());
     return name;
+}
+
+QString TestLanguageForms::cutColumns(QFileDialog *picker)
+{
+    auto *view = picker->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view || !view->isVisible())
+        return QStringLiteral("no detail view");
+    QHeaderView *header = view->header();
+    QStringList cut;
+    int used = 0;
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        const QString title = view->model()->headerData(i, Qt::Horizontal).toString();
+        const int wanted = i == 0 ? header->sectionSizeHint(i) : std::max(header->sectionSizeHint(i), static_cast<QAbstractItemView *>(view)->sizeHintForColumn(i));
+        if (header->sectionSize(i) < wanted)
+            cut << QStringLiteral("%1: %2 of %3 px").arg(title).arg(header->sectionSize(i)).arg(wanted);
+        used += header->sectionSize(i);
+    }
+    if (used > view->viewport()->width())
+        cut << QStringLiteral("%1 px of columns in %2 px").arg(used).arg(view->viewport()->width());
+    return cut.join(QStringLiteral(", "));
 }
 
 void TestLanguageForms::dataSizes_data()
@@ -228,6 +256,12 @@ void TestLanguageForms::qtDialogs()
     QVERIFY2(!buttons.contains(QStringLiteral("&Choose")) && !buttons.contains(QStringLiteral("Cancel")),
              qPrintable(buttons.join(QLatin1Char('|'))));
     QCOMPARE(picker->layoutDirection(), direction);
+    // Every column of the detail view shows its title and entries whole, once the folder is read.
+    picker->setViewMode(QFileDialog::Detail);
+    auto *details = picker->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(details);
+    QTRY_VERIFY(details->model()->rowCount(details->rootIndex()) > 0);
+    QTRY_COMPARE(cutColumns(picker), QString());
     // The side bar's first place, the computer, named when the picker was made.
     if (!computer.isEmpty())
         QCOMPARE(firstPlace(picker), computer);

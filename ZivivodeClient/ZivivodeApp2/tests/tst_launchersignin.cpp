@@ -35,6 +35,8 @@ namespace {
 
 const QString AccountTarget = QStringLiteral("VantelZivivode_1001/Account");
 const QString GamesStep = QStringLiteral("Games list loaded:");
+// The window controller's line when the login window shows.
+const QString LoginWindowShown = QStringLiteral("Window: login_window");
 // The main window's content; its window adds the shadow margins while they show.
 const QSize MainWindowSize(1000, 625);
 const QSize ShadowMargins(26, 26);
@@ -168,6 +170,10 @@ void tst_LauncherSignIn::remembersTheAccountAcrossRuns()
         for (const int project : {42, 43, 44})
             QVERIFY2(m_backend->waitForRequests("GET", DemoRegions::regionsPath(project), 1, ZivivodeTest::EventTimeout), qPrintable(run->output()));
         QTRY_VERIFY2_WITH_TIMEOUT(mainWindowShown(), qPrintable(run->output()), ZivivodeTest::EventTimeout);
+        // The login window was made but never shown: the main window followed the update window.
+        QVERIFY2(run->waitForOutput(QStringLiteral("Window: main_window"), ZivivodeTest::EventTimeout), qPrintable(run->output()));
+        QVERIFY2(run->hasOutput(QStringLiteral("Window waits to show: login_window")), qPrintable(run->output()));
+        QVERIFY2(!run->hasOutput(LoginWindowShown), qPrintable(run->output()));
         // The main window settles (pictures, regions, friends) without a QML warning.
         QTest::qWait(1500);
         saveScreen(QStringLiteral("signed-in-run%1.png").arg(round));
@@ -214,6 +220,7 @@ void tst_LauncherSignIn::withoutRememberMeNothingGoesOut()
     QVERIFY(m_backend->waitForRequests("GET", QStringLiteral("/api/widget/settings"), 1, ZivivodeTest::EventTimeout));
     QTest::qWait(1500);
     saveScreen(QStringLiteral("login-form.png"));
+    QVERIFY2(run->waitForOutput(LoginWindowShown, ZivivodeTest::EventTimeout), qPrintable(run->output()));
     QCOMPARE(m_backend->requests("POST", QStringLiteral("/api/login")).size(), 0);
     QVERIFY(!run->hasOutput(GamesStep));
     QVERIFY(run->terminate());
@@ -258,6 +265,8 @@ void tst_LauncherSignIn::rememberedOAuthSessionReturns()
     auto run = startLauncher();
     QVERIFY(run);
     QVERIFY2(run->waitForOutput(GamesStep, ZivivodeTest::EventTimeout), qPrintable(run->output()));
+    QVERIFY2(run->waitForOutput(QStringLiteral("Window: main_window"), ZivivodeTest::EventTimeout), qPrintable(run->output()));
+    QVERIFY2(!run->hasOutput(LoginWindowShown), qPrintable(run->output()));
     QCOMPARE(m_backend->requests("POST", loginPath).size(), 0);
     const QList<ZivivodeTest::FakeRequest> tokenRequests = m_backend->requests("POST", tokenPath);
     QCOMPARE(tokenRequests.size(), 1);

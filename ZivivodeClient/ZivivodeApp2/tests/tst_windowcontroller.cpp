@@ -69,11 +69,13 @@ private slots:
         m_engine = new QQmlEngine(this);
         m_engine->rootContext()->setContextProperty("WindowController", m_controller);
         m_engine->rootContext()->setContextProperty("trayLog", &m_trayLog);
+        m_engine->rootContext()->setContextProperty("loginWaits", false);
         m_controller->setEngine(m_engine);
     }
 
     void cleanup()
     {
+        m_engine->rootContext()->setContextProperty("loginWaits", false);
         m_controller->exit();
         settle();
         QGuiApplication::setQuitOnLastWindowClosed(true);
@@ -230,6 +232,50 @@ private slots:
         QCOMPARE(m_controller->currentWindow(), login);
         m_engine->rootContext()->setContextProperty("closingEndsWindows", false);
         QCOMPARE(log.linesContaining(QStringLiteral("QCoreApplication::postEvent")), QStringList());
+    }
+
+    // A window made hidden that shows when the user is needed (the login window during an
+    // automatic sign-in) leaves the current window in place until it shows, or until another
+    // window replaces both: the launcher is never without a window meanwhile, so it does not quit.
+    void hiddenWindowReplacesOnceShown_data()
+    {
+        QTest::addColumn<Opener>("next");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("it shows") << Opener(nullptr) << "LoginWindow";
+        QTest::newRow("the main window opens") << &WindowController::openMainWindow << "MainWindow";
+        QTest::newRow("an error window opens") << &WindowController::openErrorWindow << "FileErrorWindow";
+    }
+
+    void hiddenWindowReplacesOnceShown()
+    {
+        QFETCH(Opener, next);
+        QFETCH(QString, title);
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        m_controller->openUpdateWindow();
+        QPointer<QQuickWindow> update = m_controller->currentWindow();
+        m_engine->rootContext()->setContextProperty("loginWaits", true);
+        m_controller->openLoginWindow();
+        QPointer<QQuickWindow> login = m_controller->waitingWindow();
+        QVERIFY(login);
+        QCOMPARE(login->title(), QStringLiteral("LoginWindow"));
+        QVERIFY(!login->isVisible());
+        QCOMPARE(m_controller->currentWindow(), update.data());
+        settle();
+        QVERIFY(update && update->isVisible());
+
+        if (next)
+            (m_controller->*next)();
+        else
+            login->show();
+        QQuickWindow *current = m_controller->currentWindow();
+        QVERIFY(current);
+        QCOMPARE(current->title(), title);
+        QVERIFY(current->isVisible());
+        QVERIFY(!m_controller->waitingWindow());
+        settle();
+        QVERIFY(!update);
+        QCOMPARE(!login, next != nullptr);
+        QCOMPARE(lastClosed.count(), 0);
     }
 
     // Hidden to the tray only when the user wants that and a tray is there to come back from.

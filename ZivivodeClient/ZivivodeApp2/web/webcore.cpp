@@ -33,7 +33,8 @@ WebCore::WebCore(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject
 
 WebCore::~WebCore() = default;
 
-void WebCore::setGamesModel(const QVariantList &games, const QMap<qint64, QVariantList> &packages)
+void WebCore::setGamesModel(const QVariantList &games, const QMap<qint64, QVariantList> &packages,
+                            const QMap<qint64, InstalledAction> &actions)
 {
     const VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
     QVariantList list;
@@ -47,6 +48,9 @@ void WebCore::setGamesModel(const QVariantList &games, const QMap<qint64, QVaria
                                                 it->toMap().value(QStringLiteral("code")).toString());
         game.insert(QStringLiteral("installed"), installed);
         game.insert(QStringLiteral("hasUserGame"), game.value(QStringLiteral("ownership")).toBool());
+        const InstalledAction action = actions.value(game.value(QStringLiteral("id")).toLongLong(), InstalledAction::Play);
+        game.insert(QStringLiteral("updateRequired"), installed && action == InstalledAction::Update);
+        game.insert(QStringLiteral("repairRequired"), installed && action == InstalledAction::Repair);
         list.append(game);
     }
     m_gamesModel = list;

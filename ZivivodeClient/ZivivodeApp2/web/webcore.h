@@ -45,9 +45,16 @@ public:
     QString publisherLogo() const { return m_publisherLogo; }
     NewsReceiver *newsReceiver() const { return m_newsReceiver; }
 
-    // The games list with "installed" (the game or one of its packages installed) and "hasUserGame"
-    // (its ownership); `packages` maps a game id to package maps with "code".
-    void setGamesModel(const QVariantList &games, const QMap<qint64, QVariantList> &packages);
+    // What the game page offers an installed game as its main button, where it is not Play.
+    enum class InstalledAction { Play, Update, Repair };
+
+    // The games list with "installed" (the game or one of its packages installed), "hasUserGame"
+    // (its ownership), "updateRequired" (its page offers UPDATE: the update has to be done before
+    // it plays) and "repairRequired" (its page offers REPAIR: it cannot be played before a repair),
+    // from `actions` by game id (Play when missing); `packages` maps a game id to package maps
+    // with "code".
+    void setGamesModel(const QVariantList &games, const QMap<qint64, QVariantList> &packages,
+                       const QMap<qint64, InstalledAction> &actions = {});
 
 public slots:
     void installGameByID(int id);

@@ -211,11 +211,31 @@ void WindowController::onWindowStatus(QQmlComponent *component, const QUrl &url,
         if (preloaded)
             preloaded->deleteLater();
     }
+    if (!window->isVisible() && window->property("showsWhenNeeded").toBool()) {
+        // It may never show (the main window replaces it): the current window stays meanwhile.
+        releaseWaitingWindow();
+        m_waiting = window;
+        qCInfo(lcWindowController).noquote() << "Window waits to show:" << window->objectName();
+        connect(window, &QWindow::visibleChanged, this, [this, window, releasesTray](bool visible) {
+            if (visible && m_waiting == window) {
+                m_waiting = nullptr;
+                adoptWindow(window, releasesTray);
+            }
+        });
+        return;
+    }
+    adoptWindow(window, releasesTray);
+}
+
+void WindowController::adoptWindow(QQuickWindow *window, bool releasesTray)
+{
+    qCInfo(lcWindowController).noquote() << "Window:" << window->objectName();
     // The window it replaces (and the tray icon, but for the main window) goes only now that
     // this one exists.
     if (releasesTray)
         releaseTrayIcon();
     releaseWindow(true);
+    releaseWaitingWindow();
     m_window = window;
     watchFirstFrame(window);
     const QList<QScreen *> screens = QGuiApplication::screens();
@@ -290,15 +310,27 @@ void WindowController::releaseWindow(bool close)
     window->deleteLater();
 }
 
+void WindowController::releaseWaitingWindow()
+{
+    QQuickWindow *window = m_waiting;
+    m_waiting = nullptr;
+    if (!window)
+        return;
+    window->close();
+    window->deleteLater();
+}
+
 void WindowController::exit()
 {
     releaseTrayIcon();
     releaseWindow(true);
+    releaseWaitingWindow();
 }
 
 void WindowController::hideOnQuit()
 {
     releaseTrayIcon();
+    releaseWaitingWindow();
     if (m_window)
         m_window->hide();
 }

@@ -16,10 +16,12 @@ class QQmlEngine;
 
 // Decides which top-level QML window the launcher shows: at most one at a time, created from a
 // window document of the interface resources; a new window replaces the current one once it has
-// been created. A window that cannot be opened leaves the current one in place and opens the
-// error window with the reason ("errorMessage"); when not even that opens and no window is left,
-// the application ends with status 1. With the main window it creates the tray icon, once. GUI
-// thread only.
+// been created. A window whose root has the property "showsWhenNeeded" set and that is created
+// hidden (the login window while an automatic sign-in runs) replaces it only once it shows; until
+// then, or until another window replaces both, the current one stays. A window that cannot be
+// opened leaves the current one in place and opens the error window with the reason
+// ("errorMessage"); when not even that opens and no window is left, the application ends with
+// status 1. With the main window it creates the tray icon, once. GUI thread only.
 class ZIVIVODEAPP_EXPORT WindowController : public QObject
 {
     Q_OBJECT
@@ -56,6 +58,8 @@ public:
     void hideOnQuit();
 
     QQuickWindow *currentWindow() const { return m_window; }
+    // A window created hidden that replaces the current one once it shows; null when none waits.
+    QQuickWindow *waitingWindow() const { return m_waiting; }
     QObject *trayIcon() const { return m_trayIcon; }
 
     // Starts compiling a window document on the engine's loader thread (the start-up does it
@@ -86,6 +90,8 @@ private:
     void openWindow(const char *url);
     void loadWindow(const QUrl &url, bool releasesTray);
     void onWindowStatus(QQmlComponent *component, const QUrl &url, bool releasesTray);
+    void adoptWindow(QQuickWindow *window, bool releasesTray);
+    void releaseWaitingWindow();
     void onTrayStatus(QQmlComponent *component);
     void whenLoaded(QQmlComponent *component, const QUrl &url, const std::function<void(QQmlComponent *)> &handler);
     void logFailure(QQmlComponent *component, const QUrl &url);
@@ -98,6 +104,7 @@ private:
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
+    QPointer<QQuickWindow> m_waiting;
     QPointer<QObject> m_trayIcon;
     QVector<QPointer<QQmlComponent>> m_preloaded;
     bool m_trayPending = false;

@@ -62,10 +62,11 @@ private:
     QQuickWindow *messageDialog() const { return qobject_cast<QQuickWindow *>(find("login_window_message_dialog")); }
     QQuickWindow *infoWindow() const { return qobject_cast<QQuickWindow *>(find("login_window_info_window")); }
 
+    // Opens the window; one that signs in by itself stays hidden.
     QQuickWindow *open()
     {
         m_window = qobject_cast<QQuickWindow *>(m_harness->create(loginWindowUrl));
-        if (m_window) {
+        if (m_window && m_window->isVisible()) {
             m_window->requestActivate();
             if (!QTest::qWaitForWindowExposed(m_window))
                 qWarning("login window not exposed");
@@ -419,10 +420,16 @@ private slots:
         QVERIFY(events.names().contains(QStringLiteral("trackEvent")));
         QCOMPARE(events.args(events.names().indexOf(QStringLiteral("trackEvent"))),
                  (QVariantList{QStringLiteral("Zivivode Login Event"), QString(), QStringLiteral("Login failed")}));
-        // Closing it unlocks the form.
-        QCOMPARE(state(), QStringLiteral("authorization"));
+        // Behind it the form is locked and no longer busy; closing it unlocks the form.
+        QCOMPARE(state(), QStringLiteral("failed"));
+        QCOMPARE(find("login_sign_in_button")->property("text").toString(), QStringLiteral("SIGN IN"));
+        QVERIFY(!find("login_sign_in_button")->property("isEnabled").toBool());
+        QVERIFY(!find("login_input_text_field")->property("enabled").toBool());
+        QCOMPARE(find("password_input_text_field")->property("field").value<QObject *>()->property("placeholderText").toString(),
+                 QStringLiteral("Password"));
         messageDialog()->hide();
         QCOMPARE(state(), QStringLiteral("ready"));
+        QVERIFY(find("login_sign_in_button")->property("isEnabled").toBool());
     }
 
     // A CAPTCHA demand: the page opens once the message is closed, once; only web addresses go
@@ -503,9 +510,78 @@ private slots:
         QCOMPARE(find("login_input_text_field")->property("text").toString(), signsIn ? savedLogin : QString());
         QCOMPARE(basePart()->property("rememberMe").toBool(), ticked);
         QCOMPARE(auth()->property("rememberMe").toBool(), ticked);
+        // The window shows with the form, or with the refusal of a sign-in that found nothing.
+        const bool refused = signsIn && savedLogin.isEmpty();
+        QCOMPARE(m_window->isVisible(), !signsIn || refused);
         // A provider list that comes during the sign-in does not unlock the form.
         deliverProviders({});
-        QCOMPARE(state(), signsIn ? QStringLiteral("authorization") : QStringLiteral("ready"));
+        QCOMPARE(state(), refused ? QStringLiteral("failed") : signsIn ? QStringLiteral("authorization") : QStringLiteral("ready"));
+    }
+
+    // An automatic sign-in (a one-time password, a restored session, the saved account) never
+    // shows the window when it succeeds: the main window follows the window before it. The window
+    // shows when the user is needed (a refusal, the form back) or when the sign-in is slow.
+    void autoSignInShowsNoWindow_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("outcome");
+        for (const char *way : {"one-time password", "saved session", "saved account"}) {
+            for (const char *outcome : {"signed in", "refused", "form back", "slow"}) {
+                // Only the automatic sign-ins of the login facade (isAutologin) end without a word.
+                if (qstrcmp(way, "saved account") == 0 && qstrcmp(outcome, "form back") == 0)
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(way), QLatin1String(outcome))))
+                    << way << outcome;
+            }
+        }
+    }
+
+    void autoSignInShowsNoWindow()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, outcome);
+        auth()->setProperty("rememberMe", way != QLatin1String("one-time password"));
+        auth()->setProperty("otpFound", way == QLatin1String("one-time password"));
+        auth()->setProperty("savedSession", way == QLatin1String("saved session"));
+        auth()->setProperty("savedLogin", QStringLiteral("demo@example.test"));
+        auth()->setProperty("savedPassword", QStringLiteral("zivivode-demo"));
+        Calls windows(fixture("WindowController"));
+        QVERIFY(open());
+        QSignalSpy shown(m_window, &QWindow::visibleChanged);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_window->property("showsWhenNeeded").toBool(), true);
+        QCOMPARE(state(), QStringLiteral("authorization"));
+        // A provider list that comes meanwhile changes nothing.
+        QMetaObject::invokeMethod(auth(), "deliverProviders", Q_ARG(QVariant, QVariantList()));
+        QVERIFY(!m_window->isVisible());
+
+        if (outcome == QLatin1String("signed in")) {
+            // A one-time password's session comes once the password has been exchanged.
+            if (way == QLatin1String("one-time password"))
+                QMetaObject::invokeMethod(auth(), "_startSession", Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()));
+            QMetaObject::invokeMethod(auth()->property("CurrentSession").value<QObject *>(), "loginFinished");
+            QCOMPARE(state(), QStringLiteral("checking_game_access"));
+            QMetaObject::invokeMethod(fixture("ZivivodeManager"), "loadGamesDataFinished");
+            QCOMPARE(windows.names().last(), QStringLiteral("openMainWindow"));
+            QCOMPARE(shown.count(), 0);
+        } else if (outcome == QLatin1String("refused")) {
+            emit_authError(QStringLiteral("Session expired"), LoginError::UnknownError);
+            QVERIFY(m_window->isVisible());
+            QTRY_VERIFY(messageDialog()->isVisible());
+            QCOMPARE(messageDialog()->property("text").toString(), QStringLiteral("Session expired"));
+            messageDialog()->hide();
+            QCOMPARE(state(), QStringLiteral("ready"));
+        } else if (outcome == QLatin1String("form back")) {
+            // The sign-in ended without a word (a one-time password that gave nothing).
+            auth()->setProperty("isAutologin", false);
+            QVERIFY(m_window->isVisible());
+            QCOMPARE(state(), QStringLiteral("ready"));
+        } else {
+            // Still signing in after a while: the window shows its progress.
+            QTRY_VERIFY(m_window->isVisible());
+            QCOMPARE(state(), QStringLiteral("authorization"));
+            QCOMPARE(find("login_sign_in_button")->property("text").toString(), QStringLiteral("LOADING"));
+        }
     }
 
     // The saved session state is read off the GUI thread: a remembered user's sign-in waits for it
@@ -613,7 +689,9 @@ private slots:
 
         QMetaObject::invokeMethod(fixture("ZivivodeManager"), "loadGamesDataFailed",
                                   Q_ARG(QString, QStringLiteral("This feature is not available yet.")));
-        QCOMPARE(state(), QStringLiteral("authorization"));
+        QCOMPARE(state(), QStringLiteral("failed"));
+        QVERIFY(!find("game_access_item")->property("visible").toBool());
+        QCOMPARE(find("login_sign_in_button")->property("text").toString(), QStringLiteral("SIGN IN"));
         QTRY_VERIFY(messageDialog()->isVisible());
         QCOMPARE(messageDialog()->property("text").toString(), QStringLiteral("This feature is not available yet."));
         messageDialog()->hide();

@@ -699,6 +699,39 @@ private slots:
                      qPrintable(bar->property("text").toString()));
     }
 
+    // The permission window names what the installers are run for: the installation, the update
+    // or the repair the load does.
+    void permissionNamesTheLoad_data()
+    {
+        QTest::addColumn<int>("loadAction");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("install") << 1 << "to proceed with game installation.";
+        QTest::newRow("update") << 2 << "to proceed with the game update.";
+        QTest::newRow("repair") << 3 << "to proceed with the game repair.";
+    }
+
+    void permissionNamesTheLoad()
+    {
+        QFETCH(int, loadAction);
+        QFETCH(QString, named);
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        hub()->setProperty("phase", QStringLiteral("Applying patch"));
+        setState(loadAction == 3 ? "repairing" : "installation");
+        hub()->setProperty("runningLoadAction", loadAction);
+        QMetaObject::invokeMethod(hubChild("downloadController"), "installActionsStarted");
+        auto *permission = qobject_cast<QQuickWindow *>(find("main_window_permission"));
+        QTRY_VERIFY(permission->isVisible());
+        const QString message = permission->property("message").toString();
+        QVERIFY2(message.startsWith(QLatin1String("Additional software is required ") + named), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("<strong>Continue</strong>")), qPrintable(message));
+        // The load ends while the window is open: its text stays.
+        hub()->setProperty("runningLoadAction", 0);
+        QCOMPARE(permission->property("message").toString(), message);
+        QmlTestHarness::click(QmlTestHarness::findByName(permission, QStringLiteral("ask_permissions_accept_button")));
+        QTRY_VERIFY(!permission->isVisible());
+    }
+
     // Cancel of the not-enough-space window: no load action, stop, no automatic update next time.
     void notEnoughSpaceCancel()
     {
@@ -968,6 +1001,51 @@ private slots:
         }
         QTest::mouseMove(install, QPoint(5, install->height() - 5));
         QTRY_VERIFY(!tooltip->isVisible());
+    }
+
+    // The drive and the folder are one path and read left to right in every language; the
+    // Browse button after them follows the layout (at the left end of a mirrored row).
+    void installPathReadsLeftToRight_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<bool>("customize");
+        QTest::newRow("drives, left to right") << false << false;
+        QTest::newRow("drives, right to left") << true << false;
+        QTest::newRow("folder picker, left to right") << false << true;
+        QTest::newRow("folder picker, right to left") << true << true;
+    }
+
+    void installPathReadsLeftToRight()
+    {
+        QFETCH(bool, rtl);
+        QFETCH(bool, customize);
+        setGames({QStringLiteral("Tide Runner")});
+        hubChild("lang")->setProperty("rtl", rtl);
+        fixture("vApp")->property("configManager").value<QObject *>()->setProperty("pathCustomize", customize);
+        QVERIFY(open());
+        QMetaObject::invokeMethod(find("gameScreen"), "install");
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QTRY_VERIFY(install->isVisible());
+        QmlTestHarness::waitForFrame(install);
+        const auto area = [install](const char *name) {
+            auto *item = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(install, QLatin1String(name)));
+            return item && item->isVisible() ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        };
+        const QRectF path = area("install_path_field");
+        QVERIFY(path.isValid());
+        if (customize) {
+            const QRectF browse = area("install_browse");
+            QVERIFY(browse.isValid());
+            QVERIFY2(rtl ? browse.right() < path.left() : browse.left() > path.right(),
+                     qPrintable(QStringLiteral("Browse %1-%2, path %3-%4").arg(browse.left()).arg(browse.right()).arg(path.left()).arg(path.right())));
+        } else {
+            const QRectF drive = area("install_drive_box");
+            QVERIFY(drive.isValid());
+            QVERIFY2(drive.right() < path.left(),
+                     qPrintable(QStringLiteral("drive %1-%2, path %3-%4").arg(drive.left()).arg(drive.right()).arg(path.left()).arg(path.right())));
+        }
+        hubChild("lang")->setProperty("rtl", false);
+        fixture("vApp")->property("configManager").value<QObject *>()->setProperty("pathCustomize", false);
     }
 
     // A launcher on a volume that is not listed (the system's root) offers the first listed one.

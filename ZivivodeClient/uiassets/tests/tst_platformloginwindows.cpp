@@ -232,6 +232,29 @@ private slots:
         QCOMPARE(windows.names(), QStringList{QStringLiteral("openMainWindow")});
     }
 
+    // The games data fail after the sign-in: behind the message the window is no longer busy, and
+    // "Try again" signs in again and asks for the games once more.
+    void gamesDataFailureCanBeTriedAgain()
+    {
+        QVERIFY(open(MailRu));
+        Calls calls(auth());
+        Calls hub(fixture("ZivivodeManager"));
+        QMetaObject::invokeMethod(session(), "loginFinished");
+        QMetaObject::invokeMethod(fixture("ZivivodeManager"), "loadGamesDataFailed",
+                                  Q_ARG(QString, QStringLiteral("The games could not be loaded.")));
+        QCOMPARE(state(), QStringLiteral("error"));
+        QCOMPARE(text("_button"), QStringLiteral("Try again"));
+        QTRY_VERIFY(messageDialog()->isVisible());
+        QCOMPARE(messageDialog()->property("text").toString(), QStringLiteral("The games could not be loaded."));
+        messageDialog()->hide();
+
+        QmlTestHarness::click(part("_button"));
+        verifyChecking(MailRu);
+        QCOMPARE(calls.names(), QStringList{QStringLiteral("loginViaMail")});
+        QMetaObject::invokeMethod(session(), "loginFinished");
+        QCOMPARE(hub.names().count(QStringLiteral("loadGamesData")), 2);
+    }
+
     void jwtWindow()
     {
         Calls calls(auth());

@@ -474,6 +474,49 @@ private slots:
                  qPrintable(QStringLiteral("%1 px mirrored, %2 px else").arg(inset.value(true)).arg(inset.value(false))));
     }
 
+    // An empty field's caret stands with its placeholder where the layout starts: at the right
+    // end of a mirrored field; typed Latin text still reads from the left.
+    void emptyFieldCaretFollowsTheLayout_data()
+    {
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("password");
+        QTest::newRow("ltr") << false << QByteArray("TransparentTextFieldNew") << false;
+        QTest::newRow("rtl") << true << QByteArray("TransparentTextFieldNew") << false;
+        QTest::newRow("rtl, password") << true << QByteArray("TransparentTextFieldNew") << true;
+        QTest::newRow("rtl, old style") << true << QByteArray("TransparentTextField") << false;
+    }
+
+    void emptyFieldCaretFollowsTheLayout()
+    {
+        QFETCH(bool, rtl);
+        QFETCH(QByteArray, type);
+        QFETCH(bool, password);
+        QmlTestHarness harness;
+        QObject *root = mirroredItem(harness, rtl,
+            "width: 300; height: 60\n " + type + " { objectName: 'field'; x: 20; y: 12; width: 260; height: 30; passwordMode: "
+            + (password ? "true" : "false") + "; field.placeholderText: 'Placeholder' }");
+        QVERIFY(root);
+        auto *box = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(root, QStringLiteral("field")));
+        QVERIFY(box);
+        auto *textField = box->property("field").value<QQuickItem *>();
+        QVERIFY(textField);
+        textField->forceActiveFocus();
+        QmlTestHarness::waitForFrame(harness.windowOf(root));
+        const auto caretX = [textField, box] {
+            const QRectF caret = textField->property("cursorRectangle").toRectF();
+            return textField->mapToItem(box, caret.topLeft()).x();
+        };
+        const qreal middle = box->width() / 2;
+        QVERIFY2(rtl ? caretX() > middle : caretX() < middle, qPrintable(QString::number(caretX())));
+        // Typed Latin text reads from the left in either direction; emptied, the caret goes back.
+        box->setProperty("text", QStringLiteral("demo@example.test"));
+        QVERIFY2(textField->property("effectiveHorizontalAlignment").toInt() == Qt::AlignLeft,
+                 qPrintable(QString::number(textField->property("effectiveHorizontalAlignment").toInt())));
+        box->setProperty("text", QString());
+        QVERIFY2(rtl ? caretX() > middle : caretX() < middle, qPrintable(QString::number(caretX())));
+    }
+
     void scrollBar_data()
     {
         QTest::addColumn<int>("contentHeight");

@@ -184,7 +184,11 @@ QString AbstractSession::_replyText(const QJsonObject &answer)
 
 QString AbstractSession::_requestFailureText(const HttpApiRequest *request, const QString &refused)
 {
-    const int status = request ? request->httpStatusCode() : 0;
+    return _statusFailureText(request ? request->httpStatusCode() : 0, refused);
+}
+
+QString AbstractSession::_statusFailureText(int status, const QString &refused)
+{
     if (status <= 0)
         return tr("Could not connect to the server. Please check your internet connection and try again.");
     if (status >= 500)

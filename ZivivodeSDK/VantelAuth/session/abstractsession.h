@@ -120,6 +120,8 @@ protected:
     // to do about an answer that turned the sign-in down. The request's own error text (a Qt
     // network text) goes to the log and the error report only.
     static QString _requestFailureText(const HttpApiRequest *request, const QString &refused);
+    // The same for a request that ended with this HTTP status (0 or less: no answer).
+    static QString _statusFailureText(int httpStatus, const QString &refused);
     // The service answered, but not as it should: the user can only try again later.
     static QString _serviceFailureText();
     // The facade has let the session go: late results are dropped.

@@ -79,6 +79,16 @@ void PlayfabLoginSession::tryLogin()
     _whenFinished(request, [this](HttpApiRequest *finished, const QByteArray &data) { _onPlayfabLoginReply(finished, data); });
 }
 
+QString PlayfabLoginSession::_credentialsRefusedText() const
+{
+    return tr("The e-mail address or password is incorrect.");
+}
+
+QStringList PlayfabLoginSession::_credentialFields() const
+{
+    return {QStringLiteral("Email"), QStringLiteral("Password"), QStringLiteral("Username")};
+}
+
 void PlayfabLoginSession::_onSignedIn()
 {
     SavedLogin::keep(m_login, m_password, m_rememberMe);

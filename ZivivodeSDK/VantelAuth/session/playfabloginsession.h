@@ -46,6 +46,8 @@ public slots:
 
 protected:
     void _onSignedIn() override;
+    QString _credentialsRefusedText() const override;
+    QStringList _credentialFields() const override;
 
 private:
     QString m_login;

@@ -47,6 +47,28 @@ QString PlayfabSessionBase::playfabErrorMessage(const QJsonObject &reply)
     return message;
 }
 
+QString PlayfabSessionBase::playfabRefusalText(int httpStatus, const QJsonObject &reply) const
+{
+    // PlayFab's codes for an account it does not know or a password that does not match it.
+    static const QStringList credentialErrors{QStringLiteral("AccountNotFound"), QStringLiteral("InvalidEmailOrPassword"),
+                                              QStringLiteral("InvalidUsernameOrPassword"), QStringLiteral("InvalidEmailAddress"),
+                                              QStringLiteral("InvalidPassword"), QStringLiteral("InvalidUsername"),
+                                              QStringLiteral("InvalidSteamTicket")};
+    const QString code = reply.value(QStringLiteral("error")).toString();
+    bool credentials = credentialErrors.contains(code);
+    if (code == QLatin1String("InvalidParams")) {
+        const QJsonObject details = reply.value(QStringLiteral("errorDetails")).toObject();
+        const QStringList fields = _credentialFields();
+        for (const QString &field : fields)
+            credentials = credentials || details.contains(field);
+    }
+    if (credentials && httpStatus < 500)
+        return _credentialsRefusedText();
+    if (code == QLatin1String("AccountBanned") && httpStatus < 500)
+        return tr("This account is banned. Please contact support.");
+    return _statusFailureText(httpStatus, refusedText());
+}
+
 QString PlayfabSessionBase::refusedText()
 {
     return tr("The sign-in through PlayFab was not accepted. Please sign in again.");
@@ -70,12 +92,17 @@ void PlayfabSessionBase::_onPlayfabLoginReply(HttpApiRequest *request, const QBy
             return;
         }
     }
-    // PlayFab's own message is written for the player; without one the user learns what to do.
+    // PlayFab's message and its details go to the log and the error report; the player is told
+    // what happened in words of the interface language.
     QString message = playfabErrorMessage(reply);
-    QString shown = message;
-    if (message.isEmpty()) {
-        message = request->noErrors() ? QStringLiteral("PlayFab answered without a session ticket") : request->errorString();
-        shown = request->noErrors() ? _serviceFailureText() : _requestFailureText(request, refusedText());
+    QString shown;
+    if (message.isEmpty() && request->noErrors()) {
+        message = QStringLiteral("PlayFab answered without a session ticket");
+        shown = _serviceFailureText();
+    } else {
+        if (message.isEmpty())
+            message = request->errorString();
+        shown = playfabRefusalText(request->httpStatusCode(), reply);
     }
     qCCritical(m_category).noquote() << "Playfab login failed: " + redactSecrets(message);
     qCCritical(m_category).noquote() << _replyText(reply);

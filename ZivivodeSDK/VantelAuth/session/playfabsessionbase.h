@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace VantelSDK {
 
@@ -36,6 +37,10 @@ protected:
     void _onPlayfabLoginReply(HttpApiRequest *request, const QByteArray &data);
     // Called with the JWT applied, before `loginFinished`.
     virtual void _onSignedIn() {}
+    // What the player is told when PlayFab refuses the kind's credentials, and the fields of
+    // PlayFab's "errorDetails" that name them.
+    virtual QString _credentialsRefusedText() const = 0;
+    virtual QStringList _credentialFields() const = 0;
 
     QString playfabSessionTicket() const { return m_playfabSessionTicket; }
     QString playfabId() const { return m_playfabId; }
@@ -44,6 +49,10 @@ public:
     // PlayFab's failure text: "errorMessage", and for "InvalidParams" every "errorDetails" key in
     // ascending order with its messages.
     static QString playfabErrorMessage(const QJsonObject &reply);
+    // PlayFab's refusal (its HTTP status and reply) in the player's words: refused credentials, a
+    // banned account, a service that failed or could not be reached, else a sign-in not accepted.
+    // PlayFab's own message is written for developers, in English; it goes to the log only.
+    QString playfabRefusalText(int httpStatus, const QJsonObject &reply) const;
 
 private:
     void _processPlayfabSessionTicket();

@@ -49,6 +49,16 @@ void SteamPlayfabSession::tryLogin()
         qCInfo(logC()) << "Start auth via steam";
 }
 
+QString SteamPlayfabSession::_credentialsRefusedText() const
+{
+    return tr("Steam did not confirm your account. Please make sure that Steam is running and signed in, then try again.");
+}
+
+QStringList SteamPlayfabSession::_credentialFields() const
+{
+    return {QStringLiteral("SteamTicket")};
+}
+
 void SteamPlayfabSession::_processSteamSessionTicket()
 {
     const QJsonObject body{{QStringLiteral("SteamTicket"), m_steamTicket},

@@ -34,6 +34,10 @@ signals:
     void needSendEmail();
     void sendEmailFinished(bool success, QString errorStr);
 
+protected:
+    QString _credentialsRefusedText() const override;
+    QStringList _credentialFields() const override;
+
 private:
     void _processSteamSessionTicket();
 

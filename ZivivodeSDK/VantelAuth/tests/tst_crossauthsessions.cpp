@@ -42,6 +42,19 @@ const QString NoConnection = QStringLiteral("Could not connect to the server. Pl
 const QString ServiceFails = QStringLiteral("The sign-in service is not available right now. Please try again later.");
 const QString MailRuRefused = QStringLiteral("Mail.ru did not confirm your account. Please start the game again from your Mail.ru client.");
 const QString PlayfabRefused = QStringLiteral("The sign-in through PlayFab was not accepted. Please sign in again.");
+const QString PlayfabWrongPassword = QStringLiteral("The e-mail address or password is incorrect.");
+
+// A refusal of PlayFab's login: its status, error code and developer message, the details of
+// InvalidParams under `field`.
+FakeReply playfabRefusal(int status, const char *error, const QString &field = QString())
+{
+    QJsonObject answer{{QStringLiteral("code"), status},
+                       {QStringLiteral("error"), QLatin1String(error)},
+                       {QStringLiteral("errorMessage"), QStringLiteral("PlayFab developer message")}};
+    if (!field.isEmpty())
+        answer.insert(QStringLiteral("errorDetails"), QJsonObject{{field, QJsonArray{QStringLiteral("PlayFab detail")}}});
+    return FakeReply::json(QJsonDocument(answer).toJson(QJsonDocument::Compact), status);
+}
 
 QString playfabLoginPath()
 {
@@ -214,7 +227,22 @@ void TestCrossAuthSessions::playfabFailures_data()
     QTest::addColumn<QString>("errorText");
     QTest::addColumn<int>("crossAuthRequests");
     const QString password = QLatin1String(DemoAuth::Password);
-    QTest::newRow("wrong password") << "wrong" << QString() << FakeReply() << "Invalid input parameters\n\n Password: \nInvalid email address or password" << 0;
+    // PlayFab's messages are for developers: the player reads what happened in the launcher's words.
+    QTest::newRow("wrong password") << "wrong" << QString() << FakeReply() << PlayfabWrongPassword << 0;
+    QTest::newRow("password refused") << password << playfabLoginPath()
+                                      << playfabRefusal(401, "InvalidEmailOrPassword") << PlayfabWrongPassword << 0;
+    QTest::newRow("no such account") << password << playfabLoginPath()
+                                     << playfabRefusal(400, "AccountNotFound") << PlayfabWrongPassword << 0;
+    QTest::newRow("e-mail not valid") << password << playfabLoginPath()
+                                      << playfabRefusal(400, "InvalidParams", QStringLiteral("Email")) << PlayfabWrongPassword << 0;
+    QTest::newRow("banned") << password << playfabLoginPath() << playfabRefusal(403, "AccountBanned")
+                            << "This account is banned. Please contact support." << 0;
+    QTest::newRow("title unknown") << password << playfabLoginPath()
+                                   << playfabRefusal(400, "InvalidParams", QStringLiteral("TitleId")) << PlayfabRefused << 0;
+    QTest::newRow("other refusal") << password << playfabLoginPath() << playfabRefusal(400, "InvalidTitleId")
+                                   << PlayfabRefused << 0;
+    QTest::newRow("service fails with a message") << password << playfabLoginPath()
+                                                  << playfabRefusal(503, "ServiceUnavailable") << ServiceFails << 0;
     QTest::newRow("PlayFab not reached") << password << playfabLoginPath() << FakeReply::dropConnection() << NoConnection << 0;
     QTest::newRow("PlayFab fails without a message") << password << playfabLoginPath() << FakeReply::withStatus(503) << ServiceFails << 0;
     QTest::newRow("success without ticket")
@@ -239,6 +267,7 @@ void TestCrossAuthSessions::playfabFailures()
     QFETCH(QString, errorText);
     QFETCH(int, crossAuthRequests);
     AuthTestEnvironment environment;
+    ZivivodeTest::LogCapture logs;
     usePlayfab();
     if (!route.isEmpty())
         environment.backend().expect(route == PlayfabCrossAuthPath ? "GET" : "POST", route, reply);
@@ -250,6 +279,9 @@ void TestCrossAuthSessions::playfabFailures()
     QVERIFY(!outcome.finished);
     QCOMPARE(error.count(), 1);
     QVERIFY2(AuthTestEnvironment::matchesPattern(errorText, outcome.errorText), qPrintable(outcome.errorText));
+    // PlayFab's own message still reaches the log for whoever looks into the failure.
+    if (reply.body.contains("PlayFab developer message"))
+        QVERIFY(!logs.linesContaining(QStringLiteral("PlayFab developer message")).isEmpty());
     QCOMPARE(environment.backend().requests("GET", PlayfabCrossAuthPath).size(), crossAuthRequests);
     QVERIFY(session.jwt().isEmpty());
     QVERIFY(!environment.credentials().contains(AuthTestEnvironment::accountTarget()));

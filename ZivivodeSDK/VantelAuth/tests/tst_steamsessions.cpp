@@ -462,7 +462,8 @@ void TestSteamSessions::playfabRefusesTicket()
     usePlayfab();
     SteamPlayfabSession session(AuthTestEnvironment::newRequester());
     const Outcome outcome = signIn(session);
-    QCOMPARE(outcome.errorText, QStringLiteral("Invalid input parameters\n\n SteamTicket: \nInvalid Steam ticket"));
+    // PlayFab's message is for developers; the player reads what to do.
+    QCOMPARE(outcome.errorText, QStringLiteral("Steam did not confirm your account. Please make sure that Steam is running and signed in, then try again."));
     QVERIFY(environment.backend().requests("GET", QStringLiteral("/api/social/playfab/cross_auth")).isEmpty());
 }
 

@@ -351,6 +351,8 @@ private slots:
         QCOMPARE(applied.count(), 1);
         QCOMPARE(applied.at(0), (QVariantList{1, 1}));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
+        // The game's program says which build it is.
+        QVERIFY(ZivivodeTest::readFile(m_game + QStringLiteral("/bin/pocket-orbit")).contains("\"Pocket Orbit build 58: running"));
         QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
         QVERIFY(!QFile::exists(m_game + QStringLiteral("/data/music.pak")));
         // The deleted file has left the install record, the patched and the new one are in it.
@@ -1235,6 +1237,7 @@ private slots:
         // The player was asked before the voice installer ran.
         QCOMPARE(halted.count(), 1);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        QVERIFY(ZivivodeTest::readFile(m_game + QStringLiteral("/bin/pocket-orbit")).contains("\"Pocket Orbit build 61: running"));
         const QMap<QString, QByteArray> files = DemoEngine::files61();
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             QVERIFY2(ZivivodeTest::readFile(m_game + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));

@@ -233,49 +233,59 @@ VWindow {
                 }
             }
 
-            ComboBox {
-                id: driveBox
-                objectName: "install_drive_box"
-                visible: !installWindow.pathCustomize
-                // The title's margins (10 and 8) and the arrow with its margin (about 20).
-                width: Math.max(50, Math.min(Math.ceil(driveMetrics.advanceWidth) + 40, Math.floor(pathRow.width / 2)))
-                height: 28
-                style: content.s
-                modelList: installWindow.drives
-                selectedCode: installWindow.selectedDrive
-                dropMenuHeight: Math.min(4, installWindow.drives.length) * 25 + 10
-                onSelectedCodeChanged: if (selectedCode !== installWindow.selectedDrive) installWindow.selectDrive(selectedCode)
-            }
+            // The drive and the folder in it are one path, read left to right in every language:
+            // a mirrored layout keeps their order (the button after them still follows it).
+            Row {
+                id: pathParts
+                objectName: "install_path_parts"
+                LayoutMirroring.enabled: false
+                width: pathRow.width - (browse.visible ? browse.width + 8 : 0)
+                spacing: 8
 
-            Rectangle {
-                id: pathBox
-                width: pathRow.width - (driveBox.visible ? driveBox.width + 8 : 0) - (browse.visible ? browse.width + 8 : 0)
-                height: 28
-                color: "transparent"
-                border.width: 1
-                border.color: content.s.secondary_button_color || "#40ffffff"
-                clip: true
-
-                MouseArea {
-                    id: pathHover
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
+                ComboBox {
+                    id: driveBox
+                    objectName: "install_drive_box"
+                    visible: !installWindow.pathCustomize
+                    // The title's margins (10 and 8) and the arrow with its margin (about 20).
+                    width: Math.max(50, Math.min(Math.ceil(driveMetrics.advanceWidth) + 40, Math.floor(pathRow.width / 2)))
+                    height: 28
+                    style: content.s
+                    modelList: installWindow.drives
+                    selectedCode: installWindow.selectedDrive
+                    dropMenuHeight: Math.min(4, installWindow.drives.length) * 25 + 10
+                    onSelectedCodeChanged: if (selectedCode !== installWindow.selectedDrive) installWindow.selectDrive(selectedCode)
                 }
 
-                Text {
-                    id: pathField
-                    objectName: "install_path_field"
-                    anchors.fill: parent
-                    anchors.leftMargin: 8
-                    anchors.rightMargin: 8
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideMiddle
-                    text: installWindow.pathText
-                    textFormat: Text.PlainText
-                    font.family: fontRegularFamily
-                    font.pixelSize: 13
-                    color: content.s.primary_window_text_color || "#ffffff"
+                Rectangle {
+                    id: pathBox
+                    width: pathParts.width - (driveBox.visible ? driveBox.width + 8 : 0)
+                    height: 28
+                    color: "transparent"
+                    border.width: 1
+                    border.color: content.s.secondary_button_color || "#40ffffff"
+                    clip: true
+
+                    MouseArea {
+                        id: pathHover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                    }
+
+                    Text {
+                        id: pathField
+                        objectName: "install_path_field"
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideMiddle
+                        text: installWindow.pathText
+                        textFormat: Text.PlainText
+                        font.family: fontRegularFamily
+                        font.pixelSize: 13
+                        color: content.s.primary_window_text_color || "#ffffff"
+                    }
                 }
             }
 

@@ -3,7 +3,8 @@ import "../UI"
 import "../Utils.js" as Utils
 
 // The form part of the login window: the main provider button, the login form and the row of
-// provider icons. Its controls work only in the state "ready".
+// provider icons. Its controls work only in the state "ready"; in "failed" a message about the
+// sign-in is open over the window, which unlocks the form when it closes.
 Item {
     id: basePart
     objectName: "login_base_part"
@@ -137,7 +138,8 @@ Item {
         State { name: "loading" },
         State { name: "ready" },
         State { name: "authorization" },
-        State { name: "checking_game_access" }
+        State { name: "checking_game_access" },
+        State { name: "failed" }
     ]
 
     property real _mainHeight: mainButtonCollapsed ? 0 : 48

@@ -36,6 +36,20 @@ VWindow {
 
     readonly property string captchaMessage: qsTr("You need to solve the CAPTCHA to continue") + ZivivodeManager.lang.emptyString
 
+    // Made hidden: an automatic sign-in (a one-time password, a remembered session or account)
+    // opens the main window without this one ever showing, and the window before it stays
+    // meanwhile (WindowController). It shows once the user is needed (a message, the form back)
+    // or when the sign-in takes longer than revealDelayMs.
+    readonly property bool showsWhenNeeded: true
+    property int revealDelayMs: 2000
+    property bool _autoSignIn: false
+
+    function reveal() {
+        _autoSignIn = false
+        revealTimer.stop()
+        visible = true
+    }
+
     // The window's own text for a login error code, else the message received.
     function messageForError(errorCode, message) {
         switch (errorCode) {
@@ -54,7 +68,11 @@ VWindow {
         return message
     }
 
+    // A message ends a sign-in under way: the form stays locked behind it, no longer busy.
     function showMessage(text) {
+        if (basePart.state === "authorization" || basePart.state === "checking_game_access")
+            basePart.state = "failed"
+        reveal()
         messageDialog.text = text
         messageDialog.show()
     }
@@ -69,6 +87,7 @@ VWindow {
 
     // Opens a web page in the info window and in the system browser.
     function openPage(url) {
+        reveal()
         infoWindow.open(url, "")
         Utils.openUrlExternally(url)
     }
@@ -177,7 +196,7 @@ VWindow {
     }
 
     title: ZivivodeManager.zivivodeName
-    visible: true
+    visible: false
     resizeEnabled: false
     loaderSizeFromContent: true
     vWidth: 312
@@ -222,23 +241,33 @@ VWindow {
         else
             authManager.loadLoginWidgetSettings()
         basePart.animated = true
+        _autoSignIn = true
         // A one-time password signs in by itself.
         if (authManager.tryLoginWithOtp()) {
             isSocialProviderLogin = false
+            revealTimer.start()
             return
         }
         if (!basePart.rememberMe) {
+            reveal()
             basePart.focusLogin()
             basePart.passwordText = ""
             return
         }
         isSocialProviderLogin = false
+        revealTimer.start()
         if (authManager.savedStateLoaded) {
             signInRemembered()
         } else {
             basePart.state = "authorization"
             _waitingForSavedState = true
         }
+    }
+
+    Timer {
+        id: revealTimer
+        interval: loginWindow.revealDelayMs
+        onTriggered: loginWindow.reveal()
     }
 
     Connections {
@@ -426,6 +455,11 @@ VWindow {
             style: content.style
             usePlayfab: loginWindow.usePlayfab
             rememberMeError: loginWindow.authManager ? (loginWindow.authManager.rememberMeError || "") : ""
+            // The automatic sign-in has given up: the user signs in with the form.
+            onStateChanged: {
+                if (loginWindow._autoSignIn && state !== "authorization" && state !== "checking_game_access")
+                    loginWindow.reveal()
+            }
             visible: !loginWindow.socialListShown
             onRememberMeChanged: {
                 if (loginWindow.authManager.rememberMe !== rememberMe)

@@ -73,6 +73,8 @@ Item {
         y: 24
         height: 36
         placeholderText: qsTr("Search") + ZivivodeManager.lang.emptyString
+        // Empty, the caret stands where the layout starts, with the placeholder.
+        horizontalAlignment: text.length === 0 ? TextInput.AlignLeft : undefined
         font.family: fontRegularFamily
         font.pixelSize: 19
         style: TextFieldStyle {

@@ -291,6 +291,10 @@ Item {
             repairing: qsTr("Repairing data: %1 MB remaining"),
             downloadingPeers: qsTr("Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6"),
             downloading: qsTr("Downloading: %1 of %2 MB, at %3 %4"),
+            //: Before the download has measured its speed.
+            downloadingPeersNoSpeed: qsTr("Downloading: %1 of %2 MB, peers: %3, seeds: %4"),
+            //: Before the download has measured its speed.
+            downloadingNoSpeed: qsTr("Downloading: %1 of %2 MB"),
             kbit: qsTr("kbit/s"),
             mbit: qsTr("Mbit/s")
         }

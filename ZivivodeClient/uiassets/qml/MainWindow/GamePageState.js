@@ -119,16 +119,17 @@ function speed(bytesPerSecond, locale) {
 }
 
 // The progress line. `p` holds: phase, state, value (bar value), patchesDone, patchesTotal,
-// uninstallProgress, loadedSize, totalSize, speed (bytes per second), peers, seeds,
-// hidePeerSeedInfo, waiting (the load waits for the player's consent to its installers), dots,
-// `tr`, an object of translated templates keyed as below (its optional "kbit" and "mbit" are the
-// shown names of the speed units), and the optional `locale` (a Qt.locale()) whose form the
-// figures are written in.
+// uninstallProgress, loadedSize, totalSize, speed (bytes per second; 0 until the download has
+// measured one, and the line then names no speed), peers, seeds, hidePeerSeedInfo, waiting (the
+// load waits for the player's consent to its installers), dots, `tr`, an object of translated
+// templates keyed as below (its optional "kbit" and "mbit" are the shown names of the speed
+// units), and the optional `locale` (a Qt.locale()) whose form the figures are written in.
 function progressText(p) {
     var t = p.tr
     var l = p.locale
     var remaining = megabytesText(p.totalSize - p.loadedSize, l)
-    if (p.phase === "checking_updates")
+    // The page checks for updates from the moment it asks the hub, whatever phase the hub names.
+    if (p.phase === "checking_updates" || p.state === "checking_updates")
         return t.checking + p.dots
     if (p.waiting && p.state !== "deinstallation")
         return t.waiting + p.dots
@@ -148,11 +149,17 @@ function progressText(p) {
         return p.dots
     if (p.state === "repairing")
         return t.repairing.arg(remaining)
-    var s = speed(p.speed, l)
-    var unit = (s.unit === "kbit/s" ? t.kbit : t.mbit) || s.unit
     var loaded = megabytesText(p.loadedSize, l)
     var total = megabytesText(p.totalSize, l)
-    if (p.state === "installation" && p.phase === "Downloading Game Data" && !p.hidePeerSeedInfo)
+    var peers = p.state === "installation" && p.phase === "Downloading Game Data" && !p.hidePeerSeedInfo
+    if (!(p.speed > 0)) {
+        if (peers)
+            return t.downloadingPeersNoSpeed.arg(loaded).arg(total).arg(number(p.peers, 0, l)).arg(number(p.seeds, 0, l))
+        return t.downloadingNoSpeed.arg(loaded).arg(total)
+    }
+    var s = speed(p.speed, l)
+    var unit = (s.unit === "kbit/s" ? t.kbit : t.mbit) || s.unit
+    if (peers)
         return t.downloadingPeers.arg(loaded).arg(total).arg(s.value).arg(unit)
                 .arg(number(p.peers, 0, l)).arg(number(p.seeds, 0, l))
     return t.downloading.arg(loaded).arg(total).arg(s.value).arg(unit)

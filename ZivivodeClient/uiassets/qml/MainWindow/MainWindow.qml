@@ -680,6 +680,7 @@ VWindow {
         target: ZivivodeManager.downloadController
         ignoreUnknownSignals: true
         function onInstallActionsStarted() {
+            permissionWindow.loadAction = ZivivodeManager.loadAction()
             shadow.visible = true
             permissionWindow.show()
         }
@@ -846,7 +847,13 @@ VWindow {
         useCustomOnAccept: true
         useCustomOnDismiss: true
         acceptButtonText: qsTr("Continue") + ZivivodeManager.lang.emptyString
-        message: qsTr("Additional software is required to proceed with game installation. Clicking <strong>Continue</strong> will run the publisher's installer with administrator rights: your system may ask you for an administrator's password.")
+        // The load the installers belong to (ZivivodeManager.loadAction()), taken when it halts.
+        property int loadAction: ZivivodeType.INSTALLING
+        message: (loadAction === ZivivodeType.UPDATING
+                  ? qsTr("Additional software is required to proceed with the game update. Clicking <strong>Continue</strong> will run the publisher's installer with administrator rights: your system may ask you for an administrator's password.")
+                  : loadAction === ZivivodeType.REPAIRING
+                  ? qsTr("Additional software is required to proceed with the game repair. Clicking <strong>Continue</strong> will run the publisher's installer with administrator rights: your system may ask you for an administrator's password.")
+                  : qsTr("Additional software is required to proceed with game installation. Clicking <strong>Continue</strong> will run the publisher's installer with administrator rights: your system may ask you for an administrator's password."))
                  + ZivivodeManager.lang.emptyString
         onAccept: { ZivivodeManager.resumeLoad(); shadow.visible = false; permissionWindow.hide() }
         onDismiss: { ZivivodeManager.resumeLoad(); shadow.visible = false; permissionWindow.hide() }

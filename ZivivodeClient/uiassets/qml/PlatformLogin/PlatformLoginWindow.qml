@@ -161,6 +161,8 @@ VWindow {
             if (!platformWindow._waitingForGames)
                 return
             platformWindow._waitingForGames = false
+            // No longer busy: "Try again" signs in again and asks for the games once more.
+            platformWindow.signInState = "error"
             platformWindow.showMessage(qsTr(msg) + ZivivodeManager.lang.emptyString)
         }
     }

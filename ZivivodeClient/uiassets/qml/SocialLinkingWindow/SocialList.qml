@@ -66,6 +66,8 @@ Item {
         anchors.rightMargin: 40
         anchors.verticalCenter: backButton.verticalCenter
         placeholderText: qsTr("Search") + ZivivodeManager.lang.emptyString
+        // Empty, the caret stands where the layout starts, with the placeholder.
+        horizontalAlignment: text.length === 0 ? TextInput.AlignLeft : undefined
         font.family: fontRegularFamily
         font.pixelSize: 15
         style: TextFieldStyle {

@@ -29,6 +29,10 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 5
         echoMode: root.passwordMode && !revealArea.pressed ? TextInput.Password : TextInput.Normal
+        // Empty, the caret stands where the layout starts (at the right end of a mirrored one) with
+        // the placeholder, where the text's own direction would put it after the keyboard's;
+        // typed text takes the alignment of its own direction (undefined: the natural one).
+        horizontalAlignment: text.length === 0 ? TextInput.AlignLeft : undefined
         font.family: fontRegularFamily
         font.pixelSize: root.textSize
         style: TextFieldStyle {

@@ -32,6 +32,10 @@ Rectangle {
         anchors.rightMargin: root.passwordMode ? eye.width + 16 : 5
         enabled: root.enabled
         echoMode: root.passwordMode && !root._passwordShown ? TextInput.Password : TextInput.Normal
+        // Empty, the caret stands where the layout starts (at the right end of a mirrored one) with
+        // the placeholder, where the text's own direction would put it after the keyboard's;
+        // typed text takes the alignment of its own direction (undefined: the natural one).
+        horizontalAlignment: text.length === 0 ? TextInput.AlignLeft : undefined
         font.family: fontRegularFamily
         font.pixelSize: root.textSize
         style: TextFieldStyle {

@@ -196,12 +196,16 @@ TestCase {
         waiting: "Waiting for your permission to install additional software",
         repairing: "Repairing data: %1 MB remaining",
         downloadingPeers: "Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6",
-        downloading: "Downloading: %1 of %2 MB, at %3 %4"
+        downloading: "Downloading: %1 of %2 MB, at %3 %4",
+        downloadingPeersNoSpeed: "Downloading: %1 of %2 MB, peers: %3, seeds: %4",
+        downloadingNoSpeed: "Downloading: %1 of %2 MB"
     })
 
     function test_progressText_data() {
         return [
             { tag: "1 checking", p: { phase: "checking_updates" }, text: "Checking for updates..." + ".." },
+            { tag: "1 checking, before the hub names the phase", p: { state: "checking_updates", phase: "" },
+              text: "Checking for updates..." + ".." },
             { tag: "2 one patch", p: { phase: "Applying patch", patchesTotal: 1 }, text: "Applying patch: 40%.." },
             { tag: "3 patches", p: { phase: "Applying patch", patchesDone: 2, patchesTotal: 5 },
               text: "Applying patches, 2 of 5: 40%.." },
@@ -225,7 +229,14 @@ TestCase {
             { tag: "9 translated units, Mbit/s", p: { state: "update", phase: "Downloading Game Data" },
               units: { kbit: "кбит/с", mbit: "Мбит/с" }, text: "Downloading: 5.00 of 10 MB, at 1.00 Мбит/с" },
             { tag: "9 translated units, kbit/s", p: { state: "update", phase: "Downloading Game Data", speed: 1000 },
-              units: { kbit: "кбит/с", mbit: "Мбит/с" }, text: "Downloading: 5.00 of 10 MB, at 8 кбит/с" }
+              units: { kbit: "кбит/с", mbit: "Мбит/с" }, text: "Downloading: 5.00 of 10 MB, at 8 кбит/с" },
+            // No speed is named before the download has measured one.
+            { tag: "10 no speed yet", p: { state: "installation", phase: "Downloading Files", speed: 0 },
+              text: "Downloading: 5.00 of 10 MB" },
+            { tag: "10 no speed yet, peers", p: { state: "installation", phase: "Downloading Game Data", speed: 0 },
+              text: "Downloading: 5.00 of 10 MB, peers: 3, seeds: 1" },
+            { tag: "10 no speed yet, update", p: { state: "update", phase: "Downloading Game Data", speed: 0 },
+              text: "Downloading: 5.00 of 10 MB" }
         ]
     }
 

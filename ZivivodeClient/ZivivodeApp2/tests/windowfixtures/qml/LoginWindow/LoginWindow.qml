@@ -5,5 +5,8 @@ Window {
     title: "LoginWindow"
     width: 320
     height: 200
-    visible: true
+    // As the real login window during an automatic sign-in, when the test asks for it: made
+    // hidden, it shows only when the user is needed.
+    property bool showsWhenNeeded: true
+    visible: typeof loginWaits === "undefined" || !loginWaits
 }
