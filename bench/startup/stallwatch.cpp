@@ -4,7 +4,9 @@
 //     frame <seconds since the epoch>                 once, at the first frame any Qt Quick window shows
 //     stall <seconds since the epoch> <ms late>       for every tick late by STALLWATCH_MS (default 20) or more
 // each line at once, and ends its timer once the file STALLWATCH_FILE.stop exists (the bench's idle
-// measurement must not count its ticks). The launcher's children do not inherit the preload.
+// measurement must not count its ticks). At the first frame it copies /proc/self/maps to
+// STALLWATCH_FILE.maps: what the process had mapped by then. The launcher's children do not
+// inherit the preload.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +31,23 @@ constexpr int TickMs = 10;
 // Plain data only: set before C++ objects of this library are made.
 FILE *output = nullptr;
 char stopFile[4096];
+char mapsFile[4096];
 int thresholdMs = 20;
 std::atomic<bool> frameSeen{false};
+
+void copyMaps()
+{
+    FILE *from = std::fopen("/proc/self/maps", "r");
+    FILE *to = from ? std::fopen(mapsFile, "w") : nullptr;
+    char buffer[65536];
+    size_t size;
+    while (to && (size = std::fread(buffer, 1, sizeof buffer, from)) > 0)
+        std::fwrite(buffer, 1, size, to);
+    if (to)
+        std::fclose(to);
+    if (from)
+        std::fclose(from);
+}
 
 double epochSeconds()
 {
@@ -46,6 +64,7 @@ __attribute__((constructor)) void prepare()
     if (file && *file) {
         output = std::fopen(file, "w");
         std::snprintf(stopFile, sizeof stopFile, "%s.stop", file);
+        std::snprintf(mapsFile, sizeof mapsFile, "%s.maps", file);
         if (const char *ms = std::getenv("STALLWATCH_MS"))
             thresholdMs = std::max(1, std::atoi(ms));
     }
@@ -112,6 +131,7 @@ private:
             if (frameSeen.compare_exchange_strong(expected, true)) {
                 std::fprintf(output, "frame %.6f\n", epochSeconds());
                 std::fflush(output);
+                copyMaps();
             }
         }, Qt::DirectConnection);
     }
