@@ -113,6 +113,11 @@ private:
             m_timer.stop();
             return;
         }
+        // The tick whose wait took in the first frame (the first window's own drawing) is not counted.
+        if (!m_afterFrame) {
+            m_afterFrame = true;
+            return;
+        }
         const qint64 late = elapsed - TickMs;
         if (late >= thresholdMs) {
             std::fprintf(output, "stall %.6f %lld\n", epochSeconds(), static_cast<long long>(late));
@@ -138,6 +143,7 @@ private:
 
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
+    bool m_afterFrame = false;
     QList<QPointer<QQuickWindow>> m_watched;
     bool m_filtering = true;
 };
