@@ -96,6 +96,8 @@ private:
     void installFromThePage(const QString &region = eu());
     // Continue in the permission window once it shows.
     void agreeToInstallers();
+    // Installs build 60 of the split region from its page, which then offers UPDATE to 61.
+    void installSplitRegionAt60();
     // Options, Uninstall and the uninstall window's button; waits until the game is gone.
     void uninstallFromThePage();
     QString gamePath(const QString &region = eu()) const
@@ -470,6 +472,26 @@ void tst_MainWindowInstall::agreeToInstallers()
     QTRY_VERIFY(!permission->isVisible());
 }
 
+void tst_MainWindowInstall::installSplitRegionAt60()
+{
+    const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
+    m_project->engine()->setCdnRate(16 * 1024 * 1024);
+    m_hub->regionsController()->updateCurrentRegionByCode(us);
+    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), us);
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    installFromThePage(us);
+    if (QTest::currentTestFailed())
+        return;
+    agreeToInstallers();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    // Build 61 is found as soon as 60 is installed.
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
+}
+
 void tst_MainWindowInstall::uninstallFromThePage()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), ZivivodeTest::EventTimeout);
@@ -503,22 +525,12 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     QFETCH(QString, fault);
     QFETCH(QString, then);
     const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
-    m_project->engine()->setCdnRate(16 * 1024 * 1024);
-    m_hub->regionsController()->updateCurrentRegionByCode(us);
-    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), us);
+    installSplitRegionAt60();
+    if (QTest::currentTestFailed())
+        return;
+    const QString game = gamePath(us);
     QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
     QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
-    installFromThePage(us);
-    if (QTest::currentTestFailed())
-        return;
-    agreeToInstallers();
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
-    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
-    // Build 61 is found as soon as 60 is installed.
-    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
-    const QString game = gamePath(us);
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
     const QString region = QFileInfo(QDir::cleanPath(game)).path();
     const QString runtimeLog = game + QStringLiteral("redist/orbit-runtime.log");
@@ -710,21 +722,12 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
 void tst_MainWindowInstall::updateThatLosesItsServer()
 {
     const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
-    m_project->engine()->setCdnRate(16 * 1024 * 1024);
-    m_hub->regionsController()->updateCurrentRegionByCode(us);
-    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), us);
+    installSplitRegionAt60();
+    if (QTest::currentTestFailed())
+        return;
+    const QString game = gamePath(us);
     QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
     QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
-    installFromThePage(us);
-    if (QTest::currentTestFailed())
-        return;
-    agreeToInstallers();
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
-    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
-    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
-    const QString game = gamePath(us);
 
     // Half of the patch arrives, then the server answers no more.
     ZivivodeTest::FakeBackend *backend = m_launcher.backend();

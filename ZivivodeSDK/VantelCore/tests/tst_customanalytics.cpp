@@ -2,6 +2,7 @@
 
 #include "fakebackend.h"
 #include "logcapture.h"
+#include "testwaits.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -51,7 +52,7 @@ class TestCustomAnalytics : public QObject
         QElapsedTimer clock;
         clock.start();
         while (m_backend->requestCount() < count) {
-            if (clock.elapsed() > 5000)
+            if (clock.elapsed() > ZivivodeTest::EventTimeout)
                 return false;
             client.sendQueuedEvent();
             QTest::qWait(5);
@@ -174,40 +175,46 @@ private slots:
     {
         QTest::addColumn<QList<FakeReply>>("replies");
         QTest::addColumn<QStringList>("posted");
+        QTest::addColumn<bool>("unanswered"); // the first post gets no answer: its time-out is short
         const auto ok = FakeReply::ok();
         QTest::newRow("server error, then accepted")
-            << QList<FakeReply>{FakeReply::withStatus(500), ok} << QStringList{"A", "A", "B"};
+            << QList<FakeReply>{FakeReply::withStatus(500), ok} << QStringList{"A", "A", "B"} << false;
         QTest::newRow("reply cut short, then accepted")
-            << QList<FakeReply>{FakeReply::ok("0123456789").dropAfter(3), ok} << QStringList{"A", "A", "B"};
+            << QList<FakeReply>{FakeReply::ok("0123456789").dropAfter(3), ok} << QStringList{"A", "A", "B"} << false;
         QTest::newRow("no answer within the transfer time-out, then accepted")
-            << QList<FakeReply>{FakeReply::noAnswer(), ok} << QStringList{"A", "A", "B"};
+            << QList<FakeReply>{FakeReply::noAnswer(), ok} << QStringList{"A", "A", "B"} << true;
         QTest::newRow("rate limited, then accepted")
-            << QList<FakeReply>{FakeReply::withStatus(429), ok} << QStringList{"A", "A", "B"};
+            << QList<FakeReply>{FakeReply::withStatus(429), ok} << QStringList{"A", "A", "B"} << false;
         QTest::newRow("refused for good: dropped at once")
-            << QList<FakeReply>{FakeReply::withStatus(400), ok} << QStringList{"A", "B"};
+            << QList<FakeReply>{FakeReply::withStatus(400), ok} << QStringList{"A", "B"} << false;
         QStringList tenTimes;
         for (int i = 0; i < CustomAnalytics::MaxAttempts; ++i)
             tenTimes << "A";
         QList<FakeReply> failing;
         for (int i = 0; i < CustomAnalytics::MaxAttempts; ++i)
             failing << FakeReply::withStatus(503);
-        QTest::newRow("keeps failing: dropped after the last attempt") << (failing << ok) << (tenTimes << "B");
+        QTest::newRow("keeps failing: dropped after the last attempt") << (failing << ok) << (tenTimes << "B") << false;
     }
 
     void failingEvent()
     {
         QFETCH(QList<FakeReply>, replies);
         QFETCH(QStringList, posted);
+        QFETCH(bool, unanswered);
         ZivivodeTest::LogCapture logs;
         m_backend->expect("POST", kPath, replies);
         CustomAnalytics client;
         client.init(config());
-        client.setTransferTimeout(200);
+        // Only a post that gets no answer is timed out: any other may take long on a busy machine.
+        if (unanswered)
+            client.setTransferTimeout(200);
         client.trackEvent(QStringLiteral("A"));
         client.trackEvent(QStringLiteral("B"));
-        for (int i = 1; i <= posted.size(); ++i)
+        for (int i = 1; i <= posted.size(); ++i) {
             QVERIFY(tickUntil(client, i));
-        QTRY_COMPARE(client.queuedCount(), 0);
+            client.setTransferTimeout(ZivivodeTest::EventTimeout);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(client.queuedCount(), 0, ZivivodeTest::EventTimeout);
         client.sendQueuedEvent();
         QTest::qWait(50);
         QStringList names;

@@ -371,6 +371,21 @@ class TestInstallRecord : public QObject
                                   differ.second == recorded.end() ? QString() : QString::fromStdString(*differ.second))));
     }
 
+    // Checks `record` against `expected`, saves it, and checks the file and a fresh read of it.
+    void compareAddedSavedRead(InstallRecord &record, const std::map<std::string, Verdict> &expected) const
+    {
+        compareVerdicts(record, expected, "added");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(record.save());
+        compareSavedOrder(expected, "saved");
+        if (QTest::currentTestFailed())
+            return;
+        InstallRecord saved;
+        folders(saved);
+        compareVerdicts(saved, expected, "read again");
+    }
+
 private slots:
     void init()
     {
@@ -682,16 +697,7 @@ private slots:
                 paths << pathOf(name.toStdString());
             record.add(paths);
         }
-        compareVerdicts(record, expected, "added");
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(record.save());
-        compareSavedOrder(expected, "saved");
-        if (QTest::currentTestFailed())
-            return;
-        InstallRecord saved;
-        folders(saved);
-        compareVerdicts(saved, expected, "read again");
+        compareAddedSavedRead(record, expected);
         if (QTest::currentTestFailed())
             return;
 
@@ -793,20 +799,9 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        compareVerdicts(record, expected, "added");
+        compareAddedSavedRead(record, expected);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(record.save());
-        compareSavedOrder(expected, "saved");
-        if (QTest::currentTestFailed())
-            return;
-        {
-            InstallRecord saved;
-            folders(saved);
-            compareVerdicts(saved, expected, "read again");
-            if (QTest::currentTestFailed())
-                return;
-        }
 
         // The file lists the names shuffled; one in eight also comes with a stale identity before
         // its own, and one in sixteen after it (which then counts: the file has changed since).
