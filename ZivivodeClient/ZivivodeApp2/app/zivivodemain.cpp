@@ -16,6 +16,7 @@
 #include "system/screenscalehelper.h"
 #include "system/windowseventsfilter.h"
 #include "utils/guilibrary.h"
+#include "utils/latelibrary.h"
 #include "utils/ssldefaults.h"
 #include "utils/urlschemeregistrar.h"
 #include "utils/zivivodeutils.h"
@@ -249,12 +250,16 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     qCInfo(lcMain).noquote() << Startup::operatingSystemVersionLine();
 
     // What the first window does not need waits until it has been drawn: the engine library (the
-    // installation engine, the archive code and the libraries behind them), the browser library,
-    // the saved credentials (the Secret Service), the link handler's registration, the news and
-    // the home page.
+    // installation engine, the archive code and the libraries behind them) and the browser library,
+    // both opened off the GUI thread, the saved credentials (the Secret Service), the link
+    // handler's registration, the news and the home page.
     WindowController::instance()->holdUntilFirstWindow();
-    WindowController::instance()->afterFirstWindow(nullptr, [] { EngineLibrary::open(); });
-    WindowController::instance()->afterFirstWindow(nullptr, [] { BrowserLibrary::open(); });
+    WindowController::instance()->afterFirstWindow(nullptr, [] {
+        LateLibrary::openInBackground([] {
+            EngineLibrary::open();
+            BrowserLibrary::open();
+        });
+    });
     VantelSDK::CredentialQueue::instance()->hold();
     WindowController::instance()->afterFirstWindow(nullptr, [] { VantelSDK::CredentialQueue::instance()->release(); });
 

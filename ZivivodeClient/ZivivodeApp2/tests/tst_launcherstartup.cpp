@@ -322,7 +322,7 @@ void tst_LauncherStartup::deferredWorkFollowsTheFirstWindow()
 
 // The libraries the first window does not need (the installation engine with its BitTorrent, HTTP
 // and patching libraries, the archive code, the embedded browser) are loaded only once it has been
-// drawn, and then work: the home page's archive is unpacked through them, the browser's profile is
+// drawn, off the GUI thread, and then work: the home page's archive is unpacked through them, the browser's profile is
 // set up (the web views' tests show its pages).
 void tst_LauncherStartup::engineLibrariesFollowTheFirstWindow()
 {
@@ -335,6 +335,11 @@ void tst_LauncherStartup::engineLibrariesFollowTheFirstWindow()
     QVERIFY2(run.waitForOutput(QStringLiteral("Engine library open:")), qPrintable(run.output().right(4000)));
     QVERIFY2(run.waitForOutput(QStringLiteral("Browser library open:")), qPrintable(run.output().right(4000)));
     const QString output = run.output();
+    // Opened off the GUI thread, which goes on drawing meanwhile.
+    for (const char *line : {"Engine library open:", "Browser library open:"}) {
+        const QRegularExpression opened(QRegularExpression::escape(QLatin1String(line)) + QStringLiteral("[^\\n]*\\(\\d+ ms, in the background\\)"));
+        QVERIFY2(output.contains(opened), line);
+    }
     const int drawn = output.indexOf(QStringLiteral("First window drawn"));
     QVERIFY(drawn >= 0);
     for (const char *library : {"libZivivodeEngine.so", "libVantelDownloader.so", "libVantelTessel.so",

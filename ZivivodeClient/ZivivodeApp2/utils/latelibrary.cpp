@@ -1,13 +1,49 @@
 #include "utils/latelibrary.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <dlfcn.h>
 
 Q_LOGGING_CATEGORY(lcLateLibrary, "LateLibrary")
+
+namespace {
+
+QMutex openersMutex;
+QList<QThread *> openers;
+
+// Called as the application goes (QCoreApplication's destructor), before its objects do.
+void waitForOpeners()
+{
+    const QList<QThread *> threads = [] {
+        QMutexLocker locker(&openersMutex);
+        return std::exchange(openers, {});
+    }();
+    for (QThread *thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+} // namespace
+
+void LateLibrary::openInBackground(std::function<void()> open)
+{
+    QThread *thread = QThread::create(std::move(open));
+    thread->setObjectName(QStringLiteral("Late libraries"));
+    {
+        QMutexLocker locker(&openersMutex);
+        if (openers.isEmpty())
+            qAddPostRoutine(waitForOpeners);
+        openers.append(thread);
+    }
+    thread->start();
+}
 
 LateLibrary::LateLibrary(const char *fileName, const char *entryPoint, const char *what)
     : m_fileName(fileName)
@@ -30,6 +66,8 @@ void *LateLibrary::object()
     QMutexLocker locker(&m_mutex);
     if (m_object || !m_failure.isEmpty())
         return m_object;
+    QElapsedTimer clock;
+    clock.start();
     QLibrary library(path());
     using Entry = void *(*)();
     const auto entry = reinterpret_cast<Entry>(library.resolve(m_entryPoint));
@@ -42,7 +80,10 @@ void *LateLibrary::object()
     m_object = entry();
     QString what = QString::fromLatin1(m_what);
     what[0] = what[0].toUpper();
-    qCInfo(lcLateLibrary).noquote() << what << "open:" << library.fileName();
+    const bool guiThread = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    qCInfo(lcLateLibrary).noquote() << what << "open:" << library.fileName()
+                                    << QStringLiteral("(%1 ms, %2)").arg(clock.elapsed())
+                                           .arg(guiThread ? QStringLiteral("on the GUI thread") : QStringLiteral("in the background"));
     return m_object;
 }
 

@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
+
 // A library of the launcher's own that nothing links, beside libZivivodeApp.so, opened on first
 // use (from any thread) and never closed. Its entry point, an extern "C" function without
 // arguments, returns the library's one interface object.
@@ -20,6 +22,12 @@ public:
     bool isOpen();
     QString errorString();
     QString path() const;
+
+    // Runs `open` (opening late libraries) on a thread of its own, so that the GUI thread goes on
+    // with its events while the loader maps and relocates them; an object() call meanwhile, from
+    // any thread, waits for the library it asks for. The application waits for the thread before
+    // it goes. Every call starts a thread of its own.
+    static void openInBackground(std::function<void()> open);
 
 private:
     const char *m_fileName;

@@ -10,7 +10,9 @@
 #include "network/httpapirequest.h"
 #include "network/ihttpapirequester.h"
 
+#include <QFileInfo>
 #include <QFutureWatcher>
+#include <QLibrary>
 #include <QLoggingCategory>
 #include <QThreadPool>
 #include <QTimer>
@@ -18,6 +20,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
+
+#include <dlfcn.h>
 
 namespace VantelSDK {
 
@@ -42,6 +46,27 @@ QThreadPool *sdkWorker()
     return pool;
 }
 
+// The partner SDK, with the HTTP and TLS libraries behind it, is opened when a session first
+// needs it (from libPelkoZivivodeSDK.so beside this library) and stays open. Null when it cannot
+// be opened.
+PelkoZivivodeSDK::IPelkoLaunch *partnerLaunch()
+{
+    using Entry = PelkoZivivodeSDK::IPelkoLaunch *(*)();
+    static const Entry entry = [] {
+        Dl_info info = {};
+        if (!dladdr(reinterpret_cast<void *>(&ignoreStatus), &info) || !info.dli_fname)
+            return Entry(nullptr);
+        QLibrary library(QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath()
+                         + QStringLiteral("/libPelkoZivivodeSDK.so"));
+        // PelkoZivivodeSDK::GetZivivode(), the SDK's one entry point.
+        const auto resolved = reinterpret_cast<Entry>(library.resolve("_ZN16PelkoZivivodeSDK11GetZivivodeEv"));
+        if (!resolved)
+            qCWarning(DravoSession::logC()).noquote() << "Cannot open the partner SDK:" << library.errorString();
+        return resolved;
+    }();
+    return entry ? entry() : nullptr;
+}
+
 } // namespace
 
 const QLoggingCategory &DravoSession::logC()
@@ -53,7 +78,7 @@ const QLoggingCategory &DravoSession::logC()
 DravoSession::DravoSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent, const QString &appId,
                            PelkoZivivodeSDK::IPelkoLaunch *launch)
     : AbstractSession(std::move(requester), parent)
-    , m_launch(launch ? launch : PelkoZivivodeSDK::GetZivivode())
+    , m_launch(launch ? launch : partnerLaunch())
     , m_appId(appId.toInt())
 {
 }

@@ -31,7 +31,8 @@ public:
     // How long a failed launch waits before it is reported.
     static constexpr int LauncherErrorDelayMs = 3000;
 
-    // `launch` is the partner SDK's interface; null takes the process's one from GetZivivode.
+    // `launch` is the partner SDK's interface; null takes the process's one from GetZivivode, the
+    // SDK's library opened now unless it is open.
     DravoSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent, const QString &appId,
                  PelkoZivivodeSDK::IPelkoLaunch *launch = nullptr);
     ~DravoSession() override;

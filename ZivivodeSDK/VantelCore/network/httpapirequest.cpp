@@ -3,6 +3,7 @@
 #include "logging/redaction.h"
 #include "network/httpapirequester.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -69,8 +70,27 @@ void HttpApiRequest::timeOnTheWire(QTimer *timer, int msecs)
     connect(this, &HttpApiRequest::sent, timer, qOverload<>(&QTimer::start));
     connect(this, &HttpApiRequest::rateLimitError, timer, &QTimer::stop);
     connect(this, &HttpApiRequest::invalidTokenError, timer, &QTimer::stop);
+    timer->installEventFilter(this);
     if (isOnTheWire())
         timer->start();
+}
+
+bool HttpApiRequest::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *timer = qobject_cast<QTimer *>(watched);
+    if (event->type() != QEvent::Timer || !timer || !m_reply
+        || static_cast<QTimerEvent *>(event)->timerId() != timer->timerId())
+        return QObject::eventFilter(watched, event);
+    // The network thread hands the reply over through queued calls to it: those already posted
+    // are delivered before the time-out is believed.
+    const QPointer<HttpApiRequest> self(this);
+    const QPointer<QTimer> watchedTimer(timer);
+    QCoreApplication::sendPostedEvents(m_reply, QEvent::MetaCall);
+    if (self && isOnTheWire())
+        return false;
+    if (watchedTimer)
+        watchedTimer->stop();
+    return true;
 }
 
 bool HttpApiRequest::noErrors() const

@@ -41,7 +41,9 @@ public:
     bool isOnTheWire() const;
     // Runs the single-shot `timer` for `msecs` from each time the request goes on the wire (at
     // once when it is on the wire already) and stops it while the request waits for its HTTP 429
-    // pause or for re-authorisation: a time-out that counts only the time the server has it.
+    // pause or for re-authorisation: a time-out that counts only the time the server has it. A
+    // reply the network has finished, whose notice still waits in the event queue when the timer
+    // fires (a busy event loop), is handled as the reply: the timer then stops without timeout().
     void timeOnTheWire(QTimer *timer, int msecs);
 
     bool noErrors() const;
@@ -78,6 +80,9 @@ public slots:
     // Ends the wait for re-authorisation without success: emits `finished` with the last reply's
     // data and noErrors() false. Requests that are not waiting ignore it.
     void stopWithLastError();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected slots:
     virtual bool isInvalidTokenReply() const;

@@ -7,7 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
+#include <QTimerEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -52,6 +55,73 @@ QVariantMap token(const QByteArray &value)
 }
 
 } // namespace
+
+// A reply that the test finishes as the network thread finishes a real one: through a call queued
+// to the reply, delivered when the event loop next runs.
+class QueuedReply : public QNetworkReply
+{
+    Q_OBJECT
+
+public:
+    QueuedReply(QNetworkAccessManager::Operation operation, const QNetworkRequest &request, QObject *parent)
+        : QNetworkReply(parent)
+    {
+        setOperation(operation);
+        setRequest(request);
+        setUrl(request.url());
+    }
+
+    void finishLater(int status, const QByteArray &body)
+    {
+        m_status = status;
+        m_body = body;
+        QMetaObject::invokeMethod(this, "complete", Qt::QueuedConnection);
+    }
+
+    void abort() override {}
+    qint64 bytesAvailable() const override { return m_body.size() - m_read + QNetworkReply::bytesAvailable(); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 size = qMin<qint64>(maxSize, m_body.size() - m_read);
+        memcpy(data, m_body.constData() + m_read, size_t(size));
+        m_read += size;
+        return size;
+    }
+
+private slots:
+    void complete()
+    {
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, m_status);
+        if (m_status >= 400)
+            setError(m_status == 429 ? QNetworkReply::UnknownContentError : QNetworkReply::InternalServerError,
+                     QStringLiteral("status %1").arg(m_status));
+        open(QIODevice::ReadOnly);
+        setFinished(true);
+        emit finished();
+    }
+
+private:
+    int m_status = 0;
+    QByteArray m_body;
+    qint64 m_read = 0;
+};
+
+class QueuedManager : public QNetworkAccessManager
+{
+public:
+    QPointer<QueuedReply> last;
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *) override
+    {
+        last = new QueuedReply(operation, request, this);
+        return last;
+    }
+};
+
 
 class TestHttpApiRequester : public QObject
 {
@@ -544,6 +614,58 @@ private slots:
             QVERIFY2(!line.contains(QLatin1String("SECRET")), qPrintable(line));
             QVERIFY2(!line.contains(QLatin1String("U2lnbmF0dXJlWFla")), qPrintable(line));
         }
+    }
+
+    // The time-out's timer event is delivered while the finished reply's call still waits in the
+    // queue (a busy event loop): the reply is what the caller gets.
+    void timeOutAfterQueuedReply_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("timesOut");
+        QTest::addColumn<int>("finished");
+        QTest::addColumn<int>("rateLimited");
+
+        QTest::newRow("nothing queued") << 0 << true << 0 << 0;
+        QTest::newRow("answered") << 200 << false << 1 << 0;
+        QTest::newRow("server error") << 500 << false << 1 << 0;
+        QTest::newRow("rate limit") << 429 << false << 0 << 1;
+    }
+
+    void timeOutAfterQueuedReply()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, timesOut);
+        QFETCH(int, finished);
+        QFETCH(int, rateLimited);
+
+        QueuedManager manager;
+        HttpApiRequest request(HttpApi::Get, QUrl(QStringLiteral("http://127.0.0.1:1/news")), nullptr);
+        request.run(&manager, false);
+        QTimer timer;
+        request.timeOnTheWire(&timer, ZivivodeTest::EventTimeout);
+        QSignalSpy timeouts(&timer, &QTimer::timeout);
+        QSignalSpy rateLimits(&request, &HttpApiRequest::rateLimitError);
+        auto outcome = watch(&request);
+        QVERIFY(manager.last && timer.isActive());
+
+        if (status)
+            manager.last->finishLater(status, "{\"news\":[]}");
+        QTimerEvent event(timer.timerId());
+        QCoreApplication::sendEvent(&timer, &event);
+
+        QCOMPARE(timeouts.size(), timesOut ? 1 : 0);
+        QCOMPARE(outcome->finished, finished);
+        QCOMPARE(rateLimits.size(), rateLimited);
+        QVERIFY(!timer.isActive());
+        if (finished) {
+            QCOMPARE(outcome->status, status);
+            QCOMPARE(outcome->noErrors, status == 200);
+            QCOMPARE(outcome->data, QByteArray("{\"news\":[]}"));
+        }
+        // Nothing is delivered twice once the loop runs.
+        QCoreApplication::processEvents();
+        QCOMPARE(outcome->finished, finished);
+        QCOMPARE(timeouts.size(), timesOut ? 1 : 0);
     }
 
     void bodyLogOffByDefault()
