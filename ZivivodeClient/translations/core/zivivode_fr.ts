@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+342"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -347,7 +347,7 @@
         <translation>Impossible de charger les paramètres de Vantel Login</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossible de se connecter au serveur. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>
@@ -477,7 +477,7 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+146"/>
         <source>Dravo launcher is not executed</source>
         <translation>Le lanceur Dravo n&apos;est pas en cours d&apos;exécution</translation>
     </message>
@@ -573,16 +573,26 @@
         <source> Please use your email and password or log in via a social network.</source>
         <translation> Veuillez utiliser votre adresse e-mail et votre mot de passe, ou vous connecter via un réseau social.</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>The e-mail address or password is incorrect.</source>
+        <translation>L&apos;adresse e-mail ou le mot de passe est incorrect.</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+68"/>
+        <source>This account is banned. Please contact support.</source>
+        <translation>Ce compte est banni. Veuillez contacter l&apos;assistance.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>Token is invalid</source>
         <translation>Jeton non valide</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-73"/>
         <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
         <translation>La connexion via PlayFab n&apos;a pas été acceptée. Veuillez vous reconnecter.</translation>
     </message>
@@ -624,6 +634,14 @@
         <location line="+14"/>
         <source>JWT is invalid</source>
         <translation>JWT non valide</translation>
+    </message>
+</context>
+<context>
+    <name>VantelSDK::SteamPlayfabSession</name>
+    <message>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamplayfabsession.cpp" line="+54"/>
+        <source>Steam did not confirm your account. Please make sure that Steam is running and signed in, then try again.</source>
+        <translation>Steam n&apos;a pas confirmé votre compte. Vérifiez que Steam est lancé et que vous y êtes connecté, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -700,17 +718,17 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+505"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossible de se connecter au serveur. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+136"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>Impossible d&apos;obtenir vos accès aux jeux. Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+126"/>
         <source>Select a game first.</source>
         <translation>Sélectionnez d&apos;abord un jeu.</translation>
     </message>
@@ -720,7 +738,7 @@
         <translation>L&apos;installation et la mise à jour des jeux sont désactivées dans ce lanceur.</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>La réparation a été arrêtée.</translation>
@@ -732,12 +750,12 @@
         <translation>La mise à jour a été arrêtée.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+88"/>
         <source>The launcher ended before the update did.</source>
         <translation>Le lanceur s’est arrêté avant la fin de la mise à jour.</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Espace disque insuffisant.&lt;/p&gt;</translation>
     </message>
@@ -752,7 +770,7 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Libérez de l&apos;espace et réessayez.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+274"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>Le fichier exécutable du jeu est introuvable.
@@ -762,8 +780,8 @@ Veuillez réparer le jeu via Options &gt; Réparer.</translation>
         <location line="+5"/>
         <source>Some of the game&apos;s files could not be put back, so the game cannot be played.
 Click REPAIR to restore the game&apos;s files.</source>
-        <translation>Certains fichiers du jeu n&apos;ont pas pu être remis en place : le jeu ne peut donc pas être lancé.
-Cliquez sur « RÉPARER » pour restaurer les fichiers du jeu.</translation>
+        <translation>Certains fichiers du jeu n&apos;ont pas pu être remis en place&#xa0;: le jeu ne peut donc pas être lancé.
+Cliquez sur «&#xa0;RÉPARER&#xa0;» pour restaurer les fichiers du jeu.</translation>
     </message>
     <message>
         <location line="+354"/>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+342"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -347,7 +347,7 @@
         <translation>Impossibile caricare le impostazioni di Vantel Login</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossibile connettersi al server. Controllare la connessione a Internet e riprovare.</translation>
     </message>
@@ -477,7 +477,7 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+146"/>
         <source>Dravo launcher is not executed</source>
         <translation>Il launcher Dravo non è in esecuzione</translation>
     </message>
@@ -573,16 +573,26 @@
         <source> Please use your email and password or log in via a social network.</source>
         <translation> Utilizzare indirizzo e-mail e password o accedere tramite un social network.</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>The e-mail address or password is incorrect.</source>
+        <translation>L&apos;indirizzo e-mail o la password non sono corretti.</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+68"/>
+        <source>This account is banned. Please contact support.</source>
+        <translation>Questo account è stato bannato. Contatta l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>Token is invalid</source>
         <translation>Token non valido</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-73"/>
         <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
         <translation>L&apos;accesso tramite PlayFab non è stato accettato. Effettuare di nuovo l&apos;accesso.</translation>
     </message>
@@ -624,6 +634,14 @@
         <location line="+14"/>
         <source>JWT is invalid</source>
         <translation>JWT non valido</translation>
+    </message>
+</context>
+<context>
+    <name>VantelSDK::SteamPlayfabSession</name>
+    <message>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamplayfabsession.cpp" line="+54"/>
+        <source>Steam did not confirm your account. Please make sure that Steam is running and signed in, then try again.</source>
+        <translation>Steam non ha confermato il tuo account. Assicurati che Steam sia in esecuzione e che tu abbia effettuato l&apos;accesso, quindi riprova.</translation>
     </message>
 </context>
 <context>
@@ -700,17 +718,17 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+505"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossibile connettersi al server. Controllare la connessione a Internet e riprovare.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+136"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>Impossibile ottenere gli accessi ai giochi. Riprovare.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+126"/>
         <source>Select a game first.</source>
         <translation>Selezionare prima un gioco.</translation>
     </message>
@@ -720,7 +738,7 @@
         <translation>Le installazioni e gli aggiornamenti dei giochi sono disattivati in questo launcher.</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>La riparazione è stata interrotta.</translation>
@@ -732,12 +750,12 @@
         <translation>L&apos;aggiornamento è stato interrotto.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+88"/>
         <source>The launcher ended before the update did.</source>
         <translation>Il launcher si è chiuso prima che l’aggiornamento terminasse.</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Spazio su disco insufficiente.&lt;/p&gt;</translation>
     </message>
@@ -752,7 +770,7 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Liberare spazio e riprovare.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+274"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>Impossibile trovare il file eseguibile del gioco.

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+342"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
@@ -347,7 +347,7 @@
         <translation>Setările Vantel Login nu au putut fi încărcate</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Nu se poate stabili conexiunea cu serverul. Verificați conexiunea la internet și încercați din nou.</translation>
     </message>
@@ -477,7 +477,7 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+146"/>
         <source>Dravo launcher is not executed</source>
         <translation>Launcherul Dravo nu rulează</translation>
     </message>
@@ -573,16 +573,26 @@
         <source> Please use your email and password or log in via a social network.</source>
         <translation> Utilizați adresa de e-mail și parola sau conectați-vă printr-o rețea socială.</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>The e-mail address or password is incorrect.</source>
+        <translation>Adresa de e-mail sau parola este incorectă.</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+68"/>
+        <source>This account is banned. Please contact support.</source>
+        <translation>Acest cont este blocat. Vă rugăm să contactați asistența.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>Token is invalid</source>
         <translation>Tokenul nu este valid</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-73"/>
         <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
         <translation>Conectarea prin PlayFab nu a fost acceptată. Conectați-vă din nou.</translation>
     </message>
@@ -624,6 +634,14 @@
         <location line="+14"/>
         <source>JWT is invalid</source>
         <translation>JWT nu este valid</translation>
+    </message>
+</context>
+<context>
+    <name>VantelSDK::SteamPlayfabSession</name>
+    <message>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamplayfabsession.cpp" line="+54"/>
+        <source>Steam did not confirm your account. Please make sure that Steam is running and signed in, then try again.</source>
+        <translation>Steam nu v-a confirmat contul. Asigurați-vă că Steam rulează și că sunteți conectat, apoi încercați din nou.</translation>
     </message>
 </context>
 <context>
@@ -700,17 +718,17 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+505"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Nu se poate stabili conexiunea cu serverul. Verificați conexiunea la internet și încercați din nou.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+136"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>Accesul dvs. la jocuri nu a putut fi obținut. Încercați din nou.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+126"/>
         <source>Select a game first.</source>
         <translation>Selectați mai întâi un joc.</translation>
     </message>
@@ -720,7 +738,7 @@
         <translation>Instalările și actualizările jocurilor sunt dezactivate în acest launcher.</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Repararea a fost oprită.</translation>
@@ -732,12 +750,12 @@
         <translation>Actualizarea a fost oprită.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+88"/>
         <source>The launcher ended before the update did.</source>
         <translation>Lansatorul s-a închis înainte ca actualizarea să se termine.</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Spațiu insuficient pe disc.&lt;/p&gt;</translation>
     </message>
@@ -752,7 +770,7 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Eliberați spațiu și încercați din nou.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+274"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>Fișierul executabil al jocului nu a fost găsit.

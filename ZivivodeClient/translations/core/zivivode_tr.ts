@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+342"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
@@ -347,7 +347,7 @@
         <translation>Vantel Login ayarları yüklenemedi</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Sunucuya bağlanılamadı. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
     </message>
@@ -477,7 +477,7 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+146"/>
         <source>Dravo launcher is not executed</source>
         <translation>Dravo başlatıcısı çalışmıyor</translation>
     </message>
@@ -573,16 +573,26 @@
         <source> Please use your email and password or log in via a social network.</source>
         <translation> Lütfen e-posta adresiniz ve şifrenizle ya da bir sosyal ağ üzerinden giriş yapın.</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>The e-mail address or password is incorrect.</source>
+        <translation>E-posta adresi veya parola yanlış.</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+68"/>
+        <source>This account is banned. Please contact support.</source>
+        <translation>Bu hesap yasaklandı. Lütfen destek ekibiyle iletişime geçin.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>Token is invalid</source>
         <translation>Geçersiz belirteç</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-73"/>
         <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
         <translation>PlayFab üzerinden giriş kabul edilmedi. Lütfen tekrar giriş yapın.</translation>
     </message>
@@ -624,6 +634,14 @@
         <location line="+14"/>
         <source>JWT is invalid</source>
         <translation>Geçersiz JWT</translation>
+    </message>
+</context>
+<context>
+    <name>VantelSDK::SteamPlayfabSession</name>
+    <message>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamplayfabsession.cpp" line="+54"/>
+        <source>Steam did not confirm your account. Please make sure that Steam is running and signed in, then try again.</source>
+        <translation>Steam hesabınızı doğrulamadı. Lütfen Steam&apos;in çalıştığından ve oturum açtığınızdan emin olun, ardından tekrar deneyin.</translation>
     </message>
 </context>
 <context>
@@ -700,17 +718,17 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+505"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Sunucuya bağlanılamadı. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+136"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>Oyun erişim bilgileriniz alınamadı. Lütfen tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+126"/>
         <source>Select a game first.</source>
         <translation>Önce bir oyun seçin.</translation>
     </message>
@@ -720,7 +738,7 @@
         <translation>Bu başlatıcıda oyun yükleme ve güncelleme kapalı.</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Onarım durduruldu.</translation>
@@ -732,12 +750,12 @@
         <translation>Güncelleme durduruldu.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+88"/>
         <source>The launcher ended before the update did.</source>
         <translation>Başlatıcı, güncelleme bitmeden kapandı.</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Yeterli disk alanı yok.&lt;/p&gt;</translation>
     </message>
@@ -752,7 +770,7 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Biraz yer açıp tekrar deneyin.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+274"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>Oyunun yürütülebilir dosyası bulunamadı.

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+330"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+342"/>
         <source>Error</source>
         <translation>Lỗi</translation>
     </message>
@@ -347,7 +347,7 @@
         <translation>Không thể tải cài đặt Vantel Login</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Không thể kết nối với máy chủ. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
     </message>
@@ -477,7 +477,7 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+121"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+146"/>
         <source>Dravo launcher is not executed</source>
         <translation>Trình khởi chạy Dravo chưa chạy</translation>
     </message>
@@ -573,16 +573,26 @@
         <source> Please use your email and password or log in via a social network.</source>
         <translation> Vui lòng đăng nhập bằng email và mật khẩu hoặc qua mạng xã hội.</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>The e-mail address or password is incorrect.</source>
+        <translation>Địa chỉ email hoặc mật khẩu không đúng.</translation>
+    </message>
 </context>
 <context>
     <name>VantelSDK::PlayfabSessionBase</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+120"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/playfabsessionbase.cpp" line="+68"/>
+        <source>This account is banned. Please contact support.</source>
+        <translation>Tài khoản này đã bị cấm. Vui lòng liên hệ bộ phận hỗ trợ.</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>Token is invalid</source>
         <translation>Token không hợp lệ</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-73"/>
         <source>The sign-in through PlayFab was not accepted. Please sign in again.</source>
         <translation>Đăng nhập qua PlayFab không được chấp nhận. Vui lòng đăng nhập lại.</translation>
     </message>
@@ -624,6 +634,14 @@
         <location line="+14"/>
         <source>JWT is invalid</source>
         <translation>JWT không hợp lệ</translation>
+    </message>
+</context>
+<context>
+    <name>VantelSDK::SteamPlayfabSession</name>
+    <message>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/steamplayfabsession.cpp" line="+54"/>
+        <source>Steam did not confirm your account. Please make sure that Steam is running and signed in, then try again.</source>
+        <translation>Steam chưa xác nhận tài khoản của bạn. Vui lòng đảm bảo Steam đang chạy và đã đăng nhập, rồi thử lại.</translation>
     </message>
 </context>
 <context>
@@ -700,17 +718,17 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+502"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+505"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Không thể kết nối với máy chủ. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+136"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>Không thể lấy thông tin quyền truy cập trò chơi của bạn. Vui lòng thử lại.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+126"/>
         <source>Select a game first.</source>
         <translation>Hãy chọn một trò chơi trước.</translation>
     </message>
@@ -720,7 +738,7 @@
         <translation>Cài đặt và cập nhật trò chơi đã bị tắt trong trình khởi chạy này.</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Đã dừng sửa chữa.</translation>
@@ -732,12 +750,12 @@
         <translation>Đã dừng cập nhật.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+88"/>
         <source>The launcher ended before the update did.</source>
         <translation>Trình khởi chạy đã đóng trước khi bản cập nhật hoàn tất.</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Không đủ dung lượng đĩa.&lt;/p&gt;</translation>
     </message>
@@ -752,7 +770,7 @@
         <translation>&lt;p&gt;&lt;/p&gt;&lt;p&gt;Hãy giải phóng dung lượng và thử lại.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+274"/>
         <source>Could not find the executable game file.
 Please repair it via Options &gt; Repair.</source>
         <translation>Không tìm thấy tệp thực thi của trò chơi.

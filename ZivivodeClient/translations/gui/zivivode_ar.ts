@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>تسجيل الدخول عبر %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>البريد الإلكتروني</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>جارٍ التنزيل: %1 من %2 ميغابايت بسرعة %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>جارٍ التنزيل: %1 من %2 ميغابايت، النظراء: %3، المصادر: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>جارٍ التنزيل: %1 من %2 ميغابايت</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>كيلوبت/ث</translation>
@@ -424,7 +436,7 @@
         <translation>مسار التثبيت</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>استعراض</translation>
     </message>
@@ -712,7 +724,7 @@ Details: %1.</source>
         <translation>للمتابعة، يجب حل اختبار CAPTCHA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>البريد الإلكتروني/اسم المستخدم أو كلمة المرور غير صحيحة.</translation>
     </message>
@@ -732,7 +744,7 @@ Details: %1.</source>
         <translation>المستخدم محظور.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>فشلت المصادقة عبر الشبكة الاجتماعية.</translation>
     </message>
@@ -742,7 +754,7 @@ Details: %1.</source>
         <translation>حدثت مشكلة في طلبك: «%1». يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>يُرجى قراءة سياسة الخصوصية المفتوحة في متصفحك والموافقة عليها، ثم تسجيل الدخول مرة أخرى.</translation>
     </message>
@@ -762,7 +774,7 @@ Details: %1.</source>
         <translation>تعذّر فتح الرابط. يُرجى المحاولة مرة أخرى واتباع التعليمات في النافذة التي ستظهر.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>هل نسيت كلمة المرور؟</translation>
     </message>
@@ -836,7 +848,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 لم تعد اللعبة بالإصدار الذي كان لديها ولا بالإصدار الجديد، ولا يمكن تشغيلها. انقر «إصلاح»: يستعيد الإصلاح ملفات اللعبة.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>تعذّر على التحديث الوصول إلى الخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى؛ سيكمل التحديث مما تم تنزيله بالفعل.
@@ -884,7 +896,7 @@ Please, try again.</source>
         <translation>فشل تشغيل اللعبة: عنوان URL للعبة غير صالح. يُرجى التواصل مع الدعم.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>لا يمكن إغلاق المشغّل أثناء تشغيل اللعبة</translation>
     </message>
@@ -894,12 +906,22 @@ Please, try again.</source>
         <translation>متابعة</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>يتطلب تحديث اللعبة برامج إضافية. سيؤدي النقر على &lt;strong&gt;متابعة&lt;/strong&gt; إلى تشغيل برنامج التثبيت الخاص بالناشر بصلاحيات المسؤول، وقد يطلب منك النظام كلمة مرور المسؤول.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>يتطلب إصلاح اللعبة برامج إضافية. سيؤدي النقر على &lt;strong&gt;متابعة&lt;/strong&gt; إلى تشغيل برنامج التثبيت الخاص بالناشر بصلاحيات المسؤول، وقد يطلب منك النظام كلمة مرور المسؤول.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>يتطلب تثبيت اللعبة برامج إضافية. سيؤدي النقر على &lt;strong&gt;متابعة&lt;/strong&gt; إلى تشغيل برنامج التثبيت الخاص بالناشر بصلاحيات المسؤول، وقد يطلب منك النظام كلمة مرور المسؤول.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>فشلت المصادقة.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>خطأ: </translation>
@@ -1094,7 +1116,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>تعذّر إرسال البريد الإلكتروني.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>

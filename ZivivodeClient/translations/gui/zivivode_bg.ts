@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Вход с %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>Имейл</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>Изтегляне: %1 от %2 МБ, %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Изтегляне: %1 от %2 МБ, пиъри: %3, сийдъри: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Изтегляне: %1 от %2 МБ</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>кбит/с</translation>
@@ -424,7 +436,7 @@
         <translation>Папка за инсталиране</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Преглед</translation>
     </message>
@@ -712,7 +724,7 @@ Details: %1.</source>
         <translation>За да продължите, решете CAPTCHA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>Грешен имейл, потребителско име или парола.</translation>
     </message>
@@ -732,7 +744,7 @@ Details: %1.</source>
         <translation>Потребителят е блокиран.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Неуспешен вход чрез социална мрежа.</translation>
     </message>
@@ -742,7 +754,7 @@ Details: %1.</source>
         <translation>Възникна проблем със заявката ви: „%1“. Опитайте отново.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Прочетете и приемете политиката за поверителност, отворена в браузъра, и влезте отново.</translation>
     </message>
@@ -762,7 +774,7 @@ Details: %1.</source>
         <translation>Връзката не можа да се отвори. Опитайте отново и следвайте указанията в прозореца, който ще се появи.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Забравена парола?</translation>
     </message>
@@ -836,7 +848,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 Играта вече не е нито версията, която имаше, нито новата и не може да се играе. Щракнете върху „ПОПРАВИ“: поправянето възстановява файловете на играта.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Актуализацията не успя да се свърже със сървъра. Проверете връзката си с интернет и опитайте отново; актуализацията ще продължи от вече изтегленото.
@@ -884,7 +896,7 @@ Please, try again.</source>
         <translation>Играта не можа да се стартира: невалиден адрес на играта. Свържете се с поддръжката.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Лаунчерът не може да бъде затворен, докато играта работи</translation>
     </message>
@@ -894,12 +906,22 @@ Please, try again.</source>
         <translation>Продължаване</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>За актуализирането на играта е необходим допълнителен софтуер. Щракнете върху &lt;strong&gt;Продължаване&lt;/strong&gt;, за да стартирате инсталатора на издателя с администраторски права: системата може да ви поиска паролата на администратор.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>За поправянето на играта е необходим допълнителен софтуер. Щракнете върху &lt;strong&gt;Продължаване&lt;/strong&gt;, за да стартирате инсталатора на издателя с администраторски права: системата може да ви поиска паролата на администратор.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>За инсталирането на играта е необходим допълнителен софтуер. Щракнете върху &lt;strong&gt;Продължаване&lt;/strong&gt;, за да стартирате инсталатора на издателя с администраторски права: системата може да ви поиска паролата на администратор.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Неуспешно удостоверяване.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Грешка: </translation>
@@ -1094,7 +1116,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>Имейлът не можа да бъде изпратен.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Грешка</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>使用 %1 登录</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>邮箱</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>正在下载：%1/%2 MB，速度 %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>正在下载：%1/%2 MB，用户：%3，种子：%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>正在下载：%1/%2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbps</translation>
@@ -424,7 +436,7 @@
         <translation>安装路径</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>浏览</translation>
     </message>
@@ -712,7 +724,7 @@ Details: %1.</source>
         <translation>请完成 CAPTCHA 验证以继续</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>邮箱/用户名或密码错误。</translation>
     </message>
@@ -732,7 +744,7 @@ Details: %1.</source>
         <translation>该用户已被封禁。</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>社交账号验证失败。</translation>
     </message>
@@ -742,7 +754,7 @@ Details: %1.</source>
         <translation>您的请求出现问题：“%1”。请重试。</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>请阅读并同意在浏览器中打开的隐私政策，然后重新登录。</translation>
     </message>
@@ -762,7 +774,7 @@ Details: %1.</source>
         <translation>无法打开链接。请重试，并按照弹出窗口中的说明操作。</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>忘记密码？</translation>
     </message>
@@ -836,7 +848,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 游戏现在既不是原有版本也不是新版本，无法进行游戏。请点击“修复”：修复会还原游戏文件。</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>更新无法连接到服务器。请检查网络连接后重试；更新将从已下载的部分继续。
@@ -884,7 +896,7 @@ Please, try again.</source>
         <translation>游戏启动失败：游戏 URL 无效。请联系客服。</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>游戏运行时无法关闭启动器</translation>
     </message>
@@ -894,12 +906,22 @@ Please, try again.</source>
         <translation>继续</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>继续更新游戏需要额外的软件。点击&lt;strong&gt;继续&lt;/strong&gt;将以管理员权限运行发行商的安装程序：系统可能会要求您输入管理员密码。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>继续修复游戏需要额外的软件。点击&lt;strong&gt;继续&lt;/strong&gt;将以管理员权限运行发行商的安装程序：系统可能会要求您输入管理员密码。</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>继续安装游戏需要额外的软件。点击&lt;strong&gt;继续&lt;/strong&gt;将以管理员权限运行发行商的安装程序：系统可能会要求您输入管理员密码。</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>身份验证失败。</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>错误： </translation>
@@ -1094,7 +1116,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>邮件发送失败。</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Přihlásit se přes %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>Stahování: %1 z %2 MB, %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Stahování: %1 z %2 MB, peery: %3, seedy: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Stahování: %1 z %2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kb/s</translation>
@@ -424,7 +436,7 @@
         <translation>Instalační složka</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Procházet</translation>
     </message>
@@ -712,7 +724,7 @@ Podrobnosti: %1.</translation>
         <translation>Chcete-li pokračovat, vyřešte CAPTCHA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>Nesprávný e-mail, uživatelské jméno nebo heslo.</translation>
     </message>
@@ -732,7 +744,7 @@ Podrobnosti: %1.</translation>
         <translation>Uživatel je zablokován.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Přihlášení přes sociální síť se nezdařilo.</translation>
     </message>
@@ -742,7 +754,7 @@ Podrobnosti: %1.</translation>
         <translation>Při zpracování požadavku došlo k problému: „%1“. Zkuste to prosím znovu.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Přečtěte si a přijměte zásady ochrany osobních údajů otevřené v prohlížeči a znovu se přihlaste.</translation>
     </message>
@@ -762,7 +774,7 @@ Podrobnosti: %1.</translation>
         <translation>Odkaz se nepodařilo otevřít. Zkuste to znovu a postupujte podle pokynů v okně, které se zobrazí.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Zapomněli jste heslo?</translation>
     </message>
@@ -836,7 +848,7 @@ Launcher nedokázal vrátit tyto soubory hry:
 Hra teď není ani verzí, kterou měla, ani novou a nelze ji hrát. Klikněte na „OPRAVIT“: oprava obnoví soubory hry.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Aktualizace se nemohla spojit se serverem. Zkontrolujte připojení k internetu a zkuste to znovu; aktualizace bude pokračovat od toho, co už stáhla.
@@ -884,7 +896,7 @@ Zkuste to prosím znovu.</translation>
         <translation>Hru se nepodařilo spustit: neplatná adresa URL hry. Obraťte se na podporu.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Launcher nelze zavřít, dokud běží hra</translation>
     </message>
@@ -894,12 +906,22 @@ Zkuste to prosím znovu.</translation>
         <translation>Pokračovat</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Aktualizace hry vyžaduje další software. Kliknutím na &lt;strong&gt;Pokračovat&lt;/strong&gt; se spustí instalační program vydavatele s oprávněními správce: systém vás může požádat o heslo správce.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Oprava hry vyžaduje další software. Kliknutím na &lt;strong&gt;Pokračovat&lt;/strong&gt; se spustí instalační program vydavatele s oprávněními správce: systém vás může požádat o heslo správce.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Instalace hry vyžaduje další software. Kliknutím na &lt;strong&gt;Pokračovat&lt;/strong&gt; se spustí instalační program vydavatele s oprávněními správce: systém vás může požádat o heslo správce.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Ověření se nezdařilo.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Chyba: </translation>
@@ -1094,7 +1116,7 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
         <translation>E-mail se nepodařilo odeslat.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>

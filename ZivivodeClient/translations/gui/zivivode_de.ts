@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Mit %1 anmelden</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>E-Mail</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>Download: %1 von %2 MB mit %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Download: %1 von %2 MB, Peers: %3, Seeds: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Download: %1 von %2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbit/s</translation>
@@ -424,7 +436,7 @@
         <translation>Installationspfad</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Durchsuchen</translation>
     </message>
@@ -712,7 +724,7 @@ Details: %1.</translation>
         <translation>Lösen Sie das CAPTCHA, um fortzufahren</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>E-Mail-Adresse/Benutzername oder Passwort falsch.</translation>
     </message>
@@ -732,7 +744,7 @@ Details: %1.</translation>
         <translation>Benutzer gesperrt.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Anmeldung über soziales Netzwerk fehlgeschlagen.</translation>
     </message>
@@ -742,7 +754,7 @@ Details: %1.</translation>
         <translation>Bei Ihrer Anfrage ist ein Problem aufgetreten: „%1“. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Bitte lesen und akzeptieren Sie die in Ihrem Browser geöffnete Datenschutzerklärung und melden Sie sich erneut an.</translation>
     </message>
@@ -762,7 +774,7 @@ Details: %1.</translation>
         <translation>Der Link konnte nicht geöffnet werden. Bitte versuchen Sie es erneut und folgen Sie den Anweisungen im angezeigten Fenster.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Passwort vergessen?</translation>
     </message>
@@ -836,7 +848,7 @@ Der Launcher konnte diese Dateien des Spiels nicht wiederherstellen:
 Das Spiel ist jetzt weder die Version, die es hatte, noch die neue und kann nicht gespielt werden. Klicken Sie auf „REPARIEREN“: Die Reparatur stellt die Dateien des Spiels wieder her.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Das Update konnte den Server nicht erreichen. Bitte prüfe deine Internetverbindung und versuche es erneut; das Update setzt dort fort, wo der Download stehen geblieben ist.
@@ -884,7 +896,7 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>Das Spiel konnte nicht gestartet werden: ungültige Spiel-URL. Bitte wenden Sie sich an den Support.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Der Launcher kann nicht geschlossen werden, während das Spiel läuft</translation>
     </message>
@@ -894,12 +906,22 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>Fortfahren</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Für die Aktualisierung des Spiels wird zusätzliche Software benötigt. Mit &lt;strong&gt;Fortfahren&lt;/strong&gt; wird das Installationsprogramm des Publishers mit Administratorrechten ausgeführt; Ihr System fragt Sie dabei möglicherweise nach dem Passwort eines Administrators.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Für die Reparatur des Spiels wird zusätzliche Software benötigt. Mit &lt;strong&gt;Fortfahren&lt;/strong&gt; wird das Installationsprogramm des Publishers mit Administratorrechten ausgeführt; Ihr System fragt Sie dabei möglicherweise nach dem Passwort eines Administrators.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Für die Installation des Spiels wird zusätzliche Software benötigt. Mit &lt;strong&gt;Fortfahren&lt;/strong&gt; wird das Installationsprogramm des Publishers mit Administratorrechten ausgeführt; Ihr System fragt Sie dabei möglicherweise nach dem Passwort eines Administrators.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ Das Spiel behält die Version, die es hatte. Ein neuer Versuch hilft nicht: Wäh
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Authentifizierung fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Fehler: </translation>
@@ -1094,7 +1116,7 @@ Das Spiel behält die Version, die es hatte. Ein neuer Versuch hilft nicht: Wäh
         <translation>Die E-Mail konnte nicht gesendet werden.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Iniciar sesión con %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>Correo electrónico</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>Descargando: %1 de %2 MB a %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Descargando: %1 de %2 MB, pares: %3, semillas: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Descargando: %1 de %2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbit/s</translation>
@@ -424,7 +436,7 @@
         <translation>Ruta de instalación</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Examinar</translation>
     </message>
@@ -712,7 +724,7 @@ Detalles: %1.</translation>
         <translation>Resuelva el CAPTCHA para continuar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>Correo electrónico/nombre de usuario o contraseña incorrectos.</translation>
     </message>
@@ -732,7 +744,7 @@ Detalles: %1.</translation>
         <translation>Usuario bloqueado.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Error de autenticación mediante red social.</translation>
     </message>
@@ -742,7 +754,7 @@ Detalles: %1.</translation>
         <translation>Se ha producido un problema con su solicitud: «%1». Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Lea y acepte la Política de privacidad abierta en su navegador y vuelva a iniciar sesión.</translation>
     </message>
@@ -762,7 +774,7 @@ Detalles: %1.</translation>
         <translation>No se ha podido abrir el enlace. Inténtelo de nuevo y siga las instrucciones de la ventana que aparece.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>¿Ha olvidado su contraseña?</translation>
     </message>
@@ -836,7 +848,7 @@ El launcher no pudo restaurar estos archivos del juego:
 El juego ya no es ni la versión que tenía ni la nueva, y no se puede jugar. Haga clic en «REPARAR»: la reparación restaura los archivos del juego.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>La actualización no pudo conectar con el servidor. Comprueba tu conexión a Internet y vuelve a intentarlo; la actualización continuará desde lo que ya ha descargado.
@@ -884,7 +896,7 @@ Inténtelo de nuevo.</translation>
         <translation>No se ha podido iniciar el juego: la URL del juego no es válida. Póngase en contacto con el soporte técnico.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>No se puede cerrar el launcher mientras el juego se está ejecutando</translation>
     </message>
@@ -894,12 +906,22 @@ Inténtelo de nuevo.</translation>
         <translation>Continuar</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Se necesita software adicional para continuar con la actualización del juego. Haga clic en &lt;strong&gt;Continuar&lt;/strong&gt; para ejecutar el instalador del editor con permisos de administrador: es posible que el sistema le pida la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Se necesita software adicional para continuar con la reparación del juego. Haga clic en &lt;strong&gt;Continuar&lt;/strong&gt; para ejecutar el instalador del editor con permisos de administrador: es posible que el sistema le pida la contraseña de un administrador.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Se necesita software adicional para continuar con la instalación del juego. Haga clic en &lt;strong&gt;Continuar&lt;/strong&gt; para ejecutar el instalador del editor con permisos de administrador: es posible que el sistema le pida la contraseña de un administrador.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ El juego conserva la versión que tenía. Volver a intentarlo no servirá: elija
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Error de autenticación.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Error: </translation>
@@ -1094,7 +1116,7 @@ El juego conserva la versión que tenía. Volver a intentarlo no servirá: elija
         <translation>No se ha podido enviar el correo electrónico.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>

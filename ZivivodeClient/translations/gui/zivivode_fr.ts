@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Se connecter avec %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>Adresse e-mail</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>Téléchargement&#xa0;: %1/%2 Mo à %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Téléchargement : %1/%2 Mo, pairs : %3, sources : %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Téléchargement : %1/%2 Mo</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbit/s</translation>
@@ -424,7 +436,7 @@
         <translation>Dossier d&apos;installation</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Parcourir</translation>
     </message>
@@ -712,7 +724,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Résolvez le CAPTCHA pour continuer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>Adresse e-mail/nom d&apos;utilisateur ou mot de passe incorrect.</translation>
     </message>
@@ -732,7 +744,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Utilisateur banni.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Échec de l&apos;authentification via le réseau social.</translation>
     </message>
@@ -742,7 +754,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Un problème est survenu lors de votre demande&#xa0;: «&#xa0;%1&#xa0;». Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Veuillez lire et accepter la politique de confidentialité ouverte dans votre navigateur, puis vous reconnecter.</translation>
     </message>
@@ -762,7 +774,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Impossible d&apos;ouvrir le lien. Veuillez réessayer et suivre les instructions de la fenêtre qui s&apos;affiche.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
@@ -815,11 +827,11 @@ These files of the game are still missing or damaged:
 %2
 The game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %3</source>
-        <translation>La réparation du jeu n&apos;a pas abouti :
+        <translation>La réparation du jeu n&apos;a pas abouti&#xa0;:
 %1
-Ces fichiers du jeu sont toujours manquants ou endommagés :
+Ces fichiers du jeu sont toujours manquants ou endommagés&#xa0;:
 %2
-Le jeu ne peut pas être lancé tant qu&apos;une réparation n&apos;a pas abouti. Veuillez réessayer plus tard ; si la réparation échoue de nouveau, contactez l&apos;assistance et envoyez-lui le journal du lanceur qui se trouve dans :
+Le jeu ne peut pas être lancé tant qu&apos;une réparation n&apos;a pas abouti. Veuillez réessayer plus tard&#xa0;; si la réparation échoue de nouveau, contactez l&apos;assistance et envoyez-lui le journal du lanceur qui se trouve dans&#xa0;:
 %3</translation>
     </message>
     <message>
@@ -829,14 +841,14 @@ Le jeu ne peut pas être lancé tant qu&apos;une réparation n&apos;a pas abouti
 The launcher could not put back these files of the game:
 %2
 The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation>La mise à jour du jeu n&apos;a pas abouti :
+        <translation>La mise à jour du jeu n&apos;a pas abouti&#xa0;:
 %1
-Le lanceur n&apos;a pas pu remettre en place ces fichiers du jeu :
+Le lanceur n&apos;a pas pu remettre en place ces fichiers du jeu&#xa0;:
 %2
-Le jeu n&apos;est plus ni la version qu&apos;il avait ni la nouvelle et ne peut pas être lancé. Cliquez sur « RÉPARER » : la réparation restaure les fichiers du jeu.</translation>
+Le jeu n&apos;est plus ni la version qu&apos;il avait ni la nouvelle et ne peut pas être lancé. Cliquez sur «&#xa0;RÉPARER&#xa0;»&#xa0;: la réparation restaure les fichiers du jeu.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>La mise à jour n&apos;a pas pu joindre le serveur. Vérifiez votre connexion Internet et réessayez : la mise à jour reprendra à partir de ce qu&apos;elle a déjà téléchargé.
@@ -853,9 +865,9 @@ La version installée du jeu reste telle quelle et peut toujours être jouée.</
 %1
 Another repair will not help. Please contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation>La réparation du jeu n&apos;a pas abouti : le lanceur n&apos;a pas exécuté un programme d&apos;installation du jeu :
+        <translation>La réparation du jeu n&apos;a pas abouti&#xa0;: le lanceur n&apos;a pas exécuté un programme d&apos;installation du jeu&#xa0;:
 %1
-Une nouvelle réparation ne servira à rien. Veuillez contacter l&apos;assistance et lui envoyer le journal du lanceur qui se trouve dans :
+Une nouvelle réparation ne servira à rien. Veuillez contacter l&apos;assistance et lui envoyer le journal du lanceur qui se trouve dans&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -864,9 +876,9 @@ Une nouvelle réparation ne servira à rien. Veuillez contacter l&apos;assistanc
 %1
 Please try again later. If the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation>La réparation du jeu n&apos;a pas abouti :
+        <translation>La réparation du jeu n&apos;a pas abouti&#xa0;:
 %1
-Veuillez réessayer plus tard. Si la réparation échoue de nouveau, contactez l&apos;assistance et envoyez-lui le journal du lanceur qui se trouve dans :
+Veuillez réessayer plus tard. Si la réparation échoue de nouveau, contactez l&apos;assistance et envoyez-lui le journal du lanceur qui se trouve dans&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -884,7 +896,7 @@ Veuillez réessayer.</translation>
         <translation>Échec du lancement du jeu&#xa0;: URL du jeu non valide. Veuillez contacter l&apos;assistance.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Impossible de fermer le lanceur pendant que le jeu est en cours d&apos;exécution</translation>
     </message>
@@ -894,12 +906,22 @@ Veuillez réessayer.</translation>
         <translation>Continuer</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Des logiciels supplémentaires sont nécessaires pour poursuivre la mise à jour du jeu. Cliquez sur &lt;strong&gt;Continuer&lt;/strong&gt; pour exécuter le programme d&apos;installation de l&apos;éditeur avec les droits d&apos;administrateur : votre système pourra vous demander le mot de passe d&apos;un administrateur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Des logiciels supplémentaires sont nécessaires pour poursuivre la réparation du jeu. Cliquez sur &lt;strong&gt;Continuer&lt;/strong&gt; pour exécuter le programme d&apos;installation de l&apos;éditeur avec les droits d&apos;administrateur : votre système pourra vous demander le mot de passe d&apos;un administrateur.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Des logiciels supplémentaires sont nécessaires pour poursuivre l&apos;installation du jeu. Cliquez sur &lt;strong&gt;Continuer&lt;/strong&gt; pour exécuter le programme d&apos;installation de l&apos;éditeur avec les droits d&apos;administrateur&#xa0;: votre système pourra vous demander le mot de passe d&apos;un administrateur.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ Le jeu garde la version qu&apos;il avait. Réessayer ne servira à rien&#xa0;: c
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Échec de l&apos;authentification.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Erreur&#xa0;: </translation>
@@ -1094,7 +1116,7 @@ Le jeu garde la version qu&apos;il avait. Réessayer ne servira à rien&#xa0;: c
         <translation>Impossible d&apos;envoyer l&apos;e-mail.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>

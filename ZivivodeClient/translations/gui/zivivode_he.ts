@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>כניסה באמצעות %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>דוא&quot;ל</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>הורדה: %1 מתוך ⁦%2 MB⁩, במהירות ⁦%3 %4⁩</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>הורדה: %1 מתוך ⁦%2 MB⁩, עמיתים: %3, זורעים: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>הורדה: %1 מתוך ⁦%2 MB⁩</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbps</translation>
@@ -424,7 +436,7 @@
         <translation>נתיב ההתקנה</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>עיון</translation>
     </message>
@@ -712,7 +724,7 @@ Details: %1.</source>
         <translation>כדי להמשיך יש לפתור את ה-CAPTCHA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>כתובת הדוא&quot;ל/שם המשתמש או הסיסמה שגויים.</translation>
     </message>
@@ -732,7 +744,7 @@ Details: %1.</source>
         <translation>המשתמש חסום.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>האימות דרך הרשת החברתית נכשל.</translation>
     </message>
@@ -742,7 +754,7 @@ Details: %1.</source>
         <translation>אירעה בעיה בבקשה: &quot;%1&quot;. יש לנסות שוב.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>יש לקרוא ולאשר את מדיניות הפרטיות שנפתחה בדפדפן ולהיכנס שוב.</translation>
     </message>
@@ -762,7 +774,7 @@ Details: %1.</source>
         <translation>לא ניתן לפתוח את הקישור. יש לנסות שוב ולפעול לפי ההוראות בחלון שייפתח.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>שכחת את הסיסמה?</translation>
     </message>
@@ -836,7 +848,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 המשחק כבר אינו בגרסה שהייתה לו וגם לא בגרסה החדשה, ואי אפשר לשחק בו. יש ללחוץ על &quot;תיקון&quot;: התיקון משחזר את קובצי המשחק.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>העדכון לא הצליח להגיע לשרת. יש לבדוק את החיבור לאינטרנט ולנסות שוב; העדכון ימשיך ממה שכבר הורד.
@@ -884,7 +896,7 @@ Please, try again.</source>
         <translation>הפעלת המשחק נכשלה: כתובת ה-URL של המשחק אינה תקינה. יש לפנות לתמיכה.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>לא ניתן לסגור את המשגר בזמן שהמשחק פועל</translation>
     </message>
@@ -894,12 +906,22 @@ Please, try again.</source>
         <translation>המשך</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>להמשך עדכון המשחק נדרשת תוכנה נוספת. לחיצה על &lt;strong&gt;המשך&lt;/strong&gt; תפעיל את תוכנית ההתקנה של המפרסם עם הרשאות מנהל מערכת: ייתכן שהמערכת תבקש סיסמה של מנהל מערכת.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>להמשך תיקון המשחק נדרשת תוכנה נוספת. לחיצה על &lt;strong&gt;המשך&lt;/strong&gt; תפעיל את תוכנית ההתקנה של המפרסם עם הרשאות מנהל מערכת: ייתכן שהמערכת תבקש סיסמה של מנהל מערכת.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>להמשך התקנת המשחק נדרשת תוכנה נוספת. לחיצה על &lt;strong&gt;המשך&lt;/strong&gt; תפעיל את תוכנית ההתקנה של המפרסם עם הרשאות מנהל מערכת: ייתכן שהמערכת תבקש סיסמה של מנהל מערכת.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>האימות נכשל.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>שגיאה: </translation>
@@ -1094,7 +1116,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>לא ניתן לשלוח את הודעת הדוא&quot;ל.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Accedi con %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>Indirizzo e-mail</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>Download: %1 di %2 MB a %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Download: %1 di %2 MB, peer: %3, seed: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Download: %1 di %2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbit/s</translation>
@@ -424,7 +436,7 @@
         <translation>Percorso di installazione</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Sfoglia</translation>
     </message>
@@ -712,7 +724,7 @@ Dettagli: %1.</translation>
         <translation>Per continuare è necessario risolvere il CAPTCHA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>Indirizzo e-mail/nome utente o password non corretti.</translation>
     </message>
@@ -732,7 +744,7 @@ Dettagli: %1.</translation>
         <translation>Utente bannato.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Autenticazione tramite social network non riuscita.</translation>
     </message>
@@ -742,7 +754,7 @@ Dettagli: %1.</translation>
         <translation>Si è verificato un problema con la richiesta: «%1». Riprovare.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Leggere e accettare l&apos;informativa sulla privacy aperta nel browser, quindi accedere di nuovo.</translation>
     </message>
@@ -762,7 +774,7 @@ Dettagli: %1.</translation>
         <translation>Impossibile aprire il link. Riprovare e seguire le istruzioni nella finestra visualizzata.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Password dimenticata?</translation>
     </message>
@@ -836,7 +848,7 @@ Il launcher non è riuscito a ripristinare questi file del gioco:
 Ora il gioco non è né la versione che aveva né quella nuova e non è possibile giocare. Fare clic su «RIPARA»: la riparazione ripristina i file del gioco.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>L&apos;aggiornamento non è riuscito a raggiungere il server. Controlla la connessione a Internet e riprova: l&apos;aggiornamento riprenderà da ciò che ha già scaricato.
@@ -884,7 +896,7 @@ Riprovare.</translation>
         <translation>Avvio del gioco non riuscito: URL del gioco non valido. Contattare l&apos;assistenza.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Impossibile chiudere il launcher mentre il gioco è in esecuzione</translation>
     </message>
@@ -894,12 +906,22 @@ Riprovare.</translation>
         <translation>Continua</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Per proseguire con l&apos;aggiornamento del gioco è necessario software aggiuntivo. Facendo clic su &lt;strong&gt;Continua&lt;/strong&gt; verrà eseguito il programma di installazione dell&apos;editore con i diritti di amministratore: il sistema potrebbe richiedere la password di un amministratore.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Per proseguire con la riparazione del gioco è necessario software aggiuntivo. Facendo clic su &lt;strong&gt;Continua&lt;/strong&gt; verrà eseguito il programma di installazione dell&apos;editore con i diritti di amministratore: il sistema potrebbe richiedere la password di un amministratore.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Per proseguire con l&apos;installazione del gioco è necessario software aggiuntivo. Facendo clic su &lt;strong&gt;Continua&lt;/strong&gt; verrà eseguito il programma di installazione dell&apos;editore con i diritti di amministratore: il sistema potrebbe richiedere la password di un amministratore.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ Il gioco mantiene la versione che aveva. Riprovare non servirà: scegliere «Opz
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Autenticazione non riuscita.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Errore: </translation>
@@ -1094,7 +1116,7 @@ Il gioco mantiene la versione che aveva. Riprovare non servirà: scegliere «Opz
         <translation>Impossibile inviare l&apos;e-mail.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>%1でサインイン</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>メールアドレス</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>ダウンロード中: %1 / %2 MB（%3 %4）</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>ダウンロード中: %1 / %2 MB（ピア: %3、シード: %4）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>ダウンロード中: %1 / %2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbps</translation>
@@ -424,7 +436,7 @@
         <translation>インストール先</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>参照</translation>
     </message>
@@ -712,7 +724,7 @@ Details: %1.</source>
         <translation>続行するには CAPTCHA を解いてください</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>メールアドレス/ユーザー名またはパスワードが正しくありません。</translation>
     </message>
@@ -732,7 +744,7 @@ Details: %1.</source>
         <translation>このユーザーは利用停止されています。</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>SNS での認証に失敗しました。</translation>
     </message>
@@ -742,7 +754,7 @@ Details: %1.</source>
         <translation>リクエストで問題が発生しました:「%1」。もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>ブラウザーで開いたプライバシーポリシーを読んで同意し、もう一度サインインしてください。</translation>
     </message>
@@ -762,7 +774,7 @@ Details: %1.</source>
         <translation>リンクを開けませんでした。もう一度お試しのうえ、表示されるウィンドウの指示に従ってください。</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>パスワードをお忘れですか？</translation>
     </message>
@@ -836,7 +848,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 ゲームは以前のバージョンでも新しいバージョンでもない状態になり、プレイできません。「修復」をクリックしてください。修復するとゲームのファイルが復元されます。</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>アップデートがサーバーに接続できませんでした。インターネット接続を確認してもう一度お試しください。アップデートはダウンロード済みの部分から再開されます。
@@ -884,7 +896,7 @@ Please, try again.</source>
         <translation>ゲームを起動できませんでした: ゲームの URL が無効です。サポートにお問い合わせください。</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>ゲームの実行中はランチャーを閉じられません</translation>
     </message>
@@ -894,12 +906,22 @@ Please, try again.</source>
         <translation>続行</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>ゲームのアップデートを続けるには追加のソフトウェアが必要です。&lt;strong&gt;続行&lt;/strong&gt;をクリックすると、パブリッシャーのインストーラーが管理者権限で実行されます。その際、システムから管理者のパスワードの入力を求められる場合があります。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>ゲームの修復を続けるには追加のソフトウェアが必要です。&lt;strong&gt;続行&lt;/strong&gt;をクリックすると、パブリッシャーのインストーラーが管理者権限で実行されます。その際、システムから管理者のパスワードの入力を求められる場合があります。</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>ゲームのインストールを続けるには追加のソフトウェアが必要です。&lt;strong&gt;続行&lt;/strong&gt;をクリックすると、パブリッシャーのインストーラーが管理者権限で実行されます。その際、システムから管理者のパスワードの入力を求められる場合があります。</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>認証に失敗しました。</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>エラー: </translation>
@@ -1094,7 +1116,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>メールを送信できませんでした。</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>

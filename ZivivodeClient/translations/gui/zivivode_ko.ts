@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>%1 계정으로 로그인</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>이메일</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>다운로드 중: %1/%2MB(%3 %4)</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>다운로드 중: %1/%2MB, 피어: %3, 시드: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>다운로드 중: %1/%2MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbps</translation>
@@ -424,7 +436,7 @@
         <translation>설치 경로</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>찾아보기</translation>
     </message>
@@ -712,7 +724,7 @@ Details: %1.</source>
         <translation>계속하려면 CAPTCHA를 완료하세요</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>이메일/사용자 이름 또는 비밀번호가 올바르지 않습니다.</translation>
     </message>
@@ -732,7 +744,7 @@ Details: %1.</source>
         <translation>이용이 정지된 사용자입니다.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>소셜 인증에 실패했습니다.</translation>
     </message>
@@ -742,7 +754,7 @@ Details: %1.</source>
         <translation>요청을 처리하는 중 문제가 발생했습니다: ‘%1’. 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>브라우저에 열린 개인정보 처리방침을 읽고 동의한 후 다시 로그인해 주세요.</translation>
     </message>
@@ -762,7 +774,7 @@ Details: %1.</source>
         <translation>링크를 열 수 없습니다. 다시 시도한 후 표시되는 창의 안내를 따르세요.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>비밀번호를 잊으셨나요?</translation>
     </message>
@@ -836,7 +848,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 이제 게임은 이전 버전도 새 버전도 아니므로 플레이할 수 없습니다. &quot;복구&quot;를 클릭하세요. 복구하면 게임 파일이 복원됩니다.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>업데이트가 서버에 연결하지 못했습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요. 업데이트는 이미 다운로드한 부분부터 이어서 진행됩니다.
@@ -884,7 +896,7 @@ Please, try again.</source>
         <translation>게임을 시작하지 못했습니다. 게임 URL이 올바르지 않습니다. 고객 지원에 문의하세요.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>게임 실행 중에는 런처를 닫을 수 없습니다</translation>
     </message>
@@ -894,12 +906,22 @@ Please, try again.</source>
         <translation>계속</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>게임 업데이트를 계속하려면 추가 소프트웨어가 필요합니다. &lt;strong&gt;계속&lt;/strong&gt;을 클릭하면 배급사의 설치 프로그램이 관리자 권한으로 실행되며, 시스템에서 관리자 암호를 요청할 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>게임 복구를 계속하려면 추가 소프트웨어가 필요합니다. &lt;strong&gt;계속&lt;/strong&gt;을 클릭하면 배급사의 설치 프로그램이 관리자 권한으로 실행되며, 시스템에서 관리자 암호를 요청할 수 있습니다.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>게임 설치를 계속하려면 추가 소프트웨어가 필요합니다. &lt;strong&gt;계속&lt;/strong&gt;을 클릭하면 배급사의 설치 프로그램이 관리자 권한으로 실행되며, 시스템에서 관리자 암호를 요청할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>인증에 실패했습니다.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>오류: </translation>
@@ -1094,7 +1116,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>이메일을 보낼 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>

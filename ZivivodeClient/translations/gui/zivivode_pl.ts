@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Zaloguj się przez %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>Pobieranie: %1 z %2 MB, %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Pobieranie: %1 z %2 MB, peery: %3, seedy: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Pobieranie: %1 z %2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kb/s</translation>
@@ -424,7 +436,7 @@
         <translation>Ścieżka instalacji</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Przeglądaj</translation>
     </message>
@@ -712,7 +724,7 @@ Szczegóły: %1.</translation>
         <translation>Aby kontynuować, rozwiąż test CAPTCHA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>Nieprawidłowy adres e-mail, nazwa użytkownika lub hasło.</translation>
     </message>
@@ -732,7 +744,7 @@ Szczegóły: %1.</translation>
         <translation>Użytkownik zablokowany.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Logowanie przez serwis społecznościowy nie powiodło się.</translation>
     </message>
@@ -742,7 +754,7 @@ Szczegóły: %1.</translation>
         <translation>Wystąpił problem z żądaniem: „%1”. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Przeczytaj i zaakceptuj politykę prywatności otwartą w przeglądarce, a następnie zaloguj się ponownie.</translation>
     </message>
@@ -762,7 +774,7 @@ Szczegóły: %1.</translation>
         <translation>Nie udało się otworzyć linku. Spróbuj ponownie i postępuj zgodnie z instrukcjami w wyświetlonym oknie.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Nie pamiętasz hasła?</translation>
     </message>
@@ -836,7 +848,7 @@ Launcher nie mógł przywrócić tych plików gry:
 Gra nie jest teraz ani wersją, którą miała, ani nową i nie można w nią grać. Kliknij „NAPRAW”: naprawa przywraca pliki gry.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Aktualizacja nie mogła połączyć się z serwerem. Sprawdź połączenie z internetem i spróbuj ponownie; aktualizacja będzie kontynuowana od tego, co już zostało pobrane.
@@ -884,7 +896,7 @@ Spróbuj ponownie.</translation>
         <translation>Nie udało się uruchomić gry: nieprawidłowy adres URL gry. Skontaktuj się z pomocą techniczną.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Nie można zamknąć launchera, gdy gra jest uruchomiona</translation>
     </message>
@@ -894,12 +906,22 @@ Spróbuj ponownie.</translation>
         <translation>Kontynuuj</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Do aktualizacji gry wymagane jest dodatkowe oprogramowanie. Kliknięcie przycisku &lt;strong&gt;Kontynuuj&lt;/strong&gt; uruchomi instalator wydawcy z uprawnieniami administratora: system może poprosić o hasło administratora.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Do naprawy gry wymagane jest dodatkowe oprogramowanie. Kliknięcie przycisku &lt;strong&gt;Kontynuuj&lt;/strong&gt; uruchomi instalator wydawcy z uprawnieniami administratora: system może poprosić o hasło administratora.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Do instalacji gry wymagane jest dodatkowe oprogramowanie. Kliknięcie przycisku &lt;strong&gt;Kontynuuj&lt;/strong&gt; uruchomi instalator wydawcy z uprawnieniami administratora: system może poprosić o hasło administratora.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ Gra zachowuje wersję, którą miała. Ponowna próba nie pomoże: wybierz „Op
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Uwierzytelnianie nie powiodło się.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Błąd: </translation>
@@ -1094,7 +1116,7 @@ Gra zachowuje wersję, którą miała. Ponowna próba nie pomoże: wybierz „Op
         <translation>Nie udało się wysłać wiadomości e-mail.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Iniciar sessão com %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>Endereço de e-mail</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>A transferir: %1 de %2 MB a %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>A transferir: %1 de %2 MB, pares: %3, sementes: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>A transferir: %1 de %2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbit/s</translation>
@@ -424,7 +436,7 @@
         <translation>Pasta de instalação</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Procurar</translation>
     </message>
@@ -712,7 +724,7 @@ Detalhes: %1.</translation>
         <translation>Resolva o CAPTCHA para continuar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>E-mail/nome de utilizador ou palavra-passe incorretos.</translation>
     </message>
@@ -732,7 +744,7 @@ Detalhes: %1.</translation>
         <translation>Utilizador banido.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Falha na autenticação através da rede social.</translation>
     </message>
@@ -742,7 +754,7 @@ Detalhes: %1.</translation>
         <translation>Ocorreu um problema com o seu pedido: «%1». Tente novamente.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Leia e aceite a Política de privacidade aberta no seu navegador e inicie sessão novamente.</translation>
     </message>
@@ -762,7 +774,7 @@ Detalhes: %1.</translation>
         <translation>Não foi possível abrir a ligação. Tente novamente e siga as instruções na janela apresentada.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Esqueceu-se da palavra-passe?</translation>
     </message>
@@ -836,7 +848,7 @@ O launcher não conseguiu restaurar estes arquivos do jogo:
 Agora o jogo não é nem a versão que tinha nem a nova, e não é possível jogar. Clique em &quot;REPARAR&quot;: o reparo restaura os arquivos do jogo.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>A atualização não conseguiu contactar o servidor. Verifique a sua ligação à Internet e tente novamente; a atualização continuará a partir do que já foi transferido.
@@ -884,7 +896,7 @@ Tente novamente.</translation>
         <translation>Não foi possível iniciar o jogo: URL do jogo inválido. Contacte o suporte.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Não é possível fechar o launcher enquanto o jogo está em execução</translation>
     </message>
@@ -894,12 +906,22 @@ Tente novamente.</translation>
         <translation>Continuar</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>É necessário software adicional para prosseguir com a atualização do jogo. Clique em &lt;strong&gt;Continuar&lt;/strong&gt; para executar o instalador da editora com direitos de administrador: o sistema poderá pedir-lhe a palavra-passe de um administrador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>É necessário software adicional para prosseguir com o reparo do jogo. Clique em &lt;strong&gt;Continuar&lt;/strong&gt; para executar o instalador da editora com direitos de administrador: o sistema poderá pedir-lhe a palavra-passe de um administrador.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>É necessário software adicional para prosseguir com a instalação do jogo. Clique em &lt;strong&gt;Continuar&lt;/strong&gt; para executar o instalador da editora com direitos de administrador: o sistema poderá pedir-lhe a palavra-passe de um administrador.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ O jogo mantém a versão que tinha. Tentar novamente não vai resolver: escolha 
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Falha na autenticação.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Erro: </translation>
@@ -1094,7 +1116,7 @@ O jogo mantém a versão que tinha. Tentar novamente não vai resolver: escolha 
         <translation>Não foi possível enviar o e-mail.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>

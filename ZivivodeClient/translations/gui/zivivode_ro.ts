@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Conectați-vă cu %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>Adresă de e-mail</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>Se descarcă: %1 din %2 MB cu %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Se descarcă: %1 din %2 MB, parteneri: %3, surse: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Se descarcă: %1 din %2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbit/s</translation>
@@ -424,7 +436,7 @@
         <translation>Folder de instalare</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Răsfoiți</translation>
     </message>
@@ -712,7 +724,7 @@ Detalii: %1.</translation>
         <translation>Rezolvați testul CAPTCHA pentru a continua</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>Adresa de e-mail/numele de utilizator sau parola sunt incorecte.</translation>
     </message>
@@ -732,7 +744,7 @@ Detalii: %1.</translation>
         <translation>Utilizator blocat.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Autentificarea prin rețeaua socială nu a reușit.</translation>
     </message>
@@ -742,7 +754,7 @@ Detalii: %1.</translation>
         <translation>A apărut o problemă la solicitarea dvs.: „%1”. Încercați din nou.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Citiți și acceptați Politica de confidențialitate deschisă în browser, apoi conectați-vă din nou.</translation>
     </message>
@@ -762,7 +774,7 @@ Detalii: %1.</translation>
         <translation>Linkul nu a putut fi deschis. Încercați din nou și urmați instrucțiunile din fereastra afișată.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Ați uitat parola?</translation>
     </message>
@@ -836,7 +848,7 @@ Launcherul nu a putut readuce aceste fișiere ale jocului:
 Jocul nu mai este nici versiunea pe care o avea, nici cea nouă și nu poate fi jucat. Faceți clic pe „REPARAȚI”: repararea restabilește fișierele jocului.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Actualizarea nu a putut contacta serverul. Verifică conexiunea la internet și încearcă din nou; actualizarea va continua de la ce a descărcat deja.
@@ -884,7 +896,7 @@ Please, try again.</source>
         <translation>Pornirea jocului a eșuat: URL-ul jocului nu este valid. Contactați asistența.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Launcherul nu poate fi închis cât timp jocul rulează</translation>
     </message>
@@ -894,12 +906,22 @@ Please, try again.</source>
         <translation>Continuați</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Pentru a continua actualizarea jocului este necesar software suplimentar. Dacă faceți clic pe &lt;strong&gt;Continuați&lt;/strong&gt;, programul de instalare al editorului va rula cu drepturi de administrator: este posibil ca sistemul să vă ceară parola unui administrator.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Pentru a continua repararea jocului este necesar software suplimentar. Dacă faceți clic pe &lt;strong&gt;Continuați&lt;/strong&gt;, programul de instalare al editorului va rula cu drepturi de administrator: este posibil ca sistemul să vă ceară parola unui administrator.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Pentru a continua instalarea jocului este necesar software suplimentar. Dacă faceți clic pe &lt;strong&gt;Continuați&lt;/strong&gt;, programul de instalare al editorului va rula cu drepturi de administrator: este posibil ca sistemul să vă ceară parola unui administrator.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Autentificarea nu a reușit.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Eroare: </translation>
@@ -1094,7 +1116,7 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
         <translation>E-mailul nu a putut fi trimis.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Войти через %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>Эл. почта</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>Загрузка: %1 из %2 МБ, %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Загрузка: %1 из %2 МБ, пиры: %3, сиды: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Загрузка: %1 из %2 МБ</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>кбит/с</translation>
@@ -424,7 +436,7 @@
         <translation>Папка установки</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Обзор</translation>
     </message>
@@ -712,7 +724,7 @@ Details: %1.</source>
         <translation>Чтобы продолжить, пройдите проверку CAPTCHA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>Неверный адрес эл. почты, имя пользователя или пароль.</translation>
     </message>
@@ -732,7 +744,7 @@ Details: %1.</source>
         <translation>Пользователь заблокирован.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Не удалось войти через соцсеть.</translation>
     </message>
@@ -742,7 +754,7 @@ Details: %1.</source>
         <translation>При обработке запроса возникла проблема: «%1». Попробуйте ещё раз.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Прочитайте и примите политику конфиденциальности, открытую в браузере, и войдите снова.</translation>
     </message>
@@ -762,7 +774,7 @@ Details: %1.</source>
         <translation>Не удалось открыть ссылку. Попробуйте ещё раз и следуйте инструкциям в появившемся окне.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Забыли пароль?</translation>
     </message>
@@ -836,7 +848,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 Теперь у игры ни прежняя, ни новая версия, и играть в неё нельзя. Нажмите «ВОССТАНОВИТЬ»: восстановление вернёт файлы игры.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Обновлению не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте ещё раз: обновление продолжится с того, что уже загружено.
@@ -884,7 +896,7 @@ Please, try again.</source>
         <translation>Не удалось запустить игру: неверный адрес игры. Обратитесь в службу поддержки.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Нельзя закрыть лаунчер, пока запущена игра</translation>
     </message>
@@ -894,12 +906,22 @@ Please, try again.</source>
         <translation>Продолжить</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Для обновления игры требуется дополнительное ПО. Нажмите &lt;strong&gt;Продолжить&lt;/strong&gt;, чтобы запустить установщик издателя с правами администратора: система может запросить пароль администратора.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Для восстановления игры требуется дополнительное ПО. Нажмите &lt;strong&gt;Продолжить&lt;/strong&gt;, чтобы запустить установщик издателя с правами администратора: система может запросить пароль администратора.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Для установки игры требуется дополнительное ПО. Нажмите &lt;strong&gt;Продолжить&lt;/strong&gt;, чтобы запустить установщик издателя с правами администратора: система может запросить пароль администратора.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Ошибка аутентификации.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Ошибка: </translation>
@@ -1094,7 +1116,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>Не удалось отправить письмо.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>

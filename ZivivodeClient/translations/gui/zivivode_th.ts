@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>เข้าสู่ระบบด้วย %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>อีเมล</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>กำลังดาวน์โหลด: %1 จาก %2 MB ความเร็ว %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>กำลังดาวน์โหลด: %1 จาก %2 MB เพียร์: %3 ซีด: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>กำลังดาวน์โหลด: %1 จาก %2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbps</translation>
@@ -424,7 +436,7 @@
         <translation>ตำแหน่งที่ติดตั้ง</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>เรียกดู</translation>
     </message>
@@ -712,7 +724,7 @@ Details: %1.</source>
         <translation>โปรดยืนยัน CAPTCHA เพื่อดำเนินการต่อ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>อีเมล/ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง</translation>
     </message>
@@ -732,7 +744,7 @@ Details: %1.</source>
         <translation>ผู้ใช้ถูกระงับการใช้งาน</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>การยืนยันตัวตนผ่านโซเชียลล้มเหลว</translation>
     </message>
@@ -742,7 +754,7 @@ Details: %1.</source>
         <translation>เกิดปัญหากับคำขอของคุณ: “%1” โปรดลองอีกครั้ง</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>โปรดอ่านและยอมรับนโยบายความเป็นส่วนตัวที่เปิดในเบราว์เซอร์ของคุณ แล้วเข้าสู่ระบบอีกครั้ง</translation>
     </message>
@@ -762,7 +774,7 @@ Details: %1.</source>
         <translation>ไม่สามารถเปิดลิงก์ได้ โปรดลองอีกครั้งและทำตามคำแนะนำในหน้าต่างที่ปรากฏขึ้น</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>ลืมรหัสผ่านใช่ไหม</translation>
     </message>
@@ -836,7 +848,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 ตอนนี้เกมไม่ใช่ทั้งเวอร์ชันเดิมและเวอร์ชันใหม่ จึงเล่นไม่ได้ คลิก &quot;ซ่อมแซม&quot;: การซ่อมแซมจะกู้คืนไฟล์ของเกม</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>การอัปเดตไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง การอัปเดตจะดำเนินต่อจากส่วนที่ดาวน์โหลดไว้แล้ว
@@ -884,7 +896,7 @@ Please, try again.</source>
         <translation>เริ่มเกมไม่สำเร็จ: URL ของเกมไม่ถูกต้อง โปรดติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>ไม่สามารถปิดลันเชอร์ขณะที่เกมกำลังทำงาน</translation>
     </message>
@@ -894,12 +906,22 @@ Please, try again.</source>
         <translation>ดำเนินการต่อ</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่ออัปเดตเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเรียกใช้โปรแกรมติดตั้งของผู้จัดจำหน่ายด้วยสิทธิ์ผู้ดูแลระบบ: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่อซ่อมแซมเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเรียกใช้โปรแกรมติดตั้งของผู้จัดจำหน่ายด้วยสิทธิ์ผู้ดูแลระบบ: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่อติดตั้งเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเรียกใช้โปรแกรมติดตั้งของผู้จัดจำหน่ายด้วยสิทธิ์ผู้ดูแลระบบ: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>การยืนยันตัวตนล้มเหลว</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>ข้อผิดพลาด: </translation>
@@ -1094,7 +1116,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>ไม่สามารถส่งอีเมลได้</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
     </message>

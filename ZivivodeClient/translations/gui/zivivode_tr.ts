@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>%1 ile giriş yap</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>E-posta</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>İndiriliyor: %1/%2 MB, %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>İndiriliyor: %1/%2 MB, eşler: %3, kaynaklar: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>İndiriliyor: %1/%2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbit/sn</translation>
@@ -424,7 +436,7 @@
         <translation>Yükleme konumu</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Gözat</translation>
     </message>
@@ -712,7 +724,7 @@ Ayrıntılar: %1.</translation>
         <translation>Devam etmek için CAPTCHA doğrulamasını tamamlayın</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>E-posta/kullanıcı adı veya şifre yanlış.</translation>
     </message>
@@ -732,7 +744,7 @@ Ayrıntılar: %1.</translation>
         <translation>Kullanıcı yasaklandı.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Sosyal ağ ile giriş başarısız oldu.</translation>
     </message>
@@ -742,7 +754,7 @@ Ayrıntılar: %1.</translation>
         <translation>İsteğinizle ilgili bir sorun oluştu: “%1”. Lütfen tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Lütfen tarayıcınızda açılan gizlilik politikasını okuyup kabul edin ve tekrar giriş yapın.</translation>
     </message>
@@ -762,7 +774,7 @@ Ayrıntılar: %1.</translation>
         <translation>Bağlantı açılamadı. Lütfen tekrar deneyin ve açılan penceredeki talimatları izleyin.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Şifrenizi mi unuttunuz?</translation>
     </message>
@@ -836,7 +848,7 @@ Başlatıcı oyunun şu dosyalarını geri yükleyemedi:
 Oyun artık ne önceki sürümü ne de yeni sürümü ve oynanamaz. &quot;ONAR&quot;a tıklayın: onarım oyunun dosyalarını geri yükler.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Güncelleme sunucuya ulaşamadı. Lütfen internet bağlantınızı kontrol edip tekrar deneyin; güncelleme, zaten indirdiği kısımdan devam edecek.
@@ -884,7 +896,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Oyun başlatılamadı: Geçersiz oyun URL&apos;si. Lütfen destek ekibiyle iletişime geçin.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Oyun çalışırken başlatıcı kapatılamaz</translation>
     </message>
@@ -894,12 +906,22 @@ Lütfen tekrar deneyin.</translation>
         <translation>Devam</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Oyunun güncellenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, yayıncının yükleyicisi yönetici haklarıyla çalıştırılır: sisteminiz bir yöneticinin parolasını isteyebilir.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Oyunun onarılabilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, yayıncının yükleyicisi yönetici haklarıyla çalıştırılır: sisteminiz bir yöneticinin parolasını isteyebilir.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Oyunun yüklenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, yayıncının yükleyicisi yönetici haklarıyla çalıştırılır: sisteminiz bir yöneticinin parolasını isteyebilir.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: &quot;Seçenekle
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Kimlik doğrulama başarısız oldu.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Hata: </translation>
@@ -1094,7 +1116,7 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: &quot;Seçenekle
         <translation>E-posta gönderilemedi.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>使用 %1 登入</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>電子郵件</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>正在下載：%1/%2 MB，速度 %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>正在下載：%1/%2 MB，使用者：%3，種子：%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>正在下載：%1/%2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbps</translation>
@@ -424,7 +436,7 @@
         <translation>安裝路徑</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>瀏覽</translation>
     </message>
@@ -712,7 +724,7 @@ Details: %1.</source>
         <translation>請完成 CAPTCHA 驗證以繼續</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>電子郵件/使用者名稱或密碼錯誤。</translation>
     </message>
@@ -732,7 +744,7 @@ Details: %1.</source>
         <translation>此使用者已遭停權。</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>社群帳號驗證失敗。</translation>
     </message>
@@ -742,7 +754,7 @@ Details: %1.</source>
         <translation>您的要求發生問題：「%1」。請再試一次。</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>請閱讀並同意在瀏覽器中開啟的隱私權政策，然後重新登入。</translation>
     </message>
@@ -762,7 +774,7 @@ Details: %1.</source>
         <translation>無法開啟連結。請再試一次，並依照出現的視窗中的指示操作。</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>忘記密碼？</translation>
     </message>
@@ -836,7 +848,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 遊戲現在既不是原有版本也不是新版本，無法進行遊戲。請點擊「修復」：修復會還原遊戲檔案。</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>更新無法連線到伺服器。請檢查網路連線後再試一次；更新將從已下載的部分繼續。
@@ -884,7 +896,7 @@ Please, try again.</source>
         <translation>遊戲啟動失敗：遊戲 URL 無效。請聯絡客服。</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>遊戲執行期間無法關閉啟動器</translation>
     </message>
@@ -894,12 +906,22 @@ Please, try again.</source>
         <translation>繼續</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>需要安裝其他軟體才能繼續更新遊戲。按一下&lt;strong&gt;繼續&lt;/strong&gt;會以系統管理員權限執行發行商的安裝程式：系統可能會要求您輸入系統管理員密碼。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>需要安裝其他軟體才能繼續修復遊戲。按一下&lt;strong&gt;繼續&lt;/strong&gt;會以系統管理員權限執行發行商的安裝程式：系統可能會要求您輸入系統管理員密碼。</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>需要安裝其他軟體才能繼續安裝遊戲。按一下&lt;strong&gt;繼續&lt;/strong&gt;會以系統管理員權限執行發行商的安裝程式：系統可能會要求您輸入系統管理員密碼。</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>驗證失敗。</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>錯誤： </translation>
@@ -1094,7 +1116,7 @@ The game keeps the build it had. Trying again will not help: choose Options, the
         <translation>無法傳送電子郵件。</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+29"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
         <source>Sign in with %1</source>
         <translation>Đăng nhập bằng %1</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Email</source>
         <translation>Email</translation>
     </message>
@@ -366,6 +366,18 @@
         <translation>Đang tải xuống: %1/%2 MB, %3 %4</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB, peers: %3, seeds: %4</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Đang tải xuống: %1/%2 MB, peer: %3, seed: %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading: %1 of %2 MB</source>
+        <extracomment>Before the download has measured its speed.</extracomment>
+        <translation>Đang tải xuống: %1/%2 MB</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>kbit/s</source>
         <translation>kbps</translation>
@@ -424,7 +436,7 @@
         <translation>Thư mục cài đặt</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+95"/>
         <source>Browse</source>
         <translation>Duyệt</translation>
     </message>
@@ -712,7 +724,7 @@ Chi tiết: %1.</translation>
         <translation>Bạn cần hoàn thành CAPTCHA để tiếp tục</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Incorrect email/username or password.</source>
         <translation>Email/tên người dùng hoặc mật khẩu không đúng.</translation>
     </message>
@@ -732,7 +744,7 @@ Chi tiết: %1.</translation>
         <translation>Người dùng đã bị cấm.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Social authentication failed.</source>
         <translation>Đăng nhập qua mạng xã hội không thành công.</translation>
     </message>
@@ -742,7 +754,7 @@ Chi tiết: %1.</translation>
         <translation>Đã xảy ra sự cố với yêu cầu của bạn: “%1”. Vui lòng thử lại.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+147"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Vui lòng đọc và chấp nhận Chính sách quyền riêng tư đã mở trong trình duyệt, sau đó đăng nhập lại.</translation>
     </message>
@@ -762,7 +774,7 @@ Chi tiết: %1.</translation>
         <translation>Không thể mở liên kết. Vui lòng thử lại và làm theo hướng dẫn trong cửa sổ hiện ra.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+120"/>
         <source>Forgot your password?</source>
         <translation>Quên mật khẩu?</translation>
     </message>
@@ -836,7 +848,7 @@ Trình khởi chạy không thể khôi phục các tệp này của trò chơi:
 Giờ trò chơi không còn là phiên bản trước đó cũng không phải phiên bản mới và không thể chơi. Nhấp &quot;SỬA CHỮA&quot;: việc sửa chữa sẽ khôi phục các tệp của trò chơi.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Bản cập nhật không thể kết nối tới máy chủ. Vui lòng kiểm tra kết nối Internet và thử lại; bản cập nhật sẽ tiếp tục từ phần đã tải xuống.
@@ -884,7 +896,7 @@ Vui lòng thử lại.</translation>
         <translation>Không thể khởi động trò chơi: URL trò chơi không hợp lệ. Vui lòng liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+162"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Không thể đóng trình khởi chạy khi trò chơi đang chạy</translation>
     </message>
@@ -894,12 +906,22 @@ Vui lòng thử lại.</translation>
         <translation>Tiếp tục</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Cần cài thêm phần mềm bổ sung để tiếp tục cập nhật trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chạy trình cài đặt của nhà phát hành với quyền quản trị viên: hệ thống có thể yêu cầu bạn nhập mật khẩu quản trị viên.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Additional software is required to proceed with the game repair. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
+        <translation>Cần cài thêm phần mềm bổ sung để tiếp tục sửa chữa trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chạy trình cài đặt của nhà phát hành với quyền quản trị viên: hệ thống có thể yêu cầu bạn nhập mật khẩu quản trị viên.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Additional software is required to proceed with game installation. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
         <translation>Cần cài thêm phần mềm bổ sung để tiếp tục cài đặt trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chạy trình cài đặt của nhà phát hành với quyền quản trị viên: hệ thống có thể yêu cầu bạn nhập mật khẩu quản trị viên.</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-245"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1078,12 +1100,12 @@ Trò chơi vẫn giữ phiên bản trước đó. Thử lại sẽ không giúp
     </message>
     <message>
         <location line="+54"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Authentication failed.</source>
         <translation>Xác thực không thành công.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <location line="+33"/>
         <source>Error: </source>
         <translation>Lỗi: </translation>
@@ -1094,7 +1116,7 @@ Trò chơi vẫn giữ phiên bản trước đó. Thử lại sẽ không giúp
         <translation>Không thể gửi email.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+143"/>
         <source>Error</source>
         <translation>Lỗi</translation>
     </message>
