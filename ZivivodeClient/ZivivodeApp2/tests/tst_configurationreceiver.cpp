@@ -350,7 +350,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(run(receiver), Failed);
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        // The time-out set here ended it, not the default one.
+        QVERIFY2(timer.elapsed() < ConfigurationReceiver::kTransferTimeoutMs, qPrintable(QString::number(timer.elapsed())));
     }
 
     void writeCache()

@@ -397,7 +397,8 @@ private slots:
         timer.start();
         chain.starter.start();
         QVERIFY(chain.error.wait(ZivivodeTest::EventTimeout));
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        // The receiver's own time-out ended it, not the default one.
+        QVERIFY2(timer.elapsed() < ConfigurationReceiver::kTransferTimeoutMs, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(chain.error.first().first().toStringList(), QStringList{kConnectionError});
         // The inventory still comes in, and the chain stays at its error.
         QVERIFY(chain.inventory.count() || chain.inventory.wait(ZivivodeTest::EventTimeout));

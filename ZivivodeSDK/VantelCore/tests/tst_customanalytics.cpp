@@ -51,7 +51,7 @@ class TestCustomAnalytics : public QObject
         QElapsedTimer clock;
         clock.start();
         while (m_backend->requestCount() < count) {
-            if (clock.elapsed() > 5000)
+            if (clock.elapsed() > ZivivodeTest::EventTimeout)
                 return false;
             client.sendQueuedEvent();
             QTest::qWait(5);
