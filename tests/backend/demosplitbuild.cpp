@@ -144,12 +144,18 @@ void DemoEngine::_installSplitBuildRoutes()
     m_backend->handle("GET", QStringLiteral("/cdn") + kSplitPatchPath, [state](const FakeRequest &) {
         int voiceExit = 0;
         QDateTime published;
+        qint64 rate = 0;
         {
             QMutexLocker locker(&state->mutex);
             voiceExit = state->voiceInstallerExit;
             published = state->voiceInstallerPublished;
+            rate = state->cdnRate;
         }
-        return FakeReply::ok(splitUpdate(voiceExit).patch, "application/octet-stream").versioned(published);
+        // Sent at the pace of the other files of the CDN.
+        FakeReply reply = FakeReply::ok(splitUpdate(voiceExit).patch, "application/octet-stream").versioned(published);
+        if (rate > 0)
+            reply.paced(rate);
+        return reply;
     });
 }
 

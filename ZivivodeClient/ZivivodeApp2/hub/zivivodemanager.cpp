@@ -45,6 +45,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLoggingCategory>
+#include <QMetaMethod>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -1024,6 +1025,19 @@ bool ZivivodeManager::gameFolderRecovering() const
     return !path.isEmpty() && m_recoveringFolders.contains(QDir::cleanPath(path));
 }
 
+bool ZivivodeManager::reportUnrestoredFiles()
+{
+    const qlonglong project = settings()->publisherProjectId();
+    const QString path = settings()->gamePath(project, settings()->regionCode(project));
+    const auto it = m_unreportedNotices.constFind(QDir::cleanPath(path));
+    if (path.isEmpty() || it == m_unreportedNotices.cend())
+        return false;
+    const UnrestoredNotice notice = *it;
+    m_unreportedNotices.erase(it);
+    emit loadingFailed(notice.reason, false, RepairRequired, false, false, notice.files);
+    return true;
+}
+
 void ZivivodeManager::recoverCurrentGameFolder()
 {
     const qlonglong project = settings()->publisherProjectId();
@@ -1053,14 +1067,16 @@ void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QStr
         const EngineLibrary::Recovery recovery = watcher->result();
         m_recoveringFolders.remove(key);
         if (recovery.failures.isEmpty()) {
+            m_unreportedNotices.remove(key);
             qCInfo(lcZivivodeManager).noquote() << "The files of project" << publisherProjectId << "in region"
                                                 << regionCode << "are back as they were before the update";
         } else {
             qCCritical(lcZivivodeManager).noquote() << "Could not put back" << recovery.failures.join(QStringLiteral(", "));
             raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
-            const qlonglong current = settings()->publisherProjectId();
-            if (current == publisherProjectId && settings()->regionCode(current) == regionCode)
-                emit loadingFailed(reason, false, RepairRequired, false, false, shownGameFiles(folder, recovery.failures));
+            // The page says why when it listens; at start-up it may not be there yet.
+            m_unreportedNotices.insert(key, {reason, shownGameFiles(folder, recovery.failures)});
+            if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))
+                reportUnrestoredFiles();
         }
         emit gameFolderRecoveringChanged();
     });

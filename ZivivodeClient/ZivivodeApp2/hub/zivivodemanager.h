@@ -23,6 +23,7 @@
 #include "redeem/keyredeemerror.h"
 #include "session/loginerror.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
@@ -131,6 +132,9 @@ public:
     // Whether the current game's folder is being put back from an update of it that did not end:
     // until then the game is neither offered nor started.
     bool gameFolderRecovering() const;
+    // Tells the page (loadingFailed) about the current game's files that a putting back found
+    // before the page listened; false when there is nothing to tell.
+    Q_INVOKABLE bool reportUnrestoredFiles();
     // Sets a game's repair need, at any time: the page follows the current game's.
     Q_INVOKABLE void setRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need);
     // The folder of the launcher's log files, for the messages that send the player to support.
@@ -491,6 +495,13 @@ private:
     int m_announcedRepairNeed = RepairNotNeeded;
     // Game folders being put back (recoverGameFolder).
     QSet<QString> m_recoveringFolders;
+    // What a putting back could not put back, by game folder, until the page is told.
+    struct UnrestoredNotice
+    {
+        QString reason;
+        QStringList files; // as shownGameFiles gives them
+    };
+    QHash<QString, UnrestoredNotice> m_unreportedNotices;
     QVariantMap m_gameArguments;
     QStringList m_additionalGameArguments;
     QString m_zivivodeName;

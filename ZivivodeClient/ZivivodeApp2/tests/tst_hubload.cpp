@@ -1102,7 +1102,6 @@ void tst_HubLoad::interruptedUpdateIsPutBackFirst()
     }
     settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, true);
     QSignalSpy recovering(m_hub.get(), &ZivivodeManager::gameFolderRecoveringChanged);
-    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
 
     // The game is looked at (as when the launcher starts): it is not offered until it is back.
     m_hub->gamesController()->onRegionCodeChanged(Eu);
@@ -1112,6 +1111,10 @@ void tst_HubLoad::interruptedUpdateIsPutBackFirst()
     QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameFolderRecovering(), ZivivodeTest::EventTimeout);
     QCOMPARE(recovering.size(), 2);
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
+    // Nobody listened while it went on (as at start-up, before the main window): the page asks.
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    QCOMPARE(m_hub->reportUnrestoredFiles(), blocked);
+    QVERIFY(!m_hub->reportUnrestoredFiles());
     if (!blocked) {
         QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("bin/pocket-orbit")), QByteArray("old build"));
         QVERIFY(!QFileInfo::exists(kept));

@@ -16,12 +16,8 @@ bool UpdateJournal::exists(const QString &gameFolder)
 {
     if (gameFolder.isEmpty())
         return false;
-    const QString folder = folderOf(gameFolder);
     struct stat st {};
-    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
-        return false;
-    return !S_ISDIR(st.st_mode)
-        || ::lstat(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(FileName)).constData(), &st) == 0;
+    return ::lstat(QFile::encodeName(folderOf(gameFolder)).constData(), &st) == 0;
 }
 
 } // namespace VantelSDK

@@ -16,8 +16,9 @@ public:
     static constexpr const char *FileName = "journal.json";
 
     static QString folderOf(const QString &gameFolder);
-    // Whether the game folder holds the journal of an update that did not end, or anything but a
-    // folder where the update keeps its files. Two lstat calls; any thread.
+    // Whether the game folder holds what an update that did not end left: its journal, or the
+    // folder where it keeps its files (also one it was removing, or anything else in its place).
+    // One lstat call; any thread.
     static bool exists(const QString &gameFolder);
 };
 

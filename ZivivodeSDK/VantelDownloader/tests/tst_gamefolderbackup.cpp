@@ -169,6 +169,31 @@ private slots:
         QVERIFY(!GameFolderBackup::recover(m_game).journalFound);
     }
 
+    // The backup folder of an update that ended while it was being removed (its journal gone
+    // first) holds nothing to put back: the next recovery removes it and touches no game file.
+    void leftoverWithoutJournalIsRemoved()
+    {
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            patch();
+        }
+        QVERIFY(QFile::remove(VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json")));
+        const QMap<QString, QByteArray> patched = EngineTest::treeOf(m_game);
+        QVERIFY(VantelSDK::UpdateJournal::exists(m_game));
+        const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
+        QVERIFY(!outcome.journalFound);
+        QVERIFY(outcome.isComplete());
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+        QMap<QString, QByteArray> now = EngineTest::treeOf(m_game);
+        for (auto it = patched.cbegin(); it != patched.cend(); ++it) {
+            if (!it.key().startsWith(QLatin1String(".kept/")))
+                QCOMPARE(now.value(it.key()), it.value());
+        }
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+    }
+
     // A link planted where the launcher keeps its backup, or below it, is removed as a link:
     // nothing is written or deleted where it pointed.
     void linksInTheBackupFolderAreNotFollowed_data()

@@ -588,20 +588,21 @@ GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
     GameFolderBackup backup(gameFolder);
     backup.claim();
     Outcome outcome;
-    if (!UpdateJournal::exists(gameFolder)) {
-        // A keep that ended before its journal: the patch had not touched the game yet.
-        OwnFolder::removeTree(backup.m_backupFolder);
-        return outcome;
-    }
-    outcome.journalFound = true;
+    const QString journal = backup.m_backupFolder + QLatin1Char('/') + QLatin1String(UpdateJournal::FileName);
     struct stat st {};
     if (::lstat(encoded(backup.m_backupFolder).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
         qCWarning(lcBackup).noquote() << "Removed what stood in place of" << backup.m_backupFolder;
         OwnFolder::removeTree(backup.m_backupFolder);
         return outcome;
     }
+    if (::lstat(encoded(journal).constData(), &st) != 0) {
+        // A keep that ended before its journal (the patch had not touched the game yet), or the
+        // removal of a backup whose transaction had ended: nothing to put back.
+        OwnFolder::removeTree(backup.m_backupFolder);
+        return outcome;
+    }
+    outcome.journalFound = true;
     if (!backup.readJournal()) {
-        const QString journal = backup.m_backupFolder + QLatin1Char('/') + QLatin1String(UpdateJournal::FileName);
         qCCritical(lcBackup).noquote() << "Can't read the journal" << journal
                                        << "of an update that did not end: the game's files cannot be put back";
         outcome.failures << journal;

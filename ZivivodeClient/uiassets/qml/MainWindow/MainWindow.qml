@@ -565,6 +565,8 @@ VWindow {
         _completed = true
         updateMainWindowState(false)
         openWindowByLink()
+        // What the start-up could not put back of the game's files is told once the page shows.
+        Qt.callLater(function() { ZivivodeManager.reportUnrestoredFiles() })
     }
 
     // The Steam overlay is drawn only when the window repaints.
