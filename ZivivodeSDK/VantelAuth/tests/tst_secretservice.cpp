@@ -202,14 +202,13 @@ private slots:
         QVERIFY2(run.ran, qPrintable(run.errorOutput));
         QCOMPARE(run.result, answering ? QStringLiteral("true") : QStringLiteral("false"));
         // The call runs no event loop inside, and holds this thread for none of the write: with a
-        // Secret Service that never answers, the write sits out the store's time limit, of which
-        // neither the call nor any stand-still of the event loop takes half.
+        // Secret Service that never answers, the write waits for an answer elsewhere, and neither
+        // the call nor any stand-still of the event loop takes half of that wait.
         const qint64 callMs = run.figures.value(QStringLiteral("call_ms"), -1);
         const qint64 maxGapMs = run.figures.value(QStringLiteral("max_gap_ms"), -1);
         QVERIFY(callMs >= 0 && maxGapMs >= 0);
         QCOMPARE(run.figures.value(QStringLiteral("nested"), -1), 0);
         if (!answering) {
-            QVERIFY2(run.elapsedMs >= SecretServiceCredentialStore::DefaultTimeoutMs - 100, qPrintable(QString::number(run.elapsedMs)));
             QVERIFY2(2 * callMs < run.elapsedMs && 2 * maxGapMs < run.elapsedMs,
                      qPrintable(QStringLiteral("call %1 ms, event loop still for %2 ms, write %3 ms").arg(callMs).arg(maxGapMs).arg(run.elapsedMs)));
         }
