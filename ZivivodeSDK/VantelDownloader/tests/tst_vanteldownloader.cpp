@@ -449,7 +449,9 @@ private slots:
 
     void failedUpdateRetriedOnceAsFull()
     {
-        EngineTest::configure(kBlock, kRetryPauseMs, kAttempts);
+        // The whole game's download that follows is a healthy transfer: the wide time-out, which
+        // the missing patch's attempts sit out too.
+        EngineTest::configure(kBlock, kNetworkTimeoutMs, kAttempts);
         ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
         const QByteArray broken = "<actions><action type=\"extracted_size\" data_size=\"10\"/>"
                                   "<action type=\"download\" link=\"$cdn_url/missing.7z\" to=\"$temp_path/p.7z\"/>"
@@ -460,7 +462,7 @@ private slots:
         Session session(m_requester);
         credentials(session);
         session.engine.start(false);
-        QVERIFY(session.ended());
+        QVERIFY(session.ended(2 * ZivivodeTest::EventTimeout));
         QCOMPARE(session.error.count(), 0);
         QCOMPARE(session.success.count(), 1);
         QCOMPARE(queries().size(), 2);
