@@ -3,7 +3,8 @@
 // files. The five ways take turns within each round, the order rotating from round to round; after
 // every run the extracted tree is compared with the source, file by file: contents, permissions and
 // modification times (outside the timing).
-// The report gives the median and range of each time and of the ratios over the rounds.
+// Every round prints its times, the in-process stage's ratio to the round's fastest other program
+// and the machine's load; the report gives the median and range of each time and of the ratios.
 //
 //   bench_archives [work folder] [megabytes] [rounds] [archive...]
 //
@@ -36,6 +37,10 @@
 namespace {
 
 QTextStream out(stdout);
+
+// The in-process stage next to the round's fastest other program: the same library as bsdtar
+// decodes, so at most a fifth more time, for the callbacks and the checks of every entry.
+constexpr double kAim = 1.2;
 
 bool run(const QString &program, const QStringList &arguments, const QString &folder)
 {
@@ -296,7 +301,7 @@ int main(int argc, char **argv)
              }},
         };
         QVector<QVector<double>> times(ways.size());
-        QVector<double> consoleToPlain, inProcessToSingle, inProcessToPlain, inProcessToBsdtar;
+        QVector<double> consoleToPlain, inProcessToSingle, inProcessToPlain, inProcessToBsdtar, inProcessToFastest;
         for (int round = 0; round < rounds; ++round) {
             for (int turn = 0; turn < ways.size(); ++turn) {
                 const int way = (turn + round) % ways.size();
@@ -306,6 +311,21 @@ int main(int argc, char **argv)
             inProcessToSingle << times[0].last() / times[3].last();
             inProcessToPlain << times[0].last() / times[2].last();
             inProcessToBsdtar << times[0].last() / times[4].last();
+            // The peer is the round's fastest of the other programs.
+            int fastest = 2;
+            for (int way = 3; way < ways.size(); ++way) {
+                if (times[way].last() < times[fastest].last())
+                    fastest = way;
+            }
+            inProcessToFastest << times[0].last() / times[fastest].last();
+            QString line = QStringLiteral("  round %1:").arg(round);
+            for (int way = 0; way < ways.size(); ++way)
+                line += QStringLiteral(" %1 %2 s;").arg(ways.at(way).first).arg(times[way].last(), 0, 'f', 2);
+            out << line << QStringLiteral(" in-process / fastest peer (%1) %2 (%3)\n")
+                               .arg(ways.at(fastest).first)
+                               .arg(inProcessToFastest.last(), 0, 'f', 2)
+                               .arg(load());
+            out.flush();
         }
         for (int way = 0; way < ways.size(); ++way)
             out << QStringLiteral("  %1 %2 s\n").arg(ways.at(way).first, -18).arg(summary(times[way], 2));
@@ -313,6 +333,7 @@ int main(int argc, char **argv)
             << QStringLiteral("  in-process / 7z x -mmt1   %1\n").arg(summary(inProcessToSingle, 2))
             << QStringLiteral("  in-process / 7z x         %1\n").arg(summary(inProcessToPlain, 2))
             << QStringLiteral("  in-process / bsdtar -xf   %1\n").arg(summary(inProcessToBsdtar, 2))
+            << QStringLiteral("  in-process / fastest peer %1   (aim <= %2)\n").arg(summary(inProcessToFastest, 2)).arg(kAim, 0, 'f', 2)
             << QStringLiteral("  (%1 rounds; every extracted tree checked against the source; %2)\n").arg(rounds).arg(load());
         out.flush();
     }

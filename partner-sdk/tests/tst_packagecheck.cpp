@@ -40,8 +40,10 @@ class TestPackageCheck : public QObject
 private:
     QString folder() const { return QDir::current().filePath(QStringLiteral("pkg")); }
 
-    // Runs CheckPackage on a thread while this thread serves the fake server.
-    bool check(const FakeBackend &server)
+    // Runs CheckPackage on a thread while this thread serves the fake server; `ended` says whether
+    // it ended while the server still answered (within the tests' wait for an event), rather than
+    // waiting for more data than the server will ever send.
+    bool check(const FakeBackend &server, bool *ended = nullptr)
     {
         std::atomic<bool> done {false};
         bool result = false;
@@ -50,7 +52,9 @@ private:
             result = PackageCheck(SdkSettings()).CheckPackage(folder().toStdString(), base.c_str());
             done = true;
         });
-        (void)QTest::qWaitFor([&] { return done.load(); }, 60000);
+        const bool endedInTime = QTest::qWaitFor([&] { return done.load(); }, ZivivodeTest::EventTimeout);
+        if (ended)
+            *ended = endedInTime;
         worker.join();
         return result;
     }
@@ -126,17 +130,15 @@ private slots:
         FakeBackend server;
         server.expect("GET", kBase + "pelko_config.ini",
                       FakeReply::ok("[Main]\n").header("Content-Length", "99999999999"));
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(!check(server));
-        QVERIFY(timer.elapsed() < 20000);
+        bool ended = false;
+        QVERIFY(!check(server, &ended));
+        QVERIFY(ended);
 
         server.expect("GET", kBase + "pelko_config.ini", FakeReply::ok(config("Setup.bin", QByteArray(32, 'a'))));
         server.expect("GET", kBase + "Setup.bin",
                       FakeReply::ok("abc").header("Content-Length", "999999999999999999").noRanges());
-        timer.restart();
-        QVERIFY(!check(server));
-        QVERIFY(timer.elapsed() < 20000);
+        QVERIFY(!check(server, &ended));
+        QVERIFY(ended);
         QVERIFY(!QFile::exists(folder() + "/Setup.bin"));
     }
 

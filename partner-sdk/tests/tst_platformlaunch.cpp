@@ -247,11 +247,11 @@ private slots:
         QVERIFY(client.start());
         Launch launch;
         QCOMPARE(launch.LaunchOfficialA("Game", 7, nullptr), 0);
-        QElapsedTimer timer;
-        timer.start();
+        // The write's and the read's time-outs at most, compared with a wait of both beside it.
+        const ZivivodeTest::ParallelWait wait(2 * PlatformPipe::kIoTimeoutMs);
         int32_t error = -1;
         const PlatformLoginInfo info = launch.GetLoginInfo(&error);
-        QVERIFY(timer.elapsed() < 4000); // 2000 ms for the write and 2000 ms for the read at most
+        QVERIFY(wait.pending());
         QCOMPARE(error, expectedError);
         QCOMPARE(QByteArray(info.ticket), expectedTicket);
         QCOMPARE(info.ticket[255], '\0');
@@ -309,7 +309,7 @@ private slots:
             QVERIFY(client.start());
             Launch launch;
             QCOMPARE(launch.LaunchOfficialExA("Game", 7, nullptr, &recordStatus), 0);
-            QVERIFY(client.waitForEnd(5000));
+            QVERIFY(client.waitForEnd(ZivivodeTest::EventTimeout));
             QTRY_COMPARE(countStatus(1), 1);
             QTest::qWait(500);
             QCOMPARE(countStatus(1), 1);
@@ -353,10 +353,12 @@ private slots:
         QCOMPARE(GetZivivode(), sdk);
         QCOMPARE(sdk->LaunchOfficialExA("Game", 7, nullptr, &recordStatus), 0);
         QTRY_VERIFY(countStatus(0) > 0);
-        QElapsedTimer timer;
-        timer.start();
-        sdk->Release();
-        QVERIFY(timer.elapsed() < 1500);
+        // No I/O time-out is sat out, compared with a wait of one beside it.
+        {
+            const ZivivodeTest::ParallelWait wait(PlatformPipe::kIoTimeoutMs);
+            sdk->Release();
+            QVERIFY(wait.pending());
+        }
         clearStatuses();
         QTest::qWait(300);
         QCOMPARE(countStatus(0), 0);
@@ -392,13 +394,13 @@ private slots:
 
     void noSocketAtAll()
     {
-        QElapsedTimer timer;
-        timer.start();
+        // No wait for the socket to appear, compared with one step of that wait beside it.
+        const ZivivodeTest::ParallelWait wait(PlatformPipe::kOpenStepMs);
         uint8_t reply[PlatformPipe::kReplyBufferSize];
         std::size_t length = 0;
         const uint8_t request[8] = {112};
         QCOMPARE(PlatformPipe::transact(request, sizeof request, reply, length), 5);
-        QVERIFY(timer.elapsed() < 500);
+        QVERIFY(wait.pending());
     }
 
     void steamLaunch()

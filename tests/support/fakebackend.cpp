@@ -460,6 +460,12 @@ int FakeBackend::openConnectionCount() const
     return m_connections.size();
 }
 
+int FakeBackend::busyConnectionCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return int(std::count_if(m_connections.cbegin(), m_connections.cend(), [](const Connection &c) { return c.busy; }));
+}
+
 void FakeBackend::closeAllConnections()
 {
     const auto sockets = m_connections.keys();

@@ -165,6 +165,9 @@ public:
     // Connections accepted so far, and those still open.
     int connectionCount() const;
     int openConnectionCount() const;
+    // Open connections whose answer is still under way (delayed or paced): one the client
+    // closes stops counting.
+    int busyConnectionCount() const;
 
     // Closes every open connection, answered or not.
     void closeAllConnections();

@@ -1,10 +1,13 @@
 #include "testutils.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -67,6 +70,36 @@ QString startBusDaemon(QProcess &daemon)
         ready = daemon.canReadLine();
     const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
     return address.startsWith(QLatin1String("unix:")) ? address : QString();
+}
+
+qint64 timerLoopMs(int ms)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return clock.elapsed();
+}
+
+ParallelWait::ParallelWait(int ms)
+    : m_ms(ms)
+{
+    m_thread = std::thread([this] {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_stop.wait_for(lock, std::chrono::milliseconds(m_ms), [this] { return m_stopping; }))
+            m_over = true;
+    });
+}
+
+ParallelWait::~ParallelWait()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_stop.notify_all();
+    m_thread.join();
 }
 
 } // namespace ZivivodeTest

@@ -3,6 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 class QProcess;
 
 // Small helpers shared by the tests. Every test runs with its own HOME, XDG folders and working
@@ -30,5 +35,35 @@ bool writeSteamLibrary(const QString &home, const QString &appId, const QString 
 // Starts `daemon` as a private session bus ("dbus-daemon --nofork") listening in the temporary
 // folder and returns its address, or an empty string when it did not start.
 QString startBusDaemon(QProcess &daemon);
+
+// How long an event loop that a single-shot timer of `ms` ends takes on this machine now: the
+// measure, taken in the same run, of a wait that the code under test makes on its own.
+qint64 timerLoopMs(int ms);
+
+// A wait of `ms` on a thread of its own, started with the code under test and timed by the same
+// clock and scheduler: how long such a wait takes on this machine while that code runs. Code that
+// must not sit out a time-out of T ends while a ParallelWait(T) started with it is pending; code
+// that must sit it out once, and no more, ends while a ParallelWait(2 * T) is pending.
+class ParallelWait
+{
+public:
+    explicit ParallelWait(int ms);
+    // Stops the wait if it is still pending.
+    ~ParallelWait();
+    ParallelWait(const ParallelWait &) = delete;
+    ParallelWait &operator=(const ParallelWait &) = delete;
+
+    // The wait has not ended yet.
+    bool pending() const { return !m_over.load(); }
+    int ms() const { return m_ms; }
+
+private:
+    const int m_ms;
+    std::atomic<bool> m_over{false};
+    std::mutex m_mutex;
+    std::condition_variable m_stop;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
 
 } // namespace ZivivodeTest

@@ -19,7 +19,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 using ZivivodeTest::FakeReply;
 
@@ -262,31 +264,42 @@ void tst_BannersReceiver::lateReplyForEarlierGame()
 
 void tst_BannersReceiver::parseIsFast()
 {
-    QJsonArray banners;
-    for (int i = 0; i < 500; ++i)
-        banners.append(with(banner(i + 1, i % 20, i, QStringLiteral("item")), QStringLiteral("item_id"), i % 200));
-    QVariantList items;
-    for (int i = 0; i < 200; ++i)
-        items.append(QVariantMap{{QStringLiteral("id"), i}, {QStringLiteral("sku"), QStringLiteral("s%1").arg(i)}});
-    BannersReceiver receiver(m_demo.requester);
-    m_demo.backend->expect("POST", BannersPath, FakeReply::json(QJsonDocument(banners).toJson()));
-    QSignalSpy loaded(&receiver, &BannersReceiver::bannersLoaded);
-    receiver.onGameIdChanged(12, {});
-    receiver.onStoreInfoloaded(true, {QVariantMap{{QStringLiteral("virtual_items"), items}}});
-    QVERIFY(loaded.wait(ZivivodeTest::EventTimeout));
-    QCOMPARE(receiver.model()->rowCount(), 20);
-    // The second load parses the remembered reply without the network. The thread's own CPU time
-    // is measured: other work on a busy machine does not count.
-    const auto threadCpuMs = [] {
+    // The remembered reply is parsed again without the network, for 50 banners by 20 items and for
+    // ten times both. The thread's own CPU time is measured (other work on a busy machine does not
+    // count), the least of a few runs: the work grows with the banners and the items, not with
+    // their product, so ten times both takes far less than a hundred times as long.
+    const auto threadCpuNs = [] {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     };
-    const qint64 before = threadCpuMs();
-    receiver.onStoreInfoloaded(true, {QVariantMap{{QStringLiteral("virtual_items"), items}}});
-    const qint64 elapsed = threadCpuMs() - before;
-    qInfo("500 banners by 200 items parsed in %lld ms of CPU", elapsed);
-    QVERIFY2(elapsed < 200, "generous bound; the aim is 20 ms");
+    const auto parseNs = [&](int bannerCount, int itemCount) -> qint64 {
+        QJsonArray banners;
+        for (int i = 0; i < bannerCount; ++i)
+            banners.append(with(banner(i + 1, i % 20, i, QStringLiteral("item")), QStringLiteral("item_id"), i % itemCount));
+        QVariantList items;
+        for (int i = 0; i < itemCount; ++i)
+            items.append(QVariantMap{{QStringLiteral("id"), i}, {QStringLiteral("sku"), QStringLiteral("s%1").arg(i)}});
+        BannersReceiver receiver(m_demo.requester);
+        m_demo.backend->expect("POST", BannersPath, FakeReply::json(QJsonDocument(banners).toJson()));
+        QSignalSpy loaded(&receiver, &BannersReceiver::bannersLoaded);
+        receiver.onGameIdChanged(12, {});
+        receiver.onStoreInfoloaded(true, {QVariantMap{{QStringLiteral("virtual_items"), items}}});
+        if (!loaded.wait(ZivivodeTest::EventTimeout) || receiver.model()->rowCount() != 20)
+            return -1;
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 5; ++run) {
+            const qint64 before = threadCpuNs();
+            receiver.onStoreInfoloaded(true, {QVariantMap{{QStringLiteral("virtual_items"), items}}});
+            least = std::min(least, threadCpuNs() - before);
+        }
+        return least;
+    };
+    const qint64 small = parseNs(50, 20);
+    const qint64 large = parseNs(500, 200);
+    QVERIFY(small > 0 && large > 0);
+    qInfo("50 banners by 20 items parsed in %.2f ms of CPU, 500 by 200 in %.2f ms", small / 1e6, large / 1e6);
+    QVERIFY2(large < 30 * small, qPrintable(QStringLiteral("%1 times as long").arg(double(large) / small, 0, 'f', 1)));
 }
 
 QTEST_GUILESS_MAIN(tst_BannersReceiver)

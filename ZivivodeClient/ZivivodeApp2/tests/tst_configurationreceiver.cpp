@@ -347,10 +347,13 @@ private slots:
         m_backend->expect("GET", kProjectPath, FakeReply::noAnswer());
         ConfigurationReceiver receiver;
         receiver.setTransferTimeout(300);
+        // The time-out set here ended it, not the default one: compared with a wait of the default
+        // one beside it.
+        const ZivivodeTest::ParallelWait defaultTimeout(ConfigurationReceiver::kTransferTimeoutMs);
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(run(receiver), Failed);
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(defaultTimeout.pending(), qPrintable(QString::number(timer.elapsed())));
     }
 
     void writeCache()

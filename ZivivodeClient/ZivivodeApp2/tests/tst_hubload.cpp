@@ -17,6 +17,7 @@
 #include "demogames.h"
 #include "demoproject.h"
 #include "fakebackend.h"
+#include "logcapture.h"
 #include "testutils.h"
 
 #include "engine/installengine.h"
@@ -33,6 +34,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -422,14 +424,26 @@ void tst_HubLoad::playsAndUninstalls()
 void tst_HubLoad::pauseHoldsTheTransfer()
 {
     QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
+    ZivivodeTest::LogCapture log;
+    QLoggingCategory::setFilterRules(QStringLiteral("Download.debug=true"));
+    const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     startPacedLoad(ZivivodeManager::INSTALLING);
     m_hub->pauseLoad();
-    // What was under way settles, then nothing more arrives while paused.
-    QTest::qWait(500);
+    // The pause reaches the engine's thread when that thread comes to it. It has taken effect once
+    // the transfer's connection is closed and the partial file is cut back to its verified blocks.
+    // Then, for longer than a transfer may go without data, nothing more arrives and nothing times
+    // out.
+    QTRY_VERIFY_WITH_TIMEOUT(m_demo.backend->busyConnectionCount() == 0
+                                 && partialSize() == ZivivodeTest::verifiedDownloadSize(partialPath()),
+                             ZivivodeTest::EventTimeout);
+    log.clear();
     const qint64 kept = partialSize();
-    QTest::qWait(2000);
+    QVERIFY(kept > 0);
+    QTest::qWait(VantelSDK::VApplication::instance().configManager()->cdnNetworkTimeout() + 1000);
     QCOMPARE(partialSize(), kept);
     QVERIFY(finished.isEmpty());
+    QCOMPARE(m_demo.backend->busyConnectionCount(), 0);
+    QVERIFY2(!log.contains(QStringLiteral("Download timer timeout!")), qPrintable(log.lines().join(QLatin1Char('\n'))));
 
     m_demo.project->engine()->setCdnRate(0);
     m_hub->resumeLoad();

@@ -285,15 +285,18 @@ private slots:
         channel.insert(QStringLiteral("pid"), ownPid ? QCoreApplication::applicationPid() : 1);
         QVERIFY(ZivivodeTest::writeFile(channelFile(), QJsonDocument(channel).toJson()));
 
+        // At most the channel's wait and the reply's time-out (5 s each) and the start: compared
+        // with a wait of 12 s beside it.
+        const ZivivodeTest::ParallelWait wait(12000);
         QElapsedTimer timer;
         timer.start();
         Peer &second = startPeer({QStringLiteral("--scheme"), QStringLiteral("v4242:--link--game_window--3")});
         // The kernel accepts the connection; nobody ever answers on it.
         QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
+        QVERIFY2(wait.pending(), qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(second.process.exitCode(), 1);
         QVERIFY(!second.waitForLine(QStringLiteral("^error$")).isEmpty());
         QVERIFY2(timer.elapsed() >= minimumMs, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(timer.elapsed() < 12000);
     }
 
     // Two launchers started at the same moment: the second finds the lock taken before the first

@@ -3,6 +3,7 @@
 
 #include "launcherrun.h"
 
+#include "configuration/configurationreceiver.h"
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "testutils.h"
@@ -416,8 +417,12 @@ void tst_LauncherStartup::sceneGraphOnARasteriser()
     QFETCH(bool, startedBefore);
     QFETCH(bool, software);
     QFETCH(QString, chosen);
+    // The update check's answer ("no update") trickles in for many minutes, each byte well within
+    // the request's transfer time-out: the update window stays until it has been looked at, however
+    // long its frames take on a busy machine.
     m_backend->expect("GET", DemoProject::zivivodeUpdatePath(),
-                      FakeReply::json(R"({"build":{"build_number":0}})").delayed(4000));
+                      FakeReply::json(QByteArray(R"({"build":{"build_number":0}})") + QByteArray(64 * 1024, ' '))
+                          .paced(50));
     QProcessEnvironment environment = backendPickedEnvironment();
     QFile::remove(rendererMemoPath());
     if (startedBefore) {
@@ -655,10 +660,19 @@ void tst_LauncherStartup::errorWindowForAnUnusableConfiguration()
 void tst_LauncherStartup::stalledBackendGivesTheErrorWindowInTime()
 {
     m_backend->expect("GET", DemoProject::projectConfigurationPath(), FakeReply::noAnswer());
+    // The error window follows the unanswered request after its transfer time-out, once: compared
+    // with a wait of twice that time-out started when the request came.
+    std::unique_ptr<ZivivodeTest::ParallelWait> inTime;
+    QObject context;
+    connect(m_backend.get(), &FakeBackend::requestReceived, &context, [&inTime](const ZivivodeTest::FakeRequest &request) {
+        if (!inTime && request.path == DemoProject::projectConfigurationPath())
+            inTime = std::make_unique<ZivivodeTest::ParallelWait>(2 * ConfigurationReceiver::kTransferTimeoutMs);
+    });
     auto run = startLauncher();
     QVERIFY(run);
     QVERIFY2(run->waitForOutput(ErrorWindow + QLatin1Char(' ') + ConnectionError, ZivivodeTest::EventTimeout), qPrintable(run->output()));
-    QVERIFY2(run->elapsed() < 25000, qPrintable(QString::number(run->elapsed())));
+    QVERIFY(inTime);
+    QVERIFY2(inTime->pending(), qPrintable(QString::number(run->elapsed())));
     QVERIFY(!run->hasOutput(QStringLiteral("First window:")));
     QVERIFY(run->terminate());
 }

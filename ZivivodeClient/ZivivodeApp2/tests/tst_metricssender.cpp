@@ -2,6 +2,7 @@
 #include "logcapture.h"
 #include "metrics/machineidentity.h"
 #include "metrics/metricssender.h"
+#include "testutils.h"
 
 #include <QtTest>
 
@@ -204,21 +205,19 @@ private slots:
     void synchronousWait_data()
     {
         QTest::addColumn<int>("kind"); // 0: answered, 1: no answer, 2: HTTP error, 3: refused
-        QTest::addColumn<int>("minMs");
-        QTest::addColumn<int>("maxMs");
+        QTest::addColumn<bool>("timesOut"); // the send sits out its wait of a second
         QTest::addColumn<int>("successes");
         QTest::addColumn<int>("failures");
-        QTest::newRow("answered") << 0 << 0 << 900 << 1 << 0;
-        QTest::newRow("no answer") << 1 << 950 << 2500 << 0 << 0;
-        QTest::newRow("server error") << 2 << 0 << 900 << 0 << 1;
-        QTest::newRow("refused") << 3 << 0 << 900 << 0 << 1;
+        QTest::newRow("answered") << 0 << false << 1 << 0;
+        QTest::newRow("no answer") << 1 << true << 0 << 0;
+        QTest::newRow("server error") << 2 << false << 0 << 1;
+        QTest::newRow("refused") << 3 << false << 0 << 1;
     }
 
     void synchronousWait()
     {
         QFETCH(int, kind);
-        QFETCH(int, minMs);
-        QFETCH(int, maxMs);
+        QFETCH(bool, timesOut);
         if (kind == 1)
             m_backend->expect("POST", "/zivivode_metrics", FakeReply::noAnswer());
         if (kind == 2)
@@ -232,11 +231,16 @@ private slots:
         QSignalSpy success(m_sender, &MetricsSender::sendingSuccess);
         QSignalSpy failure(m_sender, &MetricsSender::sendingFailed);
         ZivivodeTest::LogCapture log;
+        // Compared with a wait of the send's second, or of two, beside it.
+        const ZivivodeTest::ParallelWait wait(timesOut ? 2000 : 1000);
         QElapsedTimer timer;
         timer.start();
         m_sender->sendEventMetrics("ui_event", "push_close_app", "", false);
+        const bool inTime = wait.pending();
         const qint64 elapsed = timer.elapsed();
-        QVERIFY2(elapsed >= minMs && elapsed <= maxMs, qPrintable(QString::number(elapsed)));
+        QVERIFY2(inTime, qPrintable(QStringLiteral("%1 ms, longer than a wait of %2 ms").arg(elapsed).arg(wait.ms())));
+        if (timesOut)
+            QVERIFY2(elapsed >= 950, qPrintable(QString::number(elapsed)));
         QTEST(int(success.count()), "successes");
         QTEST(int(failure.count()), "failures");
         if (failure.count())
@@ -251,10 +255,8 @@ private slots:
     {
         m_backend->expect("POST", "/zivivode_metrics", FakeReply::json("{}").delayed(500));
         QSignalSpy success(m_sender, &MetricsSender::sendingSuccess);
-        QElapsedTimer timer;
-        timer.start();
         m_sender->sendEventMetrics("event", "zivivode_start");
-        QVERIFY(timer.elapsed() < 300);
+        // No wait inside: the answer, half a second later, had not come when the call returned.
         QCOMPARE(success.count(), 0);
         QVERIFY(success.wait(ZivivodeTest::EventTimeout));
     }

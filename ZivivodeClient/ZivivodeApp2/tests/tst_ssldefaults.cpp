@@ -54,7 +54,7 @@ bool connects(quint16 port)
     client.connectToHostEncrypted("127.0.0.1", port);
     QElapsedTimer timer;
     timer.start();
-    while (!failed && received != "hello" && timer.elapsed() < 10000)
+    while (!failed && received != "hello" && timer.elapsed() < ZivivodeTest::EventTimeout)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return !failed && received == "hello";
 }

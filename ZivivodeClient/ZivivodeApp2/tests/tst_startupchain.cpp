@@ -8,6 +8,7 @@
 #include "startup/starter.h"
 #include "startupfixture.h"
 #include "sysinfo/systeminfomanager.h"
+#include "testutils.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -393,11 +394,14 @@ private slots:
 
         RealChain chain;
         chain.hub.receiver.setTransferTimeout(500);
+        // The receiver's own time-out ended it, not the default one: compared with a wait of the
+        // default one beside it.
+        const ZivivodeTest::ParallelWait defaultTimeout(ConfigurationReceiver::kTransferTimeoutMs);
         QElapsedTimer timer;
         timer.start();
         chain.starter.start();
         QVERIFY(chain.error.wait(ZivivodeTest::EventTimeout));
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(defaultTimeout.pending(), qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(chain.error.first().first().toStringList(), QStringList{kConnectionError});
         // The inventory still comes in, and the chain stays at its error.
         QVERIFY(chain.inventory.count() || chain.inventory.wait(ZivivodeTest::EventTimeout));

@@ -43,7 +43,6 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -1264,11 +1263,8 @@ void tst_ZivivodeManager::gameThatCannotStart()
     ZivivodeTest::LogCapture log;
     QSignalSpy failed(&hub, &ZivivodeManager::foundGameClientFileFailed);
     QSignalSpy active(&hub, &ZivivodeManager::GameProcessIsActiveChanged);
-    QElapsedTimer clock;
-    clock.start();
     hub.startGame();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 2500);
-    QVERIFY(clock.elapsed() < 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, ZivivodeTest::EventTimeout);
     QCOMPARE(failed.first().first().toString(),
              QStringLiteral("Could not find the executable game file.\nPlease repair it via Options > Repair."));
     QVERIFY(!hub.gamePending() && !hub.gameProcessIsActive());

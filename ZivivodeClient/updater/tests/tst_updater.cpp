@@ -303,11 +303,24 @@ private slots:
     void killsLauncherThatIgnoresTerm()
     {
         QProcess *old = startLauncher(m_install + QStringLiteral("/zivivode"), {QStringLiteral("--ignore-term")});
-        QElapsedTimer timer;
-        timer.start();
         QCOMPARE(runUpdater(m_update, {}), 0);
-        QVERIFY(timer.elapsed() < 10000);
         QTRY_COMPARE_WITH_TIMEOUT(old->state(), QProcess::NotRunning, ZivivodeTest::EventTimeout);
+        // The kill came after the stop time-out of the environment (700 ms), not after the default
+        // one: the finisher's log says when it began to end the launcher and when it had ended.
+        const QByteArray log = ZivivodeTest::readFile(m_install + QStringLiteral("/updater_log.txt"));
+        const auto stamp = [&log](const QByteArray &text) {
+            const int at = log.indexOf(text);
+            const int start = at < 0 ? -1 : log.lastIndexOf('\n', at) + 1;
+            return at < 0 ? QDateTime()
+                          : QDateTime::fromString(QString::fromLatin1(log.mid(start, 23)), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        };
+        const QDateTime ending = stamp("Ending the launcher");
+        const QDateTime stopped = stamp("Process stopped!");
+        QVERIFY2(ending.isValid() && stopped.isValid(), log.constData());
+        const qint64 ended = ending.msecsTo(stopped);
+        // Compared with the stop time-out and the kill's polls as a wait on this machine, measured now.
+        const qint64 wait = ZivivodeTest::timerLoopMs(700 + 2 * 100);
+        QVERIFY2(ended >= 700 && ended < 2 * wait, qPrintable(QStringLiteral("%1 ms; a wait of 900 ms took %2 ms").arg(ended).arg(wait)));
         QVERIFY(ZivivodeTest::readFile(m_record).contains("term-ignored"));
         QCOMPARE(ZivivodeTest::readFile(m_install + QStringLiteral("/version.txt")), QByteArray("2"));
     }
@@ -331,9 +344,10 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
+        // The move time-out of the environment (1 s) ends the moves, not the default one (a
+        // minute): runUpdater() gives up after a minute.
         QCOMPARE(runUpdater(m_update, {QStringLiteral("-dravo_auto_login")}, 1000), 1);
         QVERIFY(timer.elapsed() >= 1000);
-        QVERIFY(timer.elapsed() < 15000);
         m_lock.unlock();
         QTRY_COMPARE_WITH_TIMEOUT(old->state(), QProcess::NotRunning, ZivivodeTest::EventTimeout);
 
@@ -404,7 +418,7 @@ private slots:
         after.remove(QStringLiteral("updater_log.txt"));
         QCOMPARE(after, before);
         Record started;
-        QCOMPARE(waitForStart(m_install + QStringLiteral("/zivivode"), 0, &started, oldStarted ? 10000 : 1000), oldStarted);
+        QCOMPARE(waitForStart(m_install + QStringLiteral("/zivivode"), 0, &started, oldStarted ? ZivivodeTest::EventTimeout : 1000), oldStarted);
         if (oldStarted) {
             QCOMPARE(started.version, QStringLiteral("1"));
             QCOMPARE(started.args, QStringLiteral("-steam_auto_login"));

@@ -8,9 +8,27 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 namespace VantelSDK {
 
 Q_LOGGING_CATEGORY(lcHttpServer, "HttpServer")
+
+namespace {
+
+std::atomic<int> s_requestTimeoutMs{LoopbackConnections::Limits().requestTimeoutMs};
+
+} // namespace
+
+void HttpServerCore::setRequestTimeout(int milliseconds)
+{
+    s_requestTimeoutMs = milliseconds > 0 ? milliseconds : LoopbackConnections::Limits().requestTimeoutMs;
+}
+
+int HttpServerCore::requestTimeout()
+{
+    return s_requestTimeoutMs.load();
+}
 
 // Runs the server's connections in its own event loop until quit().
 class HttpServerCore::ServerThread : public QThread
@@ -44,7 +62,9 @@ public:
 protected:
     void run() override
     {
-        LoopbackConnections connections(m_factory, LoopbackConnections::Limits());
+        LoopbackConnections::Limits limits;
+        limits.requestTimeoutMs = HttpServerCore::requestTimeout();
+        LoopbackConnections connections(m_factory, limits);
         m_listening = connections.listen(&m_error);
         m_port = connections.port();
         m_ready.release();

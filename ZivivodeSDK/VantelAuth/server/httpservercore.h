@@ -27,6 +27,11 @@ public:
     int port() const override;
     bool isRunning() const { return m_running; }
 
+    // How long a connection's request may take to arrive whole, counted from its acceptance
+    // (LoopbackConnections::Limits); servers started later use it. For tests.
+    static void setRequestTimeout(int milliseconds);
+    static int requestTimeout();
+
 protected:
     explicit HttpServerCore(QObject *parent);
     // A new factory of the server's scheme, owned by the server.

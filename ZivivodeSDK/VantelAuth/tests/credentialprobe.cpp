@@ -9,10 +9,14 @@
 //       inside the call), "max_gap_ms <ms>" (the longest the event loop stood still while waiting)
 //       and "result true|false"
 //
-// Each run also prints "elapsed <ms>", the time the call took.
+// Each run also prints "elapsed <ms>", the time the call took, and "within_limit 0|1" and
+// "within_twice_limit 0|1": whether it ended while a wait of the store's time limit, or of twice
+// that, started beside it was still pending (a measure of this machine's pace during the call).
 
 #include "credentials/credentialqueue.h"
 #include "credentials/credentials.h"
+#include "credentials/secretservicecredentialstore.h"
+#include "testutils.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,6 +35,8 @@ int main(int argc, char **argv)
         return 2;
     const QString command = arguments.at(1);
     const QString target = arguments.at(2);
+    const ZivivodeTest::ParallelWait limit(VantelSDK::SecretServiceCredentialStore::DefaultTimeoutMs);
+    const ZivivodeTest::ParallelWait twiceLimit(2 * VantelSDK::SecretServiceCredentialStore::DefaultTimeoutMs);
     QElapsedTimer clock;
     clock.start();
     QString result;
@@ -71,6 +77,9 @@ int main(int argc, char **argv)
     } else {
         return 2;
     }
-    out << "elapsed " << clock.elapsed() << '\n' << "result " << result << '\n';
+    const bool withinLimit = limit.pending();
+    const bool withinTwiceLimit = twiceLimit.pending();
+    out << "elapsed " << clock.elapsed() << '\n' << "within_limit " << (withinLimit ? 1 : 0) << '\n'
+        << "within_twice_limit " << (withinTwiceLimit ? 1 : 0) << '\n' << "result " << result << '\n';
     return 0;
 }

@@ -46,7 +46,7 @@ struct Recorder
     {
         QElapsedTimer clock;
         clock.start();
-        while (refreshed.count() + error.count() < count && clock.elapsed() < 10000)
+        while (refreshed.count() + error.count() < count && clock.elapsed() < ZivivodeTest::EventTimeout)
             QTest::qWait(10);
         return refreshed.count() + error.count() >= count;
     }

@@ -11,6 +11,7 @@
 
 #include "demoauth.h"
 #include "logcapture.h"
+#include "testutils.h"
 
 #include "config/configmanager.h"
 #include "network/httpapirequest.h"
@@ -75,7 +76,7 @@ void reconfigure(AuthTestEnvironment &environment, const QJsonObject &changes)
 bool waitForSavedState(AuthManager &manager)
 {
     if (!manager.savedStateLoaded())
-        QSignalSpy(&manager, &AuthManager::savedStateLoadedChanged).wait(10000);
+        QSignalSpy(&manager, &AuthManager::savedStateLoadedChanged).wait(ZivivodeTest::EventTimeout);
     return manager.savedStateLoaded();
 }
 
@@ -475,7 +476,7 @@ bool waitForSignIn(AuthManager &manager)
     QSignalSpy error(session, &AbstractSession::error);
     QElapsedTimer clock;
     clock.start();
-    while (finished.count() + error.count() == 0 && clock.elapsed() < 10000)
+    while (finished.count() + error.count() == 0 && clock.elapsed() < ZivivodeTest::EventTimeout)
         QTest::qWait(10);
     return finished.count() == 1;
 }
@@ -642,7 +643,7 @@ bool endsWithError(VantelSDK::HttpApiRequest *request, QSignalSpy &finished)
 {
     QElapsedTimer clock;
     clock.start();
-    while (finished.isEmpty() && clock.elapsed() < 30000)
+    while (finished.isEmpty() && clock.elapsed() < ZivivodeTest::EventTimeout)
         QTest::qWait(20);
     return finished.count() == 1 && !request->noErrors();
 }
@@ -724,15 +725,15 @@ void TestAuthManager::slowKeyringNeverHoldsTheCaller()
 {
     AuthTestEnvironment environment;
     SlowCredentialStore keyring;
-    // The call returns well before the keyring would answer, and no event ran inside it.
+    // The call returns well before the keyring would answer (compared with a wait of half the
+    // keyring's delay beside it), and no event ran inside it.
     const auto noWaitIn = [](const std::function<void()> &call) {
         QObject context; // takes the event along when it goes
         bool eventRan = false;
         QTimer::singleShot(0, &context, [&eventRan] { eventRan = true; });
-        QElapsedTimer clock;
-        clock.start();
+        const ZivivodeTest::ParallelWait halfDelay(SlowCredentialStore::DelayMs / 2);
         call();
-        return clock.elapsed() < SlowCredentialStore::DelayMs / 2 && !eventRan;
+        return halfDelay.pending() && !eventRan;
     };
     settings()->setRememberMe(true);
     std::unique_ptr<AuthManager> manager;

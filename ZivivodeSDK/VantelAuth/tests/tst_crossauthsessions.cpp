@@ -88,7 +88,7 @@ Outcome signIn(AbstractSession &session, const std::function<void()> &start)
     start();
     QElapsedTimer clock;
     clock.start();
-    while (finished.count() + error.count() == 0 && clock.elapsed() < 10000)
+    while (finished.count() + error.count() == 0 && clock.elapsed() < ZivivodeTest::EventTimeout)
         QTest::qWait(20);
     QTest::qWait(100);
     Outcome outcome;

@@ -55,7 +55,7 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
-        while (releases < launches && clock.elapsed() < 10000)
+        while (releases < launches && clock.elapsed() < ZivivodeTest::EventTimeout)
             QThread::msleep(5);
     }
 

@@ -2,12 +2,12 @@
 // password tokens.
 
 #include "authtestenvironment.h"
+#include "testutils.h"
 
 #include "session/jwtloginsession.h"
 #include "validation/jwtchecker.h"
 #include "validation/vantelloginjwtvalidator.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include "testjwt.h"
 
@@ -80,10 +80,11 @@ void TestJwtValidation::synchronousCheckIsBounded()
     JWTchecker checker;
     QCOMPARE(checker.syncTimeout(), 15000);
     checker.setSyncTimeout(300);
-    QElapsedTimer clock;
-    clock.start();
+    // The time-out set here ends the check, not the default one: compared with a wait of the
+    // default beside it.
+    const ZivivodeTest::ParallelWait defaultWait(15000);
     QVERIFY(!checker.validateJWT(QStringLiteral("the-jwt")));
-    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(defaultWait.pending());
 }
 
 void TestJwtValidation::jwtLogin_data()

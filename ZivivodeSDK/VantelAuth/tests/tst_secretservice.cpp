@@ -167,14 +167,14 @@ private slots:
         const ProbeRun write = runProbe({QStringLiteral("write"), target, QStringLiteral("u"), Password}, environment);
         QVERIFY(write.ran);
         QCOMPARE(write.result, QStringLiteral("false"));
-        QVERIFY(write.elapsedMs <= SecretServiceCredentialStore::DefaultTimeoutMs);
+        QCOMPARE(write.figures.value(QStringLiteral("within_limit"), -1), 1);
         QVERIFY2(write.errorOutput.contains(QStringLiteral("Error while saving credentials: code ")), qPrintable(write.errorOutput));
         QVERIFY(!write.errorOutput.contains(Password));
 
         const ProbeRun read = runProbe({QStringLiteral("read"), target}, environment);
         QVERIFY(read.ran);
         QCOMPARE(QJsonDocument::fromJson(read.result.toUtf8()).object().value(QStringLiteral("found")).toBool(), false);
-        QVERIFY(read.elapsedMs <= SecretServiceCredentialStore::DefaultTimeoutMs);
+        QCOMPARE(read.figures.value(QStringLiteral("within_limit"), -1), 1);
     }
 
     // The launcher's calls go through the credential queue: on this Secret Service a write through
@@ -201,14 +201,17 @@ private slots:
         const ProbeRun run = runProbe({QStringLiteral("queue-write"), target, QStringLiteral("demo@example.test"), Password}, environment);
         QVERIFY2(run.ran, qPrintable(run.errorOutput));
         QCOMPARE(run.result, answering ? QStringLiteral("true") : QStringLiteral("false"));
-        // Far below the store's time limit, which a call made on this thread would wait out.
-        QVERIFY2(run.figures.value(QStringLiteral("call_ms"), -1) >= 0 && run.figures.value(QStringLiteral("call_ms")) < 1000,
-                 qPrintable(QString::number(run.figures.value(QStringLiteral("call_ms")))));
+        // The call runs no event loop inside, and holds this thread for none of the write: with a
+        // Secret Service that never answers, the write waits for an answer elsewhere, and neither
+        // the call nor any stand-still of the event loop takes half of that wait.
+        const qint64 callMs = run.figures.value(QStringLiteral("call_ms"), -1);
+        const qint64 maxGapMs = run.figures.value(QStringLiteral("max_gap_ms"), -1);
+        QVERIFY(callMs >= 0 && maxGapMs >= 0);
         QCOMPARE(run.figures.value(QStringLiteral("nested"), -1), 0);
-        // A busy machine may hold any thread up for a moment; the store's own wait (up to its time
-        // limit) never holds this one.
-        QVERIFY2(run.figures.value(QStringLiteral("max_gap_ms"), -1) < SecretServiceCredentialStore::DefaultTimeoutMs / 2,
-                 qPrintable(QString::number(run.figures.value(QStringLiteral("max_gap_ms")))));
+        if (!answering) {
+            QVERIFY2(2 * callMs < run.elapsedMs && 2 * maxGapMs < run.elapsedMs,
+                     qPrintable(QStringLiteral("call %1 ms, event loop still for %2 ms, write %3 ms").arg(callMs).arg(maxGapMs).arg(run.elapsedMs)));
+        }
         if (answering) {
             const CredentialRecord record = readCredential(target);
             QCOMPARE(record.userName, QStringLiteral("demo@example.test"));
@@ -234,7 +237,8 @@ private slots:
         const ProbeRun read = runProbe({QStringLiteral("read"), QStringLiteral("VantelZivivode_1001/Account")}, environment);
         QVERIFY(read.ran);
         QCOMPARE(QJsonDocument::fromJson(read.result.toUtf8()).object().value(QStringLiteral("found")).toBool(), false);
-        QVERIFY2(read.elapsedMs <= SecretServiceCredentialStore::DefaultTimeoutMs + 1000, qPrintable(QString::number(read.elapsedMs)));
+        // Its limit once, not twice or for good.
+        QVERIFY2(read.figures.value(QStringLiteral("within_twice_limit"), -1) == 1, qPrintable(QString::number(read.elapsedMs)));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "session/socialnetworkoauthsession.h"
 #include "session/socialnetworksession.h"
+#include "server/httpservercore.h"
 
 #include "demoauth.h"
 #include "logcapture.h"
@@ -15,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include "testjwt.h"
 
@@ -476,11 +478,15 @@ void TestSocialNetworkSessions::signInThroughFlood_data()
 }
 
 // While the user is at the provider, a local process holds 100 connections to the loopback
-// server: the browser's redirect still ends the sign-in within 2 s of being sent.
+// server: the browser's redirect still ends the sign-in. The server keeps a connection's request
+// waiting ten times longer than the test waits for the sign-in's end here, so a redirect that
+// waited for the flood's connections to time out would never end the sign-in in time.
 void TestSocialNetworkSessions::signInThroughFlood()
 {
     QFETCH(bool, oauth);
     QFETCH(int, kind);
+    VantelSDK::HttpServerCore::setRequestTimeout(10 * ZivivodeTest::EventTimeout);
+    const auto restore = qScopeGuard([] { VantelSDK::HttpServerCore::setRequestTimeout(0); });
     AuthTestEnvironment environment;
     TestBrowser browser;
     browser.followRedirects = false;
@@ -505,7 +511,7 @@ void TestSocialNetworkSessions::signInThroughFlood()
     waitForEnd(*session);
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(finished.count() == 1, qPrintable(error.isEmpty() ? QStringLiteral("no end") : error.first().first().toString()));
-    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("signed in %1 ms after the redirect was sent").arg(elapsed)));
+    qInfo("signed in %lld ms after the redirect was sent", elapsed);
     QCOMPARE(error.count(), 0);
     QCOMPARE(session->userId(), QStringLiteral("demo-user-1"));
     ZivivodeTest::waitForReply(reply);

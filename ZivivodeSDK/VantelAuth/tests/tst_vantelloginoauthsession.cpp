@@ -42,7 +42,7 @@ Outcome run(VantelLoginOAuthSession &session)
     session.checkLoginType();
     QElapsedTimer clock;
     clock.start();
-    while (finished.count() + error.count() + captcha.count() == 0 && clock.elapsed() < 10000)
+    while (finished.count() + error.count() + captcha.count() == 0 && clock.elapsed() < ZivivodeTest::EventTimeout)
         QTest::qWait(10);
     QTest::qWait(100); // anything that follows at once
     Outcome outcome;

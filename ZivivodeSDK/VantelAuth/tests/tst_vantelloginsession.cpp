@@ -69,7 +69,7 @@ Outcome waitForOutcome(VantelLoginSession &session)
     session.checkLoginType();
     QElapsedTimer clock;
     clock.start();
-    while (finished.count() + error.count() + privacy.count() == 0 && clock.elapsed() < 10000)
+    while (finished.count() + error.count() + privacy.count() == 0 && clock.elapsed() < ZivivodeTest::EventTimeout)
         QTest::qWait(10);
     QTest::qWait(50); // anything that follows at once
     outcome.finished = finished.count() == 1;

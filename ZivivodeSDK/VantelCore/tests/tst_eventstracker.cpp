@@ -435,10 +435,13 @@ private slots:
 
         EventsTracker tracker;
         tracker.initGTracking(QStringLiteral("UA-L"), QStringLiteral("UA-P"), QStringLiteral("false"), QStringLiteral("7"));
+        // Compared with a wait of the quit's two seconds, or of four, beside it.
+        const ZivivodeTest::ParallelWait wait(answered ? 2000 : 4000);
         QElapsedTimer timer;
         timer.start();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
+        const bool inTime = wait.pending();
         const qint64 elapsed = timer.elapsed();
 
         // The session starts went out at configuration; each tracker's end follows, even while a
@@ -454,10 +457,9 @@ private slots:
         }
         ended.sort();
         QCOMPARE(ended, (QStringList{"UA-L", "UA-P"}));
-        if (answered)
-            QVERIFY2(elapsed < 1900, qPrintable(QString::number(elapsed)));
-        else
-            QVERIFY2(elapsed >= 1900 && elapsed < 6000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(inTime, qPrintable(QStringLiteral("%1 ms, longer than a wait of %2 ms").arg(elapsed).arg(wait.ms())));
+        if (!answered)
+            QVERIFY2(elapsed >= 1900, qPrintable(QString::number(elapsed)));
     }
 
     // Runs last: nothing the clients logged above carries the token or the user's login.

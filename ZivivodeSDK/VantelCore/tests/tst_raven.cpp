@@ -146,16 +146,23 @@ private slots:
         Raven raven;
         QVERIFY(raven.initialize(dsnFor(backend)));
 
+        // Nothing under way: no wait, compared with a wait of a second beside it.
+        {
+            const ZivivodeTest::ParallelWait second(1000);
+            raven.waitForIdle();
+            QVERIFY(second.pending());
+        }
+
+        // An unanswered report: the two seconds' wait is sat out once, compared with a wait of
+        // four beside it.
+        Raven::capture(Raven::Error, QString(), QStringLiteral("m"), {}, {});
+        QTest::ignoreMessage(QtDebugMsg, "Raven loop ended on timeout.");
+        const ZivivodeTest::ParallelWait twice(4000);
         QElapsedTimer timer;
         timer.start();
         raven.waitForIdle();
-        QVERIFY(timer.elapsed() < 100);
-
-        Raven::capture(Raven::Error, QString(), QStringLiteral("m"), {}, {});
-        QTest::ignoreMessage(QtDebugMsg, "Raven loop ended on timeout.");
-        timer.restart();
-        raven.waitForIdle();
-        QVERIFY2(timer.elapsed() >= 1900 && timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(twice.pending());
+        QVERIFY2(timer.elapsed() >= 1900, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(backend.requestCount(), 1);
         backend.closeAllConnections();
     }

@@ -100,14 +100,14 @@ private slots:
         pool.setMaxThreadCount(1);
         ThreadProbe first;
         pool.start(QRunnable::create([&first] { first = probeThisThread(); }));
-        QVERIFY(pool.waitForDone(5000));
+        QVERIFY(pool.waitForDone(ZivivodeTest::EventTimeout));
         QVERIFY(first.ownThread);
         // The idle pool thread ends after its expiry, and its manager with it.
         QTRY_VERIFY(first.manager.isNull());
 
         ThreadProbe second;
         pool.start(QRunnable::create([&second] { second = probeThisThread(); }));
-        QVERIFY(pool.waitForDone(5000));
+        QVERIFY(pool.waitForDone(ZivivodeTest::EventTimeout));
         QVERIFY(second.ownThread);
     }
 

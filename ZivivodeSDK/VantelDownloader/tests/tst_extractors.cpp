@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -129,13 +128,13 @@ private slots:
 
     void idleManagerEndsPromptly()
     {
-        QElapsedTimer timer;
         auto *manager = new Vantel::ExtractorManager;
         manager->start();
         QTRY_VERIFY(manager->isIdle());
-        timer.start();
+        // The idle thread is woken, not waited for: compared with a wait of a second beside it.
+        const ZivivodeTest::ParallelWait wait(1000);
         delete manager;
-        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(wait.pending());
     }
 };
 

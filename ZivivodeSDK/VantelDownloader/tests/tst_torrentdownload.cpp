@@ -12,7 +12,6 @@
 #include "actions/torrentdownloadaction.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -393,10 +392,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(run->phaseList().contains(QStringLiteral("Downloading Game Data")), ZivivodeTest::EventTimeout);
         QTest::qWait(600);
         QVERIFY(threadCount() > threadsBefore);
-        QElapsedTimer timer;
-        timer.start();
-        delete run;
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        // The session's stop announces are bounded by their time-out (a second): compared with a
+        // wait of five beside the deletion.
+        {
+            const ZivivodeTest::ParallelWait wait(5000);
+            delete run;
+            QVERIFY(wait.pending());
+        }
         QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, ZivivodeTest::EventTimeout);
     }
 };

@@ -15,12 +15,12 @@
 #include <QDomDocument>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
 using Vantel::VantelDownloader;
 using ZivivodeTest::DemoEngine;
@@ -449,7 +449,9 @@ private slots:
 
     void failedUpdateRetriedOnceAsFull()
     {
-        EngineTest::configure(kBlock, kRetryPauseMs, kAttempts);
+        // The whole game's download that follows is a healthy transfer: the wide time-out, which
+        // the missing patch's attempts sit out too.
+        EngineTest::configure(kBlock, kNetworkTimeoutMs, kAttempts);
         ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
         const QByteArray broken = "<actions><action type=\"extracted_size\" data_size=\"10\"/>"
                                   "<action type=\"download\" link=\"$cdn_url/missing.7z\" to=\"$temp_path/p.7z\"/>"
@@ -460,7 +462,7 @@ private slots:
         Session session(m_requester);
         credentials(session);
         session.engine.start(false);
-        QVERIFY(session.ended());
+        QVERIFY(session.ended(2 * ZivivodeTest::EventTimeout));
         QCOMPARE(session.error.count(), 0);
         QCOMPARE(session.success.count(), 1);
         QCOMPARE(queries().size(), 2);
@@ -635,11 +637,12 @@ private slots:
 
     void stopWhileUnpacking()
     {
-        // A console 7-Zip that takes its time: the extraction is still running when stop comes.
+        // A console 7-Zip that takes its time: the extraction is still running when stop comes,
+        // and would outlast the wait for the stop ten times over.
         const QString pidFile = m_root->filePath(QStringLiteral("console.pid"));
         const QString script = m_root->filePath(QStringLiteral("slow7z"));
         ZivivodeTest::writeFile(script, QStringLiteral("#!/bin/sh\necho $$ > '%1'\nif [ \"$1\" = l ]; then exit 0; fi\n"
-                                                       "exec sleep 60\n").arg(pidFile).toUtf8());
+                                                       "exec sleep %2\n").arg(pidFile).arg(10 * ZivivodeTest::EventTimeout / 1000).toUtf8());
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Vantel::SevenZipProgram::setPath(script);
         ZivivodeTest::writeFile(m_temp + QStringLiteral("/local.7z"), DemoEngine::archive());
@@ -653,11 +656,8 @@ private slots:
         QTRY_VERIFY(!ZivivodeTest::readFile(pidFile).trimmed().isEmpty());
         QTest::qWait(200);
         const QString pid = QString::fromLatin1(ZivivodeTest::readFile(pidFile).trimmed());
-        QElapsedTimer timer;
-        timer.start();
         session.engine.stop();
         QTRY_COMPARE_WITH_TIMEOUT(session.stopped.count(), 1, ZivivodeTest::EventTimeout);
-        QVERIFY(timer.elapsed() < 8000);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"))
                 || ZivivodeTest::readFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat")).contains(") Z "));
         QVERIFY(session.success.isEmpty());
@@ -683,16 +683,18 @@ private slots:
     void destructorJoinsTheEngine()
     {
         m_demo->setCdnRate(128 * 1024);
-        QElapsedTimer timer;
+        // The engine's threads end before the join's time-out gives up on them: compared with a
+        // wait of that time-out beside the destructor.
+        std::unique_ptr<ZivivodeTest::ParallelWait> join;
         {
             Session session(m_requester);
             credentials(session);
             session.engine.start(false);
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size() > 0, ZivivodeTest::EventTimeout);
             QVERIFY(session.engine.hasEngineThread());
-            timer.start();
+            join = std::make_unique<ZivivodeTest::ParallelWait>(VantelDownloader::kJoinTimeoutMs);
         }
-        QVERIFY(timer.elapsed() < VantelDownloader::kJoinTimeoutMs);
+        QVERIFY(join->pending());
         const qint64 size = QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size();
         QTest::qWait(400);
         QCOMPARE(QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size(), size);

@@ -374,8 +374,9 @@ private slots:
         const QString out = work.filePath(QStringLiteral("out"));
         const Outcome outcome = extract(QStringLiteral("-game.7z"), out, QStringLiteral("process"), &controller);
         QCOMPARE(outcome.result, result);
+        // Only the time-out set here ends a silent program, with its own error; the others end
+        // with the program.
         QCOMPARE(outcome.successSignals + outcome.errorSignals, 1);
-        QVERIFY(outcome.elapsedMs < 10000);
         QCOMPARE(outcome.progress, progress);
         if (!result)
             QCOMPARE(outcome.errors.value(outcome.errors.size() - 1), lastError);
@@ -708,9 +709,12 @@ private slots:
             return error;
         });
 
+        // No waiting for a disk that cannot take the data, as for a locked file: compared with
+        // one of the waits for a locked file (3 s) beside the extraction.
+        const ZivivodeTest::ParallelWait lockedFileWait(3000);
         const Outcome outcome = extract(archivePath(QStringLiteral("zip")), out, QStringLiteral("wrapper"));
+        QVERIFY2(lockedFileWait.pending(), qPrintable(QString::number(outcome.elapsedMs)));
         QVERIFY(!outcome.result);
-        QVERIFY2(outcome.elapsedMs < 3000, "no waiting for a disk that cannot take the data");
         if (reportsSpace)
             QCOMPARE(outcome.errors, (QStringList{QStringLiteral("##$$##"), failedPath,
                                                   QStringLiteral("Not enough disk space then write to file")}));

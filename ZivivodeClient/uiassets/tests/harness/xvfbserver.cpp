@@ -51,8 +51,9 @@ bool XvfbServer::start(const char *screenGeometry, int displayNumber)
         return false;
     }
     if (pid == 0) {
-        // The server goes with the test, also when the test dies of a signal or aborts.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The server goes with the test, also when the test dies of a signal or aborts. SIGKILL:
+        // a SIGTERM that comes just before the server goes to sleep may never be seen (above).
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(127);
         // Xvfb writes the display number it chose to the given descriptor once it is ready.
