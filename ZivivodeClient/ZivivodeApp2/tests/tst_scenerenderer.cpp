@@ -271,19 +271,24 @@ void tst_SceneRenderer::keyFollowsWhatChoosesTheDriver()
     QVERIFY(after != before);
 }
 
-// Two X servers, one after the other on the same display number (one of them the test's own
-// server's number, ended first), are two displays.
+// Two X servers, one after the other on the same display number, are two displays. The number is
+// taken from a range above the ones servers choosing their own take (other tests' servers), so
+// that none of those takes it between the two.
 void tst_SceneRenderer::keyFollowsTheXServer()
 {
     const QByteArray display = qgetenv("DISPLAY");
     XvfbServer first;
-    QVERIFY(first.start("640x480x24"));
-    const int number = first.display().mid(1).toInt();
+    int number = 600 + int(QCoreApplication::applicationPid() % 200);
+    bool started = false;
+    for (int tries = 0; tries < 50 && !started; ++tries, ++number)
+        started = first.start("640x480x24", number);
+    QVERIFY(started);
+    --number;
     const QByteArray firstKey = SceneBackend::displayKey();
     QCOMPARE(SceneBackend::displayKey(), firstKey);
     first.stop();
     XvfbServer second;
-    const bool started = second.start("640x480x24", number);
+    started = second.start("640x480x24", number);
     const QByteArray secondKey = SceneBackend::displayKey();
     QCOMPARE(qgetenv("DISPLAY"), first.display());
     qputenv("DISPLAY", display);

@@ -79,8 +79,10 @@ bool XvfbServer::start(const char *screenGeometry, int displayNumber)
             number += c;
     }
     ::close(fds[0]);
-    if (number.empty())
+    if (number.empty()) {
+        stop(); // the server that could not start is reaped
         return false;
+    }
     m_display = QByteArray(":") + QByteArray::fromStdString(number);
     ::setenv("DISPLAY", m_display.constData(), 1);
     return true;
