@@ -1,4 +1,5 @@
 #include "windows/scenebackend.h"
+#include "windows/openglrenderername.h"
 
 #include "windows/scenerenderer.h"
 
@@ -10,9 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
@@ -225,17 +224,8 @@ void SceneBackend::onProbeFinished(const OpenGlFinding &finding)
 
 OpenGlFinding SceneBackend::readIn(QOpenGLContext *context)
 {
-    if (!context->isValid())
-        return OpenGlFinding::noOpenGl();
-    QOffscreenSurface surface;
-    surface.setFormat(context->format());
-    surface.create();
-    if (!surface.isValid() || !context->makeCurrent(&surface))
-        return OpenGlFinding::noOpenGl();
-    const GLubyte *name = context->functions()->glGetString(GL_RENDERER);
-    const QByteArray text = name ? QByteArray(reinterpret_cast<const char *>(name)) : QByteArray();
-    context->doneCurrent();
-    return text.isEmpty() ? OpenGlFinding::noOpenGl() : OpenGlFinding::of(text);
+    const QByteArray name = openGlRendererName(context);
+    return name.isEmpty() ? OpenGlFinding::noOpenGl() : OpenGlFinding::of(name);
 }
 
 bool SceneBackend::ensureShareContext()

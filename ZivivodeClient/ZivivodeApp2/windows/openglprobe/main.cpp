@@ -5,10 +5,10 @@
 // (GL_RENDERER) as one line to its output. Exit codes: 0 with the name written, 1 when no OpenGL
 // context can be made current there, 2 when the application cannot start.
 
+#include "windows/openglrenderername.h"
+
 #include <QGuiApplication>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFunctions>
 
 #include <cstdio>
 
@@ -18,18 +18,11 @@ int main(int argc, char **argv)
     QOpenGLContext context;
     if (!context.create())
         return 1;
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface))
-        return 1;
-    const GLubyte *name = context.functions()->glGetString(GL_RENDERER);
-    if (!name)
+    QByteArray line = openGlRendererName(&context);
+    if (line.isEmpty())
         return 1;
     // One line: a name never holds a line break, but the launcher reads only the first line anyway.
-    QByteArray line(reinterpret_cast<const char *>(name));
     line.replace('\n', ' ');
     line += '\n';
-    context.doneCurrent();
     return std::fwrite(line.constData(), 1, size_t(line.size()), stdout) == size_t(line.size()) && std::fflush(stdout) == 0 ? 0 : 2;
 }
