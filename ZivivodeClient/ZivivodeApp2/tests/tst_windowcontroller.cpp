@@ -42,6 +42,20 @@ private:
         return -1;
     }
 
+    // Opens a window and waits until it is the current one (the main window, made in slices while
+    // another window is shown, comes after the call returns).
+    QQuickWindow *open(Opener opener, const QString &title)
+    {
+        (m_controller->*opener)();
+        QQuickWindow *window = m_controller->currentWindow();
+        if (!window || window->title() != title) {
+            QSignalSpy opened(m_controller, &WindowController::windowOpened);
+            opened.wait(ZivivodeTest::EventTimeout);
+        }
+        window = m_controller->currentWindow();
+        return window && window->title() == title ? window : nullptr;
+    }
+
     static void settle()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -106,10 +120,8 @@ private slots:
         QVERIFY(first);
         QVERIFY(first->isVisible());
 
-        (m_controller->*opener)();
-        QQuickWindow *second = m_controller->currentWindow();
+        QQuickWindow *second = open(opener, title);
         QVERIFY(second);
-        QCOMPARE(second->title(), title);
         QVERIFY(second != first);
         QCOMPARE(second->isVisible(), title != "main");
         QVERIFY(!first->isVisible());
@@ -158,11 +170,11 @@ private slots:
         MetricsSender::instance()->init("315", "abc", backend.url("/zivivode_metrics").toString());
         m_trayLog.created = m_trayLog.destroyed = m_trayLog.messages = 0;
 
-        m_controller->openMainWindow();
+        QVERIFY(open(&WindowController::openMainWindow, "MainWindow"));
         QPointer<QObject> tray = m_controller->trayIcon();
         QVERIFY(tray);
         QCOMPARE(m_trayLog.created, 1);
-        m_controller->openMainWindow();
+        QVERIFY(open(&WindowController::openMainWindow, "MainWindow"));
         settle();
         QCOMPARE(m_controller->trayIcon(), tray.data());
         QCOMPARE(m_trayLog.created, 1);
@@ -176,7 +188,7 @@ private slots:
         QVERIFY(!tray);
         QVERIFY(!m_controller->trayIcon());
         QCOMPARE(m_trayLog.destroyed, 1);
-        m_controller->openMainWindow();
+        QVERIFY(open(&WindowController::openMainWindow, "MainWindow"));
         QVERIFY(m_controller->trayIcon());
         QCOMPARE(m_trayLog.created, 2);
 
@@ -193,8 +205,8 @@ private slots:
 
     void exitAndQuit()
     {
-        m_controller->openMainWindow();
-        QPointer<QQuickWindow> window = m_controller->currentWindow();
+        QPointer<QQuickWindow> window = open(&WindowController::openMainWindow, "MainWindow");
+        QVERIFY(window);
         QPointer<QObject> tray = m_controller->trayIcon();
         m_controller->hideOnQuit();
         settle();
@@ -217,8 +229,7 @@ private slots:
     void mainWindowThatExitsWhenItCloses()
     {
         m_engine->rootContext()->setContextProperty("closingEndsWindows", true);
-        m_controller->openMainWindow();
-        QPointer<QQuickWindow> main = m_controller->currentWindow();
+        QPointer<QQuickWindow> main = open(&WindowController::openMainWindow, "MainWindow");
         QVERIFY(main);
         ZivivodeTest::LogCapture log;
         m_controller->openLoginWindow();
@@ -263,11 +274,13 @@ private slots:
         settle();
         QVERIFY(update && update->isVisible());
 
-        if (next)
-            (m_controller->*next)();
-        else
+        QQuickWindow *current = nullptr;
+        if (next) {
+            current = open(next, title);
+        } else {
             login->show();
-        QQuickWindow *current = m_controller->currentWindow();
+            current = m_controller->currentWindow();
+        }
         QVERIFY(current);
         QCOMPARE(current->title(), title);
         QVERIFY(current->isVisible());
@@ -291,8 +304,8 @@ private slots:
         QFETCH(bool, hideInTray);
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
         VantelSDK::VApplication::instance().settingsManager()->setHideZivivodeInTray(hideInTray);
-        m_controller->openMainWindow();
-        QQuickWindow *window = m_controller->currentWindow();
+        QQuickWindow *window = open(&WindowController::openMainWindow, "MainWindow");
+        QVERIFY(window);
         QGuiApplication::setQuitOnLastWindowClosed(false);
         m_controller->toggleVisibility();
         QVERIFY(window->isVisible());
@@ -323,8 +336,8 @@ private slots:
         QFETCH(QString, logged);
         QFETCH(QString, shown);
         m_engine->rootContext()->setContextProperty("errorMessage", QString());
-        m_controller->openMainWindow();
-        QPointer<QQuickWindow> previous = m_controller->currentWindow();
+        QPointer<QQuickWindow> previous = open(&WindowController::openMainWindow, "MainWindow");
+        QVERIFY(previous);
         QPointer<QObject> tray = m_controller->trayIcon();
         QSignalSpy failed(m_controller, &WindowController::windowFailedToOpen);
         QSignalSpy visibility(previous.data(), &QWindow::visibleChanged);
@@ -345,6 +358,70 @@ private slots:
         settle();
         QVERIFY(!previous);
         QVERIFY(!tray);
+    }
+
+    // While a window is shown the main window is made without stopping it: the call returns
+    // before the main window exists, the shown window stays current and goes on drawing frames
+    // until the main window replaces it, complete with its content and never shown half-made; a
+    // window asked for meanwhile wins, and the main window never appears.
+    void mainWindowIsMadeBesideTheShownWindow()
+    {
+        QPointer<QQuickWindow> update = open(&WindowController::openUpdateWindow, "ZivivodeUpdateWindow");
+        QVERIFY(update);
+        QVERIFY(QTest::qWaitForWindowExposed(update));
+        QSignalSpy opened(m_controller, &WindowController::windowOpened);
+        QSignalSpy frames(update.data(), &QQuickWindow::frameSwapped);
+        int framesWhenOpened = -1;
+        bool contentWhenOpened = false;
+        QObject guard;
+        connect(m_controller, &WindowController::windowOpened, &guard, [&](QQuickWindow *window) {
+            framesWhenOpened = frames.count();
+            contentWhenOpened = window->property("content").value<QObject *>() != nullptr;
+        });
+        m_controller->openMainWindow();
+        QCOMPARE(m_controller->currentWindow(), update.data());
+        QVERIFY(opened.isEmpty());
+        // The shown window asks for frames meanwhile (as its progress animation does); a main
+        // window visible before it is the current one would show half-made.
+        bool shownEarly = false;
+        QTimer redraw;
+        connect(&redraw, &QTimer::timeout, update.data(), [&] {
+            update->update();
+            for (QWindow *window : QGuiApplication::allWindows()) {
+                if (window->title() == QStringLiteral("MainWindow") && window->isVisible()
+                    && window != m_controller->currentWindow())
+                    shownEarly = true;
+            }
+        });
+        redraw.start(0);
+        QVERIFY(opened.wait(ZivivodeTest::EventTimeout));
+        redraw.stop();
+        QCOMPARE(m_controller->currentWindow()->title(), QStringLiteral("MainWindow"));
+        QVERIFY(m_controller->currentWindow()->isVisible());
+        QVERIFY(!shownEarly);
+        QVERIFY(contentWhenOpened);
+        QVERIFY(m_controller->trayIcon());
+        QVERIFY(framesWhenOpened >= 1);
+        settle();
+        QVERIFY(!update);
+
+        // Asked for again and overtaken by the login window before it is made.
+        update = open(&WindowController::openUpdateWindow, "ZivivodeUpdateWindow");
+        QVERIFY(update);
+        QVERIFY(QTest::qWaitForWindowExposed(update));
+        m_controller->openMainWindow();
+        m_controller->openLoginWindow();
+        QPointer<QQuickWindow> login = m_controller->currentWindow();
+        QVERIFY(login);
+        QCOMPARE(login->title(), QStringLiteral("LoginWindow"));
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        QSignalSpy loginFrames(login.data(), &QQuickWindow::frameSwapped);
+        login->update();
+        QVERIFY(loginFrames.wait(ZivivodeTest::EventTimeout));
+        settle();
+        QCOMPARE(m_controller->currentWindow(), login.data());
+        for (QWindow *window : QGuiApplication::allWindows())
+            QVERIFY(window->title() != QStringLiteral("MainWindow"));
     }
 
     // Work held for the first window waits until a window has drawn a frame, then runs in the

@@ -4,6 +4,7 @@
 #include "metrics/metricssender.h"
 #include "settings/sdksettings.h"
 #include "windows/cursorblinktimeout.h"
+#include "windows/sliceincubationcontroller.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -38,11 +40,52 @@ WindowController *WindowController::instance()
     return controller;
 }
 
+// Creates a window's objects in slices, as the engine's incubation controller runs them, with the
+// window hidden until it is complete; tells once it is complete or has failed.
+class WindowController::WindowIncubator : public QQmlIncubator
+{
+public:
+    explicit WindowIncubator(std::function<void(WindowIncubator *)> done)
+        : QQmlIncubator(QQmlIncubator::Asynchronous)
+        , m_done(std::move(done))
+    {
+    }
+
+protected:
+    void setInitialState(QObject *object) override
+    {
+        // Before its bindings and its completion: a half-made window never shows. (Until then a
+        // window cannot tell whether its document asks for it to show.)
+        if (qobject_cast<QQuickWindow *>(object))
+            object->setProperty("visible", false);
+    }
+
+    void statusChanged(Status status) override
+    {
+        if (status == QQmlIncubator::Ready || status == QQmlIncubator::Error) {
+            // Called from inside the engine's incubation: the result is taken after it returns.
+            QTimer::singleShot(0, WindowController::instance(), [done = m_done, this] { done(this); });
+        }
+    }
+
+private:
+    std::function<void(WindowIncubator *)> m_done;
+};
+
 WindowController::WindowController() = default;
+
+WindowController::~WindowController()
+{
+    cancelPendingWindow();
+}
 
 void WindowController::setEngine(QQmlEngine *engine)
 {
     m_engine = engine;
+    if (!m_incubation)
+        m_incubation = new SliceIncubationController(this);
+    if (engine)
+        engine->setIncubationController(m_incubation);
     if (!m_cursorBlink)
         m_cursorBlink = new CursorBlinkTimeout(this);
 }
@@ -121,30 +164,38 @@ void WindowController::openMainWindow()
     // One tray icon: a main window opened again keeps the one that is there.
     if (!m_trayIcon && !m_trayPending && m_engine) {
         m_trayPending = true;
-        whenLoaded(new QQmlComponent(m_engine), QUrl(QString::fromLatin1(trayDocument)),
-                   [this](QQmlComponent *component) { onTrayStatus(component); });
+        whenLoaded(new QQmlComponent(m_engine), QUrl(QString::fromLatin1(trayDocument)), false,
+                   [this](QQmlComponent *component) {
+                       onTrayStatus(component);
+                       return false;
+                   });
     }
     MetricsSender::instance()->sendUIEventMetrics(QStringLiteral("main_window"), QStringLiteral("open_window"),
                                                   QString(), true);
-    loadWindow(QUrl(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")), false);
+    loadWindow(QUrl(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")), false, true);
+    QTimer::singleShot(0, this, [this, serial = m_loadSerial] {
+        if (serial == m_loadSerial)
+            emit mainWindowPreparing();
+    });
 }
 
-void WindowController::whenLoaded(QQmlComponent *component, const QUrl &url,
-                                  const std::function<void(QQmlComponent *)> &handler)
+void WindowController::whenLoaded(QQmlComponent *component, const QUrl &url, bool async,
+                                  const std::function<bool(QQmlComponent *)> &handler)
 {
-    // Resource documents are ready (or failed) as soon as loadUrl returns; a document that loads
-    // later reports through statusChanged. Either way the handler runs once.
+    // Loaded in the caller's stead, resource documents are ready (or failed) as soon as loadUrl
+    // returns; compiled on the loader thread, or loaded later, a document reports through
+    // statusChanged. Either way the handler runs once.
     auto handled = std::make_shared<bool>(false);
     const auto check = [component, handler, handled]() {
         const QQmlComponent::Status status = component->status();
         if (*handled || status == QQmlComponent::Loading || status == QQmlComponent::Null)
             return;
         *handled = true;
-        handler(component);
-        component->deleteLater();
+        if (!handler(component))
+            component->deleteLater();
     };
     connect(component, &QQmlComponent::statusChanged, this, check);
-    component->loadUrl(url);
+    component->loadUrl(url, async ? QQmlComponent::Asynchronous : QQmlComponent::PreferSynchronous);
     check();
 }
 
@@ -171,41 +222,120 @@ void WindowController::logFailure(QQmlComponent *component, const QUrl &url)
         qCCritical(lcWindowController).noquote() << error.toString();
 }
 
-void WindowController::loadWindow(const QUrl &url, bool releasesTray)
+void WindowController::cancelPendingWindow()
 {
+    ++m_loadSerial;
+    if (m_incubator) {
+        // The window is completed and then deleted as any window: a half-made one torn down
+        // midway leaves the engine's bookkeeping to objects that are gone.
+        if (m_incubator->status() == QQmlIncubator::Loading)
+            m_incubator->forceCompletion();
+        if (m_incubator->status() == QQmlIncubator::Ready)
+            delete m_incubator->object();
+        m_incubator->clear();
+        m_incubator.reset();
+    }
+    if (m_pendingComponent) {
+        // Still compiling, it reports to no one (not even when the engine ends under it).
+        disconnect(m_pendingComponent, nullptr, this, nullptr);
+        m_pendingComponent->deleteLater();
+    }
+    m_pendingComponent = nullptr;
+}
+
+void WindowController::loadWindow(const QUrl &url, bool releasesTray, bool inSlices)
+{
+    // The latest window asked for wins over one still being made.
+    cancelPendingWindow();
     if (!m_engine) {
         qCCritical(lcWindowController).noquote() << "Loading window" << url.toString() << " failed! No QML engine.";
         windowFailed(url, QStringLiteral("the interface is not ready"));
         return;
     }
     m_engine->trimComponentCache();
-    whenLoaded(new QQmlComponent(m_engine), url,
-               [this, url, releasesTray](QQmlComponent *component) { onWindowStatus(component, url, releasesTray); });
+    m_loadTimer.start();
+    // In slices only while a window is there to go on drawing meanwhile.
+    const bool slices = inSlices && m_window && m_incubation && m_engine->incubationController() == m_incubation;
+    const quint64 serial = m_loadSerial;
+    auto *component = new QQmlComponent(m_engine);
+    if (slices)
+        m_pendingComponent = component;
+    whenLoaded(component, url, slices, [this, url, releasesTray, slices, serial](QQmlComponent *loaded) {
+        if (serial != m_loadSerial)
+            return false;
+        onWindowStatus(loaded, url, releasesTray, slices);
+        return loaded == m_pendingComponent.data();
+    });
 }
 
-void WindowController::onWindowStatus(QQmlComponent *component, const QUrl &url, bool releasesTray)
+void WindowController::onWindowStatus(QQmlComponent *component, const QUrl &url, bool releasesTray, bool inSlices)
 {
     if (component->status() != QQmlComponent::Ready) {
+        m_pendingComponent = nullptr;
         logFailure(component, url);
         const QList<QQmlError> errors = component->errors();
         windowFailed(url, errors.isEmpty() ? QStringLiteral("it could not be loaded") : errors.first().description());
         return;
     }
-    QObject *object = component->create();
+    qCInfo(lcWindowController).noquote() << "Window" << url.fileName() << "compiled in" << m_loadTimer.elapsed() << "ms";
+    if (inSlices && m_engine && m_engine->incubationController() == m_incubation) {
+        createInSlices(component, url, releasesTray);
+        return;
+    }
+    m_pendingComponent = nullptr;
+    onWindowCreated(component->create(), component, url, releasesTray);
+}
+
+void WindowController::createInSlices(QQmlComponent *component, const QUrl &url, bool releasesTray)
+{
+    const quint64 serial = m_loadSerial;
+    m_incubator = std::make_unique<WindowIncubator>([this, serial, url, releasesTray](WindowIncubator *incubator) {
+        if (serial == m_loadSerial && incubator == m_incubator.get())
+            onSlicesDone(incubator, url, releasesTray);
+    });
+    component->create(*m_incubator);
+}
+
+void WindowController::onSlicesDone(WindowIncubator *incubator, const QUrl &url, bool releasesTray)
+{
+    QObject *object = incubator->status() == QQmlIncubator::Ready ? incubator->object() : nullptr;
+    const QList<QQmlError> errors = incubator->errors();
+    // The window (or nothing) is ours now; the incubator and the component have served.
+    const std::unique_ptr<WindowIncubator> done = std::move(m_incubator);
+    done->clear();
+    QQmlComponent *component = std::exchange(m_pendingComponent, nullptr);
+    if (component)
+        component->deleteLater();
+    if (!object) {
+        qCCritical(lcWindowController).noquote() << "Loading window" << url.toString() << " failed!";
+        for (const QQmlError &error : errors)
+            qCCritical(lcWindowController).noquote() << error.toString();
+        windowFailed(url, errors.isEmpty() ? QStringLiteral("it could not be created") : errors.first().description());
+        return;
+    }
+    // Shown now that it is complete, unless it shows itself once the user is needed.
+    if (qobject_cast<QQuickWindow *>(object) && !object->property("showsWhenNeeded").toBool())
+        object->setProperty("visible", true);
+    onWindowCreated(object, nullptr, url, releasesTray);
+}
+
+void WindowController::onWindowCreated(QObject *object, QQmlComponent *component, const QUrl &url, bool releasesTray)
+{
     auto *window = qobject_cast<QQuickWindow *>(object);
     if (!window) {
         delete object;
-        if (!object) {
+        if (!object && component) {
             logFailure(component, url);
             const QList<QQmlError> errors = component->errors();
             windowFailed(url, errors.isEmpty() ? QStringLiteral("it could not be created") : errors.first().description());
-        } else {
+        } else if (object) {
             qCCritical(lcWindowController).noquote() << "Loading window" << url.toString()
                                                      << " failed! Its root object is not a window.";
             windowFailed(url, QStringLiteral("its root object is not a window"));
         }
         return;
     }
+    qCInfo(lcWindowController).noquote() << "Window" << url.fileName() << "created in" << m_loadTimer.elapsed() << "ms";
     // Documents compiled ahead for this window have served.
     for (const QPointer<QQmlComponent> &preloaded : std::exchange(m_preloaded, {})) {
         if (preloaded)
@@ -260,6 +390,7 @@ void WindowController::adoptWindow(QQuickWindow *window, bool releasesTray)
         window->setHeight(height);
     }
     move2top();
+    emit windowOpened(window);
 }
 
 void WindowController::windowFailed(const QUrl &url, const QString &reason)
@@ -322,6 +453,7 @@ void WindowController::releaseWaitingWindow()
 
 void WindowController::exit()
 {
+    cancelPendingWindow();
     releaseTrayIcon();
     releaseWindow(true);
     releaseWaitingWindow();
@@ -329,6 +461,8 @@ void WindowController::exit()
 
 void WindowController::hideOnQuit()
 {
+    // A window still being made would be finished on an engine that is going away.
+    cancelPendingWindow();
     releaseTrayIcon();
     releaseWaitingWindow();
     if (m_window)

@@ -2,6 +2,7 @@
 
 #include "zivivodeapp_export.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -9,8 +10,10 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class CursorBlinkTimeout;
+class SliceIncubationController;
 class QQmlComponent;
 class QQmlEngine;
 
@@ -22,6 +25,12 @@ class QQmlEngine;
 // opened leaves the current one in place and opens the error window with the reason
 // ("errorMessage"); when not even that opens and no window is left, the application ends with
 // status 1. With the main window it creates the tray icon, once. GUI thread only.
+//
+// The main window, the largest document, is compiled on the engine's loader thread and, while a
+// window is shown, created in slices between that window's frames (the engine's incubation
+// controller, which setEngine() installs), hidden until complete, so that the window on screen
+// goes on drawing; it shows and replaces the current one once complete. Another window asked for
+// meanwhile cancels it.
 class ZIVIVODEAPP_EXPORT WindowController : public QObject
 {
     Q_OBJECT
@@ -30,7 +39,8 @@ public:
     static WindowController *instance();
 
     // The engine every window is created with (not owned); set once before the first window. From
-    // then on text cursors stop blinking while the user leaves the windows alone.
+    // then on text cursors stop blinking while the user leaves the windows alone, and the engine's
+    // asynchronous creation runs in short slices between events.
     void setEngine(QQmlEngine *engine);
 
     Q_INVOKABLE void openLoginWindow();
@@ -44,7 +54,8 @@ public:
     Q_INVOKABLE void openMailLoginWindow();
     Q_INVOKABLE void openAskPermissionsWindow();
     Q_INVOKABLE void openFakeWindow();
-    // Releases the tray icon and closes and releases the current window.
+    // Drops a window still being made, releases the tray icon and closes and releases the current
+    // window.
     Q_INVOKABLE void exit();
     // Raises the current window and asks for it to become active.
     Q_INVOKABLE void move2top();
@@ -54,7 +65,8 @@ public:
     Q_INVOKABLE void showTrayMessage();
     Q_INVOKABLE void forceShowWindow();
 
-    // Connected to the application's aboutToQuit: releases the tray icon and hides the window.
+    // Connected to the application's aboutToQuit: drops a window still being made, releases the
+    // tray icon and hides the window.
     void hideOnQuit();
 
     QQuickWindow *currentWindow() const { return m_window; }
@@ -83,17 +95,32 @@ signals:
     void firstWindowDrawn();
     // A window document could not be opened (logged, and the error window asked for).
     void windowFailedToOpen(const QUrl &url, const QString &reason);
+    // A window has been created and has become the current one.
+    void windowOpened(QQuickWindow *window);
+    // The main window has been asked for and its document compiles: work it will need that is
+    // better done apart from its creation (the embedded browser's start) is done now, in a turn
+    // of the event loop of its own.
+    void mainWindowPreparing();
 
 private:
     WindowController();
+    ~WindowController() override;
+
+    class WindowIncubator;
 
     void openWindow(const char *url);
-    void loadWindow(const QUrl &url, bool releasesTray);
-    void onWindowStatus(QQmlComponent *component, const QUrl &url, bool releasesTray);
+    void loadWindow(const QUrl &url, bool releasesTray, bool inSlices = false);
+    void onWindowStatus(QQmlComponent *component, const QUrl &url, bool releasesTray, bool inSlices);
+    void createInSlices(QQmlComponent *component, const QUrl &url, bool releasesTray);
+    void onSlicesDone(WindowIncubator *incubator, const QUrl &url, bool releasesTray);
+    void onWindowCreated(QObject *object, QQmlComponent *component, const QUrl &url, bool releasesTray);
+    void cancelPendingWindow();
     void adoptWindow(QQuickWindow *window, bool releasesTray);
     void releaseWaitingWindow();
     void onTrayStatus(QQmlComponent *component);
-    void whenLoaded(QQmlComponent *component, const QUrl &url, const std::function<void(QQmlComponent *)> &handler);
+    // handler answers whether it keeps the component (and deletes it later itself).
+    void whenLoaded(QQmlComponent *component, const QUrl &url, bool async,
+                    const std::function<bool(QQmlComponent *)> &handler);
     void logFailure(QQmlComponent *component, const QUrl &url);
     void windowFailed(const QUrl &url, const QString &reason);
     void releaseTrayIcon();
@@ -107,6 +134,12 @@ private:
     QPointer<QQuickWindow> m_waiting;
     QPointer<QObject> m_trayIcon;
     QVector<QPointer<QQmlComponent>> m_preloaded;
+    // The window being compiled or created in slices, if any; each load takes a new serial, and a
+    // result of an older one is dropped.
+    std::unique_ptr<WindowIncubator> m_incubator;
+    QPointer<QQmlComponent> m_pendingComponent;
+    quint64 m_loadSerial = 0;
+    QElapsedTimer m_loadTimer;
     bool m_trayPending = false;
     bool m_holding = false;
     struct HeldWork
@@ -117,4 +150,5 @@ private:
     };
     QVector<HeldWork> m_heldWork;
     CursorBlinkTimeout *m_cursorBlink = nullptr;
+    SliceIncubationController *m_incubation = nullptr;
 };

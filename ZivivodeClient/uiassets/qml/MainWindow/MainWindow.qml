@@ -59,6 +59,8 @@ VWindow {
     property bool _notEnoughSpaceCanceled: false
     // Values that settle while the window is created are not changes.
     property bool _completed: false
+    // The window itself is complete (its content may still be on its way).
+    property bool _created: false
     // The current game's repair need changed while the page was idle.
     property bool _repairNeedToFollow: false
     readonly property var _content: contentItemObject
@@ -556,7 +558,21 @@ VWindow {
     resizeEnabled: vApp.configManager.isMainWindowResizeEnabled()
     color: vApp.settingsManager.isSteamAutoLogin() ? "black" : "transparent"
 
+    // The window's content comes with it, or, when the window is made in slices, after it: the page
+    // starts once both are there, whichever comes last. Content that comes later starts it on the
+    // next turn, once the values that follow the content (the screen loader) have followed it.
     Component.onCompleted: {
+        _created = true
+        _startWhenReady()
+    }
+    on_ContentChanged: if (_content) Qt.callLater(_startWhenReady)
+
+    function _startWhenReady() {
+        if (_created && _content && !_completed)
+            _start()
+    }
+
+    function _start() {
         applyGameStyle()
         if (currentGame)
             gameWindowState = GamePageState.derive(_stateFacts(true, true)).state
