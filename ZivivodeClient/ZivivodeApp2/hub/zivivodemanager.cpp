@@ -304,6 +304,12 @@ void ZivivodeManager::connectWebCore()
 
 void ZivivodeManager::connectControllerSignals()
 {
+    // The embedded browser's start is one long call on this thread: begun while the main window's
+    // document compiles, it is not added to that window's creation, whose home page needs it.
+    connect(WindowController::instance(), &WindowController::mainWindowPreparing, this, [this] {
+        if (m_homePageEnabled)
+            webProfile();
+    });
     connect(m_gamesController, &GamesController::currentGameIdChanged, m_regionsController,
             &RegionsController::onGameIdChanged);
     connect(m_gamesController, &GamesController::currentPublisherProjectIdChanged, m_uninstallController,

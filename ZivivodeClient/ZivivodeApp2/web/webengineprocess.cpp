@@ -11,6 +11,7 @@
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -51,7 +52,10 @@ QObject *WebEngineProcess::profile()
             return nullptr;
         }
         qCInfo(lcWebEngineProcess) << "Starting the embedded browser";
+        QElapsedTimer started;
+        started.start();
         m_profile = browser->defaultProfile(m_interceptor, UserAgent);
+        qCInfo(lcWebEngineProcess) << "Embedded browser started in" << started.elapsed() << "ms";
     }
     return m_profile;
 }
