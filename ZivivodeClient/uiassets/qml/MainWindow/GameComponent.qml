@@ -90,7 +90,7 @@ Item {
         w.shadowVisible = true
         if (downloadController)
             downloadController.getInstalledSize()
-        installWindow.openWindow(w.backgroundInstallWindowImageUrl)
+        _dialog("installWindow", installWindowComponent).openWindow(w.backgroundInstallWindowImageUrl)
     }
 
     function play() {
@@ -112,7 +112,7 @@ Item {
     function openMaintananceWindow() {
         trackUiEvent("Push Maintenance")
         w.shadowVisible = true
-        maintenanceWindow.openWindow()
+        _dialog("maintenanceWindow", maintenanceWindowComponent).openWindow()
     }
 
     function newGameSelected() {
@@ -140,7 +140,7 @@ Item {
                                             + ZivivodeManager.lang.emptyString))
             return
         w.shadowVisible = true
-        uninstallWindow.openWindow()
+        _dialog("uninstallWindow", uninstallWindowComponent).openWindow()
     }
 
     function confirmedUninstall() {
@@ -690,28 +690,51 @@ Item {
         }
     }
 
-    GameInstallWindow {
-        id: installWindow
-        onInstallClicked: {
-            installWindow.close()
-            page.startInstallation()
+    // The dialogs are windows of their own, made the first time they are asked for: the page,
+    // made when the player opens it, shows sooner without them.
+    property var installWindow: null
+    property var uninstallWindow: null
+    property var maintenanceWindow: null
+
+    function _dialog(name, component) {
+        if (!page[name])
+            page[name] = component.createObject(page)
+        return page[name]
+    }
+
+    Component {
+        id: installWindowComponent
+
+        GameInstallWindow {
+            id: installDialog
+            onInstallClicked: {
+                installDialog.close()
+                page.startInstallation()
+            }
+            onCancelClicked: installDialog.close()
+            onVisibleChanged: if (!visible && w) w.shadowVisible = false
         }
-        onCancelClicked: installWindow.close()
-        onVisibleChanged: if (!visible && w) w.shadowVisible = false
     }
 
-    UninstallWindow {
-        id: uninstallWindow
-        onUninstallClicked: page.confirmedUninstall()
-        onVisibleChanged: if (!visible && w) w.shadowVisible = false
+    Component {
+        id: uninstallWindowComponent
+
+        UninstallWindow {
+            onUninstallClicked: page.confirmedUninstall()
+            onVisibleChanged: if (!visible && w) w.shadowVisible = false
+        }
     }
 
-    MaintenanceWindow {
-        id: maintenanceWindow
-        onClosed: {
-            maintenanceWindow.hide()
-            if (w)
-                w.shadowVisible = false
+    Component {
+        id: maintenanceWindowComponent
+
+        MaintenanceWindow {
+            id: maintenanceDialog
+            onClosed: {
+                maintenanceDialog.hide()
+                if (w)
+                    w.shadowVisible = false
+            }
         }
     }
 }
