@@ -130,7 +130,8 @@ SceneBackend::SceneBackend(const Plan &plan, const QString &probeProgram, QObjec
     , m_probeProgram(probeProgram)
 {
     // Only a start without anything kept (and without the overlay's context, which answers
-    // itself) needs the probe's answer before its first window; it runs meanwhile.
+    // itself) where a GPU device can be opened needs the probe's answer before its first window;
+    // it runs meanwhile.
     if (m_plan.requestedBackend.isEmpty() && !m_plan.steamOverlay && !m_plan.kept.isKnown() && m_plan.gpuDevice)
         startProbe();
 }

@@ -23,7 +23,8 @@ class QOpenGLContext;
 // its first window: a kept GPU renderer is read again in the context Qt makes with the
 // application, which drawing with OpenGL needs anyway; a kept rasteriser (or no OpenGL) is checked
 // again by a probe once the first window has been drawn, and what it finds holds from the next
-// start on. A display is the X server, the variables that choose its OpenGL driver, the
+// start on. Nor does a start where this user can open no GPU device: OpenGL can only draw on the
+// processor there, so it draws with the software back end and probes after its first window. A display is the X server, the variables that choose its OpenGL driver, the
 // installed drivers (the loader's cache, the driver configuration, the GPU devices and the access
 // to them), so a change there finds nothing kept.
 //
