@@ -4,6 +4,7 @@
 #include "launcherrun.h"
 
 #include "configuration/configurationreceiver.h"
+#include "windows/scenebackend.h"
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "testutils.h"
@@ -429,6 +430,8 @@ void tst_LauncherStartup::sceneGraphOnARasteriser()
         LauncherRun before(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, environment);
         QVERIFY(before.start());
         QVERIFY2(before.waitForOutput(QStringLiteral("First window drawn")), qPrintable(before.output()));
+        // Without a GPU device the renderer is read after the first window.
+        QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"), ZivivodeTest::EventTimeout);
         QVERIFY(before.terminate());
     }
     const QByteArray keptBefore = ZivivodeTest::readFile(rendererMemoPath());
@@ -437,13 +440,18 @@ void tst_LauncherStartup::sceneGraphOnARasteriser()
     LauncherRun run(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, environment);
     QVERIFY(run.start());
     QVERIFY2(run.waitForOutput(QStringLiteral("First window drawn")), qPrintable(run.output()));
-    const QRegularExpression softwareChosen(QRegularExpression::escape(chosen)
-                                            + QStringLiteral("(llvmpipe|softpipe)[^;]*; using the software scene graph"));
+    // Without a GPU device, a start without anything kept draws at once and reads the renderer
+    // once its first window is there.
+    const bool atOnce = !startedBefore && !SceneBackend::gpuDeviceOpen();
+    const QRegularExpression softwareChosen(
+        atOnce ? QRegularExpression::escape(QStringLiteral("No GPU device can be opened: OpenGL could only draw on the processor; "
+                                                           "using the software scene graph"))
+               : QRegularExpression::escape(chosen) + QStringLiteral("(llvmpipe|softpipe)[^;]*; using the software scene graph"));
     QVERIFY2(!chosen.isEmpty() ? softwareChosen.match(run.output()).hasMatch() : !run.hasOutput(QStringLiteral("software scene graph")),
              qPrintable(run.output()));
     // What was found is kept for the next start; a back end asked for keeps nothing.
     if (backend.isEmpty())
-        QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
+        QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"), ZivivodeTest::EventTimeout);
     else
         QCOMPARE(ZivivodeTest::readFile(rendererMemoPath()), keptBefore);
     // Mesa's driver is loaded with the first OpenGL context, which the launcher makes only where
@@ -490,7 +498,8 @@ void tst_LauncherStartup::keptRasteriserIsCheckedAfterTheFirstWindow()
         LauncherRun first(m_programFolder, arguments, environment);
         QVERIFY(first.start());
         QVERIFY2(first.waitForOutput(QStringLiteral("First window drawn")), qPrintable(first.output()));
-        QVERIFY2(first.hasOutput(QStringLiteral("OpenGL draws on the processor (llvmpipe")), qPrintable(first.output()));
+        // Before the first window, or after it where no GPU device can be opened.
+        QVERIFY2(first.waitForOutput(QStringLiteral("OpenGL draws on the processor (llvmpipe")), qPrintable(first.output()));
         QVERIFY(first.terminate());
     }
     QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
@@ -530,8 +539,9 @@ void tst_LauncherStartup::keptRasteriserIsCheckedAfterTheFirstWindow()
     QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
 }
 
-// A program folder without the probe program (an incomplete installation): the start reads the
-// renderer in its own process rather than guess, and keeps it as the probe's answer would have been.
+// A program folder without the probe program (an incomplete installation): where a GPU device can
+// be opened, the start reads the renderer in its own process rather than guess, and keeps it as
+// the probe's answer would have been.
 void tst_LauncherStartup::rendererReadWithoutTheProbeProgram()
 {
     m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::json(R"({"build":{"build_number":0}})").delayed(4000));
@@ -544,9 +554,19 @@ void tst_LauncherStartup::rendererReadWithoutTheProbeProgram()
     LauncherRun run(folder, {QStringLiteral("--api_constants"), m_urlTablePath}, backendPickedEnvironment());
     QVERIFY(run.start());
     QVERIFY2(run.waitForOutput(QStringLiteral("First window drawn")), qPrintable(run.output()));
-    QVERIFY2(run.hasOutput(QStringLiteral("The OpenGL probe could not start")), qPrintable(run.output()));
-    QVERIFY2(run.hasOutput(QStringLiteral("OpenGL draws on the processor (llvmpipe")), qPrintable(run.output()));
-    QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
+    QVERIFY2(run.waitForOutput(QStringLiteral("The OpenGL probe could not start")), qPrintable(run.output()));
+    if (SceneBackend::gpuDeviceOpen()) {
+        QVERIFY2(run.hasOutput(QStringLiteral("OpenGL draws on the processor (llvmpipe")), qPrintable(run.output()));
+        QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
+    } else {
+        // Without a GPU device there is no GPU to leave unused: the driver is not loaded for it,
+        // and nothing is kept, so that the next start asks again.
+        QVERIFY2(run.hasOutput(QStringLiteral("No GPU device can be opened")), qPrintable(run.output()));
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(run.pid()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("_dri.so"));
+        QVERIFY(!QFile::exists(rendererMemoPath()));
+    }
     QVERIFY(run.terminate());
 }
 
@@ -572,6 +592,8 @@ void tst_LauncherStartup::browserTakesNoGpuPathOnARasteriser()
         LauncherRun before(m_programFolder, arguments, environment);
         QVERIFY(before.start());
         QVERIFY2(before.waitForOutput(QStringLiteral("First window drawn")), qPrintable(before.output()));
+        // Without a GPU device the renderer is read after the first window.
+        QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"), ZivivodeTest::EventTimeout);
         QVERIFY(before.terminate());
     }
     LauncherRun run(m_programFolder, arguments, environment);

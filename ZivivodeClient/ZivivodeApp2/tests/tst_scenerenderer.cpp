@@ -119,6 +119,10 @@ private slots:
     void keyFollowsAccessToTheDevices();
     void namedBackendKeepsNothing_data();
     void namedBackendKeepsNothing();
+    void gpuDeviceOpen_data();
+    void gpuDeviceOpen();
+    // Last: it sets the software back end for the rest of the process.
+    void withoutGpuDeviceDrawsAtOnce();
 };
 
 void tst_SceneRenderer::isSoftware_data()
@@ -362,6 +366,62 @@ void tst_SceneRenderer::namedBackendKeepsNothing()
     QCOMPARE(SceneBackend::rememberedFinding(), keptBefore ? kept : OpenGlFinding());
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, shared);
+    QFile::remove(memoPath());
+}
+
+void tst_SceneRenderer::gpuDeviceOpen_data()
+{
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("card and render node") << QStringList() << QStringList() << true;
+    QTest::newRow("render node only") << QStringList{QStringLiteral("dev/dri/card0")} << QStringList() << true;
+    QTest::newRow("card only") << QStringList{QStringLiteral("dev/dri/renderD128")} << QStringList() << true;
+    QTest::newRow("no device")
+        << QStringList{QStringLiteral("dev/dri/card0"), QStringLiteral("dev/dri/renderD128")} << QStringList() << false;
+    QTest::newRow("only the folders of links")
+        << QStringList{QStringLiteral("dev/dri/card0"), QStringLiteral("dev/dri/renderD128")}
+        << QStringList{QStringLiteral("dev/dri/by-path/placeholder")} << false;
+    QTest::newRow("NVIDIA's control device")
+        << QStringList{QStringLiteral("dev/dri/card0"), QStringLiteral("dev/dri/renderD128")}
+        << QStringList{QStringLiteral("dev/nvidiactl")} << true;
+}
+
+// Whether a GPU driver could open a device at all, read from the device nodes.
+void tst_SceneRenderer::gpuDeviceOpen()
+{
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, added);
+    QFETCH(bool, open);
+    const DriverFiles files;
+    for (const QString &path : removed)
+        QVERIFY(QFile::remove(files.path(path)));
+    for (const QString &path : added)
+        QVERIFY(files.write(path, QByteArray()));
+    QCOMPARE(SceneBackend::gpuDeviceOpen(files.root()), open);
+}
+
+// Without a GPU device and without anything kept, the first window is drawn by the software back
+// end with no probe to wait for; the renderer is read once that window is there, and kept.
+void tst_SceneRenderer::withoutGpuDeviceDrawsAtOnce()
+{
+    QFile::remove(memoPath());
+    SceneBackend::Plan plan;
+    plan.gpuDevice = false;
+    SceneBackend scene(plan, probeProgram());
+    QVERIFY(!scene.isProbing());
+    scene.choose();
+    QVERIFY(!scene.isProbing());
+    QCOMPARE(scene.graphicsApi(), QSGRendererInterface::Software);
+    QVERIFY(scene.openGlOnProcessor());
+    QVERIFY(!QFile::exists(memoPath()));
+
+    QSignalSpy probed(&scene, &SceneBackend::probed);
+    scene.recheck();
+    QVERIFY(scene.isProbing());
+    QVERIFY(probed.wait(ZivivodeTest::EventTimeout));
+    const OpenGlFinding found = SceneBackend::rememberedFinding();
+    QVERIFY2(found.renderer.contains("llvmpipe"), found.renderer.constData());
     QFile::remove(memoPath());
 }
 

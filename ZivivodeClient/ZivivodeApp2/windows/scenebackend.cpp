@@ -115,8 +115,10 @@ SceneBackend::Plan SceneBackend::prepare(const QByteArray &requestedBackend, boo
             QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         return plan;
     }
-    if (!steamOverlay)
+    if (!steamOverlay) {
         plan.kept = rememberedFinding();
+        plan.gpuDevice = plan.kept.isKnown() || qEnvironmentVariableIsSet("LIBGL_ALWAYS_INDIRECT") || gpuDeviceOpen();
+    }
     if (steamOverlay || (plan.kept.state == OpenGlFinding::Renderer && !plan.kept.onProcessor()))
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return plan;
@@ -128,8 +130,9 @@ SceneBackend::SceneBackend(const Plan &plan, const QString &probeProgram, QObjec
     , m_probeProgram(probeProgram)
 {
     // Only a start without anything kept (and without the overlay's context, which answers
-    // itself) needs the probe's answer before its first window; it runs meanwhile.
-    if (m_plan.requestedBackend.isEmpty() && !m_plan.steamOverlay && !m_plan.kept.isKnown())
+    // itself) where a GPU device can be opened needs the probe's answer before its first window;
+    // it runs meanwhile.
+    if (m_plan.requestedBackend.isEmpty() && !m_plan.steamOverlay && !m_plan.kept.isKnown() && m_plan.gpuDevice)
         startProbe();
 }
 
@@ -144,7 +147,11 @@ void SceneBackend::choose(bool steamOverlay)
     const bool overlay = m_plan.steamOverlay || steamOverlay;
     OpenGlFinding finding;
     bool kept = false;
-    if (QOpenGLContext *shared = QOpenGLContext::globalShareContext()) {
+    bool noDevice = false;
+    if (!m_plan.gpuDevice && !overlay) {
+        noDevice = true;
+        m_recheck = true;
+    } else if (QOpenGLContext *shared = QOpenGLContext::globalShareContext()) {
         // Made with the application for OpenGL (a kept GPU renderer, the overlay): read it there.
         finding = readIn(shared);
         remember(finding);
@@ -179,7 +186,9 @@ void SceneBackend::choose(bool steamOverlay)
         return;
     }
     QString reason;
-    if (finding.state == OpenGlFinding::Renderer)
+    if (noDevice)
+        reason = QStringLiteral("No GPU device can be opened: OpenGL could only draw on the processor");
+    else if (finding.state == OpenGlFinding::Renderer)
         reason = kept ? QStringLiteral("OpenGL drew on the processor at the last start (%1)").arg(finding.describe())
                       : QStringLiteral("OpenGL draws on the processor (%1)").arg(finding.describe());
     else if (finding.state == OpenGlFinding::NoOpenGl)
@@ -190,7 +199,7 @@ void SceneBackend::choose(bool steamOverlay)
     qCInfo(lcSceneRenderer).noquote() << reason + QStringLiteral("; using the software scene graph");
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     m_api = QSGRendererInterface::Software;
-    m_openGlOnProcessor = finding.isKnown();
+    m_openGlOnProcessor = noDevice || finding.isKnown();
 }
 
 void SceneBackend::recheck()
@@ -209,7 +218,12 @@ void SceneBackend::startProbe()
 
 void SceneBackend::onProbeFinished(const OpenGlFinding &finding)
 {
-    if (m_recheck && finding.isKnown() && finding != m_plan.kept) {
+    if (m_recheck && !m_plan.kept.isKnown() && finding.isKnown()) {
+        qCInfo(lcSceneRenderer).noquote() << QStringLiteral("OpenGL draws %1 (%2): the next start uses %3")
+                                                 .arg(finding.onProcessor() ? QStringLiteral("on the processor") : QStringLiteral("with a GPU"),
+                                                      finding.describe(),
+                                                      finding.onProcessor() ? QStringLiteral("the software scene graph") : QStringLiteral("OpenGL"));
+    } else if (m_recheck && finding.isKnown() && finding != m_plan.kept) {
         qCInfo(lcSceneRenderer).noquote()
             << QStringLiteral("OpenGL now draws %1 (%2; the last start found %3): the next start uses %4")
                    .arg(finding.onProcessor() ? QStringLiteral("on the processor") : QStringLiteral("with a GPU"), finding.describe(),
@@ -286,6 +300,19 @@ void SceneBackend::remember(const OpenGlFinding &finding)
     memo.sync();
     if (memo.status() != QSettings::NoError)
         qCWarning(lcSceneRenderer) << "The OpenGL renderer could not be kept in" << memo.fileName();
+}
+
+bool SceneBackend::gpuDeviceOpen(const QString &root)
+{
+    const QString base = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    const auto openable = [](const QString &path) { return ::access(QFile::encodeName(path).constData(), R_OK | W_OK) == 0; };
+    const QString dri = base + QLatin1String(DeviceFolders[0]);
+    const QStringList nodes = QDir(dri).entryList({QStringLiteral("card*"), QStringLiteral("renderD*")}, QDir::AllEntries | QDir::System);
+    for (const QString &node : nodes) {
+        if (openable(dri + QLatin1Char('/') + node))
+            return true;
+    }
+    return openable(base + QLatin1String(DeviceFiles[0]));
 }
 
 QByteArray SceneBackend::displayKey(const QString &root)

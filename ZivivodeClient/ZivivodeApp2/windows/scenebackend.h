@@ -23,7 +23,8 @@ class QOpenGLContext;
 // its first window: a kept GPU renderer is read again in the context Qt makes with the
 // application, which drawing with OpenGL needs anyway; a kept rasteriser (or no OpenGL) is checked
 // again by a probe once the first window has been drawn, and what it finds holds from the next
-// start on. A display is the X server, the variables that choose its OpenGL driver, the
+// start on. Nor does a start where this user can open no GPU device: OpenGL can only draw on the
+// processor there, so it draws with the software back end and probes after its first window. A display is the X server, the variables that choose its OpenGL driver, the
 // installed drivers (the loader's cache, the driver configuration, the GPU devices and the access
 // to them), so a change there finds nothing kept.
 //
@@ -41,6 +42,10 @@ public:
         QByteArray requestedBackend;
         bool steamOverlay = false;
         OpenGlFinding kept;
+        // A GPU device this user may open (or indirect rendering): without one, OpenGL can only
+        // draw on the processor, so a start without anything kept draws with the software back end
+        // at once and reads the renderer once its first window has been drawn.
+        bool gpuDevice = true;
     };
 
     // Before the application object: reads what was kept for this display and, when the windows
@@ -59,8 +64,9 @@ public:
     // draws when it has not answered by then).
     void choose(bool steamOverlay = false);
 
-    // Once the first window has been drawn: a kept rasteriser (or a display kept without OpenGL)
-    // is checked again in a probe; what it finds is kept for the next start.
+    // Once the first window has been drawn: a kept rasteriser (or a display kept without OpenGL),
+    // or a start without a GPU device, is checked in a probe; what it finds is kept for the next
+    // start.
     void recheck();
 
     // The back end chosen: Software or OpenGL; Unknown when it is Qt's choice (QT_QUICK_BACKEND).
@@ -76,6 +82,9 @@ public:
     // What was kept for this display (Unknown: nothing), and keeping a finding (Unknown forgets).
     static OpenGlFinding rememberedFinding();
     static void remember(const OpenGlFinding &finding);
+    // This user may open a GPU device under `root`: a DRM card or render node, or NVIDIA's
+    // control device.
+    static bool gpuDeviceOpen(const QString &root = QStringLiteral("/"));
     // The display's identity. `root`: the folder the system's files are read under ("/"; tests
     // use a copy of theirs).
     static QByteArray displayKey(const QString &root = QStringLiteral("/"));
