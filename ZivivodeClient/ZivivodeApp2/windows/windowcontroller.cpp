@@ -209,17 +209,22 @@ void WindowController::onTrayStatus(QQmlComponent *component)
         else
             m_trayIcon = tray;
     } else {
-        logFailure(component, QUrl(QString::fromLatin1(trayDocument)));
+        logFailure(QUrl(QString::fromLatin1(trayDocument)), component->errors());
     }
 }
 
-void WindowController::logFailure(QQmlComponent *component, const QUrl &url)
+void WindowController::logFailure(const QUrl &url, const QList<QQmlError> &errors)
 {
     qCCritical(lcWindowController).noquote() << "Loading window" << url.toString() << " failed!";
     qCCritical(lcWindowController) << "Errors: ";
-    const QList<QQmlError> errors = component->errors();
     for (const QQmlError &error : errors)
         qCCritical(lcWindowController).noquote() << error.toString();
+}
+
+void WindowController::windowNotMade(const QUrl &url, const QList<QQmlError> &errors, const QString &otherwise)
+{
+    logFailure(url, errors);
+    windowFailed(url, errors.isEmpty() ? otherwise : errors.first().description());
 }
 
 void WindowController::cancelPendingWindow()
@@ -272,9 +277,7 @@ void WindowController::onWindowStatus(QQmlComponent *component, const QUrl &url,
 {
     if (component->status() != QQmlComponent::Ready) {
         m_pendingComponent = nullptr;
-        logFailure(component, url);
-        const QList<QQmlError> errors = component->errors();
-        windowFailed(url, errors.isEmpty() ? QStringLiteral("it could not be loaded") : errors.first().description());
+        windowNotMade(url, component->errors(), QStringLiteral("it could not be loaded"));
         return;
     }
     qCInfo(lcWindowController).noquote() << "Window" << url.fileName() << "compiled in" << m_loadTimer.elapsed() << "ms";
@@ -307,10 +310,7 @@ void WindowController::onSlicesDone(WindowIncubator *incubator, const QUrl &url,
     if (component)
         component->deleteLater();
     if (!object) {
-        qCCritical(lcWindowController).noquote() << "Loading window" << url.toString() << " failed!";
-        for (const QQmlError &error : errors)
-            qCCritical(lcWindowController).noquote() << error.toString();
-        windowFailed(url, errors.isEmpty() ? QStringLiteral("it could not be created") : errors.first().description());
+        windowNotMade(url, errors, QStringLiteral("it could not be created"));
         return;
     }
     // Shown now that it is complete, unless it shows itself once the user is needed.
@@ -325,9 +325,7 @@ void WindowController::onWindowCreated(QObject *object, QQmlComponent *component
     if (!window) {
         delete object;
         if (!object && component) {
-            logFailure(component, url);
-            const QList<QQmlError> errors = component->errors();
-            windowFailed(url, errors.isEmpty() ? QStringLiteral("it could not be created") : errors.first().description());
+            windowNotMade(url, component->errors(), QStringLiteral("it could not be created"));
         } else if (object) {
             qCCritical(lcWindowController).noquote() << "Loading window" << url.toString()
                                                      << " failed! Its root object is not a window.";

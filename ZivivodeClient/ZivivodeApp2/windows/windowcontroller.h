@@ -3,6 +3,7 @@
 #include "zivivodeapp_export.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -15,6 +16,7 @@
 class CursorBlinkTimeout;
 class SliceIncubationController;
 class QQmlComponent;
+class QQmlError;
 class QQmlEngine;
 
 // Decides which top-level QML window the launcher shows: at most one at a time, created from a
@@ -121,7 +123,9 @@ private:
     // handler answers whether it keeps the component (and deletes it later itself).
     void whenLoaded(QQmlComponent *component, const QUrl &url, bool async,
                     const std::function<bool(QQmlComponent *)> &handler);
-    void logFailure(QQmlComponent *component, const QUrl &url);
+    void logFailure(const QUrl &url, const QList<QQmlError> &errors);
+    // Logs the errors and reports the first one (`otherwise` when there are none) as windowFailed.
+    void windowNotMade(const QUrl &url, const QList<QQmlError> &errors, const QString &otherwise);
     void windowFailed(const QUrl &url, const QString &reason);
     void releaseTrayIcon();
     void releaseWindow(bool close);
