@@ -18,6 +18,13 @@ inline QSGRendererInterface::GraphicsApi &launcherGraphicsApi()
     return api;
 }
 
+// The start-up planned to draw without OpenGL for certain (SceneBackend::Plan::withoutOpenGl).
+inline bool &launcherPlannedWithoutOpenGl()
+{
+    static bool without = false;
+    return without;
+}
+
 // The main() of a Qt Test class whose windows draw as the launcher's: on a private X server, with
 // the environment and the Qt Quick back end the launcher's start-up sets up there (SceneBackend,
 // reading the renderer through the probe program of the build; Xvfb's OpenGL is Mesa's
@@ -39,6 +46,7 @@ int execTestWithLauncherBackend(int argc, char **argv)
                                    + QLatin1String(OpenGlProbe::ProgramName));
     backend.choose();
     launcherGraphicsApi() = backend.graphicsApi();
+    launcherPlannedWithoutOpenGl() = plan.withoutOpenGl;
     Test test;
     return QTest::qExec(&test, argc, argv);
 }

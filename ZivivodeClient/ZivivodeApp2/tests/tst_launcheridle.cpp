@@ -12,6 +12,7 @@
 
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
+#include "testutils.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
@@ -244,6 +245,14 @@ void tst_LauncherIdle::gamePageSleeps()
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelectorAll('#games .name').length"), 4));
     QmlTestHarness::waitUntilSettled(main);
     QVERIFY(browserPageProcesses() > 0);
+    // Planned without OpenGL, the launcher has loaded no OpenGL integration or driver, its
+    // browser running; what it starts finds the user's environment.
+    if (launcherPlannedWithoutOpenGl()) {
+        const QByteArray maps = ZivivodeTest::readFile(QStringLiteral("/proc/self/maps"));
+        for (const char *library : {"xcb-glx-integration", "xcb-egl-integration", "libGLX_mesa", "_dri.so"})
+            QVERIFY2(!maps.contains(library), library);
+        QVERIFY(!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
+    }
 
     QmlTestHarness::clickWhenShown(find("tab_game"));
     QTRY_COMPARE(main->property("screenName").toString(), QStringLiteral("gameScreen"));

@@ -27,12 +27,15 @@ QT_END_NAMESPACE
 
 namespace {
 
+// Qt's X11 platform loads the OpenGL integration it names ("none": no GLX or EGL).
+const char OpenGlIntegrationVariable[] = "QT_XCB_GL_INTEGRATION";
+
 // The variables that choose the platform, the display, its OpenGL driver and the GPU it draws on:
 // Qt's, Mesa's (software rendering, indirect rendering, the Gallium and loader drivers and their
 // folder, DRI3, PRIME offload to another GPU, its driver configuration, zink's Vulkan device),
 // GLVND's vendor choice, NVIDIA's render offload, and the dynamic loader's (which libraries load).
 const char *const DisplayVariables[] = {
-    "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_XCB_GL_INTEGRATION",
+    "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", OpenGlIntegrationVariable,
     "LIBGL_ALWAYS_SOFTWARE", "LIBGL_ALWAYS_INDIRECT", "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE",
     "LIBGL_DRIVERS_PATH", "LIBGL_DRI3_DISABLE", "DRI_PRIME", "DRIRC_CONFIGDIR", "MESA_VK_DEVICE_SELECT",
     "VK_ICD_FILENAMES", "VK_DRIVER_FILES", "__GLX_VENDOR_LIBRARY_NAME", "__EGL_VENDOR_LIBRARY_FILENAMES",
@@ -121,6 +124,12 @@ SceneBackend::Plan SceneBackend::prepare(const QByteArray &requestedBackend, boo
     }
     if (steamOverlay || (plan.kept.state == OpenGlFinding::Renderer && !plan.kept.onProcessor()))
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Set while the process has no other thread; a process that shares OpenGL contexts anyway
+    // (one that set up the embedded browser before its application) keeps its integration.
+    plan.withoutOpenGl = !steamOverlay && (!plan.gpuDevice || plan.kept.onProcessor())
+        && !QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) && !qEnvironmentVariableIsSet(OpenGlIntegrationVariable);
+    if (plan.withoutOpenGl)
+        qputenv(OpenGlIntegrationVariable, QByteArrayLiteral("none"));
     return plan;
 }
 
@@ -145,6 +154,13 @@ void SceneBackend::choose(bool steamOverlay)
         return;
     }
     const bool overlay = m_plan.steamOverlay || steamOverlay;
+    if (m_plan.withoutOpenGl) {
+        // The platform reads the variable once, the first time it is asked about OpenGL: now,
+        // unless the overlay needs OpenGL after all.
+        if (!overlay)
+            QOpenGLContext::supportsThreadedOpenGL();
+        qunsetenv(OpenGlIntegrationVariable);
+    }
     OpenGlFinding finding;
     bool kept = false;
     bool noDevice = false;

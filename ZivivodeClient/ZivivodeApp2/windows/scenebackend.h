@@ -46,12 +46,17 @@ public:
         // draw on the processor, so a start without anything kept draws with the software back end
         // at once and reads the renderer once its first window has been drawn.
         bool gpuDevice = true;
+        // Drawn with the software back end for certain (no GPU device, or a rasteriser or no
+        // OpenGL kept): Qt's X11 platform is to load no OpenGL integration (choose()).
+        bool withoutOpenGl = false;
     };
 
     // Before the application object: reads what was kept for this display and, when the windows
     // will draw with OpenGL from the start, asks Qt for the context they share with the embedded
-    // browser (Qt::AA_ShareOpenGLContexts). `requestedBackend` is QT_QUICK_BACKEND as the user set
-    // it; `steamOverlay` a start for the Steam overlay.
+    // browser (Qt::AA_ShareOpenGLContexts); when they will draw without it for certain, tells Qt's
+    // X11 platform to load no OpenGL integration (QT_XCB_GL_INTEGRATION, unless the user set it),
+    // until choose(). `requestedBackend` is QT_QUICK_BACKEND as the user set it; `steamOverlay` a
+    // start for the Steam overlay.
     static Plan prepare(const QByteArray &requestedBackend, bool steamOverlay);
 
     // After the application object: starts the probe when the back end depends on a renderer not
@@ -61,7 +66,10 @@ public:
 
     // Before the first window: sets the back end. `steamOverlay`: a Steam start known only from
     // the settings. Waits for the probe when one runs (at most ProbeWaitMs; the software back end
-    // draws when it has not answered by then).
+    // draws when it has not answered by then). A plan without OpenGL has the platform settle on no
+    // OpenGL integration here (no GLX or EGL, no driver: the embedded browser would load them on
+    // the GUI thread as it starts, only to draw without them), and takes its variable back out
+    // of the environment, which programs the launcher starts inherit.
     void choose(bool steamOverlay = false);
 
     // Once the first window has been drawn: a kept rasteriser (or a display kept without OpenGL),
