@@ -339,7 +339,7 @@ void tst_LauncherStartup::engineLibrariesFollowTheFirstWindow()
     const QString output = run.output();
     // Opened off the GUI thread, which goes on drawing meanwhile.
     for (const char *line : {"Engine library open:", "Browser library open:"}) {
-        const QRegularExpression opened(QRegularExpression::escape(QLatin1String(line)) + QStringLiteral("[^\\n]*\\(\\d+ ms, in the background\\)"));
+        const QRegularExpression opened(QRegularExpression::escape(QLatin1String(line)) + QStringLiteral("[^\\n]*\\(\\d+ ms, in the background;"));
         QVERIFY2(output.contains(opened), line);
     }
     const int drawn = output.indexOf(QStringLiteral("First window drawn"));

@@ -8,7 +8,16 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
+#include <cerrno>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/auxv.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 Q_LOGGING_CATEGORY(lcLateLibrary, "LateLibrary")
 
@@ -30,7 +39,94 @@ void waitForOpeners()
     }
 }
 
+// This process's dynamic loader, by the path the kernel ran it from ("/lib64/ld-linux-x86-64.so.2").
+QByteArray dynamicLoader()
+{
+    Dl_info info = {};
+    const auto base = reinterpret_cast<void *>(getauxval(AT_BASE));
+    return base && dladdr(base, &info) && info.dli_fname ? QByteArray(info.dli_fname) : QByteArray();
+}
+
+// What the dynamic loader's --list (which ldd runs) prints for `library`: empty when it cannot run.
+QByteArray loaderList(const QString &library)
+{
+    const QByteArray loader = dynamicLoader();
+    int output[2];
+    if (loader.isEmpty() || ::pipe2(output, O_CLOEXEC) != 0)
+        return QByteArray();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    QByteArray file = QFile::encodeName(library);
+    QByteArray list = QByteArrayLiteral("--list");
+    QByteArray program = loader;
+    char *const arguments[] = {program.data(), list.data(), file.data(), nullptr};
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, loader.constData(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    QByteArray text;
+    if (spawned == 0) {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t read = ::read(output[0], buffer, sizeof buffer);
+            if (read > 0)
+                text.append(buffer, int(read));
+            else if (read == 0 || errno != EINTR)
+                break;
+        }
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            text.clear();
+    }
+    ::close(output[0]);
+    return text;
+}
+
 } // namespace
+
+QStringList LateLibrary::dependencies(const QString &library)
+{
+    // Lines "\tname => /path (0x...)" and "\t/path (0x...)"; the vDSO and "name => not found"
+    // name no file.
+    QStringList files;
+    const QList<QByteArray> lines = loaderList(library).split('\n');
+    for (const QByteArray &line : lines) {
+        QByteArray entry = line.trimmed();
+        const int arrow = entry.indexOf(" => ");
+        if (arrow >= 0)
+            entry = entry.mid(arrow + 4);
+        const int address = entry.lastIndexOf(" (0x");
+        if (address > 0 && entry.startsWith('/'))
+            files << QFile::decodeName(entry.left(address));
+    }
+    return files;
+}
+
+qint64 LateLibrary::openDependenciesOneByOne(const QString &library)
+{
+    qint64 longest = 0;
+    const QStringList files = dependencies(library);
+    // Those needed last first, so that each opening maps few libraries; one already open costs
+    // nothing. Never closed, as the library itself is not.
+    for (auto file = files.crbegin(); file != files.crend(); ++file) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!::dlopen(QFile::encodeName(*file).constData(), RTLD_LAZY | RTLD_LOCAL))
+            continue;
+        const qint64 spent = clock.nsecsElapsed();
+        longest = std::max(longest, spent);
+        if (spent < PauseAfterNs)
+            continue;
+        // The lock goes to a thread that waits for it.
+        QThread::usleep(PauseUs);
+    }
+    return longest;
+}
 
 void LateLibrary::openInBackground(std::function<void()> open)
 {
@@ -68,6 +164,11 @@ void *LateLibrary::object()
         return m_object;
     QElapsedTimer clock;
     clock.start();
+    // In the background the libraries it needs are opened one at a time first: the loader holds
+    // its lock while it maps and relocates, and a thread being started meanwhile (a network
+    // access manager starts one for its first request) waits for it, the GUI thread's too.
+    const bool guiThread = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    const qint64 longestFirst = guiThread ? 0 : openDependenciesOneByOne(path());
     QLibrary library(path());
     using Entry = void *(*)();
     const auto entry = reinterpret_cast<Entry>(library.resolve(m_entryPoint));
@@ -80,10 +181,10 @@ void *LateLibrary::object()
     m_object = entry();
     QString what = QString::fromLatin1(m_what);
     what[0] = what[0].toUpper();
-    const bool guiThread = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-    qCInfo(lcLateLibrary).noquote() << what << "open:" << library.fileName()
-                                    << QStringLiteral("(%1 ms, %2)").arg(clock.elapsed())
-                                           .arg(guiThread ? QStringLiteral("on the GUI thread") : QStringLiteral("in the background"));
+    const QString where = guiThread ? QStringLiteral("on the GUI thread")
+                                    : QStringLiteral("in the background; the libraries it needs opened one at a time first, the longest in %1 ms")
+                                          .arg(longestFirst / 1000000.0, 0, 'f', 1);
+    qCInfo(lcLateLibrary).noquote() << what << "open:" << library.fileName() << QStringLiteral("(%1 ms, %2)").arg(clock.elapsed()).arg(where);
     return m_object;
 }
 

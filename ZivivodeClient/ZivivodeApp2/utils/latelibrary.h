@@ -4,6 +4,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,6 +29,18 @@ public:
     // any thread, waits for the library it asks for. The application waits for the thread before
     // it goes. Every call starts a thread of its own.
     static void openInBackground(std::function<void()> open);
+
+    // The files `library` needs, as the dynamic loader resolves them (its --list, which ldd runs
+    // too), in its order (breadth first); empty when they cannot be listed.
+    static QStringList dependencies(const QString &library);
+
+    // Opens the files `library` needs one at a time, the ones needed last first, and pauses
+    // after each that took long, so that a thread waiting for the loader's lock (one being
+    // started) gets it between them; returns the longest opening, in nanoseconds. A file that
+    // cannot be opened on its own is left to the library's own opening.
+    static qint64 openDependenciesOneByOne(const QString &library);
+    static constexpr qint64 PauseAfterNs = 1000000;
+    static constexpr unsigned long PauseUs = 1000;
 
 private:
     const char *m_fileName;

@@ -1,0 +1,84 @@
+// Late libraries opened in the background: a thread started on another thread meanwhile waits for
+// the dynamic loader's lock at most as long as one of the libraries they need takes to open, not
+// for the whole opening.
+
+#include "utils/latelibrary.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <dlfcn.h>
+
+class tst_LateLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dependenciesAreTheLoadersList();
+    void threadsStartWhileTheLibraryOpens();
+};
+
+// The engine library's files as the loader resolves them: every one exists, the library's own
+// libraries beside it among them, and none is listed twice.
+void tst_LateLibrary::dependenciesAreTheLoadersList()
+{
+    LateLibrary engine("libZivivodeEngine.so", "zivivodeEngineLibrary", "engine library");
+    const QStringList files = LateLibrary::dependencies(engine.path());
+    QVERIFY2(files.size() > 10, qPrintable(files.join(QLatin1Char(' '))));
+    for (const QString &file : files)
+        QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
+    QCOMPARE(QSet<QString>(files.cbegin(), files.cend()).size(), files.size());
+    const QString folder = QFileInfo(engine.path()).absolutePath();
+    QVERIFY(files.contains(folder + QStringLiteral("/libVantelDownloader.so")));
+    QVERIFY(LateLibrary::dependencies(folder + QStringLiteral("/no-such-library.so")).isEmpty());
+}
+
+// While another thread opens the engine library (not open in this process yet), this one starts
+// threads one after another: the longest start is a fraction of the opening.
+void tst_LateLibrary::threadsStartWhileTheLibraryOpens()
+{
+    LateLibrary engine("libZivivodeEngine.so", "zivivodeEngineLibrary", "engine library");
+    QVERIFY(!::dlopen(QFile::encodeName(engine.path()).constData(), RTLD_LAZY | RTLD_NOLOAD));
+    std::atomic<bool> started{false};
+    std::atomic<bool> done{false};
+    std::atomic<qint64> openingNs{0};
+    QThread *opener = QThread::create([&] {
+        QElapsedTimer clock;
+        clock.start();
+        started = true;
+        engine.object();
+        openingNs = clock.nsecsElapsed();
+        done = true;
+    });
+    opener->start();
+    while (!started)
+        QThread::yieldCurrentThread();
+    qint64 longestStartNs = 0;
+    int starts = 0;
+    while (!done) {
+        QElapsedTimer clock;
+        clock.start();
+        QThread *thread = QThread::create([] {});
+        thread->start();
+        longestStartNs = std::max(longestStartNs, clock.nsecsElapsed());
+        thread->wait();
+        delete thread;
+        ++starts;
+    }
+    opener->wait();
+    delete opener;
+    QVERIFY(engine.isOpen());
+    const QString figures = QStringLiteral("longest thread start %1 ms of %2 starts; opening %3 ms")
+                                .arg(longestStartNs / 1e6)
+                                .arg(starts)
+                                .arg(openingNs / 1e6);
+    qInfo().noquote() << figures;
+    QVERIFY2(longestStartNs < openingNs / 3, qPrintable(figures));
+}
+
+QTEST_GUILESS_MAIN(tst_LateLibrary)
+
+#include "tst_latelibrary.moc"
