@@ -249,15 +249,16 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     qCInfo(lcMain).noquote() << "Zivivode build mode: RELEASE";
     qCInfo(lcMain).noquote() << Startup::operatingSystemVersionLine();
 
-    // What the first window does not need waits until it has been drawn: the engine library (the
-    // installation engine, the archive code and the libraries behind them) and the browser library,
-    // both opened off the GUI thread, the saved credentials (the Secret Service), the link
-    // handler's registration, the news and the home page.
+    // What the first window does not need waits until it has been drawn: the browser library,
+    // which the main window's home page needs first, and the engine library (the installation
+    // engine, the archive code and the libraries behind them), both opened off the GUI thread, the
+    // saved credentials (the Secret Service), the link handler's registration, the news and the
+    // home page.
     WindowController::instance()->holdUntilFirstWindow();
     WindowController::instance()->afterFirstWindow(nullptr, [] {
         LateLibrary::openInBackground([] {
-            EngineLibrary::open();
             BrowserLibrary::open();
+            EngineLibrary::open();
         });
     });
     VantelSDK::CredentialQueue::instance()->hold();

@@ -40,7 +40,7 @@ public:
     // cannot be opened on its own is left to the library's own opening.
     static qint64 openDependenciesOneByOne(const QString &library);
     static constexpr qint64 PauseAfterNs = 1000000;
-    static constexpr unsigned long PauseUs = 1000;
+    static constexpr unsigned long PauseUs = 250;
 
 private:
     const char *m_fileName;
