@@ -155,9 +155,10 @@ void SceneBackend::choose(bool steamOverlay)
     }
     const bool overlay = m_plan.steamOverlay || steamOverlay;
     if (m_plan.withoutOpenGl) {
-        // The platform reads the variable once, the first time it is asked about OpenGL: now,
-        // unless the overlay needs OpenGL after all.
-        if (!overlay)
+        // Qt's X11 platform reads the variable once, the first time it is asked about OpenGL:
+        // now, unless the overlay needs OpenGL after all. (Another platform is not asked: that
+        // would load its OpenGL integration.)
+        if (!overlay && QGuiApplication::platformName() == QLatin1String("xcb"))
             QOpenGLContext::supportsThreadedOpenGL();
         qunsetenv(OpenGlIntegrationVariable);
     }
