@@ -235,16 +235,14 @@ void SceneBackend::startProbe()
 
 void SceneBackend::onProbeFinished(const OpenGlFinding &finding)
 {
-    if (m_recheck && !m_plan.kept.isKnown() && finding.isKnown()) {
-        qCInfo(lcSceneRenderer).noquote() << QStringLiteral("OpenGL draws %1 (%2): the next start uses %3")
-                                                 .arg(finding.onProcessor() ? QStringLiteral("on the processor") : QStringLiteral("with a GPU"),
-                                                      finding.describe(),
-                                                      finding.onProcessor() ? QStringLiteral("the software scene graph") : QStringLiteral("OpenGL"));
-    } else if (m_recheck && finding.isKnown() && finding != m_plan.kept) {
+    // What a check after the first window found, when it is news: nothing was kept, or something else.
+    if (m_recheck && finding.isKnown() && finding != m_plan.kept) {
+        const bool before = m_plan.kept.isKnown();
         qCInfo(lcSceneRenderer).noquote()
-            << QStringLiteral("OpenGL now draws %1 (%2; the last start found %3): the next start uses %4")
-                   .arg(finding.onProcessor() ? QStringLiteral("on the processor") : QStringLiteral("with a GPU"), finding.describe(),
-                        m_plan.kept.describe(),
+            << QStringLiteral("OpenGL %1draws %2 (%3%4): the next start uses %5")
+                   .arg(before ? QStringLiteral("now ") : QString(),
+                        finding.onProcessor() ? QStringLiteral("on the processor") : QStringLiteral("with a GPU"), finding.describe(),
+                        before ? QStringLiteral("; the last start found %1").arg(m_plan.kept.describe()) : QString(),
                         finding.onProcessor() ? QStringLiteral("the software scene graph") : QStringLiteral("OpenGL"));
     }
     // Nothing new is kept for a probe without an answer: the next start asks again.

@@ -24,9 +24,10 @@ class QOpenGLContext;
 // application, which drawing with OpenGL needs anyway; a kept rasteriser (or no OpenGL) is checked
 // again by a probe once the first window has been drawn, and what it finds holds from the next
 // start on. Nor does a start where this user can open no GPU device: OpenGL can only draw on the
-// processor there, so it draws with the software back end and probes after its first window. A display is the X server, the variables that choose its OpenGL driver, the
-// installed drivers (the loader's cache, the driver configuration, the GPU devices and the access
-// to them), so a change there finds nothing kept.
+// processor there, so it draws with the software back end and probes after its first window. A
+// display is the X server, the variables that choose its OpenGL driver, the installed drivers (the
+// loader's cache, the driver configuration, the GPU devices and the access to them), so a change
+// there finds nothing kept.
 //
 // A back end named in QT_QUICK_BACKEND is Qt's own choice ("opengl" being Qt's default): nothing
 // is read or kept then. The Steam overlay draws into the windows' OpenGL: with it, OpenGL draws
