@@ -399,6 +399,12 @@ void tst_HubWeb::homePageInTheBrowser()
     QmlTestHarness::runJavaScript(view, QStringLiteral("document.querySelector('#game-101 button.update').click()"));
     QTRY_VERIFY_WITH_TIMEOUT(!launch.isEmpty(), ZivivodeTest::EventTimeout);
     QCOMPARE(launch.first().first().toInt(), int(DemoGames::PocketOrbitId));
+    // A load of an installed game is its update.
+    m_hub->webCore()->setCurrentGameStatus(QStringLiteral("INSTALLING"));
+    m_hub->webCore()->setProgress(30);
+    QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('#game-101 .state').textContent"),
+                                      QStringLiteral("Updating… 30%")));
+    m_hub->webCore()->setCurrentGameStatus(QStringLiteral("NONE"));
     offer(WebCore::InstalledAction::Repair);
     QVERIFY(QmlTestHarness::pageShows(view, cardButtons, QStringLiteral("false,false,true")));
     QSignalSpy openGame(m_hub->webCore(), &WebCore::needOpenGameByID);

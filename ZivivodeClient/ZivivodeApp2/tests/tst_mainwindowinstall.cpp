@@ -551,13 +551,13 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
             ::stat(path.constData(), &now);
             return now.st_mtim.tv_sec != before.st_mtim.tv_sec || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
         }, ZivivodeTest::EventTimeout));
-        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtime);
+        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it.").arg(runtime);
     } else if (fault == QLatin1String("appended")) {
         QFile file(runtime);
         QVERIFY(file.open(QIODevice::Append));
         QCOMPARE(file.write("\n"), qint64(1));
         file.close();
-        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtime);
+        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it.").arg(runtime);
     } else {
         m_project->engine()->setVoiceInstallerExitCode(1);
         reason = QStringLiteral("The installer %1 ended with code 1").arg(game + QStringLiteral("redist/orbit-voice-setup.sh"));
@@ -716,8 +716,9 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
 }
 
 // The update of the North American build whose server stops answering part-way through the
-// patch: the player is told that the update could not reach the server and that build 60 still
-// plays, and UPDATE stays offered; no download of the whole game is tried meanwhile. With the
+// patch: the player is told that the update could not reach the server and that build 60 stays as
+// it was (the update is required: the page offers no PLAY, and the message promises none), and
+// UPDATE stays offered; no download of the whole game is tried meanwhile. With the
 // server back, UPDATE brings build 61 by its patch.
 void tst_MainWindowInstall::updateThatLosesItsServer()
 {
@@ -754,7 +755,7 @@ void tst_MainWindowInstall::updateThatLosesItsServer()
     QCOMPARE(message->property("text").toString(),
              QStringLiteral("The update could not reach the server. Please check your internet connection and try "
                             "again; the update will go on from what it has already downloaded.\nThe installed "
-                            "version of the game stays as it was and can still be played."));
+                            "version of the game stays as it was."));
     QCOMPARE(state(), QStringLiteral("update"));
     shoot(message, "e2e-ErrorWindow-update-server-not-reached");
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));

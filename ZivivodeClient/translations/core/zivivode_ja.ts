@@ -179,8 +179,8 @@
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
         <location line="+17"/>
-        <source>Refused to run %1: %2</source>
-        <translation>%1 の実行を拒否しました: %2</translation>
+        <source>Refused to run %1: %2.</source>
+        <translation>%1 の実行を拒否しました: %2。</translation>
     </message>
     <message>
         <location line="-17"/>
@@ -209,8 +209,8 @@
     </message>
     <message>
         <location line="-8"/>
-        <source>Refused to run an install step that names no program</source>
-        <translation>プログラムが指定されていないインストール手順の実行を拒否しました</translation>
+        <source>Refused to run an install step that names no program.</source>
+        <translation>プログラムが指定されていないインストール手順の実行を拒否しました。</translation>
     </message>
     <message>
         <location line="+12"/>

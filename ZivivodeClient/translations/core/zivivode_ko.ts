@@ -179,8 +179,8 @@
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
         <location line="+17"/>
-        <source>Refused to run %1: %2</source>
-        <translation>%1 실행을 거부했습니다: %2</translation>
+        <source>Refused to run %1: %2.</source>
+        <translation>%1 실행을 거부했습니다: %2.</translation>
     </message>
     <message>
         <location line="-17"/>
@@ -209,8 +209,8 @@
     </message>
     <message>
         <location line="-8"/>
-        <source>Refused to run an install step that names no program</source>
-        <translation>프로그램이 지정되지 않은 설치 단계의 실행을 거부했습니다</translation>
+        <source>Refused to run an install step that names no program.</source>
+        <translation>프로그램이 지정되지 않은 설치 단계의 실행을 거부했습니다.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -179,7 +179,7 @@
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
         <location line="+17"/>
-        <source>Refused to run %1: %2</source>
+        <source>Refused to run %1: %2.</source>
         <translation>ปฏิเสธการเรียกใช้ %1: %2</translation>
     </message>
     <message>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <location line="-8"/>
-        <source>Refused to run an install step that names no program</source>
+        <source>Refused to run an install step that names no program.</source>
         <translation>ปฏิเสธการเรียกใช้ขั้นตอนการติดตั้งที่ไม่ได้ระบุโปรแกรม</translation>
     </message>
     <message>

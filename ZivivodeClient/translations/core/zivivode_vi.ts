@@ -179,8 +179,8 @@
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
         <location line="+17"/>
-        <source>Refused to run %1: %2</source>
-        <translation>Đã từ chối chạy %1: %2</translation>
+        <source>Refused to run %1: %2.</source>
+        <translation>Đã từ chối chạy %1: %2.</translation>
     </message>
     <message>
         <location line="-17"/>
@@ -209,8 +209,8 @@
     </message>
     <message>
         <location line="-8"/>
-        <source>Refused to run an install step that names no program</source>
-        <translation>Đã từ chối chạy một bước cài đặt không chỉ định chương trình</translation>
+        <source>Refused to run an install step that names no program.</source>
+        <translation>Đã từ chối chạy một bước cài đặt không chỉ định chương trình.</translation>
     </message>
     <message>
         <location line="+12"/>

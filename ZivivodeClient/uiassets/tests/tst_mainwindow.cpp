@@ -1263,7 +1263,7 @@ private slots:
     }
 
     // An update that cannot reach the server says so and keeps the update offered; UPDATE starts
-    // it again. A first install that cannot reach it keeps its own message. A check for updates
+    // it again. It promises play only where the page offers PLAY. A first install that cannot reach it keeps its own message. A check for updates
     // that gets no answer leaves a running load and a known update as they are.
     void serverNotReached_data()
     {
@@ -1275,7 +1275,12 @@ private slots:
             "The update could not reach the server. Please check your internet connection and try again; the update "
             "will go on from what it has already downloaded.\nThe installed version of the game stays as it was and "
             "can still be played.");
-        QTest::newRow("update") << true << false << update << "update";
+        // A required update leaves no PLAY, and the message promises none.
+        QTest::newRow("update") << true << false
+                                << QStringLiteral("The update could not reach the server. Please check your internet "
+                                                  "connection and try again; the update will go on from what it has "
+                                                  "already downloaded.\nThe installed version of the game stays as it was.")
+                                << "update";
         // A skippable update is offered beside PLAY.
         QTest::newRow("skippable update") << true << true << update << "play";
         QTest::newRow("first install")

@@ -36,8 +36,8 @@ const QString kProseKeyValue = QStringLiteral(R"re((?(<afterWord>)(?=["']?+[^\s"
 const QString kQuoted = QStringLiteral(R"re("(?:[^"\\]|\\.)*+")re");
 // One character of a value that runs up to the next separator: an escaped character, or any but
 // a blank, a separator or a quote; "}" and "]" only inside the run, since at its end they close
-// the structure that holds the value.
-const QString kRunCharacter = QStringLiteral(R"re((?:\\.|[^\s&;"',}\]\\]|[}\]]++(?=[^\s&;,"')}\]])))re");
+// the structure that holds the value. A "?" that starts another parameter ("?name=") ends it.
+const QString kRunCharacter = QStringLiteral(R"re((?:\\.|(?!\?[A-Za-z0-9_.-]++=)[^\s&;"',}\]\\]|[}\]]++(?=[^\s&;,"')}\]])))re");
 // A value that runs up to the next separator. Closing brackets at its start belong to it when
 // more of it follows ("])x"); alone they close the structure around an empty value.
 const QString kRun = QStringLiteral(R"re((?:[}\]][)}\]]*+(?=[^\s&;"',)}\]]))?%1++)re").arg(kRunCharacter);

@@ -138,6 +138,8 @@ private slots:
             << QStringLiteral("user\tu1\tpassword sunshine\tpassword is wrong") << QStringLiteral("user\tu1\tpassword ***\tpassword is wrong");
         QTest::newRow("token after two blanks") << QStringLiteral("token  tk-37 for u1") << QStringLiteral("token  *** for u1");
         QTest::newRow("repeated name") << QStringLiteral("password=password=])secret sent") << QStringLiteral("password=*** sent");
+        QTest::newRow("parameter after a question mark in a value")
+            << QStringLiteral("token=a%2Fb?password=])secret") << QStringLiteral("token=***?password=***");
         QTest::newRow("passphrase up to a separator")
             << QStringLiteral("Password: correct horse battery staple, user u1") << QStringLiteral("Password: ***, user u1");
         QTest::newRow("password that is not a word, then text")

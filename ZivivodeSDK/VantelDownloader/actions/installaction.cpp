@@ -78,8 +78,8 @@ void InstallAction::run()
         qCCritical(lcInstall).noquote() << "Install refused:" << m_refusedReason;
         // The document names a program outside the game folders: no repair brings it there.
         _fail(_shownName().isEmpty()
-                  ? tr("Refused to run an install step that names no program")
-                  : tr("Refused to run %1: %2").arg(_shownName(), tr("it is not inside the game folders")),
+                  ? tr("Refused to run an install step that names no program.")
+                  : tr("Refused to run %1: %2.").arg(_shownName(), tr("it is not inside the game folders")),
               QStringLiteral("Refused"));
         return;
     }
@@ -96,7 +96,7 @@ void InstallAction::run()
         // transaction's own, which no repair brings.
         if (isInGameFolder(m_program, t->gamePath()))
             t->refuseInstallStep();
-        _fail(tr("Refused to run %1: %2").arg(_shownName(), why), QStringLiteral("Refused"));
+        _fail(tr("Refused to run %1: %2.").arg(_shownName(), why), QStringLiteral("Refused"));
         return;
     }
     m_digest = InstallSteps::digestOf(m_program);

@@ -939,7 +939,7 @@ private slots:
         QString expected;
         if (fault == QLatin1String("changed")) {
             changeRuntimeInstaller(QStringLiteral("touched"));
-            expected = QStringLiteral("Refused to run %1: it has changed since the launcher installed it").arg(runtimeInstaller());
+            expected = QStringLiteral("Refused to run %1: it has changed since the launcher installed it.").arg(runtimeInstaller());
         } else {
             m_demo->setVoiceInstallerExitCode(1);
             expected = QStringLiteral("The installer %1 ended with code 1").arg(voiceInstaller());
@@ -1394,16 +1394,16 @@ private slots:
         QTest::addColumn<QString>("message"); // the error's text, or its first line when it has two
         QTest::addColumn<bool>("repairHelps");
         QTest::newRow("outside the game folders") << "/bin/true"
-                                                  << "Refused to run /bin/true: it is not inside the game folders" << false;
+                                                  << "Refused to run /bin/true: it is not inside the game folders." << false;
         QTest::newRow("leaving the game folder") << "$game/../outside.sh"
-                                                 << "Refused to run $game/../outside.sh: it is not inside the game folders"
+                                                 << "Refused to run $game/../outside.sh: it is not inside the game folders."
                                                  << false;
         QTest::newRow("missing from the game folder") << "$game/redist/none.sh"
-                                                      << "Refused to run $game/redist/none.sh: there is no such file" << true;
+                                                      << "Refused to run $game/redist/none.sh: there is no such file." << true;
         QTest::newRow("in the game folder, not the launcher's")
-            << "$game/own.sh" << "Refused to run $game/own.sh: it is no file the launcher installed for this game" << true;
+            << "$game/own.sh" << "Refused to run $game/own.sh: it is no file the launcher installed for this game." << true;
         QTest::newRow("in the update folder, not the transaction's")
-            << "$temp/own.sh" << "Refused to run $temp/own.sh: it is no file the launcher installed for this game" << false;
+            << "$temp/own.sh" << "Refused to run $temp/own.sh: it is no file the launcher installed for this game." << false;
         QTest::newRow("downloaded, but no program this system can start") << "$temp/tool.bin"
                                                                           << "Failed to start $temp/tool.bin" << false;
     }

@@ -270,6 +270,7 @@ Item {
         patchesDone: w ? w.patchesDone : 0,
         patchesTotal: w ? w.patchesTotal : 0,
         uninstallProgress: ZivivodeManager.uninstallController ? ZivivodeManager.uninstallController.progress : 0,
+        updating: windowState === "installation" && ZivivodeManager.loadAction() === ZivivodeType.UPDATING,
         loadedSize: shownLoadedSize,
         totalSize: shownTotalSize,
         speed: downloadController ? downloadController.loadingSpeed : 0,

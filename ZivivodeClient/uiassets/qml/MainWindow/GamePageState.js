@@ -119,11 +119,12 @@ function speed(bytesPerSecond, locale) {
 }
 
 // The progress line. `p` holds: phase, state, value (bar value), patchesDone, patchesTotal,
-// uninstallProgress, loadedSize, totalSize, speed (bytes per second; 0 until the download has
-// measured one, and the line then names no speed), peers, seeds, hidePeerSeedInfo, waiting (the
-// load waits for the player's consent to its installers), dots, `tr`, an object of translated
-// templates keyed as below (its optional "kbit" and "mbit" are the shown names of the speed
-// units), and the optional `locale` (a Qt.locale()) whose form the figures are written in.
+// uninstallProgress, updating (the running load is an update), loadedSize, totalSize, speed
+// (bytes per second; 0 until the download has measured one, and the line then names no speed),
+// peers, seeds, hidePeerSeedInfo, waiting (the load waits for the player's consent to its
+// installers), dots, `tr`, an object of translated templates keyed as below (its optional "kbit"
+// and "mbit" are the shown names of the speed units), and the optional `locale` (a Qt.locale())
+// whose form the figures are written in.
 function progressText(p) {
     var t = p.tr
     var l = p.locale
@@ -145,6 +146,9 @@ function progressText(p) {
         return t.verifying.arg(number(p.value, 0, l)) + p.dots
     if (p.phase === "Installing redist")
         return t.installing + p.dots
+    // An update asks the update service first, before its phase is named.
+    if (p.phase === "" && p.updating)
+        return t.checking + p.dots
     if (p.phase === "")
         return p.dots
     if (p.state === "repairing")

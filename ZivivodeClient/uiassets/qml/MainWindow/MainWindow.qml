@@ -608,11 +608,16 @@ VWindow {
             if (repairNeed === ZivivodeType.RepairRequired) {
                 showMessage(_filesNotRestoredMessage(errorMsg, repair, filesNotRestored) + ZivivodeManager.lang.emptyString)
             } else if (checkInternet && !repair && gamesController.gameInstalled) {
-                // The installed build is as it was; the update is still to do and stays offered.
-                showMessage(qsTr("The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.\nThe installed version of the game stays as it was and can still be played.")
-                            + ZivivodeManager.lang.emptyString)
+                // The installed build is as it was; the update is still to do and stays offered. The
+                // message promises play only where the page offers it.
                 ZivivodeManager.canStartLoad = vApp.settingsManager.autoupdateEnabled()
                 gameWindowState = GamePageState.settledState(_stateFacts(true, false))
+                if (gameWindowState === "play")
+                    showMessage(qsTr("The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.\nThe installed version of the game stays as it was and can still be played.")
+                                + ZivivodeManager.lang.emptyString)
+                else
+                    showMessage(qsTr("The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.\nThe installed version of the game stays as it was.")
+                                + ZivivodeManager.lang.emptyString)
                 return
             } else if (checkInternet)
                 showMessage(qsTr("Could not install the game. Please check your internet connection and try again.")

@@ -219,6 +219,8 @@ TestCase {
             { tag: "waiting for the player after a patch", p: { phase: "Applying patch", patchesTotal: 1, waiting: true },
               text: "Waiting for your permission to install additional software.." },
             { tag: "7 empty phase", p: { phase: "" }, text: ".." },
+            { tag: "7 update before its phase is named", p: { phase: "", state: "installation", updating: true },
+              text: "Checking for updates..." + ".." },
             { tag: "8 repairing", p: { state: "repairing", phase: "Downloading Files" }, text: "Repairing data: 5.00 MB remaining" },
             { tag: "8 install with peers", p: { state: "installation", phase: "Downloading Game Data" },
               text: "Downloading: 5.00 of 10 MB at 1.00 Mbit/s, peers: 3, seeds: 1" },
