@@ -405,6 +405,7 @@ void tst_HubWeb::homePageInTheBrowser()
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('#game-101 .state').textContent"),
                                       QStringLiteral("Updating… 30%")));
     m_hub->webCore()->setCurrentGameStatus(QStringLiteral("NONE"));
+    m_hub->webCore()->setProgress(42);
     offer(WebCore::InstalledAction::Repair);
     QVERIFY(QmlTestHarness::pageShows(view, cardButtons, QStringLiteral("false,false,true")));
     QSignalSpy openGame(m_hub->webCore(), &WebCore::needOpenGameByID);

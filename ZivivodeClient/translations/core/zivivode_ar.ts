@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+342"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+343"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
@@ -718,7 +718,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+505"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+511"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>تعذّر الاتصال بالخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+342"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+343"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -180,7 +180,7 @@
         <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
         <location line="+17"/>
         <source>Refused to run %1: %2.</source>
-        <translation>Exécution de %1 refusée : %2.</translation>
+        <translation>Exécution de %1 refusée&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="-17"/>
@@ -718,7 +718,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+505"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+511"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossible de se connecter au serveur. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>

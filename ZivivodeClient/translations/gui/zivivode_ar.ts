@@ -311,7 +311,7 @@
         <translation>العب في STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>جارٍ البحث عن تحديثات...</translation>
     </message>
@@ -805,7 +805,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>يُرجى إغلاق التطبيقات التالية ثم محاولة تحديث اللعبة مرة أخرى:</translation>
     </message>
@@ -848,14 +848,21 @@ The game is now neither the build it had nor the new one and cannot be played. C
 لم تعد اللعبة بالإصدار الذي كان لديها ولا بالإصدار الجديد، ولا يمكن تشغيلها. انقر «إصلاح»: يستعيد الإصلاح ملفات اللعبة.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>تعذّر على التحديث الوصول إلى الخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى؛ سيكمل التحديث مما تم تنزيله بالفعل.
 يبقى الإصدار المثبّت من اللعبة كما هو ويمكن اللعب به.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>تعذّر على التحديث الوصول إلى الخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى؛ سيكمل التحديث مما تم تنزيله بالفعل.
+يبقى الإصدار المثبّت من اللعبة كما هو.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>تعذّر تثبيت اللعبة. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
     </message>

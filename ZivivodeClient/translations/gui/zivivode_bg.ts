@@ -311,7 +311,7 @@
         <translation>ИГРАЙ В STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Проверка за актуализации...</translation>
     </message>
@@ -805,7 +805,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Затворете следните приложения и опитайте отново да актуализирате играта:</translation>
     </message>
@@ -848,14 +848,21 @@ The game is now neither the build it had nor the new one and cannot be played. C
 Играта вече не е нито версията, която имаше, нито новата и не може да се играе. Щракнете върху „ПОПРАВИ“: поправянето възстановява файловете на играта.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Актуализацията не успя да се свърже със сървъра. Проверете връзката си с интернет и опитайте отново; актуализацията ще продължи от вече изтегленото.
 Инсталираната версия на играта остава същата и може да се играе.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>Актуализацията не успя да се свърже със сървъра. Проверете връзката си с интернет и опитайте отново; актуализацията ще продължи от вече изтегленото.
+Инсталираната версия на играта остава същата.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Играта не можа да се инсталира. Проверете интернет връзката си и опитайте отново.</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>在 STEAM 中游玩</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>正在检查更新...</translation>
     </message>
@@ -805,7 +805,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试更新游戏：</translation>
     </message>
@@ -848,14 +848,21 @@ The game is now neither the build it had nor the new one and cannot be played. C
 游戏现在既不是原有版本也不是新版本，无法进行游戏。请点击“修复”：修复会还原游戏文件。</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>更新无法连接到服务器。请检查网络连接后重试；更新将从已下载的部分继续。
 已安装的游戏版本保持不变，仍可正常游玩。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>更新无法连接到服务器。请检查网络连接后重试；更新将从已下载的部分继续。
+已安装的游戏版本保持不变。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>无法安装游戏。请检查网络连接，然后重试。</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>HRÁT VE STEAMU</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Hledání aktualizací...</translation>
     </message>
@@ -805,7 +805,7 @@ Podrobnosti: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu aktualizovat:</translation>
     </message>
@@ -848,14 +848,21 @@ Launcher nedokázal vrátit tyto soubory hry:
 Hra teď není ani verzí, kterou měla, ani novou a nelze ji hrát. Klikněte na „OPRAVIT“: oprava obnoví soubory hry.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Aktualizace se nemohla spojit se serverem. Zkontrolujte připojení k internetu a zkuste to znovu; aktualizace bude pokračovat od toho, co už stáhla.
 Nainstalovaná verze hry zůstává beze změny a dál se dá hrát.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>Aktualizace se nemohla spojit se serverem. Zkontrolujte připojení k internetu a zkuste to znovu; aktualizace bude pokračovat od toho, co už stáhla.
+Nainstalovaná verze hry zůstává beze změny.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Hru se nepodařilo nainstalovat. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>IN STEAM SPIELEN</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Suche nach Updates ...</translation>
     </message>
@@ -805,7 +805,7 @@ Details: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Bitte schließen Sie die folgenden Anwendungen und versuchen Sie erneut, das Spiel zu aktualisieren:</translation>
     </message>
@@ -848,14 +848,21 @@ Der Launcher konnte diese Dateien des Spiels nicht wiederherstellen:
 Das Spiel ist jetzt weder die Version, die es hatte, noch die neue und kann nicht gespielt werden. Klicken Sie auf „REPARIEREN“: Die Reparatur stellt die Dateien des Spiels wieder her.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
-        <translation>Das Update konnte den Server nicht erreichen. Bitte prüfe deine Internetverbindung und versuche es erneut; das Update setzt dort fort, wo der Download stehen geblieben ist.
+        <translation>Das Update konnte den Server nicht erreichen. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut; das Update setzt den Download dort fort, wo er stehen geblieben ist.
 Die installierte Version des Spiels bleibt unverändert und kann weiterhin gespielt werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>Das Update konnte den Server nicht erreichen. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut; das Update setzt den Download dort fort, wo er stehen geblieben ist.
+Die installierte Version des Spiels bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Das Spiel konnte nicht installiert werden. Bitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>JUGAR EN STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Buscando actualizaciones…</translation>
     </message>
@@ -805,7 +805,7 @@ Detalles: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Cierre las siguientes aplicaciones e intente actualizar el juego de nuevo:</translation>
     </message>
@@ -848,14 +848,21 @@ El launcher no pudo restaurar estos archivos del juego:
 El juego ya no es ni la versión que tenía ni la nueva, y no se puede jugar. Haga clic en «REPARAR»: la reparación restaura los archivos del juego.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
-        <translation>La actualización no pudo conectar con el servidor. Comprueba tu conexión a Internet y vuelve a intentarlo; la actualización continuará desde lo que ya ha descargado.
+        <translation>La actualización no pudo conectar con el servidor. Compruebe su conexión a Internet y vuelva a intentarlo; la actualización continuará desde lo que ya ha descargado.
 La versión instalada del juego sigue igual y se puede seguir jugando.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>La actualización no pudo conectar con el servidor. Compruebe su conexión a Internet y vuelva a intentarlo; la actualización continuará desde lo que ya ha descargado.
+La versión instalada del juego sigue igual.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>No se ha podido instalar el juego. Compruebe su conexión a Internet e inténtelo de nuevo.</translation>
     </message>

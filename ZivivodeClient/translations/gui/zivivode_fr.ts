@@ -311,7 +311,7 @@
         <translation>JOUER SUR STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Recherche de mises à jour…</translation>
     </message>
@@ -805,7 +805,7 @@ Détails&#xa0;: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Veuillez fermer les applications suivantes et réessayer de mettre à jour le jeu&#xa0;:</translation>
     </message>
@@ -848,14 +848,21 @@ Le lanceur n&apos;a pas pu remettre en place ces fichiers du jeu&#xa0;:
 Le jeu n&apos;est plus ni la version qu&apos;il avait ni la nouvelle et ne peut pas être lancé. Cliquez sur «&#xa0;RÉPARER&#xa0;»&#xa0;: la réparation restaure les fichiers du jeu.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>La mise à jour n&apos;a pas pu joindre le serveur. Vérifiez votre connexion Internet et réessayez : la mise à jour reprendra à partir de ce qu&apos;elle a déjà téléchargé.
 La version installée du jeu reste telle quelle et peut toujours être jouée.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>La mise à jour n&apos;a pas pu joindre le serveur. Vérifiez votre connexion Internet et réessayez : la mise à jour reprendra à partir de ce qu&apos;elle a déjà téléchargé.
+La version installée du jeu reste telle quelle.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Impossible d&apos;installer le jeu. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>שחקו ב-STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>מתבצעת בדיקת עדכונים...</translation>
     </message>
@@ -805,7 +805,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>יש לסגור את היישומים הבאים ולנסות שוב לעדכן את המשחק:</translation>
     </message>
@@ -848,14 +848,21 @@ The game is now neither the build it had nor the new one and cannot be played. C
 המשחק כבר אינו בגרסה שהייתה לו וגם לא בגרסה החדשה, ואי אפשר לשחק בו. יש ללחוץ על &quot;תיקון&quot;: התיקון משחזר את קובצי המשחק.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>העדכון לא הצליח להגיע לשרת. יש לבדוק את החיבור לאינטרנט ולנסות שוב; העדכון ימשיך ממה שכבר הורד.
 הגרסה המותקנת של המשחק נשארת כפי שהייתה ועדיין אפשר לשחק בה.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>העדכון לא הצליח להגיע לשרת. יש לבדוק את החיבור לאינטרנט ולנסות שוב; העדכון ימשיך ממה שכבר הורד.
+הגרסה המותקנת של המשחק נשארת כפי שהייתה.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>לא ניתן להתקין את המשחק. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>GIOCA SU STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Ricerca di aggiornamenti…</translation>
     </message>
@@ -805,7 +805,7 @@ Dettagli: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Chiudere le seguenti applicazioni e riprovare ad aggiornare il gioco:</translation>
     </message>
@@ -848,14 +848,21 @@ Il launcher non è riuscito a ripristinare questi file del gioco:
 Ora il gioco non è né la versione che aveva né quella nuova e non è possibile giocare. Fare clic su «RIPARA»: la riparazione ripristina i file del gioco.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
-        <translation>L&apos;aggiornamento non è riuscito a raggiungere il server. Controlla la connessione a Internet e riprova: l&apos;aggiornamento riprenderà da ciò che ha già scaricato.
+        <translation>L&apos;aggiornamento non è riuscito a raggiungere il server. Controllare la connessione a Internet e riprovare: l&apos;aggiornamento riprenderà da ciò che ha già scaricato.
 La versione installata del gioco resta invariata e si può ancora giocare.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>L&apos;aggiornamento non è riuscito a raggiungere il server. Controllare la connessione a Internet e riprovare: l&apos;aggiornamento riprenderà da ciò che ha già scaricato.
+La versione installata del gioco resta invariata.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Impossibile installare il gioco. Controllare la connessione a Internet e riprovare.</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>STEAMでプレイ</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>アップデートを確認中...</translation>
     </message>
@@ -805,7 +805,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>次のアプリケーションを終了してから、もう一度ゲームのアップデートをお試しください:</translation>
     </message>
@@ -848,14 +848,21 @@ The game is now neither the build it had nor the new one and cannot be played. C
 ゲームは以前のバージョンでも新しいバージョンでもない状態になり、プレイできません。「修復」をクリックしてください。修復するとゲームのファイルが復元されます。</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>アップデートがサーバーに接続できませんでした。インターネット接続を確認してもう一度お試しください。アップデートはダウンロード済みの部分から再開されます。
 インストール済みのゲームのバージョンはそのままで、引き続きプレイできます。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>アップデートがサーバーに接続できませんでした。インターネット接続を確認してもう一度お試しください。アップデートはダウンロード済みの部分から再開されます。
+インストール済みのゲームのバージョンはそのままです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>ゲームをインストールできませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>

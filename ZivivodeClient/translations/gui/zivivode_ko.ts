@@ -311,7 +311,7 @@
         <translation>STEAM에서 플레이</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>업데이트 확인 중...</translation>
     </message>
@@ -805,7 +805,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>다음 애플리케이션을 종료한 후 게임 업데이트를 다시 시도해 주세요:</translation>
     </message>
@@ -848,14 +848,21 @@ The game is now neither the build it had nor the new one and cannot be played. C
 이제 게임은 이전 버전도 새 버전도 아니므로 플레이할 수 없습니다. &quot;복구&quot;를 클릭하세요. 복구하면 게임 파일이 복원됩니다.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>업데이트가 서버에 연결하지 못했습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요. 업데이트는 이미 다운로드한 부분부터 이어서 진행됩니다.
 설치된 게임 버전은 그대로이며 계속 플레이할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>업데이트가 서버에 연결하지 못했습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요. 업데이트는 이미 다운로드한 부분부터 이어서 진행됩니다.
+설치된 게임 버전은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>게임을 설치할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>

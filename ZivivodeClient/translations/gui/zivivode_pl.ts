@@ -311,7 +311,7 @@
         <translation>GRAJ W STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Sprawdzanie aktualizacji...</translation>
     </message>
@@ -805,7 +805,7 @@ Szczegóły: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Zamknij następujące aplikacje i spróbuj ponownie zaktualizować grę:</translation>
     </message>
@@ -848,14 +848,21 @@ Launcher nie mógł przywrócić tych plików gry:
 Gra nie jest teraz ani wersją, którą miała, ani nową i nie można w nią grać. Kliknij „NAPRAW”: naprawa przywraca pliki gry.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Aktualizacja nie mogła połączyć się z serwerem. Sprawdź połączenie z internetem i spróbuj ponownie; aktualizacja będzie kontynuowana od tego, co już zostało pobrane.
 Zainstalowana wersja gry pozostaje bez zmian i nadal można w nią grać.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>Aktualizacja nie mogła połączyć się z serwerem. Sprawdź połączenie z internetem i spróbuj ponownie; aktualizacja będzie kontynuowana od tego, co już zostało pobrane.
+Zainstalowana wersja gry pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Nie udało się zainstalować gry. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>

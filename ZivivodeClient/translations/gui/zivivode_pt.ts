@@ -311,7 +311,7 @@
         <translation>JOGAR NO STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>A procurar atualizações…</translation>
     </message>
@@ -805,7 +805,7 @@ Detalhes: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Feche as seguintes aplicações e tente atualizar o jogo novamente:</translation>
     </message>
@@ -848,14 +848,21 @@ O launcher não conseguiu restaurar estes arquivos do jogo:
 Agora o jogo não é nem a versão que tinha nem a nova, e não é possível jogar. Clique em &quot;REPARAR&quot;: o reparo restaura os arquivos do jogo.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>A atualização não conseguiu contactar o servidor. Verifique a sua ligação à Internet e tente novamente; a atualização continuará a partir do que já foi transferido.
 A versão instalada do jogo mantém-se e pode continuar a ser jogada.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>A atualização não conseguiu contactar o servidor. Verifique a sua ligação à Internet e tente novamente; a atualização continuará a partir do que já foi transferido.
+A versão instalada do jogo mantém-se.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Não foi possível instalar o jogo. Verifique a sua ligação à Internet e tente novamente.</translation>
     </message>

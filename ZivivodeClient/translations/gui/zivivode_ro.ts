@@ -311,7 +311,7 @@
         <translation>JUCAȚI ÎN STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Se caută actualizări…</translation>
     </message>
@@ -805,7 +805,7 @@ Detalii: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Închideți următoarele aplicații și încercați din nou să actualizați jocul:</translation>
     </message>
@@ -848,14 +848,21 @@ Launcherul nu a putut readuce aceste fișiere ale jocului:
 Jocul nu mai este nici versiunea pe care o avea, nici cea nouă și nu poate fi jucat. Faceți clic pe „REPARAȚI”: repararea restabilește fișierele jocului.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
-        <translation>Actualizarea nu a putut contacta serverul. Verifică conexiunea la internet și încearcă din nou; actualizarea va continua de la ce a descărcat deja.
+        <translation>Actualizarea nu a putut contacta serverul. Verificați conexiunea la internet și încercați din nou; actualizarea va continua de la ce a descărcat deja.
 Versiunea instalată a jocului rămâne neschimbată și poate fi jucată în continuare.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>Actualizarea nu a putut contacta serverul. Verificați conexiunea la internet și încercați din nou; actualizarea va continua de la ce a descărcat deja.
+Versiunea instalată a jocului rămâne neschimbată.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Jocul nu a putut fi instalat. Verificați conexiunea la internet și încercați din nou.</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>ИГРАТЬ В STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Проверка обновлений...</translation>
     </message>
@@ -805,7 +805,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Закройте следующие приложения и попробуйте обновить игру ещё раз:</translation>
     </message>
@@ -848,14 +848,21 @@ The game is now neither the build it had nor the new one and cannot be played. C
 Теперь у игры ни прежняя, ни новая версия, и играть в неё нельзя. Нажмите «ВОССТАНОВИТЬ»: восстановление вернёт файлы игры.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Обновлению не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте ещё раз: обновление продолжится с того, что уже загружено.
 Установленная версия игры осталась прежней, в неё можно играть.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>Обновлению не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте ещё раз: обновление продолжится с того, что уже загружено.
+Установленная версия игры осталась прежней.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Не удалось установить игру. Проверьте подключение к интернету и попробуйте ещё раз.</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>เล่นใน STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>กำลังตรวจหาอัปเดต...</translation>
     </message>
@@ -805,7 +805,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองอัปเดตเกมอีกครั้ง:</translation>
     </message>
@@ -848,14 +848,21 @@ The game is now neither the build it had nor the new one and cannot be played. C
 ตอนนี้เกมไม่ใช่ทั้งเวอร์ชันเดิมและเวอร์ชันใหม่ จึงเล่นไม่ได้ คลิก &quot;ซ่อมแซม&quot;: การซ่อมแซมจะกู้คืนไฟล์ของเกม</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>การอัปเดตไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง การอัปเดตจะดำเนินต่อจากส่วนที่ดาวน์โหลดไว้แล้ว
 เวอร์ชันของเกมที่ติดตั้งไว้ยังคงเหมือนเดิมและยังเล่นได้ตามปกติ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>การอัปเดตไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง การอัปเดตจะดำเนินต่อจากส่วนที่ดาวน์โหลดไว้แล้ว
+เวอร์ชันของเกมที่ติดตั้งไว้ยังคงเหมือนเดิม</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>ไม่สามารถติดตั้งเกมได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>STEAM&apos;DE OYNA</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Güncellemeler denetleniyor...</translation>
     </message>
@@ -805,7 +805,7 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden güncellemeyi deneyin:</translation>
     </message>
@@ -848,14 +848,21 @@ Başlatıcı oyunun şu dosyalarını geri yükleyemedi:
 Oyun artık ne önceki sürümü ne de yeni sürümü ve oynanamaz. &quot;ONAR&quot;a tıklayın: onarım oyunun dosyalarını geri yükler.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Güncelleme sunucuya ulaşamadı. Lütfen internet bağlantınızı kontrol edip tekrar deneyin; güncelleme, zaten indirdiği kısımdan devam edecek.
 Oyunun yüklü sürümü olduğu gibi kalır ve oynanmaya devam edilebilir.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>Güncelleme sunucuya ulaşamadı. Lütfen internet bağlantınızı kontrol edip tekrar deneyin; güncelleme, zaten indirdiği kısımdan devam edecek.
+Oyunun yüklü sürümü olduğu gibi kalır.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Oyun yüklenemedi. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
     </message>

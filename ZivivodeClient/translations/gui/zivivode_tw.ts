@@ -311,7 +311,7 @@
         <translation>在 STEAM 中遊玩</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>正在檢查更新...</translation>
     </message>
@@ -805,7 +805,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>請關閉下列應用程式，然後再次嘗試更新遊戲：</translation>
     </message>
@@ -848,14 +848,21 @@ The game is now neither the build it had nor the new one and cannot be played. C
 遊戲現在既不是原有版本也不是新版本，無法進行遊戲。請點擊「修復」：修復會還原遊戲檔案。</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>更新無法連線到伺服器。請檢查網路連線後再試一次；更新將從已下載的部分繼續。
 已安裝的遊戲版本維持不變，仍可正常遊玩。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>更新無法連線到伺服器。請檢查網路連線後再試一次；更新將從已下載的部分繼續。
+已安裝的遊戲版本維持不變。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>無法安裝遊戲。請檢查網際網路連線，然後再試一次。</translation>
     </message>

@@ -311,7 +311,7 @@
         <translation>CHƠI TRÊN STEAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Checking for updates...</source>
         <translation>Đang kiểm tra bản cập nhật...</translation>
     </message>
@@ -805,7 +805,7 @@ Chi tiết: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+380"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Vui lòng đóng các ứng dụng sau và thử cập nhật trò chơi lại:</translation>
     </message>
@@ -848,14 +848,21 @@ Trình khởi chạy không thể khôi phục các tệp này của trò chơi:
 Giờ trò chơi không còn là phiên bản trước đó cũng không phải phiên bản mới và không thể chơi. Nhấp &quot;SỬA CHỮA&quot;: việc sửa chữa sẽ khôi phục các tệp của trò chơi.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+193"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Bản cập nhật không thể kết nối tới máy chủ. Vui lòng kiểm tra kết nối Internet và thử lại; bản cập nhật sẽ tiếp tục từ phần đã tải xuống.
 Phiên bản trò chơi đã cài đặt vẫn giữ nguyên và vẫn có thể chơi được.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
+The installed version of the game stays as it was.</source>
+        <translation>Bản cập nhật không thể kết nối tới máy chủ. Vui lòng kiểm tra kết nối Internet và thử lại; bản cập nhật sẽ tiếp tục từ phần đã tải xuống.
+Phiên bản trò chơi đã cài đặt vẫn giữ nguyên.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Không thể cài đặt trò chơi. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
     </message>
