@@ -188,6 +188,8 @@ private slots:
             QVERIFY(steps.notCompleted(62).isEmpty());
             // The completed step of build 60 is intact.
             QVERIFY(steps.hasRun(kRuntime, kDigest));
+            // Entries the launcher wrote vouch for the file: nothing is unconfirmed.
+            QVERIFY(!steps.isUnconfirmed());
         }
         QCOMPARE(log.linesContaining(QStringLiteral("that the launcher did not write")).size(), dropped);
         for (const QString &line : log.linesContaining(QStringLiteral("that the launcher did not write")))
@@ -234,6 +236,64 @@ private slots:
         QCOMPARE(describe(later.notCompleted(61)), describe({kRuntime}));
         QVERIFY(later.hasRun(kVoice, kDigest));
         QVERIFY(!log.contains(QStringLiteral("Dropped")));
+    }
+
+    // A file none of whose entries can be authenticated leaves the builds it names unconfirmed,
+    // through every later read, until a document names the steps of that build or a later one.
+    void unconfirmedWhenNothingCanBeAuthenticated_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the launcher's key lost") << "key";
+        QTest::newRow("an older file of the folder put back") << "older";
+        QTest::newRow("the file of another game folder") << "copied";
+    }
+
+    void unconfirmedWhenNothingCanBeAuthenticated()
+    {
+        QFETCH(QString, how);
+        writeHonestFile();
+        QByteArray key = InstallSteps::launcherKey();
+        if (how == QLatin1String("key")) {
+            key[0] = char(key.at(0) ^ 1);
+        } else if (how == QLatin1String("older")) {
+            const QByteArray older = ZivivodeTest::readFile(file());
+            {
+                InstallSteps steps(m_game);
+                steps.setCompleted(61, kRuntime, kDigest);
+                QVERIFY(steps.save());
+            }
+            QVERIFY(ZivivodeTest::writeFile(file(), older));
+        } else {
+            const QString other = m_dir->filePath(QStringLiteral("other"));
+            QVERIFY(QDir().mkpath(other));
+            QVERIFY(QFile::copy(file(), other + QLatin1Char('/') + QLatin1String(InstallSteps::FileName)));
+            m_game = other;
+        }
+
+        LogCapture log;
+        {
+            const InstallSteps steps(m_game, key);
+            QVERIFY(steps.notCompleted(61).isEmpty());
+            QVERIFY(!steps.hasRun(kRuntime, kDigest));
+            QVERIFY(steps.isUnconfirmed(60) && steps.isUnconfirmed(61) && !steps.isUnconfirmed(62));
+        }
+        QCOMPARE(log.linesContaining(QStringLiteral("can be confirmed")).size(), 1);
+        {
+            // Still unconfirmed when read again; a document of build 60 confirms that build only.
+            InstallSteps steps(m_game, key);
+            QVERIFY(steps.isUnconfirmed(60) && steps.isUnconfirmed(61));
+            steps.setSteps(60, {kRuntime});
+            QVERIFY(steps.save());
+        }
+        {
+            InstallSteps steps(m_game, key);
+            QVERIFY(!steps.isUnconfirmed(60) && steps.isUnconfirmed(61));
+            steps.setSteps(61, {kVoice});
+            QVERIFY(steps.save());
+        }
+        const InstallSteps later(m_game, key);
+        QVERIFY(!later.isUnconfirmed());
+        QCOMPARE(describe(later.notCompleted(61)), describe({kVoice}));
     }
 
     // What a reader takes as completed is written back as it was read, whatever its bytes: a
