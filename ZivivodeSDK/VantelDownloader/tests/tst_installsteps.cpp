@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageAuthenticationCode>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -294,6 +295,66 @@ private slots:
         const InstallSteps later(m_game, key);
         QVERIFY(!later.isUnconfirmed());
         QCOMPARE(describe(later.notCompleted(61)), describe({kVoice}));
+    }
+
+    // Entries of the previous form (digests without folder and generation) are trusted while the
+    // folder has no save of this form, and written again in it at once; after that save, and in
+    // any folder that has one, the previous form is refused.
+    void entriesOfThePreviousFormAreTakenOver()
+    {
+        const QByteArray key = InstallSteps::launcherKey();
+        const auto legacyMac = [&key](int build, int index, const Step &step, const QString &completed) {
+            QByteArray message = "install-step/1";
+            const auto number = [&message](quint32 n) {
+                message.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+            };
+            const auto text = [&message, &number](const QString &t) {
+                number(quint32(t.size()));
+                for (const QChar c : t)
+                    message.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+            };
+            number(quint32(build));
+            number(quint32(index));
+            text(step.program);
+            text(step.arguments);
+            text(completed);
+            return QString::fromLatin1(QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256).toHex());
+        };
+        const auto entry = [&legacyMac](int build, int index, const Step &step, const QString &completed) {
+            return QJsonObject{{QStringLiteral("program"), step.program}, {QStringLiteral("arguments"), step.arguments},
+                               {QStringLiteral("completed"), completed},
+                               {QStringLiteral("mac"), legacyMac(build, index, step, completed)}};
+        };
+        const QJsonObject previous{
+            {QStringLiteral("builds"),
+             QJsonObject{{QStringLiteral("61"), QJsonArray{entry(61, 0, kRuntime, QString()),
+                                                           entry(61, 1, kVoice, QString::fromLatin1(kDigest))}}}}};
+        QVERIFY(writeDocument(file(), previous));
+
+        LogCapture log;
+        {
+            const InstallSteps steps(m_game);
+            QCOMPARE(describe(steps.notCompleted(61)), describe({kRuntime}));
+            QVERIFY(steps.hasRun(kVoice, kDigest));
+            QVERIFY(!steps.isUnconfirmed());
+        }
+        QVERIFY(!log.contains(QStringLiteral("Dropped")));
+        QVERIFY(!ZivivodeTest::readFile(file()).contains(legacyMac(61, 0, kRuntime, QString()).toLatin1()));
+        // Written in this form: the previous form of the same entries is an older file now.
+        QCOMPARE(describe(InstallSteps(m_game).notCompleted(61)), describe({kRuntime}));
+        QVERIFY(writeDocument(file(), previous));
+        QVERIFY(InstallSteps(m_game).isUnconfirmed(61));
+
+        const QString other = m_dir->filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other) && writeDocument(other + QLatin1Char('/') + QLatin1String(InstallSteps::FileName),
+                                                      QJsonObject{}));
+        {
+            InstallSteps steps(other);
+            steps.setSteps(1, {kRuntime});
+            QVERIFY(steps.save());
+        }
+        QVERIFY(writeDocument(other + QLatin1Char('/') + QLatin1String(InstallSteps::FileName), previous));
+        QVERIFY(InstallSteps(other).notCompleted(61).isEmpty());
     }
 
     // What a reader takes as completed is written back as it was read, whatever its bytes: a

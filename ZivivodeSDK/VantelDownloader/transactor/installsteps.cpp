@@ -33,6 +33,8 @@ const QString kCompleted = QStringLiteral("completed");
 const QString kMac = QStringLiteral("mac");
 const QString kUnconfirmed = QStringLiteral("unconfirmed");
 const QByteArray kMacLabel = QByteArrayLiteral("install-step/2");
+// Entries of the previous form bound neither the folder nor a generation.
+const QByteArray kLegacyMacLabel = QByteArrayLiteral("install-step/1");
 const QString kGenerations = QStringLiteral("generations/");
 // Dropped entries named one by one in the log; the rest are counted.
 constexpr int kNamedDrops = 20;
@@ -107,11 +109,13 @@ InstallSteps::InstallSteps(const QString &gameFolder, const QByteArray &key)
     load();
 }
 
-QByteArray InstallSteps::mac(quint64 generation, int build, int index, const Entry &entry) const
+QByteArray InstallSteps::mac(quint64 generation, int build, int index, const Entry &entry, bool legacy) const
 {
-    QByteArray message = kMacLabel;
-    appendText(message, m_folder);
-    appendNumber64(message, generation);
+    QByteArray message = legacy ? kLegacyMacLabel : kMacLabel;
+    if (!legacy) {
+        appendText(message, m_folder);
+        appendNumber64(message, generation);
+    }
     appendNumber(message, quint32(build));
     appendNumber(message, quint32(index));
     appendText(message, entry.step.program);
@@ -170,9 +174,16 @@ void InstallSteps::load()
                 continue;
             }
             digests = true;
-            if (!sameBytes(given.toString().toLatin1(), mac(generation, build, index, entry))) {
-                forged.append({build, entry.step});
-                continue;
+            const QByteArray text = given.toString().toLatin1();
+            bool legacy = false;
+            if (!sameBytes(text, mac(generation, build, index, entry))) {
+                // The previous form is taken only until the folder's first save in this one.
+                legacy = generation == 0 && sameBytes(text, mac(0, build, index, entry, true));
+                if (!legacy) {
+                    forged.append({build, entry.step});
+                    continue;
+                }
+                m_dirty = true;
             }
             ++trusted;
             if (!entry.step.program.isEmpty())
@@ -208,11 +219,12 @@ void InstallSteps::load()
                                             << shown.join(QStringLiteral(", ")) << "have run is unknown";
         m_unconfirmed += named;
     }
-    if (!forged.isEmpty() || !withoutDigest.isEmpty()) {
-        // Written again at once, so that each is dropped and reported once.
+    if (!forged.isEmpty() || !withoutDigest.isEmpty())
         m_dirty = true;
+    // Written again at once: each dropped entry is reported once, and entries of the previous
+    // form take this one.
+    if (m_dirty)
         save();
-    }
 }
 
 void InstallSteps::setSteps(int build, const QList<Step> &steps)

@@ -37,7 +37,9 @@ namespace Vantel {
 // big-endian) followed by those code units (16-bit big-endian). Reading drops, with a warning,
 // every entry whose "mac" does not match: one added, changed, moved or given another entry's
 // "mac", and every entry of a file that earlier versions wrote without them; the file is then
-// written again without those entries.
+// written again without those entries. Entries of the previous form ("install-step/1", without
+// folder and generation) are trusted while the folder has no save of this form, and written again
+// in it.
 //
 // When no entry of a file can be authenticated (the key was lost, the file is older than the
 // folder's last save, comes from another folder, or earlier versions wrote it), the builds its
@@ -112,7 +114,7 @@ private:
     };
 
     void load();
-    QByteArray mac(quint64 generation, int build, int index, const Entry &entry) const;
+    QByteArray mac(quint64 generation, int build, int index, const Entry &entry, bool legacy = false) const;
     // The number of the folder's last save, as kept with the key; 0 before the first.
     quint64 storedGeneration() const;
     bool storeGeneration(quint64 generation) const;
