@@ -446,19 +446,21 @@ void tst_UninstallController::endIsAnnouncedOnTheControllersThread()
 
 void tst_UninstallController::gameOnADiskOfItsOwn_data()
 {
-    QTest::addColumn<bool>("stamped");
+    QTest::addColumn<QString>("stamp"); // the launcher's file on the disk, none when empty
     QTest::addColumn<bool>("innerMount");
     QTest::addColumn<bool>("emptied");
-    QTest::newRow("the game's own disk") << true << false << true;
-    QTest::newRow("a disk that holds no installed game") << false << false << false;
-    QTest::newRow("a disk that holds another mount") << true << true << false;
+    QTest::newRow("the game's own disk") << ".version" << false << true;
+    QTest::newRow("an installation that ended before the version") << ".install_record.json" << false << true;
+    QTest::newRow("a disk that holds no installed game") << "" << false << false;
+    QTest::newRow("a disk that holds another mount") << ".version" << true << false;
 }
 
 // A game folder that is a mount point loses what the game put there and stays, with the file
 // system's lost+found; what cannot go is named, and the uninstallation still ends.
 void tst_UninstallController::gameOnADiskOfItsOwn()
 {
-    QFETCH(bool, stamped);
+    QFETCH(QString, stamp);
+    const bool stamped = !stamp.isEmpty();
     QFETCH(bool, innerMount);
     QFETCH(bool, emptied);
     Mounts mounts;
@@ -466,10 +468,10 @@ void tst_UninstallController::gameOnADiskOfItsOwn()
         QSKIP("mounting a file system is not allowed here");
     QVERIFY(TreeRemover::isMountPoint(m_game));
     QVERIFY(fill(m_game + QStringLiteral("/bin"), 2) && fill(m_game + QStringLiteral("/data"), 3));
-    QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.install_record.json"), "{}"));
+    QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/readme.txt"), "read me"));
     QVERIFY(QDir().mkpath(m_game + QStringLiteral("/lost+found")));
     if (stamped)
-        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=61"));
+        QVERIFY(ZivivodeTest::writeFile(m_game + QLatin1Char('/') + stamp, "{}"));
     if (innerMount) {
         QVERIFY(mounts.mount(m_game + QStringLiteral("/data")));
         QVERIFY(fill(m_game + QStringLiteral("/data"), 1));

@@ -277,9 +277,13 @@ QList<QFileInfo> UninstallController::collectGameEntries(const QString &path)
         return {};
     }
     const QDir folder(QDir::cleanPath(path));
-    // Only a disk the launcher installed the game onto is emptied.
-    const QFileInfo stamp(folder.filePath(QStringLiteral(".version")));
-    if (stamp.isSymLink() || !stamp.isFile()) {
+    // Only a disk the launcher installed the game onto is emptied: it holds the version stamp or
+    // the engine's record of the files it wrote.
+    const auto holds = [&folder](const char *name) {
+        const QFileInfo file(folder.filePath(QLatin1String(name)));
+        return !file.isSymLink() && file.isFile();
+    };
+    if (!holds(".version") && !holds(".install_record.json")) {
         qCWarning(lcUninstallController).noquote()
             << QStringLiteral("Refused to delete what the mount point \"%1\" holds: it holds no installed game").arg(path);
         return {};

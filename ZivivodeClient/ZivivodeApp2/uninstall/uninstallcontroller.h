@@ -21,7 +21,7 @@
 // runs is refused on the calling thread, with a false result the caller acts on. The folders
 // are chosen when an operation starts. An uninstallation also removes the folders the launcher
 // made for the game (SDKSettings::gameFoldersMade) once they are empty. A game folder that is
-// itself a mount point (a game on a disk of its own) and holds the game's version stamp loses what
+// itself a mount point (a game on a disk of its own) and holds the launcher's files loses what
 // it holds and stays itself, with the file system's lost+found. What an uninstallation could not
 // remove is named by uninstallLeftBehind.
 class ZIVIVODEAPP_EXPORT UninstallController : public QObject
@@ -51,7 +51,8 @@ public:
     static QList<QFileInfo> collectEntries(const QString &path);
     // As collectEntries for a game folder; one that is itself a mount point (and may otherwise be
     // deleted) gives what it holds, without the folder and without the file system's lost+found,
-    // when it holds the game's version stamp, and nothing otherwise.
+    // when it holds the game's version stamp or the engine's install record, and nothing
+    // otherwise.
     static QList<QFileInfo> collectGameEntries(const QString &path);
     // Whether something is left of a folder an uninstallation removed: the folder itself, or of
     // a mount point anything but lost+found.

@@ -1109,7 +1109,7 @@ private slots:
         auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
         QTRY_VERIFY(message->isVisible());
         const QString shown = message->property("shownText").toString();
-        QVERIFY2(shown.startsWith(QLatin1String("The game was uninstalled, but some of its files could not be removed."))
+        QVERIFY2(shown.startsWith(QLatin1String("Some of the game's files could not be removed."))
                      && shown.contains(QLatin1String("\n/media/games/Tide Runner\n")),
                  qPrintable(shown));
     }

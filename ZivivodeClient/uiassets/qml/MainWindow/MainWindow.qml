@@ -692,7 +692,7 @@ VWindow {
         }
         // Told before the end: what the uninstallation could not remove stays on the disk.
         function onUninstallLeftBehind(folders) {
-            showMessage(qsTr("The game was uninstalled, but some of its files could not be removed. They are still in:\n%1\nYou can delete them yourself.")
+            showMessage(qsTr("Some of the game's files could not be removed. They are still in:\n%1\nYou can delete them yourself.")
                         .arg(folders.join("\n")) + ZivivodeManager.lang.emptyString)
         }
     }
