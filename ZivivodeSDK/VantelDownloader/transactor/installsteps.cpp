@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,6 +85,13 @@ QMutex &storeMutex()
 {
     static QMutex mutex;
     return mutex;
+}
+
+// Generations that could not be stored, for this run (as a key that could not be stored).
+QHash<QString, quint64> &runOnlyGenerations()
+{
+    static QHash<QString, quint64> generations;
+    return generations;
 }
 
 QString generationName(const QString &folder)
@@ -351,7 +359,6 @@ bool InstallSteps::save()
     if (!storeGeneration(generation)) {
         qCWarning(lcInstallSteps) << "The generation of" << m_fileName
                                   << "cannot be kept; its install steps will not be trusted by later runs";
-        return false;
     }
     m_dirty = false;
     return true;
@@ -365,17 +372,25 @@ QByteArray InstallSteps::digestOf(const QString &path)
 quint64 InstallSteps::storedGeneration() const
 {
     QMutexLocker lock(&storeMutex());
+    const QString name = generationName(m_folder);
+    const auto runOnly = runOnlyGenerations().constFind(name);
+    if (runOnly != runOnlyGenerations().constEnd())
+        return *runOnly;
     const VantelSDK::CryptoSettings store{QString::fromLatin1(KeyStore)};
-    return store.value(generationName(m_folder)).toULongLong();
+    return store.value(name).toULongLong();
 }
 
 bool InstallSteps::storeGeneration(quint64 generation) const
 {
     QMutexLocker lock(&storeMutex());
+    const QString name = generationName(m_folder);
     VantelSDK::CryptoSettings store{QString::fromLatin1(KeyStore)};
-    store.setValue(generationName(m_folder), QString::number(generation));
+    store.setValue(name, QString::number(generation));
     store.sync();
-    return store.status() != QSettings::AccessError;
+    if (store.status() != QSettings::AccessError)
+        return true;
+    runOnlyGenerations().insert(name, generation);
+    return false;
 }
 
 QByteArray InstallSteps::launcherKey()
