@@ -1520,15 +1520,26 @@ private slots:
             QStringLiteral("InstallSteps: Dropped an install step of build 61 that the launcher did not write")));
     }
 
-    // The launcher's key is lost after an update whose installer was refused: its record of the
-    // install steps cannot be confirmed. The repair asks for the build's document with its
-    // installers and runs each of them once, where a repair without them would end at 61 without
-    // the voice installer; the next repair trusts the record again and runs none.
-    void repairAfterTheKeyIsLostRunsTheBuildsInstallers()
+    // After an update whose installer was refused, the record of the install steps cannot be
+    // confirmed: the launcher's key was lost, or an older record of the folder was put back (a
+    // restored backup). The repair asks for the build's document with its installers and runs
+    // each of them once, where a repair without them would end at 61 without the voice
+    // installer; the next repair trusts the record again and runs none.
+    void repairOfAnUnconfirmedRecordRunsTheBuildsInstallers_data()
     {
+        QTest::addColumn<bool>("keyLost");
+        QTest::newRow("the launcher's key lost") << true;
+        QTest::newRow("an older record put back") << false;
+    }
+
+    void repairOfAnUnconfirmedRecordRunsTheBuildsInstallers()
+    {
+        QFETCH(bool, keyLost);
         installNorthAmerica();
         if (QTest::currentTestFailed())
             return;
+        const QString record = m_game + QLatin1Char('/') + QLatin1String(Vantel::InstallSteps::FileName);
+        const QByteArray older = ZivivodeTest::readFile(record);
         changeRuntimeInstaller(QStringLiteral("touched"));
         {
             Session update(m_requester);
@@ -1538,7 +1549,10 @@ private slots:
         }
         QCOMPARE(runs("orbit-runtime.log"), 1);
         QCOMPARE(runs("orbit-voice.log"), 0);
-        forgetLauncherKey();
+        if (keyLost)
+            forgetLauncherKey();
+        else
+            QVERIFY(ZivivodeTest::writeFile(record, older));
         m_demo->setLatestInstallDocument(true);
 
         for (int repairs = 1; repairs <= 2; ++repairs) {
@@ -1548,8 +1562,8 @@ private slots:
             QVERIFY2(repair.error.isEmpty(), repair.error.isEmpty() ? "" : qPrintable(repair.error.at(0).at(0).toString()));
             QCOMPARE(repair.success.count(), 1);
             QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
-            QCOMPARE(runs("orbit-runtime.log"), 2);
             QCOMPARE(runs("orbit-voice.log"), 1);
+            QCOMPARE(runs("orbit-runtime.log"), 2);
             QCOMPARE(asked.count(), repairs == 1 ? 1 : 0);
             const QUrlQuery query(m_backend->requests("GET", QStringLiteral("/updates")).last().query);
             QCOMPARE(query.hasQueryItem(QStringLiteral("no_redistr")), repairs != 1);
