@@ -202,6 +202,7 @@ void DemoEngine::install()
     const QByteArray splitInstall = splitInstallDocument(true, false);
     const QByteArray splitInstallWithoutInstaller = splitInstallDocument(false, false);
     const QByteArray splitWhole = splitInstallDocument(false, true);
+    const QByteArray splitLatest = splitInstallDocument(true, true);
 
     auto answerFor = [=](const FakeRequest &request, int hop) -> FakeReply {
         QMutexLocker locker(&state->mutex);
@@ -244,7 +245,7 @@ void DemoEngine::install()
                     else if (noRedistributables)
                         answer = state->updatePublished ? splitWhole : splitInstallWithoutInstaller;
                     else
-                        answer = splitInstall;
+                        answer = state->updatePublished && state->latestInstallDocument ? splitLatest : splitInstall;
                 } else if (project == LanternKeepProject) {
                     answer = version == QString::number(LanternKeepBuild)
                         ? QByteArray("<actions/>")

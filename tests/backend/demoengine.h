@@ -90,6 +90,10 @@ public:
     // The update to build 61 brings a voice installer that ends with this exit code (0 unless
     // set); its patch keeps its size whatever the code.
     void setVoiceInstallerExitCode(int exitCode);
+    // Pocket Orbit's North American install document (an empty version without "no_redistr")
+    // brings the latest build: with the update published, build 61 whole with both installers,
+    // as a service does that installs the current build at once.
+    void setLatestInstallDocument(bool latest);
 
     // Build 58: relative path -> content; its SHA-512 list; the patch archive; the .torrent of
     // one of its files, announcing to this backend.

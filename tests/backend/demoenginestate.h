@@ -23,6 +23,7 @@ struct DemoEngine::State
     bool updatePublished = false;
     int installerExit = -1;
     int voiceInstallerExit = 0;
+    bool latestInstallDocument = false;
     // A switch that changes a file of the CDN publishes it anew, an hour later.
     QDateTime installerPublished = firstPublished();
     QDateTime voiceInstallerPublished = firstPublished();

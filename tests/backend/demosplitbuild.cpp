@@ -109,10 +109,13 @@ QByteArray DemoEngine::splitInstallDocument(bool withInstaller, bool withUpdate)
     document += "  <action type=\"wait\"/>\n"
                 "  <action type=\"extract\" file=\"$temp_path/game.7z.001\" to=\"$game_path\"/>\n"
                 "  <action type=\"wait\"/>\n";
-    if (withInstaller)
+    if (withInstaller && !withUpdate)
         document += installStep(kRuntimeSetup);
     if (withUpdate)
         document += patchSteps(patchArchive61().size());
+    // The installers of the whole build 61 run once its files are in place.
+    if (withInstaller && withUpdate)
+        document += installStep(kRuntimeSetup) + installStep(kVoiceSetup);
     document += "  <action type=\"version\" version=\"" + QByteArray::number(withUpdate ? SplitUpdateBuild : SplitBuild)
         + "\"/>\n</actions>\n";
     return document;
@@ -134,6 +137,12 @@ void DemoEngine::setVoiceInstallerExitCode(int exitCode)
     if (exitCode != m_state->voiceInstallerExit)
         m_state->voiceInstallerPublished = m_state->voiceInstallerPublished.addSecs(3600);
     m_state->voiceInstallerExit = exitCode;
+}
+
+void DemoEngine::setLatestInstallDocument(bool latest)
+{
+    QMutexLocker locker(&m_state->mutex);
+    m_state->latestInstallDocument = latest;
 }
 
 void DemoEngine::_installSplitBuildRoutes()

@@ -10,6 +10,7 @@
 #include "settings/sdksettings.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -45,6 +46,30 @@ bool fill(const QString &folder, int count, const QString &prefix = QStringLiter
     }
     return true;
 }
+
+// Small file systems mounted for a test, unmounted (the last first) when it ends.
+class Mounts
+{
+public:
+    ~Mounts()
+    {
+        for (auto it = m_points.crbegin(); it != m_points.crend(); ++it)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), *it});
+    }
+    bool mount(const QString &point)
+    {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=4m"), QStringLiteral("tmpfs"), point});
+        if (!mount.waitForFinished(-1) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+            return false;
+        m_points << point;
+        return true;
+    }
+
+private:
+    QStringList m_points;
+};
 
 // A controller meant for the test game's folders.
 class AimedController : public UninstallController
@@ -91,6 +116,8 @@ private slots:
     void folderWithoutAPath();
     void foldersAreChosenAtTheStart();
     void endIsAnnouncedOnTheControllersThread();
+    void gameOnADiskOfItsOwn_data();
+    void gameOnADiskOfItsOwn();
 
 private:
     // The states the controller goes through until it is ready again after `finalCount` READY states.
@@ -415,6 +442,65 @@ void tst_UninstallController::endIsAnnouncedOnTheControllersThread()
     QCOMPARE(finishedForOn.load(), QThread::currentThread());
     QCOMPARE(finishedOn.load(), QThread::currentThread());
     QTRY_VERIFY(!controller.isBusy());
+}
+
+void tst_UninstallController::gameOnADiskOfItsOwn_data()
+{
+    QTest::addColumn<QString>("stamp"); // the launcher's file on the disk, none when empty
+    QTest::addColumn<bool>("innerMount");
+    QTest::addColumn<bool>("emptied");
+    QTest::newRow("the game's own disk") << ".version" << false << true;
+    QTest::newRow("an installation that ended before the version") << ".install_record.json" << false << true;
+    QTest::newRow("a disk that holds no installed game") << "" << false << false;
+    QTest::newRow("a disk that holds another mount") << ".version" << true << false;
+}
+
+// A game folder that is a mount point loses what the game put there and stays, with the file
+// system's lost+found; what cannot go is named, and the uninstallation still ends.
+void tst_UninstallController::gameOnADiskOfItsOwn()
+{
+    QFETCH(QString, stamp);
+    const bool stamped = !stamp.isEmpty();
+    QFETCH(bool, innerMount);
+    QFETCH(bool, emptied);
+    Mounts mounts;
+    if (!mounts.mount(m_game))
+        QSKIP("mounting a file system is not allowed here");
+    QVERIFY(TreeRemover::isMountPoint(m_game));
+    QVERIFY(fill(m_game + QStringLiteral("/bin"), 2) && fill(m_game + QStringLiteral("/data"), 3));
+    QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/readme.txt"), "read me"));
+    QVERIFY(QDir().mkpath(m_game + QStringLiteral("/lost+found")));
+    if (stamped)
+        QVERIFY(ZivivodeTest::writeFile(m_game + QLatin1Char('/') + stamp, "{}"));
+    if (innerMount) {
+        QVERIFY(mounts.mount(m_game + QStringLiteral("/data")));
+        QVERIFY(fill(m_game + QStringLiteral("/data"), 1));
+    }
+    QVERIFY(fill(m_temp, 2));
+
+    ZivivodeTest::LogCapture log;
+    AimedController controller;
+    QSignalSpy state(&controller, &UninstallController::uninstallStateChanged);
+    QSignalSpy left(&controller, &UninstallController::uninstallLeftBehind);
+    QSignalSpy done(&controller, &UninstallController::uninstallFinished);
+    QVERIFY(controller.startUninstalAsync(true));
+    QTRY_COMPARE(done.count(), 1);
+    QTRY_VERIFY(!controller.isBusy());
+    QCOMPARE(states(state).constLast(), UninstallController::STATES_READY);
+    QVERIFY(states(state).contains(UninstallController::STATES_FINISHED));
+    QVERIFY(!QFileInfo::exists(m_temp));
+    QVERIFY(QFileInfo(m_game).isDir());
+    QVERIFY(TreeRemover::isMountPoint(m_game));
+    const QStringList held = QDir(m_game).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (emptied) {
+        QCOMPARE(held, QStringList{QStringLiteral("lost+found")});
+        QCOMPARE(left.count(), 0);
+    } else {
+        QVERIFY2(held.contains(QStringLiteral("bin")) && held.contains(QStringLiteral("data")), qPrintable(held.join(' ')));
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(left.first().first().toStringList(), QStringList{m_game});
+        QVERIFY(!log.linesContaining(QStringLiteral("Refused to delete")).isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_UninstallController)

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace TreeRemover {
 
 namespace {
@@ -58,7 +60,9 @@ QStringList protectedFolders()
     return canonical;
 }
 
-QString refusalReason(const QString &path)
+namespace {
+
+QString reasonFor(const QString &path, bool mountPointAllowed)
 {
     if (path.trimmed().isEmpty())
         return QStringLiteral("the path is empty");
@@ -69,6 +73,8 @@ QString refusalReason(const QString &path)
         return QStringLiteral("it is the root folder");
     const QList<VantelSDK::MountEntry> mounts = VantelSDK::MountInfo::read();
     for (const VantelSDK::MountEntry &mount : mounts) {
+        if (mountPointAllowed && mount.mountPoint == target)
+            continue;
         if (isSameOrAncestor(target, mount.mountPoint))
             return QStringLiteral("it is or holds the mount point %1").arg(mount.mountPoint);
     }
@@ -78,6 +84,28 @@ QString refusalReason(const QString &path)
             return QStringLiteral("it is or holds %1").arg(folder);
     }
     return QString();
+}
+
+} // namespace
+
+QString refusalReason(const QString &path)
+{
+    return reasonFor(path, false);
+}
+
+QString contentsRefusalReason(const QString &path)
+{
+    return reasonFor(path, true);
+}
+
+bool isMountPoint(const QString &path)
+{
+    if (path.trimmed().isEmpty() || QDir::isRelativePath(path))
+        return false;
+    const QString target = resolvedParents(path);
+    const QList<VantelSDK::MountEntry> mounts = VantelSDK::MountInfo::read();
+    return std::any_of(mounts.cbegin(), mounts.cend(),
+                       [&target](const VantelSDK::MountEntry &mount) { return mount.mountPoint == target; });
 }
 
 bool removeTree(const QString &path)

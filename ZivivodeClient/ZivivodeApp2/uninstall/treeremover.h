@@ -16,6 +16,14 @@ namespace TreeRemover {
 // folder itself is taken as it is.
 ZIVIVODEAPP_EXPORT QString refusalReason(const QString &path);
 
+// As refusalReason for what a folder holds when the folder itself is a mount point: the mount
+// point is allowed, whatever holds another mount point or a protected folder is not.
+ZIVIVODEAPP_EXPORT QString contentsRefusalReason(const QString &path);
+
+// Whether the folder itself (links of its parents resolved, the last name taken as it is) is a
+// mount point.
+ZIVIVODEAPP_EXPORT bool isMountPoint(const QString &path);
+
 // Removes the folder (or file, or link) and everything below it without following links; entries
 // that cannot be removed are skipped. True when nothing is left.
 ZIVIVODEAPP_EXPORT bool removeTree(const QString &path);

@@ -15,6 +15,13 @@
 
 Q_LOGGING_CATEGORY(lcUninstallController, "UninstallController")
 
+namespace {
+
+// The file system's own folder at the root of a mount: never the game's.
+const QString kLostAndFound = QStringLiteral("lost+found");
+
+} // namespace
+
 UninstallController::UninstallController(QObject *parent)
     : QObject(parent)
 {
@@ -152,7 +159,8 @@ void UninstallController::runUninstall(const Folders &folders, bool withTemp)
     int published = -1;
     publishProgress(0, published);
     QList<QFileInfo> entries;
-    collect(entries, folders.gamePath);
+    publishState(STATES_GET_INFO);
+    entries = collectGameEntries(folders.gamePath);
     if (withTemp) {
         entries += collectEntries(folders.tempPath);
         deleteEntries(entries, published);
@@ -165,15 +173,25 @@ void UninstallController::runUninstall(const Folders &folders, bool withTemp)
         VantelSDK::VApplication::instance().settingsManager()->setGameFoldersMade(
             folders.publisherId, folders.regionCode, removeEmptyFolders(folders.madeFolders));
     }
+    QStringList leftBehind;
+    if (isLeftBehind(folders.gamePath))
+        leftBehind << QDir::cleanPath(folders.gamePath);
+    if (withTemp && isLeftBehind(folders.tempPath))
+        leftBehind << QDir::cleanPath(folders.tempPath);
+    if (!leftBehind.isEmpty())
+        qCWarning(lcUninstallController).noquote() << "The uninstallation left files in" << leftBehind.join(QStringLiteral(", "));
     publishState(STATES_FINISHED);
-    announceFinished(folders.publisherId, folders.regionCode);
+    announceFinished(folders.publisherId, folders.regionCode, leftBehind);
     publishState(STATES_READY);
     release();
 }
 
-void UninstallController::announceFinished(qlonglong publisherProjectId, const QString &regionCode)
+void UninstallController::announceFinished(qlonglong publisherProjectId, const QString &regionCode,
+                                           const QStringList &leftBehind)
 {
-    const auto announce = [this, publisherProjectId, regionCode] {
+    const auto announce = [this, publisherProjectId, regionCode, leftBehind] {
+        if (!leftBehind.isEmpty())
+            emit uninstallLeftBehind(leftBehind);
         emit uninstallFinishedFor(publisherProjectId, regionCode);
         emit uninstallFinished();
     };
@@ -247,6 +265,54 @@ QList<QFileInfo> UninstallController::collectEntries(const QString &path)
                                                   QDir::Name | QDir::DirsFirst);
     entries.append(folder);
     return entries;
+}
+
+QList<QFileInfo> UninstallController::collectGameEntries(const QString &path)
+{
+    if (path.isEmpty() || !TreeRemover::isMountPoint(path) || QFileInfo(path).isSymLink())
+        return collectEntries(path);
+    const QString reason = TreeRemover::contentsRefusalReason(path);
+    if (!reason.isEmpty()) {
+        qCWarning(lcUninstallController).noquote() << QStringLiteral("Refused to delete \"%1\": %2").arg(path, reason);
+        return {};
+    }
+    const QDir folder(QDir::cleanPath(path));
+    // Only a disk the launcher installed the game onto is emptied: it holds the version stamp or
+    // the engine's record of the files it wrote.
+    const auto holds = [&folder](const char *name) {
+        const QFileInfo file(folder.filePath(QLatin1String(name)));
+        return !file.isSymLink() && file.isFile();
+    };
+    if (!holds(".version") && !holds(".install_record.json")) {
+        qCWarning(lcUninstallController).noquote()
+            << QStringLiteral("Refused to delete what the mount point \"%1\" holds: it holds no installed game").arg(path);
+        return {};
+    }
+    QList<QFileInfo> entries;
+    const QList<QFileInfo> held = folder.entryInfoList(QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::System
+                                                           | QDir::NoDotAndDotDot,
+                                                       QDir::Name | QDir::DirsFirst);
+    for (const QFileInfo &entry : held) {
+        if (entry.fileName() != kLostAndFound)
+            entries.append(entry);
+    }
+    qCInfo(lcUninstallController).noquote() << "The game folder" << path
+                                            << "is a mount point: what it holds is deleted, the folder stays";
+    return entries;
+}
+
+bool UninstallController::isLeftBehind(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo folder(QDir::cleanPath(path));
+    if (!folder.exists() && !folder.isSymLink())
+        return false;
+    if (folder.isSymLink() || !folder.isDir() || !TreeRemover::isMountPoint(path))
+        return true;
+    const QStringList held = QDir(folder.filePath())
+                                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::any_of(held.cbegin(), held.cend(), [](const QString &name) { return name != kLostAndFound; });
 }
 
 void UninstallController::deleteEntries(QList<QFileInfo> entries, int &published)

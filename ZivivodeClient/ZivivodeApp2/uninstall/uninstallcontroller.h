@@ -20,7 +20,10 @@
 // that is a link is unlinked. One asynchronous operation runs at a time (`busy`): a start while one
 // runs is refused on the calling thread, with a false result the caller acts on. The folders
 // are chosen when an operation starts. An uninstallation also removes the folders the launcher
-// made for the game (SDKSettings::gameFoldersMade) once they are empty.
+// made for the game (SDKSettings::gameFoldersMade) once they are empty. A game folder that is
+// itself a mount point (a game on a disk of its own) and holds the launcher's files loses what
+// it holds and stays itself, with the file system's lost+found. What an uninstallation could not
+// remove is named by uninstallLeftBehind.
 class ZIVIVODEAPP_EXPORT UninstallController : public QObject
 {
     Q_OBJECT
@@ -46,6 +49,14 @@ public:
     // hidden ones included, sockets and pipes not), then the folder itself; only the folder, as a
     // link, when it is a symbolic link; none when it does not exist or is refused.
     static QList<QFileInfo> collectEntries(const QString &path);
+    // As collectEntries for a game folder; one that is itself a mount point (and may otherwise be
+    // deleted) gives what it holds, without the folder and without the file system's lost+found,
+    // when it holds the game's version stamp or the engine's install record, and nothing
+    // otherwise.
+    static QList<QFileInfo> collectGameEntries(const QString &path);
+    // Whether something is left of a folder an uninstallation removed: the folder itself, or of
+    // a mount point anything but lost+found.
+    static bool isLeftBehind(const QString &path);
 
     // As startUninstalAsync and removeTempPathAsync, for the folders stored for that game and
     // region instead of the current ones (a load's end acts on the game the load was started for).
@@ -77,6 +88,9 @@ signals:
     // Emitted just before uninstallFinished: whose folders the uninstallation took. Both are
     // emitted on the controller's thread, whichever thread did the work.
     void uninstallFinishedFor(qlonglong publisherProjectId, QString regionCode);
+    // Emitted before uninstallFinishedFor when the uninstallation left something of these folders
+    // (the game folder, the temporary one) on the disk; on the controller's thread.
+    void uninstallLeftBehind(QStringList folders);
 
 private slots:
     void setProgress(int progress);
@@ -100,7 +114,7 @@ private:
     void runUninstall(const Folders &folders, bool withTemp);
     void runRemoveTempPath(const Folders &folders);
     // uninstallFinishedFor and uninstallFinished, on the controller's thread.
-    void announceFinished(qlonglong publisherProjectId, const QString &regionCode);
+    void announceFinished(qlonglong publisherProjectId, const QString &regionCode, const QStringList &leftBehind);
     // Collects into `entries`, publishing STATES_GET_INFO.
     void collect(QList<QFileInfo> &entries, const QString &path);
     // `published` is the progress the operation published last.

@@ -1093,6 +1093,27 @@ private slots:
         QCOMPARE(state(), QStringLiteral("preinstall"));
     }
 
+    // What an uninstallation could not remove is named on the page, which still returns to its
+    // state before the installation.
+    void uninstallThatLeftFilesSaysWhere()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        setState("deinstallation");
+        QObject *uninstaller = hubChild("uninstallController");
+        QVERIFY(QMetaObject::invokeMethod(uninstaller, "uninstallLeftBehind",
+                                          Q_ARG(QVariant, QVariant(QStringList{QStringLiteral("/media/games/Tide Runner")}))));
+        uninstaller->setProperty("uninstallState", 4);
+        QCOMPARE(state(), QStringLiteral("preinstall"));
+        auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(message->isVisible());
+        const QString shown = message->property("shownText").toString();
+        QVERIFY2(shown.startsWith(QLatin1String("Some of the game's files could not be removed."))
+                     && shown.contains(QLatin1String("\n/media/games/Tide Runner\n")),
+                 qPrintable(shown));
+    }
+
     // While the launcher removes other game files an uninstallation is refused: the page returns to
     // its state and says why; INSTALL waits meanwhile too.
     void refusedUninstallReturnsThePage()

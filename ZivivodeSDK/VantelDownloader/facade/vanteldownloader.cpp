@@ -439,6 +439,29 @@ UpdateServiceQuery *VantelDownloader::_query(const QString &url)
 
 void VantelDownloader::_getTesselUpdateFile(bool repair, bool noRedistr)
 {
+    if (!repair && !noRedistr) {
+        _askForDocument(repair, false);
+        return;
+    }
+    // A document without redistributables relies on the game's record of its install steps; when
+    // that cannot be confirmed, the build's document with its installers is asked for instead.
+    Transactor *transactor = m_transactor;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(transactor, &Transactor::installStepsChecked, this,
+                          [this, transactor, repair, connection](bool unconfirmed) {
+                              disconnect(*connection);
+                              if (transactor != m_transactor)
+                                  return; // stopped meanwhile
+                              if (unconfirmed)
+                                  qCWarning(lcDownloader) << "The game's record of its install steps cannot be "
+                                                             "confirmed: the build's installers are asked for";
+                              _askForDocument(repair, !unconfirmed);
+                          });
+    QMetaObject::invokeMethod(transactor, "checkInstallSteps", Qt::QueuedConnection);
+}
+
+void VantelDownloader::_askForDocument(bool repair, bool noRedistr)
+{
     qCInfo(lcDownloader) << "getting Tessel update file";
     QString version;
     if (m_fullVersion)
@@ -448,7 +471,7 @@ void VantelDownloader::_getTesselUpdateFile(bool repair, bool noRedistr)
     qCDebug(lcDownloader) << "data version: " << version;
     m_wholeGameAsked = repair || version.isEmpty();
     QString url = _fillQuery(m_tesselServerUrl, repair ? QString() : version, m_projectId, m_region, m_stage);
-    if (repair || noRedistr)
+    if (noRedistr)
         url += QStringLiteral("&no_redistr=true");
     m_lastQueryUrl = QUrl(url).toString();
     UpdateServiceQuery *query = _query(url);

@@ -115,6 +115,8 @@ private:
     QString _getDataVersion(const QString &path);
     static QString _readDataVersion(const QString &folder);
     void _getTesselUpdateFile(bool repair, bool noRedistr);
+    // The query itself, once the game's install steps were checked when they matter.
+    void _askForDocument(bool repair, bool noRedistr);
     void _getTotalSizeFromXml(const QByteArray &xml, qint64 &gameSize, qint64 &downloadSize);
     QByteArray _replaceServerAnswerRegValue(const QByteArray &data);
     void _saveAnswer(const QByteArray &prepared);

@@ -1,5 +1,6 @@
 #include "archive/sevenzipprogram.h"
 #include "core/vapplication.h"
+#include "crypto/cryptosettings.h"
 #include "download/downloadedfiles.h"
 #include "demoengine.h"
 #include "enginetestutils.h"
@@ -289,6 +290,14 @@ class TestEngineUpdate : public QObject
                 ++it;
         }
         return files;
+    }
+
+    // Removes the launcher's install steps key from its settings, as a new profile would.
+    static void forgetLauncherKey()
+    {
+        VantelSDK::CryptoSettings store{QString::fromLatin1(Vantel::InstallSteps::KeyStore)};
+        store.remove(QLatin1String(Vantel::InstallSteps::KeyName));
+        store.sync();
     }
 
     // The lines the demo's installers wrote into their logs: how often each ran.
@@ -1509,6 +1518,85 @@ private slots:
         QCOMPARE(asked.count(), 0);
         QVERIFY(log.contains(
             QStringLiteral("InstallSteps: Dropped an install step of build 61 that the launcher did not write")));
+    }
+
+    // After an update whose installer was refused, the record of the install steps cannot be
+    // confirmed: the launcher's key was lost, or an older record of the folder was put back (a
+    // restored backup). The repair asks for the build's document with its installers and runs
+    // each of them once, where a repair without them would end at 61 without the voice
+    // installer; the next repair trusts the record again and runs none.
+    void repairOfAnUnconfirmedRecordRunsTheBuildsInstallers_data()
+    {
+        QTest::addColumn<bool>("keyLost");
+        QTest::newRow("the launcher's key lost") << true;
+        QTest::newRow("an older record put back") << false;
+    }
+
+    void repairOfAnUnconfirmedRecordRunsTheBuildsInstallers()
+    {
+        QFETCH(bool, keyLost);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QString record = m_game + QLatin1Char('/') + QLatin1String(Vantel::InstallSteps::FileName);
+        const QByteArray older = ZivivodeTest::readFile(record);
+        changeRuntimeInstaller(QStringLiteral("touched"));
+        {
+            Session update(m_requester);
+            QVERIFY(loadNorthAmerica(update));
+            QCOMPARE(update.error.count(), 1);
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        }
+        QCOMPARE(runs("orbit-runtime.log"), 1);
+        QCOMPARE(runs("orbit-voice.log"), 0);
+        if (keyLost)
+            forgetLauncherKey();
+        else
+            QVERIFY(ZivivodeTest::writeFile(record, older));
+        m_demo->setLatestInstallDocument(true);
+
+        for (int repairs = 1; repairs <= 2; ++repairs) {
+            Session repair(m_requester);
+            QSignalSpy asked(&repair.engine, &VantelDownloader::installActionsStarted);
+            QVERIFY(loadNorthAmerica(repair, true));
+            QVERIFY2(repair.error.isEmpty(), repair.error.isEmpty() ? "" : qPrintable(repair.error.at(0).at(0).toString()));
+            QCOMPARE(repair.success.count(), 1);
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+            QCOMPARE(runs("orbit-voice.log"), 1);
+            QCOMPARE(runs("orbit-runtime.log"), 2);
+            QCOMPARE(asked.count(), repairs == 1 ? 1 : 0);
+            const QUrlQuery query(m_backend->requests("GET", QStringLiteral("/updates")).last().query);
+            QCOMPARE(query.hasQueryItem(QStringLiteral("no_redistr")), repairs != 1);
+            QVERIFY(!Vantel::InstallSteps(m_game).isUnconfirmed());
+        }
+    }
+
+    // Unconfirmed steps of a build and a document of it that names none: the transaction ends in
+    // an error that says so before anything changes, and the steps stay unconfirmed.
+    void unconfirmedStepsWithoutTheirDocumentFail()
+    {
+        QVERIFY(QDir().mkpath(m_game));
+        {
+            Vantel::InstallSteps steps(m_game);
+            steps.setSteps(DemoEngine::SplitUpdateBuild, {{QStringLiteral("redist/orbit-voice-setup.sh"), QString()}});
+            QVERIFY(steps.save());
+        }
+        forgetLauncherKey();
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=60"));
+        for (const bool repair : {true, false}) {
+            Vantel::Transactor transactor;
+            transactor.setGamePath(m_game);
+            transactor.setGameTempPath(m_temp);
+            transactor.setRepair(repair);
+            QSignalSpy error(&transactor, &Vantel::Transactor::error);
+            QVERIFY(!transactor.addActions("<actions><action type=\"version\" version=\"61\"/></actions>"));
+            QCOMPARE(error.count(), 1);
+            QCOMPARE(error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::InstallStepsUnconfirmedType));
+            QVERIFY2(error.at(0).at(0).toString().startsWith(QLatin1String("The game's installers could not be confirmed")),
+                     qPrintable(error.at(0).at(0).toString()));
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+            QVERIFY(Vantel::InstallSteps(m_game).isUnconfirmed(DemoEngine::SplitUpdateBuild));
+        }
     }
 
     // A step of the build still to run whose program can never run (the game folders refuse its

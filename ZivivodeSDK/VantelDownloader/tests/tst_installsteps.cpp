@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageAuthenticationCode>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -188,6 +189,8 @@ private slots:
             QVERIFY(steps.notCompleted(62).isEmpty());
             // The completed step of build 60 is intact.
             QVERIFY(steps.hasRun(kRuntime, kDigest));
+            // Entries the launcher wrote vouch for the file: nothing is unconfirmed.
+            QVERIFY(!steps.isUnconfirmed());
         }
         QCOMPARE(log.linesContaining(QStringLiteral("that the launcher did not write")).size(), dropped);
         for (const QString &line : log.linesContaining(QStringLiteral("that the launcher did not write")))
@@ -234,6 +237,124 @@ private slots:
         QCOMPARE(describe(later.notCompleted(61)), describe({kRuntime}));
         QVERIFY(later.hasRun(kVoice, kDigest));
         QVERIFY(!log.contains(QStringLiteral("Dropped")));
+    }
+
+    // A file none of whose entries can be authenticated leaves the builds it names unconfirmed,
+    // through every later read, until a document names the steps of that build or a later one.
+    void unconfirmedWhenNothingCanBeAuthenticated_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the launcher's key lost") << "key";
+        QTest::newRow("an older file of the folder put back") << "older";
+        QTest::newRow("the file of another game folder") << "copied";
+    }
+
+    void unconfirmedWhenNothingCanBeAuthenticated()
+    {
+        QFETCH(QString, how);
+        writeHonestFile();
+        QByteArray key = InstallSteps::launcherKey();
+        if (how == QLatin1String("key")) {
+            key[0] = char(key.at(0) ^ 1);
+        } else if (how == QLatin1String("older")) {
+            const QByteArray older = ZivivodeTest::readFile(file());
+            {
+                InstallSteps steps(m_game);
+                steps.setCompleted(61, kRuntime, kDigest);
+                QVERIFY(steps.save());
+            }
+            QVERIFY(ZivivodeTest::writeFile(file(), older));
+        } else {
+            const QString other = m_dir->filePath(QStringLiteral("other"));
+            QVERIFY(QDir().mkpath(other));
+            QVERIFY(QFile::copy(file(), other + QLatin1Char('/') + QLatin1String(InstallSteps::FileName)));
+            m_game = other;
+        }
+
+        LogCapture log;
+        {
+            const InstallSteps steps(m_game, key);
+            QVERIFY(steps.notCompleted(61).isEmpty());
+            QVERIFY(!steps.hasRun(kRuntime, kDigest));
+            QVERIFY(steps.isUnconfirmed(60) && steps.isUnconfirmed(61) && !steps.isUnconfirmed(62));
+        }
+        QCOMPARE(log.linesContaining(QStringLiteral("can be confirmed")).size(), 1);
+        {
+            // Still unconfirmed when read again; a document of build 60 confirms that build only.
+            InstallSteps steps(m_game, key);
+            QVERIFY(steps.isUnconfirmed(60) && steps.isUnconfirmed(61));
+            steps.setSteps(60, {kRuntime});
+            QVERIFY(steps.save());
+        }
+        {
+            InstallSteps steps(m_game, key);
+            QVERIFY(!steps.isUnconfirmed(60) && steps.isUnconfirmed(61));
+            steps.setSteps(61, {kVoice});
+            QVERIFY(steps.save());
+        }
+        const InstallSteps later(m_game, key);
+        QVERIFY(!later.isUnconfirmed());
+        QCOMPARE(describe(later.notCompleted(61)), describe({kVoice}));
+    }
+
+    // Entries of the previous form (digests without folder and generation) are trusted while the
+    // folder has no save of this form, and written again in it at once; after that save, and in
+    // any folder that has one, the previous form is refused.
+    void entriesOfThePreviousFormAreTakenOver()
+    {
+        const QByteArray key = InstallSteps::launcherKey();
+        const auto legacyMac = [&key](int build, int index, const Step &step, const QString &completed) {
+            QByteArray message = "install-step/1";
+            const auto number = [&message](quint32 n) {
+                message.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+            };
+            const auto text = [&message, &number](const QString &t) {
+                number(quint32(t.size()));
+                for (const QChar c : t)
+                    message.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+            };
+            number(quint32(build));
+            number(quint32(index));
+            text(step.program);
+            text(step.arguments);
+            text(completed);
+            return QString::fromLatin1(QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256).toHex());
+        };
+        const auto entry = [&legacyMac](int build, int index, const Step &step, const QString &completed) {
+            return QJsonObject{{QStringLiteral("program"), step.program}, {QStringLiteral("arguments"), step.arguments},
+                               {QStringLiteral("completed"), completed},
+                               {QStringLiteral("mac"), legacyMac(build, index, step, completed)}};
+        };
+        const QJsonObject previous{
+            {QStringLiteral("builds"),
+             QJsonObject{{QStringLiteral("61"), QJsonArray{entry(61, 0, kRuntime, QString()),
+                                                           entry(61, 1, kVoice, QString::fromLatin1(kDigest))}}}}};
+        QVERIFY(writeDocument(file(), previous));
+
+        LogCapture log;
+        {
+            const InstallSteps steps(m_game);
+            QCOMPARE(describe(steps.notCompleted(61)), describe({kRuntime}));
+            QVERIFY(steps.hasRun(kVoice, kDigest));
+            QVERIFY(!steps.isUnconfirmed());
+        }
+        QVERIFY(!log.contains(QStringLiteral("Dropped")));
+        QVERIFY(!ZivivodeTest::readFile(file()).contains(legacyMac(61, 0, kRuntime, QString()).toLatin1()));
+        // Written in this form: the previous form of the same entries is an older file now.
+        QCOMPARE(describe(InstallSteps(m_game).notCompleted(61)), describe({kRuntime}));
+        QVERIFY(writeDocument(file(), previous));
+        QVERIFY(InstallSteps(m_game).isUnconfirmed(61));
+
+        const QString other = m_dir->filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other) && writeDocument(other + QLatin1Char('/') + QLatin1String(InstallSteps::FileName),
+                                                      QJsonObject{}));
+        {
+            InstallSteps steps(other);
+            steps.setSteps(1, {kRuntime});
+            QVERIFY(steps.save());
+        }
+        QVERIFY(writeDocument(other + QLatin1Char('/') + QLatin1String(InstallSteps::FileName), previous));
+        QVERIFY(InstallSteps(other).notCompleted(61).isEmpty());
     }
 
     // What a reader takes as completed is written back as it was read, whatever its bytes: a

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 
@@ -30,7 +32,11 @@ const QString kProgram = QStringLiteral("program");
 const QString kArguments = QStringLiteral("arguments");
 const QString kCompleted = QStringLiteral("completed");
 const QString kMac = QStringLiteral("mac");
-const QByteArray kMacLabel = QByteArrayLiteral("install-step/1");
+const QString kUnconfirmed = QStringLiteral("unconfirmed");
+const QByteArray kMacLabel = QByteArrayLiteral("install-step/2");
+// Entries of the previous form bound neither the folder nor a generation.
+const QByteArray kLegacyMacLabel = QByteArrayLiteral("install-step/1");
+const QString kGenerations = QStringLiteral("generations/");
 // Dropped entries named one by one in the log; the rest are counted.
 constexpr int kNamedDrops = 20;
 
@@ -38,6 +44,12 @@ void appendNumber(QByteArray &message, quint32 number)
 {
     const char bytes[4] = {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
     message.append(bytes, 4);
+}
+
+void appendNumber64(QByteArray &message, quint64 number)
+{
+    appendNumber(message, quint32(number >> 32));
+    appendNumber(message, quint32(number & 0xffffffffu));
 }
 
 void appendText(QByteArray &message, const QString &text)
@@ -67,6 +79,27 @@ QString latin1(const QByteArray &bytes)
     return QString::fromLatin1(bytes.constData(), bytes.size());
 }
 
+// The launcher's settings that hold the key and the folders' generations, used by one thread at a
+// time.
+QMutex &storeMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Generations that could not be stored, for this run (as a key that could not be stored).
+QHash<QString, quint64> &runOnlyGenerations()
+{
+    static QHash<QString, quint64> generations;
+    return generations;
+}
+
+QString generationName(const QString &folder)
+{
+    return kGenerations
+        + QString::fromLatin1(QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
 } // namespace
 
 InstallSteps::InstallSteps(const QString &gameFolder)
@@ -79,13 +112,18 @@ InstallSteps::InstallSteps(const QString &gameFolder, const QByteArray &key)
 {
     if (gameFolder.isEmpty())
         return;
-    m_fileName = QDir(gameFolder).filePath(QLatin1String(FileName));
+    m_folder = QDir::cleanPath(QDir(gameFolder).absolutePath());
+    m_fileName = QDir(m_folder).filePath(QLatin1String(FileName));
     load();
 }
 
-QByteArray InstallSteps::mac(int build, int index, const Entry &entry) const
+QByteArray InstallSteps::mac(quint64 generation, int build, int index, const Entry &entry, bool legacy) const
 {
-    QByteArray message = kMacLabel;
+    QByteArray message = legacy ? kLegacyMacLabel : kMacLabel;
+    if (!legacy) {
+        appendText(message, m_folder);
+        appendNumber64(message, generation);
+    }
     appendNumber(message, quint32(build));
     appendNumber(message, quint32(index));
     appendText(message, entry.step.program);
@@ -121,6 +159,12 @@ void InstallSteps::load()
     QList<Dropped> forged;
     QList<Dropped> withoutDigest;
     bool digests = false;
+    int trusted = 0;
+    const quint64 generation = storedGeneration();
+    for (const QJsonValue &value : document.object().value(kUnconfirmed).toArray()) {
+        if (value.isDouble() && value.toInt(-1) >= 0)
+            m_unconfirmed.insert(value.toInt());
+    }
     const QJsonObject builds = document.object().value(kBuilds).toObject();
     for (auto it = builds.constBegin(); it != builds.constEnd(); ++it) {
         bool isNumber = false;
@@ -138,10 +182,18 @@ void InstallSteps::load()
                 continue;
             }
             digests = true;
-            if (!sameBytes(given.toString().toLatin1(), mac(build, index, entry))) {
-                forged.append({build, entry.step});
-                continue;
+            const QByteArray text = given.toString().toLatin1();
+            bool legacy = false;
+            if (!sameBytes(text, mac(generation, build, index, entry))) {
+                // The previous form is taken only until the folder's first save in this one.
+                legacy = generation == 0 && sameBytes(text, mac(0, build, index, entry, true));
+                if (!legacy) {
+                    forged.append({build, entry.step});
+                    continue;
+                }
+                m_dirty = true;
             }
+            ++trusted;
             if (!entry.step.program.isEmpty())
                 m_builds[build].append(entry);
         }
@@ -159,11 +211,28 @@ void InstallSteps::load()
     if (forged.size() > kNamedDrops)
         qCWarning(lcInstallSteps) << "Dropped" << forged.size() - kNamedDrops
                                   << "more install steps whose digest does not match";
-    if (!forged.isEmpty() || !withoutDigest.isEmpty()) {
-        // Written again at once, so that each is dropped and reported once.
-        m_dirty = true;
-        save();
+    if (trusted == 0 && (!forged.isEmpty() || !withoutDigest.isEmpty())) {
+        // Nothing tells which of the steps these builds asked for have run.
+        QSet<int> named;
+        for (const Dropped &dropped : forged + withoutDigest)
+            named.insert(dropped.build);
+        QList<int> sorted = named.values();
+        std::sort(sorted.begin(), sorted.end());
+        QStringList shown;
+        for (int build : sorted)
+            shown << QString::number(build);
+        qCWarning(lcInstallSteps).noquote() << "No install step of" << m_fileName
+                                            << "can be confirmed (the launcher's key or its record of the folder "
+                                               "changed); which steps of build(s)"
+                                            << shown.join(QStringLiteral(", ")) << "have run is unknown";
+        m_unconfirmed += named;
     }
+    if (!forged.isEmpty() || !withoutDigest.isEmpty())
+        m_dirty = true;
+    // Written again at once: each dropped entry is reported once, and entries of the previous
+    // form take this one.
+    if (m_dirty)
+        save();
 }
 
 void InstallSteps::setSteps(int build, const QList<Step> &steps)
@@ -179,6 +248,15 @@ void InstallSteps::setSteps(int build, const QList<Step> &steps)
                 entry.completed = known.completed;
         }
         entries.append(entry);
+    }
+    // A document named the build's steps again; those of earlier builds are never run again.
+    for (auto it = m_unconfirmed.begin(); it != m_unconfirmed.end();) {
+        if (*it <= build) {
+            it = m_unconfirmed.erase(it);
+            m_dirty = true;
+        } else {
+            ++it;
+        }
     }
     QList<Entry> &stored = m_builds[build];
     if (stored == entries)
@@ -248,6 +326,7 @@ bool InstallSteps::save()
 {
     if (!m_dirty || m_fileName.isEmpty())
         return true;
+    const quint64 generation = storedGeneration() + 1;
     QJsonObject builds;
     for (auto it = m_builds.cbegin(); it != m_builds.cend(); ++it) {
         QJsonArray steps;
@@ -257,15 +336,29 @@ bool InstallSteps::save()
             steps.append(QJsonObject{{kProgram, entry.step.program},
                                      {kArguments, entry.step.arguments},
                                      {kCompleted, entry.completed},
-                                     {kMac, QString::fromLatin1(mac(it.key(), index, entry))}});
+                                     {kMac, QString::fromLatin1(mac(generation, it.key(), index, entry))}});
         }
         builds.insert(QString::number(it.key()), steps);
     }
-    const QByteArray data = QJsonDocument(QJsonObject{{kBuilds, builds}}).toJson(QJsonDocument::Compact);
+    QJsonObject document{{kBuilds, builds}};
+    if (!m_unconfirmed.isEmpty()) {
+        QList<int> sorted = m_unconfirmed.values();
+        std::sort(sorted.begin(), sorted.end());
+        QJsonArray unconfirmed;
+        for (int build : sorted)
+            unconfirmed.append(build);
+        document.insert(kUnconfirmed, unconfirmed);
+    }
+    const QByteArray data = QJsonDocument(document).toJson(QJsonDocument::Compact);
     QString error;
     if (!FileOps::writeFile(m_fileName, data, &error)) {
         qCWarning(lcInstallSteps) << "Can't write" << m_fileName << error;
         return false;
+    }
+    // The file is the folder's newest: the one it replaced is refused from now on.
+    if (!storeGeneration(generation)) {
+        qCWarning(lcInstallSteps) << "The generation of" << m_fileName
+                                  << "cannot be kept; its install steps will not be trusted by later runs";
     }
     m_dirty = false;
     return true;
@@ -276,21 +369,43 @@ QByteArray InstallSteps::digestOf(const QString &path)
     return SignaturesController::calculateCheckSum(path, QCryptographicHash::Sha256).toHex();
 }
 
+quint64 InstallSteps::storedGeneration() const
+{
+    QMutexLocker lock(&storeMutex());
+    const QString name = generationName(m_folder);
+    const auto runOnly = runOnlyGenerations().constFind(name);
+    if (runOnly != runOnlyGenerations().constEnd())
+        return *runOnly;
+    const VantelSDK::CryptoSettings store{QString::fromLatin1(KeyStore)};
+    return store.value(name).toULongLong();
+}
+
+bool InstallSteps::storeGeneration(quint64 generation) const
+{
+    QMutexLocker lock(&storeMutex());
+    const QString name = generationName(m_folder);
+    VantelSDK::CryptoSettings store{QString::fromLatin1(KeyStore)};
+    store.setValue(name, QString::number(generation));
+    store.sync();
+    if (store.status() != QSettings::AccessError)
+        return true;
+    runOnlyGenerations().insert(name, generation);
+    return false;
+}
+
 QByteArray InstallSteps::launcherKey()
 {
-    // Engine threads of several games may ask at once; the key is made once per process.
-    static QMutex mutex;
-    static QByteArray key;
-    QMutexLocker lock(&mutex);
-    if (!key.isEmpty())
-        return key;
+    // Engine threads of several games may ask at once. The settings are read at each ask, so that
+    // a key lost meanwhile (the settings removed) is noticed by the next transaction.
+    QMutexLocker lock(&storeMutex());
+    static QByteArray runOnly; // made when it could not be stored
     VantelSDK::CryptoSettings store{QString::fromLatin1(KeyStore)};
     const QString name = QLatin1String(KeyName);
     const QByteArray stored = QByteArray::fromBase64(store.value(name).toString().toLatin1());
-    if (stored.size() == KeySize) {
-        key = stored;
-        return key;
-    }
+    if (stored.size() == KeySize)
+        return stored;
+    if (!runOnly.isEmpty())
+        return runOnly;
     if (store.contains(name))
         qCWarning(lcInstallSteps) << "The install steps key in" << store.fileName() << "is unusable; a new one is made";
     QByteArray made(KeySize, Qt::Uninitialized);
@@ -300,9 +415,9 @@ QByteArray InstallSteps::launcherKey()
     if (store.status() == QSettings::AccessError) {
         qCWarning(lcInstallSteps) << "The install steps key cannot be stored in" << store.fileName()
                                   << "; the install steps noted in this run will not be trusted by later runs";
+        runOnly = made;
     }
-    key = made;
-    return key;
+    return made;
 }
 
 } // namespace Vantel

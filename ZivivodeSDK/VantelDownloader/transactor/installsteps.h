@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -24,16 +25,27 @@ namespace Vantel {
 // that have not run; the others stay skipped.
 //
 // The game folder is not the launcher's alone (the game's own archives are unpacked into it), and
-// the steps run with administrator rights, so only entries this class wrote are trusted: "mac" is
-// the HMAC-SHA256, under the launcher's key (launcherKey()), of
+// the steps run with administrator rights, so only entries this class wrote for this folder, in
+// its last save, are trusted: "mac" is the HMAC-SHA256, under the launcher's key (launcherKey()), of
 //
-//   "install-step/1" | build | index | program | arguments | completed
+//   "install-step/2" | folder | generation | build | index | program | arguments | completed
 //
-// where build and the entry's index in its build's list are 32-bit big-endian numbers and each
-// text is its length in UTF-16 code units (32-bit big-endian) followed by those code units
-// (16-bit big-endian). Reading drops, with a warning, every entry whose "mac" does not match: one
-// added, changed, moved or given another entry's "mac", and every entry of a file that earlier
-// versions wrote without them; the file is then written again without those entries.
+// where folder is the game folder's clean absolute path, generation the number of the folder's
+// last save (kept with the key, outside every game folder, and raised by each save, so that an
+// older file of the folder is refused), build and the entry's index in its build's list 32-bit
+// big-endian numbers (generation 64-bit), and each text its length in UTF-16 code units (32-bit
+// big-endian) followed by those code units (16-bit big-endian). Reading drops, with a warning,
+// every entry whose "mac" does not match: one added, changed, moved or given another entry's
+// "mac", and every entry of a file that earlier versions wrote without them; the file is then
+// written again without those entries. Entries of the previous form ("install-step/1", without
+// folder and generation) are trusted while the folder has no save of this form, and written again
+// in it.
+//
+// When no entry of a file can be authenticated (the key was lost, the file is older than the
+// folder's last save, comes from another folder, or earlier versions wrote it), the builds its
+// entries named are "unconfirmed": which of their steps have run is unknown. They are kept in the
+// file ("unconfirmed": [<build>, ...]) until a document names the steps of the build, or of a later
+// one, again (setSteps): a transaction runs only the steps of its own build.
 //
 // A file that is no regular file, larger than MaxFileSize or not such a document counts as empty
 // (a warning says why). Not thread-safe: the engine thread alone uses it.
@@ -67,6 +79,10 @@ public:
 
     // `build` asks for `steps`, in this order; what had completed of them stays so.
     void setSteps(int build, const QList<Step> &steps);
+    // Whether the steps of `build` (of any build, without one) are unconfirmed.
+    bool isUnconfirmed(int build) const { return m_unconfirmed.contains(build); }
+    bool isUnconfirmed() const { return !m_unconfirmed.isEmpty(); }
+
     // The steps of `build` that have not completed for it.
     QList<Step> notCompleted(int build) const;
     // Whether `step` with the content `digest` completed for any build.
@@ -83,8 +99,8 @@ public:
     // SHA-256 of a file in lower-case hex; empty when it cannot be read.
     static QByteArray digestOf(const QString &path);
 
-    // The launcher's key, read from its settings or, the first time, made from the system's random
-    // source and stored there. When it cannot be stored, the key made serves this run only (a
+    // The launcher's key, read from its settings at each call or, when they hold none (the first
+    // time, or after they were lost), made from the system's random source and stored there. When it cannot be stored, the key made serves this run only (a
     // warning says so): what is written with it is dropped by later runs.
     static QByteArray launcherKey();
 
@@ -98,9 +114,14 @@ private:
     };
 
     void load();
-    QByteArray mac(int build, int index, const Entry &entry) const;
+    QByteArray mac(quint64 generation, int build, int index, const Entry &entry, bool legacy = false) const;
+    // The number of the folder's last save, as kept with the key; 0 before the first.
+    quint64 storedGeneration() const;
+    bool storeGeneration(quint64 generation) const;
 
+    QString m_folder;
     QString m_fileName;
+    QSet<int> m_unconfirmed;
     QByteArray m_key;
     QMap<int, QList<Entry>> m_builds;
     bool m_dirty = false;

@@ -217,7 +217,11 @@ bool Transactor::addActions(const QByteArray &actionsXml)
         }
     }
     m_targetBuild = versionStep ? static_cast<VersionAction *>(versionStep)->buildNumber() : -1;
-    _planInstallSteps(list);
+    if (!_planInstallSteps(list)) {
+        qDeleteAll(list);
+        delete versionStep;
+        return false;
+    }
     if (Action *wait = Action::createWaitAction(this, list)) {
         list.push_back(wait);
         ++m_totalSteps;
@@ -659,10 +663,10 @@ QString Transactor::_gameRelative(const QString &path) const
     return clean.mid(root.size() + 1);
 }
 
-void Transactor::_planInstallSteps(std::vector<Action *> &list)
+bool Transactor::_planInstallSteps(std::vector<Action *> &list)
 {
     if (m_targetBuild < 0 || m_gamePath.isEmpty())
-        return;
+        return true;
     InstallSteps &steps = _installSteps();
     QList<InstallSteps::Step> listed;
     bool ownSteps = false;
@@ -677,7 +681,16 @@ void Transactor::_planInstallSteps(std::vector<Action *> &list)
     if (ownSteps) {
         steps.setSteps(m_targetBuild, listed);
         steps.save();
-        return;
+        return true;
+    }
+    if (steps.isUnconfirmed(m_targetBuild)) {
+        // Ending as done could skip an installer the build needs.
+        qCCritical(lcTransactor) << "The install steps of build" << m_targetBuild
+                                 << "are unconfirmed and the document names none";
+        emit error(tr("The game's installers could not be confirmed: the launcher cannot verify its record of "
+                      "which installers of the game have run, and the update service did not name them."),
+                   QString::fromLatin1(InstallStepsUnconfirmedType));
+        return false;
     }
     // Without redistributables of its own, the steps of the build that have not run follow the
     // game's files; each still runs only when it has not run before as it is then. One whose
@@ -695,7 +708,7 @@ void Transactor::_planInstallSteps(std::vector<Action *> &list)
     }
     steps.save();
     if (missing.isEmpty())
-        return;
+        return true;
     qCInfo(lcTransactor) << "Build" << m_targetBuild << "has" << missing.size() << "install steps to run";
     if (Action *wait = Action::createWaitAction(this, list)) {
         list.push_back(wait);
@@ -708,6 +721,7 @@ void Transactor::_planInstallSteps(std::vector<Action *> &list)
         list.push_back(install);
         ++m_totalSteps;
     }
+    return true;
 }
 
 void Transactor::installStepSucceeded(const QString &program, const QString &arguments, const QByteArray &digest)
@@ -788,6 +802,11 @@ GameFolderBackup::Outcome Transactor::recoverGameFolder(const QString &gameFolde
     if (record.hasUnsavedChanges() && !record.save())
         qCWarning(lcTransactor) << "The install record could not be saved after putting back" << gameFolder;
     return outcome;
+}
+
+void Transactor::checkInstallSteps()
+{
+    emit installStepsChecked(!m_gamePath.isEmpty() && _installSteps().isUnconfirmed());
 }
 
 void Transactor::recoverInterruptedUpdate()

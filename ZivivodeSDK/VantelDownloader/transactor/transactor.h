@@ -54,6 +54,9 @@ class VANTELDOWNLOADER_EXPORT Transactor : public QObject
     Q_OBJECT
 
 public:
+    // The error type of a transaction that cannot know which installers its build needs.
+    static constexpr const char *InstallStepsUnconfirmedType = "InstallStepsUnconfirmed";
+
     explicit Transactor(QObject *parent = nullptr);
     // Removes the launcher's temporary folder; steps still queued go with the Transactor.
     ~Transactor() override;
@@ -182,6 +185,8 @@ public slots:
     // Puts the game folder back when an update of it did not end, before anything else of the
     // transaction; interruptedUpdateRecovered() tells the files that could not be put back.
     void recoverInterruptedUpdate();
+    // Reads the game's install steps; installStepsChecked() tells whether some are unconfirmed.
+    void checkInstallSteps();
     // The document brings every file of the game: at its success, what an earlier update could not
     // put back is forgotten.
     void setBringsWholeGame(bool whole);
@@ -213,6 +218,9 @@ signals:
     // put back: the game holds neither its old build nor the new one (absolute paths).
     void gameFilesNotRestored(QStringList files);
     void interruptedUpdateRecovered(QStringList failures);
+    // Some builds' install steps are unconfirmed (InstallSteps): a document that brings no steps
+    // of its own cannot serve such a build.
+    void installStepsChecked(bool unconfirmed);
     void currentIncomingTraficChanged(qint64 traffic);
     // After every statistics pass: the BitTorrent steps check their torrents on it.
     void torrentStatsUpdated();
@@ -238,8 +246,10 @@ private:
     // `path` relative to the game folder; empty when it lies outside.
     QString _gameRelative(const QString &path) const;
     // Notes the install steps of the document for its build, or, when it has none, appends those
-    // of its build that have not run; one whose program the game folders refuse is dropped.
-    void _planInstallSteps(std::vector<Action *> &list);
+    // of its build that have not run; one whose program the game folders refuse is dropped. False,
+    // with the error emitted, when the document brings none and those of its build are
+    // unconfirmed: which installers the build needs is not known.
+    bool _planInstallSteps(std::vector<Action *> &list);
     // Waits until no patch or verification works on the game folder, then puts back what the
     // transaction's patches changed; the files that could not be put back.
     QStringList _restoreGameFiles();
