@@ -10,6 +10,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+namespace VantelSDK {
+class GameFolderLock;
+}
+
 // Deletes game folders: the current game's folder in the current region (optionally with its
 // temporary download folder) and the temporary folder alone on a thread of Qt's global pool, or
 // any folder on the caller's thread. The state and the progress are QML properties, always written
@@ -20,7 +26,9 @@
 // that is a link is unlinked. One asynchronous operation runs at a time (`busy`): a start while one
 // runs is refused on the calling thread, with a false result the caller acts on. The folders
 // are chosen when an operation starts. An uninstallation also removes the folders the launcher
-// made for the game (SDKSettings::gameFoldersMade) once they are empty.
+// made for the game (SDKSettings::gameFoldersMade) once they are empty. An uninstallation holds
+// the game folder against other processes (VantelSDK::GameFolderLock) and is refused, with
+// uninstallRefused(), while another launcher holds it.
 class ZIVIVODEAPP_EXPORT UninstallController : public QObject
 {
     Q_OBJECT
@@ -56,7 +64,8 @@ public:
     static QStringList removeEmptyFolders(const QStringList &folders);
 
 public slots:
-    // False, with nothing started, when another operation runs.
+    // False, with nothing started, when another operation runs or another process holds the game
+    // folder (then uninstallRefused() was emitted).
     bool startUninstalAsync(bool withTemp = false);
     bool removeTempPathAsync();
     void onPublisherIdChanged(qlonglong id);
@@ -77,6 +86,8 @@ signals:
     // Emitted just before uninstallFinished: whose folders the uninstallation took. Both are
     // emitted on the controller's thread, whichever thread did the work.
     void uninstallFinishedFor(qlonglong publisherProjectId, QString regionCode);
+    // An uninstallation was refused, nothing removed: another process holds the game folder.
+    void uninstallRefused(qlonglong publisherProjectId, QString regionCode);
 
 private slots:
     void setProgress(int progress);
@@ -97,7 +108,10 @@ private:
     static Folders foldersOf(qlonglong publisherId, const QString &regionCode);
     bool claim();
     void release();
-    void runUninstall(const Folders &folders, bool withTemp);
+    // The game folder's lock for an uninstallation of `folders`; null, with uninstallRefused()
+    // emitted, when another process holds it.
+    std::shared_ptr<VantelSDK::GameFolderLock> lockGameFolder(const Folders &folders);
+    void runUninstall(const Folders &folders, bool withTemp, const std::shared_ptr<VantelSDK::GameFolderLock> &lock);
     void runRemoveTempPath(const Folders &folders);
     // uninstallFinishedFor and uninstallFinished, on the controller's thread.
     void announceFinished(qlonglong publisherProjectId, const QString &regionCode);
