@@ -121,10 +121,4 @@ void GameFolderLock::unlock()
     m_key = nullptr;
 }
 
-bool GameFolderLock::isHeldElsewhere(const QString &gameFolder)
-{
-    GameFolderLock probe;
-    return probe.tryLock(gameFolder) == State::Busy;
-}
-
 } // namespace VantelSDK

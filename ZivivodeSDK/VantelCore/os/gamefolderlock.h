@@ -29,10 +29,6 @@ public:
     bool isLocked() const { return m_key != nullptr; }
     QString errorString() const { return m_error; }
 
-    // Whether another process holds `gameFolder` now (false when nobody does, this process does,
-    // or the folder cannot be opened).
-    static bool isHeldElsewhere(const QString &gameFolder);
-
 private:
     void *m_key = nullptr; // the process-wide entry of the folder
     QString m_error;

@@ -444,17 +444,17 @@ private slots:
             QVERIFY2(keep(backup, &error), qPrintable(error));
             patch();
         }
-        const QMap<QString, QByteArray> patched = EngineTest::treeOf(m_game);
         const QString journal = VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json");
-        QByteArray data = R"({"entries":[{"path":"data/world.pak","kind":"kept","installed":false})";
+        QByteArray data = "{\"entries\":[{\"path\":\"data/world.pak\",\"kind\":\"kept\",\"installed\":false}";
         if (excess == QLatin1String("entries")) {
             for (int i = 0; i < 200000; ++i)
-                data += R"(,{"path":"added/)" + QByteArray::number(i) + R"(","kind":"added"})";
+                data += ",{\"path\":\"added/" + QByteArray::number(i) + "\",\"kind\":\"added\"}";
             data += "]}";
         } else {
             data += "]}" + QByteArray(33 * 1024 * 1024, ' ');
         }
         QVERIFY(ZivivodeTest::writeFile(journal, data));
+        const QMap<QString, QByteArray> patched = EngineTest::treeOf(m_game);
         const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
         QVERIFY(outcome.journalFound);
         QCOMPARE(outcome.failures, QStringList{journal});
