@@ -395,13 +395,13 @@ private slots:
         }
     }
 
-    // Only regular files go back: a link or a folder where a kept copy was is refused (the game
+    // Only regular files go back: a link or a pipe where a kept copy was is refused (the game
     // needs a repair), and the game file is left as it is.
     void keptEntryThatIsNoFileIsRefused_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::newRow("a link to an outside file") << "link";
-        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a named pipe") << "pipe";
     }
 
     void keptEntryThatIsNoFileIsRefused()
@@ -418,7 +418,7 @@ private slots:
         if (entry == QLatin1String("link"))
             QVERIFY(QFile::link(m_outside + QStringLiteral("/keep.me"), kept));
         else
-            QVERIFY(QDir().mkpath(kept));
+            QCOMPARE(::mkfifo(QFile::encodeName(kept).constData(), 0600), 0);
         const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
         QCOMPARE(outcome.failures, QStringList{m_game + QStringLiteral("/data/world.pak")});
         QVERIFY(!isLink(m_game + QStringLiteral("/data/world.pak")));
