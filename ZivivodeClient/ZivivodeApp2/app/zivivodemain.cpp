@@ -361,6 +361,9 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         }
     }
 
+    // Only the launcher that stays puts game folders back: a start that hands over touches none.
+    hub->beginGameFolderRecovery();
+
     // The crash reports of earlier runs go to the crash-report service in the background.
     startCrashReportUpload(&application);
 

@@ -47,7 +47,7 @@ public:
         if (gameFolder.isEmpty() || !VantelSDK::UpdateJournal::exists(gameFolder))
             return {};
         const Vantel::GameFolderBackup::Outcome outcome = Vantel::Transactor::recoverGameFolder(gameFolder);
-        return {outcome.journalFound, outcome.failures};
+        return {outcome.journalFound, outcome.failures, outcome.busy};
     }
 
     bool extractArchive(const QString &archive, const QString &target, const QString &stage) override

@@ -39,6 +39,7 @@
 #include "settings/sdksettings.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFutureWatcher>
@@ -195,7 +196,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::recoverCurrentGameFolder);
     connect(m_gamesController, &GamesController::currentPublisherProjectIdChanged, this,
             &ZivivodeManager::recoverCurrentGameFolder);
-    recoverCurrentGameFolder();
+    // The first putting back waits for beginGameFolderRecovery().
     connect(m_downloadController, &DC::startInstallAction, this, [] {
         VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Redist Event"), QStringLiteral("InstallAction"),
                                                         QStringLiteral("Redist install start"));
@@ -1071,6 +1072,14 @@ bool ZivivodeManager::reportUnrestoredFiles()
     return true;
 }
 
+void ZivivodeManager::beginGameFolderRecovery()
+{
+    if (m_folderRecoveryBegun)
+        return;
+    m_folderRecoveryBegun = true;
+    recoverCurrentGameFolder();
+}
+
 void ZivivodeManager::recoverCurrentGameFolder()
 {
     const qlonglong project = settings()->publisherProjectId();
@@ -1081,7 +1090,7 @@ void ZivivodeManager::recoverCurrentGameFolder()
 void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason)
 {
     const QString folder = settings()->gamePath(publisherProjectId, regionCode);
-    if (folder.isEmpty() || !settings()->gameInstalled(publisherProjectId, regionCode)
+    if (!m_folderRecoveryBegun || folder.isEmpty() || !settings()->gameInstalled(publisherProjectId, regionCode)
         || !VantelSDK::UpdateJournal::exists(folder))
         return;
     const QString key = QDir::cleanPath(folder);
@@ -1093,11 +1102,26 @@ void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QStr
                                         << "did not end; putting its files back";
     m_recoveringFolders.insert(key);
     emit gameFolderRecoveringChanged();
+    runGameFolderRecovery(publisherProjectId, regionCode, folder, reason);
+}
+
+void ZivivodeManager::runGameFolderRecovery(qlonglong publisherProjectId, const QString &regionCode,
+                                            const QString &folder, const QString &reason)
+{
+    const QString key = QDir::cleanPath(folder);
     auto *watcher = new QFutureWatcher<EngineLibrary::Recovery>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, publisherProjectId, regionCode, folder, key,
                                                            reason] {
         watcher->deleteLater();
         const EngineLibrary::Recovery recovery = watcher->result();
+        if (recovery.busy) {
+            // Another launcher works on the folder: the game stays busy until it lets go.
+            qCInfo(lcZivivodeManager).noquote() << "Another launcher works on" << folder << "; trying again in 2 s";
+            QTimer::singleShot(2000, this, [this, publisherProjectId, regionCode, folder, reason] {
+                runGameFolderRecovery(publisherProjectId, regionCode, folder, reason);
+            });
+            return;
+        }
         m_recoveringFolders.remove(key);
         if (recovery.failures.isEmpty()) {
             m_unreportedNotices.remove(key);

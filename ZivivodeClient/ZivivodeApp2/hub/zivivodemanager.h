@@ -132,6 +132,10 @@ public:
     // Whether the current game's folder is being put back from an update of it that did not end:
     // until then the game is neither offered nor started.
     bool gameFolderRecovering() const;
+    // Starts putting back the game folders whose updates did not end, now and whenever the current
+    // game changes; called once the process is the launcher that stays (a second start that hands
+    // over to the running one never touches a game folder).
+    void beginGameFolderRecovery();
     // Tells the page (loadingFailed) about the current game's files that a putting back found
     // before the page listened; false when there is nothing to tell.
     Q_INVOKABLE bool reportUnrestoredFiles();
@@ -401,6 +405,10 @@ private:
     // with `reason`.
     void recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason);
     void recoverCurrentGameFolder();
+    // Runs the putting back of `folder` (already counted in m_recoveringFolders); while another
+    // process holds the folder it stays there and is tried again every 2 s.
+    void runGameFolderRecovery(qlonglong publisherProjectId, const QString &regionCode, const QString &folder,
+                               const QString &reason);
     void onNotEnoughSpace(const QString &gamePath, qint64 needSpaceForGame, qint64 needSpaceForTempFiles);
     void onCheckUpdatesFinished(const QString &regionCode, qint64 gameId, bool hasUpdates);
     void onCheckUpdatesFailed(const QString &regionCode, qint64 gameId);
@@ -500,6 +508,7 @@ private:
     int m_announcedRepairNeed = RepairNotNeeded;
     // Game folders being put back (recoverGameFolder).
     QSet<QString> m_recoveringFolders;
+    bool m_folderRecoveryBegun = false;
     // What a putting back could not put back, by game folder, until the page is told.
     struct UnrestoredNotice
     {

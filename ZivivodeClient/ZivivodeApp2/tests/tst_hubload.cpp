@@ -17,6 +17,7 @@
 #include "demogames.h"
 #include "demoproject.h"
 #include "fakebackend.h"
+#include "folderlockholder.h"
 #include "logcapture.h"
 #include "testutils.h"
 
@@ -1081,18 +1082,22 @@ void tst_HubLoad::repairNeedSetAtAnyTime()
 }
 
 // An update that did not end (the launcher was killed during it) left its journal: the game is put
-// back before it is offered or started. What cannot go back makes the game's repair required, and
-// the page is told why.
+// back before it is offered or started, once the hub is the launcher that stays, and not while
+// another launcher holds the folder. What cannot go back makes the game's repair required, and the
+// page is told why.
 void tst_HubLoad::interruptedUpdateIsPutBackFirst_data()
 {
     QTest::addColumn<bool>("blocked");
-    QTest::newRow("put back") << false;
-    QTest::newRow("a link stands where a folder was") << true;
+    QTest::addColumn<bool>("held");
+    QTest::newRow("put back") << false << false;
+    QTest::newRow("a link stands where a folder was") << true << false;
+    QTest::newRow("held by another launcher, then put back") << false << true;
 }
 
 void tst_HubLoad::interruptedUpdateIsPutBackFirst()
 {
     QFETCH(bool, blocked);
+    QFETCH(bool, held);
     const QString game = gamePath();
     const QString kept = VantelSDK::UpdateJournal::folderOf(game);
     QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral(".version"), "&game=61"));
@@ -1113,12 +1118,31 @@ void tst_HubLoad::interruptedUpdateIsPutBackFirst()
     }
     settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, true);
     QSignalSpy recovering(m_hub.get(), &ZivivodeManager::gameFolderRecoveringChanged);
+    std::unique_ptr<ZivivodeTest::FolderLockHolder> holder;
+    if (held) {
+        holder = std::make_unique<ZivivodeTest::FolderLockHolder>(game);
+        QVERIFY(holder->isHeld());
+    }
+    ZivivodeTest::LogCapture log;
 
-    // The game is looked at (as when the launcher starts): it is not offered until it is back.
+    // The game is looked at (as when the launcher starts): a hub that may yet hand over to a
+    // running launcher touches nothing.
     m_hub->gamesController()->onRegionCodeChanged(Eu);
+    QVERIFY(!m_hub->gameFolderRecovering());
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+    // The launcher that stays: the game is not offered until it is back.
+    m_hub->beginGameFolderRecovery();
     QVERIFY(m_hub->gameFolderRecovering());
     m_hub->startGame();
     QVERIFY(!m_hub->gamePending());
+    if (held) {
+        // Tried again while the other launcher holds it, and left as it is.
+        QTRY_VERIFY_WITH_TIMEOUT(log.linesContaining(QStringLiteral("trying again")).size() >= 2, ZivivodeTest::EventTimeout);
+        QVERIFY(m_hub->gameFolderRecovering());
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+        QVERIFY(QFileInfo::exists(kept + QStringLiteral("/journal.json")));
+        holder->release();
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameFolderRecovering(), ZivivodeTest::EventTimeout);
     QCOMPARE(recovering.size(), 2);
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));

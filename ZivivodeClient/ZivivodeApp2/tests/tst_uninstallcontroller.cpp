@@ -3,6 +3,7 @@
 #include "uninstall/treeremover.h"
 #include "uninstall/uninstallcontroller.h"
 
+#include "folderlockholder.h"
 #include "logcapture.h"
 #include "testutils.h"
 
@@ -113,6 +114,7 @@ private slots:
     void refusedFoldersAreKept();
     void linksAreNotFollowed();
     void oneOperationAtATime();
+    void refusedWhileAnotherLauncherHoldsTheGame();
     void folderWithoutAPath();
     void foldersAreChosenAtTheStart();
     void endIsAnnouncedOnTheControllersThread();
@@ -395,6 +397,35 @@ void tst_UninstallController::oneOperationAtATime()
     QVERIFY(controller.removeTempPathAsync());
     QCOMPARE(tempStarted.count(), 1);
     QTRY_VERIFY(!QFileInfo::exists(m_temp));
+}
+
+// Another launcher works on the game folder: the uninstallation is refused, removes nothing and
+// says so; once the folder is free it runs.
+void tst_UninstallController::refusedWhileAnotherLauncherHoldsTheGame()
+{
+    QVERIFY(fill(m_game, 3));
+    QVERIFY(fill(m_temp, 2));
+    AimedController controller;
+    QSignalSpy started(&controller, &UninstallController::uninstallStarted);
+    QSignalSpy refused(&controller, &UninstallController::uninstallRefused);
+    QSignalSpy done(&controller, &UninstallController::uninstallFinished);
+    {
+        ZivivodeTest::FolderLockHolder holder(m_game);
+        QVERIFY(holder.isHeld());
+        QVERIFY(!controller.startUninstalAsync(true));
+        controller.startUninstal(true);
+        QCOMPARE(refused.count(), 2);
+        QCOMPARE(refused.at(0), (QVariantList{Project, Region}));
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!controller.isBusy());
+        QCOMPARE(QDir(m_game).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(m_temp).entryList(QDir::Files).size(), 2);
+    }
+    QCOMPARE(done.count(), 0);
+    QVERIFY(controller.startUninstalAsync(true));
+    QTRY_COMPARE(done.count(), 1);
+    QVERIFY(!QFileInfo::exists(m_game));
+    QVERIFY(!QFileInfo::exists(m_temp));
 }
 
 void tst_UninstallController::folderWithoutAPath()

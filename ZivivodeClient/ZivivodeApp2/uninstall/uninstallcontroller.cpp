@@ -3,6 +3,7 @@
 #include "uninstall/treeremover.h"
 
 #include "core/vapplication.h"
+#include "os/gamefolderlock.h"
 #include "settings/sdksettings.h"
 
 #include <QDir>
@@ -117,11 +118,12 @@ bool UninstallController::startUninstalAsync(bool withTemp)
 bool UninstallController::startUninstalAsyncFor(qlonglong publisherProjectId, const QString &regionCode,
                                                 bool withTemp)
 {
-    if (!claim())
-        return false;
     const Folders folders = foldersOf(publisherProjectId, regionCode);
+    const std::shared_ptr<VantelSDK::GameFolderLock> lock = lockGameFolder(folders);
+    if (!lock || !claim())
+        return false;
     emit uninstallStarted();
-    m_job = QtConcurrent::run([this, folders, withTemp] { runUninstall(folders, withTemp); });
+    m_job = QtConcurrent::run([this, folders, withTemp, lock] { runUninstall(folders, withTemp, lock); });
     return true;
 }
 
@@ -142,9 +144,23 @@ bool UninstallController::removeTempPathAsyncFor(qlonglong publisherProjectId, c
 
 void UninstallController::startUninstal(bool withTemp)
 {
-    if (!claim())
+    const Folders folders = currentFolders();
+    const std::shared_ptr<VantelSDK::GameFolderLock> lock = lockGameFolder(folders);
+    if (!lock || !claim())
         return;
-    runUninstall(currentFolders(), withTemp);
+    runUninstall(folders, withTemp, lock);
+}
+
+std::shared_ptr<VantelSDK::GameFolderLock> UninstallController::lockGameFolder(const Folders &folders)
+{
+    auto lock = std::make_shared<VantelSDK::GameFolderLock>();
+    // A folder that cannot be opened (gone, a link) has nothing another launcher could be changing.
+    if (folders.gamePath.isEmpty()
+        || lock->tryLock(folders.gamePath) != VantelSDK::GameFolderLock::State::Busy)
+        return lock;
+    qCWarning(lcUninstallController).noquote() << "Refused to uninstall:" << lock->errorString();
+    emit uninstallRefused(folders.publisherId, folders.regionCode);
+    return nullptr;
 }
 
 void UninstallController::removeTempPath()
@@ -154,7 +170,8 @@ void UninstallController::removeTempPath()
     runRemoveTempPath(currentFolders());
 }
 
-void UninstallController::runUninstall(const Folders &folders, bool withTemp)
+void UninstallController::runUninstall(const Folders &folders, bool withTemp,
+                                       const std::shared_ptr<VantelSDK::GameFolderLock> &lock)
 {
     int published = -1;
     publishProgress(0, published);
@@ -168,6 +185,7 @@ void UninstallController::runUninstall(const Folders &folders, bool withTemp)
         deleteEntries(entries, published);
         publishState(STATES_READY);
     }
+    lock->unlock();
     // The folders the launcher made for the game go too, once nothing is left in them.
     if (!folders.madeFolders.isEmpty()) {
         VantelSDK::VApplication::instance().settingsManager()->setGameFoldersMade(

@@ -10,6 +10,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+namespace VantelSDK {
+class GameFolderLock;
+}
+
 // Deletes game folders: the current game's folder in the current region (optionally with its
 // temporary download folder) and the temporary folder alone on a thread of Qt's global pool, or
 // any folder on the caller's thread. The state and the progress are QML properties, always written
@@ -23,7 +29,9 @@
 // made for the game (SDKSettings::gameFoldersMade) once they are empty. A game folder that is
 // itself a mount point (a game on a disk of its own) and holds the launcher's files loses what
 // it holds and stays itself, with the file system's lost+found. What an uninstallation could not
-// remove is named by uninstallLeftBehind.
+// remove is named by uninstallLeftBehind. An uninstallation holds the game folder against other
+// processes (VantelSDK::GameFolderLock) and is refused, with uninstallRefused(), while another
+// launcher holds it.
 class ZIVIVODEAPP_EXPORT UninstallController : public QObject
 {
     Q_OBJECT
@@ -67,7 +75,8 @@ public:
     static QStringList removeEmptyFolders(const QStringList &folders);
 
 public slots:
-    // False, with nothing started, when another operation runs.
+    // False, with nothing started, when another operation runs or another process holds the game
+    // folder (then uninstallRefused() was emitted).
     bool startUninstalAsync(bool withTemp = false);
     bool removeTempPathAsync();
     void onPublisherIdChanged(qlonglong id);
@@ -91,6 +100,8 @@ signals:
     // Emitted before uninstallFinishedFor when the uninstallation left something of these folders
     // (the game folder, the temporary one) on the disk; on the controller's thread.
     void uninstallLeftBehind(QStringList folders);
+    // An uninstallation was refused, nothing removed: another process holds the game folder.
+    void uninstallRefused(qlonglong publisherProjectId, QString regionCode);
 
 private slots:
     void setProgress(int progress);
@@ -111,7 +122,10 @@ private:
     static Folders foldersOf(qlonglong publisherId, const QString &regionCode);
     bool claim();
     void release();
-    void runUninstall(const Folders &folders, bool withTemp);
+    // The game folder's lock for an uninstallation of `folders`; null, with uninstallRefused()
+    // emitted, when another process holds it.
+    std::shared_ptr<VantelSDK::GameFolderLock> lockGameFolder(const Folders &folders);
+    void runUninstall(const Folders &folders, bool withTemp, const std::shared_ptr<VantelSDK::GameFolderLock> &lock);
     void runRemoveTempPath(const Folders &folders);
     // uninstallFinishedFor and uninstallFinished, on the controller's thread.
     void announceFinished(qlonglong publisherProjectId, const QString &regionCode, const QStringList &leftBehind);

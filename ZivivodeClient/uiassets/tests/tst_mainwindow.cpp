@@ -1139,6 +1139,25 @@ private slots:
         QVERIFY(button->property("isEnabled").toBool());
     }
 
+    // Another launcher works on the game's folder: the uninstallation is refused, the page returns
+    // to its state and says so.
+    void uninstallRefusedWhileAnotherLauncherHoldsTheGame()
+    {
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        setState("play");
+        QObject *uninstaller = hubChild("uninstallController");
+        uninstaller->setProperty("heldElsewhere", true);
+        QMetaObject::invokeMethod(find("gameScreen"), "confirmedUninstall");
+        QCOMPARE(state(), QStringLiteral("play"));
+        auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(message->isVisible());
+        QVERIFY2(message->property("shownText").toString().startsWith(QLatin1String("Another launcher is working on this game's files.")),
+                 qPrintable(message->property("shownText").toString()));
+        uninstaller->setProperty("heldElsewhere", false);
+    }
+
     void maintenanceWindow_data()
     {
         QTest::addColumn<QString>("message");

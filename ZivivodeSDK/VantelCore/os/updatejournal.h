@@ -6,19 +6,28 @@
 
 namespace VantelSDK {
 
-// Where an update keeps what it changes in a game folder until it ends: the folder ".kept" of the
-// game folder, with the update's journal "journal.json" (the engine writes and reads it). The
-// launcher looks for it too: a game whose update did not end is put back before it is offered.
+// Where a transaction keeps what it changes in a game folder until it ends: the folder
+// ".zivivode-journal" of the game folder, with the transaction's journal "journal.json" (the engine
+// writes and reads it). The launcher looks for it too: a game whose update did not end is put back
+// before it is offered. Earlier launchers used ".kept"; a game folder's ".kept" counts only when it
+// holds a journal (a game may ship a ".kept" of its own).
 class VANTELCORE_EXPORT UpdateJournal
 {
 public:
-    static constexpr const char *FolderName = ".kept";
+    static constexpr const char *FolderName = ".zivivode-journal";
+    static constexpr const char *LegacyFolderName = ".kept";
     static constexpr const char *FileName = "journal.json";
+    // Written into the journal folder before a transaction that brings the whole game changes the
+    // first game file, removed when it succeeds: while it is there the game needs a repair, and
+    // nothing is put back.
+    static constexpr const char *RepairMarkName = "repair-required";
 
     static QString folderOf(const QString &gameFolder);
-    // Whether the game folder holds what an update that did not end left: its journal, or the
-    // folder where it keeps its files (also one it was removing, or anything else in its place).
-    // One lstat call; any thread.
+    // The journal folder an earlier launcher left, when it holds its journal; else empty.
+    static QString legacyFolderOf(const QString &gameFolder);
+    // Whether the game folder holds what a transaction that did not end left: anything in the place
+    // of the journal folder (its journal, what it was keeping or removing), or a legacy ".kept"
+    // folder that holds a journal. A few lstat calls; any thread.
     static bool exists(const QString &gameFolder);
 };
 

@@ -1,14 +1,72 @@
 #include "actions/versionaction.h"
 
+#include "os/ownfolder.h"
+#include "os/updatejournal.h"
 #include "transactor/transactor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Vantel {
 
 Q_LOGGING_CATEGORY(lcVersion, "VersionAction")
+
+namespace {
+
+// Writes the version file of `gamePath` in one rename. The new content is written in the journal
+// folder first (the launcher's own, on the same file system), so an interruption leaves nothing
+// of it among the game's files.
+bool writeVersionFile(const QString &gamePath, const QByteArray &data, QString *error)
+{
+    using VantelSDK::OwnFolder;
+    const int game = ::open(QFile::encodeName(QDir::cleanPath(gamePath)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (game < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const int journal = OwnFolder::openBelow(game, QLatin1String(VantelSDK::UpdateJournal::FolderName), true);
+    if (journal < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(game);
+        return false;
+    }
+    const QByteArray temp = "version." + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    const int out = ::openat(journal, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool ok = out >= 0;
+    qint64 left = data.size();
+    const char *at = data.constData();
+    while (ok && left > 0) {
+        const ssize_t written = ::write(out, at, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        at += ok ? written : 0;
+        left -= ok ? written : 0;
+    }
+    ok = ok && ::fdatasync(out) == 0 && ::renameat(journal, temp.constData(), game, ".version") == 0;
+    if (!ok)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    if (out >= 0)
+        ::close(out);
+    if (!ok)
+        ::unlinkat(journal, temp.constData(), 0);
+    OwnFolder::syncFolder(game);
+    ::close(journal);
+    // Made for this alone, it goes again (a transaction's journal keeps it).
+    ::unlinkat(game, VantelSDK::UpdateJournal::FolderName, AT_REMOVEDIR);
+    ::close(game);
+    return ok;
+}
+
+} // namespace
 
 VersionAction::VersionAction(Transactor *transactor, const QString &type, int buildNumber)
     : Action(transactor, type)
@@ -27,14 +85,9 @@ void VersionAction::run()
         --m_buildNumber;
     const QString gamePath = t->gamePath();
     const QString fileName = QDir(gamePath).absoluteFilePath(QStringLiteral(".version"));
-    QSaveFile file(fileName);
-    bool written = !gamePath.isEmpty() && file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.write(QStringLiteral("&game=%1").arg(m_buildNumber).toUtf8());
-        written = file.commit();
-    }
-    if (!written) {
-        qCCritical(lcVersion) << "ERROR can't open file" << fileName << file.errorString();
+    QString reason = QStringLiteral("no game folder");
+    if (gamePath.isEmpty() || !writeVersionFile(gamePath, QStringLiteral("&game=%1").arg(m_buildNumber).toUtf8(), &reason)) {
+        qCCritical(lcVersion) << "ERROR can't write file" << fileName << reason;
         emit error(tr("Can't write the version file %1").arg(fileName), QStringLiteral("VersionAction"));
         return;
     }

@@ -337,7 +337,9 @@ void VantelDownloader::onError(QString errorMessage, QString errorType)
     // transfers kept.
     const bool installStep = errorType == QLatin1String(kInstallStepType);
     const bool unreachable = errorType == DownloadAction::UnreachableType;
-    if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep || unreachable) {
+    // Another launcher works on the game: nothing was touched, and the whole game would not help.
+    const bool busy = errorType == QLatin1String(Transactor::GameFolderBusyType);
+    if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep || unreachable || busy) {
         report(m_repair ? QStringLiteral("Failed repair game") : QStringLiteral("Failed install game"), detailed,
                m_lastQueryUrl);
         emit error(errorMessage, errorType, unreachable || (m_lastHttpStatus == 0 && !m_localStart));

@@ -7,8 +7,10 @@
 #include "facade/vanteldownloader.h"
 #include "fakebackend.h"
 #include "faketracker.h"
+#include "folderlockholder.h"
 #include "logcapture.h"
 #include "network/httpapirequester.h"
+#include "os/updatejournal.h"
 #include "settings/settings.h"
 #include "testutils.h"
 #include "actions/installaction.h"
@@ -35,6 +37,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -1184,7 +1187,7 @@ private slots:
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
         // Nothing of what was kept for the way back is left.
-        QVERIFY(!QFileInfo::exists(m_game + QStringLiteral("/.kept")));
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
     }
 
     // An installer of the game that changed after it was installed is refused by every update;
@@ -1272,12 +1275,71 @@ private slots:
     // A link planted where the engine keeps its update folder or the game's backup is removed as a
     // link: nothing is written or deleted where it points, the game's files stay whole, and the
     // update fails or succeeds as it would without it.
+    // Another launcher holds the game folder: the update fails at once as busy, touches no file of
+    // the game and is not retried as a whole download; once the folder is free it succeeds.
+    void busyGameFolder()
+    {
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
+        {
+            ZivivodeTest::FolderLockHolder holder(m_game);
+            QVERIFY(holder.isHeld());
+            Session update(m_requester);
+            QVERIFY(loadNorthAmerica(update));
+            QCOMPARE(update.success.count(), 0);
+            QCOMPARE(update.error.count(), 1);
+            QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderBusyType));
+            QVERIFY(update.error.at(0).at(0).toString().contains(QLatin1String("Another launcher")));
+            QCOMPARE(EngineTest::treeOf(m_game), before);
+        }
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+    }
+
+    // The version stamp is written in the launcher's journal folder and renamed into place: no
+    // temporary file of it ever appears among the game's files (a kill would leave it there).
+    void versionStampHasNoTemporaryFileInTheGame()
+    {
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(m_game).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        QStringList created;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t size = ::read(watch, buffer, sizeof buffer);
+            if (size <= 0)
+                break;
+            for (ssize_t at = 0; at < size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0)
+                    created << QFile::decodeName(event->name);
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        QVERIFY(created.contains(QStringLiteral(".version")));
+        for (const QString &name : qAsConst(created))
+            QVERIFY2(!name.startsWith(QLatin1String(".version.")), qPrintable(name));
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+    }
+
     void linksInTheLaunchersFolders_data()
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("succeeds");
-        for (const char *link : {"update folder", ".kept"}) {
+        for (const char *link : {"update folder", "journal folder"}) {
             for (const char *target : {"outside", "data"}) {
                 QTest::addRow("%s to %s, the update fails", link, target) << link << target << false;
                 QTest::addRow("%s to %s, the update succeeds", link, target) << link << target << true;
@@ -1295,7 +1357,7 @@ private slots:
             return;
         const QString outside = m_root->filePath(QStringLiteral("outside"));
         QVERIFY(ZivivodeTest::writeFile(outside + QStringLiteral("/mine.txt"), "mine"));
-        const QString linkPath = link == QLatin1String(".kept") ? m_game + QStringLiteral("/.kept") : m_temp;
+        const QString linkPath = link == QLatin1String("journal folder") ? VantelSDK::UpdateJournal::folderOf(m_game) : m_temp;
         QVERIFY(QDir(linkPath).removeRecursively());
         QVERIFY(QFile::link(target == QLatin1String("data") ? m_game + QStringLiteral("/data") : outside, linkPath));
         const QMap<QString, QByteArray> before = gameFiles();
@@ -1307,7 +1369,7 @@ private slots:
         QCOMPARE(update.success.count(), succeeds ? 1 : 0);
         QCOMPARE(update.error.count(), succeeds ? 0 : 1);
         QCOMPARE(EngineTest::treeOf(outside), (QMap<QString, QByteArray>{{QStringLiteral("mine.txt"), "mine"}}));
-        QVERIFY(!QFileInfo::exists(m_game + QStringLiteral("/.kept")));
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
         if (succeeds) {
             QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
             const QMap<QString, QByteArray> files = DemoEngine::files61();
@@ -1346,7 +1408,7 @@ private slots:
         Session update(m_requester);
         QVERIFY(loadNorthAmerica(update));
         QCOMPARE(update.success.count(), succeeds ? 1 : 0);
-        QVERIFY(!QFileInfo::exists(m_game + QStringLiteral("/.kept")));
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")),
                  succeeds ? QByteArray("&game=61") : QByteArray("&game=60"));
         if (!succeeds)

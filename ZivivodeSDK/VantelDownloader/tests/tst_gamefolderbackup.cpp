@@ -1,4 +1,5 @@
 #include "enginetestutils.h"
+#include "folderlockholder.h"
 #include "os/updatejournal.h"
 #include "testutils.h"
 #include "transactor/gamefolderbackup.h"
@@ -188,7 +189,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
         QMap<QString, QByteArray> now = EngineTest::treeOf(m_game);
         for (auto it = patched.cbegin(); it != patched.cend(); ++it) {
-            if (!it.key().startsWith(QLatin1String(".kept/")))
+            if (!it.key().startsWith(QLatin1String(".zivivode-journal/")))
                 QCOMPARE(now.value(it.key()), it.value());
         }
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
@@ -200,10 +201,10 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("target");
-        QTest::newRow(".kept to an outside folder") << ".kept" << "outside";
-        QTest::newRow(".kept to the game's data") << ".kept" << "game/data";
-        QTest::newRow(".kept/files to the game's data") << ".kept/files" << "game/data";
-        QTest::newRow(".kept/files/data to an outside folder") << ".kept/files/data" << "outside";
+        QTest::newRow("the folder to an outside folder") << ".zivivode-journal" << "outside";
+        QTest::newRow("the folder to the game's data") << ".zivivode-journal" << "game/data";
+        QTest::newRow("files to the game's data") << ".zivivode-journal/files" << "game/data";
+        QTest::newRow("files/data to an outside folder") << ".zivivode-journal/files/data" << "outside";
     }
 
     void linksInTheBackupFolderAreNotFollowed()
@@ -215,7 +216,7 @@ private slots:
         QVERIFY(QFile::link(m_root->filePath(target), linkPath));
 
         // Planted before an update, and found by the next start's recovery.
-        if (link == QLatin1String(".kept")) {
+        if (link == QLatin1String(VantelSDK::UpdateJournal::FolderName)) {
             QVERIFY(VantelSDK::UpdateJournal::exists(m_game));
             QVERIFY(GameFolderBackup::recover(m_game).isComplete());
             QVERIFY(!isLink(linkPath));
@@ -324,6 +325,167 @@ private slots:
         QCOMPARE(outcome.putBack, 3);
         checkAsBefore();
         QVERIFY(QFileInfo(data + QStringLiteral("/world.pak")).permissions() & QFile::ExeOwner);
+    }
+
+    // Another process holds the game folder (a launcher whose update is under way): its journal is
+    // its own, and nothing is put back until it lets go.
+    void heldFolderIsLeftAlone()
+    {
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            patch();
+        }
+        const QMap<QString, QByteArray> patched = EngineTest::treeOf(m_game);
+        ZivivodeTest::FolderLockHolder holder(m_game);
+        QVERIFY(holder.isHeld());
+        GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
+        QVERIFY(outcome.busy);
+        QVERIFY(outcome.isComplete());
+        QCOMPARE(EngineTest::treeOf(m_game), patched);
+
+        holder.release();
+        outcome = GameFolderBackup::recover(m_game);
+        QVERIFY(!outcome.busy);
+        QVERIFY(outcome.journalFound);
+        QVERIFY(outcome.isComplete());
+        checkAsBefore();
+    }
+
+    // ".kept" is an earlier launcher's journal folder only when it holds a journal: a game's own
+    // ".kept" stays as it is, a journal there is put back.
+    void legacyJournalFolder_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a game's folder") << "folder";
+        QTest::newRow("a game's file") << "file";
+        QTest::newRow("a game's folder with a file named as the journal in a subfolder") << "nested";
+        QTest::newRow("an earlier launcher's journal") << "journal";
+    }
+
+    void legacyJournalFolder()
+    {
+        QFETCH(QString, kept);
+        const QString legacy = m_game + QStringLiteral("/.kept");
+        if (kept == QLatin1String("journal")) {
+            {
+                GameFolderBackup backup(m_game);
+                QString error;
+                QVERIFY2(keep(backup, &error), qPrintable(error));
+                patch();
+            }
+            QVERIFY(QDir().rename(VantelSDK::UpdateJournal::folderOf(m_game), legacy));
+        } else if (kept == QLatin1String("file")) {
+            QVERIFY(ZivivodeTest::writeFile(legacy, "the game's"));
+        } else {
+            const QString name = kept == QLatin1String("nested") ? QStringLiteral("/files/journal.json") : QStringLiteral("/save.dat");
+            QVERIFY(ZivivodeTest::writeFile(legacy + name, "the game's"));
+        }
+        const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
+        QCOMPARE(VantelSDK::UpdateJournal::exists(m_game), kept == QLatin1String("journal"));
+        const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
+        QVERIFY(outcome.isComplete());
+        QCOMPARE(outcome.journalFound, kept == QLatin1String("journal"));
+        if (kept == QLatin1String("journal")) {
+            QVERIFY(!QFileInfo::exists(legacy));
+            checkAsBefore();
+        } else {
+            QCOMPARE(EngineTest::treeOf(m_game), before);
+        }
+    }
+
+    // Only regular files go back: a link or a pipe where a kept copy was is refused (the game
+    // needs a repair), and the game file is left as it is.
+    void keptEntryThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a link to an outside file") << "link";
+        QTest::newRow("a named pipe") << "pipe";
+    }
+
+    void keptEntryThatIsNoFileIsRefused()
+    {
+        QFETCH(QString, entry);
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            patch();
+        }
+        const QString kept = VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/files/data/world.pak");
+        QVERIFY(QFile::remove(kept));
+        if (entry == QLatin1String("link"))
+            QVERIFY(QFile::link(m_outside + QStringLiteral("/keep.me"), kept));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(kept).constData(), 0600), 0);
+        const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
+        QCOMPARE(outcome.failures, QStringList{m_game + QStringLiteral("/data/world.pak")});
+        QVERIFY(!isLink(m_game + QStringLiteral("/data/world.pak")));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/world.pak")), QByteArray("world 61"));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/old.txt")), QByteArray("old"));
+        QCOMPARE(EngineTest::treeOf(m_outside), (QMap<QString, QByteArray>{{QStringLiteral("keep.me"), "outside"}}));
+    }
+
+    // A journal larger than any transaction writes is refused before anything goes back.
+    void oversizedJournalIsRefused_data()
+    {
+        QTest::addColumn<QString>("excess");
+        QTest::newRow("more than 200 000 entries") << "entries";
+        QTest::newRow("more than 32 MiB") << "size";
+    }
+
+    void oversizedJournalIsRefused()
+    {
+        QFETCH(QString, excess);
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            patch();
+        }
+        const QString journal = VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json");
+        QByteArray data = "{\"entries\":[{\"path\":\"data/world.pak\",\"kind\":\"kept\",\"installed\":false}";
+        if (excess == QLatin1String("entries")) {
+            for (int i = 0; i < 200000; ++i)
+                data += ",{\"path\":\"added/" + QByteArray::number(i) + "\",\"kind\":\"added\"}";
+            data += "]}";
+        } else {
+            data += "]}" + QByteArray(33 * 1024 * 1024, ' ');
+        }
+        QVERIFY(ZivivodeTest::writeFile(journal, data));
+        const QMap<QString, QByteArray> patched = EngineTest::treeOf(m_game);
+        const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
+        QVERIFY(outcome.journalFound);
+        QCOMPARE(outcome.failures, QStringList{journal});
+        QCOMPARE(outcome.putBack, 0);
+        QCOMPARE(EngineTest::treeOf(m_game), patched);
+    }
+
+    // A transaction that brings the whole game leaves a repair mark: nothing is put back, and the
+    // mark outlives recovery and drop() until a repair clears it.
+    void repairMarkIsKept()
+    {
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            patch();
+        }
+        const QString folder = VantelSDK::UpdateJournal::folderOf(m_game);
+        const QString mark = folder + QLatin1Char('/') + QLatin1String(VantelSDK::UpdateJournal::RepairMarkName);
+        QVERIFY(ZivivodeTest::writeFile(mark, ""));
+        const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
+        QVERIFY(outcome.journalFound);
+        QVERIFY(outcome.repairRequired);
+        QVERIFY(!outcome.isComplete());
+        QCOMPARE(outcome.putBack, 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/world.pak")), QByteArray("world 61"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QLatin1String(VantelSDK::UpdateJournal::RepairMarkName)});
+        GameFolderBackup(m_game).drop();
+        QVERIFY(QFileInfo::exists(mark));
+        QVERIFY(VantelSDK::UpdateJournal::exists(m_game));
     }
 };
 

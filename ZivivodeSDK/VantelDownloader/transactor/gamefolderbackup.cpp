@@ -1,5 +1,6 @@
 #include "transactor/gamefolderbackup.h"
 
+#include "os/gamefolderlock.h"
 #include "os/ownfolder.h"
 #include "os/updatejournal.h"
 #include "patching/fileops.h"
@@ -45,7 +46,9 @@ const QString kKind = QStringLiteral("kind");
 const QString kInstalled = QStringLiteral("installed");
 const QString kKeptKind = QStringLiteral("kept");
 const QString kAddedKind = QStringLiteral("added");
-constexpr qint64 kMaxJournalSize = 64 * 1024 * 1024;
+// A transaction never notes more than this: a larger journal is not one the launcher wrote.
+constexpr qint64 kMaxJournalSize = 32 * 1024 * 1024;
+constexpr int kMaxJournalEntries = 200000;
 constexpr qint64 kCopyChunk = 4 * 1024 * 1024;
 
 QByteArray encoded(const QString &path)
@@ -101,15 +104,16 @@ bool isInside(const QString &path, const QString &folder)
     return path.startsWith(folder + QLatin1Char('/'));
 }
 
-// A path the journal may name: relative, clean, and outside the backup folder.
-bool isJournalPath(const QString &relative)
+// A path the journal may name: relative, clean, and outside the journal folder `folderName` (and
+// the launcher's journal folder).
+bool isJournalPath(const QString &relative, const QString &folderName)
 {
     if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')) || relative.contains(QChar(0))
         || QDir::cleanPath(relative) != relative)
         return false;
     const QStringList names = relative.split(QLatin1Char('/'));
     return !names.contains(QStringLiteral("..")) && !names.contains(QStringLiteral("."))
-        && names.constFirst() != QLatin1String(UpdateJournal::FolderName);
+        && names.constFirst() != QLatin1String(UpdateJournal::FolderName) && names.constFirst() != folderName;
 }
 
 // The real folder `relative` below the game folder open at `gameFd`, made where it is missing; a link
@@ -229,6 +233,7 @@ Claims &claims()
 
 GameFolderBackup::GameFolderBackup(const QString &gameFolder)
     : m_gameFolder(QDir::cleanPath(gameFolder))
+    , m_folderName(QLatin1String(UpdateJournal::FolderName))
     , m_backupFolder(UpdateJournal::folderOf(gameFolder))
 {
 }
@@ -286,7 +291,7 @@ bool GameFolderBackup::keepForPatch(const QString &folderToPatch, const QString 
         // What an earlier run left there belongs to no transaction any more: a journal is put back
         // before a transaction starts, so this is at most an unfinished keep of files no patch
         // touched.
-        if (!OwnFolder::removeTree(m_backupFolder) || !OwnFolder::make(m_backupFolder + QLatin1Char('/') + kFilesFolder, error)) {
+        if (!clearFolder() || !OwnFolder::make(m_backupFolder + QLatin1Char('/') + kFilesFolder, error)) {
             if (error->isEmpty())
                 *error = QStringLiteral("Can't empty the folder %1").arg(m_backupFolder);
             return false;
@@ -308,7 +313,7 @@ bool GameFolderBackup::keepForPatch(const QString &folderToPatch, const QString 
         if (path.isEmpty() || !isInside(path, m_gameFolder))
             continue;
         const QString relative = path.mid(m_gameFolder.size() + 1);
-        if (!isJournalPath(relative)) {
+        if (!isJournalPath(relative, m_folderName)) {
             *error = QStringLiteral("The patch names %1, which the launcher keeps for itself").arg(path);
             return false;
         }
@@ -338,7 +343,7 @@ bool GameFolderBackup::keep(const QString &relative, const IsInstalled &isInstal
 {
     const QString path = m_gameFolder + QLatin1Char('/') + relative;
     const Fd game = openFolder(m_gameFolder);
-    const Fd kept(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName) + QLatin1Char('/')
+    const Fd kept(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName + QLatin1Char('/')
                                                                        + kFilesFolder + QLatin1Char('/')
                                                                        + parentOf(relative),
                                                         true)
@@ -383,6 +388,10 @@ void GameFolderBackup::noteAdded(const QString &relative)
 
 bool GameFolderBackup::writeJournal(QString *error)
 {
+    if (m_entries.size() > kMaxJournalEntries || m_madeFolders.size() > kMaxJournalEntries) {
+        *error = QStringLiteral("The update changes more than %1 files of %2").arg(kMaxJournalEntries).arg(m_gameFolder);
+        return false;
+    }
     QJsonArray entries;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         QJsonObject entry{{kPath, it.key()}, {kKind, it->kind == Kind::Kept ? kKeptKind : kAddedKind}};
@@ -393,8 +402,12 @@ bool GameFolderBackup::writeJournal(QString *error)
     const QByteArray data = QJsonDocument(QJsonObject{{kEntries, entries},
                                                       {kMadeFolders, QJsonArray::fromStringList(m_madeFolders)}})
                                 .toJson(QJsonDocument::Compact);
+    if (data.size() > kMaxJournalSize) {
+        *error = QStringLiteral("The journal of %1 would be too large").arg(m_gameFolder);
+        return false;
+    }
     const Fd game = openFolder(m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), true) : -1);
+    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, true) : -1);
     QString reason;
     if (!folder.isValid()) {
         reason = errorText(errno);
@@ -408,7 +421,7 @@ bool GameFolderBackup::writeJournal(QString *error)
 bool GameFolderBackup::readJournal()
 {
     const Fd game = openFolder(m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), false) : -1);
+    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, false) : -1);
     const Fd file(folder.isValid() ? ::openat(folder.get(), UpdateJournal::FileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
     struct stat st {};
     if (!file.isValid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxJournalSize)
@@ -419,18 +432,22 @@ bool GameFolderBackup::readJournal()
     const QJsonDocument document = QJsonDocument::fromJson(reader.readAll());
     if (!document.isObject())
         return false;
+    const QJsonArray entryList = document.object().value(kEntries).toArray();
+    const QJsonArray folderList = document.object().value(kMadeFolders).toArray();
+    if (entryList.size() > kMaxJournalEntries || folderList.size() > kMaxJournalEntries)
+        return false;
     QMap<QString, Entry> entries;
-    for (const QJsonValue &value : document.object().value(kEntries).toArray()) {
+    for (const QJsonValue &value : entryList) {
         const QJsonObject entry = value.toObject();
         const QString path = entry.value(kPath).toString();
         const QString kind = entry.value(kKind).toString();
-        if (!isJournalPath(path) || (kind != kKeptKind && kind != kAddedKind))
+        if (!isJournalPath(path, m_folderName) || (kind != kKeptKind && kind != kAddedKind))
             return false;
         entries.insert(path, {kind == kKeptKind ? Kind::Kept : Kind::Added, entry.value(kInstalled).toBool()});
     }
     QStringList madeFolders;
-    for (const QJsonValue &value : document.object().value(kMadeFolders).toArray()) {
-        if (!isJournalPath(value.toString()))
+    for (const QJsonValue &value : folderList) {
+        if (!isJournalPath(value.toString(), m_folderName))
             return false;
         madeFolders << value.toString();
     }
@@ -456,7 +473,7 @@ GameFolderBackup::Outcome GameFolderBackup::putBack()
         qCCritical(lcBackup).noquote() << "Can't open the game folder" << m_gameFolder << errorText(errno);
         return outcome;
     }
-    const Fd keptRoot(OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName) + QLatin1Char('/') + kFilesFolder,
+    const Fd keptRoot(OwnFolder::openBelow(game.get(), m_folderName + QLatin1Char('/') + kFilesFolder,
                                            false));
     const int total = m_entries.size();
     QSet<QString> touched;
@@ -493,6 +510,9 @@ GameFolderBackup::Outcome GameFolderBackup::putBack()
             } else if (::fstatat(keptParent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                 done = true;
                 ++outcome.putBack;
+            } else if (!S_ISREG(st.st_mode)) {
+                // The launcher keeps regular files only: anything else there is not what it kept.
+                reason = QStringLiteral("the kept copy is not a regular file");
             } else {
                 const Fd parent = openGameFolder(game.get(), parentOf(relative));
                 if (!parent.isValid()) {
@@ -568,6 +588,14 @@ void GameFolderBackup::drop()
     m_entries.clear();
     m_madeFolders.clear();
     removeFolder();
+    // A journal an earlier launcher could not put back is over too once the game is whole.
+    const QString legacy = UpdateJournal::legacyFolderOf(m_gameFolder);
+    if (!legacy.isEmpty() && m_folderName != QLatin1String(UpdateJournal::LegacyFolderName)) {
+        GameFolderBackup old(m_gameFolder);
+        old.m_folderName = QLatin1String(UpdateJournal::LegacyFolderName);
+        old.m_backupFolder = legacy;
+        old.removeFolder();
+    }
     release();
 }
 
@@ -576,23 +604,77 @@ void GameFolderBackup::removeFolder()
     // The journal goes first: once it is gone the transaction is over, whatever else of the
     // folder an interruption leaves.
     const Fd game = openFolder(m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), false)
+    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, false)
                                    : -1);
     if (folder.isValid() && ::unlinkat(folder.get(), UpdateJournal::FileName, 0) == 0)
         OwnFolder::syncFolder(folder.get());
-    OwnFolder::removeTree(m_backupFolder);
+    clearFolder();
+}
+
+bool GameFolderBackup::clearFolder()
+{
+    const Fd game = openFolder(m_gameFolder);
+    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, false) : -1);
+    struct stat st {};
+    if (!folder.isValid() || ::fstatat(folder.get(), UpdateJournal::RepairMarkName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return OwnFolder::removeTree(m_backupFolder);
+    // The game needs a repair: the mark stays, with its folder, until a repair succeeds.
+    bool ok = true;
+    const QString mark = QLatin1String(UpdateJournal::RepairMarkName);
+    for (const QString &name : QDir(m_backupFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (name != mark && !OwnFolder::removeEntry(folder.get(), encoded(name)))
+            ok = false;
+    }
+    OwnFolder::syncFolder(folder.get());
+    return ok;
+}
+
+bool GameFolderBackup::holdsRepairMark() const
+{
+    const Fd game = openFolder(m_gameFolder);
+    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, false) : -1);
+    struct stat st {};
+    return folder.isValid() && ::fstatat(folder.get(), UpdateJournal::RepairMarkName, &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
 {
     GameFolderBackup backup(gameFolder);
-    backup.claim();
     Outcome outcome;
-    const QString journal = backup.m_backupFolder + QLatin1Char('/') + QLatin1String(UpdateJournal::FileName);
+    if (backup.m_gameFolder.isEmpty())
+        return outcome;
+    // Another launcher working on the folder is left alone: its journal is its own.
+    VantelSDK::GameFolderLock lock;
+    if (lock.tryLock(backup.m_gameFolder) == VantelSDK::GameFolderLock::State::Busy) {
+        qCInfo(lcBackup).noquote() << "Not putting back" << backup.m_gameFolder << ":" << lock.errorString();
+        outcome.busy = true;
+        return outcome;
+    }
+    backup.claim();
     struct stat st {};
+    if (::lstat(encoded(backup.m_backupFolder).constData(), &st) != 0) {
+        // A journal an earlier launcher left in a folder of its own name.
+        const QString legacy = UpdateJournal::legacyFolderOf(backup.m_gameFolder);
+        if (legacy.isEmpty())
+            return outcome;
+        backup.m_folderName = QLatin1String(UpdateJournal::LegacyFolderName);
+        backup.m_backupFolder = legacy;
+    }
+    const QString journal = backup.m_backupFolder + QLatin1Char('/') + QLatin1String(UpdateJournal::FileName);
     if (::lstat(encoded(backup.m_backupFolder).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
         qCWarning(lcBackup).noquote() << "Removed what stood in place of" << backup.m_backupFolder;
         OwnFolder::removeTree(backup.m_backupFolder);
+        return outcome;
+    }
+    if (backup.holdsRepairMark()) {
+        // A transaction that brings the whole game did not end: no earlier state of the files
+        // exists to go back to.
+        qCCritical(lcBackup).noquote() << "A repair of" << backup.m_gameFolder
+                                       << "did not end: the game needs a repair, nothing is put back";
+        backup.clearFolder();
+        outcome.journalFound = true;
+        outcome.repairRequired = true;
+        outcome.failures << backup.m_backupFolder;
         return outcome;
     }
     if (::lstat(encoded(journal).constData(), &st) != 0) {

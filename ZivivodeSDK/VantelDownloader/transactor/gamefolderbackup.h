@@ -12,12 +12,12 @@ namespace Vantel {
 
 // What the patches of one transaction change in the game folder, kept until the transaction ends
 // so that a failed, stopped or interrupted one leaves the game as it was. It is kept on the game
-// folder's own file system, in its folder ".kept" (VantelSDK::UpdateJournal):
+// folder's own file system, in its journal folder (VantelSDK::UpdateJournal, ".zivivode-journal"):
 //
-//   .kept/files/<path>    the files a patch replaces or deletes (and the version file), as hard
+//   <journal>/files/<path>    the files a patch replaces or deletes (and the version file), as hard
 //                         links, or as copies where no link can be made (a folder mounted from
 //                         another file system)
-//   .kept/journal.json    what was kept and what the patches add, written atomically and flushed
+//   <journal>/journal.json    what was kept and what the patches add, written atomically and flushed
 //                         to the disk before a patch changes the first game file:
 //
 //   {"entries": [{"path": "<relative>", "kind": "kept" | "added", "installed": <bool>}, ...],
@@ -27,11 +27,14 @@ namespace Vantel {
 // rename can reach its place; what the patches added is removed, and the folders they made when
 // empty. A kept copy is removed only once the file is back, and an entry leaves the journal only
 // then, so a restore that fails in part (or is interrupted) can be run again: recover() does it for
-// the journal of a transaction that did not end. A kept file that is no longer in ".kept" was put
-// back already: it leaves it only by that rename. drop() forgets everything once the transaction
-// has succeeded.
+// the journal of a transaction that did not end. A kept file that is no longer in the journal folder
+// was put back already: it leaves it only by that rename. Only regular files go back: anything else
+// in a kept file's place is refused. drop() forgets everything once the transaction has succeeded.
+// A journal larger than any transaction writes (200 000 entries, 32 MiB) is refused unread. The
+// repair mark (UpdateJournal::RepairMarkName) outlives drop() and recover(): with it nothing is put
+// back, and the game needs a repair.
 //
-// ".kept" is the launcher's own folder: it is made, filled and removed without following a link,
+// The journal folder is the launcher's own folder: it is made, filled and removed without following a link,
 // and a link found in its place or below it is removed as a link. Game files are put back only
 // through real folders of the game folder.
 //
@@ -57,6 +60,8 @@ public:
         QStringList restoredInstalled; // absolute; files put back that the launcher had installed
         QStringList added; // absolute; the files the patches had added (removed now)
         QStringList failures; // absolute; files that could not be put back or removed
+        bool busy = false; // recover(): another process holds the folder (GameFolderLock), nothing done
+        bool repairRequired = false; // recover(): the game needs a repair, nothing was put back
 
         bool isComplete() const { return failures.isEmpty(); }
     };
@@ -82,9 +87,10 @@ public:
     void drop();
 
     // Puts the game folder back from the journal a transaction left (VantelSDK::UpdateJournal names
-    // it; a link in the place of ".kept" counts as one and is removed) (see restore()). Waits while
-    // another object of this process works on the folder. Without a journal, removes what an
-    // unfinished keep may have left in ".kept".
+    // it, also an earlier launcher's; a link in the place of the journal folder counts as one and is
+    // removed) (see restore()). Waits while another object of this process works on the folder, and
+    // does nothing (busy) while another process holds it (VantelSDK::GameFolderLock). Without a
+    // journal, removes what an unfinished keep may have left in the journal folder.
     static Outcome recover(const QString &gameFolder);
 
 private:
@@ -102,10 +108,14 @@ private:
     Outcome putBack();
     // Removes the backup folder, its journal first.
     void removeFolder();
+    // Removes the backup folder, or all of it but the repair mark when it holds one.
+    bool clearFolder();
+    bool holdsRepairMark() const;
     void claim();
     void release();
 
     QString m_gameFolder;
+    QString m_folderName; // the backup folder's name in the game folder
     QString m_backupFolder;
     QMap<QString, Entry> m_entries; // path relative to the game folder -> what to do with it
     QStringList m_madeFolders; // relative, folders the patches may create

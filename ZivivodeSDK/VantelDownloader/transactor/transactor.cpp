@@ -164,6 +164,9 @@ bool Transactor::addActions(const QByteArray &actionsXml)
         emit error(tr("no actions in response"), kDocumentTag);
         return false;
     }
+    // Planning the install steps writes into the game folder already.
+    if (!_lockGameFolder())
+        return false;
     // A step this engine cannot carry out refuses the whole document: skipping it would report an
     // incomplete installation as a success.
     for (QDomElement element = root.firstChildElement(QStringLiteral("action")); !element.isNull();
@@ -280,6 +283,8 @@ void Transactor::start()
         qCWarning(lcTransactor) << "start without actions: nothing to do";
         return;
     }
+    if (!_lockGameFolder())
+        return;
     m_started = true;
     if (!m_queue.empty())
         m_totalProgressTimer.start();
@@ -409,9 +414,31 @@ void Transactor::_onActionError(QString desc, QString errorType)
     emit error(desc, errorType);
 }
 
+bool Transactor::_lockGameFolder()
+{
+    if (m_gamePath.isEmpty() || m_folderLock.isLocked())
+        return true;
+    switch (m_folderLock.tryLock(m_gamePath)) {
+    case VantelSDK::GameFolderLock::State::Busy:
+        qCWarning(lcTransactor).noquote() << m_folderLock.errorString();
+        m_error = true;
+        emit error(tr("Another launcher is updating this game. Try again once it has finished."),
+                   QLatin1String(GameFolderBusyType));
+        return false;
+    case VantelSDK::GameFolderLock::State::Failed:
+        // A folder that cannot be opened fails the first step that needs it.
+        qCWarning(lcTransactor).noquote() << m_folderLock.errorString();
+        return true;
+    default:
+        return true;
+    }
+}
+
 void Transactor::_onFinished()
 {
     _saveInstallRecord();
+    // Every change of the transaction is on the disk or back as it was.
+    m_folderLock.unlock();
     m_phase.clear();
     emit phaseChanged(m_phase);
     emit finished();
@@ -470,6 +497,7 @@ void Transactor::shutdown()
     m_pool->abortAll();
     _restoreGameFiles();
     _saveInstallRecord();
+    m_folderLock.unlock();
     _deleteWhenIdle();
 }
 
@@ -812,6 +840,8 @@ void Transactor::checkInstallSteps()
 void Transactor::recoverInterruptedUpdate()
 {
     if (m_stopping)
+        return;
+    if (!_lockGameFolder())
         return;
     QStringList failures;
     if (!m_gamePath.isEmpty() && VantelSDK::UpdateJournal::exists(m_gamePath)) {

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "os/gamefolderlock.h"
+
 #include <atomic>
 #include <deque>
 #include <memory>
@@ -45,7 +47,10 @@ class TorrentSession;
 //
 // A transaction leaves the game as it found it or at the build it brings: what its patches change
 // in the game folder is kept on disk (GameFolderBackup) and put back when it fails or is stopped,
-// or by the next start when the process ended before (recoverInterruptedUpdate()). The
+// or by the next start when the process ended before (recoverInterruptedUpdate()). From its
+// document (or the put-back before it) to its end the transaction holds the game folder against
+// other processes (VantelSDK::GameFolderLock): when another launcher holds it, the transaction
+// fails with the error type GameFolderBusyType before it touches anything. The
 // install steps each build asks for, and which of them completed, are kept in the game folder
 // (InstallSteps); a document with no install steps of its own (a repair, a full download without
 // redistributables) gets those of its build that have not run, just before its version step.
@@ -63,6 +68,8 @@ public:
 
     // The engine's base folder without a trailing "/"; set by the facade.
     static QString applicationPath;
+    // The error type of a transaction refused because another process holds the game folder.
+    static constexpr const char *GameFolderBusyType = "GameFolderBusy";
 
     // Appends the steps of an actions XML; false (and error(…, "actionsXml")) when the document
     // is refused, in which case nothing is queued.
@@ -253,6 +260,9 @@ private:
     // Waits until no patch or verification works on the game folder, then puts back what the
     // transaction's patches changed; the files that could not be put back.
     QStringList _restoreGameFiles();
+    // Takes the game folder for the transaction; false, with the transaction failed, when another
+    // process holds it.
+    bool _lockGameFolder();
 
     std::deque<Action *> m_queue;
     int m_runningAsync = 0;
@@ -296,6 +306,7 @@ private:
     bool m_recordReady = false;
     std::unique_ptr<InstallSteps> m_installSteps;
     std::unique_ptr<GameFolderBackup> m_backup;
+    VantelSDK::GameFolderLock m_folderLock;
     std::unique_ptr<DownloadedFiles> m_downloaded;
     int m_targetBuild = -1;
     QTimer m_statsTimer;

@@ -151,11 +151,16 @@ Item {
         w.gameWindowState = "deinstallation"
         ZivivodeManager.stopLoad()
         // With the region's update folder (what a failed update downloaded). Refused while other
-        // game files are being removed: the page goes back to its state.
+        // game files are being removed, or while another launcher works on the game's folder: the
+        // page goes back to its state.
         if (!ZivivodeManager.uninstallController.startUninstalAsync(true)) {
             w.updateMainWindowState(true)
-            w.showMessage(qsTr("Game files are being removed right now. Please try to uninstall the game again in a moment.")
-                          + ZivivodeManager.lang.emptyString)
+            if (ZivivodeManager.uninstallController.busy)
+                w.showMessage(qsTr("Game files are being removed right now. Please try to uninstall the game again in a moment.")
+                              + ZivivodeManager.lang.emptyString)
+            else
+                w.showMessage(qsTr("Another launcher is working on this game's files. Please try to uninstall the game again once it has finished.")
+                              + ZivivodeManager.lang.emptyString)
         }
     }
 
