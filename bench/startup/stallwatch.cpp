@@ -3,6 +3,7 @@
 // between two of its ticks beyond 10 ms. Into the file STALLWATCH_FILE names it writes
 //     frame <seconds since the epoch>                 once, at the first frame any Qt Quick window shows
 //     stall <seconds since the epoch> <ms late>       for every tick late by STALLWATCH_MS (default 20) or more
+// (the first tick after the first frame counts from that frame: the start-up's held work runs then)
 // each line at once, and ends its timer once the file STALLWATCH_FILE.stop exists (the bench's idle
 // measurement must not count its ticks). At the first frame it copies /proc/self/maps to
 // STALLWATCH_FILE.maps: what the process had mapped by then. The launcher's children do not
