@@ -1697,6 +1697,10 @@ void ZivivodeManager::startBrowserBesideTheFirstWindow()
     WindowController *windows = WindowController::instance();
     windows->holdNextWindow();
     BrowserLibrary::whenOpened(this, [this, windows] {
+        // Once the next window has stopped waiting (its bound passed) the player may be using
+        // it: the browser then starts with the main window, as without this.
+        if (!windows->holdsNextWindow())
+            return;
         webProfile();
         windows->releaseNextWindow();
     });
