@@ -3,6 +3,7 @@
 // between two of its ticks beyond 10 ms. Into the file STALLWATCH_FILE names it writes
 //     frame <seconds since the epoch>                 once, at the first frame any Qt Quick window shows
 //     stall <seconds since the epoch> <ms late>       for every tick late by STALLWATCH_MS (default 20) or more
+// (the first tick after the first frame counts from that frame: the start-up's held work runs then)
 // each line at once, and ends its timer once the file STALLWATCH_FILE.stop exists (the bench's idle
 // measurement must not count its ticks). At the first frame it copies /proc/self/maps to
 // STALLWATCH_FILE.maps: what the process had mapped by then. The launcher's children do not
@@ -34,6 +35,7 @@ char stopFile[4096];
 char mapsFile[4096];
 int thresholdMs = 20;
 std::atomic<bool> frameSeen{false};
+std::atomic<qint64> frameNs{0};
 
 void copyMaps()
 {
@@ -47,6 +49,13 @@ void copyMaps()
         std::fclose(to);
     if (from)
         std::fclose(from);
+}
+
+qint64 monotonicNs()
+{
+    timespec time;
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<qint64>(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
 double epochSeconds()
@@ -113,12 +122,13 @@ private:
             m_timer.stop();
             return;
         }
-        // The tick whose wait took in the first frame (the first window's own drawing) is not counted.
+        qint64 late = elapsed - TickMs;
+        // The tick whose wait took in the first frame counts from that frame on: the work the
+        // start-up held for it runs then, but the first window's own drawing came before.
         if (!m_afterFrame) {
             m_afterFrame = true;
-            return;
+            late = std::min(late, (monotonicNs() - frameNs.load()) / 1000000);
         }
-        const qint64 late = elapsed - TickMs;
         if (late >= thresholdMs) {
             std::fprintf(output, "stall %.6f %lld\n", epochSeconds(), static_cast<long long>(late));
             std::fflush(output);
@@ -134,6 +144,7 @@ private:
         connect(window, &QQuickWindow::frameSwapped, window, [] {
             bool expected = false;
             if (frameSeen.compare_exchange_strong(expected, true)) {
+                frameNs = monotonicNs();
                 std::fprintf(output, "frame %.6f\n", epochSeconds());
                 std::fflush(output);
                 copyMaps();

@@ -431,6 +431,8 @@ void onStarterSuccess(QQmlApplicationEngine *engine, QApplication *application)
     } else {
         qCInfo(lcMain) << "First window: ZivivodeUpdateWindow";
         windows->openUpdateWindow();
+        // The update window takes no input: the browser starts beside it.
+        state().hub->startBrowserBesideTheFirstWindow();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "social/rtscontroller.h"
 #include "system/sleepinhibitor.h"
 #include "utils/zivivodeutils.h"
+#include "web/browserlibrary.h"
 #include "web/webengineprocess.h"
 #include "web/webgame.h"
 #include "web/webserver.h"
@@ -307,8 +308,10 @@ void ZivivodeManager::connectControllerSignals()
 {
     // The embedded browser's start is one long call on this thread: begun while the main window's
     // document compiles, it is not added to that window's creation, whose home page needs it.
+    // (While the next window waits for the browser's start beside the first window, that start
+    // comes on its own.)
     connect(WindowController::instance(), &WindowController::mainWindowPreparing, this, [this] {
-        if (m_homePageEnabled)
+        if (m_homePageEnabled && !WindowController::instance()->holdsNextWindow())
             webProfile();
     });
     connect(m_gamesController, &GamesController::currentGameIdChanged, m_regionsController,
@@ -1705,6 +1708,26 @@ void ZivivodeManager::endGameRun(Game *game, bool crashed)
 QObject *ZivivodeManager::webProfile() const
 {
     return m_webEngineProcess->profile();
+}
+
+void ZivivodeManager::startBrowserBesideTheFirstWindow()
+{
+    // The browser's start is one call on this thread that cannot be split, 0.2 s on an idle
+    // machine and seconds on a busy one: it falls while the first window, which takes no input,
+    // shows, once the browser library has opened in the background, and the next window (the
+    // login window, which the player clicks) waits for it.
+    if (!m_homePageEnabled)
+        return;
+    WindowController *windows = WindowController::instance();
+    windows->holdNextWindow();
+    BrowserLibrary::whenOpened(this, [this, windows] {
+        // Once the next window has stopped waiting (its bound passed) the player may be using
+        // it: the browser then starts with the main window, as without this.
+        if (!windows->holdsNextWindow())
+            return;
+        webProfile();
+        windows->releaseNextWindow();
+    });
 }
 
 void ZivivodeManager::connectWebGame()

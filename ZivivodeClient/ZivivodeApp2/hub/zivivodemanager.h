@@ -155,6 +155,10 @@ public:
     Vantel::WebEngineProcess *webEngineProcess() const { return m_webEngineProcess.data(); }
     // The browser profile of the launcher's own views; the browser starts with the first view.
     Q_INVOKABLE QObject *webProfile() const;
+    // Starts the embedded browser while the first window shows, holding the next window until it
+    // has started (at most WindowController::NextWindowBoundMs); only with the home page, which
+    // the main window shows first.
+    void startBrowserBesideTheFirstWindow();
     // The home page's channel server; null until the configuration enabled the home page.
     WebServer *webServer() const { return m_webServer; }
     LanguageManager *lang() const { return m_languageManager; }

@@ -27,6 +27,7 @@ void Starter::start()
         return;
     }
     m_started = true;
+    m_clock.start();
 
     IAction *homePage = new HomePageDownloaderAction(m_homePageDownloader, m_hub, this);
     IAction *restoredSettings = new LoadRestoredSettingsAction(m_hub, this);
@@ -58,6 +59,7 @@ void Starter::finish()
     if (m_configuration == Configuration::Pending || m_succeeded)
         return;
     m_succeeded = true;
+    qInfo().noquote() << QStringLiteral("Start-up chain succeeded in %1 ms").arg(m_clock.elapsed());
     emit success();
 }
 

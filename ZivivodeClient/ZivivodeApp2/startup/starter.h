@@ -4,6 +4,7 @@
 
 #include "sysinfo/isysteminfomanager.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -19,6 +20,7 @@ namespace Zivivode {
 // success() follows a loaded configuration and the system-information metric, at most once;
 // error(messages) follows a configuration failure, and success() is then withheld, so the
 // launcher stays at its error window. Neither waits for the restored settings or the home page.
+// The time from start() to success() is logged.
 //
 // `hub` is the hub ZivivodeManager: the chain calls its loadZivivodeConfiguration() and
 // loadRestoredSettings() (slots or invokables) and listens to their Finished()/Failed(QString)
@@ -50,6 +52,7 @@ private:
     Configuration m_configuration = Configuration::Pending;
     bool m_started = false;
     bool m_succeeded = false;
+    QElapsedTimer m_clock;
 };
 
 } // namespace Zivivode

@@ -19,6 +19,7 @@ class tst_LateLibrary : public QObject
 private slots:
     void dependenciesAreTheLoadersList();
     void threadsStartWhileTheLibraryOpens();
+    void whenOpenedRunsOnTheGuiThreadOnceTheOpeningEnds();
 };
 
 // The engine library's files as the loader resolves them: every one exists, the library's own
@@ -82,3 +83,34 @@ void tst_LateLibrary::threadsStartWhileTheLibraryOpens()
 QTEST_GUILESS_MAIN(tst_LateLibrary)
 
 #include "tst_latelibrary.moc"
+
+// What waits for a library's opening runs on the GUI thread once an opening on another thread has
+// ended (here one that fails), not before; what asks later runs in the next turn; what belongs to
+// a context that is gone is dropped.
+void tst_LateLibrary::whenOpenedRunsOnTheGuiThreadOnceTheOpeningEnds()
+{
+    LateLibrary missing("libZivivodeNoSuchLibrary.so", "noSuchEntry", "missing library");
+    QStringList ran;
+    QObject context;
+    auto *gone = new QObject;
+    missing.whenOpened(&context, [&] {
+        QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
+        ran << QStringLiteral("first");
+    });
+    missing.whenOpened(gone, [&] { ran << QStringLiteral("gone"); });
+    QCoreApplication::processEvents();
+    QVERIFY(ran.isEmpty());
+
+    QThread *opener = QThread::create([&] { QVERIFY(!missing.object()); });
+    opener->start();
+    QVERIFY(opener->wait());
+    delete opener;
+    delete gone;
+    QVERIFY(ran.isEmpty());
+    QTRY_COMPARE(ran, QStringList{QStringLiteral("first")});
+
+    missing.whenOpened(&context, [&] { ran << QStringLiteral("later"); });
+    QCOMPARE(ran.size(), 1);
+    QTRY_COMPARE(ran.last(), QStringLiteral("later"));
+    QVERIFY(!missing.errorString().isEmpty());
+}

@@ -95,6 +95,8 @@ private slots:
     void startsAgainstTheBackend();
     void deferredWorkFollowsTheFirstWindow();
     void engineLibrariesFollowTheFirstWindow();
+    void browserStartsBesideTheUpdateWindow_data();
+    void browserStartsBesideTheUpdateWindow();
     void errorWindowWithoutBackend();
     void runsWithoutOpenGl();
     void sceneGraphOnARasteriser_data();
@@ -357,6 +359,40 @@ void tst_LauncherStartup::engineLibrariesFollowTheFirstWindow()
         qPrintable(run.output().right(4000)), ZivivodeTest::EventTimeout);
     QVERIFY(run.terminate());
     QCOMPARE(run.exitCode(), 0);
+}
+
+void tst_LauncherStartup::browserStartsBesideTheUpdateWindow_data()
+{
+    QTest::addColumn<bool>("homePage");
+    QTest::newRow("home page") << true;
+    QTest::newRow("no home page") << false;
+}
+
+// With the home page, which the main window shows first, the embedded browser starts while the
+// update window shows, and the login window the player clicks comes only after that start; without
+// it nothing starts the browser before the main window.
+void tst_LauncherStartup::browserStartsBesideTheUpdateWindow()
+{
+    QFETCH(bool, homePage);
+    serveDemoProject(homePage);
+    m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::json(R"({"build":{"build_number":0}})"));
+    auto run = startLauncher();
+    QVERIFY(run);
+    const QString loginShown = QStringLiteral("Window: login_window");
+    const QString browserStarted = QStringLiteral("Embedded browser started in");
+    QVERIFY2(run->waitForOutput(loginShown), qPrintable(run->output().right(4000)));
+    const QString output = run->output();
+    const int updateShown = output.indexOf(QStringLiteral("Window: zivivode_update_window"));
+    QVERIFY2(updateShown >= 0, qPrintable(output.right(4000)));
+    if (homePage) {
+        const int started = output.indexOf(browserStarted);
+        QVERIFY2(started > updateShown, qPrintable(output.right(4000)));
+        QVERIFY2(output.indexOf(loginShown) > started, qPrintable(output.right(4000)));
+    } else {
+        QVERIFY2(!output.contains(browserStarted), qPrintable(output.right(4000)));
+    }
+    QVERIFY(run->terminate());
+    QCOMPARE(run->exitCode(), 0);
 }
 
 void tst_LauncherStartup::errorWindowWithoutBackend()

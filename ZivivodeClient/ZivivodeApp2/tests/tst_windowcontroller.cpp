@@ -91,6 +91,7 @@ private slots:
     {
         m_engine->rootContext()->setContextProperty("loginWaits", false);
         m_controller->exit();
+        m_controller->releaseNextWindow();
         settle();
         QGuiApplication::setQuitOnLastWindowClosed(true);
     }
@@ -422,6 +423,62 @@ private slots:
         QCOMPARE(m_controller->currentWindow(), login.data());
         for (QWindow *window : QGuiApplication::allWindows())
             QVERIFY(window->title() != QStringLiteral("MainWindow"));
+    }
+
+    // While the next window is held, a window asked for waits and the current one stays, until the
+    // hold is released or its bound has passed since the first request; the latest request wins.
+    // An error window does not wait.
+    void nextWindowWaitsUntilReleased_data()
+    {
+        QTest::addColumn<Opener>("next");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("login, released") << &WindowController::openLoginWindow << "LoginWindow" << true;
+        QTest::newRow("main, released") << &WindowController::openMainWindow << "MainWindow" << true;
+        QTest::newRow("login, after the bound") << &WindowController::openLoginWindow << "LoginWindow" << false;
+        QTest::newRow("error window") << &WindowController::openErrorWindow << "FileErrorWindow" << false;
+    }
+
+    void nextWindowWaitsUntilReleased()
+    {
+        QFETCH(Opener, next);
+        QFETCH(QString, title);
+        QFETCH(bool, released);
+        const bool waits = title != QLatin1String("FileErrorWindow");
+        m_controller->openUpdateWindow();
+        QPointer<QQuickWindow> update = m_controller->currentWindow();
+        QVERIFY(update);
+        settle();
+
+        // Released by hand, the bound is out of the test's reach.
+        const int boundMs = released ? 3600000 : 300;
+        m_controller->holdNextWindow(boundMs);
+        QVERIFY(m_controller->holdsNextWindow());
+        QSignalSpy opened(m_controller, &WindowController::windowOpened);
+        QElapsedTimer sinceAsked;
+        sinceAsked.start();
+        if (waits)
+            m_controller->openSteamLoginWindow();
+        (m_controller->*next)();
+        if (waits) {
+            for (int turn = 0; turn < 5; ++turn)
+                settle();
+            QCOMPARE(m_controller->currentWindow(), update.data());
+            QCOMPARE(opened.count(), 0);
+            if (released)
+                m_controller->releaseNextWindow();
+        }
+        QQuickWindow *current = m_controller->currentWindow();
+        while ((!current || current->title() != title) && opened.wait(ZivivodeTest::EventTimeout))
+            current = m_controller->currentWindow();
+        QVERIFY(current);
+        QCOMPARE(current->title(), title);
+        QCOMPARE(opened.count(), 1);
+        if (waits && !released)
+            QVERIFY2(sinceAsked.elapsed() >= boundMs, qPrintable(QString::number(sinceAsked.elapsed())));
+        QCOMPARE(m_controller->holdsNextWindow(), !waits);
+        settle();
+        QVERIFY(!update);
     }
 
     // Work held for the first window waits until a window has drawn a frame, then runs in the

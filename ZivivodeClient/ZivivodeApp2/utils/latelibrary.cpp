@@ -6,10 +6,12 @@
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -175,6 +177,7 @@ void *LateLibrary::object()
     if (!entry) {
         m_failure = library.errorString();
         qCCritical(lcLateLibrary).noquote() << "Cannot open the" << m_what << library.fileName() << ':' << m_failure;
+        settle();
         return nullptr;
     }
     // Never unloaded: the QLibrary going out of scope leaves the library open.
@@ -185,7 +188,46 @@ void *LateLibrary::object()
                                     : QStringLiteral("in the background; the libraries it needs opened one at a time first, the longest in %1 ms")
                                           .arg(longestFirst / 1000000.0, 0, 'f', 1);
     qCInfo(lcLateLibrary).noquote() << what << "open:" << library.fileName() << QStringLiteral("(%1 ms, %2)").arg(clock.elapsed()).arg(where);
+    settle();
     return m_object;
+}
+
+namespace {
+
+void postToGuiThread(std::function<void()> done)
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, std::move(done), Qt::QueuedConnection);
+}
+
+} // namespace
+
+void LateLibrary::settle()
+{
+    const QList<std::function<void()>> waiters = [this] {
+        QMutexLocker locker(&m_waitersMutex);
+        m_settled = true;
+        return std::exchange(m_waiters, {});
+    }();
+    for (const std::function<void()> &done : waiters)
+        postToGuiThread(done);
+}
+
+void LateLibrary::whenOpened(QObject *context, std::function<void()> done)
+{
+    // The guard is made and read on the GUI thread only.
+    std::function<void()> guarded = [context = QPointer<QObject>(context), done = std::move(done)] {
+        if (context)
+            done();
+    };
+    {
+        QMutexLocker locker(&m_waitersMutex);
+        if (!m_settled) {
+            m_waiters.append(std::move(guarded));
+            return;
+        }
+    }
+    postToGuiThread(std::move(guarded));
 }
 
 bool LateLibrary::isOpen()

@@ -2,11 +2,14 @@
 
 #include "zivivodeapp_export.h"
 
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+class QObject;
 
 // A library of the launcher's own that nothing links, beside libZivivodeApp.so, opened on first
 // use (from any thread) and never closed. Its entry point, an extern "C" function without
@@ -23,6 +26,11 @@ public:
     bool isOpen();
     QString errorString();
     QString path() const;
+
+    // Runs `done` on the GUI thread once an opening of the library has ended (opened or not), or
+    // in the next turn when it has already; dropped when `context` (of the GUI thread) is gone
+    // by then. It does not open the library itself.
+    void whenOpened(QObject *context, std::function<void()> done);
 
     // Runs `open` (opening late libraries) on a thread of its own, so that the GUI thread goes on
     // with its events while the loader maps and relocates them; an object() call meanwhile, from
@@ -49,4 +57,9 @@ private:
     QMutex m_mutex;
     void *m_object = nullptr;
     QString m_failure;
+    QMutex m_waitersMutex;
+    bool m_settled = false;
+    QList<std::function<void()>> m_waiters;
+
+    void settle();
 };

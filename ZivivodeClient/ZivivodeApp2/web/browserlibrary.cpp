@@ -2,6 +2,8 @@
 
 #include "utils/latelibrary.h"
 
+#include <utility>
+
 namespace {
 
 LateLibrary &library()
@@ -27,4 +29,9 @@ bool BrowserLibrary::isOpen()
 QString BrowserLibrary::errorString()
 {
     return library().errorString();
+}
+
+void BrowserLibrary::whenOpened(QObject *context, std::function<void()> done)
+{
+    library().whenOpened(context, std::move(done));
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 namespace Vantel {
@@ -33,4 +35,7 @@ public:
     static bool open() { return instance() != nullptr; }
     static bool isOpen();
     static QString errorString();
+    // Runs `done` on the GUI thread once the library's opening has ended, opened or not (see
+    // LateLibrary::whenOpened).
+    static void whenOpened(QObject *context, std::function<void()> done);
 };

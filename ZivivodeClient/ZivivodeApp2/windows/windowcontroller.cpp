@@ -250,6 +250,15 @@ void WindowController::cancelPendingWindow()
 
 void WindowController::loadWindow(const QUrl &url, bool releasesTray, bool inSlices)
 {
+    if (m_holdingNext) {
+        if (url != QUrl(QString::fromLatin1(errorDocument))) {
+            holdWindow([this, url, releasesTray, inSlices] { loadWindow(url, releasesTray, inSlices); });
+            qCInfo(lcWindowController).noquote() << "Window" << url.fileName() << "waits for the current window's work";
+            return;
+        }
+        // The error window replaces whatever was waiting.
+        m_heldWindow = nullptr;
+    }
     // The latest window asked for wins over one still being made.
     cancelPendingWindow();
     if (!m_engine) {
@@ -449,8 +458,44 @@ void WindowController::releaseWaitingWindow()
     window->deleteLater();
 }
 
+void WindowController::holdNextWindow(int boundMs)
+{
+    m_holdingNext = true;
+    m_nextWindowBoundMs = boundMs;
+}
+
+void WindowController::holdWindow(std::function<void()> load)
+{
+    if (!m_heldWindow) {
+        if (!m_nextWindowBound) {
+            m_nextWindowBound = new QTimer(this);
+            m_nextWindowBound->setSingleShot(true);
+            m_nextWindowBound->setTimerType(Qt::PreciseTimer);
+            connect(m_nextWindowBound, &QTimer::timeout, this, [this] {
+                qCWarning(lcWindowController) << "The next window waited" << m_nextWindowBoundMs
+                                              << "ms for the current window's work; it opens now";
+                releaseNextWindow();
+            });
+        }
+        m_nextWindowBound->start(m_nextWindowBoundMs);
+    }
+    m_heldWindow = std::move(load);
+}
+
+void WindowController::releaseNextWindow()
+{
+    if (!m_holdingNext)
+        return;
+    m_holdingNext = false;
+    if (m_nextWindowBound)
+        m_nextWindowBound->stop();
+    if (const std::function<void()> load = std::exchange(m_heldWindow, nullptr))
+        load();
+}
+
 void WindowController::exit()
 {
+    m_heldWindow = nullptr;
     cancelPendingWindow();
     releaseTrayIcon();
     releaseWindow(true);
@@ -460,6 +505,7 @@ void WindowController::exit()
 void WindowController::hideOnQuit()
 {
     // A window still being made would be finished on an engine that is going away.
+    m_heldWindow = nullptr;
     cancelPendingWindow();
     releaseTrayIcon();
     releaseWaitingWindow();

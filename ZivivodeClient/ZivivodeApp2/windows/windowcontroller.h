@@ -18,6 +18,7 @@ class SliceIncubationController;
 class QQmlComponent;
 class QQmlError;
 class QQmlEngine;
+class QTimer;
 
 // Decides which top-level QML window the launcher shows: at most one at a time, created from a
 // window document of the interface resources; a new window replaces the current one once it has
@@ -91,6 +92,15 @@ public:
     void afterFirstWindow(QObject *context, std::function<void()> work);
     bool holdsForFirstWindow() const { return m_holding; }
 
+    // Keeps the windows asked for from now on (the latest wins; an error window is never kept)
+    // until releaseNextWindow(), or until `boundMs` after the first one was asked for, so that a
+    // long call on the GUI thread (the embedded browser's start) falls while the current window,
+    // which takes no input, shows, rather than while the next one waits for the user. Once.
+    static constexpr int NextWindowBoundMs = 30000;
+    void holdNextWindow(int boundMs = NextWindowBoundMs);
+    void releaseNextWindow();
+    bool holdsNextWindow() const { return m_holdingNext; }
+
 signals:
     void showMessage();
     // The held work has been released (a window drew its first frame).
@@ -132,6 +142,7 @@ private:
     bool canHideToTray() const;
     void watchFirstFrame(QQuickWindow *window);
     void releaseHeldWork();
+    void holdWindow(std::function<void()> load);
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
@@ -153,6 +164,10 @@ private:
         std::function<void()> work;
     };
     QVector<HeldWork> m_heldWork;
+    bool m_holdingNext = false;
+    int m_nextWindowBoundMs = NextWindowBoundMs;
+    QTimer *m_nextWindowBound = nullptr;
+    std::function<void()> m_heldWindow;
     CursorBlinkTimeout *m_cursorBlink = nullptr;
     SliceIncubationController *m_incubation = nullptr;
 };
