@@ -442,6 +442,10 @@ VWindow {
                 openOneNews(DeepLinkManager.getNewsID())
             break
         case DeepLink.LINK_GAME_WINDOW:
+            // The link's game, when it came after the games were chosen from.
+            var linkedGameId = vApp.settingsManager.currentGameId()
+            if (linkedGameId > 0 && (!currentGame || String(currentGame.id) !== String(linkedGameId)))
+                gamesController.updateCurrentGameById(linkedGameId)
             if (currentGame)
                 _load("qrc:/qml/MainWindow/GameComponent.qml")
             else
@@ -736,6 +740,9 @@ VWindow {
     Connections {
         target: DeepLinkManager
         function onDeepLinkReceived() {
+            // Until the page has started the link waits: starting opens it.
+            if (!mainWindowRoot._completed)
+                return
             if (settingsWindow && settingsWindow.visible)
                 settingsWindow.hide()
             openWindowByLink()
