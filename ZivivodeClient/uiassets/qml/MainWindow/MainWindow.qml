@@ -537,6 +537,13 @@ VWindow {
     onMaintenanceEnabledChanged: if (_completed) updateMainWindowState(false)
 
     onClosing: {
+        // With "Hide launcher in tray" the close button hides the window, while the tray shows the
+        // icon that brings it back.
+        if (!exitStarted && WindowController.hideToTray(mainWindowRoot)) {
+            close.accepted = false
+            WindowController.showTrayMessage()
+            return
+        }
         if (ZivivodeManager.GameProcessIsActive) {
             close.accepted = false
             cantCloseDialog.show()
