@@ -427,10 +427,11 @@ VWindow {
     function openWindowByLink() {
         switch (DeepLinkManager.getLinkType()) {
         case DeepLink.LINK_CHANGE_GAME:
-            if (!loadedScreen)
-                openDefaultScreen()
-            else
+            // The screen asked for last, even when it is still loading.
+            if (screenLoader && String(screenLoader.source) !== "")
                 _load(screenLoader.source)
+            else
+                openDefaultScreen()
             newGameSelected(DeepLinkManager.getGameID())
             break
         case DeepLink.LINK_NEWS_WINDOW:
