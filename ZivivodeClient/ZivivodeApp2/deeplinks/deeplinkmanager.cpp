@@ -99,8 +99,13 @@ void DeepLinkManager::changeGame(const QString &gameId)
         qCWarning(lcDeepLinkManager) << "Ignored a game id that is not a number";
         return;
     }
-    m_linkType = LINK_CHANGE_GAME;
     m_gameId = gameId;
+    // A second start hands its game over twice, as this request and as a game window link; in
+    // whichever order they come, a game window not yet opened stays one, for this game.
+    if (m_linkType == LINK_GAME_WINDOW)
+        VantelSDK::VApplication::instance().settingsManager()->setCurrentGameId(gameId.toLongLong());
+    else
+        m_linkType = LINK_CHANGE_GAME;
     emit deepLinkReceived();
 }
 

@@ -53,7 +53,8 @@ public:
     // hand-over.
     bool processDeepLink(const QString &link, bool notify, bool handleHere);
 
-    // Selects another game (a second start's request); `gameId` must be a positive number.
+    // Selects another game (a second start's request); `gameId` must be a positive number. A game
+    // window link not yet acted on stays one, for this game.
     void changeGame(const QString &gameId);
 
     QString handOverFilePath() const { return m_handOverFile; }

@@ -1,5 +1,7 @@
 #include "instance/instancemanager.h"
 
+#include "instance/instanceserver.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,12 +13,11 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWebSocket>
-#include <QWebSocketCorsAuthenticator>
-#include <QWebSocketServer>
 
 #include <cerrno>
 #include <csignal>
@@ -37,7 +38,7 @@ constexpr int kChannelWaitMs = 5000;
 constexpr int kChannelPollMs = 50;
 constexpr int kTokenBytes = 16;
 constexpr qint64 kMaxChannelFileSize = 4096;
-constexpr quint64 kMaxMessageSize = 4096;
+constexpr quint64 kMaxMessageSize = InstanceServer::MaxMessageSize;
 
 const QString kShowOnTop = QStringLiteral("showOnTop");
 
@@ -71,22 +72,11 @@ QString lockPathFor(const QString &key)
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/instance_") + fileComponent(key) + QStringLiteral(".lock");
 }
 
-bool sameToken(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size() || a.isEmpty())
-        return false;
-    unsigned char difference = 0;
-    for (int i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-    return difference == 0;
-}
-
 } // namespace
 
 InstanceManager::InstanceManager(const QString &key, QObject *parent)
     : QObject(parent)
     , m_lock(lockPathFor(key))
-    , m_server(new QWebSocketServer(key, QWebSocketServer::NonSecureMode, this))
     , m_client(new QWebSocket(QString(), QWebSocketProtocol::Version13, this))
     , m_replyTimer(new QTimer(this))
     , m_channelTimer(new QTimer(this))
@@ -102,7 +92,7 @@ InstanceManager::InstanceManager(const QString &key, QObject *parent)
     // Only a lock whose process has ended is stale; a long-running launcher keeps its lock.
     m_lock.setStaleLockTime(0);
     if (m_lock.tryLock(0)) {
-        startServer();
+        startServer(key);
         return;
     }
     if (m_lock.error() == QLockFile::LockFailedError) {
@@ -130,9 +120,16 @@ InstanceManager::~InstanceManager()
 
 void InstanceManager::release()
 {
+    if (m_serverThread) {
+        QMetaObject::invokeMethod(m_server, &InstanceServer::close, Qt::BlockingQueuedConnection);
+        m_serverThread->quit();
+        m_serverThread->wait();
+        delete m_serverThread;
+        m_serverThread = nullptr;
+        m_server = nullptr;
+    }
     if (!m_lock.isLocked())
         return;
-    m_server->close();
     QFile::remove(m_channelPath);
     m_lock.unlock();
 }
@@ -151,21 +148,23 @@ bool InstanceManager::isAnotherInstance() const
     return m_anotherInstance;
 }
 
-void InstanceManager::startServer()
+void InstanceManager::startServer(const QString &name)
 {
-    m_server->setMaxPendingConnections(8);
-    // Browsers always send an Origin; the launcher's own client sends none.
-    connect(m_server, &QWebSocketServer::originAuthenticationRequired, this,
-            [](QWebSocketCorsAuthenticator *authenticator) { authenticator->setAllowed(authenticator->origin().isEmpty()); });
-    if (!m_server->listen(QHostAddress::LocalHost, 0))
-        qCWarning(lcInstanceManager) << "Fail to start listen websocket";
-    connect(m_server, &QWebSocketServer::newConnection, this, &InstanceManager::handleNewConnectionServer);
-    m_port = m_server->isListening() ? m_server->serverPort() : 0;
-    qCDebug(lcInstanceManager) << "Lisening on port" << m_port;
-
     QByteArray random(kTokenBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(random.data()), kTokenBytes / int(sizeof(quint32)));
     m_token = random.toHex();
+
+    m_server = new InstanceServer(name, m_token);
+    m_serverThread = new QThread;
+    m_serverThread->setObjectName(QStringLiteral("InstanceServer"));
+    m_server->moveToThread(m_serverThread);
+    connect(m_serverThread, &QThread::finished, m_server, &QObject::deleteLater);
+    // Queued: the request waits for the GUI thread; its answer did not.
+    connect(m_server, &InstanceServer::requestReceived, this, &InstanceManager::openWindow, Qt::QueuedConnection);
+    m_serverThread->start();
+    QMetaObject::invokeMethod(m_server, &InstanceServer::listen, Qt::BlockingQueuedConnection, &m_port);
+    qCDebug(lcInstanceManager) << "Lisening on port" << m_port;
+
     if (!writeChannelFile())
         qCWarning(lcInstanceManager) << "Fail to write the instance channel file" << m_channelPath;
 }
@@ -265,38 +264,6 @@ void InstanceManager::tryToConnect()
     query.addQueryItem(QStringLiteral("token"), QString::fromLatin1(m_token));
     url.setQuery(query);
     m_client->open(url);
-}
-
-void InstanceManager::handleNewConnectionServer()
-{
-    QWebSocket *socket = m_server->nextPendingConnection();
-    if (!socket)
-        return;
-    socket->setParent(this);
-    connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-    const QByteArray token = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("token")).toLatin1();
-    if (!socket->origin().isEmpty() || !sameToken(token, m_token)) {
-        qCWarning(lcInstanceManager) << "Refused an instance connection without the launcher's token";
-        socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
-        socket->deleteLater();
-        return;
-    }
-    socket->setMaxAllowedIncomingMessageSize(kMaxMessageSize);
-    socket->setMaxAllowedIncomingFrameSize(kMaxMessageSize);
-    connect(socket, &QWebSocket::textMessageReceived, this, &InstanceManager::handleReadMessageServer);
-}
-
-void InstanceManager::handleReadMessageServer(const QString &message)
-{
-    auto *socket = qobject_cast<QWebSocket *>(sender());
-    if (!message.startsWith(kShowOnTop)) {
-        if (socket)
-            socket->sendTextMessage(QStringLiteral("error"));
-        return;
-    }
-    if (socket)
-        socket->sendTextMessage(QStringLiteral("success"));
-    emit openWindow(message.split(QLatin1Char(':'), Qt::KeepEmptyParts).last());
 }
 
 void InstanceManager::handleOnConnectedClient()

@@ -9,11 +9,13 @@
 #include <QObject>
 #include <QString>
 
+class QThread;
 class QTimer;
 class QWebSocket;
-class QWebSocketServer;
 
 namespace ZivivodeUtils {
+
+class InstanceServer;
 
 // Keeps one launcher per launcher project and user. The first process holds a lock file in the
 // user's runtime folder and answers a WebSocket server on 127.0.0.1; beside the lock, a file that
@@ -27,7 +29,9 @@ namespace ZivivodeUtils {
 // The first process refuses connections that carry another token or any Origin (web pages), so
 // only the same user's launcher reaches it. A lock left by a process that no longer runs is taken
 // over by the next start. A later process that finds the lock taken but the file not yet written
-// (two starts at the same moment) waits for the file, at most a few seconds. GUI thread only.
+// (two starts at the same moment) waits for the file, at most a few seconds. The first process's
+// server answers on a thread of its own, at once, however long the GUI thread is busy; the request
+// reaches openWindow on the GUI thread once it is free. Otherwise GUI thread only.
 class ZIVIVODEAPP_EXPORT InstanceManager : public QObject
 {
     Q_OBJECT
@@ -63,8 +67,6 @@ signals:
     void errorOpeningWindow();
 
 private slots:
-    void handleNewConnectionServer();
-    void handleReadMessageServer(const QString &message);
     void handleReadMessageClient(const QString &message);
     void handleOnConnectedClient();
     void handleOnConnectedErrorClient(QAbstractSocket::SocketError error);
@@ -73,7 +75,7 @@ private slots:
 
 private:
     QString showOnTopMessage() const;
-    void startServer();
+    void startServer(const QString &name);
     bool writeChannelFile();
     bool readChannelFile();
     void finishRequest(bool success);
@@ -81,7 +83,8 @@ private:
     quint16 m_port = 0;
     QLockFile m_lock;
     bool m_anotherInstance = false;
-    QWebSocketServer *m_server;
+    InstanceServer *m_server = nullptr;
+    QThread *m_serverThread = nullptr;
     QWebSocket *m_client;
     QTimer *m_replyTimer;
     QTimer *m_channelTimer;

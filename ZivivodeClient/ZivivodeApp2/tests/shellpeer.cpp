@@ -1,19 +1,22 @@
 // A launcher start reduced to the single-instance gate and the deep links, for tests that need
 // real processes:
 //
-//   shellpeer <launcher project id> [--scheme <link> | --show <window argument>]
+//   shellpeer <launcher project id> [--scheme <link> | --show <window argument> | --busy <ms>]
 //
 // A first process prints "ready <port>" and then one line per event until it is ended:
 //   "openWindow <game id>"   a later start asked to show the window
 //   "deepLink <type> <news id> <game id> <current game id>"   a link arrived
 // A later process hands its request and link over, prints "handed over" and exits with 0, or
-// prints "error" and exits with 1 (where the launcher shows its message box).
+// prints "error" and exits with 1 (where the launcher shows its message box). With "--busy" a first
+// process, once ready, holds its GUI thread for that long between the lines "busy" and "idle".
 #include "core/vapplication.h"
 #include "deeplinks/deeplinkmanager.h"
 #include "instance/instancemanager.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -79,5 +82,13 @@ int main(int argc, char **argv)
     }
 
     say(QStringLiteral("ready %1 %2").arg(instance.port()).arg(deepLinks.getLinkType()));
+    if (arguments.size() == 4 && arguments.at(2) == QLatin1String("--busy")) {
+        const unsigned long busyMs = arguments.at(3).toULong();
+        QTimer::singleShot(0, [busyMs] {
+            say(QStringLiteral("busy"));
+            QThread::msleep(busyMs);
+            say(QStringLiteral("idle"));
+        });
+    }
     return app.exec();
 }

@@ -179,6 +179,39 @@ private slots:
         QCOMPARE(received.size(), 2);
     }
 
+    // A second start hands its game over as a game window link and as a change of game, in either
+    // order: while neither has been acted on, the game window of that game is what waits.
+    void gameHandedOverTwiceWaitsAsItsWindow_data()
+    {
+        QTest::addColumn<bool>("linkFirst");
+        QTest::newRow("link, then request") << true;
+        QTest::newRow("request, then link") << false;
+    }
+
+    void gameHandedOverTwiceWaitsAsItsWindow()
+    {
+        QFETCH(bool, linkFirst);
+        DeepLinkManager manager(kProjectId);
+        const auto link = [&manager] { manager.processDeepLink(QStringLiteral("v31:--link--game_window--12"), true, false); };
+        const auto request = [&manager] { manager.changeGame(QStringLiteral("12")); };
+        if (linkFirst) {
+            link();
+            request();
+        } else {
+            request();
+            link();
+        }
+        QCOMPARE(manager.getLinkType(), DeepLinkManager::LINK_GAME_WINDOW);
+        QCOMPARE(settings()->currentGameId(), 12LL);
+
+        // A later request for another game, before the window was opened, wins.
+        request();
+        manager.changeGame(QStringLiteral("13"));
+        QCOMPARE(manager.getLinkType(), DeepLinkManager::LINK_GAME_WINDOW);
+        QCOMPARE(settings()->currentGameId(), 13LL);
+        QCOMPARE(manager.getGameID(), QStringLiteral("13"));
+    }
+
     void handOverReachesRunningManager()
     {
         DeepLinkManager running(kProjectId);

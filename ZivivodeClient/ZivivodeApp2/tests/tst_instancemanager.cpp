@@ -151,6 +151,21 @@ private slots:
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 
+    // A launcher whose GUI thread is held for 10 s, twice the time a second start waits for its
+    // answer: the request is answered at once and reaches the window once the thread is free.
+    void busyLauncherStillAnswers()
+    {
+        Peer &first = startPeer({QStringLiteral("--busy"), QStringLiteral("10000")});
+        QVERIFY(!first.waitForLine(QStringLiteral("^busy$")).isEmpty());
+        Peer &second = startPeer({QStringLiteral("--scheme"), QStringLiteral("v4242:--link--game_window--42")});
+        QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
+        QCOMPARE(second.process.exitCode(), 0);
+        QVERIFY2(!second.waitForLine(QStringLiteral("^handed over$")).isEmpty(), qPrintable(second.lines.join(QLatin1Char('|'))));
+        QVERIFY(!first.waitForLine(QStringLiteral("^idle$"), 2 * ZivivodeTest::EventTimeout).isEmpty());
+        QVERIFY2(!first.waitForLine(QStringLiteral("^openWindow 42$")).isEmpty(), qPrintable(first.lines.join(QLatin1Char('|'))));
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
     // The restart of the launcher: the new process (here a shellpeer) starts once the ending one has
     // let go of the lock, so it becomes the running launcher instead of handing over and ending.
     void relaunchStartsTheNextRunningLauncher()

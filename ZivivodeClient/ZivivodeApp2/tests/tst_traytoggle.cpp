@@ -41,6 +41,7 @@ private slots:
         m_engine = new QQmlEngine(this);
         m_engine->rootContext()->setContextProperty("WindowController", WindowController::instance());
         m_engine->rootContext()->setContextProperty("trayLog", &m_trayLog);
+        m_engine->rootContext()->setContextProperty("loginWaits", false);
         WindowController::instance()->setEngine(m_engine);
     }
 
@@ -84,6 +85,61 @@ private slots:
         controller->exit();
     }
 
+
+    // The main window comes with a tray icon on both roads to it: signed in through the login
+    // window, and signed in automatically, where the login window, made hidden, may show while the
+    // main window is being made. With the setting, the close button hides the window to that icon;
+    // without it, or once no icon is there, it does not.
+    void trayOnBothRoads_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("sign-in through the window") << false;
+        QTest::newRow("automatic sign-in") << true;
+    }
+
+    void trayOnBothRoads()
+    {
+        QFETCH(bool, automatic);
+        WindowController *controller = WindowController::instance();
+        VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+        m_engine->rootContext()->setContextProperty("loginWaits", automatic);
+        if (automatic)
+            controller->openUpdateWindow();
+        controller->openLoginWindow();
+        QPointer<QQuickWindow> login = automatic ? controller->waitingWindow() : controller->currentWindow();
+        QVERIFY(login);
+        controller->openMainWindow();
+        if (automatic)
+            login->show();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->currentWindow()
+                                     && controller->currentWindow()->title() == QStringLiteral("MainWindow"),
+                                 ZivivodeTest::EventTimeout);
+        QQuickWindow *window = controller->currentWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(controller->trayIcon());
+
+        settings->setHideZivivodeInTray(false);
+        QVERIFY(!controller->hideToTray(window));
+        QVERIFY(window->isVisible());
+        settings->setHideZivivodeInTray(true);
+        QVERIFY(!controller->hideToTray(nullptr));
+        QVERIFY(controller->hideToTray(window));
+        QVERIFY(!window->isVisible());
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        controller->toggleVisibility();
+        QVERIFY(window->isVisible());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+
+        // A tray icon that has gone (hidden by its document): the window stays.
+        controller->trayIcon()->setProperty("visible", false);
+        QVERIFY(!controller->hideToTray(window));
+        controller->toggleVisibility();
+        QVERIFY(window->isVisible());
+
+        m_engine->rootContext()->setContextProperty("loginWaits", false);
+        controller->exit();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 int main(int argc, char **argv)

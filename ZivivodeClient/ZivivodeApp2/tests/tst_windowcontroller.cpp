@@ -292,6 +292,32 @@ private slots:
         QCOMPARE(lastClosed.count(), 0);
     }
 
+    // An automatic sign-in that takes long: the login window, made hidden, shows while the main
+    // window asked for from it is still being made. The main window still comes with the tray
+    // icon, and the login window in between has none.
+    void mainWindowAfterLoginShownMeanwhileHasTrayIcon()
+    {
+        m_trayLog.created = m_trayLog.destroyed = 0;
+        QPointer<QQuickWindow> update = open(&WindowController::openUpdateWindow, "ZivivodeUpdateWindow");
+        QVERIFY(update);
+        QVERIFY(QTest::qWaitForWindowExposed(update));
+        m_engine->rootContext()->setContextProperty("loginWaits", true);
+        m_controller->openLoginWindow();
+        QPointer<QQuickWindow> login = m_controller->waitingWindow();
+        QVERIFY(login);
+        m_controller->openMainWindow();
+        QCOMPARE(m_controller->currentWindow(), update.data());
+        login->show();
+        QCOMPARE(m_controller->currentWindow(), login.data());
+        QVERIFY(!m_controller->trayIcon());
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->currentWindow()
+                                     && m_controller->currentWindow()->title() == QStringLiteral("MainWindow"),
+                                 ZivivodeTest::EventTimeout);
+        QVERIFY(m_controller->trayIcon());
+        settle();
+        QCOMPARE(m_trayLog.created - m_trayLog.destroyed, 1);
+    }
+
     // Hidden to the tray only when the user wants that and a tray is there to come back from.
     void toggleVisibility_data()
     {
@@ -315,6 +341,11 @@ private slots:
         window->hide();
         m_controller->toggleVisibility();
         QVERIFY(window->isVisible());
+
+        // Nor does the close button hide it: the launcher quits as without the setting.
+        QVERIFY(!m_controller->hideToTray(window));
+        QVERIFY(window->isVisible());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
     }
 
     // A window that fails to open leaves the current one until the error window, which says why,

@@ -161,15 +161,6 @@ void WindowController::openWindow(const char *url)
 
 void WindowController::openMainWindow()
 {
-    // One tray icon: a main window opened again keeps the one that is there.
-    if (!m_trayIcon && !m_trayPending && m_engine) {
-        m_trayPending = true;
-        whenLoaded(new QQmlComponent(m_engine), QUrl(QString::fromLatin1(trayDocument)), false,
-                   [this](QQmlComponent *component) {
-                       onTrayStatus(component);
-                       return false;
-                   });
-    }
     MetricsSender::instance()->sendUIEventMetrics(QStringLiteral("main_window"), QStringLiteral("open_window"),
                                                   QString(), true);
     loadWindow(QUrl(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")), false, true);
@@ -197,6 +188,19 @@ void WindowController::whenLoaded(QQmlComponent *component, const QUrl &url, boo
     connect(component, &QQmlComponent::statusChanged, this, check);
     component->loadUrl(url, async ? QQmlComponent::Asynchronous : QQmlComponent::PreferSynchronous);
     check();
+}
+
+void WindowController::makeTrayIcon()
+{
+    // One tray icon: a main window opened again keeps the one that is there.
+    if (m_trayIcon || m_trayPending || !m_engine)
+        return;
+    m_trayPending = true;
+    whenLoaded(new QQmlComponent(m_engine), QUrl(QString::fromLatin1(trayDocument)), false,
+               [this](QQmlComponent *component) {
+                   onTrayStatus(component);
+                   return false;
+               });
 }
 
 void WindowController::onTrayStatus(QQmlComponent *component)
@@ -368,12 +372,15 @@ void WindowController::adoptWindow(QQuickWindow *window, bool releasesTray)
 {
     qCInfo(lcWindowController).noquote() << "Window:" << window->objectName();
     // The window it replaces (and the tray icon, but for the main window) goes only now that
-    // this one exists.
+    // this one exists. The main window's tray icon is made now, whatever window came between
+    // asking for the main window and this (a login window that showed meanwhile released it).
     if (releasesTray)
         releaseTrayIcon();
     releaseWindow(true);
     releaseWaitingWindow();
     m_window = window;
+    if (!releasesTray)
+        makeTrayIcon();
     watchFirstFrame(window);
     const QList<QScreen *> screens = QGuiApplication::screens();
     QScreen *target = nullptr;
@@ -523,8 +530,27 @@ void WindowController::move2top()
 
 bool WindowController::canHideToTray() const
 {
-    // Without a tray to come back from, a hidden window would be lost to the user.
-    return m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable();
+    // Without an icon to come back from, a hidden window would be lost to the user.
+    if (!m_trayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
+    // The tray document's icon, or the document itself.
+    QObject *icon = m_trayIcon->property("trayIcon").value<QObject *>();
+    if (!icon)
+        icon = m_trayIcon;
+    const QVariant visible = icon->property("visible");
+    const QVariant available = icon->property("available");
+    return (!visible.isValid() || visible.toBool()) && (!available.isValid() || available.toBool());
+}
+
+bool WindowController::hideToTray(QObject *window)
+{
+    if (!m_window || window != m_window.data() || !m_window->isVisible())
+        return false;
+    if (!VantelSDK::VApplication::instance().settingsManager()->hideZivivodeInTray() || !canHideToTray())
+        return false;
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    m_window->hide();
+    return true;
 }
 
 void WindowController::toggleVisibility()

@@ -27,7 +27,10 @@ class QTimer;
 // then, or until another window replaces both, the current one stays. A window that cannot be
 // opened leaves the current one in place and opens the error window with the reason
 // ("errorMessage"); when not even that opens and no window is left, the application ends with
-// status 1. With the main window it creates the tray icon, once. GUI thread only.
+// status 1. The main window comes with the tray icon, made when the main window becomes the
+// current one (once: a main window opened again keeps it); every other window releases it. A
+// window is hidden to the tray only while the tray shows the icon to bring it back. GUI thread
+// only.
 //
 // The main window, the largest document, is compiled on the engine's loader thread and, while a
 // window is shown, created in slices between that window's frames (the engine's incubation
@@ -65,6 +68,10 @@ public:
     // Hides the current window to the tray (when the user wants that and a tray is there), or
     // shows it again.
     Q_INVOKABLE void toggleVisibility();
+    // Hides `window`, when it is the current one, to the tray when the user wants that ("Hide
+    // launcher in tray") and the tray shows the icon; whether it did. The main window's close
+    // and minimise buttons ask this first.
+    Q_INVOKABLE bool hideToTray(QObject *window);
     Q_INVOKABLE void showTrayMessage();
     Q_INVOKABLE void forceShowWindow();
 
@@ -129,6 +136,7 @@ private:
     void cancelPendingWindow();
     void adoptWindow(QQuickWindow *window, bool releasesTray);
     void releaseWaitingWindow();
+    void makeTrayIcon();
     void onTrayStatus(QQmlComponent *component);
     // handler answers whether it keeps the component (and deletes it later itself).
     void whenLoaded(QQmlComponent *component, const QUrl &url, bool async,

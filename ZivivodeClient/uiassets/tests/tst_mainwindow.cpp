@@ -360,6 +360,35 @@ private slots:
         QCOMPARE(windows.names().count(QStringLiteral("exit")), 1);
     }
 
+    // With "Hide launcher in tray" the close button hides the window while the tray shows its
+    // icon; without the icon, or without the setting, it ends the launcher's windows.
+    void closeHidesToTray_data()
+    {
+        QTest::addColumn<bool>("hideInTray");
+        QTest::addColumn<bool>("trayIcon");
+        QTest::newRow("setting and icon") << true << true;
+        QTest::newRow("setting, no icon") << true << false;
+        QTest::newRow("no setting") << false << true;
+    }
+
+    void closeHidesToTray()
+    {
+        QFETCH(bool, hideInTray);
+        QFETCH(bool, trayIcon);
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        settings()->setProperty("hideInTray", hideInTray);
+        fixture("WindowController")->setProperty("trayIconShown", trayIcon);
+        FixtureCalls windows(fixture("WindowController"));
+        m_window->close();
+        const bool hidden = hideInTray && trayIcon;
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(windows.names().contains(QStringLiteral("exit")), !hidden);
+        QCOMPARE(windows.names().contains(QStringLiteral("showTrayMessage")), hidden);
+        settings()->setProperty("hideInTray", false);
+        fixture("WindowController")->setProperty("trayIconShown", true);
+    }
+
     void logOutOrder()
     {
         setGames({QStringLiteral("Tide Runner")});

@@ -141,19 +141,24 @@ private slots:
     {
         QTest::addColumn<bool>("needHide");
         QTest::addColumn<bool>("hideInTray");
+        QTest::addColumn<bool>("trayIcon");
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("hides to the tray") << true << true << true;
-        QTest::newRow("tray setting off") << true << false << false;
-        QTest::newRow("window that never hides") << false << true << false;
+        QTest::newRow("hides to the tray") << true << true << true << true;
+        QTest::newRow("tray setting off") << true << false << true << false;
+        QTest::newRow("window that never hides") << false << true << true << false;
+        // Hidden without an icon to click, the window could not be brought back.
+        QTest::newRow("no tray icon") << true << true << false << false;
     }
 
     void minimiseButton()
     {
         QFETCH(bool, needHide);
         QFETCH(bool, hideInTray);
+        QFETCH(bool, trayIcon);
         QFETCH(bool, hidden);
         QmlTestHarness harness;
         harness.fixture(QStringLiteral("vApp"))->property("settingsManager").value<QObject *>()->setProperty("hideInTray", hideInTray);
+        harness.fixture(QStringLiteral("WindowController"))->setProperty("trayIconShown", trayIcon);
         QSignalSpy controller(harness.fixture(QStringLiteral("WindowController")), SIGNAL(called(QString,QVariant)));
         auto *window = qobject_cast<QQuickWindow *>(harness.createFromData(kitDocument(QStringLiteral(
             "VWindow { id: w; vWidth: 400; vHeight: 300; showShadow: false; visible: true\n"
@@ -168,7 +173,12 @@ private slots:
         QCOMPARE(minimised.count(), 1);
         QCOMPARE(window->isVisible(), !hidden);
         QCOMPARE(window->windowStates().testFlag(Qt::WindowMinimized), !hidden);
-        QCOMPARE(callNames(controller), hidden ? QStringList{QStringLiteral("showTrayMessage")} : QStringList());
+        QStringList calls;
+        if (needHide && hideInTray)
+            calls << QStringLiteral("hideToTray");
+        if (hidden)
+            calls << QStringLiteral("showTrayMessage");
+        QCOMPARE(callNames(controller), calls);
     }
 
     void maximiseAndClose_data()

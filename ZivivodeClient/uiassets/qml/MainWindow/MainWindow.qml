@@ -427,10 +427,11 @@ VWindow {
     function openWindowByLink() {
         switch (DeepLinkManager.getLinkType()) {
         case DeepLink.LINK_CHANGE_GAME:
-            if (!loadedScreen)
-                openDefaultScreen()
-            else
+            // The screen asked for last, even when it is still loading.
+            if (screenLoader && String(screenLoader.source) !== "")
                 _load(screenLoader.source)
+            else
+                openDefaultScreen()
             newGameSelected(DeepLinkManager.getGameID())
             break
         case DeepLink.LINK_NEWS_WINDOW:
@@ -442,6 +443,10 @@ VWindow {
                 openOneNews(DeepLinkManager.getNewsID())
             break
         case DeepLink.LINK_GAME_WINDOW:
+            // The link's game, when it came after the games were chosen from.
+            var linkedGameId = vApp.settingsManager.currentGameId()
+            if (linkedGameId > 0 && (!currentGame || String(currentGame.id) !== String(linkedGameId)))
+                gamesController.updateCurrentGameById(linkedGameId)
             if (currentGame)
                 _load("qrc:/qml/MainWindow/GameComponent.qml")
             else
@@ -533,6 +538,13 @@ VWindow {
     onMaintenanceEnabledChanged: if (_completed) updateMainWindowState(false)
 
     onClosing: {
+        // With "Hide launcher in tray" the close button hides the window, while the tray shows the
+        // icon that brings it back.
+        if (!exitStarted && WindowController.hideToTray(mainWindowRoot)) {
+            close.accepted = false
+            WindowController.showTrayMessage()
+            return
+        }
         if (ZivivodeManager.GameProcessIsActive) {
             close.accepted = false
             cantCloseDialog.show()
@@ -746,6 +758,9 @@ VWindow {
     Connections {
         target: DeepLinkManager
         function onDeepLinkReceived() {
+            // Until the page has started the link waits: starting opens it.
+            if (!mainWindowRoot._completed)
+                return
             if (settingsWindow && settingsWindow.visible)
                 settingsWindow.hide()
             openWindowByLink()

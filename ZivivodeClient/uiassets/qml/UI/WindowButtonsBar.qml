@@ -28,8 +28,8 @@ Item {
         minimizeClicked()
         if (!targetWindow)
             return
-        if (!isMac && needHide && vApp.settingsManager.hideZivivodeInTray()) {
-            targetWindow.hide()
+        // To the tray when the user wants it and the tray shows the icon that brings it back.
+        if (!isMac && needHide && vApp.settingsManager.hideZivivodeInTray() && WindowController.hideToTray(targetWindow)) {
             WindowController.showTrayMessage()
         } else {
             targetWindow.showMinimized()
