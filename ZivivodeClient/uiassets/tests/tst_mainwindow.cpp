@@ -261,6 +261,30 @@ private slots:
         QCOMPARE(html->mapToScene(QPointF()).x(), htmlX);
     }
 
+    // Without the browser library the home screen and an HTML tab say so where their page would
+    // be, and the game page still plays.
+    void withoutTheBrowser()
+    {
+        hub()->setProperty("browserMissing", true);
+        hub()->setProperty("homePageEnabled", true);
+        hub()->setProperty("htmlTabModel", QVariant::fromValue(createQml(
+            "import QtQuick 2.10\nListModel { ListElement { name: \"Forum\"; url: \"https://127.0.0.1/forum\" } }\n")));
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        for (const char *tab : {"tab_home", "tab_html_0"}) {
+            QmlTestHarness::click(find(tab));
+            QTRY_VERIFY2(visibleItem("no_browser_message"), tab);
+        }
+        QmlTestHarness::click(find("tab_game"));
+        QTRY_COMPARE(screen(), QStringLiteral("gameScreen"));
+        setState("play");
+        QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+        QVERIFY(mainButtonEnabled());
+        FixtureCalls calls(hub());
+        QmlTestHarness::click(find("game_page_main_button"));
+        QTRY_VERIFY(calls.names().contains(QStringLiteral("startGame")));
+    }
+
     // The publisher's logo under the games list, or on the game page while the list is hidden;
     // nothing where it cannot be shown.
     void publisherLogo_data()
