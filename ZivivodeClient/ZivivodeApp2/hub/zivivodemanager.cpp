@@ -37,9 +37,10 @@
 #include "os/updatejournal.h"
 #include "os/vutils.h"
 #include "settings/sdksettings.h"
+#include "os/externalurl.h"
+#include "os/startenvironment.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFutureWatcher>
 #include <QFileInfo>
@@ -1608,7 +1609,12 @@ void ZivivodeManager::runGameProcess(const QString &executable, const QString &w
 
     if (config()->isCloseZivivodeWhenSteamGameStart()) {
         // The launcher quits now: the game must not depend on it.
-        QProcess::startDetached(executable, arguments, workingDirectory);
+        QProcess detached;
+        detached.setProgram(executable);
+        detached.setArguments(arguments);
+        detached.setWorkingDirectory(workingDirectory);
+        VantelSDK::StartEnvironment::applyTo(detached);
+        detached.startDetached();
         QCoreApplication::quit();
         MetricsSender::instance()->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_autoclose"),
                                                     QStringLiteral("steam_game"), true);
@@ -1644,7 +1650,8 @@ void ZivivodeManager::runGameProcess(const QString &executable, const QString &w
                    game->inGameTimeTracker()->stop();
            });
 
-    m_gameProcess.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    // The player's environment as the launcher was started with it, without the launcher's own.
+    VantelSDK::StartEnvironment::applyTo(m_gameProcess);
     m_gameProcess.setWorkingDirectory(workingDirectory);
     // The game writes where the launcher writes; nothing is left unread in a pipe.
     m_gameProcess.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -1809,7 +1816,7 @@ void ZivivodeManager::linkSocialNetwork(QString socialNetworkCode)
     qCDebug(lcZivivodeManager) << "Start linking social network, code: " << socialNetworkCode;
     const QString url = VantelSDK::UrlsManager::fillUrl(
         urls()->linkSocialNetworkUrl(), {socialNetworkCode, config()->loginProjectId(), settings()->accessKey()});
-    QDesktopServices::openUrl(QUrl(url));
+    VantelSDK::ExternalUrl::open(QUrl(url));
     emit socialNetworkLinkingSucceeded();
 }
 
