@@ -70,6 +70,7 @@ private:
     QSharedPointer<const GameWebConfig> m_config;
     QString m_gameName;
     QObject *m_profile = nullptr;
+    bool m_noBrowserLogged = false;
     WebGameRequestInterceptor *m_interceptor = nullptr;
 };
 
