@@ -1690,6 +1690,11 @@ QObject *ZivivodeManager::webProfile() const
     return m_webEngineProcess->profile();
 }
 
+bool ZivivodeManager::isBrowserMissing() const
+{
+    return m_webEngineProcess->browserMissing();
+}
+
 void ZivivodeManager::connectWebGame()
 {
     // The web-game window's page began loading, the window closed, or the page could not be

@@ -151,6 +151,8 @@ public:
     Vantel::WebEngineProcess *webEngineProcess() const { return m_webEngineProcess.data(); }
     // The browser profile of the launcher's own views; the browser starts with the first view.
     Q_INVOKABLE QObject *webProfile() const;
+    // True once the embedded browser was asked for and could not be started.
+    Q_INVOKABLE bool isBrowserMissing() const;
     // The home page's channel server; null until the configuration enabled the home page.
     WebServer *webServer() const { return m_webServer; }
     LanguageManager *lang() const { return m_languageManager; }

@@ -285,6 +285,28 @@ private slots:
         QTRY_VERIFY(calls.names().contains(QStringLiteral("startGame")));
     }
 
+    // A web game that cannot start says why: no browser, or an address the launcher cannot open.
+    void webGameStartFailure_data()
+    {
+        QTest::addColumn<bool>("browserMissing");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no browser") << true << "This web game cannot start: the built-in browser could not be started.";
+        QTest::newRow("bad address") << false << "Game starting failed with error: Invalid game URL. Please contact support.";
+    }
+
+    void webGameStartFailure()
+    {
+        QFETCH(bool, browserMissing);
+        QFETCH(QString, text);
+        hub()->setProperty("browserMissing", browserMissing);
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        QMetaObject::invokeMethod(hub(), "webProcessErrorOccurred");
+        auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->property("shownText").toString(), text);
+    }
+
     // The publisher's logo under the games list, or on the game page while the list is hidden;
     // nothing where it cannot be shown.
     void publisherLogo_data()

@@ -675,8 +675,12 @@ VWindow {
             notEnoughSpaceWindow.show()
         }
         function onWebProcessErrorOccurred() {
-            showMessage(qsTr("Game starting failed with error: Invalid game URL. Please contact support.")
-                        + ZivivodeManager.lang.emptyString)
+            if (ZivivodeManager.isBrowserMissing())
+                showMessage(qsTr("This web game cannot start: the built-in browser could not be started.")
+                            + ZivivodeManager.lang.emptyString)
+            else
+                showMessage(qsTr("Game starting failed with error: Invalid game URL. Please contact support.")
+                            + ZivivodeManager.lang.emptyString)
         }
     }
 
