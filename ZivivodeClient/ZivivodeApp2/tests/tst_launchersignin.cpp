@@ -96,6 +96,8 @@ void tst_LauncherSignIn::init()
         QVERIFY(folder.mkpath(QStringLiteral(".")));
     }
     VantelSDK::deleteCredential(AccountTarget);
+    // A session an earlier case kept (OAuth) would be restored instead of the account.
+    VantelSDK::deleteCredential(AccountTarget + QStringLiteral("Session"));
     m_backend = std::make_unique<FakeBackend>();
     DemoProject project(m_backend.get());
     project.install();
@@ -338,7 +340,7 @@ void tst_LauncherSignIn::signsInWithoutTheBrowserLibrary()
 
     LauncherRun run(folder, QStringList{QStringLiteral("--api_constants"), m_urlTablePath}, m_environment);
     QVERIFY(run.start());
-    QVERIFY2(run.waitForOutput(QStringLiteral("Window: main_window"), ZivivodeTest::EventTimeout), qPrintable(run.output()));
+    QVERIFY2(run.waitForOutput(QStringLiteral("Window: main_window"), ZivivodeTest::EventTimeout), qPrintable(run.output().right(4000)));
     QTRY_VERIFY2_WITH_TIMEOUT(mainWindowShown(), qPrintable(run.output()), ZivivodeTest::EventTimeout);
     QVERIFY2(run.waitForOutput(QStringLiteral("Cannot open the browser library"), ZivivodeTest::EventTimeout), qPrintable(run.output()));
     QVERIFY2(run.waitForOutput(QStringLiteral("Home page res downloaded"), ZivivodeTest::EventTimeout), qPrintable(run.output()));
