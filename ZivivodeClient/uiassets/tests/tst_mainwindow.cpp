@@ -283,6 +283,17 @@ private slots:
         FixtureCalls calls(hub());
         QmlTestHarness::click(find("game_page_main_button"));
         QTRY_VERIFY(calls.names().contains(QStringLiteral("startGame")));
+
+        // A game with a page of its own gets the game page, with PLAY, instead of a message.
+        QObject *page = createQml("import QtQml 2.2\nQtObject { property bool isExist: true; property bool isReady: false;"
+                                  " property bool inProgress: false; property int lastError: 0; property string path: '';"
+                                  " function loadPage() {} }\n");
+        QObject *own = createQml("import QtQml 2.2\nFixtureGame {}\n");
+        own->setProperty("customGamePageDownloader", QVariant::fromValue(page));
+        games()->setProperty("currentGame", QVariant::fromValue(own));
+        QMetaObject::invokeMethod(m_window, "openGameScreen");
+        QTRY_VERIFY(find("game_page_main_button"));
+        QVERIFY(!find("html_game_page_retry"));
     }
 
     // A web game that cannot start says why: no browser, or an address the launcher cannot open.

@@ -131,7 +131,9 @@ VWindow {
     }
 
     function openGameScreen() {
-        if (currentGame && currentGame.customGamePageDownloader && currentGame.customGamePageDownloader.isExist) {
+        // A game's own HTML page needs the embedded browser; without it the game page stands in.
+        if (currentGame && currentGame.customGamePageDownloader && currentGame.customGamePageDownloader.isExist
+                && ZivivodeManager.webProfile() !== null) {
             _load("qrc:/qml/MainWindow/HTMLGamePage.qml")
             if (loadedScreen && loadedScreen.refresh)
                 loadedScreen.refresh()
