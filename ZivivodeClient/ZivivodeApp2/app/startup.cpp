@@ -34,6 +34,7 @@
 #include "network/httpapirequester.h"
 #include "network/vimagecacher.h"
 #include "settings/sdksettings.h"
+#include "os/startenvironment.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -450,7 +451,11 @@ bool relaunch(ZivivodeUtils::InstanceManager &instance, const QString &program, 
     // The new launcher reads the settings from the file.
     settings()->settingsSync();
     qCInfo(lcMain) << "Starting the launcher again";
-    return QProcess::startDetached(program, arguments, QString(), pid);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    VantelSDK::StartEnvironment::applyTo(process);
+    return process.startDetached(pid);
 }
 
 } // namespace Startup

@@ -38,7 +38,9 @@
 #include "settings/sdksettings.h"
 #include "steam_api/steamcallbacks.h"
 #include "sysinfo/systeminfomanager.h"
+#include "os/externalurl.h"
 #include "os/ownfolder.h"
+#include "os/startenvironment.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -107,6 +109,8 @@ int runEventLoop()
 
 int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibrary::EntryPoint freeGui)
 {
+    // The programs the launcher starts get the user's environment, not what it sets for itself.
+    VantelSDK::StartEnvironment::record();
     const QByteArray requestedBackend = prepareEnvironment();
     // What is logged before the log files open is kept for them. A request to end (SIGTERM) is
     // caught from the start, before the crash marker exists, so that it ends the run normally.
@@ -157,6 +161,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // for message boxes and the tray).
     const SceneBackend::Plan scenePlan = SceneBackend::prepare(requestedBackend, steamAutoLogin);
     QApplication application(argc, argv);
+    VantelSDK::ExternalUrl::install();
     SceneBackend sceneBackend(scenePlan);
     QuitSignalWatcher quitSignals;
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, &QCoreApplication::quit);

@@ -38,10 +38,11 @@
 #include "os/updatejournal.h"
 #include "os/vutils.h"
 #include "settings/sdksettings.h"
+#include "os/externalurl.h"
+#include "os/startenvironment.h"
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFutureWatcher>
 #include <QFileInfo>
@@ -1635,7 +1636,12 @@ void ZivivodeManager::runGameProcess(const QString &executable, const QString &w
 
     if (config()->isCloseZivivodeWhenSteamGameStart()) {
         // The launcher quits now: the game must not depend on it.
-        QProcess::startDetached(executable, arguments, workingDirectory);
+        QProcess detached;
+        detached.setProgram(executable);
+        detached.setArguments(arguments);
+        detached.setWorkingDirectory(workingDirectory);
+        VantelSDK::StartEnvironment::applyTo(detached);
+        detached.startDetached();
         QCoreApplication::quit();
         MetricsSender::instance()->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_autoclose"),
                                                     QStringLiteral("steam_game"), true);
@@ -1671,7 +1677,8 @@ void ZivivodeManager::runGameProcess(const QString &executable, const QString &w
                    game->inGameTimeTracker()->stop();
            });
 
-    m_gameProcess.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    // The player's environment as the launcher was started with it, without the launcher's own.
+    VantelSDK::StartEnvironment::applyTo(m_gameProcess);
     m_gameProcess.setWorkingDirectory(workingDirectory);
     // The game writes where the launcher writes; nothing is left unread in a pipe.
     m_gameProcess.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -1728,6 +1735,11 @@ void ZivivodeManager::startBrowserBesideTheFirstWindow()
         webProfile();
         windows->releaseNextWindow();
     });
+}
+
+bool ZivivodeManager::isBrowserMissing() const
+{
+    return m_webEngineProcess->browserMissing();
 }
 
 void ZivivodeManager::connectWebGame()
@@ -1856,7 +1868,7 @@ void ZivivodeManager::linkSocialNetwork(QString socialNetworkCode)
     qCDebug(lcZivivodeManager) << "Start linking social network, code: " << socialNetworkCode;
     const QString url = VantelSDK::UrlsManager::fillUrl(
         urls()->linkSocialNetworkUrl(), {socialNetworkCode, config()->loginProjectId(), settings()->accessKey()});
-    QDesktopServices::openUrl(QUrl(url));
+    VantelSDK::ExternalUrl::open(QUrl(url));
     emit socialNetworkLinkingSucceeded();
 }
 

@@ -159,6 +159,8 @@ public:
     // has started (at most WindowController::NextWindowBoundMs); only with the home page, which
     // the main window shows first.
     void startBrowserBesideTheFirstWindow();
+    // True once the embedded browser was asked for and could not be started.
+    Q_INVOKABLE bool isBrowserMissing() const;
     // The home page's channel server; null until the configuration enabled the home page.
     WebServer *webServer() const { return m_webServer; }
     LanguageManager *lang() const { return m_languageManager; }

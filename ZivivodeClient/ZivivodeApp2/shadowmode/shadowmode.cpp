@@ -2,6 +2,7 @@
 
 #include "shadowmode/gamesteamexecutablefilerequesterhttp.h"
 #include "shadowmode/steamgamechecker.h"
+#include "os/startenvironment.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -80,7 +81,12 @@ bool ShadowMode::startGame(const QStringList &arguments)
 
 bool ShadowMode::startProcess(const QString &program, const QStringList &arguments)
 {
-    return QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(QFileInfo(program).absolutePath());
+    VantelSDK::StartEnvironment::applyTo(process);
+    return process.startDetached();
 }
 
 } // namespace ZivivodeUtils

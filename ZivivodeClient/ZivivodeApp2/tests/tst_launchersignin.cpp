@@ -14,6 +14,8 @@
 #include "credentials/credentials.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,6 +56,7 @@ private slots:
     void withoutRememberMeNothingGoesOut();
     void rememberedOAuthSessionReturns();
     void oneTimePasswordSignsInOnce();
+    void signsInWithoutTheBrowserLibrary();
 
 private:
     // The demo project signs in over OAuth 2.0.
@@ -93,6 +96,8 @@ void tst_LauncherSignIn::init()
         QVERIFY(folder.mkpath(QStringLiteral(".")));
     }
     VantelSDK::deleteCredential(AccountTarget);
+    // A session an earlier case kept (OAuth) would be restored instead of the account.
+    VantelSDK::deleteCredential(AccountTarget + QStringLiteral("Session"));
     m_backend = std::make_unique<FakeBackend>();
     DemoProject project(m_backend.get());
     project.install();
@@ -309,6 +314,45 @@ void tst_LauncherSignIn::oneTimePasswordSignsInOnce()
     QCOMPARE(m_backend->requests("GET", otpPath).size(), 0);
     QVERIFY(!run->hasOutput(GamesStep));
     QVERIFY(run->terminate());
+}
+
+// A program folder without the embedded browser's library: the launcher says why in its log,
+// signs in by itself and shows the main window on the home page, with a message where the page
+// would be, without a QML warning, and goes on running until asked to end.
+void tst_LauncherSignIn::signsInWithoutTheBrowserLibrary()
+{
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("program-without-browser"));
+    QVERIFY(LauncherRun::prepareProgramFolder(folder));
+    QFile::remove(folder + QStringLiteral("/libZivivodeBrowser.so"));
+    QVERIFY(!QFileInfo(folder + QStringLiteral("/libZivivodeBrowser.so")).isSymLink());
+    m_backend = std::make_unique<FakeBackend>();
+    DemoProject project(m_backend.get());
+    project.setHomePage(true);
+    project.install();
+    QVERIFY(project.writeLauncherConfig(folder + QStringLiteral("/config.json")));
+    QVERIFY(project.writeUrlTable(m_urlTablePath));
+    QVERIFY(VantelSDK::writeCredential(AccountTarget, QLatin1String(ZivivodeTest::DemoAuth::Login),
+                                       QLatin1String(ZivivodeTest::DemoAuth::Password)));
+    {
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("REMEMBER_ME"), true);
+    }
+
+    LauncherRun run(folder, QStringList{QStringLiteral("--api_constants"), m_urlTablePath}, m_environment);
+    QVERIFY(run.start());
+    QVERIFY2(run.waitForOutput(QStringLiteral("Window: main_window"), ZivivodeTest::EventTimeout), qPrintable(run.output().right(4000)));
+    QTRY_VERIFY2_WITH_TIMEOUT(mainWindowShown(), qPrintable(run.output()), ZivivodeTest::EventTimeout);
+    QVERIFY2(run.waitForOutput(QStringLiteral("Cannot open the browser library"), ZivivodeTest::EventTimeout), qPrintable(run.output()));
+    QVERIFY2(run.waitForOutput(QStringLiteral("Home page res downloaded"), ZivivodeTest::EventTimeout), qPrintable(run.output()));
+    // The main window settles (home page, pictures, regions) as in a run with the browser.
+    QTest::qWait(1500);
+    saveScreen(QStringLiteral("signed-in-without-browser.png"));
+    QVERIFY2(run.isRunning(), qPrintable(run.output()));
+    QVERIFY2(qmlWarnings(run.output()).isEmpty(), qPrintable(qmlWarnings(run.output()).join(QLatin1Char('\n'))));
+    QVERIFY(!windowShown(QStringLiteral("Error")));
+    QVERIFY(run.terminate());
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
 }
 
 int main(int argc, char **argv)

@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -94,6 +95,7 @@ private slots:
 
     void startsAgainstTheBackend();
     void deferredWorkFollowsTheFirstWindow();
+    void startedProgramsGetTheUsersEnvironment();
     void engineLibrariesFollowTheFirstWindow();
     void browserStartsBesideTheUpdateWindow_data();
     void browserStartsBesideTheUpdateWindow();
@@ -322,6 +324,38 @@ void tst_LauncherStartup::deferredWorkFollowsTheFirstWindow()
         "GET", QStringLiteral("/projects/%1/news").arg(QLatin1String(DemoProject::ProjectId)), 1, ZivivodeTest::EventTimeout));
     QVERIFY(run->terminate());
     QCOMPARE(run->exitCode(), 0);
+}
+
+// What the launcher sets for itself (Qt's bearer engine, texture atlas, browser flags) stays out
+// of the programs it starts: the desktop's handler registration gets the user's environment.
+void tst_LauncherStartup::startedProgramsGetTheUsersEnvironment()
+{
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString printed = bin.filePath(QStringLiteral("environment"));
+    QFile script(bin.filePath(QStringLiteral("xdg-mime")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nenv > \"$ZIVIVODE_TEST_PRINTED.tmp\" && mv \"$ZIVIVODE_TEST_PRINTED.tmp\" \"$ZIVIVODE_TEST_PRINTED\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    QProcessEnvironment user = m_environment;
+    for (const char *name : {"QT_EXCLUDE_GENERIC_BEARER", "QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT", "force_s3tc_enable"})
+        user.remove(QLatin1String(name));
+    user.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + user.value(QStringLiteral("PATH")));
+    user.insert(QStringLiteral("ZIVIVODE_TEST_PRINTED"), printed);
+    LauncherRun run(m_programFolder, QStringList{QStringLiteral("--api_constants"), m_urlTablePath}, user);
+    QVERIFY(run.start());
+    QVERIFY2(run.waitForOutput(QStringLiteral("Registered the handler of")), qPrintable(run.output()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printed), ZivivodeTest::EventTimeout);
+    const QStringList lines = QString::fromLocal8Bit(ZivivodeTest::readFile(printed)).split(QLatin1Char('\n'));
+    for (const char *name : {"QT_EXCLUDE_GENERIC_BEARER=", "QSG_ATLAS_WIDTH=", "QSG_ATLAS_HEIGHT=", "force_s3tc_enable="}) {
+        for (const QString &line : lines)
+            QVERIFY2(!line.startsWith(QLatin1String(name)), qPrintable(line));
+    }
+    QVERIFY(lines.contains(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS=--from-the-user")));
+    QVERIFY(lines.contains(QStringLiteral("ZIVIVODE_TEST_PRINTED=") + printed));
+    QVERIFY(run.terminate());
+    QCOMPARE(run.exitCode(), 0);
 }
 
 // The libraries the first window does not need (the installation engine with its BitTorrent, HTTP

@@ -29,6 +29,7 @@
 #include "core/vapplication.h"
 #include "network/httpapirequest.h"
 #include "network/httpapirequester.h"
+#include "os/startenvironment.h"
 #include "settings/sdksettings.h"
 #include "steam_api/steamapitesting.h"
 #include "steam_api/steamcallbacks.h"
@@ -42,6 +43,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +116,7 @@ private slots:
     void gameStartArguments();
     void gameRuns_data();
     void gameRuns();
+    void gameGetsTheUsersEnvironment();
     void gameThatCannotStart_data();
     void gameThatCannotStart();
     void watchEndsARunOnce();
@@ -1232,6 +1235,32 @@ void tst_ZivivodeManager::gameRuns()
     hub.startGame();
     QCOMPARE(log.linesContaining(QStringLiteral("Start game:")).size(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(active.count(), 4, ZivivodeTest::EventTimeout);
+}
+
+// The game gets the environment the launcher was started with, not what it set for itself.
+void tst_ZivivodeManager::gameGetsTheUsersEnvironment()
+{
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    const QString folder = gameFolderWith("env > environment.tmp && mv environment.tmp environment\n");
+    QVERIFY(!folder.isEmpty());
+    qputenv("ZIVIVODE_TEST_USER", "kept");
+    qunsetenv("QT_EXCLUDE_GENERIC_BEARER");
+    VantelSDK::StartEnvironment::reset();
+    VantelSDK::StartEnvironment::record();
+    qputenv("QT_EXCLUDE_GENERIC_BEARER", "1");
+    qunsetenv("ZIVIVODE_TEST_USER");
+    const auto restore = qScopeGuard([] {
+        qunsetenv("QT_EXCLUDE_GENERIC_BEARER");
+        VantelSDK::StartEnvironment::reset();
+    });
+    QSignalSpy active(&hub, &ZivivodeManager::GameProcessIsActiveChanged);
+    hub.startGame();
+    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 2, ZivivodeTest::EventTimeout);
+    const QList<QByteArray> lines = ZivivodeTest::readFile(folder + QStringLiteral("/bin/environment")).split('\n');
+    QVERIFY(lines.contains("ZIVIVODE_TEST_USER=kept"));
+    for (const QByteArray &line : lines)
+        QVERIFY2(!line.startsWith("QT_EXCLUDE_GENERIC_BEARER="), line.constData());
 }
 
 void tst_ZivivodeManager::gameThatCannotStart_data()

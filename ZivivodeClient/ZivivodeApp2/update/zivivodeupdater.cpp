@@ -8,6 +8,7 @@
 #include "network/httpapirequester.h"
 #include "network/vnetworkaccessmanager.h"
 #include "os/ownfolder.h"
+#include "os/startenvironment.h"
 #include "update/extractor7z.h"
 
 #include <QCryptographicHash>
@@ -444,7 +445,12 @@ void ZivivodeUpdater::startUpdater()
 
     // The launcher the finisher starts again reads the settings from the file.
     VantelSDK::VApplication::instance().settingsManager()->settingsSync();
-    if (!QProcess::startDetached(program, arguments, folder)) {
+    QProcess updater;
+    updater.setProgram(program);
+    updater.setArguments(arguments);
+    updater.setWorkingDirectory(folder);
+    VantelSDK::StartEnvironment::applyTo(updater);
+    if (!updater.startDetached()) {
         // The launcher stays as it is: nothing was replaced.
         qCCritical(lcZivivodeUpdater).noquote() << "Can't start the updater" << program;
         m_state = State::Failed;

@@ -1,5 +1,7 @@
 #include "utils/latelibrary.h"
 
+#include "os/startenvironment.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -18,8 +20,7 @@
 #include <sys/auxv.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcLateLibrary, "LateLibrary")
 
@@ -65,8 +66,19 @@ QByteArray loaderList(const QString &library)
     QByteArray list = QByteArrayLiteral("--list");
     QByteArray program = loader;
     char *const arguments[] = {program.data(), list.data(), file.data(), nullptr};
+    // The user's environment, as every program the launcher starts gets it.
+    const QStringList variables = VantelSDK::StartEnvironment::environment().toStringList();
+    QList<QByteArray> texts;
+    texts.reserve(variables.size());
+    std::vector<char *> environment;
+    environment.reserve(size_t(variables.size()) + 1);
+    for (const QString &variable : variables) {
+        texts << QFile::encodeName(variable);
+        environment.push_back(texts.last().data());
+    }
+    environment.push_back(nullptr);
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, loader.constData(), &actions, nullptr, arguments, environ);
+    const int spawned = posix_spawn(&pid, loader.constData(), &actions, nullptr, arguments, environment.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(output[1]);
     QByteArray text;

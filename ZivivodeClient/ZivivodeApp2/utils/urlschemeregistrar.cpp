@@ -3,6 +3,7 @@
 #include "config/configmanager.h"
 #include "core/vapplication.h"
 #include "utils/zivivodeutils.h"
+#include "os/startenvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -117,6 +118,7 @@ bool UrlSchemeRegistrar::registerScheme() const
                      });
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setStandardOutputFile(QProcess::nullDevice());
+    VantelSDK::StartEnvironment::applyTo(*process);
     process->start(QStringLiteral("xdg-mime"),
                    {QStringLiteral("default"), QFileInfo(path).fileName(), mimeType});
 

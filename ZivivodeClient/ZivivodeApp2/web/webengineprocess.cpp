@@ -18,6 +18,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcWebEngineProcess, "WebEngineProcess")
 
 namespace Vantel {
@@ -48,7 +50,9 @@ QObject *WebEngineProcess::profile()
     if (!m_profile) {
         BrowserLibrary *browser = BrowserLibrary::instance();
         if (!browser) {
-            qCCritical(lcWebEngineProcess).noquote() << "No embedded browser:" << BrowserLibrary::errorString();
+            // Every web view asks; once is enough for the log.
+            if (!std::exchange(m_noBrowserLogged, true))
+                qCCritical(lcWebEngineProcess).noquote() << "No embedded browser:" << BrowserLibrary::errorString();
             return nullptr;
         }
         qCInfo(lcWebEngineProcess) << "Starting the embedded browser";

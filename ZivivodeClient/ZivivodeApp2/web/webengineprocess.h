@@ -48,6 +48,8 @@ public:
     // every embedded browser of the launcher uses, with the interceptor, the user agent and an
     // emptied HTTP cache; null when the browser library cannot be opened.
     QObject *profile();
+    // True once the embedded browser was asked for and could not be started.
+    bool browserMissing() const { return m_noBrowserLogged; }
     // The page's start-up script when the configuration asks for the JWT in JavaScript: sets
     // window.zivivodeParams (values JSON-encoded) only on a page of the game's own origin.
     Q_INVOKABLE QString getUserScriptsForGlobalObject() const;
@@ -70,6 +72,7 @@ private:
     QSharedPointer<const GameWebConfig> m_config;
     QString m_gameName;
     QObject *m_profile = nullptr;
+    bool m_noBrowserLogged = false;
     WebGameRequestInterceptor *m_interceptor = nullptr;
 };
 

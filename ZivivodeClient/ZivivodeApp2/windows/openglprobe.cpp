@@ -1,6 +1,7 @@
 #include "windows/openglprobe.h"
 
 #include "windows/scenerenderer.h"
+#include "os/startenvironment.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -58,6 +59,8 @@ void OpenGlProbe::start()
     m_process->setProgram(m_program);
     m_process->setArguments({QStringLiteral("-platform"), QGuiApplication::platformName()});
     m_process->setStandardInputFile(QProcess::nullDevice());
+    // The user's environment: what the launcher set for its own drawing does not steer the probe.
+    VantelSDK::StartEnvironment::applyTo(*m_process);
     connect(m_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             conclude();

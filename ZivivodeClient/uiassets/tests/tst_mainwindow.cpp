@@ -261,6 +261,63 @@ private slots:
         QCOMPARE(html->mapToScene(QPointF()).x(), htmlX);
     }
 
+    // Without the browser library the home screen and an HTML tab say so where their page would
+    // be, and the game page still plays.
+    void withoutTheBrowser()
+    {
+        hub()->setProperty("browserMissing", true);
+        hub()->setProperty("homePageEnabled", true);
+        hub()->setProperty("htmlTabModel", QVariant::fromValue(createQml(
+            "import QtQuick 2.10\nListModel { ListElement { name: \"Forum\"; url: \"https://127.0.0.1/forum\" } }\n")));
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        for (const char *tab : {"tab_home", "tab_html_0"}) {
+            QmlTestHarness::click(find(tab));
+            QTRY_VERIFY2(visibleItem("no_browser_message"), tab);
+        }
+        QmlTestHarness::click(find("tab_game"));
+        QTRY_COMPARE(screen(), QStringLiteral("gameScreen"));
+        setState("play");
+        QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+        QVERIFY(mainButtonEnabled());
+        FixtureCalls calls(hub());
+        QmlTestHarness::click(find("game_page_main_button"));
+        QTRY_VERIFY(calls.names().contains(QStringLiteral("startGame")));
+
+        // A game with a page of its own gets the game page, with PLAY, instead of a message.
+        QObject *page = createQml("import QtQml 2.2\nQtObject { property bool isExist: true; property bool isReady: false;"
+                                  " property bool inProgress: false; property int lastError: 0; property string path: '';"
+                                  " function loadPage() {} }\n");
+        QObject *own = createQml("import QtQml 2.2\nFixtureGame {}\n");
+        own->setProperty("customGamePageDownloader", QVariant::fromValue(page));
+        games()->setProperty("currentGame", QVariant::fromValue(own));
+        QMetaObject::invokeMethod(m_window, "openGameScreen");
+        QTRY_VERIFY(find("game_page_main_button"));
+        QVERIFY(!find("html_game_page_retry"));
+    }
+
+    // A web game that cannot start says why: no browser, or an address the launcher cannot open.
+    void webGameStartFailure_data()
+    {
+        QTest::addColumn<bool>("browserMissing");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no browser") << true << "This web game cannot start: the built-in browser could not be started.";
+        QTest::newRow("bad address") << false << "Game starting failed with error: Invalid game URL. Please contact support.";
+    }
+
+    void webGameStartFailure()
+    {
+        QFETCH(bool, browserMissing);
+        QFETCH(QString, text);
+        hub()->setProperty("browserMissing", browserMissing);
+        setGames({QStringLiteral("Tide Runner")});
+        QVERIFY(open());
+        QMetaObject::invokeMethod(hub(), "webProcessErrorOccurred");
+        auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->property("shownText").toString(), text);
+    }
+
     // The publisher's logo under the games list, or on the game page while the list is hidden;
     // nothing where it cannot be shown.
     void publisherLogo_data()

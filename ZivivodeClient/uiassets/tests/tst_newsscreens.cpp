@@ -606,6 +606,20 @@ private slots:
         QVERIFY(!shown(screen, QStringLiteral("one_news_busy")));
     }
 
+    // Without the browser library the article's place says so; title, date and back link stay.
+    void oneNewsWithoutTheBrowser()
+    {
+        fixture("ZivivodeManager")->setProperty("browserMissing", true);
+        QQuickItem *screen = newsScreen({{QStringLiteral("newsID"), QStringLiteral("11")}});
+        FixtureNewsPicker::instances.last()->deliver({{QStringLiteral("id"), 11}, {QStringLiteral("title"), QStringLiteral("T")},
+                                                      {QStringLiteral("text_long"), QStringLiteral("<p>Body</p>")}});
+        QCOMPARE(text(screen, QStringLiteral("one_news_title")), QStringLiteral("T"));
+        QVERIFY(!QmlTestHarness::findByName(screen, QStringLiteral("one_news_view")));
+        QTRY_VERIFY(shown(screen, QStringLiteral("no_browser_message")));
+        QVERIFY(shown(screen, QStringLiteral("one_news_back")));
+        QVERIFY(!shown(screen, QStringLiteral("one_news_busy")));
+    }
+
     void bannerNewsClicks_data()
     {
         QTest::addColumn<QString>("action");

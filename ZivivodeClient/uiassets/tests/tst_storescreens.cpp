@@ -510,6 +510,56 @@ private slots:
         QVERIFY(!visible(find(screen, "home_view")));
     }
 
+    // Without the browser library the hub has no profile: no browser view is made, a message
+    // stands where the page would be, no busy or load-error state is shown, and nothing warns.
+    void withoutTheBrowser_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("home") << "qrc:/qml/MainWindow/HomeComponent.qml" << QVariantMap() << "home_view"
+                              << QStringList{QStringLiteral("home_busy"), QStringLiteral("home_error")};
+        QTest::newRow("html tab") << "qrc:/qml/MainWindow/HTMLTab.qml"
+                                  << QVariantMap{{QStringLiteral("pageUrl"), QStringLiteral("http://127.0.0.1:1/tab")}}
+                                  << "html_tab_view" << QStringList{QStringLiteral("html_tab_busy"), QStringLiteral("html_tab_retry")};
+        QTest::newRow("store page") << "qrc:/qml/MainWindow/StoreWindow/StorePage.qml" << QVariantMap() << "store_view"
+                                    << QStringList{QStringLiteral("store_busy"), QStringLiteral("store_refresh")};
+        QTest::newRow("video") << "qrc:/qml/MainWindow/AdBanners/VideoComponent.qml"
+                               << QVariantMap{{QStringLiteral("videoId"), QStringLiteral("dQw4w9WgXcQ")}} << "" << QStringList();
+    }
+
+    void withoutTheBrowser()
+    {
+        QFETCH(QString, document);
+        QFETCH(QVariantMap, properties);
+        QFETCH(QString, view);
+        QFETCH(QStringList, hidden);
+        hub()->setProperty("browserMissing", true);
+        QObject *downloader = fixture("HomePageDownloader");
+        QTemporaryDir dir;
+        QFile index(dir.filePath(QStringLiteral("index.html")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write(page("home"));
+        index.close();
+        downloader->setProperty("homePagePath", index.fileName());
+        downloader->setProperty("ready", true);
+        QObject *screen = m_harness->create(document, properties);
+        QVERIFY(screen);
+        QmlTestHarness::waitForFrame(m_harness->windowOf(screen));
+        if (document.endsWith(QLatin1String("StorePage.qml"))) {
+            QMetaObject::invokeMethod(screen, "load", Q_ARG(QVariant, m_backend->url(QStringLiteral("/store"))));
+            QMetaObject::invokeMethod(screen, "openMenu", Q_ARG(QVariant, 10), Q_ARG(QVariant, 10));
+        }
+        QVERIFY(visible(find(screen, "no_browser_message")));
+        QVERIFY(find(screen, "no_browser_message")->property("text").toString().contains(QLatin1String("browser could not be started")));
+        if (!view.isEmpty())
+            QVERIFY(!find(screen, view.toLatin1().constData()));
+        for (const QString &name : hidden)
+            QVERIFY2(!visible(find(screen, name.toLatin1().constData())), qPrintable(name));
+        QVERIFY(m_backend->requests("GET", QStringLiteral("/store")).isEmpty());
+    }
+
     void htmlTabWithoutUrl()
     {
         QObject *tab = m_harness->create(QStringLiteral("qrc:/qml/MainWindow/HTMLTab.qml"),

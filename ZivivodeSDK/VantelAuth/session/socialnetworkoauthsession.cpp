@@ -10,8 +10,8 @@
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
 #include "logging/redaction.h"
+#include "os/externalurl.h"
 
-#include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QUrlQuery>
 
@@ -89,10 +89,15 @@ void SocialNetworkOAuthSession::tryLogin()
     const QString text = url.toString(QUrl::FullyEncoded);
     emit loginUrlIsReady(text);
     qCInfo(logC()).noquote() << redactSecrets(text);
-    if (!QDesktopServices::openUrl(url)) {
+    const QString state = m_state;
+    auto failed = [this, text, state](const QString &) {
+        if (m_state != state)
+            return;
         emit openUrlExternallyError(text);
         m_wait->stop();
-    }
+    };
+    if (!ExternalUrl::open(url, this, failed))
+        failed(QString());
 }
 
 void SocialNetworkOAuthSession::logout()

@@ -9,8 +9,8 @@
 #include "config/configmanager.h"
 #include "core/vapplication.h"
 #include "logging/redaction.h"
+#include "os/externalurl.h"
 
-#include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QUrl>
 #include <QUrlQuery>
@@ -68,12 +68,17 @@ void SocialNetworkSession::tryLogin()
     const QString text = url.toString(QUrl::FullyEncoded);
     emit loginUrlIsReady(text);
     qCInfo(lcSocialAuth).noquote() << redactSecrets(text);
-    if (!QDesktopServices::openUrl(url)) {
-        // The user may paste the offered address into a browser by hand, which takes its time:
-        // the server waits for it without the time-out.
+    // The user may paste the offered address into a browser by hand, which takes its time:
+    // the server then waits for it without the time-out.
+    const QString signInKey = m_signInKey;
+    auto failed = [this, text, signInKey](const QString &) {
+        if (m_signInKey != signInKey)
+            return;
         m_wait->stopTimeout();
         emit openUrlExternallyError(text);
-    }
+    };
+    if (!ExternalUrl::open(url, this, failed))
+        failed(QString());
 }
 
 void SocialNetworkSession::logout()

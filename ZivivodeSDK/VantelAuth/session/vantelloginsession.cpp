@@ -9,9 +9,9 @@
 #include "logging/redaction.h"
 #include "network/httpapirequest.h"
 #include "network/ihttpapirequester.h"
+#include "os/externalurl.h"
 #include "settings/sdksettings.h"
 
-#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -211,7 +211,7 @@ VantelLoginSession::LoginUrlOutcome VantelLoginSession::acceptLoginUrl(const QSt
     // Without an access key the login API sends the user to accept its privacy policy first.
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
-        QDesktopServices::openUrl(url);
+        ExternalUrl::open(url);
         emit privatePolicyIsNeeded(loginUrl);
         return PrivacyPolicyOpened;
     }

@@ -8,6 +8,8 @@
 #include "session/socialnetworkoauthsession.h"
 #include "session/socialnetworksession.h"
 #include "server/httpservercore.h"
+#include "os/externalurl.h"
+#include "os/startenvironment.h"
 
 #include "demoauth.h"
 #include "logcapture.h"
@@ -17,6 +19,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include "testjwt.h"
 
@@ -159,6 +162,8 @@ private slots:
     void tokenSchemeSignsIn();
     void tokenSchemeBrowserDoesNotOpen();
     void tokenSchemeForeignToken();
+    void browserProgramFails_data();
+    void browserProgramFails();
     void noProvider();
     void signInThroughFlood_data();
     void signInThroughFlood();
@@ -412,6 +417,56 @@ void TestSocialNetworkSessions::tokenSchemeBrowserDoesNotOpen()
     QCOMPARE(error.count(), 0);
     QCOMPARE(session.jwt(), token);
     QVERIFY(!serverListens(port));
+}
+
+// The desktop's handler program starts but fails: each sign-in hears of it as of a handler that
+// could not be started (the window then offers the address to copy).
+void TestSocialNetworkSessions::browserProgramFails_data()
+{
+    QTest::addColumn<bool>("oauth");
+    QTest::newRow("oauth") << true;
+    QTest::newRow("token scheme") << false;
+}
+
+void TestSocialNetworkSessions::browserProgramFails()
+{
+    QFETCH(bool, oauth);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    QFile handler(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(handler.open(QIODevice::WriteOnly));
+    handler.write("#!/bin/sh\nexit 3\n");
+    handler.close();
+    QVERIFY(handler.setPermissions(handler.permissions() | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    VantelSDK::StartEnvironment::reset();
+    VantelSDK::StartEnvironment::record();
+    qputenv("PATH", path);
+    VantelSDK::ExternalUrl::install();
+    const auto restore = qScopeGuard([] {
+        for (const QString &scheme : VantelSDK::ExternalUrl::schemes())
+            QDesktopServices::unsetUrlHandler(scheme);
+        VantelSDK::StartEnvironment::reset();
+    });
+
+    AuthTestEnvironment environment;
+    if (oauth) {
+        environment.useOAuth();
+        SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
+        QSignalSpy openFailed(&session, &SocialNetworkOAuthSession::openUrlExternallyError);
+        session.tryLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(openFailed.count(), 1, ZivivodeTest::EventTimeout);
+        QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
+    } else {
+        SocialNetworkSession session(AuthTestEnvironment::newRequester());
+        session.setNetworkLink(environment.backend().url(QStringLiteral("/provider/login")).toString());
+        QSignalSpy ready(&session, &SocialNetworkSession::loginUrlIsReady);
+        QSignalSpy openFailed(&session, &SocialNetworkSession::openUrlExternallyError);
+        session.tryLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(openFailed.count(), 1, ZivivodeTest::EventTimeout);
+        QCOMPARE(openFailed.first().first(), ready.first().first());
+    }
 }
 
 // The older scheme's address names an unpredictable key: a page of this machine that hands the

@@ -1,6 +1,7 @@
 #include "vapprunner.h"
 
 #include "vutils.h"
+#include "os/startenvironment.h"
 
 #include <QLoggingCategory>
 
@@ -139,6 +140,7 @@ bool VAppRunner::launch()
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    StartEnvironment::applyTo(*process);
     m_killed = false;
 
     process->start();

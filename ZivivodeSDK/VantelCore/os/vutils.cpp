@@ -4,6 +4,7 @@
 
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
+#include "os/startenvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,7 @@ QProcess *prepareProcess(QProcess &process, const QStringList &argv)
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    StartEnvironment::applyTo(process);
     return &process;
 }
 

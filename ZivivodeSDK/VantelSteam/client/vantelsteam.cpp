@@ -4,7 +4,8 @@
 
 #include "steam_api/steamuser.h"
 
-#include <QDesktopServices>
+#include "os/externalurl.h"
+
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -28,7 +29,7 @@ void openSteamAddress(const char *addressTemplate, const QString &appId)
         qCWarning(lcVantelSteam) << "Not an application id, nothing opened:" << appId;
         return;
     }
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(addressTemplate).arg(appId)));
+    VantelSDK::ExternalUrl::open(QUrl(QString::fromLatin1(addressTemplate).arg(appId)));
 }
 
 bool hasLicence(const SteamApi::User &user, uint appId)

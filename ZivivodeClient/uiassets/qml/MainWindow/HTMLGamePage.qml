@@ -18,6 +18,8 @@ Item {
     readonly property bool ready: downloader !== null && downloader.isReady === true && !inProgress
     readonly property bool failed: downloader !== null && !inProgress && downloader.lastError !== GamePageDownloader.NoError
     readonly property string pageUrl: ready ? "file:" + downloader.path : ""
+    // Null when the embedded browser could not be started: a message stands in for the page.
+    readonly property var webProfile: ZivivodeManager.webProfile()
 
     function refresh() {
         if (downloader)
@@ -37,11 +39,11 @@ Item {
     Loader {
         id: viewLoader
         anchors.fill: parent
-        active: page.pageUrl !== ""
+        active: page.pageUrl !== "" && page.webProfile !== null
         visible: !page.failed && !page.inProgress
         sourceComponent: WebEngineView {
             objectName: "html_game_page_view"
-            profile: ZivivodeManager.webProfile()
+            profile: page.webProfile
             url: page.pageUrl
             settings.showScrollBars: false
             settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
@@ -51,6 +53,11 @@ Item {
                 Utils.openUrlExternally(request.requestedUrl)
             }
         }
+    }
+
+    NoBrowserMessage {
+        visible: page.webProfile === null && !page.failed && !page.inProgress
+        style: page._style
     }
 
     VBusyIndicator {

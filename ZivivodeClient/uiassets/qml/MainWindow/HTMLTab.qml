@@ -14,26 +14,37 @@ Item {
     property string customObjectName: ""
     property bool error: false
     readonly property var tabStyle: (UIStyleManager.style || {}).default_game_page || ({})
+    // Null when the embedded browser could not be started: a message stands in for the page.
+    readonly property var webProfile: ZivivodeManager.webProfile()
+    readonly property var view: viewLoader.item
 
     function newGameSelected() {}
 
     onPageUrlChanged: if (pageUrl === "") error = true
     Component.onCompleted: if (pageUrl === "") error = true
 
-    WebEngineView {
-        id: view
-        objectName: "html_tab_view"
-        profile: ZivivodeManager.webProfile()
+    Loader {
+        id: viewLoader
         anchors.fill: parent
-        url: tab.pageUrl
-        visible: !tab.error && !loading
-        backgroundColor: "transparent"
-        settings.showScrollBars: false
-        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+        active: tab.webProfile !== null
+        sourceComponent: WebEngineView {
+            objectName: "html_tab_view"
+            profile: tab.webProfile
+            url: tab.pageUrl
+            visible: !tab.error && !loading
+            backgroundColor: "transparent"
+            settings.showScrollBars: false
+            settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
-        onContextMenuRequested: request.accepted = true
-        onNewViewRequested: Utils.openUrlExternally(request.requestedUrl)
-        onLoadingChanged: tab.error = loadRequest.status === WebEngineView.LoadFailedStatus
+            onContextMenuRequested: request.accepted = true
+            onNewViewRequested: Utils.openUrlExternally(request.requestedUrl)
+            onLoadingChanged: tab.error = loadRequest.status === WebEngineView.LoadFailedStatus
+        }
+    }
+
+    NoBrowserMessage {
+        visible: !viewLoader.active
+        style: tab.tabStyle
     }
 
     VBusyIndicator {
@@ -41,14 +52,14 @@ Item {
         anchors.centerIn: parent
         width: 30
         height: 30
-        running: view.loading
+        running: tab.view !== null && tab.view.loading
     }
 
     Column {
         anchors.centerIn: parent
         width: parent.width - 40
         spacing: 20
-        visible: tab.error
+        visible: viewLoader.active && tab.error
 
         Text {
             objectName: "html_tab_error"
@@ -70,7 +81,7 @@ Item {
             autoWidthSideMargin: 10
             style: tab.tabStyle
             text: qsTr("Try again") + ZivivodeManager.lang.emptyString
-            onClicked: view.reload()
+            onClicked: if (tab.view) tab.view.reload()
         }
     }
 }

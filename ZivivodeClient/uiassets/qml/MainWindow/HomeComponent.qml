@@ -17,10 +17,15 @@ Item {
     readonly property bool pageError: downloader !== null && downloader.isError === true
     readonly property string pageUrl: pageReady ? HomePage.fileUrl(downloader.homePagePath) : ""
     readonly property var webCore: ZivivodeManager.webCore
+    // Null when the embedded browser could not be started: a message stands in for the page.
+    readonly property var webProfile: ZivivodeManager.webProfile()
+    readonly property var view: viewLoader.item
 
     function newGameSelected() {}
 
     function openConnection() {
+        if (!view)
+            return
         view.runJavaScript(HomePage.openConnectionScript(webCore ? webCore.port : 0,
                                                          vApp.settingsManager.languageCode(),
                                                          ZivivodeManager.lang.rtl))
@@ -35,27 +40,36 @@ Item {
     Connections {
         target: ZivivodeManager.lang
         function onCodeChanged() {
-            view.runJavaScript(HomePage.changeLangScript(ZivivodeManager.lang.code, ZivivodeManager.lang.rtl))
+            if (home.view)
+                home.view.runJavaScript(HomePage.changeLangScript(ZivivodeManager.lang.code, ZivivodeManager.lang.rtl))
         }
     }
 
-    WebEngineView {
-        id: view
-        objectName: "home_view"
-        profile: ZivivodeManager.webProfile()
+    Loader {
+        id: viewLoader
         anchors.fill: parent
-        url: home.pageUrl
-        visible: home.pageReady
-        backgroundColor: "transparent"
-        settings.showScrollBars: false
-        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+        active: home.webProfile !== null
+        sourceComponent: WebEngineView {
+            objectName: "home_view"
+            profile: home.webProfile
+            url: home.pageUrl
+            visible: home.pageReady
+            backgroundColor: "transparent"
+            settings.showScrollBars: false
+            settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
-        onContextMenuRequested: request.accepted = true
-        onLoadingChanged: {
-            if (loadRequest.status === WebEngineView.LoadSucceededStatus)
-                home.openConnection()
+            onContextMenuRequested: request.accepted = true
+            onLoadingChanged: {
+                if (loadRequest.status === WebEngineView.LoadSucceededStatus)
+                    home.openConnection()
+            }
+            onNewViewRequested: Utils.openUrlExternally(request.requestedUrl)
         }
-        onNewViewRequested: Utils.openUrlExternally(request.requestedUrl)
+    }
+
+    NoBrowserMessage {
+        visible: !viewLoader.active
+        style: home.homeStyle
     }
 
     VBusyIndicator {
@@ -63,7 +77,7 @@ Item {
         anchors.centerIn: parent
         width: 30
         height: 30
-        running: !home.pageError && (view.loading || !home.pageReady)
+        running: viewLoader.active && !home.pageError && ((home.view && home.view.loading) || !home.pageReady)
     }
 
     Text {
@@ -72,7 +86,7 @@ Item {
         width: parent.width - 40
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        visible: home.pageError
+        visible: viewLoader.active && home.pageError
         text: qsTr("Could not load the page content.\nPlease try again later.") + ZivivodeManager.lang.emptyString
         font.family: fontRegularFamily
         font.pixelSize: 13

@@ -131,7 +131,9 @@ VWindow {
     }
 
     function openGameScreen() {
-        if (currentGame && currentGame.customGamePageDownloader && currentGame.customGamePageDownloader.isExist) {
+        // A game's own HTML page needs the embedded browser; without it the game page stands in.
+        if (currentGame && currentGame.customGamePageDownloader && currentGame.customGamePageDownloader.isExist
+                && ZivivodeManager.webProfile() !== null) {
             _load("qrc:/qml/MainWindow/HTMLGamePage.qml")
             if (loadedScreen && loadedScreen.refresh)
                 loadedScreen.refresh()
@@ -692,8 +694,12 @@ VWindow {
             notEnoughSpaceWindow.show()
         }
         function onWebProcessErrorOccurred() {
-            showMessage(qsTr("Game starting failed with error: Invalid game URL. Please contact support.")
-                        + ZivivodeManager.lang.emptyString)
+            if (ZivivodeManager.isBrowserMissing())
+                showMessage(qsTr("This web game cannot start: the built-in browser could not be started.")
+                            + ZivivodeManager.lang.emptyString)
+            else
+                showMessage(qsTr("Game starting failed with error: Invalid game URL. Please contact support.")
+                            + ZivivodeManager.lang.emptyString)
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Window 2.13
 import QtWebEngine 1.10
+import "../../UI"
 import "../../Utils.js" as Utils
 import "BannerActions.js" as BannerActions
 
@@ -19,6 +20,8 @@ FocusScope {
     readonly property string url: BannerActions.embedUrl(videoId, customParameters)
     readonly property bool hovered: hover.hovered
     readonly property bool fullScreen: _fullScreen
+    // Null when the embedded browser could not be started: a message stands in for the video.
+    readonly property var webProfile: ZivivodeManager.webProfile()
     readonly property var _barStyle: ((UIStyleManager.style || {}).ui_components || {}).window_buttons_bar || ({})
 
     property bool _fullScreen: false
@@ -87,9 +90,9 @@ FocusScope {
     Loader {
         id: viewLoader
         anchors.fill: parent
-        active: player.url !== ""
+        active: player.url !== "" && player.webProfile !== null
         sourceComponent: WebEngineView {
-            profile: ZivivodeManager.webProfile()
+            profile: player.webProfile
             url: player.url
             backgroundColor: "black"
             settings.accelerated2dCanvasEnabled: true
@@ -105,6 +108,14 @@ FocusScope {
                     player._leaveFullScreen()
             }
         }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        visible: player.url !== "" && player.webProfile === null
+
+        NoBrowserMessage {}
     }
 
     Rectangle {

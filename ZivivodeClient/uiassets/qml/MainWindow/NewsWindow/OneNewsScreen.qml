@@ -24,6 +24,8 @@ Item {
     readonly property bool loaded: newsData !== null && newsData !== undefined && newsData.title !== undefined
     readonly property string pageHtml: loaded ? NewsHtml.buildPage(newsData.text_long, UIStyleManager.newsStyle) : ""
     readonly property string _baseUrl: "file:///"
+    // Null when the embedded browser could not be started: a message stands in for the article.
+    readonly property var webProfile: ZivivodeManager.webProfile()
     readonly property alias picker: picker
 
     function back() {
@@ -67,7 +69,8 @@ Item {
             id: column
             width: 650
             x: (scroll.width - width) / 2
-            height: secondBack.visible ? secondBack.y + secondBack.height + 20 : view.y + view.height + 20
+            height: secondBack.visible ? secondBack.y + secondBack.height + 20
+                                       : Math.max(view.y + view.height, noBrowser.visible ? noBrowser.y + noBrowser.height : 0) + 20
 
             Component {
                 id: backLink
@@ -157,65 +160,80 @@ Item {
                 color: screen._style.primary_window_text_color || "#ffffff"
             }
 
-            WebEngineView {
+            // Follows the article's height; no height at all without the browser.
+            Loader {
                 id: view
-                objectName: "one_news_view"
-                profile: ZivivodeManager.webProfile()
                 x: -10
                 y: titleText.y + titleText.height + 5
                 width: column.width + 20
-                height: 10
-                backgroundColor: "transparent"
-                settings.localContentCanAccessFileUrls: false
-                settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
-                settings.showScrollBars: false
+                active: screen.webProfile !== null
+                sourceComponent: WebEngineView {
+                    id: webView
+                    objectName: "one_news_view"
+                    profile: screen.webProfile
+                    height: 10
+                    backgroundColor: "transparent"
+                    settings.localContentCanAccessFileUrls: false
+                    settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+                    settings.showScrollBars: false
 
-                function fitContent() {
-                    view.runJavaScript("window.devicePixelRatio", function(ratio) {
-                        var r = Number(ratio) > 0 ? Number(ratio) : 1
-                        view.height = Math.max(10, Math.ceil(view.contentsSize.height / r))
-                    })
-                }
+                    function fitContent() {
+                        webView.runJavaScript("window.devicePixelRatio", function(ratio) {
+                            var r = Number(ratio) > 0 ? Number(ratio) : 1
+                            webView.height = Math.max(10, Math.ceil(webView.contentsSize.height / r))
+                        })
+                    }
 
-                onContentsSizeChanged: fitContent()
-                onLoadingChanged: fitContent()
-                onContextMenuRequested: request.accepted = true
-                onNewViewRequested: {
-                    if (!Utils.openUrlExternally(request.requestedUrl))
-                        console.info("Failed open external link: " + request.requestedUrl)
-                }
-                onNavigationRequested: {
-                    if (!request.isMainFrame)
-                        return
-                    var url = String(request.url)
-                    if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
-                        request.action = WebEngineNavigationRequest.IgnoreRequest
-                        Utils.openUrlExternally(url)
-                    } else if (!/^(https?:|data:|about:blank)/i.test(url) && url !== screen._baseUrl) {
-                        // The page stays where it is: no local files or other schemes.
-                        request.action = WebEngineNavigationRequest.IgnoreRequest
+                    onContentsSizeChanged: fitContent()
+                    onLoadingChanged: fitContent()
+                    onContextMenuRequested: request.accepted = true
+                    onNewViewRequested: {
+                        if (!Utils.openUrlExternally(request.requestedUrl))
+                            console.info("Failed open external link: " + request.requestedUrl)
+                    }
+                    onNavigationRequested: {
+                        if (!request.isMainFrame)
+                            return
+                        var url = String(request.url)
+                        if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
+                            request.action = WebEngineNavigationRequest.IgnoreRequest
+                            Utils.openUrlExternally(url)
+                        } else if (!/^(https?:|data:|about:blank)/i.test(url) && url !== screen._baseUrl) {
+                            // The page stays where it is: no local files or other schemes.
+                            request.action = WebEngineNavigationRequest.IgnoreRequest
+                        }
+                    }
+
+                    Connections {
+                        target: screen
+                        function onPageHtmlChanged() {
+                            if (screen.pageHtml !== "")
+                                webView.loadHtml(screen.pageHtml, screen._baseUrl)
+                        }
+                    }
+
+                    // The wheel with the middle button held moves the news, not the page.
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.MiddleButton
+                        onWheel: {
+                            if (wheel.buttons & Qt.MiddleButton)
+                                scroll.flick(0, wheel.angleDelta.y * 6)
+                            else
+                                wheel.accepted = false
+                        }
                     }
                 }
+            }
 
-                Connections {
-                    target: screen
-                    function onPageHtmlChanged() {
-                        if (screen.pageHtml !== "")
-                            view.loadHtml(screen.pageHtml, screen._baseUrl)
-                    }
-                }
-
-                // The wheel with the middle button held moves the news, not the page.
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.MiddleButton
-                    onWheel: {
-                        if (wheel.buttons & Qt.MiddleButton)
-                            scroll.flick(0, wheel.angleDelta.y * 6)
-                        else
-                            wheel.accepted = false
-                    }
-                }
+            NoBrowserMessage {
+                id: noBrowser
+                anchors.centerIn: undefined
+                y: titleText.y + titleText.height + 15
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
+                visible: !view.active && screen.loaded
+                style: screen._style
             }
 
             Loader {

@@ -15,7 +15,9 @@ Item {
     property var style: ({})
     property string storeState: "loading"
     property string forwardText: qsTr("Forward") + ZivivodeManager.lang.emptyString
-    readonly property alias view: view
+    // Null when the embedded browser could not be started: a message stands in for the store.
+    readonly property var webProfile: ZivivodeManager.webProfile()
+    readonly property var view: viewLoader.item
     readonly property var _style: style || ({})
     readonly property bool _failed: storeState === "error" || storeState === "overlay_error"
 
@@ -24,10 +26,13 @@ Item {
     signal navigation(var request)
 
     function load(url) {
-        view.url = url
+        if (view)
+            view.url = url
     }
 
     function openMenu(x, y) {
+        if (!view)
+            return
         var rows = [{ text: qsTr("Refresh") + ZivivodeManager.lang.emptyString, func: function() { view.reload() } }]
         if (view.canGoForward)
             rows.push({ text: forwardText + ZivivodeManager.lang.emptyString, func: function() { view.goForward() } })
@@ -41,29 +46,37 @@ Item {
         menu.open(rows)
     }
 
-    WebEngineView {
-        id: view
-        objectName: "store_view"
-        profile: ZivivodeManager.webProfile()
+    Loader {
+        id: viewLoader
         anchors.fill: parent
+        active: page.webProfile !== null
         visible: page.storeState === "ready"
-        backgroundColor: "transparent"
-        settings.accelerated2dCanvasEnabled: true
-        // Links of schemes the browser does not know never reach the desktop's handlers.
-        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+        sourceComponent: WebEngineView {
+            objectName: "store_view"
+            profile: page.webProfile
+            backgroundColor: "transparent"
+            settings.accelerated2dCanvasEnabled: true
+            // Links of schemes the browser does not know never reach the desktop's handlers.
+            settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
-        onLoadingChanged: {
-            if (loadRequest.status === WebEngineView.LoadSucceededStatus)
-                page.loadEnded(true)
-            else if (loadRequest.status === WebEngineView.LoadFailedStatus)
-                page.loadEnded(false)
+            onLoadingChanged: {
+                if (loadRequest.status === WebEngineView.LoadSucceededStatus)
+                    page.loadEnded(true)
+                else if (loadRequest.status === WebEngineView.LoadFailedStatus)
+                    page.loadEnded(false)
+            }
+            onNavigationRequested: page.navigation(request)
+            onNewViewRequested: Utils.openUrlExternally(request.requestedUrl)
+            onContextMenuRequested: {
+                request.accepted = true
+                page.openMenu(request.x, request.y)
+            }
         }
-        onNavigationRequested: page.navigation(request)
-        onNewViewRequested: Utils.openUrlExternally(request.requestedUrl)
-        onContextMenuRequested: {
-            request.accepted = true
-            page.openMenu(request.x, request.y)
-        }
+    }
+
+    NoBrowserMessage {
+        visible: !viewLoader.active
+        style: page._style
     }
 
     VBusyIndicator {
@@ -71,13 +84,13 @@ Item {
         anchors.centerIn: parent
         width: 30
         height: 30
-        running: page.storeState === "loading"
+        running: viewLoader.active && page.storeState === "loading"
     }
 
     Column {
         anchors.centerIn: parent
         width: parent.width - 40
-        visible: page._failed
+        visible: viewLoader.active && page._failed
 
         Text {
             objectName: "store_heading"

@@ -47,7 +47,8 @@ VWindow {
         // A payment address has no token to ask for again: its page is loaded again.
         if (byUrl) {
             storeState = "loading"
-            page.view.reload()
+            if (page.view)
+                page.view.reload()
         } else {
             requestToken()
         }
