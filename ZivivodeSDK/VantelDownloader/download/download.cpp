@@ -36,6 +36,7 @@ const char kPartialSuffix[] = "_download";
 const char kCheckSumSuffix[] = ".cs";
 const char kCheckSumName[] = "_download.cs";
 const char kVersionName[] = "_download.validator";
+const char kVersionTemporaryName[] = "_download.validator.new";
 constexpr qint64 kMaxVersionFileSize = 4096;
 
 QNetworkReply::NetworkError errorForStatus(int status)
@@ -213,7 +214,7 @@ bool readOwnFile(int dirFd, const QByteArray &name, qint64 maxSize, QByteArray *
 // (a temporary file renamed over it); false with errno set.
 bool writeOwnFile(int dirFd, const QByteArray &name, const QByteArray &data)
 {
-    const QByteArray temporary = name + ".new";
+    const QByteArray temporary = name + ".new"; // kVersionTemporaryName for the version file
     for (int tries = 0; tries < 4; ++tries) {
         const int fd = ::openat(dirFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
@@ -716,7 +717,7 @@ void Download::_removePartialFiles()
 {
     if (m_folderFd < 0)
         return;
-    for (const char *suffix : {kPartialSuffix, kCheckSumName, kVersionName})
+    for (const char *suffix : {kPartialSuffix, kCheckSumName, kVersionName, kVersionTemporaryName})
         removeOwn(m_folderFd, _entry(suffix));
 }
 
@@ -793,8 +794,8 @@ void Download::_complete()
         _failLocally(tr("Can't rename %1 to %2: %3").arg(partial, m_file, reason));
         return;
     }
-    removeOwn(m_folderFd, _entry(kCheckSumName));
-    removeOwn(m_folderFd, _entry(kVersionName));
+    for (const char *suffix : {kCheckSumName, kVersionName, kVersionTemporaryName})
+        removeOwn(m_folderFd, _entry(suffix));
     m_ended = true;
     qCDebug(lcDownload) << "Result crc: " << m_checksum;
     emit progress(m_totalSize, m_totalSize);
