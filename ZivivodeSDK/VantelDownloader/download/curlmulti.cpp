@@ -181,19 +181,6 @@ int CurlMulti::onTimer(CURLM *, long timeoutMs, void *self)
     return 0;
 }
 
-void CurlMulti::drive()
-{
-    if (m_acting)
-        return;
-    const QList<curl_socket_t> sockets = m_sockets.keys();
-    for (const curl_socket_t fd : sockets) {
-        // No events given: libcurl looks at the socket itself.
-        if (m_sockets.contains(fd))
-            act(fd, 0);
-    }
-    act(CURL_SOCKET_TIMEOUT, 0);
-}
-
 void CurlMulti::act(curl_socket_t fd, int events)
 {
     int running = 0;

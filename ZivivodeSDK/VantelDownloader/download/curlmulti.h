@@ -35,9 +35,6 @@ public:
     void release(HttpGet *get);
     // Called by a transfer whose receiver was handed data, to be told once libcurl has returned.
     void markActive(HttpGet *get);
-    // Lets libcurl read at once what the system holds for every transfer's sockets, without
-    // waiting for the event loop to report them.
-    void drive();
     // The application's certificate authorities when it named them (PEM), else empty: libcurl
     // then uses the system's.
     QByteArray authorities();

@@ -835,13 +835,6 @@ void Download::_failLocally(const QString &text)
 
 void Download::_onNetworkTimeout()
 {
-    if (HttpGet *reply = m_reply; reply && !m_rejected && reply->isRunning()) {
-        // On a busy machine the timer may be seen before data that reached the connection in
-        // time: those are taken first, and restart the timer when there are any.
-        reply->poll();
-        if (m_ended || m_paused || m_reply != reply || m_networkTimer->isActive())
-            return;
-    }
     qCDebug(lcDownload) << "Download timer timeout!";
     const QNetworkReply::NetworkError error =
         m_lastError != QNetworkReply::NoError ? m_lastError

@@ -172,12 +172,6 @@ bool HttpGet::deliverHeaders()
     return self && !m_aborted;
 }
 
-void HttpGet::poll()
-{
-    if (m_state == State::Running && !m_aborted && m_multi)
-        m_multi->drive();
-}
-
 void HttpGet::notifyReceived()
 {
     if (m_state == State::Running && !m_aborted)

@@ -44,9 +44,6 @@ public:
     void setRawHeader(const QByteArray &name, const QByteArray &value);
     void start();
     void abort();
-    // Hands over at once what already reached the transfer's connection (its signals are emitted
-    // from here), as the event loop would at its next turn. Not from inside a receiver.
-    void poll();
 
     bool isRunning() const { return m_state == State::Running; }
     int statusCode() const { return m_status; }
