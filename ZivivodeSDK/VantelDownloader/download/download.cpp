@@ -211,12 +211,12 @@ bool readOwnFile(int dirFd, const QByteArray &name, qint64 maxSize, QByteArray *
 }
 
 // Writes `data` as the whole regular file `name` of the folder open at `dirFd`, in one step
-// (a temporary file renamed over it); false with errno set.
-bool writeOwnFile(int dirFd, const QByteArray &name, const QByteArray &data)
+// (the file `temporary`, renamed over it); false with errno set.
+bool writeOwnFile(int dirFd, const QByteArray &name, const QByteArray &temporary, const QByteArray &data)
 {
-    const QByteArray temporary = name + ".new"; // kVersionTemporaryName for the version file
     for (int tries = 0; tries < 4; ++tries) {
-        const int fd = ::openat(dirFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd =
+            ::openat(dirFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno != EEXIST || !VantelSDK::OwnFolder::removeEntry(dirFd, temporary))
                 return false;
@@ -339,7 +339,8 @@ bool Download::_openFiles()
         m_folderFd = openFolder(folder);
         if (m_folderFd < 0) {
             m_errorString = tr("Can't open %1").arg(folder);
-            qCWarning(lcDownload) << "Can't run download. Folder" << folder << "cannot be opened:" << std::strerror(errno);
+            qCWarning(lcDownload) << "Can't run download. Folder" << folder
+                                  << "cannot be opened:" << std::strerror(errno);
             return false;
         }
     }
@@ -366,7 +367,8 @@ bool Download::_openFiles()
 
 bool Download::_filesInPlace() const
 {
-    return stillAt(m_folderFd, _entry(kPartialSuffix), m_data) && stillAt(m_folderFd, _entry(kCheckSumName), m_checkSum);
+    return stillAt(m_folderFd, _entry(kPartialSuffix), m_data)
+        && stillAt(m_folderFd, _entry(kCheckSumName), m_checkSum);
 }
 
 void Download::_verifyOnDisk()
@@ -698,7 +700,8 @@ bool Download::_writeVersion()
     // No version file of an earlier answer may stay beside data it does not describe.
     const bool written = m_version.isEmpty()
         ? removeOwn(m_folderFd, name)
-        : writeOwnFile(m_folderFd, name, QJsonDocument(m_version.toJson()).toJson(QJsonDocument::Compact));
+        : writeOwnFile(m_folderFd, name, _entry(kVersionTemporaryName),
+                       QJsonDocument(m_version.toJson()).toJson(QJsonDocument::Compact));
     if (written)
         return true;
     _onWriteFailed("version", m_file + QLatin1String(kVersionName), QString::fromLocal8Bit(std::strerror(errno)));
