@@ -1,6 +1,9 @@
 #include "fakebackend.h"
 
 #include <QCryptographicHash>
+#include <QHash>
+#include <QMutex>
+#include <QPair>
 #include <QHostAddress>
 #include <QLocale>
 #include <QNetworkReply>
@@ -296,7 +299,29 @@ FakeReply &FakeReply::versioned(const QDateTime &modified)
 
 QByteArray FakeReply::etagOf(const QByteArray &body)
 {
-    return '"' + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex().left(32) + '"';
+    // Routes serve the same few bodies to every request: each is hashed once. A body is known by
+    // its bytes' address and size, and the cache holds a copy of it, so that address is not
+    // reused for other bytes while it is cached.
+    struct Tagged
+    {
+        QByteArray body;
+        QByteArray etag;
+    };
+    static QMutex mutex;
+    static QHash<QPair<const char *, int>, Tagged> cache;
+    const QPair<const char *, int> key(body.constData(), body.size());
+    {
+        QMutexLocker locker(&mutex);
+        const auto it = cache.constFind(key);
+        if (it != cache.constEnd())
+            return it->etag;
+    }
+    const QByteArray etag = '"' + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex().left(32) + '"';
+    QMutexLocker locker(&mutex);
+    if (cache.size() >= 256)
+        cache.clear();
+    cache.insert(key, {body, etag});
+    return etag;
 }
 
 QByteArray FakeReply::httpDate(const QDateTime &time)

@@ -103,7 +103,7 @@ struct FakeReply
     // Names the body's version as a file server does: a strong ETag made from the body and
     // Last-Modified `modified`.
     FakeReply &versioned(const QDateTime &modified);
-    // The ETag versioned() gives `body`.
+    // The ETag versioned() gives `body`; computed once for the bytes of one QByteArray.
     static QByteArray etagOf(const QByteArray &body);
     // `time` as an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT").
     static QByteArray httpDate(const QDateTime &time);

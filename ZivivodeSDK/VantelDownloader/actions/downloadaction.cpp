@@ -88,7 +88,7 @@ DownloadReuse DownloadAction::_reuse()
     if (size > 0 && QFileInfo(m_targetFile).size() != size) {
         qCInfo(lcDownloadAction).noquote() << "Kept download" << m_targetFile << "is not of the size the document gives;"
                                            << "downloading it again from" << link;
-    } else if (kept.isEmpty() || m_link != m_requestedLink) {
+    } else if (!kept.canConfirm() || m_link != m_requestedLink) {
         // The version was named by the document's address, if at all.
         qCInfo(lcDownloadAction).noquote() << "Kept download" << m_targetFile << "names no version of"
                                            << link + QStringLiteral("; downloading it again");

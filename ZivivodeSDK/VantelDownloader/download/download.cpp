@@ -3,8 +3,8 @@
 #include "download/httpget.h"
 
 #include "core/vapplication.h"
+#include "os/ownfolder.h"
 #include "os/vutils.h"
-#include "patching/fileops.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Vantel {
@@ -32,7 +34,9 @@ namespace {
 
 const char kPartialSuffix[] = "_download";
 const char kCheckSumSuffix[] = ".cs";
-const char kVersionSuffix[] = ".validator";
+const char kCheckSumName[] = "_download.cs";
+const char kVersionName[] = "_download.validator";
+const char kVersionTemporaryName[] = "_download.validator.new";
 constexpr qint64 kMaxVersionFileSize = 4096;
 
 QNetworkReply::NetworkError errorForStatus(int status)
@@ -71,20 +75,6 @@ bool readLittleEndian(QFile *file, T *value)
     return true;
 }
 
-QFile *openReadWrite(const QString &path, QObject *parent)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo::exists(folder))
-        QDir().mkpath(folder);
-    auto *file = new QFile(path, parent);
-    // Unbuffered: every write reaches the system at once, so a short write is seen where it happens.
-    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        delete file;
-        return nullptr;
-    }
-    return file;
-}
-
 // A piece reaches the file in writes of at most this size: the page cache takes small writes
 // into pages it has at hand, while large ones make it allocate large folios, which costs more
 // per byte than the copy itself.
@@ -115,6 +105,138 @@ bool writeLittleEndianAt(int fd, T value, qint64 offset)
     return writeAt(fd, reinterpret_cast<const char *>(&stored), sizeof stored, offset);
 }
 
+// The files of a download live in the launcher's own folders: they are reached below the target's
+// folder, never through a link. A link, a folder or any other entry in the place of one of them is
+// removed as what it is.
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Opens the real folder `path`, made when missing; a link or a file in its place is replaced.
+int openFolder(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    int fd = ::open(encoded.constData(), kFolderFlags);
+    if (fd < 0 && (errno == ENOENT || errno == ELOOP || errno == ENOTDIR)) {
+        if (!VantelSDK::OwnFolder::make(path))
+            return -1;
+        fd = ::open(encoded.constData(), kFolderFlags);
+    }
+    return fd;
+}
+
+bool isRegularEntry(int dirFd, const QByteArray &name, struct stat *st)
+{
+    return ::fstatat(dirFd, name.constData(), st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st->st_mode);
+}
+
+// Opens the regular file `name` of the folder open at `dirFd` for reading and writing, made when
+// missing. Returns its descriptor, or -1 with errno set.
+int openOwnFile(int dirFd, const QByteArray &name)
+{
+    for (int tries = 0; tries < 4; ++tries) {
+        struct stat st {};
+        const bool present = ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (present && !S_ISREG(st.st_mode)) {
+            if (!VantelSDK::OwnFolder::removeEntry(dirFd, name))
+                return -1;
+            continue;
+        }
+        const int fd = ::openat(dirFd, name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
+                continue; // replaced meanwhile
+            return -1;
+        }
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+QFile *openReadWrite(int dirFd, const QString &path, QObject *parent)
+{
+    const int fd = openOwnFile(dirFd, QFile::encodeName(QFileInfo(path).fileName()));
+    if (fd < 0)
+        return nullptr;
+    auto *file = new QFile(path, parent);
+    // Unbuffered: every write reaches the system at once, so a short write is seen where it happens.
+    if (!file->open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
+// Whether the open `file` still is the entry `name` of the folder open at `dirFd`.
+bool stillAt(int dirFd, const QByteArray &name, const QFile *file)
+{
+    struct stat entry {};
+    struct stat open {};
+    return file && isRegularEntry(dirFd, name, &entry) && ::fstat(file->handle(), &open) == 0
+        && entry.st_dev == open.st_dev && entry.st_ino == open.st_ino;
+}
+
+// Removes the entry `name` of the folder open at `dirFd` as what it is; true when it is gone.
+bool removeOwn(int dirFd, const QByteArray &name)
+{
+    if (::unlinkat(dirFd, name.constData(), 0) == 0 || errno == ENOENT)
+        return true;
+    return VantelSDK::OwnFolder::removeEntry(dirFd, name);
+}
+
+// Reads the regular file `name` of the folder open at `dirFd`, when it is at most `maxSize` long.
+bool readOwnFile(int dirFd, const QByteArray &name, qint64 maxSize, QByteArray *data)
+{
+    const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxSize;
+    if (ok) {
+        data->resize(int(st.st_size));
+        qint64 done = 0;
+        while (ok && done < data->size()) {
+            const ssize_t n = ::read(fd, data->data() + done, size_t(data->size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            done += std::max<ssize_t>(n, 0);
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Writes `data` as the whole regular file `name` of the folder open at `dirFd`, in one step
+// (the file `temporary`, renamed over it); false with errno set.
+bool writeOwnFile(int dirFd, const QByteArray &name, const QByteArray &temporary, const QByteArray &data)
+{
+    for (int tries = 0; tries < 4; ++tries) {
+        const int fd =
+            ::openat(dirFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno != EEXIST || !VantelSDK::OwnFolder::removeEntry(dirFd, temporary))
+                return false;
+            continue; // something was left there
+        }
+        const bool written = writeAt(fd, data.constData(), data.size(), 0) && ::fdatasync(fd) == 0;
+        const int writeError = errno;
+        ::close(fd);
+        if (!written || ::renameat(dirFd, temporary.constData(), dirFd, name.constData()) != 0) {
+            const int error = written ? errno : writeError;
+            ::unlinkat(dirFd, temporary.constData(), 0);
+            errno = error;
+            return false;
+        }
+        return true;
+    }
+    errno = EEXIST;
+    return false;
+}
+
 int configuredBlockSize()
 {
     const int size = VantelSDK::VApplication::instance().configManager()->cdnBlockSize();
@@ -132,6 +254,8 @@ Download::Download(QObject *parent)
 Download::~Download()
 {
     abort();
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
 }
 
 QString Download::file() const { return m_file; }
@@ -197,28 +321,54 @@ bool Download::run()
         qCDebug(lcDownload) << "Can't run download." << m_errorString;
         return false;
     }
+    if (!_openFiles())
+        return false;
+    retry();
+    return true;
+}
+
+QByteArray Download::_entry(const char *suffix) const
+{
+    return QFile::encodeName(QFileInfo(m_file).fileName() + QLatin1String(suffix));
+}
+
+bool Download::_openFiles()
+{
+    if (m_folderFd < 0) {
+        const QString folder = QFileInfo(m_file).absolutePath();
+        m_folderFd = openFolder(folder);
+        if (m_folderFd < 0) {
+            m_errorString = tr("Can't open %1").arg(folder);
+            qCWarning(lcDownload) << "Can't run download. Folder" << folder
+                                  << "cannot be opened:" << std::strerror(errno);
+            return false;
+        }
+    }
     const QString partial = m_file + QLatin1String(kPartialSuffix);
     if (!m_data) {
-        m_data = openReadWrite(partial, this);
+        m_data = openReadWrite(m_folderFd, partial, this);
         if (!m_data) {
             m_errorString = tr("Can't open %1").arg(partial);
             qCDebug(lcDownload) << "Can't run download. File" << m_file << "is not created";
             return false;
         }
     }
-    if (m_checkSum) {
-        retry();
-        return true;
-    }
-    m_checkSum = openReadWrite(partial + QLatin1String(kCheckSumSuffix), this);
     if (!m_checkSum) {
-        _closeFiles();
-        m_errorString = tr("Can't open %1").arg(partial + QLatin1String(kCheckSumSuffix));
-        qCDebug(lcDownload) << "Can't run download. CheckSum file" << m_file << "is not created";
-        return false;
+        m_checkSum = openReadWrite(m_folderFd, partial + QLatin1String(kCheckSumSuffix), this);
+        if (!m_checkSum) {
+            _closeFiles();
+            m_errorString = tr("Can't open %1").arg(partial + QLatin1String(kCheckSumSuffix));
+            qCDebug(lcDownload) << "Can't run download. CheckSum file" << m_file << "is not created";
+            return false;
+        }
     }
-    retry();
     return true;
+}
+
+bool Download::_filesInPlace() const
+{
+    return stillAt(m_folderFd, _entry(kPartialSuffix), m_data)
+        && stillAt(m_folderFd, _entry(kCheckSumName), m_checkSum);
 }
 
 void Download::_verifyOnDisk()
@@ -288,6 +438,17 @@ void Download::retry()
 {
     if (m_ended || m_paused || !m_data || !m_checkSum)
         return;
+    if (!_filesInPlace()) {
+        // Something else took the place of the partial files: they are made again, and what they
+        // held is verified anew.
+        qCWarning(lcDownload) << "The partial files of" << m_file << "were replaced; opening them again";
+        _closeFiles();
+        if (!_openFiles()) {
+            _failLocally(m_errorString);
+            return;
+        }
+        m_verified = false;
+    }
     ++m_attempts;
     const int blockSize = configuredBlockSize();
     _restartChain();
@@ -338,7 +499,7 @@ void Download::retry()
         reply->setRange(_offset(), m_totalSize);
         if (!ifRange.isEmpty())
             reply->setRawHeader("If-Range", ifRange);
-    } else if (!m_reuse.kept.isEmpty()) {
+    } else if (m_reuse.kept.canConfirm()) {
         m_conditional = true;
         qCDebug(lcDownload).noquote() << "Asking for" << urlForLog(m_url) << "only if it is no longer"
                                       << QString::fromLatin1(m_reuse.kept.ifChangedValue());
@@ -535,39 +696,32 @@ void Download::_onReceived()
 
 bool Download::_writeVersion()
 {
-    const QString name = m_file + QLatin1String(kPartialSuffix) + QLatin1String(kVersionSuffix);
-    if (m_version.isEmpty()) {
-        // No version file of an earlier answer may stay beside data it does not describe.
-        if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink())
-            return true;
-        QFile stale(name);
-        if (stale.remove())
-            return true;
-        _onWriteFailed("version", name, stale.errorString());
-        return false;
-    }
-    QString error;
-    if (FileOps::writeFile(name, QJsonDocument(m_version.toJson()).toJson(QJsonDocument::Compact), &error))
+    const QByteArray name = _entry(kVersionName);
+    // No version file of an earlier answer may stay beside data it does not describe.
+    const bool written = m_version.isEmpty()
+        ? removeOwn(m_folderFd, name)
+        : writeOwnFile(m_folderFd, name, _entry(kVersionTemporaryName),
+                       QJsonDocument(m_version.toJson()).toJson(QJsonDocument::Compact));
+    if (written)
         return true;
-    _onWriteFailed("version", name, error);
+    _onWriteFailed("version", m_file + QLatin1String(kVersionName), QString::fromLocal8Bit(std::strerror(errno)));
     return false;
 }
 
 void Download::_readVersion()
 {
     m_version = HttpValidator();
-    QFile file(m_file + QLatin1String(kPartialSuffix) + QLatin1String(kVersionSuffix));
-    if (file.size() > kMaxVersionFileSize || !file.open(QIODevice::ReadOnly))
-        return;
-    m_version = HttpValidator::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+    QByteArray data;
+    if (readOwnFile(m_folderFd, _entry(kVersionName), kMaxVersionFileSize, &data))
+        m_version = HttpValidator::fromJson(QJsonDocument::fromJson(data).object());
 }
 
 void Download::_removePartialFiles()
 {
-    const QString partial = m_file + QLatin1String(kPartialSuffix);
-    QFile::remove(partial);
-    QFile::remove(partial + QLatin1String(kCheckSumSuffix));
-    QFile::remove(partial + QLatin1String(kVersionSuffix));
+    if (m_folderFd < 0)
+        return;
+    for (const char *suffix : {kPartialSuffix, kCheckSumName, kVersionName, kVersionTemporaryName})
+        removeOwn(m_folderFd, _entry(suffix));
 }
 
 void Download::_onWriteFailed(const char *which, int error)
@@ -575,7 +729,7 @@ void Download::_onWriteFailed(const char *which, int error)
     QString reason = QString::fromLocal8Bit(std::strerror(error));
     if (reason.isEmpty())
         reason = tr("only part of the data could be written (is the disk full?)");
-    _onWriteFailed(which, m_data->fileName(), reason);
+    _onWriteFailed(which, m_file + QLatin1String(kPartialSuffix), reason);
 }
 
 void Download::_onWriteFailed(const char *which, const QString &name, const QString &reason)
@@ -621,18 +775,30 @@ void Download::_onReplyFinished()
 
 void Download::_complete()
 {
+    struct stat written {};
+    const bool known = m_data && ::fstat(m_data->handle(), &written) == 0;
     _endAttempt();
     _closeFiles();
     const QString partial = m_file + QLatin1String(kPartialSuffix);
-    // rename(2) replaces an existing target in one step.
-    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_file).constData()) != 0) {
+    const QByteArray partialName = _entry(kPartialSuffix);
+    struct stat entry {};
+    if (!known || !isRegularEntry(m_folderFd, partialName, &entry) || entry.st_dev != written.st_dev
+        || entry.st_ino != written.st_ino) {
+        // What would be renamed is not the file this download wrote.
+        qCWarning(lcDownload) << partial << "was replaced during the download";
+        removeOwn(m_folderFd, partialName);
+        _failLocally(tr("%1 was replaced during the download").arg(partial));
+        return;
+    }
+    // renameat(2) replaces an existing target (a link there as a link) in one step.
+    if (::renameat(m_folderFd, partialName.constData(), m_folderFd, _entry("").constData()) != 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         qCWarning(lcDownload) << "Can't rename" << partial << "to" << m_file << reason;
         _failLocally(tr("Can't rename %1 to %2: %3").arg(partial, m_file, reason));
         return;
     }
-    QFile::remove(partial + QLatin1String(kCheckSumSuffix));
-    QFile::remove(partial + QLatin1String(kVersionSuffix));
+    for (const char *suffix : {kCheckSumName, kVersionName, kVersionTemporaryName})
+        removeOwn(m_folderFd, _entry(suffix));
     m_ended = true;
     qCDebug(lcDownload) << "Result crc: " << m_checksum;
     emit progress(m_totalSize, m_totalSize);
@@ -641,8 +807,8 @@ void Download::_complete()
 
 void Download::_completeUnchanged()
 {
-    const QFileInfo target(m_file);
-    if (!target.isFile() || target.isSymLink()) {
+    struct stat target {};
+    if (m_folderFd < 0 || !isRegularEntry(m_folderFd, _entry(""), &target)) {
         qCWarning(lcDownload) << "The kept" << m_file << "is gone; downloading it again";
         _endAttempt();
         m_reuse.kept = HttpValidator();
@@ -657,7 +823,7 @@ void Download::_completeUnchanged()
     m_ended = true;
     m_unchanged = true;
     qCDebug(lcDownload).noquote() << urlForLog(m_url) << "is unchanged on the server; the kept file stays";
-    emit progress(target.size(), target.size());
+    emit progress(qint64(target.st_size), qint64(target.st_size));
     emit downloadFinished();
 }
 

@@ -63,6 +63,11 @@ struct DownloadResult
 // file, its CRC-32 taken on the way; a block's chain value follows once the block's last byte is
 // written. So the data file may hold part of the next block beyond the chain (as after a killed
 // run); an attempt that ends cuts it off again.
+//
+// The target's folder is the launcher's own: the target and its partial files are reached below
+// the folder's descriptor without following a link, a link (or anything but a regular file) in the
+// place of one is removed as what it is, and partial files replaced while open are opened again
+// before the next attempt.
 class VANTELDOWNLOADER_EXPORT Download : public QObject
 {
     Q_OBJECT
@@ -120,6 +125,9 @@ signals:
     void retryLoad();
 
 private:
+    bool _openFiles();
+    bool _filesInPlace() const;
+    QByteArray _entry(const char *suffix) const;
     void _verifyOnDisk();
     void _truncateToVerified();
     void _restartChain();
@@ -148,6 +156,7 @@ private:
 
     QString m_file;
     QString m_url;
+    int m_folderFd = -1;            // the target's folder, opened without following a link
     QFile *m_data = nullptr;
     QFile *m_checkSum = nullptr;
     QPointer<HttpGet> m_reply;

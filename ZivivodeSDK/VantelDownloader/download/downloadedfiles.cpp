@@ -11,6 +11,10 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Vantel {
 
 Q_LOGGING_CATEGORY(lcDownloadedFiles, "DownloadedFiles")
@@ -34,12 +38,18 @@ DownloadedFiles::DownloadedFiles(const QString &folder)
     if (folder.isEmpty())
         return;
     m_folder = QDir::cleanPath(folder);
-    const QFileInfo info(QDir(m_folder).filePath(QLatin1String(FileName)));
-    if (!info.isFile() || info.isSymLink() || info.size() > MaxFileSize)
+    // Read without following a link, and only when it is a regular file of a bounded size.
+    const QByteArray name = QFile::encodeName(QDir(m_folder).filePath(QLatin1String(FileName)));
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return;
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MaxFileSize
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return;
+    }
     const QJsonObject files = QJsonDocument::fromJson(file.readAll()).object().value(kFiles).toObject();
     for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
         const QJsonObject entry = it.value().toObject();

@@ -21,6 +21,18 @@ QByteArray headerSafe(const QByteArray &value)
     return printable ? trimmed : QByteArray();
 }
 
+// The tag when it is an entity-tag: an optional weakness mark "W/" and a quoted opaque tag of
+// visible characters other than the quote. "*" and anything else is nothing.
+QByteArray entityTag(const QByteArray &value)
+{
+    const QByteArray tag = headerSafe(value);
+    const QByteArray opaque = tag.startsWith("W/") ? tag.mid(2) : tag;
+    if (opaque.size() < 2 || !opaque.startsWith('"') || !opaque.endsWith('"'))
+        return QByteArray();
+    const bool quoted = std::all_of(opaque.cbegin() + 1, opaque.cend() - 1, [](char c) { return c > 0x20 && c != '"'; });
+    return quoted ? tag : QByteArray();
+}
+
 // The tag without its weakness mark, for the weak comparison.
 QByteArray opaqueTag(const QByteArray &etag)
 {
@@ -30,7 +42,7 @@ QByteArray opaqueTag(const QByteArray &etag)
 } // namespace
 
 HttpValidator::HttpValidator(const QByteArray &etag, const QByteArray &lastModified)
-    : m_etag(headerSafe(etag))
+    : m_etag(entityTag(etag))
     , m_lastModified(headerSafe(lastModified))
 {
 }
@@ -42,7 +54,8 @@ bool HttpValidator::hasStrongEtag() const
 
 QByteArray HttpValidator::ifChangedName() const
 {
-    if (!m_etag.isEmpty())
+    // A weak tag names content that may differ byte for byte: it confirms nothing of a file.
+    if (hasStrongEtag())
         return QByteArrayLiteral("If-None-Match");
     if (!m_lastModified.isEmpty())
         return QByteArrayLiteral("If-Modified-Since");
@@ -51,7 +64,7 @@ QByteArray HttpValidator::ifChangedName() const
 
 QByteArray HttpValidator::ifChangedValue() const
 {
-    return !m_etag.isEmpty() ? m_etag : m_lastModified;
+    return hasStrongEtag() ? m_etag : m_lastModified;
 }
 
 QByteArray HttpValidator::ifRange() const

@@ -10,7 +10,8 @@ namespace Vantel {
 // How a server names one version of a file: the entity tag and the modification date it sent with
 // it (ETag, Last-Modified), kept as sent, to be sent back in conditional requests. A value that
 // could not go into a request header as it stands (not printable ASCII, or longer than MaxLength)
-// is dropped.
+// is dropped, and so is a tag that is no entity-tag (a quoted opaque tag, optionally marked weak
+// "W/"), "*" among them.
 class VANTELDOWNLOADER_EXPORT HttpValidator
 {
 public:
@@ -26,10 +27,11 @@ public:
     bool hasStrongEtag() const;
 
     // The header of a GET that wants the file only when it is no longer this version, as name and
-    // value: If-None-Match with the tag, else If-Modified-Since with the date; empty names when
-    // there is neither.
+    // value: If-None-Match with a strong tag, else If-Modified-Since with the date; empty names
+    // when there is neither (a weak tag alone confirms no byte-exact file).
     QByteArray ifChangedName() const;
     QByteArray ifChangedValue() const;
+    bool canConfirm() const { return !ifChangedName().isEmpty(); }
     // The If-Range value that lets a range request continue only this version: the strong tag, or
     // the date when there is no tag at all; empty when neither may be used (a weak tag).
     QByteArray ifRange() const;

@@ -520,6 +520,94 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_target), content());
     }
 
+    // A link planted where the download keeps a file (or its folder) is removed as a link: the
+    // file it points to stays as it was, and the download completes. Planted before a first run,
+    // before a run that resumes partial data, and while a run waits for its next attempt.
+    void plantedLinks_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("suffix"); // of the target's name; "/" for its folder
+        const QStringList suffixes{QStringLiteral("_download"), QStringLiteral("_download.cs"),
+                                   QStringLiteral("_download.validator"), QStringLiteral("_download.validator.new"),
+                                   QString(), QStringLiteral("/")};
+        for (const QString when : {QStringLiteral("fresh"), QStringLiteral("resumed"), QStringLiteral("retry")}) {
+            for (const QString &suffix : suffixes) {
+                if (when == QLatin1String("retry") && suffix == QLatin1String("/"))
+                    continue; // the running download holds its folder open
+                const QString name = suffix.isEmpty() ? QStringLiteral("target") : suffix;
+                QTest::newRow(qPrintable(when + QStringLiteral(": ") + name)) << when << suffix;
+            }
+        }
+    }
+
+    void plantedLinks()
+    {
+        QFETCH(QString, when);
+        QFETCH(QString, suffix);
+        const QString outside = m_folder->filePath(QStringLiteral("outside"));
+        const QString victim = outside + QStringLiteral("/victim");
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(ZivivodeTest::writeFile(victim, "outside\n"));
+        const QString data = m_folder->filePath(QStringLiteral("data"));
+        const auto plant = [&] {
+            if (suffix == QLatin1String("/")) {
+                QVERIFY(!QFileInfo::exists(data) || QDir().rename(data, data + QStringLiteral(".moved")));
+                QVERIFY(QFile::link(outside, data));
+                return;
+            }
+            const QString at = m_target + suffix;
+            QFile::remove(at);
+            QVERIFY(QDir().mkpath(data));
+            QVERIFY(QFile::link(victim, at));
+        };
+        const QDateTime published(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const QString url = m_backend->url(QStringLiteral("/file")).toString();
+        const FakeReply whole = FakeReply::ok(content()).versioned(published);
+        bool finished = false;
+        if (when == QLatin1String("fresh")) {
+            plant();
+            m_backend->expect("GET", QStringLiteral("/file"), whole);
+            finished = load(m_target, url).finished;
+        } else {
+            const QString chain = m_target + QStringLiteral("_download.cs");
+            const qint64 threeBlocks = Vantel::Download::kHeaderSize + 3 * 4;
+            FakeReply stalling = whole;
+            stalling.stallAfter(3 * kBlock + 10);
+            if (when == QLatin1String("resumed")) {
+                EngineTest::configure(kBlock, ZivivodeTest::EventTimeout, 3);
+                m_backend->expect("GET", QStringLiteral("/file"), stalling);
+                {
+                    DownloadsPool pool;
+                    pool.addDownload(m_target, url);
+                    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(chain).size(), threeBlocks, ZivivodeTest::EventTimeout);
+                }
+                plant();
+                m_backend->expect("GET", QStringLiteral("/file"), whole);
+                finished = load(m_target, url).finished;
+            } else {
+                // The stalled attempt times out; the next one finds the link.
+                EngineTest::configure(kBlock, 1500, 3);
+                m_backend->expect("GET", QStringLiteral("/file"), {stalling, whole});
+                DownloadsPool pool;
+                QSignalSpy done(&pool, &DownloadsPool::replyFinished);
+                QSignalSpy failed(&pool, &DownloadsPool::replyError);
+                pool.addDownload(m_target, url);
+                QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(chain).size(), threeBlocks, ZivivodeTest::EventTimeout);
+                plant();
+                QVERIFY(QTest::qWaitFor([&] { return !done.isEmpty() || !failed.isEmpty(); }, ZivivodeTest::EventTimeout));
+                finished = !done.isEmpty();
+            }
+        }
+        QCOMPARE(ZivivodeTest::readFile(victim), QByteArray("outside\n"));
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("victim")});
+        QVERIFY(finished);
+        QVERIFY(!QFileInfo(m_target).isSymLink());
+        QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("file.bin")});
+    }
+
     void noSecretsInLogs()
     {
         ZivivodeTest::LogCapture log;

@@ -1050,6 +1050,12 @@ private slots:
         QTest::newRow("dated only, re-uploaded: the new bytes come")
             << "date" << true << "retry" << QByteArray("If-Modified-Since") << false;
         QTest::newRow("no validator: downloaded again") << "none" << false << "retry" << QByteArray() << false;
+        // Only an entity-tag is sent back, and a weak one confirms no byte-exact file.
+        QTest::newRow("tag *, re-uploaded: the date asks, the new bytes come")
+            << "star and date" << true << "retry" << QByteArray("If-Modified-Since") << false;
+        QTest::newRow("weak tag and date, unchanged: the date confirms it")
+            << "weak and date" << false << "retry" << QByteArray("If-Modified-Since") << true;
+        QTest::newRow("weak tag only: downloaded again") << "weak" << false << "retry" << QByteArray() << false;
         QTest::newRow("a repair downloads again") << "tag and date" << false << "repair" << QByteArray() << false;
         QTest::newRow("a record without validator (earlier version): downloaded again")
             << "tag and date" << false << "old record" << QByteArray() << false;
@@ -1072,6 +1078,12 @@ private slots:
             if (validators == QLatin1String("tag and date"))
                 reply.versioned(modified);
             else if (validators == QLatin1String("date"))
+                reply.header("Last-Modified", FakeReply::httpDate(modified));
+            else if (validators == QLatin1String("star and date"))
+                reply.header("ETag", "*").header("Last-Modified", FakeReply::httpDate(modified));
+            else if (validators.startsWith(QLatin1String("weak")))
+                reply.header("ETag", "W/" + FakeReply::etagOf(body));
+            if (validators == QLatin1String("weak and date"))
                 reply.header("Last-Modified", FakeReply::httpDate(modified));
             return reply;
         };

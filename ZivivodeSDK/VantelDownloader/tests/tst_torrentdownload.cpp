@@ -11,6 +11,7 @@
 #include "transactor/transactor.h"
 #include "actions/torrentdownloadaction.h"
 
+#include <QUrlQuery>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -203,7 +204,20 @@ private slots:
         QCOMPARE(dataRequests(), 0);
         QTRY_VERIFY(seeder.uploaded() >= kDataSize);
         QVERIFY(log.contains(QStringLiteral("LibtorrentAlerts: StatusAlert: add_torrent_alert: ")));
+        QVERIFY(log.contains(QStringLiteral("LibtorrentAlerts: StatusAlert: torrent_added_alert: ")));
         QVERIFY(log.contains(QStringLiteral("LibtorrentAlerts: TrackerAlert: tracker_reply_alert: ")));
+        // Nothing went wrong: no alert is logged as an error, and the torrent was not stopped at
+        // its tracker by a recheck after it was added.
+        QVERIFY2(log.linesContaining(QStringLiteral("ErrorAlert")).isEmpty(),
+                 qPrintable(log.linesContaining(QStringLiteral("ErrorAlert")).join(QLatin1Char('\n'))));
+        // The launcher's announces while it still lacked data (the seeder's say left=0).
+        QStringList events;
+        for (const ZivivodeTest::FakeRequest &announce : m_backend->requests("GET", QStringLiteral("/announce"))) {
+            const QUrlQuery query(announce.query);
+            if (query.queryItemValue(QStringLiteral("left")) != QLatin1String("0"))
+                events << query.queryItemValue(QStringLiteral("event"));
+        }
+        QCOMPARE(events, QStringList{QStringLiteral("started")});
     }
 
     void fallsBackToHttp_data()

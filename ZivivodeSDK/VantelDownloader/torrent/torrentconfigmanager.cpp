@@ -24,6 +24,10 @@ QString messageOf(const lt::alert *alert)
     return QString::fromStdString(alert->message());
 }
 
+// The type of torrent_added_alert, which this libtorrent still posts for every added torrent but
+// declares deprecated.
+constexpr int kTorrentAddedAlertType = 3;
+
 } // namespace
 
 TorrentConfigManager::TorrentConfigManager()
@@ -151,6 +155,8 @@ bool TorrentConfigManager::logStatusAlert(const lt::alert *alert)
         label = "trackerid_alert: ";
     else if (lt::alert_cast<lt::add_torrent_alert>(alert))
         label = "add_torrent_alert: ";
+    else if (alert->type() == kTorrentAddedAlertType)
+        label = "torrent_added_alert: ";
     if (!label)
         return false;
     qCInfo(lcStatusAlert).noquote() << label << messageOf(alert);
@@ -241,9 +247,31 @@ bool TorrentConfigManager::logErrorAlert(const lt::alert *alert)
 
 void TorrentConfigManager::logUnhandledAlert(const lt::alert *alert)
 {
-    qCCritical(lcErrorAlert).noquote() << "unhandled_alert: "
-                                       << static_cast<std::uint32_t>(alert->category()) << alert->what() << " msg: "
-                                       << messageOf(alert);
+    // At the level of the alert's own category: only errors are warnings.
+    const lt::alert_category_t category = alert->category();
+    const QLoggingCategory *logCategory = &lcTorrentConfig();
+    QtMsgType level = QtDebugMsg;
+    if (category & lt::alert_category::error) {
+        logCategory = &lcErrorAlert();
+        level = QtWarningMsg;
+    } else if (category & lt::alert_category::status) {
+        logCategory = &lcStatusAlert();
+        level = QtInfoMsg;
+    } else if (category & lt::alert_category::tracker) {
+        logCategory = &lcTrackerAlert();
+        level = QtInfoMsg;
+    } else if (category & lt::alert_category::storage) {
+        logCategory = &lcStorageAlert();
+        level = QtInfoMsg;
+    }
+    if (!logCategory->isEnabled(level))
+        return;
+    QMessageLogger logger(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC);
+    QDebug line = level == QtWarningMsg ? logger.warning(*logCategory)
+        : level == QtInfoMsg            ? logger.info(*logCategory)
+                                        : logger.debug(*logCategory);
+    line.noquote() << "unhandled_alert: " << static_cast<std::uint32_t>(category) << alert->what() << " msg: "
+                   << messageOf(alert);
 }
 
 void TorrentConfigManager::logAlert(const lt::alert *alert)

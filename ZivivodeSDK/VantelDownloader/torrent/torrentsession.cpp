@@ -187,12 +187,14 @@ bool TorrentSession::add(const QByteArray &data, const QString &dataFileName, co
         params.save_path = QDir::toNativeSeparators(savePath).toStdString();
         params.storage_mode = lt::storage_mode_sparse;
         params.flags &= ~(lt::torrent_flags::paused | lt::torrent_flags::auto_managed);
+        // Without resume data libtorrent checks the files already in the save path before its
+        // first announce, so pieces on disk are kept; a recheck after adding would stop the torrent
+        // at the tracker and hold its next announce back.
         handle = m_session->add_torrent(std::move(params), ec);
         if (ec) {
             *why = QString::fromStdString(ec.message());
             return false;
         }
-        handle.force_recheck();
         if (m_savedTrackers.empty())
             m_savedTrackers = info->trackers();
         if (!p2pEnabled)
