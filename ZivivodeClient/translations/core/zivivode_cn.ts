@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+343"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -93,18 +93,19 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+320"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>不支持的地址 %1：仅支持加载 http 和 https</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+12"/>
+        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+9"/>
         <source>Can&apos;t open %1</source>
         <translation>无法打开 %1</translation>
     </message>
     <message>
-        <location line="+361"/>
+        <location line="+371"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>仅写入了部分数据（磁盘是否已满？）</translation>
     </message>
@@ -114,7 +115,12 @@
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
+        <source>%1 was replaced during the download</source>
+        <translation>%1 在下载过程中被替换</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>无法将 %1 重命名为 %2：%3</translation>
     </message>
@@ -271,6 +277,16 @@
         <source>no actions in response</source>
         <translation>响应中没有任何操作</translation>
     </message>
+    <message>
+        <location line="+261"/>
+        <source>Another launcher is updating this game. Try again once it has finished.</source>
+        <translation>另一个启动器正在更新此游戏。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <location line="+293"/>
+        <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
+        <translation>无法确认游戏的安装程序：启动器无法验证其关于已运行哪些游戏安装程序的记录，且更新服务未列出它们。</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::VantelDownloader</name>
@@ -295,7 +311,7 @@
         <translation>无法创建临时文件夹</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+365"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新服务的响应没有向游戏文件夹安装任何内容</translation>
     </message>
@@ -315,7 +331,7 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+91"/>
         <source>Can&apos;t write the version file %1</source>
         <translation>无法写入版本文件 %1</translation>
     </message>
@@ -605,7 +621,7 @@
         <translation>未选择社交平台</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Login url is compromised</source>
         <translation>登录 URL 已被篡改</translation>
     </message>
@@ -618,7 +634,7 @@
         <translation>未选择社交平台</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Token is invalid</source>
         <translation>令牌无效</translation>
     </message>
@@ -718,7 +734,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+511"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+516"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>无法连接到服务器。请检查网络连接，然后重试。</translation>
     </message>
@@ -750,12 +766,12 @@
         <translation>更新已停止。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>The launcher ended before the update did.</source>
         <translation>启动器在更新完成之前就已关闭。</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+126"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;磁盘空间不足。&lt;/p&gt;</translation>
     </message>
@@ -784,7 +800,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 请点击“修复”以还原游戏文件。</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+385"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>无法解绑此社交账号。请重试。</translation>
     </message>
@@ -792,7 +808,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+334"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>无法加载更新。请检查网络连接，或使用安装程序重新安装 Zivivode。</translation>
     </message>
@@ -809,7 +825,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 请尝试禁用杀毒软件，或使用安装程序重新安装 Zivivode。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>无法启动更新。请尝试使用安装程序重新安装 Zivivode。</translation>
     </message>

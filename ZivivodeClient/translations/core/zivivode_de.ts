@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+343"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -93,18 +93,19 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+320"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>Nicht unterstützte Adresse %1: Nur http und https werden geladen</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+12"/>
+        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+9"/>
         <source>Can&apos;t open %1</source>
         <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="+361"/>
+        <location line="+371"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>nur ein Teil der Daten konnte geschrieben werden (ist der Datenträger voll?)</translation>
     </message>
@@ -114,7 +115,12 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
+        <source>%1 was replaced during the download</source>
+        <translation>%1 wurde während des Downloads ersetzt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>%1 kann nicht in %2 umbenannt werden: %3</translation>
     </message>
@@ -271,6 +277,16 @@
         <source>no actions in response</source>
         <translation>keine Aktionen in der Antwort</translation>
     </message>
+    <message>
+        <location line="+261"/>
+        <source>Another launcher is updating this game. Try again once it has finished.</source>
+        <translation>Ein anderer Launcher aktualisiert gerade dieses Spiel. Versuchen Sie es erneut, sobald er fertig ist.</translation>
+    </message>
+    <message>
+        <location line="+293"/>
+        <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
+        <translation>Die Installationsprogramme des Spiels konnten nicht bestätigt werden: Der Launcher kann seine Aufzeichnung, welche Installationsprogramme des Spiels gelaufen sind, nicht prüfen, und der Update-Dienst hat sie nicht genannt.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::VantelDownloader</name>
@@ -295,7 +311,7 @@
         <translation>Der Ordner für temporäre Dateien konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+365"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Die Antwort des Update-Dienstes installiert nichts in den Spielordner</translation>
     </message>
@@ -315,7 +331,7 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+91"/>
         <source>Can&apos;t write the version file %1</source>
         <translation>Die Versionsdatei %1 kann nicht geschrieben werden</translation>
     </message>
@@ -605,7 +621,7 @@
         <translation>Kein soziales Netzwerk ausgewählt</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Login url is compromised</source>
         <translation>Die Anmelde-URL ist kompromittiert</translation>
     </message>
@@ -618,7 +634,7 @@
         <translation>Kein soziales Netzwerk ausgewählt</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Token is invalid</source>
         <translation>Token ist ungültig</translation>
     </message>
@@ -718,7 +734,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+511"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+516"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Keine Verbindung zum Server. Bitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
@@ -750,12 +766,12 @@
         <translation>Die Aktualisierung wurde angehalten.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>The launcher ended before the update did.</source>
         <translation>Der Launcher wurde beendet, bevor das Update abgeschlossen war.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+126"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nicht genügend Speicherplatz.&lt;/p&gt;</translation>
     </message>
@@ -784,7 +800,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 Klicken Sie auf „REPARIEREN“, um die Dateien des Spiels wiederherzustellen.</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+385"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Dieses Social-Media-Konto konnte nicht getrennt werden. Bitte versuchen Sie es erneut.</translation>
     </message>
@@ -792,7 +808,7 @@ Klicken Sie auf „REPARIEREN“, um die Dateien des Spiels wiederherzustellen.<
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+334"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>Das Update konnte nicht geladen werden. Bitte überprüfen Sie Ihre Verbindung oder installieren Sie Zivivode mit dem Installationsprogramm neu.</translation>
     </message>
@@ -809,7 +825,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 Bitte deaktivieren Sie Ihr Antivirenprogramm oder installieren Sie Zivivode mit dem Installationsprogramm neu.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>Das Update konnte nicht gestartet werden. Bitte installieren Sie Zivivode mit dem Installationsprogramm neu.</translation>
     </message>

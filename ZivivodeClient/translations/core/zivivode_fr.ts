@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+343"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -93,18 +93,19 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+320"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>Adresse non prise en charge %1&#xa0;: seuls http et https sont acceptés</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+12"/>
+        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+9"/>
         <source>Can&apos;t open %1</source>
         <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
-        <location line="+361"/>
+        <location line="+371"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>seule une partie des données a pu être écrite (le disque est-il plein&#xa0;?)</translation>
     </message>
@@ -114,7 +115,12 @@
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
+        <source>%1 was replaced during the download</source>
+        <translation>%1 a été remplacé pendant le téléchargement</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>Impossible de renommer %1 en %2&#xa0;: %3</translation>
     </message>
@@ -271,6 +277,16 @@
         <source>no actions in response</source>
         <translation>aucune action dans la réponse</translation>
     </message>
+    <message>
+        <location line="+261"/>
+        <source>Another launcher is updating this game. Try again once it has finished.</source>
+        <translation>Un autre lanceur met à jour ce jeu. Réessayez une fois qu&apos;il aura terminé.</translation>
+    </message>
+    <message>
+        <location line="+293"/>
+        <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
+        <translation>Les programmes d&apos;installation du jeu n&apos;ont pas pu être confirmés : le lanceur ne peut pas vérifier son registre des programmes d&apos;installation du jeu déjà exécutés, et le service de mise à jour ne les a pas indiqués.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::VantelDownloader</name>
@@ -295,7 +311,7 @@
         <translation>Impossible de créer le dossier des fichiers temporaires</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+365"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>La réponse du service de mise à jour n&apos;installe rien dans le dossier du jeu</translation>
     </message>
@@ -315,7 +331,7 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+91"/>
         <source>Can&apos;t write the version file %1</source>
         <translation>Impossible d&apos;écrire le fichier de version %1</translation>
     </message>
@@ -605,7 +621,7 @@
         <translation>Aucun réseau social choisi</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Login url is compromised</source>
         <translation>L&apos;URL de connexion est compromise</translation>
     </message>
@@ -618,7 +634,7 @@
         <translation>Aucun réseau social choisi</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Token is invalid</source>
         <translation>Jeton non valide</translation>
     </message>
@@ -718,7 +734,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+511"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+516"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Impossible de se connecter au serveur. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>
@@ -750,12 +766,12 @@
         <translation>La mise à jour a été arrêtée.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>The launcher ended before the update did.</source>
         <translation>Le lanceur s’est arrêté avant la fin de la mise à jour.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+126"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Espace disque insuffisant.&lt;/p&gt;</translation>
     </message>
@@ -784,7 +800,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 Cliquez sur «&#xa0;RÉPARER&#xa0;» pour restaurer les fichiers du jeu.</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+385"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Impossible de dissocier ce compte de réseau social. Veuillez réessayer.</translation>
     </message>
@@ -792,7 +808,7 @@ Cliquez sur «&#xa0;RÉPARER&#xa0;» pour restaurer les fichiers du jeu.</transl
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+334"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>Impossible de télécharger la mise à jour. Veuillez vérifier votre connexion ou réinstaller Zivivode à l&apos;aide du programme d&apos;installation.</translation>
     </message>
@@ -809,7 +825,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 Essayez de désactiver votre antivirus ou réinstallez Zivivode à l&apos;aide du programme d&apos;installation.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>Impossible de lancer la mise à jour. Essayez de réinstaller Zivivode à l&apos;aide du programme d&apos;installation.</translation>
     </message>

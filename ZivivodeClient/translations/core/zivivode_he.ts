@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+343"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>
@@ -93,18 +93,19 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+320"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>כתובת לא נתמכת %1: נטענות רק כתובות http ו-https</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+12"/>
+        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+9"/>
         <source>Can&apos;t open %1</source>
         <translation>לא ניתן לפתוח את %1</translation>
     </message>
     <message>
-        <location line="+361"/>
+        <location line="+371"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>רק חלק מהנתונים נכתבו (האם הדיסק מלא?)</translation>
     </message>
@@ -114,7 +115,12 @@
         <translation>לא ניתן לכתוב את %1: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
+        <source>%1 was replaced during the download</source>
+        <translation>%1 הוחלף במהלך ההורדה</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>לא ניתן לשנות את השם של %1 ל-%2: %3</translation>
     </message>
@@ -271,6 +277,16 @@
         <source>no actions in response</source>
         <translation>אין פעולות בתשובה</translation>
     </message>
+    <message>
+        <location line="+261"/>
+        <source>Another launcher is updating this game. Try again once it has finished.</source>
+        <translation>משגר אחר מעדכן את המשחק הזה. יש לנסות שוב לאחר שיסיים.</translation>
+    </message>
+    <message>
+        <location line="+293"/>
+        <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
+        <translation>לא ניתן היה לאשר את תוכניות ההתקנה של המשחק: המשגר אינו יכול לאמת את הרישום שלו לגבי תוכניות ההתקנה שכבר רצו, ושירות העדכונים לא ציין אותן.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::VantelDownloader</name>
@@ -295,7 +311,7 @@
         <translation>לא ניתן ליצור תיקייה לקבצים זמניים</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+365"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>תשובת שירות העדכונים אינה מתקינה דבר בתיקיית המשחק</translation>
     </message>
@@ -315,7 +331,7 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+91"/>
         <source>Can&apos;t write the version file %1</source>
         <translation>לא ניתן לכתוב את קובץ הגרסה %1</translation>
     </message>
@@ -605,7 +621,7 @@
         <translation>לא נבחרה רשת חברתית</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Login url is compromised</source>
         <translation>כתובת ה-URL של הכניסה אינה מהימנה</translation>
     </message>
@@ -618,7 +634,7 @@
         <translation>לא נבחרה רשת חברתית</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Token is invalid</source>
         <translation>האסימון אינו תקין</translation>
     </message>
@@ -718,7 +734,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+511"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+516"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>לא ניתן להתחבר לשרת. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
     </message>
@@ -750,12 +766,12 @@
         <translation>העדכון נעצר.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>The launcher ended before the update did.</source>
         <translation>המשגר נסגר לפני שהעדכון הסתיים.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+126"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;אין מספיק שטח בדיסק.&lt;/p&gt;</translation>
     </message>
@@ -784,7 +800,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 יש ללחוץ על &quot;תיקון&quot; כדי לשחזר את קובצי המשחק.</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+385"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>לא ניתן לנתק את החשבון החברתי הזה. יש לנסות שוב.</translation>
     </message>
@@ -792,7 +808,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+334"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>לא ניתן לטעון את העדכון. יש לבדוק את החיבור או להתקין מחדש את Zivivode מתוכנית ההתקנה.</translation>
     </message>
@@ -809,7 +825,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 יש לנסות להשבית את תוכנת האנטי-וירוס או להתקין מחדש את Zivivode מתוכנית ההתקנה.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>לא ניתן להתחיל את העדכון. יש לנסות להתקין מחדש את Zivivode מתוכנית ההתקנה.</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+343"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -93,18 +93,19 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+320"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>サポートされていないアドレスです（%1）: http と https のみ読み込めます</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+12"/>
+        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+9"/>
         <source>Can&apos;t open %1</source>
         <translation>%1 を開けません</translation>
     </message>
     <message>
-        <location line="+361"/>
+        <location line="+371"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>データの一部しか書き込めませんでした（ディスクがいっぱいではありませんか？）</translation>
     </message>
@@ -114,7 +115,12 @@
         <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
+        <source>%1 was replaced during the download</source>
+        <translation>%1 はダウンロード中に置き換えられました</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>%1 の名前を %2 に変更できません: %3</translation>
     </message>
@@ -271,6 +277,16 @@
         <source>no actions in response</source>
         <translation>応答にアクションがありません</translation>
     </message>
+    <message>
+        <location line="+261"/>
+        <source>Another launcher is updating this game. Try again once it has finished.</source>
+        <translation>別のランチャーがこのゲームをアップデートしています。完了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+293"/>
+        <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
+        <translation>ゲームのインストーラーを確認できませんでした。ランチャーはどのインストーラーが実行済みかの記録を検証できず、アップデートサービスもそれらを示しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::VantelDownloader</name>
@@ -295,7 +311,7 @@
         <translation>一時ファイル用のフォルダーを作成できませんでした</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+365"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新サービスの応答にはゲームフォルダーへインストールする内容がありません</translation>
     </message>
@@ -315,7 +331,7 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+91"/>
         <source>Can&apos;t write the version file %1</source>
         <translation>バージョンファイル %1 に書き込めません</translation>
     </message>
@@ -605,7 +621,7 @@
         <translation>SNS が選択されていません</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Login url is compromised</source>
         <translation>ログイン URL が改ざんされています</translation>
     </message>
@@ -618,7 +634,7 @@
         <translation>SNS が選択されていません</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Token is invalid</source>
         <translation>トークンが無効です</translation>
     </message>
@@ -718,7 +734,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+511"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+516"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>サーバーに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
@@ -750,12 +766,12 @@
         <translation>アップデートを停止しました。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>The launcher ended before the update did.</source>
         <translation>更新が終わる前にランチャーが終了しました。</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+126"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;ディスクの空き容量が足りません。&lt;/p&gt;</translation>
     </message>
@@ -784,7 +800,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 ゲームのファイルを復元するには「修復」をクリックしてください。</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+385"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>このソーシャルアカウントの連携を解除できませんでした。もう一度お試しください。</translation>
     </message>
@@ -792,7 +808,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+334"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>アップデートを読み込めませんでした。接続を確認するか、インストーラーから Zivivode を再インストールしてください。</translation>
     </message>
@@ -809,7 +825,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 ウイルス対策ソフトを無効にするか、インストーラーから Zivivode を再インストールしてください。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>アップデートを開始できませんでした。インストーラーから Zivivode を再インストールしてください。</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+343"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
     </message>
@@ -93,18 +93,19 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+320"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>ไม่รองรับที่อยู่ %1: โหลดได้เฉพาะ http และ https</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+12"/>
+        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+9"/>
         <source>Can&apos;t open %1</source>
         <translation>ไม่สามารถเปิด %1 ได้</translation>
     </message>
     <message>
-        <location line="+361"/>
+        <location line="+371"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>เขียนข้อมูลได้เพียงบางส่วน (ดิสก์เต็มหรือไม่)</translation>
     </message>
@@ -114,7 +115,12 @@
         <translation>ไม่สามารถเขียน %1 ได้: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
+        <source>%1 was replaced during the download</source>
+        <translation>%1 ถูกแทนที่ระหว่างการดาวน์โหลด</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>ไม่สามารถเปลี่ยนชื่อ %1 เป็น %2 ได้: %3</translation>
     </message>
@@ -271,6 +277,16 @@
         <source>no actions in response</source>
         <translation>ไม่มีการดำเนินการในการตอบกลับ</translation>
     </message>
+    <message>
+        <location line="+261"/>
+        <source>Another launcher is updating this game. Try again once it has finished.</source>
+        <translation>ลันเชอร์อีกตัวหนึ่งกำลังอัปเดตเกมนี้ โปรดลองอีกครั้งเมื่อดำเนินการเสร็จแล้ว</translation>
+    </message>
+    <message>
+        <location line="+293"/>
+        <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
+        <translation>ไม่สามารถยืนยันตัวติดตั้งของเกมได้: ลันเชอร์ไม่สามารถตรวจสอบบันทึกว่าตัวติดตั้งใดของเกมได้ทำงานไปแล้ว และบริการอัปเดตไม่ได้ระบุไว้</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::VantelDownloader</name>
@@ -295,7 +311,7 @@
         <translation>ไม่สามารถสร้างโฟลเดอร์สำหรับไฟล์ชั่วคราวได้</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+365"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>การตอบกลับของบริการอัปเดตไม่ได้ติดตั้งสิ่งใดลงในโฟลเดอร์เกม</translation>
     </message>
@@ -315,7 +331,7 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+91"/>
         <source>Can&apos;t write the version file %1</source>
         <translation>ไม่สามารถเขียนไฟล์เวอร์ชัน %1 ได้</translation>
     </message>
@@ -605,7 +621,7 @@
         <translation>ไม่ได้เลือกโซเชียลเน็ตเวิร์ก</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Login url is compromised</source>
         <translation>URL สำหรับเข้าสู่ระบบไม่ปลอดภัย</translation>
     </message>
@@ -618,7 +634,7 @@
         <translation>ไม่ได้เลือกโซเชียลเน็ตเวิร์ก</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Token is invalid</source>
         <translation>โทเค็นไม่ถูกต้อง</translation>
     </message>
@@ -718,7 +734,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+511"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+516"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
     </message>
@@ -750,12 +766,12 @@
         <translation>หยุดการอัปเดตแล้ว</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>The launcher ended before the update did.</source>
         <translation>ตัวเปิดเกมปิดลงก่อนที่การอัปเดตจะเสร็จ</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+126"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;พื้นที่ดิสก์ไม่เพียงพอ&lt;/p&gt;</translation>
     </message>
@@ -784,7 +800,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 คลิก &quot;ซ่อมแซม&quot; เพื่อกู้คืนไฟล์ของเกม</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+385"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>ไม่สามารถยกเลิกการเชื่อมต่อบัญชีโซเชียลนี้ได้ โปรดลองอีกครั้ง</translation>
     </message>
@@ -792,7 +808,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+334"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>ไม่สามารถโหลดอัปเดตได้ โปรดตรวจสอบการเชื่อมต่อ หรือลองติดตั้ง Zivivode ใหม่จากโปรแกรมติดตั้ง</translation>
     </message>
@@ -809,7 +825,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 โปรดลองปิดโปรแกรมป้องกันไวรัส หรือติดตั้ง Zivivode ใหม่จากโปรแกรมติดตั้ง</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>ไม่สามารถเริ่มการอัปเดตได้ โปรดลองติดตั้ง Zivivode ใหม่จากโปรแกรมติดตั้ง</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+343"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
         <source>Error</source>
         <translation>Lỗi</translation>
     </message>
@@ -93,18 +93,19 @@
 <context>
     <name>Vantel::Download</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+196"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+320"/>
         <source>Unsupported address %1: only http and https are loaded</source>
         <translation>Địa chỉ %1 không được hỗ trợ: chỉ tải xuống qua http và https</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+12"/>
+        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+9"/>
         <source>Can&apos;t open %1</source>
         <translation>Không thể mở %1</translation>
     </message>
     <message>
-        <location line="+361"/>
+        <location line="+371"/>
         <source>only part of the data could be written (is the disk full?)</source>
         <translation>chỉ ghi được một phần dữ liệu (ổ đĩa đã đầy?)</translation>
     </message>
@@ -114,7 +115,12 @@
         <translation>Không thể ghi %1: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
+        <source>%1 was replaced during the download</source>
+        <translation>%1 đã bị thay thế trong khi tải xuống</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Can&apos;t rename %1 to %2: %3</source>
         <translation>Không thể đổi tên %1 thành %2: %3</translation>
     </message>
@@ -271,6 +277,16 @@
         <source>no actions in response</source>
         <translation>phản hồi không có thao tác nào</translation>
     </message>
+    <message>
+        <location line="+261"/>
+        <source>Another launcher is updating this game. Try again once it has finished.</source>
+        <translation>Một trình khởi chạy khác đang cập nhật trò chơi này. Hãy thử lại khi nó hoàn tất.</translation>
+    </message>
+    <message>
+        <location line="+293"/>
+        <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
+        <translation>Không thể xác nhận các trình cài đặt của trò chơi: trình khởi chạy không thể xác minh bản ghi về các trình cài đặt của trò chơi đã chạy, và dịch vụ cập nhật không nêu chúng.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::VantelDownloader</name>
@@ -295,7 +311,7 @@
         <translation>Không thể tạo thư mục cho tệp tạm</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+365"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Phản hồi của dịch vụ cập nhật không cài đặt gì vào thư mục trò chơi</translation>
     </message>
@@ -315,7 +331,7 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+38"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+91"/>
         <source>Can&apos;t write the version file %1</source>
         <translation>Không thể ghi tệp phiên bản %1</translation>
     </message>
@@ -605,7 +621,7 @@
         <translation>Chưa chọn mạng xã hội</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Login url is compromised</source>
         <translation>URL đăng nhập không an toàn</translation>
     </message>
@@ -618,7 +634,7 @@
         <translation>Chưa chọn mạng xã hội</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Token is invalid</source>
         <translation>Token không hợp lệ</translation>
     </message>
@@ -718,7 +734,7 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+511"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+516"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Không thể kết nối với máy chủ. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
     </message>
@@ -750,12 +766,12 @@
         <translation>Đã dừng cập nhật.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>The launcher ended before the update did.</source>
         <translation>Trình khởi chạy đã đóng trước khi bản cập nhật hoàn tất.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+126"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Không đủ dung lượng đĩa.&lt;/p&gt;</translation>
     </message>
@@ -784,7 +800,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 Nhấp &quot;SỬA CHỮA&quot; để khôi phục các tệp của trò chơi.</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+385"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Không thể hủy liên kết tài khoản mạng xã hội này. Vui lòng thử lại.</translation>
     </message>
@@ -792,7 +808,7 @@ Nhấp &quot;SỬA CHỮA&quot; để khôi phục các tệp của trò chơi.<
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+333"/>
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+334"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>Không thể tải bản cập nhật. Vui lòng kiểm tra kết nối hoặc cài đặt lại Zivivode bằng trình cài đặt.</translation>
     </message>
@@ -809,7 +825,7 @@ Please try to disable your antivirus program or reinstall Zivivode from the inst
 Vui lòng thử tắt chương trình diệt virus hoặc cài đặt lại Zivivode bằng trình cài đặt.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Could not start the update. Please try to reinstall Zivivode from the installer.</source>
         <translation>Không thể bắt đầu cập nhật. Vui lòng thử cài đặt lại Zivivode bằng trình cài đặt.</translation>
     </message>

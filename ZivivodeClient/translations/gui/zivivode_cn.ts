@@ -256,9 +256,14 @@
         <translation>请关闭以下应用程序，然后再次尝试卸载游戏：</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>正在删除游戏文件，请稍后再尝试卸载游戏。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>另一个启动器正在处理此游戏的文件。请在其完成后再次尝试卸载游戏。</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>无法加载页面内容。</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>无法加载页面内容。</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>无法加载页面内容。
@@ -805,7 +810,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>请关闭以下应用程序，然后再次尝试更新游戏：</translation>
     </message>
@@ -848,7 +853,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 游戏现在既不是原有版本也不是新版本，无法进行游戏。请点击“修复”：修复会还原游戏文件。</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>更新无法连接到服务器。请检查网络连接后重试；更新将从已下载的部分继续。
@@ -898,12 +903,26 @@ Please, try again.</source>
 请重试。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>此网页游戏无法启动：内置浏览器无法启动。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>游戏启动失败：游戏 URL 无效。请联系客服。</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>部分游戏文件无法删除。它们仍位于：
+%1
+您可以自行删除它们。</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>游戏运行时无法关闭启动器</translation>
     </message>
@@ -928,7 +947,7 @@ Please, try again.</source>
         <translation>继续安装游戏需要额外的软件。点击&lt;strong&gt;继续&lt;/strong&gt;将以管理员权限运行发行商的安装程序：系统可能会要求您输入管理员密码。</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>无法显示此内容：内置浏览器无法启动。
+游戏、安装、开始游戏和设置无需它即可使用。</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>全部新闻</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>无法加载新闻文章，请稍后重试。</translation>
     </message>
@@ -1376,7 +1405,7 @@ and find friends to play with</source>
         <translation>前进</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
@@ -1386,7 +1415,7 @@ and find friends to play with</source>
         <translation>后退</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>无法加载 Steam 界面</translation>
     </message>

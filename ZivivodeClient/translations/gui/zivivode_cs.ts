@@ -256,9 +256,14 @@
         <translation>Zavřete následující aplikace a zkuste hru znovu odinstalovat:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Soubory hry se právě odstraňují. Zkuste prosím hru odinstalovat znovu za chvíli.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>Se soubory této hry právě pracuje jiný launcher. Zkuste hru odinstalovat znovu, až skončí.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>Obsah stránky se nepodařilo načíst.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Obsah stránky se nepodařilo načíst.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Obsah stránky se nepodařilo načíst.
@@ -805,7 +810,7 @@ Podrobnosti: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Zavřete následující aplikace a zkuste hru znovu aktualizovat:</translation>
     </message>
@@ -848,7 +853,7 @@ Launcher nedokázal vrátit tyto soubory hry:
 Hra teď není ani verzí, kterou měla, ani novou a nelze ji hrát. Klikněte na „OPRAVIT“: oprava obnoví soubory hry.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Aktualizace se nemohla spojit se serverem. Zkontrolujte připojení k internetu a zkuste to znovu; aktualizace bude pokračovat od toho, co už stáhla.
@@ -898,12 +903,26 @@ Please, try again.</source>
 Zkuste to prosím znovu.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>Tuto webovou hru nelze spustit: vestavěný prohlížeč se nepodařilo spustit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Hru se nepodařilo spustit: neplatná adresa URL hry. Obraťte se na podporu.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>Některé soubory hry se nepodařilo odstranit. Stále jsou v:
+%1
+Můžete je smazat sami.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Launcher nelze zavřít, dokud běží hra</translation>
     </message>
@@ -928,7 +947,7 @@ Zkuste to prosím znovu.</translation>
         <translation>Instalace hry vyžaduje další software. Kliknutím na &lt;strong&gt;Pokračovat&lt;/strong&gt; se spustí instalační program vydavatele s oprávněními správce: systém vás může požádat o heslo správce.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>Tento obsah nelze zobrazit: vestavěný prohlížeč se nepodařilo spustit.
+Hry, instalace, hraní a nastavení fungují i bez něj.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Mož
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>Všechny novinky</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Článek nelze načíst — zkuste to prosím později.</translation>
     </message>
@@ -1376,7 +1405,7 @@ a najděte přátele ke hraní</translation>
         <translation>Vpřed</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>Obnovit</translation>
     </message>
@@ -1386,7 +1415,7 @@ a najděte přátele ke hraní</translation>
         <translation>Zpět</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Nelze načíst překryvnou vrstvu Steamu</translation>
     </message>

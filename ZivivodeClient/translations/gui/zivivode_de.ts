@@ -256,9 +256,14 @@
         <translation>Bitte schließen Sie die folgenden Anwendungen und versuchen Sie erneut, das Spiel zu deinstallieren:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Spieldateien werden gerade entfernt. Bitte versuchen Sie es gleich noch einmal mit der Deinstallation.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>Ein anderer Launcher arbeitet gerade mit den Dateien dieses Spiels. Bitte versuchen Sie erneut, das Spiel zu deinstallieren, sobald er fertig ist.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>Der Seiteninhalt konnte nicht geladen werden.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Der Seiteninhalt konnte nicht geladen werden.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Der Seiteninhalt konnte nicht geladen werden.
@@ -805,7 +810,7 @@ Details: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Bitte schließen Sie die folgenden Anwendungen und versuchen Sie erneut, das Spiel zu aktualisieren:</translation>
     </message>
@@ -848,7 +853,7 @@ Der Launcher konnte diese Dateien des Spiels nicht wiederherstellen:
 Das Spiel ist jetzt weder die Version, die es hatte, noch die neue und kann nicht gespielt werden. Klicken Sie auf „REPARIEREN“: Die Reparatur stellt die Dateien des Spiels wieder her.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Das Update konnte den Server nicht erreichen. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut; das Update setzt den Download dort fort, wo er stehen geblieben ist.
@@ -898,12 +903,26 @@ Please, try again.</source>
 Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>Dieses Webspiel kann nicht starten: Der integrierte Browser konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Das Spiel konnte nicht gestartet werden: ungültige Spiel-URL. Bitte wenden Sie sich an den Support.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>Einige Dateien des Spiels konnten nicht entfernt werden. Sie befinden sich noch in:
+%1
+Sie können sie selbst löschen.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Der Launcher kann nicht geschlossen werden, während das Spiel läuft</translation>
     </message>
@@ -928,7 +947,7 @@ Bitte versuchen Sie es erneut.</translation>
         <translation>Für die Installation des Spiels wird zusätzliche Software benötigt. Mit &lt;strong&gt;Fortfahren&lt;/strong&gt; wird das Installationsprogramm des Publishers mit Administratorrechten ausgeführt; Ihr System fragt Sie dabei möglicherweise nach dem Passwort eines Administrators.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ Das Spiel behält die Version, die es hatte. Ein neuer Versuch hilft nicht: Wäh
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>Dieser Inhalt kann nicht angezeigt werden: Der integrierte Browser konnte nicht gestartet werden.
+Spiele, Installation, Spielen und Einstellungen funktionieren auch ohne ihn.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ Das Spiel behält die Version, die es hatte. Ein neuer Versuch hilft nicht: Wäh
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>Alle News</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Der Artikel kann nicht geladen werden – bitte versuchen Sie es später erneut.</translation>
     </message>
@@ -1376,7 +1405,7 @@ und finden Sie Freunde zum Spielen</translation>
         <translation>Vorwärts</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>Neu laden</translation>
     </message>
@@ -1386,7 +1415,7 @@ und finden Sie Freunde zum Spielen</translation>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Steam-Overlay kann nicht geladen werden</translation>
     </message>

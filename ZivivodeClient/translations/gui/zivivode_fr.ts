@@ -256,9 +256,14 @@
         <translation>Veuillez fermer les applications suivantes et réessayer de désinstaller le jeu&#xa0;:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Les fichiers du jeu sont en cours de suppression. Veuillez réessayer de désinstaller le jeu dans un instant.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>Un autre lanceur travaille sur les fichiers de ce jeu. Veuillez réessayer de désinstaller le jeu une fois qu&apos;il aura terminé.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>Impossible de charger le contenu de la page.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Impossible de charger le contenu de la page.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Impossible de charger le contenu de la page.
@@ -805,7 +810,7 @@ Détails&#xa0;: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Veuillez fermer les applications suivantes et réessayer de mettre à jour le jeu&#xa0;:</translation>
     </message>
@@ -848,7 +853,7 @@ Le lanceur n&apos;a pas pu remettre en place ces fichiers du jeu&#xa0;:
 Le jeu n&apos;est plus ni la version qu&apos;il avait ni la nouvelle et ne peut pas être lancé. Cliquez sur «&#xa0;RÉPARER&#xa0;»&#xa0;: la réparation restaure les fichiers du jeu.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>La mise à jour n&apos;a pas pu joindre le serveur. Vérifiez votre connexion Internet et réessayez : la mise à jour reprendra à partir de ce qu&apos;elle a déjà téléchargé.
@@ -898,12 +903,26 @@ Please, try again.</source>
 Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>Ce jeu web ne peut pas démarrer : le navigateur intégré n&apos;a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Échec du lancement du jeu&#xa0;: URL du jeu non valide. Veuillez contacter l&apos;assistance.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>Certains fichiers du jeu n&apos;ont pas pu être supprimés. Ils se trouvent toujours dans :
+%1
+Vous pouvez les supprimer vous-même.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Impossible de fermer le lanceur pendant que le jeu est en cours d&apos;exécution</translation>
     </message>
@@ -928,7 +947,7 @@ Veuillez réessayer.</translation>
         <translation>Des logiciels supplémentaires sont nécessaires pour poursuivre l&apos;installation du jeu. Cliquez sur &lt;strong&gt;Continuer&lt;/strong&gt; pour exécuter le programme d&apos;installation de l&apos;éditeur avec les droits d&apos;administrateur&#xa0;: votre système pourra vous demander le mot de passe d&apos;un administrateur.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ Le jeu garde la version qu&apos;il avait. Réessayer ne servira à rien&#xa0;: c
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>Ce contenu ne peut pas être affiché : le navigateur intégré n&apos;a pas pu être démarré.
+Les jeux, l&apos;installation, Jouer et les paramètres fonctionnent sans lui.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ Le jeu garde la version qu&apos;il avait. Réessayer ne servira à rien&#xa0;: c
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>Toutes les actualités</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Impossible de charger l&apos;article — veuillez réessayer plus tard.</translation>
     </message>
@@ -1376,7 +1405,7 @@ et trouvez des amis avec qui jouer</translation>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>Recharger</translation>
     </message>
@@ -1386,7 +1415,7 @@ et trouvez des amis avec qui jouer</translation>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Impossible de charger l&apos;interface Steam en jeu</translation>
     </message>

@@ -256,9 +256,14 @@
         <translation>יש לסגור את היישומים הבאים ולנסות שוב להסיר את המשחק:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>קובצי המשחק נמחקים כעת. יש לנסות להסיר את המשחק שוב בעוד רגע.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>משגר אחר עובד על קובצי המשחק הזה. יש לנסות להסיר את התקנת המשחק שוב לאחר שיסיים.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>לא ניתן לטעון את תוכן הדף.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>לא ניתן לטעון את תוכן הדף.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>לא ניתן לטעון את תוכן הדף.
@@ -805,7 +810,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>יש לסגור את היישומים הבאים ולנסות שוב לעדכן את המשחק:</translation>
     </message>
@@ -848,7 +853,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 המשחק כבר אינו בגרסה שהייתה לו וגם לא בגרסה החדשה, ואי אפשר לשחק בו. יש ללחוץ על &quot;תיקון&quot;: התיקון משחזר את קובצי המשחק.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>העדכון לא הצליח להגיע לשרת. יש לבדוק את החיבור לאינטרנט ולנסות שוב; העדכון ימשיך ממה שכבר הורד.
@@ -898,12 +903,26 @@ Please, try again.</source>
 יש לנסות שוב.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>לא ניתן להפעיל את משחק הרשת הזה: לא ניתן היה להפעיל את הדפדפן המובנה.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>הפעלת המשחק נכשלה: כתובת ה-URL של המשחק אינה תקינה. יש לפנות לתמיכה.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>לא ניתן היה להסיר חלק מקובצי המשחק. הם עדיין נמצאים ב:
+%1
+אפשר למחוק אותם ידנית.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>לא ניתן לסגור את המשגר בזמן שהמשחק פועל</translation>
     </message>
@@ -928,7 +947,7 @@ Please, try again.</source>
         <translation>להמשך התקנת המשחק נדרשת תוכנה נוספת. לחיצה על &lt;strong&gt;המשך&lt;/strong&gt; תפעיל את תוכנית ההתקנה של המפרסם עם הרשאות מנהל מערכת: ייתכן שהמערכת תבקש סיסמה של מנהל מערכת.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>לא ניתן להציג תוכן זה: לא ניתן היה להפעיל את הדפדפן המובנה.
+משחקים, התקנה, משחק והגדרות פועלים גם בלעדיו.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>כל החדשות</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>לא ניתן לטעון את הכתבה — יש לנסות שוב מאוחר יותר.</translation>
     </message>
@@ -1376,7 +1405,7 @@ and find friends to play with</source>
         <translation>קדימה</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>רענון</translation>
     </message>
@@ -1386,7 +1415,7 @@ and find friends to play with</source>
         <translation>אחורה</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>לא ניתן לטעון את שכבת-העל של Steam</translation>
     </message>

@@ -256,9 +256,14 @@
         <translation>Chiudere le seguenti applicazioni e riprovare a disinstallare il gioco:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>I file del gioco sono in fase di rimozione. Riprovare a disinstallare il gioco tra qualche istante.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>Un altro launcher sta lavorando sui file di questo gioco. Riprovare a disinstallare il gioco al termine.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>Impossibile caricare il contenuto della pagina.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Impossibile caricare il contenuto della pagina.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Impossibile caricare il contenuto della pagina.
@@ -805,7 +810,7 @@ Dettagli: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Chiudere le seguenti applicazioni e riprovare ad aggiornare il gioco:</translation>
     </message>
@@ -848,7 +853,7 @@ Il launcher non è riuscito a ripristinare questi file del gioco:
 Ora il gioco non è né la versione che aveva né quella nuova e non è possibile giocare. Fare clic su «RIPARA»: la riparazione ripristina i file del gioco.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>L&apos;aggiornamento non è riuscito a raggiungere il server. Controllare la connessione a Internet e riprovare: l&apos;aggiornamento riprenderà da ciò che ha già scaricato.
@@ -898,12 +903,26 @@ Please, try again.</source>
 Riprovare.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>Impossibile avviare questo gioco web: non è stato possibile avviare il browser integrato.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Avvio del gioco non riuscito: URL del gioco non valido. Contattare l&apos;assistenza.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>Non è stato possibile rimuovere alcuni file del gioco. Si trovano ancora in:
+%1
+È possibile eliminarli manualmente.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Impossibile chiudere il launcher mentre il gioco è in esecuzione</translation>
     </message>
@@ -928,7 +947,7 @@ Riprovare.</translation>
         <translation>Per proseguire con l&apos;installazione del gioco è necessario software aggiuntivo. Facendo clic su &lt;strong&gt;Continua&lt;/strong&gt; verrà eseguito il programma di installazione dell&apos;editore con i diritti di amministratore: il sistema potrebbe richiedere la password di un amministratore.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ Il gioco mantiene la versione che aveva. Riprovare non servirà: scegliere «Opz
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>Impossibile mostrare questo contenuto: non è stato possibile avviare il browser integrato.
+Giochi, installazione, Gioca e impostazioni funzionano anche senza.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ Il gioco mantiene la versione che aveva. Riprovare non servirà: scegliere «Opz
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>Tutte le notizie</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Impossibile caricare l&apos;articolo — riprovare più tardi.</translation>
     </message>
@@ -1376,7 +1405,7 @@ e trovi amici con cui giocare</translation>
         <translation>Avanti</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>Ricarica</translation>
     </message>
@@ -1386,7 +1415,7 @@ e trovi amici con cui giocare</translation>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Impossibile caricare l&apos;overlay di Steam</translation>
     </message>

@@ -256,9 +256,14 @@
         <translation>다음 애플리케이션을 종료한 후 게임 제거를 다시 시도해 주세요:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>지금 게임 파일을 삭제하는 중입니다. 잠시 후 게임 제거를 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>다른 런처가 이 게임의 파일을 처리하고 있습니다. 완료된 후 게임 제거를 다시 시도해 주세요.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>페이지 내용을 불러올 수 없습니다.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>페이지 내용을 불러올 수 없습니다.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>페이지 내용을 불러올 수 없습니다.
@@ -805,7 +810,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>다음 애플리케이션을 종료한 후 게임 업데이트를 다시 시도해 주세요:</translation>
     </message>
@@ -848,7 +853,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 이제 게임은 이전 버전도 새 버전도 아니므로 플레이할 수 없습니다. &quot;복구&quot;를 클릭하세요. 복구하면 게임 파일이 복원됩니다.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>업데이트가 서버에 연결하지 못했습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요. 업데이트는 이미 다운로드한 부분부터 이어서 진행됩니다.
@@ -898,12 +903,26 @@ Please, try again.</source>
 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>이 웹 게임을 시작할 수 없습니다. 내장 브라우저를 시작하지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>게임을 시작하지 못했습니다. 게임 URL이 올바르지 않습니다. 고객 지원에 문의하세요.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>게임 파일 일부를 제거하지 못했습니다. 다음 위치에 남아 있습니다:
+%1
+직접 삭제할 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>게임 실행 중에는 런처를 닫을 수 없습니다</translation>
     </message>
@@ -928,7 +947,7 @@ Please, try again.</source>
         <translation>게임 설치를 계속하려면 추가 소프트웨어가 필요합니다. &lt;strong&gt;계속&lt;/strong&gt;을 클릭하면 배급사의 설치 프로그램이 관리자 권한으로 실행되며, 시스템에서 관리자 암호를 요청할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>이 콘텐츠를 표시할 수 없습니다. 내장 브라우저를 시작하지 못했습니다.
+게임, 설치, 플레이 및 설정은 브라우저 없이도 작동합니다.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>모든 뉴스</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>뉴스 기사를 불러올 수 없습니다. 나중에 다시 시도해 주세요.</translation>
     </message>
@@ -1376,7 +1405,7 @@ and find friends to play with</source>
         <translation>앞으로</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>새로 고침</translation>
     </message>
@@ -1386,7 +1415,7 @@ and find friends to play with</source>
         <translation>뒤로</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Steam 오버레이를 불러올 수 없습니다</translation>
     </message>

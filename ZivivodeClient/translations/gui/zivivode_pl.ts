@@ -256,9 +256,14 @@
         <translation>Zamknij następujące aplikacje i spróbuj ponownie odinstalować grę:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Pliki gry są właśnie usuwane. Spróbuj odinstalować grę ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>Inny launcher pracuje na plikach tej gry. Spróbuj ponownie odinstalować grę, gdy skończy.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>Nie udało się wczytać zawartości strony.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Nie udało się wczytać zawartości strony.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Nie udało się wczytać zawartości strony.
@@ -805,7 +810,7 @@ Szczegóły: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Zamknij następujące aplikacje i spróbuj ponownie zaktualizować grę:</translation>
     </message>
@@ -848,7 +853,7 @@ Launcher nie mógł przywrócić tych plików gry:
 Gra nie jest teraz ani wersją, którą miała, ani nową i nie można w nią grać. Kliknij „NAPRAW”: naprawa przywraca pliki gry.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Aktualizacja nie mogła połączyć się z serwerem. Sprawdź połączenie z internetem i spróbuj ponownie; aktualizacja będzie kontynuowana od tego, co już zostało pobrane.
@@ -898,12 +903,26 @@ Please, try again.</source>
 Spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>Nie można uruchomić tej gry przeglądarkowej: nie udało się uruchomić wbudowanej przeglądarki.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Nie udało się uruchomić gry: nieprawidłowy adres URL gry. Skontaktuj się z pomocą techniczną.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>Nie udało się usunąć niektórych plików gry. Nadal znajdują się w:
+%1
+Możesz usunąć je samodzielnie.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Nie można zamknąć launchera, gdy gra jest uruchomiona</translation>
     </message>
@@ -928,7 +947,7 @@ Spróbuj ponownie.</translation>
         <translation>Do instalacji gry wymagane jest dodatkowe oprogramowanie. Kliknięcie przycisku &lt;strong&gt;Kontynuuj&lt;/strong&gt; uruchomi instalator wydawcy z uprawnieniami administratora: system może poprosić o hasło administratora.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ Gra zachowuje wersję, którą miała. Ponowna próba nie pomoże: wybierz „Op
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>Nie można wyświetlić tej zawartości: nie udało się uruchomić wbudowanej przeglądarki.
+Gry, instalacja, granie i ustawienia działają bez niej.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ Gra zachowuje wersję, którą miała. Ponowna próba nie pomoże: wybierz „Op
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>Wszystkie aktualności</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Nie można wczytać artykułu — spróbuj ponownie później.</translation>
     </message>
@@ -1376,7 +1405,7 @@ i znajdź znajomych do wspólnej gry</translation>
         <translation>Dalej</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>Odśwież</translation>
     </message>
@@ -1386,7 +1415,7 @@ i znajdź znajomych do wspólnej gry</translation>
         <translation>Wstecz</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Nie można wczytać nakładki Steam</translation>
     </message>

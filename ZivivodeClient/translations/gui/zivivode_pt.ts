@@ -256,9 +256,14 @@
         <translation>Feche as seguintes aplicações e tente desinstalar o jogo novamente:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Os ficheiros do jogo estão a ser removidos neste momento. Tente desinstalar o jogo novamente daqui a pouco.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>Outro launcher está a trabalhar nos ficheiros deste jogo. Tente desinstalar o jogo novamente quando terminar.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>Não foi possível carregar o conteúdo da página.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Não foi possível carregar o conteúdo da página.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Não foi possível carregar o conteúdo da página.
@@ -805,7 +810,7 @@ Detalhes: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Feche as seguintes aplicações e tente atualizar o jogo novamente:</translation>
     </message>
@@ -848,7 +853,7 @@ O launcher não conseguiu restaurar estes arquivos do jogo:
 Agora o jogo não é nem a versão que tinha nem a nova, e não é possível jogar. Clique em &quot;REPARAR&quot;: o reparo restaura os arquivos do jogo.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>A atualização não conseguiu contactar o servidor. Verifique a sua ligação à Internet e tente novamente; a atualização continuará a partir do que já foi transferido.
@@ -898,12 +903,26 @@ Please, try again.</source>
 Tente novamente.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>Não é possível iniciar este jogo web: não foi possível iniciar o navegador integrado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Não foi possível iniciar o jogo: URL do jogo inválido. Contacte o suporte.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>Não foi possível remover alguns ficheiros do jogo. Continuam em:
+%1
+Pode eliminá-los manualmente.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Não é possível fechar o launcher enquanto o jogo está em execução</translation>
     </message>
@@ -928,7 +947,7 @@ Tente novamente.</translation>
         <translation>É necessário software adicional para prosseguir com a instalação do jogo. Clique em &lt;strong&gt;Continuar&lt;/strong&gt; para executar o instalador da editora com direitos de administrador: o sistema poderá pedir-lhe a palavra-passe de um administrador.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ O jogo mantém a versão que tinha. Tentar novamente não vai resolver: escolha 
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>Não é possível mostrar este conteúdo: não foi possível iniciar o navegador integrado.
+Os jogos, a instalação, Jogar e as definições funcionam sem ele.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ O jogo mantém a versão que tinha. Tentar novamente não vai resolver: escolha 
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>Todas as notícias</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Não é possível carregar o artigo — tente novamente mais tarde.</translation>
     </message>
@@ -1376,7 +1405,7 @@ e encontre amigos para jogar</translation>
         <translation>Avançar</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>Recarregar</translation>
     </message>
@@ -1386,7 +1415,7 @@ e encontre amigos para jogar</translation>
         <translation>Voltar</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Não é possível carregar a interface do Steam no jogo</translation>
     </message>

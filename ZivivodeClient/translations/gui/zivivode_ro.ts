@@ -256,9 +256,14 @@
         <translation>Închideți următoarele aplicații și încercați din nou să dezinstalați jocul:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Fișierele jocului sunt eliminate chiar acum. Încercați din nou să dezinstalați jocul peste câteva momente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>Un alt launcher lucrează cu fișierele acestui joc. Încercați din nou să dezinstalați jocul după ce termină.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>Conținutul paginii nu a putut fi încărcat.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Conținutul paginii nu a putut fi încărcat.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Conținutul paginii nu a putut fi încărcat.
@@ -805,7 +810,7 @@ Detalii: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Închideți următoarele aplicații și încercați din nou să actualizați jocul:</translation>
     </message>
@@ -848,7 +853,7 @@ Launcherul nu a putut readuce aceste fișiere ale jocului:
 Jocul nu mai este nici versiunea pe care o avea, nici cea nouă și nu poate fi jucat. Faceți clic pe „REPARAȚI”: repararea restabilește fișierele jocului.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Actualizarea nu a putut contacta serverul. Verificați conexiunea la internet și încercați din nou; actualizarea va continua de la ce a descărcat deja.
@@ -898,12 +903,26 @@ Please, try again.</source>
 Încercați din nou.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>Acest joc web nu poate porni: browserul integrat nu a putut fi pornit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Pornirea jocului a eșuat: URL-ul jocului nu este valid. Contactați asistența.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>Unele fișiere ale jocului nu au putut fi eliminate. Se află încă în:
+%1
+Le puteți șterge singur.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Launcherul nu poate fi închis cât timp jocul rulează</translation>
     </message>
@@ -928,7 +947,7 @@ Please, try again.</source>
         <translation>Pentru a continua instalarea jocului este necesar software suplimentar. Dacă faceți clic pe &lt;strong&gt;Continuați&lt;/strong&gt;, programul de instalare al editorului va rula cu drepturi de administrator: este posibil ca sistemul să vă ceară parola unui administrator.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>Acest conținut nu poate fi afișat: browserul integrat nu a putut fi pornit.
+Jocurile, instalarea, jocul și setările funcționează și fără el.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>Toate știrile</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Articolul nu poate fi încărcat — încercați din nou mai târziu.</translation>
     </message>
@@ -1376,7 +1405,7 @@ and find friends to play with</source>
         <translation>Înainte</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>Reîncărcați</translation>
     </message>
@@ -1386,7 +1415,7 @@ and find friends to play with</source>
         <translation>Înapoi</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Interfața Steam în joc nu poate fi încărcată</translation>
     </message>

@@ -256,9 +256,14 @@
         <translation>Закройте следующие приложения и попробуйте удалить игру ещё раз:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Сейчас удаляются файлы игры. Попробуйте удалить игру ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>Другой лаунчер работает с файлами этой игры. Попробуйте удалить игру ещё раз, когда он закончит.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>Не удалось загрузить содержимое страницы.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Не удалось загрузить содержимое страницы.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Не удалось загрузить содержимое страницы.
@@ -805,7 +810,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Закройте следующие приложения и попробуйте обновить игру ещё раз:</translation>
     </message>
@@ -848,7 +853,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 Теперь у игры ни прежняя, ни новая версия, и играть в неё нельзя. Нажмите «ВОССТАНОВИТЬ»: восстановление вернёт файлы игры.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Обновлению не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте ещё раз: обновление продолжится с того, что уже загружено.
@@ -898,12 +903,26 @@ Please, try again.</source>
 Попробуйте ещё раз.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>Не удаётся запустить эту веб-игру: встроенный браузер не запустился.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Не удалось запустить игру: неверный адрес игры. Обратитесь в службу поддержки.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>Некоторые файлы игры не удалось удалить. Они по-прежнему находятся в:
+%1
+Вы можете удалить их самостоятельно.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Нельзя закрыть лаунчер, пока запущена игра</translation>
     </message>
@@ -928,7 +947,7 @@ Please, try again.</source>
         <translation>Для установки игры требуется дополнительное ПО. Нажмите &lt;strong&gt;Продолжить&lt;/strong&gt;, чтобы запустить установщик издателя с правами администратора: система может запросить пароль администратора.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>Не удалось показать это содержимое: встроенный браузер не запустился.
+Игры, установка, запуск игры и настройки работают и без него.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>Все новости</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Не удаётся загрузить новость — попробуйте позже.</translation>
     </message>
@@ -1376,7 +1405,7 @@ and find friends to play with</source>
         <translation>Вперёд</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>Обновить</translation>
     </message>
@@ -1386,7 +1415,7 @@ and find friends to play with</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Не удаётся загрузить оверлей Steam</translation>
     </message>

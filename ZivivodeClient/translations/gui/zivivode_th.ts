@@ -256,9 +256,14 @@
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองถอนการติดตั้งเกมอีกครั้ง:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>กำลังลบไฟล์เกมอยู่ โปรดลองถอนการติดตั้งเกมอีกครั้งในอีกสักครู่</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>ลันเชอร์อีกตัวหนึ่งกำลังทำงานกับไฟล์ของเกมนี้ โปรดลองถอนการติดตั้งเกมอีกครั้งเมื่อดำเนินการเสร็จแล้ว</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้
@@ -805,7 +810,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>โปรดปิดแอปพลิเคชันต่อไปนี้ แล้วลองอัปเดตเกมอีกครั้ง:</translation>
     </message>
@@ -848,7 +853,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 ตอนนี้เกมไม่ใช่ทั้งเวอร์ชันเดิมและเวอร์ชันใหม่ จึงเล่นไม่ได้ คลิก &quot;ซ่อมแซม&quot;: การซ่อมแซมจะกู้คืนไฟล์ของเกม</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>การอัปเดตไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง การอัปเดตจะดำเนินต่อจากส่วนที่ดาวน์โหลดไว้แล้ว
@@ -898,12 +903,26 @@ Please, try again.</source>
 โปรดลองอีกครั้ง</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>ไม่สามารถเริ่มเกมบนเว็บนี้ได้: ไม่สามารถเริ่มเบราว์เซอร์ในตัวได้</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>เริ่มเกมไม่สำเร็จ: URL ของเกมไม่ถูกต้อง โปรดติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>ไม่สามารถลบไฟล์บางส่วนของเกมได้ ไฟล์เหล่านั้นยังอยู่ที่:
+%1
+คุณสามารถลบไฟล์เหล่านั้นได้เอง</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>ไม่สามารถปิดลันเชอร์ขณะที่เกมกำลังทำงาน</translation>
     </message>
@@ -928,7 +947,7 @@ Please, try again.</source>
         <translation>ต้องใช้ซอฟต์แวร์เพิ่มเติมเพื่อติดตั้งเกมต่อ การคลิก &lt;strong&gt;ดำเนินการต่อ&lt;/strong&gt; จะเรียกใช้โปรแกรมติดตั้งของผู้จัดจำหน่ายด้วยสิทธิ์ผู้ดูแลระบบ: ระบบอาจขอรหัสผ่านของผู้ดูแลระบบ</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>ไม่สามารถแสดงเนื้อหานี้ได้: ไม่สามารถเริ่มเบราว์เซอร์ในตัวได้
+เกม การติดตั้ง การเล่น และการตั้งค่ายังใช้งานได้โดยไม่ต้องใช้เบราว์เซอร์</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>ข่าวสารทั้งหมด</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>ไม่สามารถโหลดบทความข่าวได้ โปรดลองอีกครั้งในภายหลัง</translation>
     </message>
@@ -1376,7 +1405,7 @@ and find friends to play with</source>
         <translation>ไปข้างหน้า</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>รีเฟรช</translation>
     </message>
@@ -1386,7 +1415,7 @@ and find friends to play with</source>
         <translation>ย้อนกลับ</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>ไม่สามารถโหลดโอเวอร์เลย์ของ Steam ได้</translation>
     </message>

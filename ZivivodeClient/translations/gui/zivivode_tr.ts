@@ -256,9 +256,14 @@
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden kaldırmayı deneyin:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Oyun dosyaları şu anda kaldırılıyor. Lütfen biraz sonra oyunu yeniden kaldırmayı deneyin.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>Başka bir başlatıcı bu oyunun dosyaları üzerinde çalışıyor. İşlemi bittiğinde oyunu kaldırmayı tekrar deneyin.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>Sayfa içeriği yüklenemedi.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Sayfa içeriği yüklenemedi.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Sayfa içeriği yüklenemedi.
@@ -805,7 +810,7 @@ Ayrıntılar: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Lütfen aşağıdaki uygulamaları kapatıp oyunu yeniden güncellemeyi deneyin:</translation>
     </message>
@@ -848,7 +853,7 @@ Başlatıcı oyunun şu dosyalarını geri yükleyemedi:
 Oyun artık ne önceki sürümü ne de yeni sürümü ve oynanamaz. &quot;ONAR&quot;a tıklayın: onarım oyunun dosyalarını geri yükler.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Güncelleme sunucuya ulaşamadı. Lütfen internet bağlantınızı kontrol edip tekrar deneyin; güncelleme, zaten indirdiği kısımdan devam edecek.
@@ -898,12 +903,26 @@ Please, try again.</source>
 Lütfen tekrar deneyin.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>Bu web oyunu başlatılamıyor: yerleşik tarayıcı başlatılamadı.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Oyun başlatılamadı: Geçersiz oyun URL&apos;si. Lütfen destek ekibiyle iletişime geçin.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>Oyunun bazı dosyaları kaldırılamadı. Hâlâ şu konumdalar:
+%1
+Bunları kendiniz silebilirsiniz.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Oyun çalışırken başlatıcı kapatılamaz</translation>
     </message>
@@ -928,7 +947,7 @@ Lütfen tekrar deneyin.</translation>
         <translation>Oyunun yüklenebilmesi için ek yazılım gerekiyor. &lt;strong&gt;Devam&lt;/strong&gt; düğmesine tıkladığınızda, yayıncının yükleyicisi yönetici haklarıyla çalıştırılır: sisteminiz bir yöneticinin parolasını isteyebilir.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: &quot;Seçenekle
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>Bu içerik gösterilemiyor: yerleşik tarayıcı başlatılamadı.
+Oyunlar, yükleme, oynama ve ayarlar onsuz da çalışır.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: &quot;Seçenekle
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>Tüm haberler</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Haber yüklenemiyor — lütfen daha sonra tekrar deneyin.</translation>
     </message>
@@ -1376,7 +1405,7 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
         <translation>İleri</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>Yenile</translation>
     </message>
@@ -1386,7 +1415,7 @@ ve birlikte oynayacak arkadaşlar bulun</translation>
         <translation>Geri</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Steam arayüzü yüklenemiyor</translation>
     </message>

@@ -256,9 +256,14 @@
         <translation>請關閉下列應用程式，然後再次嘗試解除安裝遊戲：</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>正在移除遊戲檔案，請稍後再試一次解除安裝遊戲。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>另一個啟動器正在處理此遊戲的檔案。請在其完成後再次嘗試解除安裝遊戲。</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>無法載入頁面內容。</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>無法載入頁面內容。</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>無法載入頁面內容。
@@ -805,7 +810,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>請關閉下列應用程式，然後再次嘗試更新遊戲：</translation>
     </message>
@@ -848,7 +853,7 @@ The game is now neither the build it had nor the new one and cannot be played. C
 遊戲現在既不是原有版本也不是新版本，無法進行遊戲。請點擊「修復」：修復會還原遊戲檔案。</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>更新無法連線到伺服器。請檢查網路連線後再試一次；更新將從已下載的部分繼續。
@@ -898,12 +903,26 @@ Please, try again.</source>
 請再試一次。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>無法啟動此網頁遊戲：內建瀏覽器無法啟動。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>遊戲啟動失敗：遊戲 URL 無效。請聯絡客服。</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>部分遊戲檔案無法移除。它們仍位於：
+%1
+您可以自行刪除。</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>遊戲執行期間無法關閉啟動器</translation>
     </message>
@@ -928,7 +947,7 @@ Please, try again.</source>
         <translation>需要安裝其他軟體才能繼續安裝遊戲。按一下&lt;strong&gt;繼續&lt;/strong&gt;會以系統管理員權限執行發行商的安裝程式：系統可能會要求您輸入系統管理員密碼。</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ The game keeps the build it had. Trying again will not help: choose Options, the
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>無法顯示此內容：內建瀏覽器無法啟動。
+遊戲、安裝、開始遊戲和設定不需要它也能使用。</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>所有消息</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>無法載入這則消息，請稍後再試。</translation>
     </message>
@@ -1376,7 +1405,7 @@ and find friends to play with</source>
         <translation>下一頁</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>重新整理</translation>
     </message>
@@ -1386,7 +1415,7 @@ and find friends to play with</source>
         <translation>上一頁</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>無法載入 Steam 介面</translation>
     </message>

@@ -256,9 +256,14 @@
         <translation>Vui lòng đóng các ứng dụng sau và thử gỡ cài đặt trò chơi lại:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Các tệp trò chơi đang được xóa. Vui lòng thử gỡ cài đặt trò chơi lại sau giây lát.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another launcher is working on this game&apos;s files. Please try to uninstall the game again once it has finished.</source>
+        <translation>Một trình khởi chạy khác đang xử lý các tệp của trò chơi này. Hãy thử gỡ cài đặt trò chơi lại khi nó hoàn tất.</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -612,7 +617,7 @@
 <context>
     <name>HTMLGamePage</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+70"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLGamePage.qml" line="+77"/>
         <source>Could not load the page content.</source>
         <translation>Không thể tải nội dung trang.</translation>
     </message>
@@ -625,7 +630,7 @@
 <context>
     <name>HTMLTab</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+58"/>
+        <location filename="../../uiassets/qml/MainWindow/HTMLTab.qml" line="+69"/>
         <source>Could not load the page content.</source>
         <translation>Không thể tải nội dung trang.</translation>
     </message>
@@ -638,7 +643,7 @@
 <context>
     <name>HomeComponent</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+76"/>
+        <location filename="../../uiassets/qml/MainWindow/HomeComponent.qml" line="+90"/>
         <source>Could not load the page content.
 Please try again later.</source>
         <translation>Không thể tải nội dung trang.
@@ -805,7 +810,7 @@ Chi tiết: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+382"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Vui lòng đóng các ứng dụng sau và thử cập nhật trò chơi lại:</translation>
     </message>
@@ -848,7 +853,7 @@ Trình khởi chạy không thể khôi phục các tệp này của trò chơi:
 Giờ trò chơi không còn là phiên bản trước đó cũng không phải phiên bản mới và không thể chơi. Nhấp &quot;SỬA CHỮA&quot;: việc sửa chữa sẽ khôi phục các tệp của trò chơi.</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+205"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>Bản cập nhật không thể kết nối tới máy chủ. Vui lòng kiểm tra kết nối Internet và thử lại; bản cập nhật sẽ tiếp tục từ phần đã tải xuống.
@@ -898,12 +903,26 @@ Please, try again.</source>
 Vui lòng thử lại.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
+        <source>This web game cannot start: the built-in browser could not be started.</source>
+        <translation>Không thể khởi động trò chơi web này: không thể khởi động trình duyệt tích hợp.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Game starting failed with error: Invalid game URL. Please contact support.</source>
         <translation>Không thể khởi động trò chơi: URL trò chơi không hợp lệ. Vui lòng liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+17"/>
+        <source>Some of the game&apos;s files could not be removed. They are still in:
+%1
+You can delete them yourself.</source>
+        <translation>Không thể xóa một số tệp của trò chơi. Chúng vẫn còn ở:
+%1
+Bạn có thể tự xóa chúng.</translation>
+    </message>
+    <message>
+        <location line="+153"/>
         <source>Can’t close launcher while game is running</source>
         <translation>Không thể đóng trình khởi chạy khi trò chơi đang chạy</translation>
     </message>
@@ -928,7 +947,7 @@ Vui lòng thử lại.</translation>
         <translation>Cần cài thêm phần mềm bổ sung để tiếp tục cài đặt trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chạy trình cài đặt của nhà phát hành với quyền quản trị viên: hệ thống có thể yêu cầu bạn nhập mật khẩu quản trị viên.</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-257"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
@@ -1012,6 +1031,16 @@ Trò chơi vẫn giữ phiên bản trước đó. Thử lại sẽ không giúp
     </message>
 </context>
 <context>
+    <name>NoBrowserMessage</name>
+    <message>
+        <location filename="../../uiassets/qml/UI/NoBrowserMessage.qml" line="+14"/>
+        <source>This content cannot be shown: the built-in browser could not be started.
+Games, installation, Play and settings work without it.</source>
+        <translation>Không thể hiển thị nội dung này: không thể khởi động trình duyệt tích hợp.
+Trò chơi, cài đặt trò chơi, Chơi và phần cài đặt vẫn hoạt động mà không cần nó.</translation>
+    </message>
+</context>
+<context>
     <name>NotEnoughDiskSpaceWindow</name>
     <message>
         <location filename="../../uiassets/qml/ErrorWindows/NotEnoughDiskSpaceWindow.qml" line="+40"/>
@@ -1032,12 +1061,12 @@ Trò chơi vẫn giữ phiên bản trước đó. Thử lại sẽ không giúp
 <context>
     <name>OneNewsScreen</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+101"/>
+        <location filename="../../uiassets/qml/MainWindow/NewsWindow/OneNewsScreen.qml" line="+104"/>
         <source>All news</source>
         <translation>Tất cả tin tức</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+169"/>
         <source>Cannot load the news article — please try again later.</source>
         <translation>Không thể tải bài viết — vui lòng thử lại sau.</translation>
     </message>
@@ -1376,7 +1405,7 @@ và tìm bạn bè cùng chơi</translation>
         <translation>Tiến</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Refresh</source>
         <translation>Làm mới</translation>
     </message>
@@ -1386,7 +1415,7 @@ và tìm bạn bè cùng chơi</translation>
         <translation>Quay lại</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>Cannot load Steam overlay</source>
         <translation>Không thể tải lớp phủ Steam</translation>
     </message>
