@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -211,6 +212,33 @@ bool writeFileAt(int dirFd, const QByteArray &name, const QByteArray &data, QStr
     return true;
 }
 
+// Empties the backup folder of `gameFolder` without following links; a repair mark stays in it.
+// True when nothing else is left.
+bool removeAllButRepairMark(const QString &gameFolder)
+{
+    const QString backupFolder = UpdateJournal::folderOf(gameFolder);
+    if (!UpdateJournal::repairRequired(gameFolder))
+        return OwnFolder::removeTree(backupFolder);
+    const Fd game = openFolder(gameFolder);
+    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), false)
+                                   : -1);
+    DIR *listing = folder.isValid() ? ::fdopendir(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0)) : nullptr;
+    if (!listing)
+        return false;
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != ".." && name != UpdateJournal::RepairMarkName)
+            names << name;
+    }
+    ::closedir(listing);
+    bool all = true;
+    for (const QByteArray &name : qAsConst(names))
+        all = OwnFolder::removeEntry(folder.get(), name) && all;
+    OwnFolder::syncFolder(folder.get());
+    return all;
+}
+
 // The game folders some object of this process works on (GameFolderBackup::claim).
 struct Claims
 {
@@ -286,7 +314,8 @@ bool GameFolderBackup::keepForPatch(const QString &folderToPatch, const QString 
         // What an earlier run left there belongs to no transaction any more: a journal is put back
         // before a transaction starts, so this is at most an unfinished keep of files no patch
         // touched.
-        if (!OwnFolder::removeTree(m_backupFolder) || !OwnFolder::make(m_backupFolder + QLatin1Char('/') + kFilesFolder, error)) {
+        if (!removeAllButRepairMark(m_gameFolder)
+            || !OwnFolder::make(m_backupFolder + QLatin1Char('/') + kFilesFolder, error)) {
             if (error->isEmpty())
                 *error = QStringLiteral("Can't empty the folder %1").arg(m_backupFolder);
             return false;
@@ -580,7 +609,7 @@ void GameFolderBackup::removeFolder()
                                    : -1);
     if (folder.isValid() && ::unlinkat(folder.get(), UpdateJournal::FileName, 0) == 0)
         OwnFolder::syncFolder(folder.get());
-    OwnFolder::removeTree(m_backupFolder);
+    removeAllButRepairMark(m_gameFolder);
 }
 
 GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
@@ -598,7 +627,7 @@ GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
     if (::lstat(encoded(journal).constData(), &st) != 0) {
         // A keep that ended before its journal (the patch had not touched the game yet), or the
         // removal of a backup whose transaction had ended: nothing to put back.
-        OwnFolder::removeTree(backup.m_backupFolder);
+        removeAllButRepairMark(backup.m_gameFolder);
         return outcome;
     }
     outcome.journalFound = true;
@@ -613,6 +642,40 @@ GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
     outcome = backup.putBack();
     outcome.journalFound = true;
     return outcome;
+}
+
+bool GameFolderBackup::markRepairRequired(const QString &gameFolder, QString *error)
+{
+    const QString folder = QDir::cleanPath(gameFolder);
+    const Fd game = openFolder(folder);
+    const Fd kept(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), true) : -1);
+    QString reason;
+    if (!kept.isValid()) {
+        reason = errorText(errno);
+    } else if (writeFileAt(kept.get(), UpdateJournal::RepairMarkName,
+                           "The whole game is being written; it needs a repair until that succeeds.\n", &reason)) {
+        OwnFolder::syncFolder(game.get());
+        // What an earlier transaction kept must never go back over the files written from now on.
+        if (::unlinkat(kept.get(), UpdateJournal::FileName, 0) == 0)
+            OwnFolder::syncFolder(kept.get());
+        qCInfo(lcBackup).noquote() << "The whole game of" << folder << "is written: a repair is required until it ends";
+        return true;
+    }
+    *error = QStringLiteral("Can't mark %1 as needing a repair: %2").arg(folder, reason);
+    return false;
+}
+
+void GameFolderBackup::dropRepairMark(const QString &gameFolder)
+{
+    const QString folder = QDir::cleanPath(gameFolder);
+    const Fd game = openFolder(folder);
+    const Fd kept(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), false) : -1);
+    if (kept.isValid()) {
+        const bool journal = ::unlinkat(kept.get(), UpdateJournal::FileName, 0) == 0;
+        if (::unlinkat(kept.get(), UpdateJournal::RepairMarkName, 0) == 0 || journal)
+            OwnFolder::syncFolder(kept.get());
+    }
+    OwnFolder::removeTree(UpdateJournal::folderOf(folder));
 }
 
 } // namespace Vantel

@@ -31,6 +31,10 @@ namespace Vantel {
 // back already: it leaves it only by that rename. drop() forgets everything once the transaction
 // has succeeded.
 //
+// A transaction that writes the whole game keeps nothing: its mark "repair-required"
+// (UpdateJournal::RepairMarkName, markRepairRequired()) stays in ".kept" through restore(), drop()
+// and recover() until dropRepairMark() at its success.
+//
 // ".kept" is the launcher's own folder: it is made, filled and removed without following a link,
 // and a link found in its place or below it is removed as a link. Game files are put back only
 // through real folders of the game folder.
@@ -86,6 +90,14 @@ public:
     // another object of this process works on the folder. Without a journal, removes what an
     // unfinished keep may have left in ".kept".
     static Outcome recover(const QString &gameFolder);
+
+    // Records on the disk, before a transaction that writes the whole game changes its first file,
+    // that the game needs a repair until that transaction succeeds; a journal an earlier
+    // transaction left is void from then on and removed. False, with `error` set, when the mark
+    // cannot be written: then nothing of the game may change.
+    static bool markRepairRequired(const QString &gameFolder, QString *error);
+    // Removes the mark and everything kept: the whole game was written.
+    static void dropRepairMark(const QString &gameFolder);
 
 private:
     enum class Kind { Kept, Added };

@@ -182,8 +182,10 @@ public slots:
     // Puts the game folder back when an update of it did not end, before anything else of the
     // transaction; interruptedUpdateRecovered() tells the files that could not be put back.
     void recoverInterruptedUpdate();
-    // The document brings every file of the game: at its success, what an earlier update could not
-    // put back is forgotten.
+    // The document brings every file of the game (a repair, a full download): its patches keep
+    // nothing to put back; before its first step that may change the game folder the folder is
+    // marked as needing a repair (GameFolderBackup::markRepairRequired), and only its success
+    // removes the mark, with whatever an earlier update could not put back.
     void setBringsWholeGame(bool whole);
     // Ends the transaction for good: every step is stopped (transfers aborted with their partial
     // files kept, an extraction cancelled), nothing more is reported, and the Transactor deletes
@@ -243,6 +245,8 @@ private:
     // Waits until no patch or verification works on the game folder, then puts back what the
     // transaction's patches changed; the files that could not be put back.
     QStringList _restoreGameFiles();
+    // Whether running `action` may write into the game folder.
+    bool _mayChangeGameFolder(const Action *action) const;
 
     std::deque<Action *> m_queue;
     int m_runningAsync = 0;
@@ -257,6 +261,7 @@ private:
     bool m_started = false;
     bool m_repair = false;
     bool m_bringsWholeGame = false;
+    bool m_repairMarked = false;
     int m_runDepth = 0;
 
     std::atomic<qint64> m_progressDone{0};
