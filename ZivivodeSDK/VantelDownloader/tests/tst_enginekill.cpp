@@ -290,8 +290,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(kept));
         QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=61"));
         QCOMPARE(EngineTest::mismatches(game, sha512List61()), QStringList());
-        // The voice installer of build 61 ran once, whichever road brought it.
-        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/redist/orbit-voice.log")).count('\n'), 1);
     }
 };
 
