@@ -1094,8 +1094,13 @@ void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QStr
         return;
     // A repair or a full download that did not succeed: the game waits for a repair, whatever its
     // version file says.
-    if (VantelSDK::UpdateJournal::repairRequired(folder))
+    if (VantelSDK::UpdateJournal::repairRequired(folder)) {
         raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
+        // Without a journal there is nothing to put back; the repair's success empties the folder.
+        if (!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(folder) + QLatin1Char('/')
+                               + QLatin1String(VantelSDK::UpdateJournal::FileName)))
+            return;
+    }
     const QString key = QDir::cleanPath(folder);
     // A load of the game puts its folder back itself, first.
     if (m_recoveringFolders.contains(key)

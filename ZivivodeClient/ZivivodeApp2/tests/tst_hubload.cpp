@@ -1163,7 +1163,8 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     m_hub.reset();
     makeHub();
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameFolderRecovering(), ZivivodeTest::EventTimeout);
+    // Nothing to put back: the page is not held BUSY for it.
+    QVERIFY(!m_hub->gameFolderRecovering());
     QVERIFY(VantelSDK::UpdateJournal::repairRequired(gamePath(us)));
     QSignalSpy refused(m_hub.get(), &ZivivodeManager::foundGameClientFileFailed);
     m_hub->startGame();
