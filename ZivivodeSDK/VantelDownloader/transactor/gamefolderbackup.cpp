@@ -222,9 +222,14 @@ bool removeAllButRepairMark(const QString &gameFolder)
     const Fd game = openFolder(gameFolder);
     const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), false)
                                    : -1);
-    DIR *listing = folder.isValid() ? ::fdopendir(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0)) : nullptr;
-    if (!listing)
+    // The listing takes its own descriptor and closes it.
+    const int copy = folder.isValid() ? ::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0) : -1;
+    DIR *listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0)
+            ::close(copy);
         return false;
+    }
     QList<QByteArray> names;
     while (const dirent *entry = ::readdir(listing)) {
         const QByteArray name(entry->d_name);
@@ -313,7 +318,7 @@ bool GameFolderBackup::keepForPatch(const QString &folderToPatch, const QString 
         claim();
         // What an earlier run left there belongs to no transaction any more: a journal is put back
         // before a transaction starts, so this is at most an unfinished keep of files no patch
-        // touched.
+        // touched. A repair mark stays.
         if (!removeAllButRepairMark(m_gameFolder)
             || !OwnFolder::make(m_backupFolder + QLatin1Char('/') + kFilesFolder, error)) {
             if (error->isEmpty())
