@@ -178,8 +178,13 @@ void VantelDownloader::_whenGameFolderIsBack(const std::function<void()> &next)
         return;
     }
     // An update of the folder did not end: its files go back, on the engine thread, before the
-    // version file is read or anything else runs.
-    qCInfo(lcDownloader) << "An update of" << m_gamePath << "did not end: its files are put back first";
+    // version file is read or anything else runs. After a transaction that writes the whole game
+    // nothing goes back: only what it left beside its mark is removed.
+    if (VantelSDK::UpdateJournal::repairRequired(m_gamePath))
+        qCInfo(lcDownloader) << "A transaction that writes the whole game of" << m_gamePath
+                             << "did not succeed: nothing is put back, the game needs a repair";
+    else
+        qCInfo(lcDownloader) << "An update of" << m_gamePath << "did not end: its files are put back first";
     Transactor *transactor = m_transactor;
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(transactor, &Transactor::interruptedUpdateRecovered, this,
