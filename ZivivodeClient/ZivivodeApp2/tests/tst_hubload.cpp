@@ -1186,6 +1186,7 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
 
     m_hub.reset();
     makeHub();
+    m_hub->beginGameFolderRecovery();
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
     // Nothing to put back: the page is not held BUSY for it.
     QVERIFY(!m_hub->gameFolderRecovering());
@@ -1199,6 +1200,7 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     settings()->setGameRepairNeed(DemoGames::PocketOrbitProject, us, ZivivodeManager::RepairNotNeeded);
     m_hub.reset();
     makeHub();
+    m_hub->beginGameFolderRecovery();
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
 
     QSignalSpy failedRepair(m_hub.get(), &ZivivodeManager::loadingFailed);
@@ -1215,6 +1217,7 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     QVERIFY(!QFileInfo::exists(kept));
     m_hub.reset();
     makeHub();
+    m_hub->beginGameFolderRecovery();
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
 }
 
