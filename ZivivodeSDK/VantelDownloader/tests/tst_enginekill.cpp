@@ -83,10 +83,26 @@ QByteArray sha512List61()
     return list;
 }
 
+// How often the voice installer of build 61 ran in `game`.
+int voiceRuns(const QString &game)
+{
+    return ZivivodeTest::readFile(game + QStringLiteral("/redist/orbit-voice.log")).count('\n');
+}
+
+// The update child takes this test's settings, the install steps' key among them: it is the same
+// launcher started again.
+void shareSettings(QProcess *child)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("UPDATECHILD_SETTINGS_OF"), QCoreApplication::applicationName());
+    child->setProcessEnvironment(environment);
+}
+
 // Runs the update child on `document` until it ends or kills itself at `stage`.
 QProcess::ExitStatus runUpdateChild(const QStringList &arguments)
 {
     QProcess child;
+    shareSettings(&child);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.setStandardOutputFile(QProcess::nullDevice());
     child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/updatechild"), arguments);
@@ -290,6 +306,13 @@ private slots:
         QVERIFY(!QFileInfo::exists(kept));
         QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=61"));
         QCOMPARE(EngineTest::mismatches(game, sha512List61()), QStringList());
+        // Build 61's installer ran, and once where the killed transaction had noted whether it ran:
+        // the repair knows it from the install steps. Killed among the installers (they run side
+        // by side), one still running or ended but not noted runs again.
+        if (stage == QLatin1String("installing"))
+            QVERIFY2(voiceRuns(game) == 1 || voiceRuns(game) == 2, qPrintable(QString::number(voiceRuns(game))));
+        else
+            QCOMPARE(voiceRuns(game), 1);
     }
 };
 

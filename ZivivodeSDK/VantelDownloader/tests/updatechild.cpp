@@ -16,6 +16,8 @@
 //   final       after the last version stamp (none is left to run), before the transaction ends
 //
 // Exits 0 after a success, 1 after an error (the message on standard error), when not killed.
+// UPDATECHILD_SETTINGS_OF names the program whose settings (the install steps' key with them) it
+// takes, as a launcher that is started again does.
 
 #include "enginetestutils.h"
 #include "testutils.h"
@@ -32,6 +34,9 @@
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const QString settingsOf = qEnvironmentVariable("UPDATECHILD_SETTINGS_OF");
+    if (!settingsOf.isEmpty())
+        QCoreApplication::setApplicationName(settingsOf);
     const QStringList args = application.arguments();
     if (args.size() != 6 && !(args.size() == 7 && args.at(6) == QLatin1String("whole"))) {
         QTextStream(stderr) << "usage: updatechild <document> <base> <game> <temp> <stage> [whole]\n";
