@@ -936,8 +936,13 @@ void ZivivodeManager::onLoadFinished()
         else
             m_gamesController->gamesModel()->setGameHasUpdates(load.gameId, load.regionCode, false);
         m_uninstallController->removeTempPathAsyncFor(load.publisherProjectId, load.regionCode);
-        // The game is whole and current: no repair is due any more.
-        setRepairNeed(load.publisherProjectId, load.regionCode, RepairNotNeeded);
+        // The game is whole and current: no repair is due any more, unless a transaction that
+        // wrote the whole game is still to succeed.
+        setRepairNeed(load.publisherProjectId, load.regionCode,
+                      VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId,
+                                                                                    load.regionCode))
+                          ? RepairRequired
+                          : RepairNotNeeded);
         updateWebCoreGames();
     }
     emit loadingFinished();
@@ -955,7 +960,10 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     // installer of an installed game stays refused at every try of the update: its files must be
     // restored first, which a repair does; a repair itself is not advised again.
     int need = RepairNotNeeded;
-    if (installed && load.filesNotRestored)
+    // A transaction that wrote the whole game and did not succeed left the game neither old nor new.
+    if (installed
+        && (load.filesNotRestored
+            || VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode))))
         need = RepairRequired;
     else if (installed && load.installerRefused && !load.repair)
         need = RepairAdvised;
@@ -1097,6 +1105,16 @@ void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QStr
     if (!m_folderRecoveryBegun || folder.isEmpty() || !settings()->gameInstalled(publisherProjectId, regionCode)
         || !VantelSDK::UpdateJournal::exists(folder))
         return;
+    // A repair or a full download that did not succeed: the game waits for a repair, whatever its
+    // version file says. Nothing is put back into it (a journal beside the mark is void: the next
+    // transaction removes it), so the page is not held busy.
+    if (VantelSDK::UpdateJournal::repairRequired(folder)) {
+        qCInfo(lcZivivodeManager).noquote() << "A transaction that writes the whole game of project"
+                                            << publisherProjectId << "in region" << regionCode
+                                            << "did not succeed: the game needs a repair";
+        raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
+        return;
+    }
     const QString key = QDir::cleanPath(folder);
     // A load of the game puts its folder back itself, first.
     if (m_recoveringFolders.contains(key)

@@ -134,6 +134,7 @@ private slots:
     void repairNeedSetAtAnyTime();
     void interruptedUpdateIsPutBackFirst_data();
     void interruptedUpdateIsPutBackFirst();
+    void interruptedRepairWaitsForARepair();
 
 private:
     // A hub signed in to the demo project with Pocket Orbit as its current game, installed into
@@ -1165,6 +1166,59 @@ void tst_HubLoad::interruptedUpdateIsPutBackFirst()
                                            QStringList{QStringLiteral("bin/pocket-orbit")}}));
     // Still kept for a later try.
     QVERIFY(VantelSDK::UpdateJournal::exists(game));
+}
+
+// A repair killed once it had begun to write the game left the mark of a transaction that writes
+// the whole game (the engine's tests kill it at each stage): whatever the version file says, the
+// game needs its repair at the next start, through a repair that fails, until one succeeds.
+void tst_HubLoad::interruptedRepairWaitsForARepair()
+{
+    const QString us = QLatin1String(DemoEngine::SplitRegion);
+    const QString cdn = settings()->cdnLink();
+    settings()->setCDNLink(m_demo.project->projectConfiguration().value(QStringLiteral("default_cdn")).toString());
+    const auto restoreCdn = qScopeGuard([cdn] { settings()->setCDNLink(cdn); });
+    useFolders(DemoGames::PocketOrbitProject, us);
+    QVERIFY(loadToTheEnd(ZivivodeManager::INSTALLING));
+    QCOMPARE(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")), QByteArray("&game=60"));
+    const QString kept = VantelSDK::UpdateJournal::folderOf(gamePath(us));
+    QVERIFY(ZivivodeTest::writeFile(kept + QLatin1Char('/') + QLatin1String(VantelSDK::UpdateJournal::RepairMarkName),
+                                    "killed"));
+
+    m_hub.reset();
+    makeHub();
+    m_hub->beginGameFolderRecovery();
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+    // Nothing to put back: the page is not held BUSY for it.
+    QVERIFY(!m_hub->gameFolderRecovering());
+    QVERIFY(VantelSDK::UpdateJournal::repairRequired(gamePath(us)));
+    QSignalSpy refused(m_hub.get(), &ZivivodeManager::foundGameClientFileFailed);
+    m_hub->startGame();
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(!m_hub->gamePending());
+
+    // Settings lost or edited: the mark on the disk still says it.
+    settings()->setGameRepairNeed(DemoGames::PocketOrbitProject, us, ZivivodeManager::RepairNotNeeded);
+    m_hub.reset();
+    makeHub();
+    m_hub->beginGameFolderRecovery();
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+
+    QSignalSpy failedRepair(m_hub.get(), &ZivivodeManager::loadingFailed);
+    m_demo.project->engine()->setAnswer(DemoEngine::Answer::ErrorText);
+    QVERIFY(!loadToTheEnd(ZivivodeManager::REPAIRING));
+    m_demo.project->engine()->setAnswer(DemoEngine::Answer::Normal);
+    QCOMPARE(failedRepair.size(), 1);
+    QCOMPARE(failedRepair.first().at(2).toInt(), int(ZivivodeManager::RepairRequired));
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+
+    QVERIFY(loadToTheEnd(ZivivodeManager::REPAIRING));
+    QCOMPARE(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")), QByteArray("&game=61"));
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+    QVERIFY(!QFileInfo::exists(kept));
+    m_hub.reset();
+    makeHub();
+    m_hub->beginGameFolderRecovery();
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
 }
 
 QTEST_MAIN(tst_HubLoad)

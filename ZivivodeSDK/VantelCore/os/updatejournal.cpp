@@ -35,4 +35,16 @@ bool UpdateJournal::exists(const QString &gameFolder)
         || !legacyFolderOf(gameFolder).isEmpty();
 }
 
+bool UpdateJournal::repairRequired(const QString &gameFolder)
+{
+    if (gameFolder.isEmpty())
+        return false;
+    struct stat st {};
+    const QString folder = folderOf(gameFolder);
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    const QString mark = folder + QLatin1Char('/') + QLatin1String(RepairMarkName);
+    return ::lstat(QFile::encodeName(mark).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 } // namespace VantelSDK

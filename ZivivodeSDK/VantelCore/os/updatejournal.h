@@ -11,15 +11,17 @@ namespace VantelSDK {
 // writes and reads it). The launcher looks for it too: a game whose update did not end is put back
 // before it is offered. Earlier launchers used ".kept"; a game folder's ".kept" counts only when it
 // holds a journal (a game may ship a ".kept" of its own).
+//
+// A transaction that writes the whole game (a repair, a full download over an installed game, a
+// first install) keeps nothing to put back: before it changes the first game file it leaves the
+// mark "repair-required" there instead, and only its success removes it. A game folder with the
+// mark cannot be played until a repair has succeeded, and nothing is put back into it.
 class VANTELCORE_EXPORT UpdateJournal
 {
 public:
     static constexpr const char *FolderName = ".zivivode-journal";
     static constexpr const char *LegacyFolderName = ".kept";
     static constexpr const char *FileName = "journal.json";
-    // Written into the journal folder before a transaction that brings the whole game changes the
-    // first game file, removed when it succeeds: while it is there the game needs a repair, and
-    // nothing is put back.
     static constexpr const char *RepairMarkName = "repair-required";
 
     static QString folderOf(const QString &gameFolder);
@@ -29,6 +31,9 @@ public:
     // of the journal folder (its journal, what it was keeping or removing), or a legacy ".kept"
     // folder that holds a journal. A few lstat calls; any thread.
     static bool exists(const QString &gameFolder);
+    // Whether the game folder holds the mark of a whole-game transaction that did not succeed
+    // (in the real folder, not through a link). Two lstat calls; any thread.
+    static bool repairRequired(const QString &gameFolder);
 };
 
 } // namespace VantelSDK

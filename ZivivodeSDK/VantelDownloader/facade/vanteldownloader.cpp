@@ -163,8 +163,10 @@ void VantelDownloader::start(QString path)
         _saveAnswer(prepared);
         qCDebug(lcDownloader).noquote() << "offline answer XML: " << QString::fromUtf8(prepared);
         qCDebug(lcDownloader) << "------------------------------------------";
-        if (!_judgeWork(AnswerVerdict::of(prepared, m_gamePath), _readDataVersion(m_gamePath).isEmpty()))
+        const bool wholeGame = _readDataVersion(m_gamePath).isEmpty();
+        if (!_judgeWork(AnswerVerdict::of(prepared, m_gamePath), wholeGame))
             return;
+        _markWholeGame(wholeGame);
         _queueAnswer(prepared, true);
     });
 }
@@ -176,8 +178,13 @@ void VantelDownloader::_whenGameFolderIsBack(const std::function<void()> &next)
         return;
     }
     // An update of the folder did not end: its files go back, on the engine thread, before the
-    // version file is read or anything else runs.
-    qCInfo(lcDownloader) << "An update of" << m_gamePath << "did not end: its files are put back first";
+    // version file is read or anything else runs. After a transaction that writes the whole game
+    // nothing goes back: only what it left beside its mark is removed.
+    if (VantelSDK::UpdateJournal::repairRequired(m_gamePath))
+        qCInfo(lcDownloader) << "A transaction that writes the whole game of" << m_gamePath
+                             << "did not succeed: nothing is put back, the game needs a repair";
+    else
+        qCInfo(lcDownloader) << "An update of" << m_gamePath << "did not end: its files are put back first";
     Transactor *transactor = m_transactor;
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(transactor, &Transactor::interruptedUpdateRecovered, this,
@@ -205,6 +212,13 @@ void VantelDownloader::_whenGameFolderIsBack(const std::function<void()> &next)
                               emit error(text, QStringLiteral("GameFolderRestore"), false);
                           });
     QMetaObject::invokeMethod(transactor, "recoverInterruptedUpdate", Qt::QueuedConnection);
+}
+
+void VantelDownloader::_markWholeGame(bool whole)
+{
+    // Queued ahead of the document, on the engine thread.
+    if (whole && m_transactor)
+        QMetaObject::invokeMethod(m_transactor, "setBringsWholeGame", Qt::QueuedConnection, Q_ARG(bool, true));
 }
 
 bool VantelDownloader::_createPaths()
@@ -472,6 +486,7 @@ void VantelDownloader::_askForDocument(bool repair, bool noRedistr)
         version = _getDataVersion(m_gamePath).mid(6);
     qCDebug(lcDownloader) << "data version: " << version;
     m_wholeGameAsked = repair || version.isEmpty();
+    _markWholeGame(m_wholeGameAsked);
     QString url = _fillQuery(m_tesselServerUrl, repair ? QString() : version, m_projectId, m_region, m_stage);
     if (noRedistr)
         url += QStringLiteral("&no_redistr=true");

@@ -107,6 +107,9 @@ private slots:
 
 private:
     bool _createPaths();
+    // A document that brings every file of the game: the Transactor marks the folder as needing a
+    // repair until it succeeds (Transactor::setBringsWholeGame).
+    void _markWholeGame(bool whole);
     void _initTransactor();
     // Runs `next` once the game folder is back from an update of it that did not end (at once when
     // there is none). When files could not be put back, only a start that brings the whole game

@@ -38,9 +38,9 @@ QMap<QString, QByteArray> gameFiles(const QString &game)
     return files;
 }
 
-// One load of the North American build through the engine facade, agreeing to its install steps:
-// the error's text, empty after a success, "no end" when it did not end.
-QString loadNorthAmerica(FakeBackend &backend, const QString &game, const QString &temp)
+// One load (or repair) of the North American build through the engine facade, agreeing to its
+// install steps: the error's text, empty after a success, "no end" when it did not end.
+QString loadNorthAmerica(FakeBackend &backend, const QString &game, const QString &temp, bool repair = false)
 {
     QSharedPointer<VantelSDK::HttpApiRequester> requester(new VantelSDK::HttpApiRequester);
     VantelDownloader engine(requester);
@@ -56,21 +56,59 @@ QString loadNorthAmerica(FakeBackend &backend, const QString &game, const QStrin
                           backend.url(QStringLiteral("/updates")).toString()
                               + QStringLiteral("?version=%1&project_id=%2&region=%3&gds_version=1&platform=%4"),
                           DemoEngine::ProjectId, QString());
-    engine.start(false);
+    engine.start(repair);
     if (!QTest::qWaitFor([&] { return !success.isEmpty() || !error.isEmpty(); }, 120000))
         return QStringLiteral("no end");
     return error.isEmpty() ? QString() : error.at(0).at(0).toString();
 }
 
-// The update document from build 60 to 61 as the facade hands it to the Transactor.
-QByteArray preparedPatchDocument(const QString &game, const QString &temp, const QString &cdn)
+// An actions document as the facade hands it to the Transactor.
+QByteArray prepared(const QByteArray &document, const QString &game, const QString &temp, const QString &cdn)
 {
-    QString text = QString::fromUtf8(DemoEngine::splitPatchDocument());
+    QString text = QString::fromUtf8(document);
     text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
     text.replace(QStringLiteral("$game_path"), game);
     text.replace(QStringLiteral("$temp_path/"), temp + QLatin1Char('/'));
     text.replace(QStringLiteral("$cdn_url/"), cdn + QLatin1Char('/'));
     return text.toUtf8();
+}
+
+// The hashes of build 61's files, as a SHA-512 list.
+QByteArray sha512List61()
+{
+    QByteArray list;
+    const QMap<QString, QByteArray> files = DemoEngine::files61();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        list += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha512).toHex() + "  " + it.key().toUtf8() + '\n';
+    return list;
+}
+
+// How often the voice installer of build 61 ran in `game`.
+int voiceRuns(const QString &game)
+{
+    return ZivivodeTest::readFile(game + QStringLiteral("/redist/orbit-voice.log")).count('\n');
+}
+
+// The update child takes this test's settings, the install steps' key among them: it is the same
+// launcher started again.
+void shareSettings(QProcess *child)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("UPDATECHILD_SETTINGS_OF"), QCoreApplication::applicationName());
+    child->setProcessEnvironment(environment);
+}
+
+// Runs the update child on `document` until it ends or kills itself at `stage`.
+QProcess::ExitStatus runUpdateChild(const QStringList &arguments)
+{
+    QProcess child;
+    shareSettings(&child);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/updatechild"), arguments);
+    if (!child.waitForStarted() || !QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 120000))
+        return QProcess::NormalExit;
+    return child.exitStatus();
 }
 
 } // namespace
@@ -165,7 +203,7 @@ private slots:
         const QMap<QString, QByteArray> before = gameFiles(game);
 
         const QString document = root.filePath(QStringLiteral("patch.xml"));
-        QVERIFY(ZivivodeTest::writeFile(document, preparedPatchDocument(game, temp, cdn)));
+        QVERIFY(ZivivodeTest::writeFile(document, prepared(DemoEngine::splitPatchDocument(), game, temp, cdn)));
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.setStandardOutputFile(QProcess::nullDevice());
@@ -189,14 +227,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(game)));
         if (next == QLatin1String("succeeds")) {
             QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=61"));
-            QCOMPARE(EngineTest::mismatches(game, [] {
-                QByteArray list;
-                const QMap<QString, QByteArray> files = DemoEngine::files61();
-                for (auto it = files.cbegin(); it != files.cend(); ++it)
-                    list += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha512).toHex() + "  "
-                        + it.key().toUtf8() + '\n';
-                return list;
-            }()), QStringList());
+            QCOMPARE(EngineTest::mismatches(game, sha512List61()), QStringList());
             return;
         }
         QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=60"));
@@ -204,6 +235,84 @@ private slots:
         QCOMPARE(after.keys(), before.keys());
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+    // A document that brings the whole game, a repair of build 61 or the full retry of an update of
+    // build 60 that did not end, killed with SIGKILL at each of its stages: what it unpacked is
+    // never put back as a state of the game. The folder is marked as needing a repair through the
+    // next start's recovery until a repair succeeds; then every file is build 61's.
+    void killedWholeGame_data()
+    {
+        QTest::addColumn<bool>("repair");
+        QTest::addColumn<QString>("stage");
+        for (const char *stage : {"unpack", "patch", "patching", "final"})
+            QTest::addRow("repair of 61 killed at %s", stage) << true << stage;
+        for (const char *stage : {"unpack", "patch", "patching", "stamped", "permission", "installing", "version", "final"})
+            QTest::addRow("full retry of 60 killed at %s", stage) << false << stage;
+    }
+
+    void killedWholeGame()
+    {
+        QFETCH(bool, repair);
+        QFETCH(QString, stage);
+        FakeBackend backend;
+        DemoEngine demo(&backend);
+        demo.setUpdatePublished(true);
+        demo.install();
+        QTemporaryDir root;
+        const QString game = root.filePath(QStringLiteral("games/us/game"));
+        const QString temp = root.filePath(QStringLiteral("games/us/update"));
+        const QString base = root.filePath(QStringLiteral("base"));
+        const QString cdn = backend.url(QStringLiteral("/cdn")).toString();
+        const QString kept = VantelSDK::UpdateJournal::folderOf(game);
+        EngineTest::configure(64 * 1024, ZivivodeTest::EventTimeout, 3);
+        EngineTest::setBaseFolder(base);
+        VantelSDK::VApplication::instance().settingsManager()->setCDNLink(cdn);
+        QCOMPARE(loadNorthAmerica(backend, game, temp), QString());
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        if (repair) {
+            QCOMPARE(loadNorthAmerica(backend, game, temp), QString());
+            QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        } else {
+            // The update is cut short and put back: build 60, with build 61's installers to run.
+            const QString patch = root.filePath(QStringLiteral("patch.xml"));
+            QVERIFY(ZivivodeTest::writeFile(patch, prepared(DemoEngine::splitPatchDocument(), game, temp, cdn)));
+            QCOMPARE(runUpdateChild({patch, base, game, temp, QStringLiteral("permission")}), QProcess::CrashExit);
+            QVERIFY(Vantel::Transactor::recoverGameFolder(game).isComplete());
+            QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        }
+        QVERIFY(!VantelSDK::UpdateJournal::repairRequired(game));
+
+        const QString whole = root.filePath(QStringLiteral("whole.xml"));
+        QVERIFY(ZivivodeTest::writeFile(whole, prepared(demo.splitInstallDocument(false, true), game, temp, cdn)));
+        QCOMPARE(runUpdateChild({whole, base, game, temp, stage, QStringLiteral("whole")}), QProcess::CrashExit);
+        QVERIFY(VantelSDK::UpdateJournal::repairRequired(game));
+        QVERIFY(!QFileInfo::exists(kept + QLatin1Char('/') + QLatin1String(VantelSDK::UpdateJournal::FileName)));
+
+        // The next start: nothing is put back, and the need stays, also through a second start.
+        for (int start = 0; start < 2; ++start) {
+            const Vantel::GameFolderBackup::Outcome outcome = Vantel::Transactor::recoverGameFolder(game);
+            QVERIFY2(outcome.isComplete(), qPrintable(outcome.failures.join(QLatin1Char(' '))));
+            QCOMPARE(outcome.putBack, 0);
+            QVERIFY(VantelSDK::UpdateJournal::repairRequired(game));
+        }
+        // A repair that fails before it writes anything leaves the need.
+        demo.setAnswer(DemoEngine::Answer::ErrorText);
+        QVERIFY(!loadNorthAmerica(backend, game, temp, true).isEmpty());
+        demo.setAnswer(DemoEngine::Answer::Normal);
+        QVERIFY(VantelSDK::UpdateJournal::repairRequired(game));
+
+        QCOMPARE(loadNorthAmerica(backend, game, temp, true), QString());
+        QVERIFY(!QFileInfo::exists(kept));
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        QCOMPARE(EngineTest::mismatches(game, sha512List61()), QStringList());
+        // Build 61's installer ran, and once where the killed transaction had noted whether it ran:
+        // the repair knows it from the install steps. Killed among the installers (they run side
+        // by side), one still running or ended but not noted runs again.
+        if (stage == QLatin1String("installing"))
+            QVERIFY2(voiceRuns(game) == 1 || voiceRuns(game) == 2, qPrintable(QString::number(voiceRuns(game))));
+        else
+            QCOMPARE(voiceRuns(game), 1);
     }
 };
 

@@ -1394,8 +1394,9 @@ private slots:
         QVERIFY(!QFileInfo(linkPath).isSymLink());
     }
 
-    // The game folder on a file system of its own (a second disk), the update folder beside it on
-    // another: a failed update puts every file back, a good one completes.
+    // A folder of the game on a file system of its own (a second disk mounted into the game), the
+    // launcher's journal on the game folder's: the patched file is kept by a copy and a failed update
+    // puts it back across the two; a good one completes.
     void gameOnAFileSystemOfItsOwn_data()
     {
         QTest::addColumn<bool>("succeeds");
@@ -1406,14 +1407,24 @@ private slots:
     void gameOnAFileSystemOfItsOwn()
     {
         QFETCH(bool, succeeds);
-        QVERIFY(QDir().mkpath(m_game));
-        if (::mount("zivivode-test", QFile::encodeName(m_game).constData(), "tmpfs", 0, "size=256m") != 0)
-            QSKIP(qPrintable(QStringLiteral("Cannot mount a file system here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
-        const QString game = m_game;
-        const auto unmount = qScopeGuard([game] { ::umount2(QFile::encodeName(game).constData(), MNT_DETACH); });
+        const QString data = m_game + QStringLiteral("/data");
+        QVERIFY(QDir().mkpath(data));
+        if (::mount("zivivode-test", QFile::encodeName(data).constData(), "tmpfs", 0, "size=256m") != 0) {
+            const int code = errno;
+            if (code == EPERM || code == EACCES)
+                QSKIP(qPrintable(QStringLiteral("Mounting is not allowed here: %1").arg(QString::fromLocal8Bit(std::strerror(code)))));
+            QFAIL(qPrintable(QStringLiteral("Cannot mount a file system: %1").arg(QString::fromLocal8Bit(std::strerror(code)))));
+        }
+        const auto unmount = qScopeGuard([data] { ::umount2(QFile::encodeName(data).constData(), MNT_DETACH); });
         installNorthAmerica();
         if (QTest::currentTestFailed())
             return;
+        // The patched file and the journal are on two file systems.
+        struct stat pak {};
+        struct stat folder {};
+        QCOMPARE(::stat(QFile::encodeName(data + QStringLiteral("/world.pak")).constData(), &pak), 0);
+        QCOMPARE(::stat(QFile::encodeName(m_game).constData(), &folder), 0);
+        QVERIFY(pak.st_dev != folder.st_dev);
         const QMap<QString, QByteArray> before = gameFiles();
         if (!succeeds)
             m_demo->setVoiceInstallerExitCode(1);

@@ -170,6 +170,58 @@ private slots:
         QVERIFY(!GameFolderBackup::recover(m_game).journalFound);
     }
 
+    // The mark of a transaction that writes the whole game: it makes void a journal left before it,
+    // takes the place of a link planted for the journal folder, and stays through every keep, put
+    // back, drop and recovery of other transactions until dropRepairMark().
+    void repairMarkStaysUntilDropped()
+    {
+        const QString kept = VantelSDK::UpdateJournal::folderOf(m_game);
+        const QString mark = kept + QLatin1Char('/') + QLatin1String(VantelSDK::UpdateJournal::RepairMarkName);
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            patch();
+        }
+        QVERIFY(!VantelSDK::UpdateJournal::repairRequired(m_game));
+        QString error;
+        QVERIFY2(GameFolderBackup::markRepairRequired(m_game, &error), qPrintable(error));
+        QVERIFY(VantelSDK::UpdateJournal::repairRequired(m_game));
+        // The old journal would put build 60's files back over what the transaction writes.
+        const GameFolderBackup::Outcome recovered = GameFolderBackup::recover(m_game);
+        QVERIFY(!recovered.journalFound);
+        QCOMPARE(recovered.putBack, 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/world.pak")), QByteArray("world 61"));
+        QCOMPARE(QDir(kept).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QLatin1String(VantelSDK::UpdateJournal::RepairMarkName)});
+
+        for (const char *end : {"restore", "drop", "killed"}) {
+            {
+                GameFolderBackup backup(m_game);
+                QVERIFY2(keep(backup, &error), qPrintable(error));
+                if (qstrcmp(end, "restore") == 0)
+                    QVERIFY(backup.restore().isComplete());
+                else if (qstrcmp(end, "drop") == 0)
+                    backup.drop();
+            }
+            if (qstrcmp(end, "killed") == 0)
+                QVERIFY(GameFolderBackup::recover(m_game).isComplete());
+            QVERIFY2(VantelSDK::UpdateJournal::repairRequired(m_game), end);
+            QCOMPARE(QDir(kept).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{QLatin1String(VantelSDK::UpdateJournal::RepairMarkName)});
+        }
+        GameFolderBackup::dropRepairMark(m_game);
+        QVERIFY(!QFileInfo::exists(kept));
+        QVERIFY(!VantelSDK::UpdateJournal::repairRequired(m_game));
+
+        // A link in the place of the journal folder is not written through.
+        QVERIFY(QFile::link(m_outside, kept));
+        QVERIFY2(GameFolderBackup::markRepairRequired(m_game, &error), qPrintable(error));
+        QVERIFY(!isLink(kept));
+        QVERIFY(QFileInfo(mark).isFile());
+        QCOMPARE(EngineTest::treeOf(m_outside), (QMap<QString, QByteArray>{{QStringLiteral("keep.me"), "outside"}}));
+    }
+
     // The backup folder of an update that ended while it was being removed (its journal gone
     // first) holds nothing to put back: the next recovery removes it and touches no game file.
     void leftoverWithoutJournalIsRemoved()
@@ -478,7 +530,8 @@ private slots:
         const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
         QVERIFY(outcome.journalFound);
         QVERIFY(outcome.repairRequired);
-        QVERIFY(!outcome.isComplete());
+        // No file failed to go back: the game needs a repair, not a list of files.
+        QVERIFY(outcome.failures.isEmpty());
         QCOMPARE(outcome.putBack, 0);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/world.pak")), QByteArray("world 61"));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

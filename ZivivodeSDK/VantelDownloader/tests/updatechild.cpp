@@ -1,17 +1,23 @@
 // updatechild: runs an actions document through a Transactor of the game folders, as the engine
 // thread does, agreeing to its install steps, and kills itself with SIGKILL at the stage named:
 //
-//   updatechild <document file> <base folder> <game folder> <temp folder> <stage>
+//   updatechild <document file> <base folder> <game folder> <temp folder> <stage> [whole]
+//
+// "whole": the document brings the whole game (a repair, a full download).
 //
 //   download    while the first file downloads
+//   unpack      while an archive is unpacked
 //   patch       the patch's backup is written, the patch not started
 //   patching    the patch has started
 //   permission  at the permission window before the install steps
 //   installing  after the first install step
 //   version     after the last install step, before the version stamp
 //   stamped     after the version stamp, before the transaction ends
+//   final       after the last version stamp (none is left to run), before the transaction ends
 //
 // Exits 0 after a success, 1 after an error (the message on standard error), when not killed.
+// UPDATECHILD_SETTINGS_OF names the program whose settings (the install steps' key with them) it
+// takes, as a launcher that is started again does.
 
 #include "enginetestutils.h"
 #include "testutils.h"
@@ -28,9 +34,12 @@
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const QString settingsOf = qEnvironmentVariable("UPDATECHILD_SETTINGS_OF");
+    if (!settingsOf.isEmpty())
+        QCoreApplication::setApplicationName(settingsOf);
     const QStringList args = application.arguments();
-    if (args.size() != 6) {
-        QTextStream(stderr) << "usage: updatechild <document> <base> <game> <temp> <stage>\n";
+    if (args.size() != 6 && !(args.size() == 7 && args.at(6) == QLatin1String("whole"))) {
+        QTextStream(stderr) << "usage: updatechild <document> <base> <game> <temp> <stage> [whole]\n";
         return 2;
     }
     EngineTest::configure(64 * 1024, ZivivodeTest::EventTimeout, 3);
@@ -45,6 +54,7 @@ int main(int argc, char **argv)
     Vantel::Transactor transactor;
     transactor.setGamePath(game);
     transactor.setGameTempPath(args.at(4));
+    transactor.setBringsWholeGame(args.size() == 7);
     // Every hook runs on the Transactor's thread, in the middle of its work.
     QObject::connect(&transactor, &Vantel::Transactor::progress, &transactor, [&](qint64 done) {
         const QString phase = transactor.getPhase();
@@ -52,6 +62,8 @@ int main(int argc, char **argv)
             dieAt("download");
         else if (phase == QLatin1String("Applying patch"))
             dieAt("patching");
+        else if (phase == QLatin1String("Unpacking") && done > 0)
+            dieAt("unpack");
     }, Qt::DirectConnection);
     QObject::connect(&transactor, &Vantel::Transactor::appliedPatchCountChanged, &transactor,
                      [&] { dieAt("patch"); }, Qt::DirectConnection);
@@ -68,8 +80,11 @@ int main(int argc, char **argv)
             dieAt("version");
     }, Qt::DirectConnection);
     QObject::connect(&transactor, &Vantel::Transactor::totalProgress, &transactor, [&] {
-        if (ZivivodeTest::readFile(game + QStringLiteral("/.version")) == "&game=61")
+        if (ZivivodeTest::readFile(game + QStringLiteral("/.version")) == "&game=61") {
             dieAt("stamped");
+            if (!transactor.queuedActionTypes().contains(QStringLiteral("version")))
+                dieAt("final");
+        }
     }, Qt::DirectConnection);
     QObject::connect(&transactor, &Vantel::Transactor::success, &application, [] { QCoreApplication::exit(0); });
     QObject::connect(&transactor, &Vantel::Transactor::error, &application, [](const QString &message) {

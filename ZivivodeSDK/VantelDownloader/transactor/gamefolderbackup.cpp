@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -290,8 +291,8 @@ bool GameFolderBackup::keepForPatch(const QString &folderToPatch, const QString 
         claim();
         // What an earlier run left there belongs to no transaction any more: a journal is put back
         // before a transaction starts, so this is at most an unfinished keep of files no patch
-        // touched.
-        if (!clearFolder() || !OwnFolder::make(m_backupFolder + QLatin1Char('/') + kFilesFolder, error)) {
+        // touched. A repair mark stays.
+        if (!removeAllButRepairMark() || !OwnFolder::make(m_backupFolder + QLatin1Char('/') + kFilesFolder, error)) {
             if (error->isEmpty())
                 *error = QStringLiteral("Can't empty the folder %1").arg(m_backupFolder);
             return false;
@@ -608,33 +609,48 @@ void GameFolderBackup::removeFolder()
                                    : -1);
     if (folder.isValid() && ::unlinkat(folder.get(), UpdateJournal::FileName, 0) == 0)
         OwnFolder::syncFolder(folder.get());
-    clearFolder();
+    removeAllButRepairMark();
 }
 
-bool GameFolderBackup::clearFolder()
+bool GameFolderBackup::removeAllButRepairMark()
 {
+    if (!holdsRepairMark())
+        return OwnFolder::removeTree(m_backupFolder);
+    // The game needs a repair: the mark stays, with its folder, until a repair succeeds. The listing
+    // takes its own descriptor and closes it.
     const Fd game = openFolder(m_gameFolder);
     const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, false) : -1);
-    struct stat st {};
-    if (!folder.isValid() || ::fstatat(folder.get(), UpdateJournal::RepairMarkName, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return OwnFolder::removeTree(m_backupFolder);
-    // The game needs a repair: the mark stays, with its folder, until a repair succeeds.
-    bool ok = true;
-    const QString mark = QLatin1String(UpdateJournal::RepairMarkName);
-    for (const QString &name : QDir(m_backupFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (name != mark && !OwnFolder::removeEntry(folder.get(), encoded(name)))
-            ok = false;
+    const int copy = folder.isValid() ? ::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0) : -1;
+    DIR *listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0)
+            ::close(copy);
+        return false;
     }
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != ".." && name != UpdateJournal::RepairMarkName)
+            names << name;
+    }
+    ::closedir(listing);
+    bool all = true;
+    for (const QByteArray &name : qAsConst(names))
+        all = OwnFolder::removeEntry(folder.get(), name) && all;
     OwnFolder::syncFolder(folder.get());
-    return ok;
+    return all;
 }
 
 bool GameFolderBackup::holdsRepairMark() const
 {
+    // Only the launcher's own journal folder holds the mark (as UpdateJournal::repairRequired()).
+    if (m_folderName != QLatin1String(UpdateJournal::FolderName))
+        return false;
     const Fd game = openFolder(m_gameFolder);
     const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, false) : -1);
     struct stat st {};
-    return folder.isValid() && ::fstatat(folder.get(), UpdateJournal::RepairMarkName, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    return folder.isValid() && ::fstatat(folder.get(), UpdateJournal::RepairMarkName, &st, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(st.st_mode);
 }
 
 GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
@@ -666,21 +682,21 @@ GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
         OwnFolder::removeTree(backup.m_backupFolder);
         return outcome;
     }
+    const bool journalFound = ::lstat(encoded(journal).constData(), &st) == 0;
     if (backup.holdsRepairMark()) {
-        // A transaction that brings the whole game did not end: no earlier state of the files
-        // exists to go back to.
-        qCCritical(lcBackup).noquote() << "A repair of" << backup.m_gameFolder
-                                       << "did not end: the game needs a repair, nothing is put back";
-        backup.clearFolder();
-        outcome.journalFound = true;
+        // A transaction that writes the whole game did not succeed: no earlier state of the files
+        // exists to go back to, and a journal beside the mark is void.
+        qCWarning(lcBackup).noquote() << "A transaction that writes the whole game of" << backup.m_gameFolder
+                                      << "did not succeed: nothing is put back, the game needs a repair";
+        backup.removeAllButRepairMark();
+        outcome.journalFound = journalFound;
         outcome.repairRequired = true;
-        outcome.failures << backup.m_backupFolder;
         return outcome;
     }
-    if (::lstat(encoded(journal).constData(), &st) != 0) {
+    if (!journalFound) {
         // A keep that ended before its journal (the patch had not touched the game yet), or the
         // removal of a backup whose transaction had ended: nothing to put back.
-        OwnFolder::removeTree(backup.m_backupFolder);
+        backup.removeAllButRepairMark();
         return outcome;
     }
     outcome.journalFound = true;
@@ -695,6 +711,38 @@ GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
     outcome = backup.putBack();
     outcome.journalFound = true;
     return outcome;
+}
+
+bool GameFolderBackup::markRepairRequired(const QString &gameFolder, QString *error)
+{
+    const QString folder = QDir::cleanPath(gameFolder);
+    const Fd game = openFolder(folder);
+    const Fd kept(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), true) : -1);
+    QString reason;
+    if (!kept.isValid()) {
+        reason = errorText(errno);
+    } else if (writeFileAt(kept.get(), UpdateJournal::RepairMarkName,
+                           "The whole game is being written; it needs a repair until that succeeds.\n", &reason)) {
+        OwnFolder::syncFolder(game.get());
+        // What an earlier transaction kept must never go back over the files written from now on.
+        if (::unlinkat(kept.get(), UpdateJournal::FileName, 0) == 0)
+            OwnFolder::syncFolder(kept.get());
+        qCInfo(lcBackup).noquote() << "The whole game of" << folder << "is written: a repair is required until it ends";
+        return true;
+    }
+    *error = QStringLiteral("Can't mark %1 as needing a repair: %2").arg(folder, reason);
+    return false;
+}
+
+void GameFolderBackup::dropRepairMark(const QString &gameFolder)
+{
+    GameFolderBackup backup(gameFolder);
+    const Fd game = openFolder(backup.m_gameFolder);
+    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), backup.m_folderName, false) : -1);
+    if (folder.isValid() && ::unlinkat(folder.get(), UpdateJournal::RepairMarkName, 0) == 0)
+        OwnFolder::syncFolder(folder.get());
+    // The rest goes as at any success, a journal an earlier launcher left with it.
+    backup.drop();
 }
 
 } // namespace Vantel

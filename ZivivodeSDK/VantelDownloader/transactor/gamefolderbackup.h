@@ -30,13 +30,16 @@ namespace Vantel {
 // the journal of a transaction that did not end. A kept file that is no longer in the journal folder
 // was put back already: it leaves it only by that rename. Only regular files go back: anything else
 // in a kept file's place is refused. drop() forgets everything once the transaction has succeeded.
-// A journal larger than any transaction writes (200 000 entries, 32 MiB) is refused unread. The
-// repair mark (UpdateJournal::RepairMarkName) outlives drop() and recover(): with it nothing is put
-// back, and the game needs a repair.
+// A journal larger than any transaction writes (200 000 entries, 32 MiB) is refused unread.
 //
-// The journal folder is the launcher's own folder: it is made, filled and removed without following a link,
-// and a link found in its place or below it is removed as a link. Game files are put back only
-// through real folders of the game folder.
+// A transaction that writes the whole game keeps nothing: its mark (UpdateJournal::RepairMarkName,
+// markRepairRequired()) stays in the journal folder through restore(), drop() and recover() until
+// dropRepairMark() at its success. While it is there nothing is put back, and the game needs a
+// repair.
+//
+// The journal folder is the launcher's own folder: it is made, filled and removed without following
+// a link, and a link found in its place or below it is removed as a link. Game files are put back
+// only through real folders of the game folder.
 //
 // The first keep of a path wins: a later patch of the same transaction never replaces what the
 // game held before the transaction. One object at a time works on a game folder in this process: the
@@ -54,14 +57,14 @@ public:
 
     struct Outcome
     {
-        bool journalFound = false; // recover(): there was something to put back
+        bool journalFound = false; // recover(): a transaction's journal was there
         int putBack = 0; // kept files back in their place
         int removed = 0; // added files removed
         QStringList restoredInstalled; // absolute; files put back that the launcher had installed
         QStringList added; // absolute; the files the patches had added (removed now)
         QStringList failures; // absolute; files that could not be put back or removed
         bool busy = false; // recover(): another process holds the folder (GameFolderLock), nothing done
-        bool repairRequired = false; // recover(): the game needs a repair, nothing was put back
+        bool repairRequired = false; // recover(): the repair mark is there; nothing was put back
 
         bool isComplete() const { return failures.isEmpty(); }
     };
@@ -93,6 +96,14 @@ public:
     // journal, removes what an unfinished keep may have left in the journal folder.
     static Outcome recover(const QString &gameFolder);
 
+    // Records on the disk, before a transaction that writes the whole game changes its first file,
+    // that the game needs a repair until that transaction succeeds; a journal an earlier
+    // transaction left is void from then on and removed. False, with `error` set, when the mark
+    // cannot be written: then nothing of the game may change.
+    static bool markRepairRequired(const QString &gameFolder, QString *error);
+    // Removes the mark and everything kept: the whole game was written.
+    static void dropRepairMark(const QString &gameFolder);
+
 private:
     enum class Kind { Kept, Added };
     struct Entry
@@ -108,8 +119,9 @@ private:
     Outcome putBack();
     // Removes the backup folder, its journal first.
     void removeFolder();
-    // Removes the backup folder, or all of it but the repair mark when it holds one.
-    bool clearFolder();
+    // Removes the backup folder, or all of it but the repair mark when it holds one; true when
+    // nothing else is left.
+    bool removeAllButRepairMark();
     bool holdsRepairMark() const;
     void claim();
     void release();

@@ -1,6 +1,7 @@
 #include "transactor/transactor.h"
 
 #include "actions/action.h"
+#include "actions/downloadaction.h"
 #include "actions/extractaction.h"
 #include "actions/installaction.h"
 #include "actions/patchaction.h"
@@ -321,6 +322,17 @@ void Transactor::run()
                 return;
             }
         }
+        if (m_bringsWholeGame && !m_repairMarked && _mayChangeGameFolder(action)) {
+            QString markError;
+            if (!GameFolderBackup::markRepairRequired(m_gamePath, &markError)) {
+                qCCritical(lcTransactor).noquote() << markError;
+                m_error = true;
+                _flushIncomingTraffic();
+                emit error(markError, QStringLiteral("GameFolderRestore"));
+                break;
+            }
+            m_repairMarked = true;
+        }
         m_queue.pop_front();
         if (action->isSync()) {
             connect(action, &Action::success, this, &Transactor::_onSyncActionSuccess, Qt::DirectConnection);
@@ -362,8 +374,8 @@ void Transactor::_conclude()
     if (!m_error) {
         if (m_backup)
             m_backup->drop();
-        else if (m_bringsWholeGame && !m_gamePath.isEmpty())
-            GameFolderBackup(m_gamePath).drop();
+        if (m_bringsWholeGame && !m_gamePath.isEmpty())
+            GameFolderBackup::dropRepairMark(m_gamePath);
         _flushIncomingTraffic();
         emit success();
     }
@@ -787,7 +799,9 @@ void Transactor::refuseInstallStep()
 
 bool Transactor::keepGameFilesFor(const QString &folderToPatch, const QString &patchFolder, QString *error)
 {
-    if (m_gamePath.isEmpty())
+    // A transaction that brings the whole game has nothing to put back: what its patches would keep
+    // is what its own unpacking wrote, never a state of the game.
+    if (m_gamePath.isEmpty() || m_bringsWholeGame)
         return true;
     if (!m_backup)
         m_backup = std::make_unique<GameFolderBackup>(m_gamePath);
@@ -816,6 +830,18 @@ QStringList Transactor::_restoreGameFiles()
     if (!outcome.restoredInstalled.isEmpty())
         _installRecord().add(outcome.restoredInstalled);
     return outcome.failures;
+}
+
+bool Transactor::_mayChangeGameFolder(const Action *action) const
+{
+    const QString type = action->type();
+    if (type == QLatin1String("wait_actions") || type == QLatin1String("wait") || type == QLatin1String("extracted_size")
+        || type == QLatin1String("request"))
+        return false;
+    // A download writes its (confined) target only; a refused one writes nothing.
+    if (const auto *download = qobject_cast<const DownloadAction *>(action))
+        return !download->targetFile().isEmpty() && isInside(download->targetFile(), QDir::cleanPath(m_gamePath));
+    return true;
 }
 
 GameFolderBackup::Outcome Transactor::recoverGameFolder(const QString &gameFolder)

@@ -194,8 +194,10 @@ public slots:
     void recoverInterruptedUpdate();
     // Reads the game's install steps; installStepsChecked() tells whether some are unconfirmed.
     void checkInstallSteps();
-    // The document brings every file of the game: at its success, what an earlier update could not
-    // put back is forgotten.
+    // The document brings every file of the game (a repair, a full download): its patches keep
+    // nothing to put back; before its first step that may change the game folder the folder is
+    // marked as needing a repair (GameFolderBackup::markRepairRequired), and only its success
+    // removes the mark, with whatever an earlier update could not put back.
     void setBringsWholeGame(bool whole);
     // Ends the transaction for good: every step is stopped (transfers aborted with their partial
     // files kept, an extraction cancelled), nothing more is reported, and the Transactor deletes
@@ -263,6 +265,8 @@ private:
     // Takes the game folder for the transaction; false, with the transaction failed, when another
     // process holds it.
     bool _lockGameFolder();
+    // Whether running `action` may write into the game folder.
+    bool _mayChangeGameFolder(const Action *action) const;
 
     std::deque<Action *> m_queue;
     int m_runningAsync = 0;
@@ -277,6 +281,7 @@ private:
     bool m_started = false;
     bool m_repair = false;
     bool m_bringsWholeGame = false;
+    bool m_repairMarked = false;
     int m_runDepth = 0;
 
     std::atomic<qint64> m_progressDone{0};
