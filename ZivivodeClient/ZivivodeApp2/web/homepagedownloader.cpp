@@ -31,7 +31,7 @@ HomePageDownloader::HomePageDownloader(QObject *parent)
 
 HomePageDownloader::~HomePageDownloader()
 {
-    dropDownload();
+    stop();
 }
 
 void HomePageDownloader::setHomePageResLink(const QString &link)
@@ -79,7 +79,7 @@ void HomePageDownloader::stop()
     ++m_generation;
     dropDownload();
     if (m_unpackStop)
-        m_unpackStop->store(true);
+        m_unpackStop->stop();
     m_unpackStop.reset();
 }
 
@@ -162,17 +162,17 @@ void HomePageDownloader::_onHomePageDownloaded()
     const quint64 generation = m_generation;
     const QString folder = m_workingFolder;
     QPointer<HomePageDownloader> self(this);
-    auto stopped = std::make_shared<std::atomic<bool>>(false);
+    auto stopped = std::make_shared<ExtractionStop>();
     m_unpackStop = stopped;
     QThreadPool::globalInstance()->start([self, generation, folder, stopped] {
-        // Neither the engine library's opening nor the unpack starts once the run is ending; an
-        // unpack under way ends with it (the archive controller's wait).
-        if (stopped->load() || QuitSignalWatcher::endHasBegun())
+        // Neither the engine library's opening nor the unpack starts once the run is ending or the
+        // update was stopped; stop() and the application's end also end an unpack under way.
+        if (stopped->isStopped() || QuitSignalWatcher::endHasBegun())
             return;
         const QString archive = folder + QLatin1Char('/') + ArchiveName;
         EngineLibrary *engine = EngineLibrary::instance();
-        const bool extracted = engine && !stopped->load() && engine->extractArchive(archive, folder, QString());
-        if (stopped->load() || QuitSignalWatcher::endHasBegun())
+        const bool extracted = engine && engine->extractArchive(archive, folder, QString(), stopped.get());
+        if (stopped->isStopped() || QuitSignalWatcher::endHasBegun())
             return;
         QFile::remove(archive);
         const QString script = QCoreApplication::applicationDirPath() + QStringLiteral("/qwebchannel.js");

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QString>
 
-#include <atomic>
 #include <memory>
 
+class ExtractionStop;
 class QNetworkReply;
 
 ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcHomePageDownloader)
@@ -71,6 +71,6 @@ private:
     QFile m_file;
     // Bumped by every update: results of an older update are not applied.
     quint64 m_generation = 0;
-    // Set to stop the unpack under way (shared with its pool job).
-    std::shared_ptr<std::atomic<bool>> m_unpackStop;
+    // Stops the unpack under way (shared with its pool job).
+    std::shared_ptr<ExtractionStop> m_unpackStop;
 };

@@ -93,6 +93,8 @@ bool ArchiveController::extractArchive(const QString &archive, const QString &ou
         QMutexLocker locker(&m_extractWaitAccess);
         outerWait = m_extractWait;
         m_extractWait = &wait;
+        if (m_cancelled)
+            wait.stop();
     }
     auto *decompressor = new Decompressor(wait.context());
     decompressor->setInactivityTimeout(m_consoleTimeoutMs);
@@ -142,6 +144,14 @@ bool ArchiveController::extractArchive(const QString &archive, const QString &ou
 void ArchiveController::stop()
 {
     QMutexLocker locker(&m_extractWaitAccess);
+    if (m_extractWait)
+        m_extractWait->stop();
+}
+
+void ArchiveController::cancel()
+{
+    QMutexLocker locker(&m_extractWaitAccess);
+    m_cancelled = true;
     if (m_extractWait)
         m_extractWait->stop();
 }

@@ -65,6 +65,9 @@ public slots:
     // emits extractError ("Extraction stopped") and returns false. Any thread; without a running
     // extraction it does nothing.
     void stop();
+    // Like stop(), and every later extractArchive of this controller fails at once: for a caller
+    // on another thread that cannot know whether the extraction has begun. Any thread.
+    void cancel();
 
 signals:
     void extractSuccess();
@@ -77,6 +80,7 @@ signals:
 private:
     QMutex m_extractWaitAccess;
     VantelSDK::QuitAwareWait *m_extractWait = nullptr; // the wait of the running extractArchive
+    bool m_cancelled = false;
     bool m_extractEnded = false;
     bool m_extractResult = false;
     bool m_createResult = false;
