@@ -1,6 +1,7 @@
 #include "quitsignalwatcher.h"
 
 #include "app/startup.h"
+#include "os/quitawarewait.h"
 
 #include <QSocketNotifier>
 
@@ -53,6 +54,11 @@ bool QuitSignalWatcher::installHandlers()
 bool QuitSignalWatcher::hasQuitRequest()
 {
     return requested != 0;
+}
+
+bool QuitSignalWatcher::endHasBegun()
+{
+    return hasQuitRequest() || VantelSDK::QuitAwareWait::applicationEnding();
 }
 
 QuitSignalWatcher::QuitSignalWatcher(QObject *parent)

@@ -21,6 +21,9 @@ public:
     static bool installHandlers();
     // Whether a request to end arrived (at any time since installHandlers).
     static bool hasQuitRequest();
+    // Whether the run has begun to end: a request to end arrived, or the application's event loop
+    // has returned or its destructor has begun. No new work starts then. Any thread.
+    static bool endHasBegun();
 
     explicit QuitSignalWatcher(QObject *parent = nullptr);
     ~QuitSignalWatcher() override;

@@ -41,6 +41,7 @@
 #include "os/externalurl.h"
 #include "os/ownfolder.h"
 #include "os/startenvironment.h"
+#include "os/quitawarewait.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -165,6 +166,8 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     SceneBackend sceneBackend(scenePlan);
     QuitSignalWatcher quitSignals;
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, &QCoreApplication::quit);
+    // Local waits on any thread end when the application quits, from the start of the run on.
+    VantelSDK::QuitAwareWait::watchApplication();
     Startup::sendPendingCrashReport();
     // The system's certificate authorities are read meanwhile, for the TLS defaults set later.
     ZivivodeUtils::prepareSslDefaults();
@@ -262,8 +265,10 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     WindowController::instance()->holdUntilFirstWindow();
     WindowController::instance()->afterFirstWindow(nullptr, [] {
         LateLibrary::openInBackground([] {
-            BrowserLibrary::open();
-            EngineLibrary::open();
+            if (!QuitSignalWatcher::endHasBegun())
+                BrowserLibrary::open();
+            if (!QuitSignalWatcher::endHasBegun())
+                EngineLibrary::open();
         });
     });
     VantelSDK::CredentialQueue::instance()->hold();
@@ -387,7 +392,10 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         metrics->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_updated"), QString(), true);
 
     // The link handler (once the first window is drawn), and an empty temporary folder.
-    WindowController::instance()->afterFirstWindow(nullptr, [] { ZivivodeUtils::registerUrlScheme(); });
+    WindowController::instance()->afterFirstWindow(nullptr, [] {
+        if (!QuitSignalWatcher::endHasBegun())
+            ZivivodeUtils::registerUrlScheme();
+    });
     const QString tempFolder = settings->tempPath();
     VantelSDK::OwnFolder::removeTree(tempFolder);
 
@@ -405,11 +413,20 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // The start-up chain; its outcome opens the first window or the error window.
     auto systemInfoManager = QSharedPointer<VantelSDK::ISystemInfoManager>(new VantelSDK::SystemInfoManager);
     auto *starter = new Vantel::Zivivode::Starter(hub, Startup::homePageDownloader(), systemInfoManager);
-    QObject::connect(starter, &Vantel::Zivivode::Starter::success, engine,
-                     [engine, &application] { Startup::onStarterSuccess(engine, &application); });
-    QObject::connect(starter, &Vantel::Zivivode::Starter::error, engine,
-                     [engine](const QStringList &messages) { Startup::showError(engine, messages.join(QLatin1Char(';'))); });
-    starter->start();
+    // Its outcome opens no window once the run has begun to end (a local wait of the clean-up
+    // may still deliver it).
+    QObject::connect(starter, &Vantel::Zivivode::Starter::success, engine, [engine, &application] {
+        if (QuitSignalWatcher::endHasBegun())
+            qCInfo(lcMain) << "The start-up ended while the launcher ends: no window opens";
+        else
+            Startup::onStarterSuccess(engine, &application);
+    });
+    QObject::connect(starter, &Vantel::Zivivode::Starter::error, engine, [engine](const QStringList &messages) {
+        if (!QuitSignalWatcher::endHasBegun())
+            Startup::showError(engine, messages.join(QLatin1Char(';')));
+    });
+    if (!QuitSignalWatcher::endHasBegun())
+        starter->start();
 
     // The event loop; windows are hidden when the application quits.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, WindowController::instance(),

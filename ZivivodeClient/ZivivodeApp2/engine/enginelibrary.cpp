@@ -14,6 +14,28 @@ LateLibrary &library()
 
 EngineLibrary::~EngineLibrary() = default;
 
+void ExtractionStop::stop()
+{
+    QMutexLocker locker(&m_mutex);
+    m_stopped = true;
+    if (m_stopper)
+        m_stopper();
+}
+
+bool ExtractionStop::isStopped() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_stopped;
+}
+
+void ExtractionStop::setStopper(std::function<void()> stopper)
+{
+    QMutexLocker locker(&m_mutex);
+    m_stopper = std::move(stopper);
+    if (m_stopped && m_stopper)
+        m_stopper();
+}
+
 QString EngineLibrary::path()
 {
     return library().path();

@@ -2,6 +2,7 @@
 
 #include "zivivodeapp_export.h"
 
+#include <QMutex>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,23 @@ class IHttpApiRequester;
 // libZivivodeEngine.so beside the launcher's libraries, opened by open() once the first window
 // has been drawn, or by the first call of instance() before that (from any thread); it stays
 // open for the rest of the run.
+// Lets another thread stop an EngineLibrary::extractArchive call: before it begins, while it
+// runs, or after (then it does nothing).
+class ZIVIVODEAPP_EXPORT ExtractionStop
+{
+public:
+    void stop();
+    bool isStopped() const;
+    // For the engine: `stopper` ends the extraction under way (called at once when stopped
+    // already); an empty one is set when it has ended.
+    void setStopper(std::function<void()> stopper);
+
+private:
+    mutable QMutex m_mutex;
+    std::function<void()> m_stopper;
+    bool m_stopped = false;
+};
+
 class ZIVIVODEAPP_EXPORT EngineLibrary
 {
 public:
@@ -43,8 +61,10 @@ public:
     virtual Recovery recoverGameFolder(const QString &gameFolder) = 0;
 
     // Extracts any archive the engine reads into `target` (the archive controller; `stage` is its
-    // stage name, empty for the default).
-    virtual bool extractArchive(const QString &archive, const QString &target, const QString &stage) = 0;
+    // stage name, empty for the default). `stop`, when given, can end it from another thread (it
+    // then fails).
+    virtual bool extractArchive(const QString &archive, const QString &target, const QString &stage,
+                                ExtractionStop *stop = nullptr) = 0;
     // Extracts a 7z archive through the Lib7z interface on the calling thread. `progress` is told
     // done and total bytes and answers true to stop; `message` gets the reason of a failure.
     virtual Extraction extract7z(const QString &archive, const QString &target,

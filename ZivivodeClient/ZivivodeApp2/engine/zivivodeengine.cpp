@@ -50,10 +50,16 @@ public:
         return {outcome.journalFound, outcome.failures, outcome.busy};
     }
 
-    bool extractArchive(const QString &archive, const QString &target, const QString &stage) override
+    bool extractArchive(const QString &archive, const QString &target, const QString &stage,
+                        ExtractionStop *stop) override
     {
         Vantel::ArchiveController controller;
-        return controller.extractArchive(archive, target, stage);
+        if (stop)
+            stop->setStopper([&controller] { controller.cancel(); });
+        const bool extracted = controller.extractArchive(archive, target, stage);
+        if (stop)
+            stop->setStopper({});
+        return extracted;
     }
 
     Extraction extract7z(const QString &archivePath, const QString &target,

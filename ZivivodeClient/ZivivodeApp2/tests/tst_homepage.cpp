@@ -1,6 +1,7 @@
 // The home page archive and its web channel: download and unpack, the object "core" over a
 // WebSocket speaking the web channel protocol, and the Origin check.
 
+#include "app/quitsignalwatcher.h"
 #include "metrics/metricssender.h"
 #include "web/homepagedownloader.h"
 #include "web/webcore.h"
@@ -17,6 +18,8 @@
 #include "settings/sdksettings.h"
 
 #include <QDir>
+
+#include <csignal>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,6 +75,8 @@ private slots:
     void channelOrigin();
     void coreOverChannel();
     void initNotReentered();
+    // Last: it marks this process as ending.
+    void stopAndTheRunsEnd();
 
 private:
     GamesFixture::DemoBackend m_demo;
@@ -246,6 +251,33 @@ void tst_HomePage::initNotReentered()
     // The failed page did not block the next init().
     core.init();
     QVERIFY(QTest::qWaitFor([&] { return core.newsModel().toList().size() == 1; }, ZivivodeTest::EventTimeout));
+}
+
+// stop() ends the download under way and applies nothing; once the run has begun to end (here a
+// SIGTERM) an update starts nothing.
+void tst_HomePage::stopAndTheRunsEnd()
+{
+    const QByteArray good = sevenZip({{QStringLiteral("index.html"), Item::File, "<html>home</html>", {}, 0}});
+    m_demo.backend->expect("GET", ArchivePath, {FakeReply::ok(good).stallAfter(10), FakeReply::ok(good)});
+    HomePageDownloader downloader;
+    downloader.setHomePageResLink(m_demo.backend->url(ArchivePath).toString());
+    downloader.updateHomePage();
+    QVERIFY(m_demo.backend->waitForRequests("GET", ArchivePath, 1));
+    downloader.stop();
+    QTRY_COMPARE(m_demo.backend->openConnectionCount(), 0);
+    QTest::qWait(200);
+    QVERIFY(!downloader.ready());
+    QVERIFY(!downloader.isError());
+
+    QVERIFY(QuitSignalWatcher::installHandlers());
+    QVERIFY(!QuitSignalWatcher::endHasBegun());
+    ::raise(SIGTERM);
+    QVERIFY(QuitSignalWatcher::endHasBegun());
+    downloader.updateHomePage();
+    QTest::qWait(300);
+    QCOMPARE(m_demo.backend->requests("GET", ArchivePath).size(), 1);
+    QVERIFY(!downloader.ready());
+    QVERIFY(!downloader.isError());
 }
 
 QTEST_MAIN(tst_HomePage)

@@ -1,5 +1,6 @@
 #include "web/homepagedownloader.h"
 
+#include "app/quitsignalwatcher.h"
 #include "engine/enginelibrary.h"
 
 #include "network/vnetworkaccessmanager.h"
@@ -30,7 +31,7 @@ HomePageDownloader::HomePageDownloader(QObject *parent)
 
 HomePageDownloader::~HomePageDownloader()
 {
-    dropDownload();
+    stop();
 }
 
 void HomePageDownloader::setHomePageResLink(const QString &link)
@@ -73,11 +74,23 @@ void HomePageDownloader::dropDownload()
     m_file.close();
 }
 
-void HomePageDownloader::updateHomePage()
+void HomePageDownloader::stop()
 {
-    qCInfo(lcHomePageDownloader) << "Start update home page";
     ++m_generation;
     dropDownload();
+    if (m_unpackStop)
+        m_unpackStop->stop();
+    m_unpackStop.reset();
+}
+
+void HomePageDownloader::updateHomePage()
+{
+    if (QuitSignalWatcher::endHasBegun()) {
+        qCInfo(lcHomePageDownloader) << "The home page is not updated: the launcher is ending";
+        return;
+    }
+    qCInfo(lcHomePageDownloader) << "Start update home page";
+    stop();
     setReady(false);
     if (m_workingFolder.isEmpty()) {
         qCCritical(lcHomePageDownloader) << "Can't update home page: the cache location is unknown";
@@ -142,13 +155,25 @@ void HomePageDownloader::updateHomePage()
 
 void HomePageDownloader::_onHomePageDownloaded()
 {
+    if (QuitSignalWatcher::endHasBegun()) {
+        qCInfo(lcHomePageDownloader) << "The home page is not unpacked: the launcher is ending";
+        return;
+    }
     const quint64 generation = m_generation;
     const QString folder = m_workingFolder;
     QPointer<HomePageDownloader> self(this);
-    QThreadPool::globalInstance()->start([self, generation, folder] {
+    auto stopped = std::make_shared<ExtractionStop>();
+    m_unpackStop = stopped;
+    QThreadPool::globalInstance()->start([self, generation, folder, stopped] {
+        // Neither the engine library's opening nor the unpack starts once the run is ending or the
+        // update was stopped; stop() and the application's end also end an unpack under way.
+        if (stopped->isStopped() || QuitSignalWatcher::endHasBegun())
+            return;
         const QString archive = folder + QLatin1Char('/') + ArchiveName;
         EngineLibrary *engine = EngineLibrary::instance();
-        const bool extracted = engine && engine->extractArchive(archive, folder, QString());
+        const bool extracted = engine && engine->extractArchive(archive, folder, QString(), stopped.get());
+        if (stopped->isStopped() || QuitSignalWatcher::endHasBegun())
+            return;
         QFile::remove(archive);
         const QString script = QCoreApplication::applicationDirPath() + QStringLiteral("/qwebchannel.js");
         QFile::copy(script, folder + QStringLiteral("/qwebchannel.js"));

@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class ExtractionStop;
 class QNetworkReply;
 
 ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcHomePageDownloader)
@@ -17,7 +20,8 @@ ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcHomePageDownloader)
 // "qwebchannel.js" from the program's folder beside it and reports `ready` with the path of
 // "index.html", or `isError`. A new update aborts the one under way; a failed extraction, a temp
 // file that cannot be written or a missing "index.html" are errors. Nothing is removed when the
-// cache location is unknown. The object lives on the GUI thread.
+// cache location is unknown. The object lives on the GUI thread. Once the run has begun to end
+// nothing new starts, and stop() ends the download and the unpack under way.
 class ZIVIVODEAPP_EXPORT HomePageDownloader : public QObject
 {
     Q_OBJECT
@@ -38,6 +42,9 @@ public:
 
 public slots:
     void updateHomePage();
+    // Ends the download under way and the unpack (no result is applied); later updates still run
+    // unless the run is ending.
+    void stop();
 
 signals:
     void readyChanged(bool ready);
@@ -64,4 +71,6 @@ private:
     QFile m_file;
     // Bumped by every update: results of an older update are not applied.
     quint64 m_generation = 0;
+    // Stops the unpack under way (shared with its pool job).
+    std::shared_ptr<ExtractionStop> m_unpackStop;
 };

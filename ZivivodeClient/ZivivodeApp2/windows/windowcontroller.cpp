@@ -1,5 +1,7 @@
 #include "windowcontroller.h"
 
+#include "app/quitsignalwatcher.h"
+
 #include "core/vapplication.h"
 #include "metrics/metricssender.h"
 #include "settings/sdksettings.h"
@@ -122,8 +124,13 @@ void WindowController::releaseHeldWork()
     if (!m_holding)
         return;
     m_holding = false;
-    qCInfo(lcWindowController) << "First window drawn";
     const QVector<HeldWork> held = std::exchange(m_heldWork, {});
+    // A window drawn while the launcher ends (in a local wait of its clean-up) starts nothing.
+    if (QuitSignalWatcher::endHasBegun()) {
+        qCInfo(lcWindowController) << "First window drawn while the launcher ends: the held work is dropped";
+        return;
+    }
+    qCInfo(lcWindowController) << "First window drawn";
     for (const HeldWork &entry : held) {
         if (!entry.hasContext || entry.context)
             entry.work();

@@ -3,8 +3,8 @@
 #include "logging/redaction.h"
 #include "network/vimagecacher.h"
 #include "network/vnetworkaccessmanager.h"
+#include "os/quitawarewait.h"
 
-#include <QEventLoop>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -60,13 +60,17 @@ void ImageLoader::run()
 
     QSaveFile file(m_targetPath);
     m_file = &file;
-    QEventLoop loop;
+    QuitAwareWait wait;
     m_reply = VNetworkAccessManager::getManager()->get(request);
     // The loader belongs to the thread that made it: run its slot here, on the pool thread.
     connect(m_reply, &QNetworkReply::readyRead, this, &ImageLoader::onReadyRead, Qt::DirectConnection);
-    connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!m_reply->isFinished())
-        loop.exec();
+    connect(m_reply, &QNetworkReply::finished, wait.context(), [&wait] { wait.done(); });
+    // At the application's end the reply's events no longer come: the download gives up.
+    if (!m_reply->isFinished() && wait.exec() == QuitAwareWait::End::ApplicationEnding && !m_reply->isFinished()) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_writeFailed = true;
+    }
     onReadyRead();
 
     bool loaded = false;

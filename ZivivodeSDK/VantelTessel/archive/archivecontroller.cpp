@@ -8,9 +8,9 @@
 #include "archive/lib7z/lib7z.h"
 #include "archive/lib7z/progresscb.h"
 #include "archive/sevenzipprogram.h"
+#include "os/quitawarewait.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -87,29 +87,35 @@ bool ArchiveController::extractArchive(const QString &archive, const QString &ou
     if (!QFileInfo::exists(outDir))
         QDir().mkdir(outDir); // a missing parent is created by the stage setup
 
-    QEventLoop loop;
-    QEventLoop *outerLoop = m_extractLoop;
-    m_extractLoop = &loop;
-    auto *decompressor = new Decompressor(&loop);
+    VantelSDK::QuitAwareWait wait;
+    VantelSDK::QuitAwareWait *outerWait;
+    {
+        QMutexLocker locker(&m_extractWaitAccess);
+        outerWait = m_extractWait;
+        m_extractWait = &wait;
+        if (m_cancelled)
+            wait.stop();
+    }
+    auto *decompressor = new Decompressor(wait.context());
     decompressor->setInactivityTimeout(m_consoleTimeoutMs);
-    connect(decompressor, &Decompressor::finished, &loop, [this, &loop] {
-        if (m_extractEnded)
+    connect(decompressor, &Decompressor::finished, wait.context(), [this, &wait] {
+        if (m_extractEnded || wait.end() != VantelSDK::QuitAwareWait::End::Running)
             return;
         m_extractEnded = true;
-        // The success signal goes first, so its receivers run before the loop is told to quit.
+        // The success signal goes first, so its receivers run before the wait ends.
         emit extractSuccess();
         m_extractResult = true;
-        loop.quit();
+        wait.done();
     });
-    connect(decompressor, &Decompressor::error, &loop, [this, &loop](const QStringList &errors) {
-        if (m_extractEnded)
+    connect(decompressor, &Decompressor::error, wait.context(), [this, &wait](const QStringList &errors) {
+        if (m_extractEnded || wait.end() != VantelSDK::QuitAwareWait::End::Running)
             return;
         m_extractEnded = true;
         qCDebug(lcController) << "extraction finished with errors" << errors;
         emit extractError(errors);
-        loop.quit();
+        wait.done();
     });
-    connect(decompressor, &Decompressor::progress, &loop, [this, &progress](double percents) {
+    connect(decompressor, &Decompressor::progress, wait.context(), [this, &progress](double percents) {
         if (progress && !m_extractEnded)
             progress(percents);
     });
@@ -117,21 +123,37 @@ bool ArchiveController::extractArchive(const QString &archive, const QString &ou
     QTimer::singleShot(0, decompressor, [decompressor, archive, destination, stages] {
         decompressor->extract(archive, destination, stages);
     });
-    loop.exec();
-    m_extractLoop = outerLoop;
-    delete decompressor; // stops a stage that is still running before the loop goes
+    const VantelSDK::QuitAwareWait::End end = wait.exec();
+    {
+        QMutexLocker locker(&m_extractWaitAccess);
+        m_extractWait = outerWait;
+    }
+    delete decompressor; // stops a stage that is still running before the wait goes
+    if (!m_extractEnded) {
+        m_extractEnded = true;
+        m_extractResult = false;
+        const QString reason = end == VantelSDK::QuitAwareWait::End::ApplicationEnding
+                ? QStringLiteral("Extraction stopped: the application is ending")
+                : QStringLiteral("Extraction stopped");
+        qCDebug(lcController).noquote() << reason;
+        emit extractError({reason});
+    }
     return m_extractResult;
 }
 
 void ArchiveController::stop()
 {
-    if (!m_extractLoop || m_extractEnded)
-        return;
-    m_extractEnded = true;
-    m_extractResult = false;
-    qCDebug(lcController) << "extraction stopped";
-    emit extractError({QStringLiteral("Extraction stopped")});
-    m_extractLoop->quit();
+    QMutexLocker locker(&m_extractWaitAccess);
+    if (m_extractWait)
+        m_extractWait->stop();
+}
+
+void ArchiveController::cancel()
+{
+    QMutexLocker locker(&m_extractWaitAccess);
+    m_cancelled = true;
+    if (m_extractWait)
+        m_extractWait->stop();
 }
 
 bool ArchiveController::listArchive(const QString &archive, QVector<Lib7z::ArchiveItem> *items, QString *problem)
@@ -158,23 +180,24 @@ bool ArchiveController::listArchive(const QString &archive, QVector<Lib7z::Archi
     ConsoleRun run;
     run.setInactivityTimeout(m_consoleTimeoutMs);
     ConsoleListing listing;
-    QEventLoop loop;
+    VantelSDK::QuitAwareWait wait;
+    QObject *loop = wait.context();
     bool listed = false;
     QString failure;
-    connect(&run, &ConsoleRun::output, &loop, [&listing](const QByteArray &bytes) { listing.feed(bytes); });
-    connect(&run, &ConsoleRun::ended, &loop, [&](int exitCode, bool crashed) {
+    connect(&run, &ConsoleRun::output, loop, [&listing](const QByteArray &bytes) { listing.feed(bytes); });
+    connect(&run, &ConsoleRun::ended, loop, [&](int exitCode, bool crashed) {
         listed = exitCode == 0 && !crashed;
         if (!listed)
             failure = QStringLiteral("7-Zip could not list the archive (exit code %1)").arg(exitCode);
-        loop.quit();
+        wait.done();
     });
-    connect(&run, &ConsoleRun::failedToStart, &loop, [&] {
+    connect(&run, &ConsoleRun::failedToStart, loop, [&] {
         failure = QStringLiteral("Failed to start. Check is 7z exist");
-        loop.quit();
+        wait.done();
     });
-    connect(&run, &ConsoleRun::stalled, &loop, [&] {
+    connect(&run, &ConsoleRun::stalled, loop, [&] {
         failure = QStringLiteral("7-Zip stopped responding");
-        loop.quit();
+        wait.done();
     });
     // "--" keeps a name that starts with "-" from being read as a switch or a list file.
     QTimer::singleShot(0, &run, [&run, program, archive] {
@@ -183,7 +206,8 @@ bool ArchiveController::listArchive(const QString &archive, QVector<Lib7z::Archi
                    QStringLiteral("--"), QFileInfo(archive).absoluteFilePath()},
                   QString());
     });
-    loop.exec();
+    if (wait.exec() == VantelSDK::QuitAwareWait::End::ApplicationEnding && failure.isEmpty() && !listed)
+        failure = QStringLiteral("The listing was stopped: the application is ending");
     run.stop();
     if (!listed) {
         *problem = failure;
@@ -208,25 +232,32 @@ bool ArchiveController::createArchive(const QString &folder, const QString &arch
         QDir().mkdir(workingFolder);
     compressor->setSourceFolder(QFileInfo(sourceFolder).absoluteFilePath());
 
-    QEventLoop loop;
-    connect(compressor, &Compressor::finished, &loop, [this, &loop] {
+    VantelSDK::QuitAwareWait wait;
+    connect(compressor, &Compressor::finished, wait.context(), [this, &wait] {
+        if (wait.end() != VantelSDK::QuitAwareWait::End::Running)
+            return;
         m_createResult = true;
         emit createArchiveSuccess();
-        loop.quit();
+        wait.done();
     });
-    connect(compressor, &Compressor::progress, &loop, [&progress](int percents) {
+    connect(compressor, &Compressor::progress, wait.context(), [&progress](int percents) {
         if (progress)
             progress(double(percents));
     });
-    connect(compressor, &Compressor::error, &loop, [this, &loop](const QStringList &errors) {
+    connect(compressor, &Compressor::error, wait.context(), [this, &wait](const QStringList &errors) {
+        if (wait.end() != VantelSDK::QuitAwareWait::End::Running)
+            return;
         qCDebug(lcController) << "compression finished with errors" << errors;
         emit createArchiveError(errors);
-        loop.quit();
+        wait.done();
     });
     QTimer::singleShot(0, compressor, [compressor, archiveName, workingFolder] {
         compressor->start(archiveName, workingFolder);
     });
-    loop.exec();
+    if (wait.exec() == VantelSDK::QuitAwareWait::End::ApplicationEnding && !m_createResult) {
+        qCDebug(lcController) << "compression stopped: the application is ending";
+        emit createArchiveError({QStringLiteral("Compression stopped: the application is ending")});
+    }
     // Nothing may keep writing volumes once the caller has its answer.
     delete compressor;
     if (progress)

@@ -3,13 +3,16 @@
 #include "vanteltessel_export.h"
 #include "archive/lib7z/archiveitem.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
 
-class QEventLoop;
+namespace VantelSDK {
+class QuitAwareWait;
+}
 
 namespace Vantel {
 
@@ -18,7 +21,9 @@ namespace Vantel {
 // Every call blocks its caller in a local event loop of the calling thread until the outcome is
 // known, and reports it as the return value and as signals emitted in that thread before the
 // call returns. Create the controller in the thread that calls it, and do not delete it while a
-// call is running (the local loop keeps dispatching that thread's events).
+// call is running (the local loop keeps dispatching that thread's events). Once the application
+// begins to end (its event loop has returned or its destructor has started), a running call
+// stops its work and fails, and a new one fails at once: the outcome could no longer arrive.
 class VANTELTESSEL_EXPORT ArchiveController : public QObject
 {
     Q_OBJECT
@@ -57,9 +62,12 @@ public:
 public slots:
     void init();
     // Ends the running extractArchive of this controller at once: its stage is stopped, it
-    // emits extractError ("Extraction stopped") and returns false. Call it in the controller's
-    // thread (a queued call reaches the running extraction's loop); without one it does nothing.
+    // emits extractError ("Extraction stopped") and returns false. Any thread; without a running
+    // extraction it does nothing.
     void stop();
+    // Like stop(), and every later extractArchive of this controller fails at once: for a caller
+    // on another thread that cannot know whether the extraction has begun. Any thread.
+    void cancel();
 
 signals:
     void extractSuccess();
@@ -70,7 +78,9 @@ signals:
     void extractProgress(double percent, const QString &file);
 
 private:
-    QEventLoop *m_extractLoop = nullptr; // the loop of the running extractArchive
+    QMutex m_extractWaitAccess;
+    VantelSDK::QuitAwareWait *m_extractWait = nullptr; // the wait of the running extractArchive
+    bool m_cancelled = false;
     bool m_extractEnded = false;
     bool m_extractResult = false;
     bool m_createResult = false;

@@ -13,9 +13,11 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cerrno>
+#include <memory>
 
 using ArchiveTest::Item;
 using Vantel::ArchiveController;
@@ -475,6 +477,56 @@ private slots:
                               archive, QStringLiteral("inside"), QStringLiteral("link")}));
         QVERIFY(runs.at(2).split(QLatin1Char('\n')).contains(QStringLiteral("-snld20")));
         QVERIFY(runs.at(3).split(QLatin1Char('\n')).contains(QStringLiteral("-snld")));
+    }
+
+    // stop() and cancel() from another thread end a stage that runs; cancel() before the call
+    // keeps it from starting at all.
+    void stoppedFromAnotherThread_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("beforeTheCall");
+        QTest::newRow("stop while it runs") << false << false;
+        QTest::newRow("cancel while it runs") << true << false;
+        QTest::newRow("cancel before the call") << true << true;
+    }
+
+    void stoppedFromAnotherThread()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(bool, beforeTheCall);
+        QTemporaryDir work;
+        const QString mark = work.filePath(QStringLiteral("extracting"));
+        const QString log = work.filePath(QStringLiteral("arguments.log"));
+        Vantel::SevenZipProgram::setPath(ArchiveTest::writeFakeConsole(
+            work.path(), QStringLiteral("touch '%1'; exec sleep 600").arg(mark), log,
+            "Path = data\nSize = 8\nAttributes = A -rw-r--r--\n\n"));
+        ArchiveController controller;
+        const auto end = [&controller, cancel] {
+            if (cancel)
+                controller.cancel();
+            else
+                controller.stop();
+        };
+        if (beforeTheCall)
+            end();
+        std::unique_ptr<QThread> stopper(QThread::create([&mark, &end, beforeTheCall] {
+            if (beforeTheCall)
+                return;
+            while (!QFile::exists(mark))
+                QThread::msleep(10);
+            end();
+        }));
+        stopper->start();
+        ZivivodeTest::writeFile(work.filePath(QStringLiteral("some.7z")), "7z");
+        const Outcome outcome = extract(work.filePath(QStringLiteral("some.7z")), work.filePath(QStringLiteral("out")),
+                                        QStringLiteral("process"), &controller);
+        stopper->wait();
+        QVERIFY(!outcome.result);
+        QCOMPARE(outcome.errorSignals, 1);
+        QCOMPARE(outcome.errors, QStringList{QStringLiteral("Extraction stopped")});
+        QCOMPARE(QFile::exists(mark), !beforeTheCall);
+        if (beforeTheCall)
+            QVERIFY(!QFile::exists(log));
     }
 
     void missingConsoleProgram()
