@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>تعذّرت قراءة رد الخادم: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>لا توجد إجراءات في الرد</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>يقوم مشغّل آخر بتحديث هذه اللعبة. حاول مرة أخرى بعد انتهائه.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>تعذّر فتح ملف رد الخادم %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>تعذّرت إعادة ملفات تحديث اللعبة الذي لم يكتمل.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>تعذّر إنشاء مجلد اللعبة</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>تعذّر إنشاء مجلد الملفات المؤقتة</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>استجابة خدمة التحديث لا تثبّت أي شيء في مجلد اللعبة</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>تثبيت الألعاب وتحديثها متوقفان في هذا المشغّل.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>تم إيقاف الإصلاح.</translation>
@@ -771,7 +771,7 @@
         <translation>أُغلق المشغّل قبل أن ينتهي التحديث.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;المساحة على القرص غير كافية.&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Грешка</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>отговорът на сървъра не може да се анализира: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>в отговора няма действия</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Друг лаунчер актуализира тази игра. Опитайте отново, след като приключи.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Файлът с отговора на сървъра %1 не може да се отвори</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Файловете от незавършена актуализация на играта не можаха да бъдат върнати.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Папката за играта не можа да бъде създадена</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Папката за временни файлове не можа да бъде създадена</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Отговорът на услугата за актуализации не инсталира нищо в папката на играта</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>Инсталирането и актуализирането на игри са изключени в този лаунчер.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Поправянето беше спряно.</translation>
@@ -771,7 +771,7 @@
         <translation>Лаунчерът спря преди актуализацията да приключи.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Няма достатъчно място на диска.&lt;/p&gt;</translation>
     </message>

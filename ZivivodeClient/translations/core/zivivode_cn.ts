@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>无法解析服务器的启动响应：%1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>响应中没有任何操作</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>另一个启动器正在更新此游戏。请在其完成后重试。</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>无法打开服务器响应文件 %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>未能还原游戏中未完成更新的文件。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>无法创建游戏文件夹</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>无法创建临时文件夹</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新服务的响应没有向游戏文件夹安装任何内容</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>此启动器已关闭游戏安装和更新。</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>修复已停止。</translation>
@@ -771,7 +771,7 @@
         <translation>启动器在更新完成之前就已关闭。</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;磁盘空间不足。&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>nelze zpracovat odpověď serveru: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>odpověď neobsahuje žádné akce</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Tuto hru právě aktualizuje jiný launcher. Zkuste to znovu, až skončí.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Nelze otevřít soubor s odpovědí serveru %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Soubory nedokončené aktualizace hry se nepodařilo vrátit zpět.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Nepodařilo se vytvořit složku pro hru</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Nepodařilo se vytvořit složku pro dočasné soubory</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Odpověď aktualizační služby do složky hry nic neinstaluje</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>Instalace a aktualizace her jsou v tomto launcheru vypnuté.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Oprava byla zastavena.</translation>
@@ -771,7 +771,7 @@
         <translation>Spouštěč se ukončil dříve, než aktualizace skončila.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Na disku není dost místa.&lt;/p&gt;</translation>
     </message>

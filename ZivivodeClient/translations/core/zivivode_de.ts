@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>Antwort des Servers nicht lesbar: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>keine Aktionen in der Antwort</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Ein anderer Launcher aktualisiert gerade dieses Spiel. Versuchen Sie es erneut, sobald er fertig ist.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Die Datei mit der Serverantwort %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Die Dateien eines nicht abgeschlossenen Updates des Spiels konnten nicht zurückgelegt werden.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Der Ordner für das Spiel konnte nicht erstellt werden</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Der Ordner für temporäre Dateien konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Die Antwort des Update-Dienstes installiert nichts in den Spielordner</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>Installationen und Updates von Spielen sind in diesem Launcher deaktiviert.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Die Reparatur wurde angehalten.</translation>
@@ -771,7 +771,7 @@
         <translation>Der Launcher wurde beendet, bevor das Update abgeschlossen war.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nicht genügend Speicherplatz.&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>no se puede leer la respuesta de inicio: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>no hay acciones en la respuesta</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Otro launcher está actualizando este juego. Vuelva a intentarlo cuando haya terminado.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>No se puede abrir el archivo de respuesta del servidor %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>No se pudieron restaurar los archivos de una actualización del juego que no terminó.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>No se ha podido crear la carpeta del juego</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>No se ha podido crear la carpeta de archivos temporales</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>La respuesta del servicio de actualización no instala nada en la carpeta del juego</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>Las instalaciones y actualizaciones de juegos están desactivadas en este launcher.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>La reparación se detuvo.</translation>
@@ -771,7 +771,7 @@
         <translation>El lanzador se cerró antes de que terminara la actualización.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;No hay suficiente espacio en disco.&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>réponse de lancement illisible&#xa0;: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>aucune action dans la réponse</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Un autre lanceur met à jour ce jeu. Réessayez une fois qu&apos;il aura terminé.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Impossible d&apos;ouvrir le fichier de réponse du serveur %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Les fichiers d’une mise à jour inachevée du jeu n’ont pas pu être remis en place.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Impossible de créer le dossier du jeu</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Impossible de créer le dossier des fichiers temporaires</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>La réponse du service de mise à jour n&apos;installe rien dans le dossier du jeu</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>L&apos;installation et la mise à jour des jeux sont désactivées dans ce lanceur.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>La réparation a été arrêtée.</translation>
@@ -771,7 +771,7 @@
         <translation>Le lanceur s’est arrêté avant la fin de la mise à jour.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Espace disque insuffisant.&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>לא ניתן לנתח את תשובת ההפעלה: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>אין פעולות בתשובה</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>משגר אחר מעדכן את המשחק הזה. יש לנסות שוב לאחר שיסיים.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>לא ניתן לפתוח את קובץ תשובת השרת %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>לא ניתן היה להחזיר את הקבצים של עדכון המשחק שלא הסתיים.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>לא ניתן ליצור תיקייה למשחק</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>לא ניתן ליצור תיקייה לקבצים זמניים</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>תשובת שירות העדכונים אינה מתקינה דבר בתיקיית המשחק</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>התקנה ועדכון של משחקים כבויים במשגר זה.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>התיקון נעצר.</translation>
@@ -771,7 +771,7 @@
         <translation>המשגר נסגר לפני שהעדכון הסתיים.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;אין מספיק שטח בדיסק.&lt;/p&gt;</translation>
     </message>

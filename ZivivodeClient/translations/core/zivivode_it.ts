@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>risposta di avvio non leggibile: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>nessuna azione nella risposta</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Un altro launcher sta aggiornando questo gioco. Riprovare al termine.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Impossibile aprire il file di risposta del server %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Non è stato possibile ripristinare i file di un aggiornamento del gioco non concluso.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Impossibile creare la cartella del gioco</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Impossibile creare la cartella dei file temporanei</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>La risposta del servizio di aggiornamento non installa nulla nella cartella del gioco</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>Le installazioni e gli aggiornamenti dei giochi sono disattivati in questo launcher.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>La riparazione è stata interrotta.</translation>
@@ -771,7 +771,7 @@
         <translation>Il launcher si è chiuso prima che l’aggiornamento terminasse.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Spazio su disco insufficiente.&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>サーバーの応答を解析できません: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>応答にアクションがありません</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>別のランチャーがこのゲームをアップデートしています。完了してからもう一度お試しください。</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>サーバー応答ファイル %1 を開けません</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>完了しなかったゲームの更新のファイルを元に戻せませんでした。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>ゲーム用のフォルダーを作成できませんでした</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>一時ファイル用のフォルダーを作成できませんでした</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新サービスの応答にはゲームフォルダーへインストールする内容がありません</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>このランチャーではゲームのインストールと更新が無効になっています。</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>修復を停止しました。</translation>
@@ -771,7 +771,7 @@
         <translation>更新が終わる前にランチャーが終了しました。</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;ディスクの空き容量が足りません。&lt;/p&gt;</translation>
     </message>

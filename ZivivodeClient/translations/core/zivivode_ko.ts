@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>실행 응답을 해석할 수 없습니다: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>응답에 작업이 없습니다</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>다른 런처가 이 게임을 업데이트하고 있습니다. 완료된 후 다시 시도해 주세요.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>서버 응답 파일 %1을(를) 열 수 없습니다</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>완료되지 않은 게임 업데이트의 파일을 되돌릴 수 없었습니다.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>게임 폴더를 만들 수 없습니다</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>임시 파일 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>업데이트 서비스의 응답이 게임 폴더에 아무것도 설치하지 않습니다</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>이 런처에서는 게임 설치와 업데이트가 꺼져 있습니다.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>복구가 중지되었습니다.</translation>
@@ -771,7 +771,7 @@
         <translation>업데이트가 끝나기 전에 런처가 종료되었습니다.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;디스크 공간이 부족합니다.&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>nie można przetworzyć odpowiedzi serwera: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>brak działań w odpowiedzi</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Inny launcher aktualizuje tę grę. Spróbuj ponownie, gdy skończy.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Nie można otworzyć pliku odpowiedzi serwera %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Nie udało się przywrócić plików niedokończonej aktualizacji gry.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Nie udało się utworzyć folderu gry</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Nie udało się utworzyć folderu plików tymczasowych</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Odpowiedź usługi aktualizacji nie instaluje niczego w folderze gry</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>Instalowanie i aktualizowanie gier jest wyłączone w tym launcherze.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Naprawa została zatrzymana.</translation>
@@ -771,7 +771,7 @@
         <translation>Launcher zakończył działanie przed zakończeniem aktualizacji.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Za mało miejsca na dysku.&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>resposta de arranque ilegível: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>nenhuma ação na resposta</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Outro launcher está a atualizar este jogo. Tente novamente quando terminar.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Não é possível abrir o ficheiro de resposta do servidor %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Não foi possível repor os ficheiros de uma atualização do jogo que não terminou.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Não foi possível criar a pasta do jogo</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Não foi possível criar a pasta dos ficheiros temporários</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>A resposta do serviço de atualização não instala nada na pasta do jogo</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>As instalações e atualizações de jogos estão desativadas neste launcher.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>O reparo foi interrompido.</translation>
@@ -771,7 +771,7 @@
         <translation>O launcher terminou antes de a atualização terminar.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Espaço em disco insuficiente.&lt;/p&gt;</translation>
     </message>

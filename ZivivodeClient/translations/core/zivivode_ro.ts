@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>răspunsul de lansare nu poate fi citit: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>nicio acțiune în răspuns</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Un alt launcher actualizează acest joc. Încercați din nou după ce termină.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Nu se poate deschide fișierul cu răspunsul serverului %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Fișierele unei actualizări a jocului care nu s-a încheiat nu au putut fi puse la loc.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Folderul jocului nu a putut fi creat</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Folderul pentru fișiere temporare nu a putut fi creat</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Răspunsul serviciului de actualizare nu instalează nimic în folderul jocului</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>Instalările și actualizările jocurilor sunt dezactivate în acest launcher.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Repararea a fost oprită.</translation>
@@ -771,7 +771,7 @@
         <translation>Lansatorul s-a închis înainte ca actualizarea să se termine.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Spațiu insuficient pe disc.&lt;/p&gt;</translation>
     </message>

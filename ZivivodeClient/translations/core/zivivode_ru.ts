@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>не удаётся разобрать ответ сервера: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>в ответе нет действий</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Другой лаунчер обновляет эту игру. Повторите попытку, когда он закончит.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Не удаётся открыть файл ответа сервера %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Не удалось вернуть файлы незавершённого обновления игры.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Не удалось создать папку для игры</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Не удалось создать папку для временных файлов</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Ответ службы обновлений ничего не устанавливает в папку игры</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>Установка и обновление игр в этом лаунчере отключены.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Восстановление остановлено.</translation>
@@ -771,7 +771,7 @@
         <translation>Лаунчер завершил работу раньше, чем обновление.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Недостаточно места на диске.&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>ไม่สามารถอ่านการตอบกลับสำหรับการเปิดเกมได้: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>ไม่มีการดำเนินการในการตอบกลับ</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>ลันเชอร์อีกตัวหนึ่งกำลังอัปเดตเกมนี้ โปรดลองอีกครั้งเมื่อดำเนินการเสร็จแล้ว</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>ไม่สามารถเปิดไฟล์การตอบกลับของเซิร์ฟเวอร์ %1 ได้</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>ไม่สามารถคืนไฟล์ของการอัปเดตเกมที่ไม่เสร็จสมบูรณ์ได้</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>ไม่สามารถสร้างโฟลเดอร์สำหรับเกมได้</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>ไม่สามารถสร้างโฟลเดอร์สำหรับไฟล์ชั่วคราวได้</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>การตอบกลับของบริการอัปเดตไม่ได้ติดตั้งสิ่งใดลงในโฟลเดอร์เกม</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>ลันเชอร์นี้ปิดการติดตั้งและอัปเดตเกมไว้</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>หยุดการซ่อมแซมแล้ว</translation>
@@ -771,7 +771,7 @@
         <translation>ตัวเปิดเกมปิดลงก่อนที่การอัปเดตจะเสร็จ</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;พื้นที่ดิสก์ไม่เพียงพอ&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>sunucu yanıtı ayrıştırılamıyor: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>yanıtta işlem yok</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Başka bir başlatıcı bu oyunu güncelliyor. İşlemi bittiğinde tekrar deneyin.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Sunucu yanıt dosyası açılamıyor: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Tamamlanmayan bir oyun güncellemesinin dosyaları geri konulamadı.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Oyun klasörü oluşturulamadı</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Geçici dosyalar için klasör oluşturulamadı</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Güncelleme hizmetinin yanıtı oyun klasörüne hiçbir şey yüklemiyor</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>Bu başlatıcıda oyun yükleme ve güncelleme kapalı.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Onarım durduruldu.</translation>
@@ -771,7 +771,7 @@
         <translation>Başlatıcı, güncelleme bitmeden kapandı.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Yeterli disk alanı yok.&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>無法解析伺服器的啟動回應：%1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>回應中沒有任何動作</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>另一個啟動器正在更新此遊戲。請在其完成後再試一次。</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>無法開啟伺服器回應檔案 %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>無法還原遊戲中未完成更新的檔案。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>無法建立遊戲資料夾</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>無法建立暫存檔資料夾</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>更新服務的回應未在遊戲資料夾中安裝任何內容</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>此啟動器已關閉遊戲安裝與更新。</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>修復已停止。</translation>
@@ -771,7 +771,7 @@
         <translation>啟動器在更新完成之前就已關閉。</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;磁碟空間不足。&lt;/p&gt;</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+348"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
         <source>Error</source>
         <translation>Lỗi</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+150"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>không thể phân tích phản hồi của máy chủ: %1</translation>
     </message>
@@ -278,7 +278,7 @@
         <translation>phản hồi không có thao tác nào</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+272"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Một trình khởi chạy khác đang cập nhật trò chơi này. Hãy thử lại khi nó hoàn tất.</translation>
     </message>
@@ -296,12 +296,12 @@
         <translation>Không thể mở tệp phản hồi của máy chủ %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Không thể khôi phục các tệp của bản cập nhật trò chơi chưa hoàn tất.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Could not to create folder for game</source>
         <translation>Không thể tạo thư mục cho trò chơi</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Không thể tạo thư mục cho tệp tạm</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+366"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Phản hồi của dịch vụ cập nhật không cài đặt gì vào thư mục trò chơi</translation>
     </message>
@@ -754,7 +754,7 @@
         <translation>Cài đặt và cập nhật trò chơi đã bị tắt trong trình khởi chạy này.</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+209"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Đã dừng sửa chữa.</translation>
@@ -771,7 +771,7 @@
         <translation>Trình khởi chạy đã đóng trước khi bản cập nhật hoàn tất.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+136"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Không đủ dung lượng đĩa.&lt;/p&gt;</translation>
     </message>
