@@ -7,6 +7,7 @@
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "testutils.h"
+#include "xvfbserver.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -183,5 +184,9 @@ void tst_LauncherQuit::endsWhenAsked()
     QVERIFY2(!run.hasOutput(QStringLiteral("QThread: Destroyed while thread is still running")), qPrintable(run.output().right(4000)));
 }
 
-QTEST_MAIN(tst_LauncherQuit)
+int main(int argc, char **argv)
+{
+    return execTestOnXvfb<tst_LauncherQuit>(argc, argv);
+}
+
 #include "tst_launcherquit.moc"
