@@ -32,10 +32,11 @@ struct Registry
     std::list<Held> folders;
 };
 
+// Never destroyed: a lock may still be let go of by a thread that outlives the static objects.
 Registry &registry()
 {
-    static Registry instance;
-    return instance;
+    static Registry *instance = new Registry;
+    return *instance;
 }
 
 QString errorText(int code)

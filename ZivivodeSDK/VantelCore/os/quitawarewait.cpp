@@ -15,10 +15,11 @@ struct QuitAwareWaitRegistry
     QCoreApplication *watched = nullptr;
     bool ending = false;
 
+    // Never destroyed: a wait may still end on a thread that outlives the static objects.
     static QuitAwareWaitRegistry &get()
     {
-        static QuitAwareWaitRegistry registry;
-        return registry;
+        static QuitAwareWaitRegistry *registry = new QuitAwareWaitRegistry;
+        return *registry;
     }
 
     // Called at the application's end: from aboutToQuit and from the first step of its destructor
