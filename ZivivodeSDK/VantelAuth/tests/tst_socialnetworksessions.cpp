@@ -324,17 +324,32 @@ void TestSocialNetworkSessions::oauthBrowserDoesNotOpen()
 {
     AuthTestEnvironment environment;
     environment.useOAuth();
-    BrokenBrowser browser;
     SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
     session.setAuthorizationTimeout(300);
+    QSignalSpy ready(&session, &SocialNetworkOAuthSession::loginUrlIsReady);
     QSignalSpy openFailed(&session, &SocialNetworkOAuthSession::openUrlExternallyError);
     QSignalSpy error(&session, &AbstractSession::error);
-    session.tryLogin();
+    QSignalSpy finished(&session, &AbstractSession::loginFinished);
+    {
+        BrokenBrowser broken;
+        session.tryLogin();
+    }
     QCOMPARE(openFailed.count(), 1);
-    QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
-    // Nothing is waited for any more: no time-out follows.
-    QTest::qWait(700);
+    QCOMPARE(openFailed.first().first(), ready.first().first());
+    // The window offers the address to copy; pasting it into a browser by hand takes longer than
+    // the time-out: the server waits without it.
+    const int port = QUrl(session.redirectUri()).port();
+    QTest::qWait(900);
     QCOMPARE(error.count(), 0);
+    QVERIFY(serverListens(port));
+
+    TestBrowser browser;
+    browser.open(QUrl(ready.first().first().toString()));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
+    QCOMPARE(error.count(), 0);
+    QCOMPARE(session.userId(), QStringLiteral("demo-user-1"));
+    QCOMPARE(browser.lastLocation, environment.callbackUrl());
+    QVERIFY(!serverListens(port));
 }
 
 void TestSocialNetworkSessions::tokenSchemeSignsIn_data()
@@ -420,7 +435,8 @@ void TestSocialNetworkSessions::tokenSchemeBrowserDoesNotOpen()
 }
 
 // The desktop's handler program starts but fails: each sign-in hears of it as of a handler that
-// could not be started (the window then offers the address to copy).
+// could not be started (the window then offers the address to copy), and the address followed by
+// hand signs in.
 void TestSocialNetworkSessions::browserProgramFails_data()
 {
     QTest::addColumn<bool>("oauth");
@@ -451,22 +467,20 @@ void TestSocialNetworkSessions::browserProgramFails()
     });
 
     AuthTestEnvironment environment;
-    if (oauth) {
-        environment.useOAuth();
-        SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
-        QSignalSpy openFailed(&session, &SocialNetworkOAuthSession::openUrlExternallyError);
-        session.tryLogin();
-        QTRY_COMPARE_WITH_TIMEOUT(openFailed.count(), 1, ZivivodeTest::EventTimeout);
-        QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
-    } else {
-        SocialNetworkSession session(AuthTestEnvironment::newRequester());
-        session.setNetworkLink(environment.backend().url(QStringLiteral("/provider/login")).toString());
-        QSignalSpy ready(&session, &SocialNetworkSession::loginUrlIsReady);
-        QSignalSpy openFailed(&session, &SocialNetworkSession::openUrlExternallyError);
-        session.tryLogin();
-        QTRY_COMPARE_WITH_TIMEOUT(openFailed.count(), 1, ZivivodeTest::EventTimeout);
-        QCOMPARE(openFailed.first().first(), ready.first().first());
-    }
+    const std::unique_ptr<AbstractSession> session = browserSessions(environment, oauth)();
+    QSignalSpy ready(session.get(), SIGNAL(loginUrlIsReady(QString)));
+    QSignalSpy openFailed(session.get(), SIGNAL(openUrlExternallyError(QString)));
+    QSignalSpy finished(session.get(), &AbstractSession::loginFinished);
+    QSignalSpy error(session.get(), &AbstractSession::error);
+    session->tryLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(openFailed.count(), 1, ZivivodeTest::EventTimeout);
+    QCOMPARE(openFailed.first().first(), ready.first().first());
+
+    TestBrowser browser;
+    browser.open(QUrl(ready.first().first().toString()));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
+    QCOMPARE(error.count(), 0);
+    QCOMPARE(session->userId(), QStringLiteral("demo-user-1"));
 }
 
 // The older scheme's address names an unpredictable key: a page of this machine that hands the
