@@ -133,6 +133,24 @@ std::function<std::unique_ptr<AbstractSession>()> browserSessions(AuthTestEnviro
     };
 }
 
+// The address that the window offered after no browser opened, pasted into a browser by hand
+// later than the time-out would have ended the wait: the server on `port` still waits, and the
+// address signs in.
+void signInByHand(AbstractSession &session, const QString &address, int port)
+{
+    QSignalSpy error(&session, &AbstractSession::error);
+    QSignalSpy finished(&session, &AbstractSession::loginFinished);
+    QTest::qWait(900);
+    QCOMPARE(error.count(), 0);
+    QVERIFY(serverListens(port));
+
+    TestBrowser browser;
+    browser.open(QUrl(address));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
+    QCOMPARE(error.count(), 0);
+    QVERIFY(!serverListens(port));
+}
+
 QString withoutItem(const QString &address, const QString &name)
 {
     QUrl url(address);
@@ -328,28 +346,17 @@ void TestSocialNetworkSessions::oauthBrowserDoesNotOpen()
     session.setAuthorizationTimeout(300);
     QSignalSpy ready(&session, &SocialNetworkOAuthSession::loginUrlIsReady);
     QSignalSpy openFailed(&session, &SocialNetworkOAuthSession::openUrlExternallyError);
-    QSignalSpy error(&session, &AbstractSession::error);
-    QSignalSpy finished(&session, &AbstractSession::loginFinished);
     {
         BrokenBrowser broken;
         session.tryLogin();
     }
     QCOMPARE(openFailed.count(), 1);
     QCOMPARE(openFailed.first().first(), ready.first().first());
-    // The window offers the address to copy; pasting it into a browser by hand takes longer than
-    // the time-out: the server waits without it.
-    const int port = QUrl(session.redirectUri()).port();
-    QTest::qWait(900);
-    QCOMPARE(error.count(), 0);
-    QVERIFY(serverListens(port));
-
-    TestBrowser browser;
-    browser.open(QUrl(ready.first().first().toString()));
-    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
-    QCOMPARE(error.count(), 0);
+    signInByHand(session, ready.first().first().toString(), QUrl(session.redirectUri()).port());
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(session.userId(), QStringLiteral("demo-user-1"));
-    QCOMPARE(browser.lastLocation, environment.callbackUrl());
-    QVERIFY(!serverListens(port));
+    QCOMPARE(environment.backend().requests("POST", TokenPath).size(), 1);
 }
 
 void TestSocialNetworkSessions::tokenSchemeSignsIn_data()
@@ -412,26 +419,16 @@ void TestSocialNetworkSessions::tokenSchemeBrowserDoesNotOpen()
     session.setAuthorizationTimeout(300);
     QSignalSpy ready(&session, &SocialNetworkSession::loginUrlIsReady);
     QSignalSpy openFailed(&session, &SocialNetworkSession::openUrlExternallyError);
-    QSignalSpy error(&session, &AbstractSession::error);
-    QSignalSpy finished(&session, &AbstractSession::loginFinished);
     {
         BrokenBrowser broken;
         session.tryLogin();
     }
     QCOMPARE(openFailed.count(), 1);
-    // Pasting the offered address into a browser by hand takes longer than the time-out: the
-    // server waits without it.
-    const int port = QUrl(QUrlQuery(QUrl(ready.first().first().toString())).queryItemValue("login_url", QUrl::FullyDecoded)).port();
-    QTest::qWait(900);
-    QCOMPARE(error.count(), 0);
-    QVERIFY(serverListens(port));
-
-    TestBrowser browser;
-    browser.open(QUrl(ready.first().first().toString()));
-    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
-    QCOMPARE(error.count(), 0);
+    const QString address = ready.first().first().toString();
+    signInByHand(session, address, QUrl(QUrlQuery(QUrl(address)).queryItemValue("login_url", QUrl::FullyDecoded)).port());
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(session.jwt(), token);
-    QVERIFY(!serverListens(port));
 }
 
 // The desktop's handler program starts but fails: each sign-in hears of it as of a handler that
@@ -470,16 +467,15 @@ void TestSocialNetworkSessions::browserProgramFails()
     const std::unique_ptr<AbstractSession> session = browserSessions(environment, oauth)();
     QSignalSpy ready(session.get(), SIGNAL(loginUrlIsReady(QString)));
     QSignalSpy openFailed(session.get(), SIGNAL(openUrlExternallyError(QString)));
-    QSignalSpy finished(session.get(), &AbstractSession::loginFinished);
-    QSignalSpy error(session.get(), &AbstractSession::error);
     session->tryLogin();
     QTRY_COMPARE_WITH_TIMEOUT(openFailed.count(), 1, ZivivodeTest::EventTimeout);
-    QCOMPARE(openFailed.first().first(), ready.first().first());
-
-    TestBrowser browser;
-    browser.open(QUrl(ready.first().first().toString()));
-    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
-    QCOMPARE(error.count(), 0);
+    const QString address = ready.first().first().toString();
+    QCOMPARE(openFailed.first().first().toString(), address);
+    const QUrlQuery query{QUrl(address)};
+    const QString back = query.queryItemValue(oauth ? "redirect_uri" : "login_url", QUrl::FullyDecoded);
+    signInByHand(*session, address, QUrl(back).port());
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(session->userId(), QStringLiteral("demo-user-1"));
 }
 
