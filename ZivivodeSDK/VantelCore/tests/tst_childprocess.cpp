@@ -59,8 +59,17 @@ private slots:
         VantelSDK::ExternalUrl::install();
     }
 
+    void init()
+    {
+        // Elevated already: the commands run as they are, never through pkexec.
+        VantelSDK::VUtils::Platform platform;
+        platform.effectiveUid = [] { return 0u; };
+        VantelSDK::VUtils::setPlatform(platform);
+    }
+
     void cleanup()
     {
+        VantelSDK::VUtils::setPlatform(VantelSDK::VUtils::Platform());
         VantelSDK::StartEnvironment::reset();
         qputenv("PATH", m_path);
         qunsetenv("LIST_TO");
