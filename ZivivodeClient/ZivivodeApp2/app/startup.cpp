@@ -34,6 +34,7 @@
 #include "network/httpapirequester.h"
 #include "network/vimagecacher.h"
 #include "settings/sdksettings.h"
+#include "os/childprocess.h"
 #include "os/startenvironment.h"
 
 #include <QApplication>
@@ -455,7 +456,7 @@ bool relaunch(ZivivodeUtils::InstanceManager &instance, const QString &program, 
     // The new launcher reads the settings from the file.
     settings()->settingsSync();
     qCInfo(lcMain) << "Starting the launcher again";
-    QProcess process;
+    VantelSDK::ChildProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     VantelSDK::StartEnvironment::applyTo(process);

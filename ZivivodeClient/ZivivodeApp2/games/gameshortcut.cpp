@@ -2,6 +2,7 @@
 
 #include "deeplinks/deeplinkmanager.h"
 #include "paths/pathcontroller.h"
+#include "utils/desktopentry.h"
 #include "utils/zivivodeutils.h"
 
 #include <QDir>
@@ -16,39 +17,34 @@ namespace GameShortcut {
 
 namespace {
 
-// A value of a desktop entry: backslashes, line breaks, tabs and carriage returns escaped.
-QString escapeValue(const QString &value)
+// The command that starts `program` on `deepLink`.
+QString execLine(const QString &program, const QString &deepLink)
 {
-    QString out;
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        default: out += c;
-        }
-    }
-    return out;
+    return QStringLiteral("Exec=")
+        + DesktopEntry::escapeValue(DesktopEntry::quoteArgument(program) + QStringLiteral(" --scheme ")
+                                    + DesktopEntry::quoteArgument(deepLink));
 }
 
-// One argument of an Exec line: double-quoted with ", `, $ and \ escaped, and % doubled.
-QString quoteArgument(const QString &argument)
+// The arguments of the entry's command; empty without one.
+QStringList execArgumentsOf(const QString &entryText)
 {
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : argument) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        if (c == QLatin1Char('%'))
-            quoted += QLatin1Char('%');
-        quoted += c;
+    const QStringList lines = entryText.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("Exec=")))
+            return DesktopEntry::execArguments(line.mid(5));
     }
-    return quoted + QLatin1Char('"');
+    return {};
 }
 
-QString execLine(const QString &deepLink)
+// The deep link that a command opens: "<program> --scheme <link>", or "xdg-open <link>" as
+// earlier launchers wrote it; empty for another command.
+QString linkOf(const QStringList &arguments)
 {
-    return QStringLiteral("Exec=") + escapeValue(QStringLiteral("xdg-open ") + quoteArgument(deepLink));
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--scheme"))
+        return arguments.at(2);
+    if (arguments.size() == 2 && QFileInfo(arguments.at(0)).fileName() == QLatin1String("xdg-open"))
+        return arguments.at(1);
+    return QString();
 }
 
 QString dataFolder()
@@ -87,29 +83,57 @@ QString deepLink(const QString &launcherProjectId, qint64 gameId, const QString 
 
 bool opensLink(const QString &entryText, const QString &deepLink)
 {
-    return entryText.split(QLatin1Char('\n')).contains(execLine(deepLink));
+    return !deepLink.isEmpty() && linkOf(execArgumentsOf(entryText)) == deepLink;
 }
 
-QString withLink(const QString &entryText, const QString &deepLink)
+QString withLink(const QString &entryText, const QString &deepLink, const QString &program)
 {
     QStringList lines = entryText.split(QLatin1Char('\n'));
     for (QString &line : lines) {
         if (line.startsWith(QLatin1String("Exec=")))
-            line = execLine(deepLink);
+            line = execLine(program, deepLink);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-QString desktopEntry(const QString &name, const QString &deepLink, const QString &iconPath, qint64 publisherProjectId)
+int updateEntries(const QString &folder, const QString &scheme, const QString &program)
+{
+    int updated = 0;
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.desktop")}, QDir::Files);
+    for (const QFileInfo &info : files) {
+        if (info.isSymLink())
+            continue;
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        const QStringList arguments = execArgumentsOf(text);
+        const QString link = linkOf(arguments);
+        if (!link.startsWith(scheme + QStringLiteral(":--link--"))
+            || arguments == QStringList{program, QStringLiteral("--scheme"), link})
+            continue;
+        if (writeFile(info.filePath(), withLink(text, link, program))) {
+            ++updated;
+            qCInfo(ZivivodeUtils::lcZivivodeUtils).noquote() << "The menu entry" << info.filePath() << "now starts" << program;
+        } else {
+            qCWarning(ZivivodeUtils::lcZivivodeUtils).noquote() << "Can't write the menu entry" << info.filePath();
+        }
+    }
+    return updated;
+}
+
+QString desktopEntry(const QString &name, const QString &deepLink, const QString &iconPath, qint64 publisherProjectId,
+                     const QString &program)
 {
     QString text = QStringLiteral("[Desktop Entry]\n");
     text += QStringLiteral("Type=Application\n");
     text += QStringLiteral("Version=1.0\n");
-    const QString shown = escapeValue(name.isEmpty() ? QString::number(publisherProjectId) : name);
+    const QString shown = DesktopEntry::escapeValue(name.isEmpty() ? QString::number(publisherProjectId) : name);
     text += QStringLiteral("Name=") + shown + QLatin1Char('\n');
     text += QStringLiteral("Comment=") + shown + QLatin1Char('\n');
-    text += QStringLiteral("Icon=") + escapeValue(iconPath) + QLatin1Char('\n');
-    text += execLine(deepLink) + QLatin1Char('\n');
+    text += QStringLiteral("Icon=") + DesktopEntry::escapeValue(iconPath) + QLatin1Char('\n');
+    text += execLine(program, deepLink) + QLatin1Char('\n');
     text += QStringLiteral("Terminal=false\n");
     return text;
 }

@@ -39,6 +39,7 @@
 #include "os/vutils.h"
 #include "settings/sdksettings.h"
 #include "os/externalurl.h"
+#include "os/childprocess.h"
 #include "os/startenvironment.h"
 
 #include <QCoreApplication>
@@ -1654,7 +1655,7 @@ void ZivivodeManager::runGameProcess(const QString &executable, const QString &w
 
     if (config()->isCloseZivivodeWhenSteamGameStart()) {
         // The launcher quits now: the game must not depend on it.
-        QProcess detached;
+        VantelSDK::ChildProcess detached;
         detached.setProgram(executable);
         detached.setArguments(arguments);
         detached.setWorkingDirectory(workingDirectory);

@@ -23,6 +23,8 @@
 #include "redeem/keyredeemerror.h"
 #include "session/loginerror.h"
 
+#include "os/childprocess.h"
+
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -441,7 +443,7 @@ private:
     QTimer m_processStateTimer;
     QTimer m_checkUpdateTimer;
     QTimer m_steamCallbackTimer;
-    QProcess m_gameProcess;
+    VantelSDK::ChildProcess m_gameProcess;
 
     QSharedPointer<VantelSDK::AuthManager> m_authManager;
     // The REST client of the hub and of the controllers it makes.

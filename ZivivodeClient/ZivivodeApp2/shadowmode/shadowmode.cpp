@@ -2,6 +2,7 @@
 
 #include "shadowmode/gamesteamexecutablefilerequesterhttp.h"
 #include "shadowmode/steamgamechecker.h"
+#include "os/childprocess.h"
 #include "os/startenvironment.h"
 
 #include <QDir>
@@ -81,7 +82,7 @@ bool ShadowMode::startGame(const QStringList &arguments)
 
 bool ShadowMode::startProcess(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
+    VantelSDK::ChildProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setWorkingDirectory(QFileInfo(program).absolutePath());

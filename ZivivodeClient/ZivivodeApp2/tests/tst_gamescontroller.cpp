@@ -614,7 +614,9 @@ void tst_GamesController::shortcutEntry()
     QVERIFY(lines.contains(QStringLiteral("Comment=Orbit/\"Two\"\\nLines")));
     QVERIFY(lines.contains(QStringLiteral("Icon=") + prepared));
     QVERIFY(lines.contains(QStringLiteral("Name=Orbit/\"Two\"\\nLines")));
-    QVERIFY(lines.contains(QStringLiteral("Exec=xdg-open \"v1001:--link--game_window--101\"")));
+    // The entry starts this program with the game's link, as the launcher's URL handler does.
+    const QString exec = QStringLiteral("Exec=\"") + QCoreApplication::applicationFilePath() + QStringLiteral("\" --scheme ");
+    QVERIFY2(lines.contains(exec + QStringLiteral("\"v1001:--link--game_window--101\"")), qPrintable(text));
     QCOMPARE(lines.size(), 8);
     // In a region, the entry opens the game's page in that region; a region code a link cannot
     // carry leaves the link without one.
@@ -624,7 +626,7 @@ void tst_GamesController::shortcutEntry()
         controller.onRegionCodeChanged(region.first);
         controller.createGameShortCut();
         QVERIFY(QString::fromUtf8(ZivivodeTest::readFile(entryPath))
-                    .contains(QStringLiteral("\nExec=xdg-open \"v1001:--link--game_window") + region.second + QStringLiteral("\"\n")));
+                    .contains(QLatin1Char('\n') + exec + QStringLiteral("\"v1001:--link--game_window") + region.second + QStringLiteral("\"\n")));
     }
     controller.onRegionCodeChanged(QString());
 

@@ -14,6 +14,7 @@
 #include "demoproject.h"
 #include "demoregions.h"
 #include "fakebackend.h"
+#include "inheriteddescriptors.h"
 #include "demoauth.h"
 #include "inmemorycredentialstore.h"
 #include "testjwt.h"
@@ -117,6 +118,7 @@ private slots:
     void gameRuns_data();
     void gameRuns();
     void gameGetsTheUsersEnvironment();
+    void gameGetsOnlyTheStandardStreams();
     void gameThatCannotStart_data();
     void gameThatCannotStart();
     void watchEndsARunOnce();
@@ -1261,6 +1263,23 @@ void tst_ZivivodeManager::gameGetsTheUsersEnvironment()
     QVERIFY(lines.contains("ZIVIVODE_TEST_USER=kept"));
     for (const QByteArray &line : lines)
         QVERIFY2(!line.startsWith("QT_EXCLUDE_GENERIC_BEARER="), line.constData());
+}
+
+// The game gets the launcher's standard streams and none of the sockets and files that the
+// launcher holds without close-on-exec: it would keep the launcher's ports after the launcher ended.
+void tst_ZivivodeManager::gameGetsOnlyTheStandardStreams()
+{
+    const ZivivodeTest::InheritableDescriptors held;
+    QVERIFY(held.isValid());
+    ZivivodeManager hub;
+    QVERIFY(loadGames(hub));
+    const QString folder = gameFolderWith("exec \"" + ZivivodeTest::descriptorLister().toUtf8() + "\" descriptors\n");
+    QVERIFY(!folder.isEmpty());
+    QSignalSpy active(&hub, &ZivivodeManager::GameProcessIsActiveChanged);
+    hub.startGame();
+    QTRY_COMPARE_WITH_TIMEOUT(active.count(), 2, ZivivodeTest::EventTimeout);
+    const QByteArray listing = ZivivodeTest::readFile(folder + QStringLiteral("/bin/descriptors"));
+    QVERIFY2(ZivivodeTest::listedDescriptors(listing) == (QList<int>{0, 1, 2}), listing.constData());
 }
 
 void tst_ZivivodeManager::gameThatCannotStart_data()

@@ -8,6 +8,7 @@
 #include "network/httpapirequester.h"
 #include "network/vnetworkaccessmanager.h"
 #include "os/ownfolder.h"
+#include "os/childprocess.h"
 #include "os/startenvironment.h"
 #include "update/extractor7z.h"
 
@@ -445,7 +446,7 @@ void ZivivodeUpdater::startUpdater()
 
     // The launcher the finisher starts again reads the settings from the file.
     VantelSDK::VApplication::instance().settingsManager()->settingsSync();
-    QProcess updater;
+    VantelSDK::ChildProcess updater;
     updater.setProgram(program);
     updater.setArguments(arguments);
     updater.setWorkingDirectory(folder);

@@ -62,6 +62,8 @@ QByteArray loaderList(const QString &library)
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // None of the launcher's other descriptors.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     QByteArray file = QFile::encodeName(library);
     QByteArray list = QByteArrayLiteral("--list");
     QByteArray program = loader;

@@ -2,7 +2,10 @@
 
 #include "config/configmanager.h"
 #include "core/vapplication.h"
+#include "games/gameshortcut.h"
+#include "utils/desktopentry.h"
 #include "utils/zivivodeutils.h"
+#include "os/childprocess.h"
 #include "os/startenvironment.h"
 
 #include <QCoreApplication>
@@ -42,19 +45,7 @@ bool UrlSchemeRegistrar::isValidScheme(const QString &scheme)
 
 QString UrlSchemeRegistrar::execLine(const QString &programPath)
 {
-    // Inside a quoted argument '"', '`', '$' and '\' take a backslash; '%' doubles so that it is
-    // not a field code; then the value's own escaping doubles every backslash.
-    QString quoted;
-    for (const QChar c : programPath) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        if (c == QLatin1Char('%'))
-            quoted += QLatin1Char('%');
-        quoted += c;
-    }
-    QString exec = QLatin1Char('"') + quoted + QStringLiteral("\" --scheme %u");
-    exec.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    return exec;
+    return DesktopEntry::escapeValue(DesktopEntry::quoteArgument(programPath) + QStringLiteral(" --scheme %u"));
 }
 
 QByteArray UrlSchemeRegistrar::desktopEntry() const
@@ -99,7 +90,7 @@ bool UrlSchemeRegistrar::registerScheme() const
     qCInfo(lcZivivodeUtils).noquote() << "URL scheme handler entry written:" << path;
 
     const QString mimeType = QStringLiteral("x-scheme-handler/") + m_scheme;
-    auto *process = new QProcess;
+    auto *process = new VantelSDK::ChildProcess;
     QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             qCWarning(lcZivivodeUtils) << "xdg-mime cannot be started; the URL scheme handler is not made the default:"
@@ -128,11 +119,23 @@ bool UrlSchemeRegistrar::registerScheme() const
 
 namespace ZivivodeUtils {
 
+QString launcherProgram()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+}
+
 bool registerUrlScheme()
 {
-    const QString scheme = QStringLiteral("v") + VantelSDK::VApplication::instance().configManager()->zivivodeProjectId();
-    const UrlSchemeRegistrar registrar(scheme, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
-    return registrar.registerScheme();
+    const VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
+    const QString scheme = QStringLiteral("v") + config->zivivodeProjectId();
+    const UrlSchemeRegistrar registrar(scheme, launcherProgram());
+    const bool registered = registrar.registerScheme();
+    // The games' menu entries start this program too: those of an earlier launcher, or of one
+    // that was elsewhere, are brought to it.
+    const QString folder = GameShortcut::shortcutFolder(config->productName());
+    if (!folder.isEmpty())
+        GameShortcut::updateEntries(folder, scheme, launcherProgram());
+    return registered;
 }
 
 } // namespace ZivivodeUtils

@@ -39,7 +39,10 @@ private:
 
 namespace ZivivodeUtils {
 
-// Registers the scheme "v" + the launcher project id for the running program.
+// The running launcher program, as desktop entries start it.
+ZIVIVODEAPP_EXPORT QString launcherProgram();
+// Registers the scheme "v" + the launcher project id for the running program, and brings the
+// games' menu entries to the form that starts it (GameShortcut::updateEntries).
 ZIVIVODEAPP_EXPORT bool registerUrlScheme();
 
 } // namespace ZivivodeUtils

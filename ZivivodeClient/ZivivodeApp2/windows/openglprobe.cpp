@@ -1,6 +1,7 @@
 #include "windows/openglprobe.h"
 
 #include "windows/scenerenderer.h"
+#include "os/childprocess.h"
 #include "os/startenvironment.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ void OpenGlProbe::start()
         return;
     if (m_program.isEmpty())
         m_program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ProgramName);
-    m_process = std::make_unique<QProcess>();
+    m_process = std::make_unique<VantelSDK::ChildProcess>();
     m_process->setProgram(m_program);
     m_process->setArguments({QStringLiteral("-platform"), QGuiApplication::platformName()});
     m_process->setStandardInputFile(QProcess::nullDevice());

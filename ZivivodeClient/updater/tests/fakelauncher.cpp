@@ -1,7 +1,8 @@
 // Stands in for the launcher in the finisher's tests. Appends one line to the file named by
-// FAKE_LAUNCHER_RECORD: its pid, its program file, the "version.txt" beside that file and its
-// arguments. With "--ignore-term" it records SIGTERM instead of ending. Ends by itself after
+// FAKE_LAUNCHER_RECORD: its pid, its program file, the "version.txt" beside that file, the
+// descriptors it was started with and its arguments. With "--ignore-term" it records SIGTERM instead of ending. Ends by itself after
 // two minutes at the latest.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -26,6 +27,17 @@ void recordTerm(int)
 
 int main(int argc, char **argv)
 {
+    // Before this program opens anything itself.
+    std::string descriptors;
+    if (DIR *folder = ::opendir("/proc/self/fd")) {
+        while (const dirent *entry = ::readdir(folder)) {
+            if (entry->d_name[0] == '.' || std::atoi(entry->d_name) == ::dirfd(folder))
+                continue;
+            descriptors += (descriptors.empty() ? "" : ",") + std::string(entry->d_name);
+        }
+        ::closedir(folder);
+    }
+
     const char *recordPath = std::getenv("FAKE_LAUNCHER_RECORD");
     if (recordPath)
         recordFile = ::open(recordPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -38,7 +50,7 @@ int main(int argc, char **argv)
     std::getline(versionFile, version);
 
     std::ostringstream line;
-    line << "pid=" << ::getpid() << "\texe=" << exe << "\tversion=" << version << "\targs=";
+    line << "pid=" << ::getpid() << "\texe=" << exe << "\tversion=" << version << "\tfds=" << descriptors << "\targs=";
     bool ignoreTerm = false;
     for (int i = 1; i < argc; ++i) {
         line << (i > 1 ? " " : "") << argv[i];

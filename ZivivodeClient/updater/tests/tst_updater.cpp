@@ -1,6 +1,9 @@
+#include "inheriteddescriptors.h"
 #include "testutils.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 #include <signal.h>
 #include <unistd.h>
@@ -13,6 +16,7 @@ struct Record
     QString exe;
     QString version;
     QString args;
+    QList<int> descriptors; // those it was started with
 };
 
 // Keeps an entry of the install from being moved, as an entry in use would be, through the
@@ -128,6 +132,10 @@ private:
                     record.version = value;
                 else if (key == "args")
                     record.args = value;
+                else if (key == "fds") {
+                    for (const QString &fd : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                        record.descriptors << fd.toInt();
+                }
             }
             result.append(record);
         }
@@ -298,6 +306,20 @@ private slots:
         QCOMPARE(started.version, QStringLiteral("2"));
         QCOMPARE(started.args, launcherArguments);
         QVERIFY(ZivivodeTest::readFile(m_install + QStringLiteral("/updater_log.txt")).contains("Process started!"));
+    }
+
+    // The launcher started again gets none of the finisher's descriptors but its standard
+    // streams: not those the finisher got from its own starter (this test's socket and file).
+    void startedLauncherGetsOnlyTheStandardStreams()
+    {
+        const ZivivodeTest::InheritableDescriptors held;
+        QVERIFY(held.isValid());
+        const int known = records().size();
+        QCOMPARE(runUpdater(m_update, {}), 0);
+        Record started;
+        QVERIFY(waitForStart(m_install + QStringLiteral("/zivivode"), known, &started));
+        std::sort(started.descriptors.begin(), started.descriptors.end());
+        QCOMPARE(started.descriptors, (QList<int>{0, 1, 2}));
     }
 
     void killsLauncherThatIgnoresTerm()

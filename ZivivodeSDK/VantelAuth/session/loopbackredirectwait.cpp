@@ -2,6 +2,8 @@
 
 #include "server/ihttpserver.h"
 
+#include "os/externalurl.h"
+
 #include <QLoggingCategory>
 
 namespace VantelSDK {
@@ -33,6 +35,7 @@ bool LoopbackRedirectWait::start(const QString &key)
     m_server->setSignInKey(key);
     m_server->start();
     m_waiting = true;
+    ++m_starts;
     return m_server->port() != 0;
 }
 
@@ -42,6 +45,20 @@ void LoopbackRedirectWait::stop()
     if (m_waiting)
         m_server->stop();
     m_waiting = false;
+}
+
+void LoopbackRedirectWait::openInBrowser(const QUrl &url, const std::function<void()> &notOpened)
+{
+    const quint64 start = m_starts;
+    auto failed = [this, start, notOpened](const QString &) {
+        if (!m_waiting || m_starts != start)
+            return;
+        // Pasting the offered address into a browser takes its time: no time-out then.
+        m_timeout.stop();
+        notOpened();
+    };
+    if (!ExternalUrl::open(url, this, failed))
+        failed(QString());
 }
 
 void LoopbackRedirectWait::onCallbackSuccess(const QString &data, const QString &csrfToken)

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
+class QUrl;
+
 namespace VantelSDK {
 
 class IHttpServer;
@@ -24,8 +28,11 @@ public:
     // server could not start; `failed` follows then.
     bool start(const QString &key);
     void stop();
-    // Keeps the server waiting without a time limit: for an address the user opens by hand.
-    void stopTimeout() { m_timeout.stop(); }
+    // Opens the sign-in's address in the user's browser. When no browser could be opened (at
+    // once, or its program ended in failure), the server goes on waiting, without the time-out,
+    // for the address that the user opens by hand, and `notOpened` is called, unless this wait
+    // has ended or started again meanwhile.
+    void openInBrowser(const QUrl &url, const std::function<void()> &notOpened);
     bool isWaiting() const { return m_waiting; }
     // The port the server listens on, 0 before start().
     int port() const;
@@ -44,6 +51,7 @@ private:
     IHttpServer *m_server;
     QTimer m_timeout;
     bool m_waiting = false;
+    quint64 m_starts = 0;
 };
 
 } // namespace VantelSDK

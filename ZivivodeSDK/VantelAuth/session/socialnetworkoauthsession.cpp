@@ -10,7 +10,6 @@
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
 #include "logging/redaction.h"
-#include "os/externalurl.h"
 
 #include <QLoggingCategory>
 #include <QUrlQuery>
@@ -89,15 +88,7 @@ void SocialNetworkOAuthSession::tryLogin()
     const QString text = url.toString(QUrl::FullyEncoded);
     emit loginUrlIsReady(text);
     qCInfo(logC()).noquote() << redactSecrets(text);
-    const QString state = m_state;
-    auto failed = [this, text, state](const QString &) {
-        if (m_state != state)
-            return;
-        emit openUrlExternallyError(text);
-        m_wait->stop();
-    };
-    if (!ExternalUrl::open(url, this, failed))
-        failed(QString());
+    m_wait->openInBrowser(url, [this, text] { emit openUrlExternallyError(text); });
 }
 
 void SocialNetworkOAuthSession::logout()

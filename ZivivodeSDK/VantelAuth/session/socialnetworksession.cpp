@@ -9,7 +9,6 @@
 #include "config/configmanager.h"
 #include "core/vapplication.h"
 #include "logging/redaction.h"
-#include "os/externalurl.h"
 
 #include <QLoggingCategory>
 #include <QUrl>
@@ -68,17 +67,7 @@ void SocialNetworkSession::tryLogin()
     const QString text = url.toString(QUrl::FullyEncoded);
     emit loginUrlIsReady(text);
     qCInfo(lcSocialAuth).noquote() << redactSecrets(text);
-    // The user may paste the offered address into a browser by hand, which takes its time:
-    // the server then waits for it without the time-out.
-    const QString signInKey = m_signInKey;
-    auto failed = [this, text, signInKey](const QString &) {
-        if (m_signInKey != signInKey)
-            return;
-        m_wait->stopTimeout();
-        emit openUrlExternallyError(text);
-    };
-    if (!ExternalUrl::open(url, this, failed))
-        failed(QString());
+    m_wait->openInBrowser(url, [this, text] { emit openUrlExternallyError(text); });
 }
 
 void SocialNetworkSession::logout()

@@ -133,6 +133,24 @@ std::function<std::unique_ptr<AbstractSession>()> browserSessions(AuthTestEnviro
     };
 }
 
+// The address that the window offered after no browser opened, pasted into a browser by hand
+// later than the time-out would have ended the wait: the server on `port` still waits, and the
+// address signs in.
+void signInByHand(AbstractSession &session, const QString &address, int port)
+{
+    QSignalSpy error(&session, &AbstractSession::error);
+    QSignalSpy finished(&session, &AbstractSession::loginFinished);
+    QTest::qWait(900);
+    QCOMPARE(error.count(), 0);
+    QVERIFY(serverListens(port));
+
+    TestBrowser browser;
+    browser.open(QUrl(address));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
+    QCOMPARE(error.count(), 0);
+    QVERIFY(!serverListens(port));
+}
+
 QString withoutItem(const QString &address, const QString &name)
 {
     QUrl url(address);
@@ -324,17 +342,21 @@ void TestSocialNetworkSessions::oauthBrowserDoesNotOpen()
 {
     AuthTestEnvironment environment;
     environment.useOAuth();
-    BrokenBrowser browser;
     SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
     session.setAuthorizationTimeout(300);
+    QSignalSpy ready(&session, &SocialNetworkOAuthSession::loginUrlIsReady);
     QSignalSpy openFailed(&session, &SocialNetworkOAuthSession::openUrlExternallyError);
-    QSignalSpy error(&session, &AbstractSession::error);
-    session.tryLogin();
+    {
+        BrokenBrowser broken;
+        session.tryLogin();
+    }
     QCOMPARE(openFailed.count(), 1);
-    QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
-    // Nothing is waited for any more: no time-out follows.
-    QTest::qWait(700);
-    QCOMPARE(error.count(), 0);
+    QCOMPARE(openFailed.first().first(), ready.first().first());
+    signInByHand(session, ready.first().first().toString(), QUrl(session.redirectUri()).port());
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(session.userId(), QStringLiteral("demo-user-1"));
+    QCOMPARE(environment.backend().requests("POST", TokenPath).size(), 1);
 }
 
 void TestSocialNetworkSessions::tokenSchemeSignsIn_data()
@@ -397,30 +419,21 @@ void TestSocialNetworkSessions::tokenSchemeBrowserDoesNotOpen()
     session.setAuthorizationTimeout(300);
     QSignalSpy ready(&session, &SocialNetworkSession::loginUrlIsReady);
     QSignalSpy openFailed(&session, &SocialNetworkSession::openUrlExternallyError);
-    QSignalSpy error(&session, &AbstractSession::error);
-    QSignalSpy finished(&session, &AbstractSession::loginFinished);
     {
         BrokenBrowser broken;
         session.tryLogin();
     }
     QCOMPARE(openFailed.count(), 1);
-    // Pasting the offered address into a browser by hand takes longer than the time-out: the
-    // server waits without it.
-    const int port = QUrl(QUrlQuery(QUrl(ready.first().first().toString())).queryItemValue("login_url", QUrl::FullyDecoded)).port();
-    QTest::qWait(900);
-    QCOMPARE(error.count(), 0);
-    QVERIFY(serverListens(port));
-
-    TestBrowser browser;
-    browser.open(QUrl(ready.first().first().toString()));
-    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
-    QCOMPARE(error.count(), 0);
+    const QString address = ready.first().first().toString();
+    signInByHand(session, address, QUrl(QUrlQuery(QUrl(address)).queryItemValue("login_url", QUrl::FullyDecoded)).port());
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(session.jwt(), token);
-    QVERIFY(!serverListens(port));
 }
 
 // The desktop's handler program starts but fails: each sign-in hears of it as of a handler that
-// could not be started (the window then offers the address to copy).
+// could not be started (the window then offers the address to copy), and the address followed by
+// hand signs in.
 void TestSocialNetworkSessions::browserProgramFails_data()
 {
     QTest::addColumn<bool>("oauth");
@@ -451,22 +464,19 @@ void TestSocialNetworkSessions::browserProgramFails()
     });
 
     AuthTestEnvironment environment;
-    if (oauth) {
-        environment.useOAuth();
-        SocialNetworkOAuthSession session(AuthTestEnvironment::newRequester(), Google);
-        QSignalSpy openFailed(&session, &SocialNetworkOAuthSession::openUrlExternallyError);
-        session.tryLogin();
-        QTRY_COMPARE_WITH_TIMEOUT(openFailed.count(), 1, ZivivodeTest::EventTimeout);
-        QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
-    } else {
-        SocialNetworkSession session(AuthTestEnvironment::newRequester());
-        session.setNetworkLink(environment.backend().url(QStringLiteral("/provider/login")).toString());
-        QSignalSpy ready(&session, &SocialNetworkSession::loginUrlIsReady);
-        QSignalSpy openFailed(&session, &SocialNetworkSession::openUrlExternallyError);
-        session.tryLogin();
-        QTRY_COMPARE_WITH_TIMEOUT(openFailed.count(), 1, ZivivodeTest::EventTimeout);
-        QCOMPARE(openFailed.first().first(), ready.first().first());
-    }
+    const std::unique_ptr<AbstractSession> session = browserSessions(environment, oauth)();
+    QSignalSpy ready(session.get(), SIGNAL(loginUrlIsReady(QString)));
+    QSignalSpy openFailed(session.get(), SIGNAL(openUrlExternallyError(QString)));
+    session->tryLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(openFailed.count(), 1, ZivivodeTest::EventTimeout);
+    const QString address = ready.first().first().toString();
+    QCOMPARE(openFailed.first().first().toString(), address);
+    const QUrlQuery query{QUrl(address)};
+    const QString back = query.queryItemValue(oauth ? "redirect_uri" : "login_url", QUrl::FullyDecoded);
+    signInByHand(*session, address, QUrl(back).port());
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(session->userId(), QStringLiteral("demo-user-1"));
 }
 
 // The older scheme's address names an unpredictable key: a page of this machine that hands the

@@ -1,5 +1,6 @@
 #include "os/externalurl.h"
 
+#include "os/childprocess.h"
 #include "os/startenvironment.h"
 
 #include <QCoreApplication>
@@ -91,7 +92,7 @@ bool ExternalUrl::run(const QUrl &url, QObject *context, const FailureHandler &o
         return false;
     }
 
-    auto *process = new QProcess;
+    auto *process = new ChildProcess;
     process->setProcessEnvironment(environment);
     process->setProgram(program);
     // The scheme is known, so the address never reads as an option.

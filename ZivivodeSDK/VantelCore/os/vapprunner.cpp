@@ -1,6 +1,7 @@
 #include "vapprunner.h"
 
 #include "vutils.h"
+#include "os/childprocess.h"
 #include "os/startenvironment.h"
 
 #include <QLoggingCategory>
@@ -134,7 +135,7 @@ bool VAppRunner::launch()
         argv = VUtils::elevatedCommand(argv);
 
     delete m_process;
-    auto *process = new QProcess(this);
+    auto *process = new ChildProcess(this);
     process->setProgram(argv.first());
     process->setArguments(argv.mid(1));
     process->setStandardInputFile(QProcess::nullDevice());

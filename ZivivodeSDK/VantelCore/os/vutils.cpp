@@ -4,6 +4,7 @@
 
 #include "core/vapplication.h"
 #include "settings/sdksettings.h"
+#include "os/childprocess.h"
 #include "os/startenvironment.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ Q_LOGGING_CATEGORY(lcVUtils, "VUtils")
 
 namespace {
 
-QProcess *prepareProcess(QProcess &process, const QStringList &argv)
+ChildProcess *prepareProcess(ChildProcess &process, const QStringList &argv)
 {
     process.setProgram(argv.value(0));
     process.setArguments(argv.mid(1));
@@ -41,7 +42,7 @@ int runAndWaitDefault(const QStringList &argv)
 {
     if (argv.isEmpty())
         return -1;
-    QProcess process;
+    ChildProcess process;
     prepareProcess(process, argv)->start();
     if (!process.waitForStarted(-1))
         return -1;
@@ -53,7 +54,7 @@ bool startDetachedDefault(const QStringList &argv)
 {
     if (argv.isEmpty())
         return false;
-    QProcess process;
+    ChildProcess process;
     prepareProcess(process, argv);
     return process.startDetached();
 }

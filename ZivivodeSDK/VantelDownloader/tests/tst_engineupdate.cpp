@@ -8,6 +8,7 @@
 #include "fakebackend.h"
 #include "faketracker.h"
 #include "folderlockholder.h"
+#include "inheriteddescriptors.h"
 #include "logcapture.h"
 #include "network/httpapirequester.h"
 #include "os/updatejournal.h"
@@ -547,6 +548,26 @@ private slots:
             if (!c.succeeds)
                 QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("InstallAction"));
         }
+    }
+
+    // An installer gets the launcher's standard streams and none of the sockets and files that the
+    // launcher holds without close-on-exec (libcurl's and libtorrent's are such).
+    void installerGetsOnlyTheStandardStreams()
+    {
+        const ZivivodeTest::InheritableDescriptors held;
+        QVERIFY(held.isValid());
+        QDir().mkpath(m_game);
+        QDir().mkpath(m_temp);
+        m_backend->expect("GET", QStringLiteral("/cdn/x/setup"),
+                          FakeReply::ok(ZivivodeTest::readFile(ZivivodeTest::descriptorLister())));
+        const QString listing = m_temp + QStringLiteral("/descriptors");
+        QCOMPARE(runSteps(QStringLiteral("<action type=\"download\" link=\"%1\" to=\"%2/setup\"/><action type=\"wait\"/>"
+                                         "<action type=\"install\" file=\"%2/setup\" args=\"%3\"/>")
+                              .arg(m_backend->url(QStringLiteral("/cdn/x/setup")).toString(), m_temp, listing)
+                              .toUtf8()),
+                 QString());
+        const QByteArray text = ZivivodeTest::readFile(listing);
+        QVERIFY2(ZivivodeTest::listedDescriptors(text) == (QList<int>{0, 1, 2}), text.constData());
     }
 
     void installRecord_data()

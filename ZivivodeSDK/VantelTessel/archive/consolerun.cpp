@@ -1,5 +1,7 @@
 #include "archive/consolerun.h"
 
+#include "os/childprocess.h"
+
 #include <QLoggingCategory>
 
 namespace Vantel {
@@ -38,7 +40,7 @@ void ConsoleRun::start(const QString &program, const QStringList &arguments, con
                        bool dataOnStandardOutput)
 {
     stop();
-    auto *process = new QProcess(this);
+    auto *process = new VantelSDK::ChildProcess(this);
     m_process = process;
     process->setProcessChannelMode(dataOnStandardOutput ? QProcess::SeparateChannels : QProcess::MergedChannels);
     if (dataOnStandardOutput) {
