@@ -6,6 +6,7 @@
 #include "archive/lib7z/instream.h"
 #include "archive/lib7z/lib7z.h"
 #include "archive/lib7z/lib7zlog.h"
+#include "archive/lib7z/parallelextraction.h"
 #include "archive/lib7z/qiodeviceoutstream.h"
 
 #include <archive.h>
@@ -234,10 +235,14 @@ HRESULT ArchiveReader::Check(ExtractionCheck *check)
         item.path = m_rawItemName;
         return check->add(item) && check->finish() ? S_OK : E_ABORT;
     }
+    m_checkedItems.clear();
     HRESULT result = S_OK;
     while (nextHeader(&result)) {
         m_entryPending = false;
-        if (!check->add(currentItem()))
+        const ArchiveItem item = currentItem();
+        if (m_kind == Kind::SevenZip)
+            m_checkedItems.append(item);
+        if (!check->add(item))
             return E_ABORT;
     }
     if (result != S_OK)
@@ -325,6 +330,13 @@ HRESULT ArchiveReader::Extract(ExtractCallback *callback)
     m_passwordCallback = callback;
     m_completed = 0;
     m_lastPermille = -1;
+    if (m_kind == Kind::SevenZip && !m_checkedItems.isEmpty()) {
+        ParallelExtraction parallel(*m_stream, m_checkedItems, callback);
+        QString why;
+        if (parallel.plan(&why))
+            return parallel.run();
+        qCDebug(lcLib7z).noquote() << "Extracting on one thread:" << why;
+    }
     callback->SetTotal(m_stream->length());
 
     quint32 index = 0;

@@ -45,7 +45,8 @@ public:
     // by the reader and are not read for it.
     HRESULT Check(ExtractionCheck *check);
     // Extracts every item through the callback. A damaged item (checksum or data error) stops
-    // the extraction with E_FAIL after its result has been reported.
+    // the extraction with E_FAIL after its result has been reported. A checked 7z archive whose
+    // data can be shared among threads is decoded on several (see ParallelExtraction).
     HRESULT Extract(ExtractCallback *callback);
     void Close();
 
@@ -75,6 +76,8 @@ private:
     ArchiveOpenCallback *m_openCallback = nullptr;
     quint64 m_completed = 0;
     int m_lastPermille = -1;
+    QVector<ArchiveItem> m_checkedItems; // of a 7z archive, by Check
+
 };
 
 } // namespace Lib7z
