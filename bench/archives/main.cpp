@@ -40,8 +40,9 @@ namespace {
 
 QTextStream out(stdout);
 
-// The in-process stage next to the round's fastest other program: the same library as bsdtar
-// decodes, so at most a fifth more time, for the callbacks and the checks of every entry.
+// The in-process stage next to the round's fastest other program: it decodes on several threads
+// where the archive allows, as `7z x` does, so at most a fifth more time, for the callbacks and the
+// checks of every entry.
 constexpr double kAim = 1.2;
 
 bool run(const QString &program, const QStringList &arguments, const QString &folder)

@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace Lib7z {
@@ -429,8 +430,9 @@ bool ParallelExtraction::plan(QString *why)
     quint64 dictionary = 0;
     for (int f = 0; f < layout.folders.size(); ++f) {
         const SevenZipLayout::Folder &folder = layout.folders.at(f);
-        if (folder.unpackSize == 0)
-            continue;
+        if (d->folderFiles.at(f).isEmpty())
+            continue; // nothing of it is written
+
         Shared::Unit unit;
         for (const FolderSpan &span : FolderDecoder::spans(*first, folder)) {
             if (unit.folder < 0) {
@@ -507,8 +509,20 @@ HRESULT ParallelExtraction::run()
     qCDebug(lcLib7z) << "Extracting on" << threads << "threads in" << d->units.size() << "parts";
     d->running = threads;
     std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t)
-        workers.emplace_back([this, t] { d->work(t); });
+    for (int t = 0; t < threads; ++t) {
+        try {
+            workers.emplace_back([this, t] { d->work(t); });
+        } catch (const std::system_error &) {
+            std::lock_guard<std::mutex> lock(d->mutex);
+            d->running -= threads - t;
+            break;
+        }
+    }
+    if (workers.empty()) {
+        // No thread could be started: this one does all the parts.
+        d->running = 1;
+        d->work(0);
+    }
     d->serve(total);
     for (std::thread &worker : workers)
         worker.join();
