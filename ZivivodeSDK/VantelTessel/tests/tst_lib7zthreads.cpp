@@ -30,8 +30,13 @@ using namespace Lib7z;
 
 namespace {
 
-const QString kSeveral = QStringLiteral("Extracting on ");
 const QString kOne = QStringLiteral("Extracting on one thread");
+
+// Whether the extraction the log tells of shared its work among threads.
+bool onSeveralThreads(const ZivivodeTest::LogCapture &log)
+{
+    return log.contains(QStringLiteral("Extracting on ")) && !log.contains(kOne);
+}
 
 // Answers as it is told, and notes every call and the thread it came on.
 class Progress : public ProgressCB
@@ -226,7 +231,7 @@ private slots:
         setExtractionThreads(4);
         Progress parallel;
         QVERIFY(extractVolumes(&parallel, volumes, several));
-        QVERIFY2(log.contains(kSeveral) && !log.contains(kOne), qPrintable(log.lines().join(QLatin1Char('\n'))));
+        QVERIFY2(onSeveralThreads(log), qPrintable(log.lines().join(QLatin1Char('\n'))));
 
         QCOMPARE(ArchiveTest::treeOf(several), ArchiveTest::treeOf(m_source));
         QCOMPARE(ArchiveTest::treeOf(several), ArchiveTest::treeOf(one));
@@ -277,7 +282,7 @@ private slots:
             ZivivodeTest::LogCapture log;
             QVERIFY(!extractVolumes(nullptr, volumes, out));
             QVERIFY(log.contains(QStringLiteral("Extract Error")));
-            QCOMPARE(log.contains(kSeveral) && !log.contains(kOne), threads > 1);
+            QCOMPARE(onSeveralThreads(log), threads > 1);
             if (threads == 1)
                 continue;
             // The item and what is wrong with it.
@@ -312,7 +317,7 @@ private slots:
         progress.stop = true;
         progress.onFirstProgress = [&] { asked = true; };
         QVERIFY(!extractVolumes(&progress, volumes, out));
-        QVERIFY(log.contains(kSeveral));
+        QVERIFY(onSeveralThreads(log));
         QCOMPARE(progress.steps.size(), 1);
         QCOMPARE(progress.threads, QSet<QThread *>{QThread::currentThread()});
         QVERIFY(ArchiveTest::treeOf(out) != ArchiveTest::treeOf(m_source));
@@ -355,7 +360,7 @@ private slots:
         holder.kill();
         holder.waitForFinished();
         QVERIFY(!extracted);
-        QVERIFY(log.contains(kSeveral));
+        QVERIFY(onSeveralThreads(log));
         QCOMPARE(progress.threads, QSet<QThread *>{QThread::currentThread()});
         if (fullDisk) {
             QCOMPARE(progress.noSpaceCalls, QStringList{target});
