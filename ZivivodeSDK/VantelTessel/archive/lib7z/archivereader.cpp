@@ -271,22 +271,6 @@ HRESULT ArchiveReader::reportProgress(ExtractCallback *callback)
     return callback->SetCompleted(m_completed);
 }
 
-HRESULT ArchiveReader::writeAll(const std::shared_ptr<QIODeviceOutStream> &out, const char *data, quint64 size)
-{
-    while (size > 0) {
-        const quint32 chunk = quint32(std::min<quint64>(size, 1u << 30));
-        quint32 done = 0;
-        const HRESULT hr = out->Write(data, chunk, &done);
-        if (hr != S_OK)
-            return hr;
-        if (done == 0)
-            return E_FAIL;
-        data += done;
-        size -= done;
-    }
-    return S_OK;
-}
-
 HRESULT ArchiveReader::copyData(ExtractCallback *callback, const std::shared_ptr<QIODeviceOutStream> &out, qint32 *result)
 {
     qint64 written = 0;
@@ -307,12 +291,12 @@ HRESULT ArchiveReader::copyData(ExtractCallback *callback, const std::shared_ptr
             static const QByteArray zeros(64 * 1024, '\0');
             while (offset > written) {
                 const qint64 gap = std::min<qint64>(offset - written, zeros.size());
-                const HRESULT hr = writeAll(out, zeros.constData(), quint64(gap));
+                const HRESULT hr = out->writeAll(zeros.constData(), quint64(gap));
                 if (hr != S_OK)
                     return hr;
                 written += gap;
             }
-            const HRESULT hr = writeAll(out, static_cast<const char *>(block), size);
+            const HRESULT hr = out->writeAll(block, size);
             if (hr != S_OK)
                 return hr;
             written += qint64(size);

@@ -61,7 +61,6 @@ private:
     ArchiveItem currentItem() const;
     qint32 dataErrorResult() const;
     HRESULT copyData(ExtractCallback *callback, const std::shared_ptr<QIODeviceOutStream> &out, qint32 *result);
-    HRESULT writeAll(const std::shared_ptr<QIODeviceOutStream> &out, const char *data, quint64 size);
     HRESULT reportProgress(ExtractCallback *callback);
 
     Kind m_kind = Kind::None;

@@ -51,22 +51,6 @@ QString comparable(QString path)
     return path;
 }
 
-HRESULT writeAll(QIODeviceOutStream &stream, quint64 offset, const uchar *data, size_t size)
-{
-    while (size > 0) {
-        quint32 done = 0;
-        const HRESULT hr = stream.WriteAt(offset, data, quint32(std::min<size_t>(size, 1u << 30)), &done);
-        if (hr != S_OK)
-            return hr;
-        if (done == 0)
-            return E_FAIL;
-        offset += done;
-        data += done;
-        size -= done;
-    }
-    return S_OK;
-}
-
 } // namespace
 
 struct ParallelExtraction::Shared
@@ -274,7 +258,7 @@ bool ParallelExtraction::Shared::decodeUnit(FolderDecoder &decoder, InStream &in
             if (hr != S_OK)
                 return hr;
             // The stream stays until this part is finished: only the last part lets it go.
-            hr = writeAll(*fileSlots[index].stream, position - file.offset, data, n);
+            hr = fileSlots[index].stream->writeAll(data, n, qint64(position - file.offset));
             if (hr != S_OK)
                 return hr;
             crc = VantelSDK::Crc32::compute(crc, data, n);

@@ -6,6 +6,8 @@
 
 #include <QMutex>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -165,6 +167,25 @@ HRESULT QIODeviceOutStream::WriteAt(quint64 offset, const void *data, quint32 si
         return E_FAIL;
     }
     return write(qint64(offset), data, size, processed);
+}
+
+HRESULT QIODeviceOutStream::writeAll(const void *data, quint64 size, qint64 offset)
+{
+    const auto *bytes = static_cast<const char *>(data);
+    while (size > 0) {
+        quint32 done = 0;
+        const quint32 chunk = quint32(std::min<quint64>(size, 1u << 30));
+        const HRESULT hr = offset < 0 ? Write(bytes, chunk, &done) : WriteAt(quint64(offset), bytes, chunk, &done);
+        if (hr != S_OK)
+            return hr;
+        if (done == 0)
+            return E_FAIL;
+        bytes += done;
+        size -= done;
+        if (offset >= 0)
+            offset += done;
+    }
+    return S_OK;
 }
 
 HRESULT QIODeviceOutStream::write(qint64 offset, const void *data, quint32 size, quint32 *processed)
