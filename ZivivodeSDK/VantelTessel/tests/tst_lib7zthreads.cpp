@@ -253,27 +253,25 @@ private slots:
 
     void damagedBlockFails_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("data");
+        // One file: two blocks of random data, which LZMA2 stores as they are (a chunk header of
+        // three bytes, then the block), then text that it packs.
+        QTest::addColumn<qint64>("offset");
         QTest::addColumn<QString>("result");
-        // Random data is stored as it is: only the file's CRC, put together from the parts the
-        // threads wrote, shows the damage.
-        QTest::newRow("stored data") << QStringLiteral("noise.bin") << noise(6 * 65536 + 1234, 4)
-                                     << QStringLiteral("CRC Failed");
-        QTest::newRow("packed data") << QStringLiteral("words.txt") << words(1024 * 1024, 5) << QString();
+        // Only the file's CRC, put together from the parts the threads wrote, shows the damage.
+        QTest::newRow("stored data") << qint64(32 + 65539 + 3 + 1000) << QStringLiteral("CRC Failed");
+        // Behind the six bytes of the first packed chunk's header.
+        QTest::newRow("packed data") << qint64(32 + 2 * 65539 + 6 + 100) << QString();
     }
 
     void damagedBlockFails()
     {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, data);
+        QFETCH(qint64, offset);
         QFETCH(QString, result);
         QTemporaryDir work;
-        QVERIFY(ZivivodeTest::writeFile(work.filePath(QStringLiteral("src/") + name), data));
+        QVERIFY(ZivivodeTest::writeFile(work.filePath(QStringLiteral("src/data.bin")), noise(2 * 65536, 4) + words(1024 * 1024, 5)));
         const QStringList volumes = pack(work.filePath(QStringLiteral("game.7z")), kBlocks, work.filePath(QStringLiteral("src")));
         QCOMPARE(volumes.size(), 1);
-        // Half way through the packed data, inside a block of the middle.
-        flipByte(volumes.first(), 32 + (QFileInfo(volumes.first()).size() - 32) / 2 + 1000);
+        flipByte(volumes.first(), offset);
 
         for (const int threads : {1, 4}) {
             const QString out = work.filePath(QStringLiteral("out%1").arg(threads));
@@ -288,10 +286,28 @@ private slots:
             // The item and what is wrong with it.
             const QStringList lines = log.linesContaining(QStringLiteral("Error : "));
             QCOMPARE(lines.size(), 1);
-            QVERIFY2(lines.constFirst().contains(name), qPrintable(lines.constFirst()));
+            QVERIFY2(lines.constFirst().contains(QLatin1String("data.bin")), qPrintable(lines.constFirst()));
             if (!result.isEmpty())
                 QVERIFY2(lines.constFirst().contains(result), qPrintable(lines.constFirst()));
         }
+    }
+
+    // Random data is written by one thread: threads would only wait for each other to write it.
+    void storedDataStaysOnOneThread()
+    {
+        QTemporaryDir work;
+        QVERIFY(ZivivodeTest::writeFile(work.filePath(QStringLiteral("src/data.bin")), noise(1024 * 1024, 6)));
+        QVERIFY(ZivivodeTest::writeFile(work.filePath(QStringLiteral("src/words.txt")), words(200 * 1024, 7)));
+        const QStringList volumes = pack(work.filePath(QStringLiteral("game.7z")), kBlocks, work.filePath(QStringLiteral("src")));
+        QVERIFY(!volumes.isEmpty());
+        const QString out = work.filePath(QStringLiteral("out"));
+        QDir().mkpath(out);
+        setExtractionThreads(4);
+        ZivivodeTest::LogCapture log;
+        QVERIFY(extractVolumes(nullptr, volumes, out));
+        QVERIFY2(log.contains(QStringLiteral("Extracting on one thread: its data is mostly stored")),
+                 qPrintable(log.lines().join(QLatin1Char('\n'))));
+        QCOMPARE(ArchiveTest::treeOf(out), ArchiveTest::treeOf(work.filePath(QStringLiteral("src"))));
     }
 
     void stopsWhileThreadsRun()

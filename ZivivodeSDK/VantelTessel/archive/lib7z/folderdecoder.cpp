@@ -71,7 +71,7 @@ FolderSpan FolderDecoder::wholeFolder(const SevenZipLayout::Folder &folder)
     FolderSpan span;
     span.packOffset = folder.packOffset;
     span.packSize = folder.packSize;
-    span.unpackSize = folder.unpackSize;
+    span.unpackSize = span.codedSize = folder.unpackSize;
     return span;
 }
 
@@ -84,9 +84,16 @@ QVector<FolderSpan> FolderDecoder::spans(InStream &in, const SevenZipLayout::Fol
     // Chunk headers: 0 ends the stream; 1 and 2 start a stored chunk (1 resetting the
     // dictionary) of a 16-bit size; from 0x80 an LZMA chunk, 0xE0 and up resetting the
     // dictionary, with 21 bits of data size, 16 bits of packed size and, from 0xC0, properties.
-    QVector<QPair<quint64, quint64>> resets; // packed offset, data offset
+    struct Reset
+    {
+        quint64 packed;
+        quint64 unpacked;
+        quint64 coded; // data of LZMA chunks before it
+    };
+    QVector<Reset> resets;
     quint64 packed = 0;
     quint64 unpacked = 0;
+    quint64 coded = 0;
     for (;;) {
         uchar h[6];
         const quint64 available = folder.packSize - packed;
@@ -112,24 +119,29 @@ QVector<FolderSpan> FolderDecoder::spans(InStream &in, const SevenZipLayout::Fol
         if (wanted < header)
             return whole;
         if (control == 1 || control >= 0xE0)
-            resets.append({packed, unpacked});
+            resets.append({packed, unpacked, coded});
         packed += header + size;
         unpacked += data;
+        if (control >= 0x80)
+            coded += data;
         if (packed >= folder.packSize || unpacked > folder.unpackSize)
             return whole;
     }
-    if (unpacked != folder.unpackSize || resets.size() < 2 || resets.constFirst() != qMakePair(quint64(0), quint64(0)))
+    if (unpacked != folder.unpackSize || resets.size() < 2 || resets.constFirst().packed != 0)
         return whole;
+    resets.append({folder.packSize, unpacked, coded}); // the end
 
     QVector<FolderSpan> result;
-    for (int i = 0; i < resets.size(); ++i) {
-        const bool last = i + 1 == resets.size();
+    for (int i = 0; i + 1 < resets.size(); ++i) {
+        const Reset &from = resets.at(i);
+        const Reset &to = resets.at(i + 1);
         FolderSpan span;
-        span.packOffset = folder.packOffset + resets.at(i).first;
-        span.packSize = (last ? folder.packSize : resets.at(i + 1).first) - resets.at(i).first;
-        span.unpackOffset = resets.at(i).second;
-        span.unpackSize = (last ? folder.unpackSize : resets.at(i + 1).second) - resets.at(i).second;
-        span.endsFolder = last;
+        span.packOffset = folder.packOffset + from.packed;
+        span.packSize = to.packed - from.packed;
+        span.unpackOffset = from.unpacked;
+        span.unpackSize = to.unpacked - from.unpacked;
+        span.codedSize = to.coded - from.coded;
+        span.endsFolder = i + 2 == resets.size();
         result.append(span);
     }
     return result;

@@ -21,6 +21,7 @@ struct FolderSpan
     quint64 packSize = 0;
     quint64 unpackOffset = 0; // in the folder's data
     quint64 unpackSize = 0;
+    quint64 codedSize = 0;    // of the data, what comes out of the decoder rather than stored
     bool endsFolder = true;   // reaches the end of the folder's packed bytes
 };
 

@@ -31,6 +31,9 @@ constexpr int kMaxThreads = 16;
 constexpr quint64 kDictionaryBudget = quint64(1) << 30;
 // Parts are about this many to a thread, so that a thread that is done early finds more to do.
 constexpr int kPartsPerThread = 4;
+// Stored data costs little more than its writing, which threads only contend for: an archive of
+// which less than one part in this many needs decoding stays on one thread.
+constexpr quint64 kCodedShare = 4;
 // How often the calling thread reports the progress while it waits.
 constexpr std::chrono::milliseconds kProgressInterval(50);
 
@@ -412,6 +415,7 @@ bool ParallelExtraction::plan(QString *why)
     }
     const quint64 target = std::max<quint64>(1, data / quint64(threads * kPartsPerThread));
     quint64 dictionary = 0;
+    quint64 coded = 0;
     for (int f = 0; f < layout.folders.size(); ++f) {
         const SevenZipLayout::Folder &folder = layout.folders.at(f);
         if (d->folderFiles.at(f).isEmpty())
@@ -425,14 +429,20 @@ bool ParallelExtraction::plan(QString *why)
             } else {
                 unit.span.packSize += span.packSize;
                 unit.span.unpackSize += span.unpackSize;
+                unit.span.codedSize += span.codedSize;
                 unit.span.endsFolder = span.endsFolder;
             }
+            coded += span.codedSize;
             if (unit.span.unpackSize >= target || span.endsFolder) {
                 dictionary = std::max(dictionary, FolderDecoder::dictionarySize(folder, unit.span));
                 d->units.append(unit);
                 unit = Shared::Unit();
             }
         }
+    }
+    if (coded < data / kCodedShare) {
+        *why = QStringLiteral("its data is mostly stored");
+        return false;
     }
     threads = int(std::min<quint64>({quint64(threads), quint64(d->units.size()), kDictionaryBudget / std::max<quint64>(dictionary, 1)}));
     if (threads < 2) {
