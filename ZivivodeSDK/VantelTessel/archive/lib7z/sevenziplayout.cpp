@@ -587,8 +587,8 @@ bool SevenZipLayout::read(InStream &stream, QString *why)
     const quint64 headerOffset = littleEndian64(start + 12);
     const quint64 headerSize = littleEndian64(start + 20);
     const quint32 headerCrc = littleEndian32(start + 28);
-    if (headerSize == 0 || headerSize > kMaxHeaderSize || headerOffset > length
-        || kSignatureHeaderSize + headerOffset > length - headerSize) {
+    if (headerSize == 0 || headerSize > kMaxHeaderSize || headerSize > length - kSignatureHeaderSize
+        || headerOffset > length - kSignatureHeaderSize - headerSize) {
         *why = QStringLiteral("headers out of place");
         return false;
     }
