@@ -7,6 +7,7 @@
 // and the machine's load; the report gives the median and range of each time and of the ratios.
 //
 //   bench_archives [work folder] [megabytes] [rounds] [archive...]
+//   bench_archives --extract ARCHIVE FOLDER [THREADS]     (one in-process extraction, nothing else)
 //
 // The work folder (default /tmp/zivivode-bench-archives) keeps the generated data and archives
 // between runs; every extraction goes to a fresh folder that is removed afterwards. Further
@@ -14,6 +15,7 @@
 // compared with what `7z x` made of them once, kept in the work folder's "reference" folder.
 
 #include "archive/archivecontroller.h"
+#include "archive/lib7z/lib7z.h"
 #include "archive/sevenzipprogram.h"
 
 #include <QCoreApplication>
@@ -38,8 +40,9 @@ namespace {
 
 QTextStream out(stdout);
 
-// The in-process stage next to the round's fastest other program: the same library as bsdtar
-// decodes, so at most a fifth more time, for the callbacks and the checks of every entry.
+// The in-process stage next to the round's fastest other program: it decodes on several threads
+// where the archive allows, as `7z x` does, so at most a fifth more time, for the callbacks and the
+// checks of every entry.
 constexpr double kAim = 1.2;
 
 bool run(const QString &program, const QStringList &arguments, const QString &folder)
@@ -204,6 +207,16 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--extract")) {
+        // One in-process extraction alone, for timing as a whole process beside `7z x`.
+        if (args.size() < 4) {
+            out << "usage: bench_archives --extract ARCHIVE FOLDER [THREADS]" << Qt::endl;
+            return 2;
+        }
+        Lib7z::setExtractionThreads(args.value(4, QStringLiteral("0")).toInt());
+        Vantel::ArchiveController controller;
+        return controller.extractArchive(args.at(2), args.at(3), QStringLiteral("wrapper")) ? 0 : 1;
+    }
     const QString work = args.value(1, QStringLiteral("/tmp/zivivode-bench-archives"));
     const qint64 megabytes = args.value(2, QStringLiteral("400")).toLongLong();
     const int rounds = std::max(1, args.value(3, QStringLiteral("7")).toInt());

@@ -6,6 +6,7 @@
 #include "archive/lib7z/instream.h"
 #include "archive/lib7z/lib7z.h"
 #include "archive/lib7z/lib7zlog.h"
+#include "archive/lib7z/parallelextraction.h"
 #include "archive/lib7z/qiodeviceoutstream.h"
 
 #include <archive.h>
@@ -234,10 +235,14 @@ HRESULT ArchiveReader::Check(ExtractionCheck *check)
         item.path = m_rawItemName;
         return check->add(item) && check->finish() ? S_OK : E_ABORT;
     }
+    m_checkedItems.clear();
     HRESULT result = S_OK;
     while (nextHeader(&result)) {
         m_entryPending = false;
-        if (!check->add(currentItem()))
+        const ArchiveItem item = currentItem();
+        if (m_kind == Kind::SevenZip)
+            m_checkedItems.append(item);
+        if (!check->add(item))
             return E_ABORT;
     }
     if (result != S_OK)
@@ -266,22 +271,6 @@ HRESULT ArchiveReader::reportProgress(ExtractCallback *callback)
     return callback->SetCompleted(m_completed);
 }
 
-HRESULT ArchiveReader::writeAll(const std::shared_ptr<QIODeviceOutStream> &out, const char *data, quint64 size)
-{
-    while (size > 0) {
-        const quint32 chunk = quint32(std::min<quint64>(size, 1u << 30));
-        quint32 done = 0;
-        const HRESULT hr = out->Write(data, chunk, &done);
-        if (hr != S_OK)
-            return hr;
-        if (done == 0)
-            return E_FAIL;
-        data += done;
-        size -= done;
-    }
-    return S_OK;
-}
-
 HRESULT ArchiveReader::copyData(ExtractCallback *callback, const std::shared_ptr<QIODeviceOutStream> &out, qint32 *result)
 {
     qint64 written = 0;
@@ -302,12 +291,12 @@ HRESULT ArchiveReader::copyData(ExtractCallback *callback, const std::shared_ptr
             static const QByteArray zeros(64 * 1024, '\0');
             while (offset > written) {
                 const qint64 gap = std::min<qint64>(offset - written, zeros.size());
-                const HRESULT hr = writeAll(out, zeros.constData(), quint64(gap));
+                const HRESULT hr = out->writeAll(zeros.constData(), quint64(gap));
                 if (hr != S_OK)
                     return hr;
                 written += gap;
             }
-            const HRESULT hr = writeAll(out, static_cast<const char *>(block), size);
+            const HRESULT hr = out->writeAll(block, size);
             if (hr != S_OK)
                 return hr;
             written += qint64(size);
@@ -325,6 +314,13 @@ HRESULT ArchiveReader::Extract(ExtractCallback *callback)
     m_passwordCallback = callback;
     m_completed = 0;
     m_lastPermille = -1;
+    if (m_kind == Kind::SevenZip && !m_checkedItems.isEmpty()) {
+        ParallelExtraction parallel(*m_stream, m_checkedItems, callback);
+        QString why;
+        if (parallel.plan(&why))
+            return parallel.run();
+        qCDebug(lcLib7z).noquote() << "Extracting on one thread:" << why;
+    }
     callback->SetTotal(m_stream->length());
 
     quint32 index = 0;

@@ -45,7 +45,8 @@ public:
     // by the reader and are not read for it.
     HRESULT Check(ExtractionCheck *check);
     // Extracts every item through the callback. A damaged item (checksum or data error) stops
-    // the extraction with E_FAIL after its result has been reported.
+    // the extraction with E_FAIL after its result has been reported. A checked 7z archive whose
+    // data can be shared among threads is decoded on several (see ParallelExtraction).
     HRESULT Extract(ExtractCallback *callback);
     void Close();
 
@@ -60,7 +61,6 @@ private:
     ArchiveItem currentItem() const;
     qint32 dataErrorResult() const;
     HRESULT copyData(ExtractCallback *callback, const std::shared_ptr<QIODeviceOutStream> &out, qint32 *result);
-    HRESULT writeAll(const std::shared_ptr<QIODeviceOutStream> &out, const char *data, quint64 size);
     HRESULT reportProgress(ExtractCallback *callback);
 
     Kind m_kind = Kind::None;
@@ -75,6 +75,8 @@ private:
     ArchiveOpenCallback *m_openCallback = nullptr;
     quint64 m_completed = 0;
     int m_lastPermille = -1;
+    QVector<ArchiveItem> m_checkedItems; // of a 7z archive, by Check
+
 };
 
 } // namespace Lib7z

@@ -98,15 +98,15 @@ HRESULT ExtractCallback::SetCompleted(quint64 completed)
     return S_OK;
 }
 
-HRESULT ExtractCallback::abort(const QString &reason)
+HRESULT ExtractCallback::abort(const QString &reason, ProgressCB *progress)
 {
     qCWarning(lcLib7z).noquote() << reason;
-    if (m_progress)
-        m_progress->onProblem(reason);
+    if (progress)
+        progress->onProblem(reason);
     return E_ABORT;
 }
 
-HRESULT ExtractCallback::createFolders(const QString &relativeFolder)
+HRESULT ExtractCallback::createFolders(const QString &relativeFolder, const QString &itemPath, ProgressCB *progress) const
 {
     const QString root = m_outDir.left(m_outDir.size() - 1);
     const QString folder = QFileInfo(m_outDir + relativeFolder).absoluteFilePath();
@@ -116,12 +116,12 @@ HRESULT ExtractCallback::createFolders(const QString &relativeFolder)
         if (step == FolderStep::Done)
             return S_OK;
         if (step == FolderStep::Unsafe)
-            return abort(QStringLiteral("Unsafe path in archive (a link on the way): ") + m_itemPath);
+            return abort(QStringLiteral("Unsafe path in archive (a link on the way): ") + itemPath, progress);
         reason = QString::fromLocal8Bit(std::strerror(errno));
         qCWarning(lcLib7z) << "Can't create directory " << folder << " try " << attempt;
         ::usleep(3000);
     }
-    return abort(QStringLiteral("Can't create the folder %1: %2").arg(folder, reason));
+    return abort(QStringLiteral("Can't create the folder %1: %2").arg(folder, reason), progress);
 }
 
 HRESULT ExtractCallback::createLink(const ArchiveItem &item)
@@ -160,6 +160,39 @@ HRESULT ExtractCallback::createLink(const ArchiveItem &item)
     return S_OK;
 }
 
+HRESULT ExtractCallback::prepare(const ArchiveItem &item, ProgressCB *progress, QString *fullPath) const
+{
+    QString relativePath;
+    const bool isDirectory = item.kind == ArchiveItem::Kind::Directory;
+    if (!EntryPath::relative(item.path, &relativePath) || (relativePath.isEmpty() && !isDirectory)) {
+        qCWarning(lcLib7z) << "Unsafe path in archive: " << item.path;
+        return E_ABORT;
+    }
+    const QString folder = isDirectory ? relativePath : QFileInfo(relativePath).path();
+    if (folder != QLatin1String(".") && !folder.isEmpty()) {
+        const HRESULT hr = createFolders(folder, item.path, progress);
+        if (hr != S_OK)
+            return hr;
+    }
+    *fullPath = relativePath.isEmpty() ? m_outDir.left(m_outDir.size() - 1) : m_outDir + relativePath;
+    return S_OK;
+}
+
+HRESULT ExtractCallback::openFile(const ArchiveItem &item, ProgressCB *progress,
+                                  std::shared_ptr<QIODeviceOutStream> *stream, QString *diskPath) const
+{
+    stream->reset();
+    const HRESULT hr = prepare(item, progress, diskPath);
+    if (hr != S_OK)
+        return hr;
+    removeLink(*diskPath);
+    auto file = std::make_shared<QIODeviceOutStream>(progress);
+    if (!file->open(*diskPath))
+        return abort(QStringLiteral("Can't write the file %1").arg(*diskPath), progress);
+    *stream = file;
+    return S_OK;
+}
+
 HRESULT ExtractCallback::GetStream(quint32 index, const ArchiveItem &item,
                                    std::shared_ptr<QIODeviceOutStream> *outStream, qint32 askMode)
 {
@@ -175,32 +208,26 @@ HRESULT ExtractCallback::GetStream(quint32 index, const ArchiveItem &item,
     if (askMode != Extract)
         return S_OK;
 
-    QString relativePath;
-    if (!EntryPath::relative(item.path, &relativePath)
-        || (relativePath.isEmpty() && item.kind != ArchiveItem::Kind::Directory)) {
-        qCWarning(lcLib7z) << "Unsafe path in archive: " << item.path;
-        return E_ABORT;
-    }
-
     m_attributesDefined = item.attributesDefined;
     m_attributes = item.mode;
     m_isDirectory = item.kind == ArchiveItem::Kind::Directory;
     m_timeDefined = item.timeDefined;
     m_modificationTime = item.modificationTime;
 
-    const QString fullPath = relativePath.isEmpty() ? m_outDir.left(m_outDir.size() - 1) : m_outDir + relativePath;
-    const QString folder = m_isDirectory ? relativePath : QFileInfo(relativePath).path();
-    if (folder != QLatin1String(".") && !folder.isEmpty()) {
-        const HRESULT hr = createFolders(folder);
-        if (hr != S_OK)
-            return hr;
+    if (item.kind == ArchiveItem::Kind::File) {
+        const HRESULT hr = openFile(item, m_progress, &m_outStream, &m_diskPath);
+        if (outStream)
+            *outStream = m_outStream;
+        return hr;
     }
-    m_diskPath = fullPath;
+    const HRESULT hr = prepare(item, m_progress, &m_diskPath);
+    if (hr != S_OK)
+        return hr;
 
     switch (item.kind) {
     case ArchiveItem::Kind::Directory:
         if (m_timeDefined)
-            m_directoryTimes.insert(fullPath, m_modificationTime);
+            m_directoryTimes.insert(m_diskPath, m_modificationTime);
         return S_OK;
     case ArchiveItem::Kind::SymbolicLink:
     case ArchiveItem::Kind::HardLink:
@@ -213,14 +240,6 @@ HRESULT ExtractCallback::GetStream(quint32 index, const ArchiveItem &item,
     case ArchiveItem::Kind::File:
         break;
     }
-
-    removeLink(fullPath);
-    auto stream = std::make_shared<QIODeviceOutStream>(m_progress);
-    if (!stream->open(fullPath))
-        return abort(QStringLiteral("Can't write the file %1").arg(fullPath));
-    m_outStream = stream;
-    if (outStream)
-        *outStream = stream;
     return S_OK;
 }
 
@@ -254,30 +273,50 @@ QString ExtractCallback::operationResultText(qint32 operationResult)
     }
 }
 
+void ExtractCallback::logOperationResult(qint32 operationResult, const QString &itemPath)
+{
+    if (operationResult == OK)
+        return;
+    const QString text = operationResultText(operationResult);
+    if (text.startsWith(QLatin1String("Error #")))
+        qCDebug(lcLib7z) << "  :  " << text << itemPath;
+    else
+        qCDebug(lcLib7z) << "  :  " << "Error : " << text << itemPath;
+}
+
+HRESULT ExtractCallback::closeFile(QIODeviceOutStream &stream, bool timeDefined, const timespec &time)
+{
+    if (timeDefined)
+        stream.setMTime(time);
+    return stream.close();
+}
+
+void ExtractCallback::applyMode(const QString &diskPath, quint32 mode, bool isDirectory)
+{
+    // Permission bits only (no set-id bits), and the owner can always replace the item in the
+    // next update.
+    ::chmod(encoded(diskPath).constData(), mode_t(mode & 0777) | (isDirectory ? 0700 : 0600));
+}
+
+HRESULT ExtractCallback::finishFile(const ArchiveItem &item, QIODeviceOutStream &stream, const QString &diskPath)
+{
+    const HRESULT result = closeFile(stream, item.timeDefined, item.modificationTime);
+    if (item.attributesDefined)
+        applyMode(diskPath, item.mode, false);
+    return result;
+}
+
 HRESULT ExtractCallback::SetOperationResult(qint32 operationResult)
 {
-    if (operationResult != OK) {
-        const QString text = operationResultText(operationResult);
-        if (text.startsWith(QLatin1String("Error #")))
-            qCDebug(lcLib7z) << "  :  " << text << m_itemPath;
-        else
-            qCDebug(lcLib7z) << "  :  " << "Error : " << text << m_itemPath;
-    }
+    logOperationResult(operationResult, m_itemPath);
 
     HRESULT result = S_OK;
     if (m_outStream) {
-        if (m_timeDefined)
-            m_outStream->setMTime(m_modificationTime);
-        result = m_outStream->close();
+        result = closeFile(*m_outStream, m_timeDefined, m_modificationTime);
         m_outStream.reset();
     }
-
-    if (m_extractMode && m_attributesDefined && !m_isLink) {
-        // Permission bits only (no set-id bits), and the owner can always replace the item in the
-        // next update.
-        const mode_t mode = mode_t(m_attributes & 0777) | (m_isDirectory ? 0700 : 0600);
-        ::chmod(encoded(m_diskPath).constData(), mode);
-    }
+    if (m_extractMode && m_attributesDefined && !m_isLink)
+        applyMode(m_diskPath, m_attributes, m_isDirectory);
     return result;
 }
 

@@ -53,12 +53,28 @@ public:
     HRESULT SetOperationResult(qint32 operationResult);
 
     static QString operationResultText(qint32 operationResult);
+    // The debug lines of an item whose operation result is not OK.
+    static void logOperationResult(qint32 operationResult, const QString &itemPath);
+
+    ProgressCB *progress() const { return m_progress; }
+
+    // For extractions that write several files at once, each on its own thread: what GetStream
+    // does for a file item (its folders made, a link at its place removed, the file opened) with
+    // `progress` for the decisions, and what SetOperationResult does for it once it is written
+    // (its time, closing, its permissions). Neither touches the callback's current item.
+    HRESULT openFile(const ArchiveItem &item, ProgressCB *progress, std::shared_ptr<QIODeviceOutStream> *stream,
+                     QString *diskPath) const;
+    static HRESULT finishFile(const ArchiveItem &item, QIODeviceOutStream &stream, const QString &diskPath);
 
 private:
-    HRESULT createFolders(const QString &relativeFolder);
+    // Checks the item's path and makes the folders it needs; `fullPath` is where it goes.
+    HRESULT prepare(const ArchiveItem &item, ProgressCB *progress, QString *fullPath) const;
+    HRESULT createFolders(const QString &relativeFolder, const QString &itemPath, ProgressCB *progress) const;
     HRESULT createLink(const ArchiveItem &item);
+    static HRESULT closeFile(QIODeviceOutStream &stream, bool timeDefined, const timespec &time);
+    static void applyMode(const QString &diskPath, quint32 mode, bool isDirectory);
     // Logs why the extraction stops, tells the progress receiver, and gives E_ABORT.
-    HRESULT abort(const QString &reason);
+    static HRESULT abort(const QString &reason, ProgressCB *progress);
 
     ProgressCB *m_progress = nullptr;
     QString m_outDir;      // with a trailing separator

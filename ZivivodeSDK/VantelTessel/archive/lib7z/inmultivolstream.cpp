@@ -47,6 +47,17 @@ HRESULT InMultiVolStream::addVolumes(const QStringList &paths)
     return S_OK;
 }
 
+std::shared_ptr<InStream> InMultiVolStream::clone(ProgressCB *progress) const
+{
+    QStringList paths;
+    for (const Part &part : m_parts)
+        paths.append(part.path);
+    auto copy = std::make_shared<InMultiVolStream>(progress);
+    if (copy->addVolumes(paths) != S_OK || copy->length() != m_totalLength)
+        return nullptr;
+    return copy;
+}
+
 HRESULT InMultiVolStream::usePart(int index)
 {
     const int at = m_open.indexOf(index);

@@ -34,6 +34,8 @@ public:
     HRESULT Seek(qint64 offset, quint32 origin, quint64 *newPosition) override;
     quint64 length() const override { return m_totalLength; }
     quint64 position() const override { return m_position; }
+    // The same volumes, opened and checked again.
+    std::shared_ptr<InStream> clone(ProgressCB *progress) const override;
 
 private:
     struct Part

@@ -5,6 +5,10 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
+class ProgressCB;
+
 namespace Lib7z {
 
 // A readable, seekable byte stream that the archive reader pulls from.
@@ -19,6 +23,13 @@ public:
     // Length of the whole stream and the current position, for progress.
     virtual quint64 length() const = 0;
     virtual quint64 position() const = 0;
+
+    // A stream of its own over the same bytes, for another thread, that asks `progress` about
+    // files it finds locked; null when the stream cannot be opened again.
+    virtual std::shared_ptr<InStream> clone(ProgressCB *progress) const;
 };
+
+// Reads exactly `size` bytes at `offset`; E_FAIL when the stream ends before.
+VANTELTESSEL_EXPORT HRESULT readAt(InStream &stream, quint64 offset, void *data, quint32 size);
 
 } // namespace Lib7z

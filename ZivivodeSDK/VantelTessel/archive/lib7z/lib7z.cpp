@@ -6,6 +6,7 @@
 #include "archive/lib7z/extractioncheck.h"
 #include "archive/lib7z/inmultivolstream.h"
 #include "archive/lib7z/lib7zlog.h"
+#include "archive/lib7z/parallelextraction.h"
 #include "archive/lib7z/progresscb.h"
 #include "archive/lib7z/qiodeviceinstream.h"
 
@@ -58,6 +59,11 @@ bool initLibrary()
     }
     libraryReady = true;
     return true;
+}
+
+void setExtractionThreads(int threads)
+{
+    ParallelExtraction::setThreads(threads);
 }
 
 QUuid formatClassId(const QString &suffix)

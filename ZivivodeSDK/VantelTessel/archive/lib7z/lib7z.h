@@ -28,6 +28,10 @@ VANTELTESSEL_EXPORT bool extractVolumes(ProgressCB *progress, const QStringList 
 VANTELTESSEL_EXPORT bool extractOrList(ProgressCB *progress, QIODevice *device, const QStringList *volumes,
                                        const QString &outDir, QVector<ArchiveEntry> *entries);
 
+// Threads one extraction may decode on: 0 (the default) follows the machine, 1 keeps every
+// extraction on its calling thread.
+VANTELTESSEL_EXPORT void setExtractionThreads(int threads);
+
 // The handler's class id for a format suffix ("zip", "7z", "gz", "bz", "tar", "lzma", compared
 // exactly); a null id for any other suffix.
 VANTELTESSEL_EXPORT QUuid formatClassId(const QString &suffix);

@@ -6,6 +6,8 @@
 
 #include <QMutex>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -154,6 +156,40 @@ bool QIODeviceOutStream::seekDevice(qint64 position)
 
 HRESULT QIODeviceOutStream::Write(const void *data, quint32 size, quint32 *processed)
 {
+    return write(-1, data, size, processed);
+}
+
+HRESULT QIODeviceOutStream::WriteAt(quint64 offset, const void *data, quint32 size, quint32 *processed)
+{
+    if (m_fd < 0) {
+        if (processed)
+            *processed = 0;
+        return E_FAIL;
+    }
+    return write(qint64(offset), data, size, processed);
+}
+
+HRESULT QIODeviceOutStream::writeAll(const void *data, quint64 size, qint64 offset)
+{
+    const auto *bytes = static_cast<const char *>(data);
+    while (size > 0) {
+        quint32 done = 0;
+        const quint32 chunk = quint32(std::min<quint64>(size, 1u << 30));
+        const HRESULT hr = offset < 0 ? Write(bytes, chunk, &done) : WriteAt(quint64(offset), bytes, chunk, &done);
+        if (hr != S_OK)
+            return hr;
+        if (done == 0)
+            return E_FAIL;
+        bytes += done;
+        size -= done;
+        if (offset >= 0)
+            offset += done;
+    }
+    return S_OK;
+}
+
+HRESULT QIODeviceOutStream::write(qint64 offset, const void *data, quint32 size, quint32 *processed)
+{
     if (processed)
         *processed = 0;
     if (!m_device)
@@ -166,7 +202,7 @@ HRESULT QIODeviceOutStream::Write(const void *data, quint32 size, quint32 *proce
             error = injectedFault(FaultPoint::Write, m_path);
             if (error == 0) {
                 do
-                    written = ::write(m_fd, data, size);
+                    written = offset < 0 ? ::write(m_fd, data, size) : ::pwrite(m_fd, data, size, offset);
                 while (written < 0 && errno == EINTR);
                 if (written < 0)
                     error = errno;
@@ -181,7 +217,8 @@ HRESULT QIODeviceOutStream::Write(const void *data, quint32 size, quint32 *proce
         }
 
         const QString errorText = m_fd >= 0 ? QString::fromLocal8Bit(std::strerror(error)) : m_device->errorString();
-        qCWarning(lcLib7z) << "Fail write to pos: " << devicePosition() << " len: " << size << " " << errorText;
+        qCWarning(lcLib7z) << "Fail write to pos: " << (offset < 0 ? devicePosition() : offset) << " len: " << size
+                           << " " << errorText;
         if (!m_ownFile)
             return E_FAIL;
 

@@ -32,6 +32,12 @@ public:
     bool open(const QString &path);
 
     HRESULT Write(const void *data, quint32 size, quint32 *processed);
+    // Writes at `offset` of a file the stream opened itself, leaving its position alone: several
+    // threads may write the parts of one file at once.
+    HRESULT WriteAt(quint64 offset, const void *data, quint32 size, quint32 *processed);
+    // All of `data`, at the current position when `offset` is negative; E_FAIL when nothing more
+    // can be written.
+    HRESULT writeAll(const void *data, quint64 size, qint64 offset = -1);
     HRESULT Seek(qint64 offset, quint32 origin, quint64 *newPosition);
     HRESULT SetSize(quint64 newSize);
 
@@ -48,6 +54,8 @@ public:
 
 private:
     int openOnce(const QString &path);
+    // At the current position when `offset` is negative.
+    HRESULT write(qint64 offset, const void *data, quint32 size, quint32 *processed);
     qint64 devicePosition() const;
     qint64 deviceSize() const;
     bool seekDevice(qint64 position);

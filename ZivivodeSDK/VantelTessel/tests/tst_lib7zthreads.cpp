@@ -1,0 +1,398 @@
+// The in-process stage decoding one 7z archive on several threads: what it writes, what it
+// reports and how it stops must be what it writes, reports and does on one thread.
+
+#include "archive/lib7z/lib7z.h"
+#include "archive/lib7z/lockholder.h"
+#include "archive/lib7z/progresscb.h"
+#include "archive/lib7z/qiodeviceoutstream.h"
+
+#include "archivetestutils.h"
+#include "logcapture.h"
+#include "testutils.h"
+#include "testwaits.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace Lib7z;
+
+namespace {
+
+const QString kOne = QStringLiteral("Extracting on one thread");
+
+// Whether the extraction the log tells of shared its work among threads.
+bool onSeveralThreads(const ZivivodeTest::LogCapture &log)
+{
+    return log.contains(QStringLiteral("Extracting on ")) && !log.contains(kOne);
+}
+
+// Answers as it is told, and notes every call and the thread it came on.
+class Progress : public ProgressCB
+{
+public:
+    bool stop = false;
+    std::function<void()> onFirstProgress;
+    QList<QPair<qint64, qint64>> steps;
+    QList<QList<LockHolder>> lockedCalls;
+    QStringList noSpaceCalls;
+    QStringList problems;
+    QSet<QThread *> threads;
+
+    bool onProgress(qint64 total, qint64 completed) override
+    {
+        threads << QThread::currentThread();
+        steps << qMakePair(total, completed);
+        if (onFirstProgress && steps.size() == 1)
+            onFirstProgress();
+        return !stop;
+    }
+    bool onFileLocked(const QString &, const QList<LockHolder> &holders) override
+    {
+        threads << QThread::currentThread();
+        lockedCalls << holders;
+        return false;
+    }
+    bool onNoDiskSpace(const QString &path) override
+    {
+        threads << QThread::currentThread();
+        noSpaceCalls << path;
+        return false;
+    }
+    void onProblem(const QString &text) override
+    {
+        threads << QThread::currentThread();
+        problems << text;
+    }
+};
+
+QByteArray words(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    static const QList<QByteArray> list = QByteArray("mesh level quest shader light water enemy sound").split(' ');
+    QByteArray data;
+    while (data.size() < size)
+        data += list.at(int(random.bounded(list.size()))) + QByteArray::number(random.bounded(100)) + ' ';
+    data.truncate(size);
+    return data;
+}
+
+QByteArray noise(int size, quint32 seed)
+{
+    QByteArray data(size, '\0');
+    QRandomGenerator random(seed);
+    for (char &c : data)
+        c = char(random.bounded(256));
+    return data;
+}
+
+// The sample tree with files that span many blocks, a program, a private file and an empty one,
+// and a time of its own, to the 100 ns the format keeps, on every entry.
+void makeTree(const QString &folder)
+{
+    ArchiveTest::makeSampleTree(folder);
+    QVERIFY(ZivivodeTest::writeFile(folder + QStringLiteral("/big/words.txt"), words(1536 * 1024, 1)));
+    QVERIFY(ZivivodeTest::writeFile(folder + QStringLiteral("/big/noise.bin"), noise(400 * 1024, 2)));
+    QVERIFY(ZivivodeTest::writeFile(folder + QStringLiteral("/bin/tool"), words(100 * 1024, 3)));
+    QVERIFY(ZivivodeTest::writeFile(folder + QStringLiteral("/private.cfg"), "secret\n"));
+    QVERIFY(ZivivodeTest::writeFile(folder + QStringLiteral("/empty.dat"), QByteArray()));
+    QVERIFY(::chmod(QFile::encodeName(folder + QStringLiteral("/bin/tool")).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder + QStringLiteral("/private.cfg")).constData(), 0600) == 0);
+
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next();
+    // Deepest first, so that setting a folder's time comes after everything inside it.
+    std::sort(entries.begin(), entries.end(), [](const QString &a, const QString &b) { return a > b; });
+    qint64 second = 1600000000;
+    for (const QString &entry : qAsConst(entries)) {
+        const timespec times[2] = {{second, 0}, {second, long(second % 10000) * 100}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(entry).constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
+        second += 3607;
+    }
+}
+
+// Permissions and modification time of every entry below `folder`, to the nanosecond.
+QMap<QString, QString> attributesOf(const QString &folder)
+{
+    QMap<QString, QString> attributes;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        attributes.insert(QDir(folder).relativeFilePath(path), QStringLiteral("%1 %2.%3")
+                                                                   .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'))
+                                                                   .arg(st.st_mtim.tv_sec)
+                                                                   .arg(st.st_mtim.tv_nsec, 9, 10, QLatin1Char('0')));
+    }
+    return attributes;
+}
+
+// Packs `source` with the 7-Zip program; the volumes it made, in order.
+QStringList pack(const QString &archive, const QStringList &switches, const QString &source)
+{
+    QStringList arguments{QStringLiteral("a"), QStringLiteral("-bd"), QStringLiteral("-t7z")};
+    arguments << switches << QStringLiteral("--") << archive << source + QStringLiteral("/*");
+    if (!ArchiveTest::run7z(arguments, QFileInfo(archive).path()))
+        return {};
+    if (QFileInfo::exists(archive))
+        return {archive};
+    QStringList volumes;
+    for (int n = 1; QFileInfo::exists(archive + QStringLiteral(".%1").arg(n, 3, 10, QLatin1Char('0'))); ++n)
+        volumes << archive + QStringLiteral(".%1").arg(n, 3, 10, QLatin1Char('0'));
+    return volumes;
+}
+
+qint64 totalSize(const QStringList &volumes)
+{
+    qint64 total = 0;
+    for (const QString &volume : volumes)
+        total += QFileInfo(volume).size();
+    return total;
+}
+
+void flipByte(const QString &path, qint64 offset)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset));
+    char byte = 0;
+    QVERIFY(file.getChar(&byte));
+    QVERIFY(file.seek(offset));
+    QVERIFY(file.putChar(char(byte ^ 0x5A)));
+}
+
+// LZMA2 whose dictionary starts anew every 64 KiB, as an encoder that packs on several threads
+// leaves it at every block.
+const QStringList kBlocks{QStringLiteral("-m0=lzma2:d=64k:c=64k")};
+
+} // namespace
+
+class TestLib7zThreads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(initLibrary());
+        makeTree(m_source);
+    }
+
+    void cleanup()
+    {
+        setExtractionThreads(0);
+        QIODeviceOutStream::setFaultInjector({});
+    }
+
+    void sameAsOnOneThread_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::newRow("LZMA2 blocks") << kBlocks;
+        QTest::newRow("LZMA2 blocks in volumes") << kBlocks + QStringList{QStringLiteral("-v200k")};
+        QTest::newRow("a folder per file") << QStringList{QStringLiteral("-ms=off")};
+        QTest::newRow("LZMA folders") << QStringList{QStringLiteral("-ms=off"), QStringLiteral("-m0=lzma")};
+        QTest::newRow("x86 filter before LZMA2") << QStringList{QStringLiteral("-ms=off"), QStringLiteral("-mf=BCJ")};
+    }
+
+    void sameAsOnOneThread()
+    {
+        QFETCH(QStringList, switches);
+        QTemporaryDir work;
+        const QStringList volumes = pack(work.filePath(QStringLiteral("game.7z")), switches, m_source);
+        QVERIFY(!volumes.isEmpty());
+        const QString one = work.filePath(QStringLiteral("one"));
+        const QString several = work.filePath(QStringLiteral("several"));
+        QDir().mkpath(one);
+        QDir().mkpath(several);
+
+        ZivivodeTest::LogCapture log;
+        setExtractionThreads(1);
+        Progress single;
+        QVERIFY(extractVolumes(&single, volumes, one));
+        QVERIFY(log.contains(kOne));
+
+        log.clear();
+        setExtractionThreads(4);
+        Progress parallel;
+        QVERIFY(extractVolumes(&parallel, volumes, several));
+        QVERIFY2(onSeveralThreads(log), qPrintable(log.lines().join(QLatin1Char('\n'))));
+
+        QCOMPARE(ArchiveTest::treeOf(several), ArchiveTest::treeOf(m_source));
+        QCOMPARE(ArchiveTest::treeOf(several), ArchiveTest::treeOf(one));
+        QCOMPARE(attributesOf(several), attributesOf(one));
+        QCOMPARE(attributesOf(several), attributesOf(m_source));
+
+        // Progress of the whole archive, rising to its end, all on this thread.
+        QCOMPARE(parallel.threads, QSet<QThread *>{QThread::currentThread()});
+        QVERIFY(!parallel.steps.isEmpty());
+        const qint64 total = totalSize(volumes);
+        qint64 previous = 0;
+        for (const auto &step : qAsConst(parallel.steps)) {
+            QCOMPARE(step.first, total);
+            QVERIFY(step.second >= previous && step.second <= total);
+            previous = step.second;
+        }
+        QCOMPARE(parallel.steps.constLast().second, total);
+    }
+
+    void damagedBlockFails_data()
+    {
+        // One file: two blocks of random data, which LZMA2 stores as they are (a chunk header of
+        // three bytes, then the block), then text that it packs.
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QString>("result");
+        // Only the file's CRC, put together from the parts the threads wrote, shows the damage.
+        QTest::newRow("stored data") << qint64(32 + 65539 + 3 + 1000) << QStringLiteral("CRC Failed");
+        // Behind the six bytes of the first packed chunk's header.
+        QTest::newRow("packed data") << qint64(32 + 2 * 65539 + 6 + 100) << QString();
+    }
+
+    void damagedBlockFails()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(QString, result);
+        QTemporaryDir work;
+        QVERIFY(ZivivodeTest::writeFile(work.filePath(QStringLiteral("src/data.bin")), noise(2 * 65536, 4) + words(1024 * 1024, 5)));
+        const QStringList volumes = pack(work.filePath(QStringLiteral("game.7z")), kBlocks, work.filePath(QStringLiteral("src")));
+        QCOMPARE(volumes.size(), 1);
+        flipByte(volumes.first(), offset);
+
+        for (const int threads : {1, 4}) {
+            const QString out = work.filePath(QStringLiteral("out%1").arg(threads));
+            QDir().mkpath(out);
+            setExtractionThreads(threads);
+            ZivivodeTest::LogCapture log;
+            QVERIFY(!extractVolumes(nullptr, volumes, out));
+            QVERIFY(log.contains(QStringLiteral("Extract Error")));
+            QCOMPARE(onSeveralThreads(log), threads > 1);
+            if (threads == 1)
+                continue;
+            // The item and what is wrong with it.
+            const QStringList lines = log.linesContaining(QStringLiteral("Error : "));
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.constFirst().contains(QLatin1String("data.bin")), qPrintable(lines.constFirst()));
+            if (!result.isEmpty())
+                QVERIFY2(lines.constFirst().contains(result), qPrintable(lines.constFirst()));
+        }
+    }
+
+    // Random data is written by one thread: threads would only wait for each other to write it.
+    void storedDataStaysOnOneThread()
+    {
+        QTemporaryDir work;
+        QVERIFY(ZivivodeTest::writeFile(work.filePath(QStringLiteral("src/data.bin")), noise(1024 * 1024, 6)));
+        QVERIFY(ZivivodeTest::writeFile(work.filePath(QStringLiteral("src/words.txt")), words(200 * 1024, 7)));
+        const QStringList volumes = pack(work.filePath(QStringLiteral("game.7z")), kBlocks, work.filePath(QStringLiteral("src")));
+        QVERIFY(!volumes.isEmpty());
+        const QString out = work.filePath(QStringLiteral("out"));
+        QDir().mkpath(out);
+        setExtractionThreads(4);
+        ZivivodeTest::LogCapture log;
+        QVERIFY(extractVolumes(nullptr, volumes, out));
+        QVERIFY2(log.contains(QStringLiteral("Extracting on one thread: its data is mostly stored")),
+                 qPrintable(log.lines().join(QLatin1Char('\n'))));
+        QCOMPARE(ArchiveTest::treeOf(out), ArchiveTest::treeOf(work.filePath(QStringLiteral("src"))));
+    }
+
+    void stopsWhileThreadsRun()
+    {
+        QTemporaryDir work;
+        const QStringList volumes = pack(work.filePath(QStringLiteral("game.7z")), kBlocks, m_source);
+        QVERIFY(!volumes.isEmpty());
+        const QString out = work.filePath(QStringLiteral("out"));
+        QDir().mkpath(out);
+
+        // Every write waits until the progress has been asked for, so the stop comes while all
+        // threads are busy.
+        std::atomic<bool> asked{false};
+        QIODeviceOutStream::setFaultInjector([&](QIODeviceOutStream::FaultPoint point, const QString &) {
+            const QDeadlineTimer deadline(ZivivodeTest::EventTimeout);
+            while (point == QIODeviceOutStream::FaultPoint::Write && !asked && !deadline.hasExpired())
+                QThread::msleep(1);
+            return 0;
+        });
+        setExtractionThreads(4);
+        ZivivodeTest::LogCapture log;
+        Progress progress;
+        progress.stop = true;
+        progress.onFirstProgress = [&] { asked = true; };
+        QVERIFY(!extractVolumes(&progress, volumes, out));
+        QVERIFY(onSeveralThreads(log));
+        QCOMPARE(progress.steps.size(), 1);
+        QCOMPARE(progress.threads, QSet<QThread *>{QThread::currentThread()});
+        QVERIFY(ArchiveTest::treeOf(out) != ArchiveTest::treeOf(m_source));
+    }
+
+    void decisionsComeToTheCallingThread_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("locked file") << false;
+        QTest::newRow("full disk") << true;
+    }
+
+    void decisionsComeToTheCallingThread()
+    {
+        QFETCH(bool, fullDisk);
+        QTemporaryDir work;
+        const QStringList volumes = pack(work.filePath(QStringLiteral("game.7z")), kBlocks, m_source);
+        QVERIFY(!volumes.isEmpty());
+        const QString out = work.filePath(QStringLiteral("out"));
+        const QString target = out + QStringLiteral("/big/words.txt");
+        QDir().mkpath(out);
+        QProcess holder;
+        qint64 holderPid = 0;
+        if (fullDisk) {
+            QIODeviceOutStream::setFaultInjector([target](QIODeviceOutStream::FaultPoint point, const QString &path) {
+                return point == QIODeviceOutStream::FaultPoint::Write && path == target ? ENOSPC : 0;
+            });
+        } else {
+            QVERIFY(ZivivodeTest::writeFile(target, "old"));
+            ArchiveTest::startLockHolder(holder, target);
+            QList<LockHolder> holders;
+            QTRY_VERIFY((holders.clear(), lockHolders(target, holders), holders.size() == 1));
+            holderPid = holder.processId();
+        }
+
+        setExtractionThreads(4);
+        ZivivodeTest::LogCapture log;
+        Progress progress;
+        const bool extracted = extractVolumes(&progress, volumes, out);
+        holder.kill();
+        holder.waitForFinished();
+        QVERIFY(!extracted);
+        QVERIFY(onSeveralThreads(log));
+        QCOMPARE(progress.threads, QSet<QThread *>{QThread::currentThread()});
+        if (fullDisk) {
+            QCOMPARE(progress.noSpaceCalls, QStringList{target});
+        } else {
+            QCOMPARE(progress.lockedCalls.size(), 1);
+            QCOMPARE(progress.lockedCalls.constFirst().size(), 1);
+            QCOMPARE(qint64(progress.lockedCalls.constFirst().constFirst().pid), holderPid);
+            QCOMPARE(ZivivodeTest::readFile(target), QByteArray("old"));
+            QVERIFY2(progress.problems.join(QLatin1Char('\n')).contains(target), qPrintable(progress.problems.join(QLatin1Char('\n'))));
+        }
+    }
+
+private:
+    QTemporaryDir m_root;
+    const QString m_source = m_root.filePath(QStringLiteral("src"));
+};
+
+QTEST_GUILESS_MAIN(TestLib7zThreads)
+#include "tst_lib7zthreads.moc"
