@@ -1,6 +1,6 @@
 #include "windowcontroller.h"
 
-#include "app/quitsignalwatcher.h"
+#include "app/launcherend.h"
 
 #include "core/vapplication.h"
 #include "metrics/metricssender.h"
@@ -97,13 +97,13 @@ void WindowController::holdUntilFirstWindow()
     m_holding = true;
 }
 
-void WindowController::afterFirstWindow(QObject *context, std::function<void()> work)
+void WindowController::afterFirstWindow(QObject *context, std::function<void()> work, const char *what)
 {
-    if (!m_holding) {
-        work();
-        return;
-    }
-    m_heldWork.append({QPointer<QObject>(context), context != nullptr, std::move(work)});
+    std::function<void()> turn = LauncherEnd::instance()->later(context, what, std::move(work));
+    if (m_holding)
+        m_heldWork.append(std::move(turn));
+    else
+        turn();
 }
 
 void WindowController::watchFirstFrame(QQuickWindow *window)
@@ -124,17 +124,11 @@ void WindowController::releaseHeldWork()
     if (!m_holding)
         return;
     m_holding = false;
-    const QVector<HeldWork> held = std::exchange(m_heldWork, {});
-    // A window drawn while the launcher ends (in a local wait of its clean-up) starts nothing.
-    if (QuitSignalWatcher::endHasBegun()) {
-        qCInfo(lcWindowController) << "First window drawn while the launcher ends: the held work is dropped";
-        return;
-    }
     qCInfo(lcWindowController) << "First window drawn";
-    for (const HeldWork &entry : held) {
-        if (!entry.hasContext || entry.context)
-            entry.work();
-    }
+    // A window drawn while the launcher ends (in a local wait of its clean-up) starts nothing: the
+    // end has dropped the work.
+    for (const std::function<void()> &turn : std::exchange(m_heldWork, {}))
+        turn();
     emit firstWindowDrawn();
 }
 
@@ -171,10 +165,10 @@ void WindowController::openMainWindow()
     MetricsSender::instance()->sendUIEventMetrics(QStringLiteral("main_window"), QStringLiteral("open_window"),
                                                   QString(), true);
     loadWindow(QUrl(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")), false, true);
-    QTimer::singleShot(0, this, [this, serial = m_loadSerial] {
+    QTimer::singleShot(0, this, LauncherEnd::instance()->later(this, "the main window's preparation", [this, serial = m_loadSerial] {
         if (serial == m_loadSerial)
             emit mainWindowPreparing();
-    });
+    }));
 }
 
 void WindowController::whenLoaded(QQmlComponent *component, const QUrl &url, bool async,
@@ -261,6 +255,8 @@ void WindowController::cancelPendingWindow()
 
 void WindowController::loadWindow(const QUrl &url, bool releasesTray, bool inSlices)
 {
+    if (!LauncherEnd::instance()->track(this, "the windows asked for", [this] { dropWindowsAskedFor(); }))
+        return;
     if (m_holdingNext) {
         if (url != QUrl(QString::fromLatin1(errorDocument))) {
             holdWindow([this, url, releasesTray, inSlices] { loadWindow(url, releasesTray, inSlices); });
@@ -516,13 +512,18 @@ void WindowController::exit()
     releaseWaitingWindow();
 }
 
-void WindowController::hideOnQuit()
+void WindowController::dropWindowsAskedFor()
 {
     // A window still being made would be finished on an engine that is going away.
     m_heldWindow = nullptr;
     cancelPendingWindow();
-    releaseTrayIcon();
     releaseWaitingWindow();
+}
+
+void WindowController::hideOnQuit()
+{
+    dropWindowsAskedFor();
+    releaseTrayIcon();
     if (m_window)
         m_window->hide();
 }
