@@ -1,3 +1,4 @@
+#include "app/launcherend.h"
 #include "core/vapplication.h"
 #include "fakebackend.h"
 #include "logcapture.h"
@@ -577,6 +578,38 @@ private slots:
         QCOMPARE(loop.exec(), 1);
         QVERIFY(!m_controller->currentWindow());
         m_engine->setUrlInterceptor(nullptr);
+    }
+
+    // Once the launcher's end has begun (here while the first window has yet to draw and the next
+    // window waits), the work held for the first window never runs, and no window opens: neither
+    // the one that waited nor any asked for later; the main window is not prepared for. Last: the
+    // end is the process's.
+    void nothingOpensOnceTheLauncherEnds()
+    {
+        QStringList done;
+        m_controller->holdUntilFirstWindow();
+        m_controller->afterFirstWindow(nullptr, [&done] { done << QStringLiteral("held"); });
+        m_controller->openUpdateWindow();
+        QPointer<QQuickWindow> update = m_controller->currentWindow();
+        QVERIFY(update);
+        m_controller->holdNextWindow();
+        m_controller->openLoginWindow();
+        QSignalSpy opened(m_controller, &WindowController::windowOpened);
+        QSignalSpy preparing(m_controller, &WindowController::mainWindowPreparing);
+
+        LauncherEnd::instance()->begin(LauncherEnd::Cause::ApplicationQuit);
+        QTRY_VERIFY(!m_controller->holdsForFirstWindow());
+        QVERIFY(done.isEmpty());
+        m_controller->afterFirstWindow(nullptr, [&done] { done << QStringLiteral("later"); });
+        m_controller->releaseNextWindow();
+        m_controller->openErrorWindow();
+        m_controller->openMainWindow();
+        for (int turn = 0; turn < 5; ++turn)
+            settle();
+        QVERIFY(done.isEmpty());
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(preparing.count(), 0);
+        QCOMPARE(m_controller->currentWindow(), update.data());
     }
 };
 
