@@ -7,6 +7,7 @@
 
 #include "demoauth.h"
 #include "demogames.h"
+#include "demoplatform.h"
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "testutils.h"
@@ -26,12 +27,14 @@
 
 #include <csignal>
 
-// Where the launcher is asked to end during an automatic sign-in (a one-time password).
+// Where the launcher is asked to end during a sign-in that needs no input.
 enum class SignIn {
     Not,
-    // While its token is checked: its answer comes once the end has begun.
+    // A login link's sign-in, in its window, while its token is checked: the answer comes once the
+    // end has begun.
     TokenCheck,
-    // Once it is signed in, while the games list and the real-time session are on their way.
+    // A one-time password's, once signed in, while the games list and the real-time session are
+    // on their way.
     GamesData,
 };
 
@@ -46,8 +49,9 @@ namespace {
 
 const QString UpdateWindowTitle = QStringLiteral("Update");
 const QString LoginWindowTitle = QStringLiteral("Zivivode Demo");
-const QString UserAttributesPath = QStringLiteral("/api/attributes/users/me/get");
+const QString TokenCheckPath = QStringLiteral("/api/token/validate");
 const QString RealTimeSessionPath = QStringLiteral("/connect");
+const QString MeInfoPath = QStringLiteral("/api/users/me");
 
 // Log lines of work starting: none may follow the request to end.
 const char *const StartLines[] = {
@@ -137,8 +141,8 @@ private slots:
     void endsWhenAsked();
 
 private:
-    // The launcher signs in by itself, with a one-time password, once its update check is done.
-    void signInAutomatically();
+    // The launcher signs in by itself with a one-time password once its update check is done.
+    void signInWithOneTimePassword();
 
     QString m_programFolder;
     QString m_urlTablePath;
@@ -213,12 +217,11 @@ void tst_LauncherQuit::endsWhenAsked_data()
     }
 }
 
-void tst_LauncherQuit::signInAutomatically()
+void tst_LauncherQuit::signInWithOneTimePassword()
 {
     QSettings registry(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/VANTEL/Zivivode Demo_Zivivode.conf"),
                        QSettings::IniFormat);
     registry.setValue(QStringLiteral("otp"), QLatin1String(ZivivodeTest::DemoAuth::Otp));
-    DemoProject(m_backend.get()).delayUpdateCheck(0);
 }
 
 void tst_LauncherQuit::endsWhenAsked()
@@ -231,16 +234,24 @@ void tst_LauncherQuit::endsWhenAsked()
     // clean-up, unless that drops what waits for them.
     const int answerDelayMs = 300;
     QList<QPair<QByteArray, QString>> awaited;
-    if (signIn == SignIn::TokenCheck)
-        awaited = {{"POST", UserAttributesPath}};
-    else if (signIn == SignIn::GamesData)
+    QStringList arguments{QStringLiteral("--api_constants"), m_urlTablePath};
+    if (signIn == SignIn::TokenCheck) {
+        awaited = {{"POST", TokenCheckPath}};
+        arguments = QStringList{QStringLiteral("--scheme"),
+                                ZivivodeTest::DemoPlatform::loginLink(QLatin1String(DemoProject::ProjectId),
+                                                                      QLatin1String(DemoProject::LoginProjectId))}
+            + arguments;
+    } else if (signIn == SignIn::GamesData) {
         awaited = {{"GET", DemoGames::gamesListPath()}, {"POST", RealTimeSessionPath}};
+        signInWithOneTimePassword();
+    }
+    // Signing in follows the update check.
     if (signIn != SignIn::Not)
-        signInAutomatically();
+        DemoProject(m_backend.get()).delayUpdateCheck(0);
     for (const auto &request : qAsConst(awaited))
         QVERIFY(m_backend->delayReplies(request.first, request.second, answerDelayMs));
 
-    LauncherRun run(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, m_environment);
+    LauncherRun run(m_programFolder, arguments, m_environment);
     QVERIFY(run.start());
     if (!moment.isEmpty())
         QVERIFY2(run.waitForOutput(moment), failureReport().constData());
@@ -271,6 +282,7 @@ void tst_LauncherQuit::endsWhenAsked()
     // Nothing starts once the launcher has been asked to end, the embedded browser least of all:
     // the log says when and how the end began, and names no work begun after that.
     const QString log = launcherLog();
+    if (qEnvironmentVariableIsSet("TMP_QUIT_LOG")) { QFile f(qEnvironmentVariable("TMP_QUIT_LOG")); f.open(QIODevice::WriteOnly); f.write(log.toUtf8()); }
     const int end = log.indexOf(QStringLiteral("Quit requested"));
     QVERIFY2(end >= 0, failureReport().constData());
     const QString endLine = log.mid(end, log.indexOf(QLatin1Char('\n'), end) - end);
@@ -279,10 +291,12 @@ void tst_LauncherQuit::endsWhenAsked()
              qPrintable(endLine));
     for (const char *line : StartLines)
         QVERIFY2(log.indexOf(QLatin1String(line), end) < 0, qPrintable(QLatin1String(line) + QString::fromLocal8Bit(failureReport())));
-    // A sign-in whose token check is answered in the clean-up leads to nothing.
+    // A sign-in whose token check is answered in the clean-up leads to nothing: no real-time
+    // session, no games list, no friends.
     if (signIn == SignIn::TokenCheck) {
         QCOMPARE(m_backend->requests("POST", RealTimeSessionPath).size(), 0);
         QCOMPARE(m_backend->requests("GET", DemoGames::gamesListPath()).size(), 0);
+        QCOMPARE(m_backend->requests("GET", MeInfoPath).size(), 0);
     }
 }
 
