@@ -44,6 +44,12 @@ void LauncherEnd::watch(QCoreApplication *application)
     }
 }
 
+void LauncherEnd::quit()
+{
+    instance()->begin(Cause::ApplicationQuit);
+    QCoreApplication::quit();
+}
+
 bool LauncherEnd::begun() const
 {
     return m_begun.load() || QuitSignalWatcher::hasQuitRequest();
@@ -91,7 +97,8 @@ void LauncherEnd::begin(Cause cause)
         }
         QStringList list;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            list << QString::fromLatin1(it.key()) + (it.value() > 1 ? QStringLiteral(" (%1)").arg(it.value()) : QString());
+            list << QString::fromLatin1(it.key())
+                    + (it.value() > 1 ? QStringLiteral(" (%1)").arg(it.value()) : QString());
         return list.join(QStringLiteral(", "));
     };
     const QString dropped = names(waiting);
@@ -169,6 +176,6 @@ void LauncherEnd::forget(QObject *context)
         else
             ++it;
     }
-    m_stops.erase(std::remove_if(m_stops.begin(), m_stops.end(), [context](const Piece &piece) { return piece.key == context; }),
-                  m_stops.end());
+    const auto ofContext = [context](const Piece &piece) { return piece.key == context; };
+    m_stops.erase(std::remove_if(m_stops.begin(), m_stops.end(), ofContext), m_stops.end());
 }

@@ -42,6 +42,8 @@ public:
     // Begins the end, once: drops every piece registered and runs every stop, and logs why
     // ("Quit requested by ...") and what it dropped and stopped.
     void begin(Cause cause);
+    // The application's own quit: begins the end, then quits the application.
+    static void quit();
     // Whether the end has begun (a request to end by signal counts before it is read); any thread.
     bool begun() const;
 

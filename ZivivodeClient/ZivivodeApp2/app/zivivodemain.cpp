@@ -405,7 +405,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
 
     // Fonts, the QML context and types, and the session-start metrics.
     Startup::loadFontsOnce(engine->rootContext());
-    QObject::connect(engine, &QQmlApplicationEngine::quit, &application, &QCoreApplication::quit);
+    QObject::connect(engine, &QQmlApplicationEngine::quit, &application, &LauncherEnd::quit);
     Startup::setRootContextProperties(engine->rootContext());
     Startup::registerQmlTypes();
     metrics->sendSessionStartMetrics(startTime);
@@ -425,17 +425,19 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         QStringList messages;
     };
     const auto outcome = std::make_shared<Outcome>();
-    const std::function<void()> openFirstWindow = end->later(engine, "the start-up's window", [engine, &application, outcome] {
-        if (outcome->failed)
-            Startup::showError(engine, outcome->messages.join(QLatin1Char(';')));
-        else
-            Startup::onStarterSuccess(engine, &application);
-    });
+    const std::function<void()> openFirstWindow =
+        end->later(engine, "the start-up's window", [engine, &application, outcome] {
+            if (outcome->failed)
+                Startup::showError(engine, outcome->messages.join(QLatin1Char(';')));
+            else
+                Startup::onStarterSuccess(engine, &application);
+        });
     QObject::connect(starter, &Vantel::Zivivode::Starter::success, engine, openFirstWindow);
-    QObject::connect(starter, &Vantel::Zivivode::Starter::error, engine, [outcome, openFirstWindow](const QStringList &messages) {
-        *outcome = {true, messages};
-        openFirstWindow();
-    });
+    QObject::connect(starter, &Vantel::Zivivode::Starter::error, engine,
+                     [outcome, openFirstWindow](const QStringList &messages) {
+                         *outcome = {true, messages};
+                         openFirstWindow();
+                     });
     if (!LauncherEnd::hasBegun())
         starter->start();
 

@@ -1668,7 +1668,7 @@ void ZivivodeManager::runGameProcess(const QString &executable, const QString &w
         detached.setWorkingDirectory(workingDirectory);
         VantelSDK::StartEnvironment::applyTo(detached);
         detached.startDetached();
-        QCoreApplication::quit();
+        LauncherEnd::quit();
         MetricsSender::instance()->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_autoclose"),
                                                     QStringLiteral("steam_game"), true);
         return;
@@ -1960,14 +1960,14 @@ void ZivivodeManager::onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizat
 
 void ZivivodeManager::closeApplication()
 {
-    QCoreApplication::quit();
+    LauncherEnd::quit();
 }
 
 void ZivivodeManager::restartlauncher()
 {
     qCInfo(lcZivivodeManager) << "Restart requested";
     m_restartRequested = true;
-    QCoreApplication::quit();
+    LauncherEnd::quit();
 }
 
 QStringList ZivivodeManager::restartArguments(const QStringList &arguments)

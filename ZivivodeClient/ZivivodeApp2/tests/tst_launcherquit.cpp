@@ -115,17 +115,18 @@ QString launcherLog()
                                                     + QStringLiteral("/Zivivode Demo/logs/zivivode_log.txt")));
 }
 
-// What a failure shows: the end of the launcher's log file (its output to the terminal is cut
-// before the request to end) and the backtrace of any crash report it wrote.
-QByteArray failureReport()
+// What a failure shows (cleanup()): the launcher's log file, whose end its output to the terminal
+// lacks, and the backtrace of any crash report it wrote. Apart from the check's own message, which
+// Qt Test cuts at 1024 characters.
+QString failureReport()
 {
-    QString report = QStringLiteral("\n--- the launcher's log (its end) ---\n") + launcherLog().right(8000);
+    QString report = QStringLiteral("--- the launcher's log, its last 30000 characters ---\n") + launcherLog().right(30000);
     QDirIterator reports(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/crashreports"), {QStringLiteral("backtrace.txt")},
                          QDir::Files, QDirIterator::Subdirectories);
     while (reports.hasNext())
         report += QStringLiteral("\n--- ") + reports.next() + QStringLiteral(" ---\n")
             + QString::fromUtf8(ZivivodeTest::readFile(reports.filePath()));
-    return report.toLocal8Bit();
+    return report;
 }
 
 } // namespace
@@ -137,6 +138,7 @@ class tst_LauncherQuit : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void endsWhenAsked_data();
     void endsWhenAsked();
 
@@ -181,6 +183,12 @@ void tst_LauncherQuit::init()
     });
     QVERIFY(project.writeLauncherConfig(m_programFolder + QStringLiteral("/config.json")));
     QVERIFY(project.writeUrlTable(m_urlTablePath));
+}
+
+void tst_LauncherQuit::cleanup()
+{
+    if (QTest::currentTestFailed())
+        qInfo().noquote() << failureReport();
 }
 
 void tst_LauncherQuit::endsWhenAsked_data()
@@ -254,12 +262,12 @@ void tst_LauncherQuit::endsWhenAsked()
     LauncherRun run(m_programFolder, arguments, m_environment);
     QVERIFY(run.start());
     if (!moment.isEmpty())
-        QVERIFY2(run.waitForOutput(moment), failureReport().constData());
+        QVERIFY2(run.waitForOutput(moment), qPrintable(moment));
     for (const auto &request : qAsConst(awaited))
-        QVERIFY2(m_backend->waitForRequests(request.first, request.second, 1), failureReport().constData());
+        QVERIFY2(m_backend->waitForRequests(request.first, request.second, 1), qPrintable(request.second));
     const QString index = qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Zivivode Demo/WebData/index.html");
     if (afterHomePage)
-        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(index), failureReport().constData(), ZivivodeTest::EventTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(index), ZivivodeTest::EventTimeout);
     if (byWindow) {
         // Asked once: a second request would find no window.
         bool closed = false;
@@ -267,30 +275,28 @@ void tst_LauncherQuit::endsWhenAsked()
              !(closed = closeWindow({UpdateWindowTitle, LoginWindowTitle})) && run.isRunning()
              && clock.elapsed() < ZivivodeTest::EventTimeout;)
             QTest::qWait(50);
-        QVERIFY2(closed, failureReport().constData());
+        QVERIFY(closed);
     } else {
         ::kill(static_cast<pid_t>(run.pid()), SIGTERM);
     }
     // The end is bounded by what this run took to get here: a launcher that waits for work it
     // started would never end.
     const qint64 limit = qMax<qint64>(ZivivodeTest::EventTimeout, run.elapsed() * 20);
-    QTRY_VERIFY2_WITH_TIMEOUT(!run.isRunning(), failureReport().constData(), int(limit));
-    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
-             qPrintable(QStringLiteral("exit status %1, code %2").arg(run.exitStatus()).arg(run.exitCode())
-                        + QString::fromLocal8Bit(failureReport())));
-    QVERIFY2(!run.hasOutput(QStringLiteral("QThread: Destroyed while thread is still running")), failureReport().constData());
+    QTRY_VERIFY_WITH_TIMEOUT(!run.isRunning(), int(limit));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY(!run.hasOutput(QStringLiteral("QThread: Destroyed while thread is still running")));
     // Nothing starts once the launcher has been asked to end, the embedded browser least of all:
     // the log says when and how the end began, and names no work begun after that.
     const QString log = launcherLog();
-    if (qEnvironmentVariableIsSet("TMP_QUIT_LOG")) { QFile f(qEnvironmentVariable("TMP_QUIT_LOG")); f.open(QIODevice::WriteOnly); f.write(log.toUtf8()); }
     const int end = log.indexOf(QStringLiteral("Quit requested"));
-    QVERIFY2(end >= 0, failureReport().constData());
+    QVERIFY2(end >= 0, "the log names no request to end");
     const QString endLine = log.mid(end, log.indexOf(QLatin1Char('\n'), end) - end);
     QVERIFY2(endLine.startsWith(byWindow ? QStringLiteral("Quit requested by closing the last window")
                                          : QStringLiteral("Quit requested by signal 15")),
              qPrintable(endLine));
     for (const char *line : StartLines)
-        QVERIFY2(log.indexOf(QLatin1String(line), end) < 0, qPrintable(QLatin1String(line) + QString::fromLocal8Bit(failureReport())));
+        QVERIFY2(log.indexOf(QLatin1String(line), end) < 0, line);
     // A sign-in whose token check is answered in the clean-up leads to nothing: no real-time
     // session, no games list, no friends.
     if (signIn == SignIn::TokenCheck) {

@@ -234,8 +234,8 @@ void LateLibrary::settle()
 
 void LateLibrary::whenOpened(QObject *context, std::function<void()> done)
 {
-    std::function<void()> guarded =
-        LauncherEnd::instance()->later(context, (QByteArray("what waits for the ") + m_what).constData(), std::move(done));
+    const QByteArray what = QByteArray("what waits for the ") + m_what;
+    std::function<void()> guarded = LauncherEnd::instance()->later(context, what.constData(), std::move(done));
     {
         QMutexLocker locker(&m_waitersMutex);
         if (!m_settled) {

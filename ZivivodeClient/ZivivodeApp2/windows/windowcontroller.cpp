@@ -165,10 +165,11 @@ void WindowController::openMainWindow()
     MetricsSender::instance()->sendUIEventMetrics(QStringLiteral("main_window"), QStringLiteral("open_window"),
                                                   QString(), true);
     loadWindow(QUrl(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")), false, true);
-    QTimer::singleShot(0, this, LauncherEnd::instance()->later(this, "the main window's preparation", [this, serial = m_loadSerial] {
+    const std::function<void()> prepare = [this, serial = m_loadSerial] {
         if (serial == m_loadSerial)
             emit mainWindowPreparing();
-    }));
+    };
+    QTimer::singleShot(0, this, LauncherEnd::instance()->later(this, "the main window's preparation", prepare));
 }
 
 void WindowController::whenLoaded(QQmlComponent *component, const QUrl &url, bool async,

@@ -97,7 +97,8 @@ public:
     // context object is gone is dropped, and so is all of it once the launcher's end has begun
     // (it waits with LauncherEnd; `what` names it in the log).
     void holdUntilFirstWindow();
-    void afterFirstWindow(QObject *context, std::function<void()> work, const char *what = "work held for the first window");
+    void afterFirstWindow(QObject *context, std::function<void()> work,
+                          const char *what = "work held for the first window");
     bool holdsForFirstWindow() const { return m_holding; }
 
     // Keeps the windows asked for from now on (the latest wins; an error window is never kept)
