@@ -36,6 +36,8 @@ enum class SignIn {
     // A one-time password's, once signed in, while the games list and the real-time session are
     // on their way.
     GamesData,
+    // A one-time password's, while the main window is being made.
+    MainWindow,
 };
 
 Q_DECLARE_METATYPE(SignIn)
@@ -222,6 +224,8 @@ void tst_LauncherQuit::endsWhenAsked_data()
         const char *how = byWindow ? "window closed" : "SIGTERM";
         QTest::addRow("%s, the sign-in's token check", how) << QString() << byWindow << false << SignIn::TokenCheck;
         QTest::addRow("%s, the games data after the sign-in", how) << QString() << byWindow << false << SignIn::GamesData;
+        QTest::addRow("%s, the main window's making", how)
+            << QStringLiteral("Window MainWindow.qml compiled") << byWindow << false << SignIn::MainWindow;
     }
 }
 
@@ -251,6 +255,8 @@ void tst_LauncherQuit::endsWhenAsked()
             + arguments;
     } else if (signIn == SignIn::GamesData) {
         awaited = {{"GET", DemoGames::gamesListPath()}, {"POST", RealTimeSessionPath}};
+        signInWithOneTimePassword();
+    } else if (signIn == SignIn::MainWindow) {
         signInWithOneTimePassword();
     }
     // Signing in follows the update check.
@@ -297,6 +303,8 @@ void tst_LauncherQuit::endsWhenAsked()
              qPrintable(endLine));
     for (const char *line : StartLines)
         QVERIFY2(log.indexOf(QLatin1String(line), end) < 0, line);
+    // Nothing is torn down under its own handlers either.
+    QVERIFY(!log.contains(QStringLiteral("destroyed while one of its QML signal handlers is in progress")));
     // A sign-in whose token check is answered in the clean-up leads to nothing: no real-time
     // session, no games list, no friends.
     if (signIn == SignIn::TokenCheck) {

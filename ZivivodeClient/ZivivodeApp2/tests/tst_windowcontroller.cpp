@@ -21,6 +21,15 @@
 using Opener = void (WindowController::*)();
 Q_DECLARE_METATYPE(Opener)
 
+// Begins the launcher's end when a window document asks.
+class EndTrigger : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void begin() { LauncherEnd::instance()->begin(LauncherEnd::Cause::ApplicationQuit); }
+};
+
 // The window documents here are stand-ins at the resource paths of the real ones.
 class TestWindowController : public QObject
 {
@@ -580,29 +589,31 @@ private slots:
         m_engine->setUrlInterceptor(nullptr);
     }
 
-    // Once the launcher's end has begun (here while the first window has yet to draw and the next
-    // window waits), the work held for the first window never runs, and no window opens: neither
-    // the one that waited nor any asked for later; the main window is not prepared for. Last: the
-    // end is the process's.
+    // Once the launcher's end has begun - here inside the completion of the main window being
+    // made, as a sign-in's last step may begin it - no window opens: not that one, nor the one the
+    // current window's work kept, nor any asked for later, and no work waits for a first window.
+    // The window being made is torn down by the application's quit, not under its own handler
+    // (Qt ends the process when an object goes while one of its handlers runs). Last: the end is
+    // the process's.
     void nothingOpensOnceTheLauncherEnds()
     {
-        QStringList done;
-        m_controller->holdUntilFirstWindow();
-        m_controller->afterFirstWindow(nullptr, [&done] { done << QStringLiteral("held"); });
+        EndTrigger trigger;
+        m_engine->rootContext()->setContextProperty("endOnCompletion", &trigger);
         m_controller->openUpdateWindow();
         QPointer<QQuickWindow> update = m_controller->currentWindow();
         QVERIFY(update);
+        settle();
+        QSignalSpy opened(m_controller, &WindowController::windowOpened);
+        m_controller->openMainWindow();
         m_controller->holdNextWindow();
         m_controller->openLoginWindow();
-        QSignalSpy opened(m_controller, &WindowController::windowOpened);
-        QSignalSpy preparing(m_controller, &WindowController::mainWindowPreparing);
+        QTRY_VERIFY(LauncherEnd::hasBegun());
 
-        LauncherEnd::instance()->begin(LauncherEnd::Cause::ApplicationQuit);
-        QTRY_VERIFY(!m_controller->holdsForFirstWindow());
-        QVERIFY(done.isEmpty());
+        QStringList done;
         m_controller->afterFirstWindow(nullptr, [&done] { done << QStringLiteral("later"); });
         m_controller->releaseNextWindow();
         m_controller->openErrorWindow();
+        QSignalSpy preparing(m_controller, &WindowController::mainWindowPreparing);
         m_controller->openMainWindow();
         for (int turn = 0; turn < 5; ++turn)
             settle();
@@ -610,6 +621,9 @@ private slots:
         QCOMPARE(opened.count(), 0);
         QCOMPARE(preparing.count(), 0);
         QCOMPARE(m_controller->currentWindow(), update.data());
+        m_controller->hideOnQuit();
+        settle();
+        m_engine->rootContext()->setContextProperty("endOnCompletion", QVariant());
     }
 };
 

@@ -256,7 +256,7 @@ void WindowController::cancelPendingWindow()
 
 void WindowController::loadWindow(const QUrl &url, bool releasesTray, bool inSlices)
 {
-    if (!LauncherEnd::instance()->track(this, "the windows asked for", [this] { dropWindowsAskedFor(); }))
+    if (!LauncherEnd::instance()->track(this, "the windows asked for", [this] { forgetWindowsAskedFor(); }))
         return;
     if (m_holdingNext) {
         if (url != QUrl(QString::fromLatin1(errorDocument))) {
@@ -513,18 +513,22 @@ void WindowController::exit()
     releaseWaitingWindow();
 }
 
-void WindowController::dropWindowsAskedFor()
+void WindowController::forgetWindowsAskedFor()
 {
-    // A window still being made would be finished on an engine that is going away.
+    // None of them shows: the result of an older load is dropped. A window being made is torn
+    // down later, when the application quits (hideOnQuit), from the event loop: the end may begin
+    // inside one of that window's own handlers.
+    ++m_loadSerial;
     m_heldWindow = nullptr;
-    cancelPendingWindow();
-    releaseWaitingWindow();
 }
 
 void WindowController::hideOnQuit()
 {
-    dropWindowsAskedFor();
+    // A window still being made would be finished on an engine that is going away.
+    m_heldWindow = nullptr;
+    cancelPendingWindow();
     releaseTrayIcon();
+    releaseWaitingWindow();
     if (m_window)
         m_window->hide();
 }

@@ -155,8 +155,8 @@ private:
     void watchFirstFrame(QQuickWindow *window);
     void releaseHeldWork();
     void holdWindow(std::function<void()> load);
-    // Drops the window kept, a window being made and one waiting to show.
-    void dropWindowsAskedFor();
+    // Drops the window kept and the result of a window being made.
+    void forgetWindowsAskedFor();
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
