@@ -53,7 +53,9 @@ public:
     std::function<void()> later(QObject *context, const char *what, std::function<void()> work);
     // For work about to start: false once the end has begun (start nothing then); otherwise
     // `stop` runs when the end begins, unless `context` is gone by then. One stop per context and
-    // `what`: registering again replaces it. A stop may find its work ended already.
+    // `what`: registering again replaces it. A stop may find its work ended already, and may run
+    // inside any handler (the end begins where it is first noticed): it drops and aborts, and
+    // destroys no object.
     bool track(QObject *context, const char *what, std::function<void()> stop);
 
 private:
