@@ -382,8 +382,11 @@ QUrl FakeBackend::url(const QString &pathAndQuery) const
     return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(tls ? "https" : "http").arg(port()).arg(tail));
 }
 
-void FakeBackend::addRoute(Route route)
+FakeBackend::Route FakeBackend::routeKey(const QByteArray &method, const QString &path)
 {
+    Route route;
+    route.method = method;
+    route.path = path;
     if (route.path.endsWith(QLatin1Char('*'))) {
         route.prefix = true;
         route.path.chop(1);
@@ -394,22 +397,40 @@ void FakeBackend::addRoute(Route route)
         route.query = route.path.mid(q + 1);
         route.path.truncate(q);
     }
-    QMutexLocker locker(&m_mutex);
+    return route;
+}
+
+FakeBackend::Route *FakeBackend::findRoute(const Route &key)
+{
     for (Route &existing : m_routes) {
-        if (existing.method == route.method && existing.path == route.path && existing.prefix == route.prefix
-            && existing.hasQuery == route.hasQuery && existing.query == route.query) {
-            existing = route;
-            return;
-        }
+        if (existing.method == key.method && existing.path == key.path && existing.prefix == key.prefix
+            && existing.hasQuery == key.hasQuery && existing.query == key.query)
+            return &existing;
     }
-    m_routes.append(route);
+    return nullptr;
+}
+
+void FakeBackend::addRoute(const Route &route)
+{
+    QMutexLocker locker(&m_mutex);
+    if (Route *existing = findRoute(route))
+        *existing = route;
+    else
+        m_routes.append(route);
+}
+
+bool FakeBackend::delayReplies(const QByteArray &method, const QString &path, int ms)
+{
+    QMutexLocker locker(&m_mutex);
+    Route *route = findRoute(routeKey(method, path));
+    if (route)
+        route->extraDelayMs = ms;
+    return route != nullptr;
 }
 
 void FakeBackend::expect(const QByteArray &method, const QString &path, const QList<FakeReply> &replies)
 {
-    Route route;
-    route.method = method;
-    route.path = path;
+    Route route = routeKey(method, path);
     route.replies = replies.isEmpty() ? QList<FakeReply>{FakeReply::withStatus(404)} : replies;
     addRoute(route);
 }
@@ -421,9 +442,7 @@ void FakeBackend::expect(const QByteArray &method, const QString &path, const Fa
 
 void FakeBackend::handle(const QByteArray &method, const QString &path, const Handler &handler)
 {
-    Route route;
-    route.method = method;
-    route.path = path;
+    Route route = routeKey(method, path);
     route.handler = handler;
     addRoute(route);
 }
@@ -676,6 +695,7 @@ FakeReply FakeBackend::replyFor(const FakeRequest &request)
     Handler handler;
     FakeReply reply;
     bool found = false;
+    int extraDelayMs = 0;
     {
         QMutexLocker locker(&m_mutex);
         auto pick = [&](const QByteArray &method) -> Route * {
@@ -710,6 +730,7 @@ FakeReply FakeBackend::replyFor(const FakeRequest &request)
             route = pick("GET");
         if (route) {
             found = true;
+            extraDelayMs = route->extraDelayMs;
             if (route->handler) {
                 handler = route->handler;
             } else {
@@ -720,11 +741,12 @@ FakeReply FakeBackend::replyFor(const FakeRequest &request)
         }
     }
     if (handler)
-        return handler(request);
+        reply = handler(request);
     if (!found) {
         return FakeReply::withStatus(
             404, "No route for " + request.method + ' ' + request.path.toLatin1() + '\n');
     }
+    reply.delayMs += extraDelayMs;
     return reply;
 }
 

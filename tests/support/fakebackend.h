@@ -149,6 +149,9 @@ public:
     void expect(const QByteArray &method, const QString &path, const QList<FakeReply> &replies);
     void expect(const QByteArray &method, const QString &path, const FakeReply &reply);
     void handle(const QByteArray &method, const QString &path, const Handler &handler);
+    // Delays every later answer of the route `method` `path` (a handler's too) by `ms` more;
+    // false when there is no such route.
+    bool delayReplies(const QByteArray &method, const QString &path, int ms);
     void clearRoutes();
 
     // The request log, oldest first; filtered by method and path (without query) when given.
@@ -186,6 +189,7 @@ private:
         QList<FakeReply> replies;
         int next = 0;
         Handler handler;
+        int extraDelayMs = 0;
     };
     struct Connection
     {
@@ -200,7 +204,10 @@ private:
     void onReadyRead(QTcpSocket *socket);
     void processBuffer(QTcpSocket *socket);
     bool parseRequest(QByteArray &buffer, FakeRequest &request, bool &keepAlive, int &errorStatus) const;
-    void addRoute(Route route);
+    static Route routeKey(const QByteArray &method, const QString &path);
+    // Under the mutex.
+    Route *findRoute(const Route &key);
+    void addRoute(const Route &route);
     FakeReply replyFor(const FakeRequest &request);
     void answer(QTcpSocket *socket, const FakeRequest &request, const FakeReply &reply, bool keepAlive);
 

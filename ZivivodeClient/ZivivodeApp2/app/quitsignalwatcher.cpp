@@ -1,7 +1,6 @@
 #include "quitsignalwatcher.h"
 
 #include "app/startup.h"
-#include "os/quitawarewait.h"
 
 #include <QSocketNotifier>
 
@@ -13,14 +12,15 @@
 namespace {
 
 int signalSocket[2] = {-1, -1};
-volatile sig_atomic_t requested = 0;
+volatile sig_atomic_t requested = 0; // the first signal
 bool watcherMade = false; // one watcher at a time
 const int watchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void onSignal(int signalNumber)
 {
     // Only async-signal-safe work here: the event loop reads the number and quits.
-    requested = 1;
+    if (requested == 0)
+        requested = signalNumber;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(signalSocket[1], &byte, 1);
 }
@@ -51,14 +51,9 @@ bool QuitSignalWatcher::installHandlers()
     return true;
 }
 
-bool QuitSignalWatcher::hasQuitRequest()
+int QuitSignalWatcher::requestSignal()
 {
-    return requested != 0;
-}
-
-bool QuitSignalWatcher::endHasBegun()
-{
-    return hasQuitRequest() || VantelSDK::QuitAwareWait::applicationEnding();
+    return requested;
 }
 
 QuitSignalWatcher::QuitSignalWatcher(QObject *parent)
@@ -90,6 +85,5 @@ void QuitSignalWatcher::onReadable()
     unsigned char byte = 0;
     if (::read(signalSocket[0], &byte, 1) != 1)
         return;
-    qCInfo(lcMain) << "Quit requested by signal" << byte;
     emit quitRequested(byte);
 }

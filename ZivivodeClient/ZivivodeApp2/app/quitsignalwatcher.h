@@ -10,8 +10,9 @@ class QSocketNotifier;
 // into a signal on the event loop, which the start-up answers with a normal quit, so that the
 // launcher's clean-up runs: a process ended this way has not crashed. The handlers are installed
 // first thing (installHandlers), before the program leaves any trace such as its crash marker; a
-// request that comes before the event loop runs is kept (hasQuitRequest). One watcher per process,
-// made after the application object.
+// request that comes before the event loop runs is kept (hasQuitRequest), and the launcher's end
+// counts from its arrival (LauncherEnd). One watcher per process, made after the application
+// object.
 class ZIVIVODEAPP_EXPORT QuitSignalWatcher : public QObject
 {
     Q_OBJECT
@@ -19,11 +20,10 @@ class ZIVIVODEAPP_EXPORT QuitSignalWatcher : public QObject
 public:
     // Catches the signals from now on; the watcher reports them once it exists. Idempotent.
     static bool installHandlers();
-    // Whether a request to end arrived (at any time since installHandlers).
-    static bool hasQuitRequest();
-    // Whether the run has begun to end: a request to end arrived, or the application's event loop
-    // has returned or its destructor has begun. No new work starts then. Any thread.
-    static bool endHasBegun();
+    // Whether a request to end arrived (at any time since installHandlers); any thread.
+    static bool hasQuitRequest() { return requestSignal() != 0; }
+    // The signal of the first request to end, 0 before one; any thread.
+    static int requestSignal();
 
     explicit QuitSignalWatcher(QObject *parent = nullptr);
     ~QuitSignalWatcher() override;

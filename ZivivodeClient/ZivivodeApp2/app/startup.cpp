@@ -368,10 +368,6 @@ HomePageDownloader *homePageDownloader()
 {
     if (!state().homePageDownloader) {
         state().homePageDownloader = new HomePageDownloader;
-        // Nothing of the home page goes on once the application quits.
-        if (QCoreApplication *application = QCoreApplication::instance())
-            QObject::connect(application, &QCoreApplication::aboutToQuit, state().homePageDownloader,
-                             &HomePageDownloader::stop);
         if (state().hub)
             QObject::connect(state().homePageDownloader, &HomePageDownloader::isErrorChanged, state().hub,
                              &ZivivodeManager::setHomePageIsError);

@@ -1,4 +1,5 @@
 #include "app/gametypewrapper.h"
+#include "app/launcherend.h"
 #include "app/quitsignalwatcher.h"
 #include "app/startup.h"
 #include "commandline/commandline.h"
@@ -100,7 +101,8 @@ void endQuitRequests(QuitSignalWatcher &watcher)
 int runEventLoop()
 {
     if (QuitSignalWatcher::hasQuitRequest()) {
-        qCInfo(lcMain) << "Quit requested during the start-up";
+        LauncherEnd::instance()->begin(LauncherEnd::Cause::Signal);
+        qCInfo(lcMain) << "The request to end came during the start-up";
         return 0;
     }
     return QApplication::exec();
@@ -164,8 +166,15 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     QApplication application(argc, argv);
     VantelSDK::ExternalUrl::install();
     SceneBackend sceneBackend(scenePlan);
+    // The end has one owner, with which deferred work registers: it begins at a request to end,
+    // at the last window's close or at the application's quit, and drops that work.
+    LauncherEnd *end = LauncherEnd::instance();
+    end->watch(&application);
     QuitSignalWatcher quitSignals;
-    QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, &QCoreApplication::quit);
+    QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &application, [end] {
+        end->begin(LauncherEnd::Cause::Signal);
+        QCoreApplication::quit();
+    });
     // Local waits on any thread end when the application quits, from the start of the run on.
     VantelSDK::QuitAwareWait::watchApplication();
     Startup::sendPendingCrashReport();
@@ -263,23 +272,20 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // saved credentials (the Secret Service), the link handler's registration, the news and the
     // home page.
     WindowController::instance()->holdUntilFirstWindow();
-    WindowController::instance()->afterFirstWindow(nullptr, [] {
-        LateLibrary::openInBackground([] {
-            if (!QuitSignalWatcher::endHasBegun())
-                BrowserLibrary::open();
-            if (!QuitSignalWatcher::endHasBegun())
-                EngineLibrary::open();
-        });
-    });
+    WindowController::instance()->afterFirstWindow(
+        nullptr, [] { LateLibrary::openInBackground({[] { BrowserLibrary::open(); }, [] { EngineLibrary::open(); }}); },
+        "the late libraries' opening");
     VantelSDK::CredentialQueue::instance()->hold();
-    WindowController::instance()->afterFirstWindow(nullptr, [] { VantelSDK::CredentialQueue::instance()->release(); });
+    WindowController::instance()->afterFirstWindow(
+        nullptr, [] { VantelSDK::CredentialQueue::instance()->release(); }, "the saved credentials' reading");
 
     // Before the first window: Qt Quick's back end, a kept renderer checked again once that window
     // has been drawn, and the browser's flags, which follow what the user set, without the GPU path
     // where OpenGL draws on the processor.
     const auto chooseSceneBackend = [&sceneBackend, hardwareAcceleration](bool steamOverlay) {
         sceneBackend.choose(steamOverlay);
-        WindowController::instance()->afterFirstWindow(&sceneBackend, [&sceneBackend] { sceneBackend.recheck(); });
+        WindowController::instance()->afterFirstWindow(
+            &sceneBackend, [&sceneBackend] { sceneBackend.recheck(); }, "the renderer's check");
         const QByteArray browserFlags = Startup::webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), hardwareAcceleration,
                                                                 sceneBackend.openGlOnProcessor());
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", browserFlags);
@@ -392,16 +398,14 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         metrics->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_updated"), QString(), true);
 
     // The link handler (once the first window is drawn), and an empty temporary folder.
-    WindowController::instance()->afterFirstWindow(nullptr, [] {
-        if (!QuitSignalWatcher::endHasBegun())
-            ZivivodeUtils::registerUrlScheme();
-    });
+    WindowController::instance()->afterFirstWindow(
+        nullptr, [] { ZivivodeUtils::registerUrlScheme(); }, "the link handler's registration");
     const QString tempFolder = settings->tempPath();
     VantelSDK::OwnFolder::removeTree(tempFolder);
 
     // Fonts, the QML context and types, and the session-start metrics.
     Startup::loadFontsOnce(engine->rootContext());
-    QObject::connect(engine, &QQmlApplicationEngine::quit, &application, &QCoreApplication::quit);
+    QObject::connect(engine, &QQmlApplicationEngine::quit, &application, &LauncherEnd::quit);
     Startup::setRootContextProperties(engine->rootContext());
     Startup::registerQmlTypes();
     metrics->sendSessionStartMetrics(startTime);
@@ -413,19 +417,28 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // The start-up chain; its outcome opens the first window or the error window.
     auto systemInfoManager = QSharedPointer<VantelSDK::ISystemInfoManager>(new VantelSDK::SystemInfoManager);
     auto *starter = new Vantel::Zivivode::Starter(hub, Startup::homePageDownloader(), systemInfoManager);
-    // Its outcome opens no window once the run has begun to end (a local wait of the clean-up
-    // may still deliver it).
-    QObject::connect(starter, &Vantel::Zivivode::Starter::success, engine, [engine, &application] {
-        if (QuitSignalWatcher::endHasBegun())
-            qCInfo(lcMain) << "The start-up ended while the launcher ends: no window opens";
-        else
-            Startup::onStarterSuccess(engine, &application);
-    });
-    QObject::connect(starter, &Vantel::Zivivode::Starter::error, engine, [engine](const QStringList &messages) {
-        if (!QuitSignalWatcher::endHasBegun())
-            Startup::showError(engine, messages.join(QLatin1Char(';')));
-    });
-    if (!QuitSignalWatcher::endHasBegun())
+    // Its one outcome (a local wait of the clean-up may still deliver it) waits with the end's
+    // owner: once the end has begun, no window opens.
+    struct Outcome
+    {
+        bool failed = false;
+        QStringList messages;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    const std::function<void()> openFirstWindow =
+        end->later(engine, "the start-up's window", [engine, &application, outcome] {
+            if (outcome->failed)
+                Startup::showError(engine, outcome->messages.join(QLatin1Char(';')));
+            else
+                Startup::onStarterSuccess(engine, &application);
+        });
+    QObject::connect(starter, &Vantel::Zivivode::Starter::success, engine, openFirstWindow);
+    QObject::connect(starter, &Vantel::Zivivode::Starter::error, engine,
+                     [outcome, openFirstWindow](const QStringList &messages) {
+                         *outcome = {true, messages};
+                         openFirstWindow();
+                     });
+    if (!LauncherEnd::hasBegun())
         starter->start();
 
     // The event loop; windows are hidden when the application quits.

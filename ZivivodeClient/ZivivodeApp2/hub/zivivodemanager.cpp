@@ -1,5 +1,6 @@
 #include "zivivodemanager.h"
 
+#include "app/launcherend.h"
 #include "configuration/configurationreceiver.h"
 #include "engine/enginelibrary.h"
 #include "games/game.h"
@@ -331,7 +332,7 @@ void ZivivodeManager::connectControllerSignals()
             m_newsWaitForFirstWindow = false;
             m_webCore->init();
             emit m_gamesController->localeChanged(m_languageManager->code());
-        });
+        }, "the news in the language set");
     });
     connect(m_regionsController, &RegionsController::currentRegionChanged, this, [this](const Region &region) {
         m_gamesController->onRegionCodeChanged(region.regionCode());
@@ -610,9 +611,12 @@ void ZivivodeManager::loadGamesData()
 {
     // Without the own login no login window looks for a one-time password: its tracking payload
     // for the games is fetched here.
+    // Games list, then regions, then game access (and the language); a new load replaces one
+    // under way, and the launcher's end drops the steps not taken yet.
+    if (!LauncherEnd::instance()->track(this, "the games data", [this] { clearGamesDataConnections(); }))
+        return;
     if (!config()->useVantelLogin())
         m_authManager->tryGetMarketingPayloadOtp();
-    // Games list, then regions, then game access; a new load replaces one under way.
     clearGamesDataConnections();
     m_gamesDataConnections
         << connect(
@@ -728,6 +732,10 @@ void ZivivodeManager::onCurrentSessionChanged()
     VantelSDK::AbstractSession *session = m_authManager->CurrentSession();
     if (!session)
         return;
+    // What the session still reports once the launcher's end has begun (a sign-in whose answer
+    // comes in the clean-up) is dropped, so that nothing follows it.
+    if (!LauncherEnd::instance()->track(session, "the session's reports", [session] { session->blockSignals(true); }))
+        session->blockSignals(true);
     // The connections end with the session object.
     VantelSDK::HttpApiRequester *requester = m_requester.data();
     connect(requester, &VantelSDK::IHttpApiRequester::authorizationRequest, session, &VantelSDK::AbstractSession::refresh);
@@ -1661,7 +1669,7 @@ void ZivivodeManager::runGameProcess(const QString &executable, const QString &w
         detached.setWorkingDirectory(workingDirectory);
         VantelSDK::StartEnvironment::applyTo(detached);
         detached.startDetached();
-        QCoreApplication::quit();
+        LauncherEnd::quit();
         MetricsSender::instance()->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_autoclose"),
                                                     QStringLiteral("steam_game"), true);
         return;
@@ -1953,14 +1961,14 @@ void ZivivodeManager::onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizat
 
 void ZivivodeManager::closeApplication()
 {
-    QCoreApplication::quit();
+    LauncherEnd::quit();
 }
 
 void ZivivodeManager::restartlauncher()
 {
     qCInfo(lcZivivodeManager) << "Restart requested";
     m_restartRequested = true;
-    QCoreApplication::quit();
+    LauncherEnd::quit();
 }
 
 QStringList ZivivodeManager::restartArguments(const QStringList &arguments)

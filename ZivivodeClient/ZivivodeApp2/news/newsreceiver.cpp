@@ -1,5 +1,6 @@
 #include "news/newsreceiver.h"
 
+#include "app/launcherend.h"
 #include "news/bannersnewsmodel.h"
 #include "news/newsmodel.h"
 #include "utils/zivivodeutils.h"
@@ -256,6 +257,8 @@ void NewsReceiver::loadNews(const QUrl &url, PageFlags flags, int redirects)
         qCWarning(lcNewsReceiver) << "GameID isn't specified";
         return;
     }
+    if (!startsLoad())
+        return;
     qCInfo(lcNewsReceiver) << "Load news list";
     qCInfo(lcNewsReceiver) << "Url: " << url;
     setNewsIsLoading(true);
@@ -333,6 +336,8 @@ void NewsReceiver::loadBannerNews(const QUrl &url, bool saveToCache)
         qCWarning(lcNewsReceiver) << "GameID isn't specified";
         return;
     }
+    if (!startsLoad())
+        return;
     setBannersIsLoading(true);
     qCInfo(lcNewsReceiver) << "Load banner news list";
     qCInfo(lcNewsReceiver) << "Url: " << url;
@@ -380,6 +385,12 @@ void NewsReceiver::loadBannerNews(const QUrl &url, bool saveToCache)
         setBannersIsLoading(false);
     });
     request->timeOnTheWire(timer, m_requestTimeout);
+}
+
+bool NewsReceiver::startsLoad()
+{
+    // The launcher's end drops the pages on their way (their replies belong to an older load).
+    return LauncherEnd::instance()->track(this, "the news", [this] { ++m_generation; });
 }
 
 void NewsReceiver::parseNews(const QJsonDocument &document)

@@ -93,6 +93,8 @@ private:
 
     void loadNews(const QUrl &url, PageFlags flags, int redirects = 0);
     void loadBannerNews(const QUrl &url, bool saveToCache);
+    // Whether a load may start: not once the launcher's end has begun.
+    bool startsLoad();
     QUrl withFilters(const QString &url) const;
     VantelSDK::IHttpApiRequester *requesterFor(const QUrl &url) const;
     void parseNews(const QJsonDocument &document);

@@ -1,5 +1,6 @@
 #include "regions/regionscontroller.h"
 
+#include "app/launcherend.h"
 #include "games/game.h"
 
 #include "config/urlsmanager.h"
@@ -45,6 +46,9 @@ void RegionsController::_setRegionsModel(RegionsModel *regionsModel)
 
 void RegionsController::loadRegionsList(QList<Game *> games)
 {
+    // One game after another; the launcher's end drops the rest (the replies of an older pass).
+    if (!LauncherEnd::instance()->track(this, "the regions", [this] { ++m_pass; }))
+        return;
     m_regionsLoaded = false;
     QList<GameRef> refs;
     for (const Game *game : qAsConst(games)) {

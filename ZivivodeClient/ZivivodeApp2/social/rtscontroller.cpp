@@ -1,5 +1,6 @@
 #include "rtscontroller.h"
 
+#include "app/launcherend.h"
 #include "social/socialurls.h"
 
 #include "config/urlsmanager.h"
@@ -256,6 +257,8 @@ void RTSController::reinitConnection()
 
 void RTSController::requestCredentials()
 {
+    if (!LauncherEnd::instance()->track(this, "the real-time session", [this] { dropSession(); }))
+        return;
     m_closingByRequest = false;
     m_retryTimer.stop();
     m_resumeTimer.stop();
@@ -470,13 +473,18 @@ void RTSController::deinitConnection()
         closeConnection();
     } else {
         // Nothing pending survives a log-out; the key and the last addresses stay.
-        m_closingByRequest = true;
-        m_retryTimer.stop();
-        m_resumeTimer.stop();
-        abortCredentialsRequest();
-        if (m_socket->state() != QAbstractSocket::UnconnectedState)
-            m_socket->abort();
-        m_state = State::Idle;
+        dropSession();
     }
     clearSubscriptions();
+}
+
+void RTSController::dropSession()
+{
+    m_closingByRequest = true;
+    m_retryTimer.stop();
+    m_resumeTimer.stop();
+    abortCredentialsRequest();
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
+    m_state = State::Idle;
 }

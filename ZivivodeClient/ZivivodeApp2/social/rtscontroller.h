@@ -32,7 +32,7 @@ ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(logCatRTS)
 // credentials the same way; 400 ("session already opened") is only logged, and so is any other
 // failure to open a session (a certificate that does not verify among them: TLS verification stays
 // on). A failed resume is tried again after the retry delay. closeConnection() cancels everything
-// pending.
+// pending, and so does the launcher's end (LauncherEnd), after which no session starts.
 //
 // One per process (instance()), living on the GUI thread until the application object goes.
 class ZIVIVODEAPP_EXPORT RTSController : public QObject
@@ -117,6 +117,8 @@ private:
     void requestCredentials();
     // Ends the session's connection and forgets its addresses and resume marker (not the key).
     void endSession();
+    // Drops everything pending and the socket at once, without a closing handshake.
+    void dropSession();
     void onSocketConnected();
     void onSocketError(QAbstractSocket::SocketError error);
     void openSocket(const QString &address);

@@ -28,7 +28,7 @@ void HomePageDownloaderAction::execute()
                 && QMetaObject::invokeMethod(downloader, "updateHomePage", Qt::DirectConnection);
             if (!started)
                 qWarning() << "Start-up: no home-page downloader can take the home page";
-        });
+        }, "the home page's update");
     }
     emit success();
 }

@@ -1,6 +1,7 @@
 // The home page archive and its web channel: download and unpack, the object "core" over a
 // WebSocket speaking the web channel protocol, and the Origin check.
 
+#include "app/launcherend.h"
 #include "app/quitsignalwatcher.h"
 #include "metrics/metricssender.h"
 #include "web/homepagedownloader.h"
@@ -270,9 +271,9 @@ void tst_HomePage::stopAndTheRunsEnd()
     QVERIFY(!downloader.isError());
 
     QVERIFY(QuitSignalWatcher::installHandlers());
-    QVERIFY(!QuitSignalWatcher::endHasBegun());
+    QVERIFY(!LauncherEnd::hasBegun());
     ::raise(SIGTERM);
-    QVERIFY(QuitSignalWatcher::endHasBegun());
+    QVERIFY(LauncherEnd::hasBegun());
     downloader.updateHomePage();
     QTest::qWait(300);
     QCOMPARE(m_demo.backend->requests("GET", ArchivePath).size(), 1);

@@ -1,17 +1,23 @@
-// The real program, asked to end at each moment of its start (by SIGTERM or by closing its window
-// as its close button does), always ends, with exit code 0: nothing it started may keep the
-// application from ending.
+// The real program, asked to end at each moment of its start and of an automatic sign-in (by
+// SIGTERM or by closing its window as its close button does), always ends, with exit code 0:
+// nothing it started may keep the application from ending, and nothing starts once it has been
+// asked to end, also in the local waits of its clean-up.
 
 #include "launcherrun.h"
 
+#include "demoauth.h"
+#include "demogames.h"
+#include "demoplatform.h"
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "testutils.h"
 #include "xvfbserver.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 
 #include <X11/Xatom.h>
@@ -21,6 +27,22 @@
 
 #include <csignal>
 
+// Where the launcher is asked to end during a sign-in that needs no input.
+enum class SignIn {
+    Not,
+    // A login link's sign-in, in its window, while its token is checked: the answer comes once the
+    // end has begun.
+    TokenCheck,
+    // A one-time password's, once signed in, while the games list and the real-time session are
+    // on their way.
+    GamesData,
+    // A one-time password's, while the main window is being made.
+    MainWindow,
+};
+
+Q_DECLARE_METATYPE(SignIn)
+
+using ZivivodeTest::DemoGames;
 using ZivivodeTest::DemoProject;
 using ZivivodeTest::FakeBackend;
 using ZivivodeTest::FakeReply;
@@ -28,6 +50,16 @@ using ZivivodeTest::FakeReply;
 namespace {
 
 const QString UpdateWindowTitle = QStringLiteral("Update");
+const QString LoginWindowTitle = QStringLiteral("Zivivode Demo");
+const QString TokenCheckPath = QStringLiteral("/api/token/validate");
+const QString RealTimeSessionPath = QStringLiteral("/connect");
+const QString MeInfoPath = QStringLiteral("/api/users/me");
+
+// Log lines of work starting: none may follow the request to end.
+const char *const StartLines[] = {
+    "Starting the embedded browser", "Start update home page", "Loading the games list", "Loading regions success",
+    "Set application language", "Load news list", "Load banner news list", "RTS session started", "Window: ",
+};
 
 // A window that goes away while it is looked at is no failure.
 int ignoreXError(Display *, XErrorEvent *)
@@ -35,9 +67,9 @@ int ignoreXError(Display *, XErrorEvent *)
     return 0;
 }
 
-// Asks the top-level window titled `title` to close, as a window manager's close does (the
+// Asks the top-level window titled one of `titles` to close, as a window manager's close does (the
 // launcher's own close button closes the window the same way). False when there is none.
-bool closeWindow(const QString &title)
+bool closeWindow(const QStringList &titles)
 {
     Display *display = XOpenDisplay(nullptr);
     if (!display)
@@ -57,7 +89,7 @@ bool closeWindow(const QString &title)
             XWindowAttributes attributes;
             if (!XFetchName(display, children[i], &name) || !name)
                 continue;
-            const bool match = QString::fromLocal8Bit(name) == title
+            const bool match = titles.contains(QString::fromLocal8Bit(name))
                 && XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable;
             XFree(name);
             if (!match)
@@ -79,6 +111,26 @@ bool closeWindow(const QString &title)
     return sent;
 }
 
+QString launcherLog()
+{
+    return QString::fromUtf8(ZivivodeTest::readFile(qEnvironmentVariable("XDG_DATA_HOME")
+                                                    + QStringLiteral("/Zivivode Demo/logs/zivivode_log.txt")));
+}
+
+// What a failure shows (cleanup()): the launcher's log file, whose end its output to the terminal
+// lacks, and the backtrace of any crash report it wrote. Apart from the check's own message, which
+// Qt Test cuts at 1024 characters.
+QString failureReport()
+{
+    QString report = QStringLiteral("--- the launcher's log, its last 30000 characters ---\n") + launcherLog().right(30000);
+    QDirIterator reports(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/crashreports"), {QStringLiteral("backtrace.txt")},
+                         QDir::Files, QDirIterator::Subdirectories);
+    while (reports.hasNext())
+        report += QStringLiteral("\n--- ") + reports.next() + QStringLiteral(" ---\n")
+            + QString::fromUtf8(ZivivodeTest::readFile(reports.filePath()));
+    return report;
+}
+
 } // namespace
 
 class tst_LauncherQuit : public QObject
@@ -88,10 +140,14 @@ class tst_LauncherQuit : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void endsWhenAsked_data();
     void endsWhenAsked();
 
 private:
+    // The launcher signs in by itself with a one-time password once its update check is done.
+    void signInWithOneTimePassword();
+
     QString m_programFolder;
     QString m_urlTablePath;
     QProcessEnvironment m_environment;
@@ -116,14 +172,25 @@ void tst_LauncherQuit::init()
         QVERIFY(folder.mkpath(QStringLiteral(".")));
     }
     // The demo project with its home page; the update check stays unanswered, so the launcher
-    // stays at its update window.
+    // stays at its update window. The session's last metric is answered after the launcher has
+    // given up on it, so that its clean-up waits as long as it ever does: whatever would start in
+    // that wait does.
     m_backend = std::make_unique<FakeBackend>();
     DemoProject project(m_backend.get());
     project.setHomePage(true);
     project.install();
     m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::noAnswer());
+    m_backend->handle("POST", DemoProject::metricsPath(), [](const ZivivodeTest::FakeRequest &request) {
+        return request.body.contains("\"session_stop\"") ? FakeReply::json("{}").delayed(3000) : FakeReply::json("{}");
+    });
     QVERIFY(project.writeLauncherConfig(m_programFolder + QStringLiteral("/config.json")));
     QVERIFY(project.writeUrlTable(m_urlTablePath));
+}
+
+void tst_LauncherQuit::cleanup()
+{
+    if (QTest::currentTestFailed())
+        qInfo().noquote() << failureReport();
 }
 
 void tst_LauncherQuit::endsWhenAsked_data()
@@ -131,6 +198,7 @@ void tst_LauncherQuit::endsWhenAsked_data()
     QTest::addColumn<QString>("moment"); // the log line after which the launcher is asked to end
     QTest::addColumn<bool>("byWindow");  // closing the window instead of SIGTERM
     QTest::addColumn<bool>("afterHomePage"); // wait until the home page is in place first
+    QTest::addColumn<SignIn>("signIn");
 
     const struct
     {
@@ -145,13 +213,27 @@ void tst_LauncherQuit::endsWhenAsked_data()
         {"the engine library open", "Engine library open:"},
     };
     for (const auto &moment : moments) {
-        QTest::addRow("SIGTERM, %s", moment.name) << QString::fromLatin1(moment.line) << false << false;
+        QTest::addRow("SIGTERM, %s", moment.name) << QString::fromLatin1(moment.line) << false << false << SignIn::Not;
         // Closing needs the window: it is closed once it is there.
         if (qstrcmp(moment.line, "ConfigManager: init.") != 0)
-            QTest::addRow("window closed, %s", moment.name) << QString::fromLatin1(moment.line) << true << false;
+            QTest::addRow("window closed, %s", moment.name) << QString::fromLatin1(moment.line) << true << false << SignIn::Not;
     }
-    QTest::addRow("SIGTERM, after the home page") << QStringLiteral("Engine library open:") << false << true;
-    QTest::addRow("window closed, after the home page") << QStringLiteral("Engine library open:") << true << true;
+    QTest::addRow("SIGTERM, after the home page") << QStringLiteral("Engine library open:") << false << true << SignIn::Not;
+    QTest::addRow("window closed, after the home page") << QStringLiteral("Engine library open:") << true << true << SignIn::Not;
+    for (const bool byWindow : {false, true}) {
+        const char *how = byWindow ? "window closed" : "SIGTERM";
+        QTest::addRow("%s, the sign-in's token check", how) << QString() << byWindow << false << SignIn::TokenCheck;
+        QTest::addRow("%s, the games data after the sign-in", how) << QString() << byWindow << false << SignIn::GamesData;
+        QTest::addRow("%s, the main window's making", how)
+            << QStringLiteral("Window MainWindow.qml compiled") << byWindow << false << SignIn::MainWindow;
+    }
+}
+
+void tst_LauncherQuit::signInWithOneTimePassword()
+{
+    QSettings registry(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/VANTEL/Zivivode Demo_Zivivode.conf"),
+                       QSettings::IniFormat);
+    registry.setValue(QStringLiteral("otp"), QLatin1String(ZivivodeTest::DemoAuth::Otp));
 }
 
 void tst_LauncherQuit::endsWhenAsked()
@@ -159,29 +241,77 @@ void tst_LauncherQuit::endsWhenAsked()
     QFETCH(QString, moment);
     QFETCH(bool, byWindow);
     QFETCH(bool, afterHomePage);
-    LauncherRun run(m_programFolder, {QStringLiteral("--api_constants"), m_urlTablePath}, m_environment);
+    QFETCH(SignIn, signIn);
+    // The answers the launcher waits for when it is asked to end come a little later: in its
+    // clean-up, unless that drops what waits for them.
+    const int answerDelayMs = 300;
+    QList<QPair<QByteArray, QString>> awaited;
+    QStringList arguments{QStringLiteral("--api_constants"), m_urlTablePath};
+    if (signIn == SignIn::TokenCheck) {
+        awaited = {{"POST", TokenCheckPath}};
+        arguments = QStringList{QStringLiteral("--scheme"),
+                                ZivivodeTest::DemoPlatform::loginLink(QLatin1String(DemoProject::ProjectId),
+                                                                      QLatin1String(DemoProject::LoginProjectId))}
+            + arguments;
+    } else if (signIn == SignIn::GamesData) {
+        awaited = {{"GET", DemoGames::gamesListPath()}, {"POST", RealTimeSessionPath}};
+        signInWithOneTimePassword();
+    } else if (signIn == SignIn::MainWindow) {
+        signInWithOneTimePassword();
+    }
+    // Signing in follows the update check.
+    if (signIn != SignIn::Not)
+        DemoProject(m_backend.get()).delayUpdateCheck(0);
+    for (const auto &request : qAsConst(awaited))
+        QVERIFY(m_backend->delayReplies(request.first, request.second, answerDelayMs));
+
+    LauncherRun run(m_programFolder, arguments, m_environment);
     QVERIFY(run.start());
-    QVERIFY2(run.waitForOutput(moment), qPrintable(run.output().right(4000)));
+    if (!moment.isEmpty())
+        QVERIFY2(run.waitForOutput(moment), qPrintable(moment));
+    for (const auto &request : qAsConst(awaited))
+        QVERIFY2(m_backend->waitForRequests(request.first, request.second, 1), qPrintable(request.second));
     const QString index = qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Zivivode Demo/WebData/index.html");
     if (afterHomePage)
-        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(index), qPrintable(run.output().right(4000)), ZivivodeTest::EventTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(index), ZivivodeTest::EventTimeout);
     if (byWindow) {
         // Asked once: a second request would find no window.
         bool closed = false;
         for (const QElapsedTimer clock = ZivivodeTest::startedClock();
-             !(closed = closeWindow(UpdateWindowTitle)) && run.isRunning() && clock.elapsed() < ZivivodeTest::EventTimeout;)
+             !(closed = closeWindow({UpdateWindowTitle, LoginWindowTitle})) && run.isRunning()
+             && clock.elapsed() < ZivivodeTest::EventTimeout;)
             QTest::qWait(50);
-        QVERIFY2(closed, qPrintable(run.output().right(4000)));
+        QVERIFY(closed);
     } else {
         ::kill(static_cast<pid_t>(run.pid()), SIGTERM);
     }
     // The end is bounded by what this run took to get here: a launcher that waits for work it
     // started would never end.
     const qint64 limit = qMax<qint64>(ZivivodeTest::EventTimeout, run.elapsed() * 20);
-    QTRY_VERIFY2_WITH_TIMEOUT(!run.isRunning(), qPrintable(run.output().right(4000)), int(limit));
+    QTRY_VERIFY_WITH_TIMEOUT(!run.isRunning(), int(limit));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.exitCode(), 0);
-    QVERIFY2(!run.hasOutput(QStringLiteral("QThread: Destroyed while thread is still running")), qPrintable(run.output().right(4000)));
+    QVERIFY(!run.hasOutput(QStringLiteral("QThread: Destroyed while thread is still running")));
+    // Nothing starts once the launcher has been asked to end, the embedded browser least of all:
+    // the log says when and how the end began, and names no work begun after that.
+    const QString log = launcherLog();
+    const int end = log.indexOf(QStringLiteral("Quit requested"));
+    QVERIFY2(end >= 0, "the log names no request to end");
+    const QString endLine = log.mid(end, log.indexOf(QLatin1Char('\n'), end) - end);
+    QVERIFY2(endLine.startsWith(byWindow ? QStringLiteral("Quit requested by closing the last window")
+                                         : QStringLiteral("Quit requested by signal 15")),
+             qPrintable(endLine));
+    for (const char *line : StartLines)
+        QVERIFY2(log.indexOf(QLatin1String(line), end) < 0, line);
+    // Nothing is torn down under its own handlers either.
+    QVERIFY(!log.contains(QStringLiteral("destroyed while one of its QML signal handlers is in progress")));
+    // A sign-in whose token check is answered in the clean-up leads to nothing: no real-time
+    // session, no games list, no friends.
+    if (signIn == SignIn::TokenCheck) {
+        QCOMPARE(m_backend->requests("POST", RealTimeSessionPath).size(), 0);
+        QCOMPARE(m_backend->requests("GET", DemoGames::gamesListPath()).size(), 0);
+        QCOMPARE(m_backend->requests("GET", MeInfoPath).size(), 0);
+    }
 }
 
 int main(int argc, char **argv)

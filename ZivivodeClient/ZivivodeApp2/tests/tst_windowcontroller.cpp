@@ -1,3 +1,4 @@
+#include "app/launcherend.h"
 #include "core/vapplication.h"
 #include "fakebackend.h"
 #include "logcapture.h"
@@ -19,6 +20,15 @@
 
 using Opener = void (WindowController::*)();
 Q_DECLARE_METATYPE(Opener)
+
+// Begins the launcher's end when a window document asks.
+class EndTrigger : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void begin() { LauncherEnd::instance()->begin(LauncherEnd::Cause::ApplicationQuit); }
+};
 
 // The window documents here are stand-ins at the resource paths of the real ones.
 class TestWindowController : public QObject
@@ -577,6 +587,43 @@ private slots:
         QCOMPARE(loop.exec(), 1);
         QVERIFY(!m_controller->currentWindow());
         m_engine->setUrlInterceptor(nullptr);
+    }
+
+    // Once the launcher's end has begun - here inside the completion of the main window being
+    // made, as a sign-in's last step may begin it - no window opens: not that one, nor the one the
+    // current window's work kept, nor any asked for later, and no work waits for a first window.
+    // The window being made is torn down by the application's quit, not under its own handler
+    // (Qt ends the process when an object goes while one of its handlers runs). Last: the end is
+    // the process's.
+    void nothingOpensOnceTheLauncherEnds()
+    {
+        EndTrigger trigger;
+        m_engine->rootContext()->setContextProperty("endOnCompletion", &trigger);
+        m_controller->openUpdateWindow();
+        QPointer<QQuickWindow> update = m_controller->currentWindow();
+        QVERIFY(update);
+        settle();
+        QSignalSpy opened(m_controller, &WindowController::windowOpened);
+        m_controller->openMainWindow();
+        m_controller->holdNextWindow();
+        m_controller->openLoginWindow();
+        QTRY_VERIFY(LauncherEnd::hasBegun());
+
+        QStringList done;
+        m_controller->afterFirstWindow(nullptr, [&done] { done << QStringLiteral("later"); });
+        m_controller->releaseNextWindow();
+        m_controller->openErrorWindow();
+        QSignalSpy preparing(m_controller, &WindowController::mainWindowPreparing);
+        m_controller->openMainWindow();
+        for (int turn = 0; turn < 5; ++turn)
+            settle();
+        QVERIFY(done.isEmpty());
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(preparing.count(), 0);
+        QCOMPARE(m_controller->currentWindow(), update.data());
+        m_controller->hideOnQuit();
+        settle();
+        m_engine->rootContext()->setContextProperty("endOnCompletion", QVariant());
     }
 };
 

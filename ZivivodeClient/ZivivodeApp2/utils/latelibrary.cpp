@@ -1,5 +1,7 @@
 #include "utils/latelibrary.h"
 
+#include "app/launcherend.h"
+
 #include "os/startenvironment.h"
 
 #include <QCoreApplication>
@@ -8,7 +10,6 @@
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -144,9 +145,15 @@ qint64 LateLibrary::openDependenciesOneByOne(const QString &library)
     return longest;
 }
 
-void LateLibrary::openInBackground(std::function<void()> open)
+void LateLibrary::openInBackground(QVector<std::function<void()>> steps)
 {
-    QThread *thread = QThread::create(std::move(open));
+    QThread *thread = QThread::create([steps = std::move(steps)] {
+        for (const std::function<void()> &step : steps) {
+            if (LauncherEnd::hasBegun())
+                return;
+            step();
+        }
+    });
     thread->setObjectName(QStringLiteral("Late libraries"));
     {
         QMutexLocker locker(&openersMutex);
@@ -229,11 +236,8 @@ void LateLibrary::settle()
 
 void LateLibrary::whenOpened(QObject *context, std::function<void()> done)
 {
-    // The guard is made and read on the GUI thread only.
-    std::function<void()> guarded = [context = QPointer<QObject>(context), done = std::move(done)] {
-        if (context)
-            done();
-    };
+    const QByteArray what = QByteArray("what waits for the ") + m_what;
+    std::function<void()> guarded = LauncherEnd::instance()->later(context, what.constData(), std::move(done));
     {
         QMutexLocker locker(&m_waitersMutex);
         if (!m_settled) {

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -29,14 +30,16 @@ public:
 
     // Runs `done` on the GUI thread once an opening of the library has ended (opened or not), or
     // in the next turn when it has already; dropped when `context` (of the GUI thread) is gone
-    // by then. It does not open the library itself.
+    // by then, or once the launcher's end has begun (it waits with LauncherEnd). It does not open
+    // the library itself. Called on the GUI thread.
     void whenOpened(QObject *context, std::function<void()> done);
 
-    // Runs `open` (opening late libraries) on a thread of its own, so that the GUI thread goes on
-    // with its events while the loader maps and relocates them; an object() call meanwhile, from
-    // any thread, waits for the library it asks for. The application waits for the thread before
-    // it goes. Every call starts a thread of its own.
-    static void openInBackground(std::function<void()> open);
+    // Runs `steps` (each opening late libraries), one after another, on a thread of its own, so
+    // that the GUI thread goes on with its events while the loader maps and relocates them; an
+    // object() call meanwhile, from any thread, waits for the library it asks for. Once the
+    // launcher's end has begun, the steps not begun yet are dropped. The application waits for
+    // the thread before it goes. Every call starts a thread of its own.
+    static void openInBackground(QVector<std::function<void()>> steps);
 
     // The files `library` needs, as the dynamic loader resolves them (its --list, which ldd runs
     // too), in its order (breadth first); empty when they cannot be listed.

@@ -1,6 +1,6 @@
 #include "web/homepagedownloader.h"
 
-#include "app/quitsignalwatcher.h"
+#include "app/launcherend.h"
 #include "engine/enginelibrary.h"
 
 #include "network/vnetworkaccessmanager.h"
@@ -85,10 +85,9 @@ void HomePageDownloader::stop()
 
 void HomePageDownloader::updateHomePage()
 {
-    if (QuitSignalWatcher::endHasBegun()) {
-        qCInfo(lcHomePageDownloader) << "The home page is not updated: the launcher is ending";
+    // The launcher's end stops the update.
+    if (!LauncherEnd::instance()->track(this, "the home page's update", [this] { stop(); }))
         return;
-    }
     qCInfo(lcHomePageDownloader) << "Start update home page";
     stop();
     setReady(false);
@@ -155,10 +154,8 @@ void HomePageDownloader::updateHomePage()
 
 void HomePageDownloader::_onHomePageDownloaded()
 {
-    if (QuitSignalWatcher::endHasBegun()) {
-        qCInfo(lcHomePageDownloader) << "The home page is not unpacked: the launcher is ending";
+    if (!LauncherEnd::instance()->track(this, "the home page's update", [this] { stop(); }))
         return;
-    }
     const quint64 generation = m_generation;
     const QString folder = m_workingFolder;
     QPointer<HomePageDownloader> self(this);
@@ -167,12 +164,12 @@ void HomePageDownloader::_onHomePageDownloaded()
     QThreadPool::globalInstance()->start([self, generation, folder, stopped] {
         // Neither the engine library's opening nor the unpack starts once the run is ending or the
         // update was stopped; stop() and the application's end also end an unpack under way.
-        if (stopped->isStopped() || QuitSignalWatcher::endHasBegun())
+        if (stopped->isStopped() || LauncherEnd::hasBegun())
             return;
         const QString archive = folder + QLatin1Char('/') + ArchiveName;
         EngineLibrary *engine = EngineLibrary::instance();
         const bool extracted = engine && engine->extractArchive(archive, folder, QString(), stopped.get());
-        if (stopped->isStopped() || QuitSignalWatcher::endHasBegun())
+        if (stopped->isStopped() || LauncherEnd::hasBegun())
             return;
         QFile::remove(archive);
         const QString script = QCoreApplication::applicationDirPath() + QStringLiteral("/qwebchannel.js");

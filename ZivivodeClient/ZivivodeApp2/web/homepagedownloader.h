@@ -20,8 +20,8 @@ ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcHomePageDownloader)
 // "qwebchannel.js" from the program's folder beside it and reports `ready` with the path of
 // "index.html", or `isError`. A new update aborts the one under way; a failed extraction, a temp
 // file that cannot be written or a missing "index.html" are errors. Nothing is removed when the
-// cache location is unknown. The object lives on the GUI thread. Once the run has begun to end
-// nothing new starts, and stop() ends the download and the unpack under way.
+// cache location is unknown. The object lives on the GUI thread. Once the launcher's end has
+// begun nothing new starts, and the end stops the download and the unpack under way (stop()).
 class ZIVIVODEAPP_EXPORT HomePageDownloader : public QObject
 {
     Q_OBJECT

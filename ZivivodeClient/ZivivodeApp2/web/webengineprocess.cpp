@@ -1,6 +1,7 @@
 #include "web/webengineprocess.h"
 
 #include "analytics/eventstracker.h"
+#include "app/launcherend.h"
 #include "language/languagemanager.h"
 #include "style/uistylemanager.h"
 #include "web/browserlibrary.h"
@@ -48,6 +49,13 @@ WebEngineProcess::WebEngineProcess(QObject *hub, QObject *parent)
 QObject *WebEngineProcess::profile()
 {
     if (!m_profile) {
+        // Not once the launcher's end has begun, whoever asks (a window completed as it is torn
+        // down): a browser started then would still be starting when the application goes, and
+        // its teardown then may never end.
+        if (LauncherEnd::hasBegun()) {
+            qCInfo(lcWebEngineProcess) << "The embedded browser does not start: the launcher is ending";
+            return nullptr;
+        }
         BrowserLibrary *browser = BrowserLibrary::instance();
         if (!browser) {
             // Every web view asks; once is enough for the log.

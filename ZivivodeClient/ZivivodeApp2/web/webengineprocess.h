@@ -46,7 +46,8 @@ public:
     Q_INVOKABLE QObject *getProfile() { return profile(); }
     // The browser's default profile (a QQuickWebEngineProfile, from the browser library), which
     // every embedded browser of the launcher uses, with the interceptor, the user agent and an
-    // emptied HTTP cache; null when the browser library cannot be opened.
+    // emptied HTTP cache; null when the browser library cannot be opened, and when it has not
+    // started before the launcher's end began (it does not start then).
     QObject *profile();
     // True once the embedded browser was asked for and could not be started.
     bool browserMissing() const { return m_noBrowserLogged; }

@@ -1,6 +1,6 @@
 #include "windowcontroller.h"
 
-#include "app/quitsignalwatcher.h"
+#include "app/launcherend.h"
 
 #include "core/vapplication.h"
 #include "metrics/metricssender.h"
@@ -97,13 +97,13 @@ void WindowController::holdUntilFirstWindow()
     m_holding = true;
 }
 
-void WindowController::afterFirstWindow(QObject *context, std::function<void()> work)
+void WindowController::afterFirstWindow(QObject *context, std::function<void()> work, const char *what)
 {
-    if (!m_holding) {
-        work();
-        return;
-    }
-    m_heldWork.append({QPointer<QObject>(context), context != nullptr, std::move(work)});
+    std::function<void()> turn = LauncherEnd::instance()->later(context, what, std::move(work));
+    if (m_holding)
+        m_heldWork.append(std::move(turn));
+    else
+        turn();
 }
 
 void WindowController::watchFirstFrame(QQuickWindow *window)
@@ -124,17 +124,11 @@ void WindowController::releaseHeldWork()
     if (!m_holding)
         return;
     m_holding = false;
-    const QVector<HeldWork> held = std::exchange(m_heldWork, {});
-    // A window drawn while the launcher ends (in a local wait of its clean-up) starts nothing.
-    if (QuitSignalWatcher::endHasBegun()) {
-        qCInfo(lcWindowController) << "First window drawn while the launcher ends: the held work is dropped";
-        return;
-    }
     qCInfo(lcWindowController) << "First window drawn";
-    for (const HeldWork &entry : held) {
-        if (!entry.hasContext || entry.context)
-            entry.work();
-    }
+    // A window drawn while the launcher ends (in a local wait of its clean-up) starts nothing: the
+    // end has dropped the work.
+    for (const std::function<void()> &turn : std::exchange(m_heldWork, {}))
+        turn();
     emit firstWindowDrawn();
 }
 
@@ -171,10 +165,11 @@ void WindowController::openMainWindow()
     MetricsSender::instance()->sendUIEventMetrics(QStringLiteral("main_window"), QStringLiteral("open_window"),
                                                   QString(), true);
     loadWindow(QUrl(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")), false, true);
-    QTimer::singleShot(0, this, [this, serial = m_loadSerial] {
+    const std::function<void()> prepare = [this, serial = m_loadSerial] {
         if (serial == m_loadSerial)
             emit mainWindowPreparing();
-    });
+    };
+    QTimer::singleShot(0, this, LauncherEnd::instance()->later(this, "the main window's preparation", prepare));
 }
 
 void WindowController::whenLoaded(QQmlComponent *component, const QUrl &url, bool async,
@@ -261,6 +256,8 @@ void WindowController::cancelPendingWindow()
 
 void WindowController::loadWindow(const QUrl &url, bool releasesTray, bool inSlices)
 {
+    if (!LauncherEnd::instance()->track(this, "the windows asked for", [this] { forgetWindowsAskedFor(); }))
+        return;
     if (m_holdingNext) {
         if (url != QUrl(QString::fromLatin1(errorDocument))) {
             holdWindow([this, url, releasesTray, inSlices] { loadWindow(url, releasesTray, inSlices); });
@@ -514,6 +511,15 @@ void WindowController::exit()
     releaseTrayIcon();
     releaseWindow(true);
     releaseWaitingWindow();
+}
+
+void WindowController::forgetWindowsAskedFor()
+{
+    // None of them shows: the result of an older load is dropped. A window being made is torn
+    // down later, when the application quits (hideOnQuit), from the event loop: the end may begin
+    // inside one of that window's own handlers.
+    ++m_loadSerial;
+    m_heldWindow = nullptr;
 }
 
 void WindowController::hideOnQuit()

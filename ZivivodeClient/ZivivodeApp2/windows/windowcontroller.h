@@ -94,15 +94,19 @@ public:
     // afterFirstWindow() keeps it until a window has drawn its first frame (or, should none ever
     // draw, a little while after the first one was made), then runs it in the order it came, on
     // the GUI thread. Without the hold, or once released, the work runs at once. Work whose
-    // context object is gone is dropped.
+    // context object is gone is dropped, and so is all of it once the launcher's end has begun
+    // (it waits with LauncherEnd; `what` names it in the log).
     void holdUntilFirstWindow();
-    void afterFirstWindow(QObject *context, std::function<void()> work);
+    void afterFirstWindow(QObject *context, std::function<void()> work,
+                          const char *what = "work held for the first window");
     bool holdsForFirstWindow() const { return m_holding; }
 
     // Keeps the windows asked for from now on (the latest wins; an error window is never kept)
     // until releaseNextWindow(), or until `boundMs` after the first one was asked for, so that a
     // long call on the GUI thread (the embedded browser's start) falls while the current window,
-    // which takes no input, shows, rather than while the next one waits for the user. Once.
+    // which takes no input, shows, rather than while the next one waits for the user. Once. No
+    // window opens once the launcher's end has begun: the window kept, and one being made, are
+    // dropped then.
     static constexpr int NextWindowBoundMs = 30000;
     void holdNextWindow(int boundMs = NextWindowBoundMs);
     void releaseNextWindow();
@@ -151,6 +155,8 @@ private:
     void watchFirstFrame(QQuickWindow *window);
     void releaseHeldWork();
     void holdWindow(std::function<void()> load);
+    // Drops the window kept and the result of a window being made.
+    void forgetWindowsAskedFor();
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
@@ -165,13 +171,8 @@ private:
     QElapsedTimer m_loadTimer;
     bool m_trayPending = false;
     bool m_holding = false;
-    struct HeldWork
-    {
-        QPointer<QObject> context;
-        bool hasContext;
-        std::function<void()> work;
-    };
-    QVector<HeldWork> m_heldWork;
+    // The held work's turns, from LauncherEnd.
+    QVector<std::function<void()>> m_heldWork;
     bool m_holdingNext = false;
     int m_nextWindowBoundMs = NextWindowBoundMs;
     QTimer *m_nextWindowBound = nullptr;

@@ -312,6 +312,23 @@ private slots:
         QCOMPARE(backend.requests("HEAD", "/d").size(), 1);
     }
 
+    // A route's later answers, a handler's too, come that much later; the delay stays when the
+    // route is answered again.
+    void delayReplies()
+    {
+        FakeBackend backend;
+        backend.handle("GET", "/h", [](const ZivivodeTest::FakeRequest &) { return FakeReply::ok("handled"); });
+        QVERIFY(!backend.delayReplies("GET", "/none", 300));
+        QVERIFY(backend.delayReplies("GET", "/h", 300));
+        QNetworkAccessManager nam;
+        for (int i = 0; i < 2; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            QCOMPARE(fetch(nam, QNetworkRequest(backend.url("/h"))).body, QByteArray("handled"));
+            QVERIFY(timer.elapsed() >= 290);
+        }
+    }
+
     void stallAndPace()
     {
         FakeBackend backend;

@@ -11,6 +11,8 @@ Window {
     readonly property alias content: contentLoader.item
     // As the real main window, when the test asks for it: closing it ends the launcher's windows.
     onClosing: if (typeof closingEndsWindows !== "undefined" && closingEndsWindows) WindowController.exit()
+    // As a sign-in's last step may, when the test asks for it: its completion begins the end.
+    Component.onCompleted: if (typeof endOnCompletion !== "undefined" && endOnCompletion) endOnCompletion.begin()
 
     Loader {
         id: contentLoader
