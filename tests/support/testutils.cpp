@@ -1,5 +1,6 @@
 #include "testutils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -100,6 +102,24 @@ ParallelWait::~ParallelWait()
     }
     m_stop.notify_all();
     m_thread.join();
+}
+
+QStringList otherThreadNames(const QStringList &awaited, int timeoutMs)
+{
+    const QString main = QString::number(QCoreApplication::applicationPid());
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QStringList names;
+        for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (task != main)
+                names << QString::fromUtf8(readFile(QStringLiteral("/proc/self/task/%1/comm").arg(task))).trimmed();
+        }
+        const bool waiting = std::any_of(names.begin(), names.end(), [&awaited](const QString &name) { return awaited.contains(name); });
+        if (!waiting || clock.elapsed() >= timeoutMs)
+            return names;
+        QThread::msleep(1);
+    }
 }
 
 } // namespace ZivivodeTest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "vantelcore_export.h"
+
+#include <functional>
+
+namespace VantelSDK {
+
+// The end of the running application, for objects whose threads must not outlive it. The end
+// begins when the application's event loop returns (aboutToQuit) or, without one, when its
+// destructor begins (its post routines run first), whichever comes first. After that the
+// application object goes and the static objects are destroyed: a thread that still uses Qt then
+// may crash the process, so such threads end in a callback added here.
+class VANTELCORE_EXPORT ApplicationEnd
+{
+public:
+    // True once the end has begun, and when there is no application.
+    static bool begun();
+    // Watches the running application; add() does it too.
+    static void watch();
+
+    // Calls `callback` once on the application's thread when its end begins, before any post
+    // routine added earlier. Returns an id for remove(), or 0 when the end has already begun or
+    // there is no application: the callback is then dropped, never called.
+    static int add(std::function<void()> callback);
+    // Drops a callback; when it is running, waits until it returns (so never call this from a
+    // thread that a callback waits for).
+    static void remove(int id);
+};
+
+} // namespace VantelSDK
