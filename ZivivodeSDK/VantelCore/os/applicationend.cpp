@@ -3,7 +3,12 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QRecursiveMutex>
+#include <QSet>
+#include <QThread>
 
 #include <map>
 #include <utility>
@@ -63,6 +68,43 @@ struct Registry
     }
 };
 
+// The network access managers of closeNetwork.
+struct Managers
+{
+    QMutex mutex;
+    QSet<QNetworkAccessManager *> managers;
+    bool watching = false;
+    QCoreApplication *routineOf = nullptr; // the application whose destructor closes them again
+
+    static Managers &get()
+    {
+        static Managers *managers = new Managers;
+        return *managers;
+    }
+
+    static void close()
+    {
+        Managers &registry = get();
+        QList<QPointer<QNetworkAccessManager>> own;
+        {
+            QMutexLocker locker(&registry.mutex);
+            for (QNetworkAccessManager *manager : qAsConst(registry.managers)) {
+                if (manager->thread() == QThread::currentThread())
+                    own.append(manager);
+            }
+        }
+        // An aborted reply's handlers run at once and may delete a manager.
+        for (const QPointer<QNetworkAccessManager> &manager : qAsConst(own)) {
+            if (!manager)
+                continue;
+            for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>())
+                reply->abort();
+            if (manager)
+                manager->clearConnectionCache(); // ends the manager's thread
+        }
+    }
+};
+
 } // namespace
 
 bool ApplicationEnd::begun()
@@ -100,6 +142,27 @@ void ApplicationEnd::remove(int id)
     QMutexLocker running(&registry.running);
     QMutexLocker locker(&registry.mutex);
     registry.callbacks.erase(id);
+}
+
+void ApplicationEnd::closeNetwork(QNetworkAccessManager *manager)
+{
+    Managers &registry = Managers::get();
+    QMutexLocker locker(&registry.mutex);
+    if (!registry.watching)
+        registry.watching = add(&Managers::close) != 0;
+    // Once more in the application's destructor: a request of the clean-up after the event loop
+    // starts a new thread.
+    QCoreApplication *application = QCoreApplication::instance();
+    if (registry.watching && application && application != registry.routineOf) {
+        registry.routineOf = application;
+        qAddPostRoutine(&Managers::close);
+    }
+    registry.managers.insert(manager);
+    QObject::connect(manager, &QObject::destroyed, [manager] {
+        Managers &registry = Managers::get();
+        QMutexLocker locker(&registry.mutex);
+        registry.managers.remove(manager);
+    });
 }
 
 } // namespace VantelSDK

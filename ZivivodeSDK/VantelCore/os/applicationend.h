@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QNetworkAccessManager;
+
 namespace VantelSDK {
 
 // The end of the running application, for objects whose threads must not outlive it. The end
@@ -26,6 +28,13 @@ public:
     // Drops a callback; when it is running, waits until it returns (so never call this from a
     // thread that a callback waits for).
     static void remove(int id);
+
+    // Qt runs the connections of each network access manager that has made a request on a thread
+    // of the manager's own, which ends only with the manager. For a manager that may outlive the
+    // application (one that is never deleted): when the end begins, its replies under way are
+    // aborted and that thread ends (for a manager of the application's thread), and once more
+    // when the application's destructor begins. Any thread.
+    static void closeNetwork(QNetworkAccessManager *manager);
 };
 
 } // namespace VantelSDK

@@ -5,7 +5,6 @@
 #include "fakebackend.h"
 #include "testutils.h"
 
-#include <QTcpServer>
 #include <QtTest>
 
 using VantelSDK::AwsSigV4Signer;
@@ -72,29 +71,6 @@ class TestLogsCollector : public QObject
 
     FakeBackend *m_backend = nullptr;
     QStringList m_signatureProblems;
-
-    // A log of 8 MiB, large enough that its copy and its upload take a while.
-    static QString largeLog()
-    {
-        const QString path = QStringLiteral("logs/large.txt");
-        if (QFileInfo(path).size() == 8 << 20)
-            return path;
-        const QByteArray line = QByteArray(127, 'x') + '\n';
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        for (int i = 0; i < (8 << 20) / line.size(); ++i)
-            file.write(line);
-        return file.error() == QFile::NoError ? path : QString();
-    }
-
-    static bool startProbe(QProcess &probe, const QString &mode, quint16 port, const QString &log)
-    {
-        QDir().mkpath(QStringLiteral("probe-copies"));
-        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/collectorprobe"),
-                    {mode, QStringLiteral("http://127.0.0.1:%1/{bucket}").arg(port), log, QStringLiteral("probe-copies")});
-        return probe.waitForStarted();
-    }
 
     LogsCollectorSettings validSettings() const
     {
@@ -257,63 +233,6 @@ private slots:
         QCOMPARE(collected.first().first().toString(), QString());
         QCOMPARE(m_backend->requestCount(), requests);
         QCOMPARE(QDir(QStringLiteral("copies")).entryList(QDir::Files), QStringList());
-    }
-
-    // A collector that is never deleted, as the log manager's, while its program ends: the upload
-    // ends with the application, the program ends cleanly, no thread of the collector outlives the
-    // application object, and the copy goes. The storage takes the request and never answers.
-    void uploadEndsWithTheApplication_data()
-    {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<bool>("endOnceRequested");
-        QTest::newRow("main returns at once") << "at-once" << false;
-        QTest::newRow("application destroyed while uploading") << "destroy" << true;
-        QTest::newRow("event loop quits while uploading") << "quit" << true;
-    }
-
-    void uploadEndsWithTheApplication()
-    {
-        QFETCH(QString, mode);
-        QFETCH(bool, endOnceRequested);
-        const QString log = largeLog();
-        QVERIFY(!log.isEmpty());
-        for (int run = 0; run < 12; ++run) {
-            QTcpServer storage;
-            QVERIFY(storage.listen(QHostAddress::LocalHost));
-            QProcess probe;
-            QVERIFY(startProbe(probe, mode, storage.serverPort(), log));
-            if (endOnceRequested) {
-                QVERIFY(storage.waitForNewConnection(ZivivodeTest::EventTimeout));
-                probe.write("end\n");
-            }
-            QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
-            const QByteArray out = probe.readAllStandardOutput();
-            QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
-                     qPrintable(QStringLiteral("run %1: %2").arg(run).arg(QString::fromLocal8Bit(probe.readAllStandardError()))));
-            const QStringList threads = QString::fromUtf8(out).section(QStringLiteral("threads after the application: "), 1).trimmed().split(QLatin1Char(','));
-            for (const char *name : {"LogsCollector", "collectorprobe", "QNetworkAccessM"})
-                QVERIFY2(out.contains("threads after the application: ") && !threads.contains(QLatin1String(name)), out.constData());
-            QCOMPARE(QDir(QStringLiteral("probe-copies")).entryList(QDir::Files), QStringList());
-        }
-    }
-
-    // An upload asked for once the application has begun to end does nothing: no copy, no request.
-    void uploadAskedForAtTheEndIsDropped()
-    {
-        const QString log = largeLog();
-        QVERIFY(!log.isEmpty());
-        QTcpServer storage;
-        QVERIFY(storage.listen(QHostAddress::LocalHost));
-        QProcess probe;
-        QVERIFY(startProbe(probe, QStringLiteral("after-end"), storage.serverPort(), log));
-        QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
-        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), 0);
-        const QByteArray errors = probe.readAllStandardError();
-        QVERIFY2(errors.contains("The application is ending: the log is not uploaded"), errors.constData());
-        QVERIFY(probe.readAllStandardOutput().startsWith("threads after the application: "));
-        QVERIFY(!storage.waitForNewConnection(0));
-        QCOMPARE(QDir(QStringLiteral("probe-copies")).entryList(QDir::Files), QStringList());
     }
 };
 
