@@ -20,13 +20,20 @@ namespace {
 
 struct Registry
 {
+    struct Callback
+    {
+        std::function<void()> call;
+        bool again;
+    };
+
     QMutex mutex; // everything below but `running`
     // Held while the callbacks run, so that remove() never returns while its callback runs.
     QRecursiveMutex running;
     QCoreApplication *watched = nullptr;
     bool ending = false;
+    bool destroying = false;
     int lastId = 0;
-    std::map<int, std::function<void()>> callbacks;
+    std::map<int, Callback> callbacks;
 
     // Never destroyed: threads that end late may still ask.
     static Registry &get()
@@ -35,22 +42,29 @@ struct Registry
         return *registry;
     }
 
-    static void end()
+    // From aboutToQuit, and from the first step of the application's destructor (a post routine).
+    static void end(bool destructor)
     {
         Registry &registry = get();
         QMutexLocker running(&registry.running);
         std::vector<std::function<void()>> calls;
         {
             QMutexLocker locker(&registry.mutex);
-            if (registry.ending)
+            if (destructor ? registry.destroying : registry.ending)
                 return;
+            const bool first = !registry.ending;
             registry.ending = true;
-            for (const auto &entry : registry.callbacks)
-                calls.push_back(entry.second);
+            registry.destroying = registry.destroying || destructor;
+            for (const auto &entry : registry.callbacks) {
+                if (first || entry.second.again)
+                    calls.push_back(entry.second.call);
+            }
         }
         for (const auto &call : calls)
             call();
     }
+    static void endAtQuit() { end(false); }
+    static void endAtDestructor() { end(true); }
 
     // Under the mutex: false when the end has begun or there is no application.
     bool watch()
@@ -61,8 +75,9 @@ struct Registry
         if (application != watched) {
             watched = application;
             ending = false;
-            qAddPostRoutine(&Registry::end);
-            QObject::connect(application, &QCoreApplication::aboutToQuit, &Registry::end);
+            destroying = false;
+            qAddPostRoutine(&Registry::endAtDestructor);
+            QObject::connect(application, &QCoreApplication::aboutToQuit, &Registry::endAtQuit);
         }
         return !ending;
     }
@@ -74,7 +89,6 @@ struct Managers
     QMutex mutex;
     QSet<QNetworkAccessManager *> managers;
     bool watching = false;
-    QCoreApplication *routineOf = nullptr; // the application whose destructor closes them again
 
     static Managers &get()
     {
@@ -119,7 +133,7 @@ void ApplicationEnd::watch()
     begun();
 }
 
-int ApplicationEnd::add(std::function<void()> callback)
+int ApplicationEnd::add(std::function<void()> callback, When when)
 {
     Registry &registry = Registry::get();
     QMutexLocker locker(&registry.mutex);
@@ -127,10 +141,10 @@ int ApplicationEnd::add(std::function<void()> callback)
         return 0;
     // Post routines run last added first: the threads end before the routines that Qt's own
     // classes added meanwhile (the network's among them) tear down what they use.
-    qRemovePostRoutine(&Registry::end);
-    qAddPostRoutine(&Registry::end);
+    qRemovePostRoutine(&Registry::endAtDestructor);
+    qAddPostRoutine(&Registry::endAtDestructor);
     const int id = ++registry.lastId;
-    registry.callbacks.emplace(id, std::move(callback));
+    registry.callbacks.emplace(id, Registry::Callback{std::move(callback), when == When::AlsoAtDestructor});
     return id;
 }
 
@@ -148,15 +162,10 @@ void ApplicationEnd::closeNetwork(QNetworkAccessManager *manager)
 {
     Managers &registry = Managers::get();
     QMutexLocker locker(&registry.mutex);
-    if (!registry.watching)
-        registry.watching = add(&Managers::close) != 0;
     // Once more in the application's destructor: a request of the clean-up after the event loop
     // starts a new thread.
-    QCoreApplication *application = QCoreApplication::instance();
-    if (registry.watching && application && application != registry.routineOf) {
-        registry.routineOf = application;
-        qAddPostRoutine(&Managers::close);
-    }
+    if (!registry.watching)
+        registry.watching = add(&Managers::close, When::AlsoAtDestructor) != 0;
     registry.managers.insert(manager);
     QObject::connect(manager, &QObject::destroyed, [manager] {
         Managers &registry = Managers::get();

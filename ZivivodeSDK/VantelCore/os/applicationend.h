@@ -21,10 +21,16 @@ public:
     // Watches the running application; add() does it too.
     static void watch();
 
-    // Calls `callback` once on the application's thread when its end begins, before any post
-    // routine added earlier. Returns an id for remove(), or 0 when the end has already begun or
-    // there is no application: the callback is then dropped, never called.
-    static int add(std::function<void()> callback);
+    enum class When {
+        AtEnd,            // once, when the end begins
+        AlsoAtDestructor, // and again when the destructor begins, for what the clean-up between the
+                          // event loop's return and the destructor started
+    };
+
+    // Calls `callback` on the application's thread when its end begins, before any post routine
+    // added earlier. Returns an id for remove(), or 0 when the end has already begun or there is
+    // no application: the callback is then dropped, never called.
+    static int add(std::function<void()> callback, When when = When::AtEnd);
     // Drops a callback; when it is running, waits until it returns (so never call this from a
     // thread that a callback waits for).
     static void remove(int id);
@@ -32,8 +38,8 @@ public:
     // Qt runs the connections of each network access manager that has made a request on a thread
     // of the manager's own, which ends only with the manager. For a manager that may outlive the
     // application (one that is never deleted): when the end begins, its replies under way are
-    // aborted and that thread ends (for a manager of the application's thread), and once more
-    // when the application's destructor begins. Any thread.
+    // aborted and that thread ends (for a manager of the application's thread), and so again when
+    // the application's destructor begins. Any thread.
     static void closeNetwork(QNetworkAccessManager *manager);
 };
 

@@ -13,7 +13,8 @@
 //                        server has the request), then returns: the application's event loop never
 //                        ran, its destructor ends the work
 //              quit      runs the event loop until a line arrives on standard input, then returns
-//              after-end starts the work once the event loop has returned
+//              after-quit  the event loop runs and returns; then as destroy
+//              after-end starts the work once the event loop has returned, and returns
 #include "config/deploymentsettings.h"
 #include "logging/errorlogger.h"
 #include "logging/logscollector.h"
@@ -77,7 +78,11 @@ int run(const QStringList &arguments)
         start();
         return 0;
     }
-    if (mode == QLatin1String("destroy") || mode == QLatin1String("quit")) {
+    if (mode == QLatin1String("destroy") || mode == QLatin1String("quit") || mode == QLatin1String("after-quit")) {
+        if (mode == QLatin1String("after-quit")) {
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
         start();
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
         if (mode == QLatin1String("quit")) {

@@ -52,6 +52,9 @@ private slots:
         QTest::newRow("error report, event loop quits") << "report" << "quit" << 4;
         QTest::newRow("request, application destroyed") << "request" << "destroy" << 4;
         QTest::newRow("request, event loop quits") << "request" << "quit" << 4;
+        // Sent by the clean-up after the event loop: ended when the application's destructor begins.
+        QTest::newRow("error report after the event loop") << "report" << "after-quit" << 4;
+        QTest::newRow("request after the event loop") << "request" << "after-quit" << 4;
     }
 
     void workEndsWithTheApplication()
