@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace ZivivodeTest {
 
@@ -120,6 +121,20 @@ QStringList otherThreadNames(const QStringList &awaited, int timeoutMs)
             return names;
         QThread::msleep(1);
     }
+}
+
+int runAndReportThreads(int argc, char **argv, const std::function<int(const QStringList &)> &run,
+                        const QStringList &awaited)
+{
+    int code = 0;
+    {
+        QCoreApplication application(argc, argv);
+        code = run(QCoreApplication::arguments());
+    }
+    const QStringList threads = otherThreadNames(awaited, 10000);
+    std::printf("threads after the application: %s\n", qPrintable(threads.join(QLatin1Char(','))));
+    std::fflush(stdout);
+    return code;
 }
 
 } // namespace ZivivodeTest

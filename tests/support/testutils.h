@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -42,6 +43,12 @@ QString startBusDaemon(QProcess &daemon);
 // `awaited` is among them or after `timeoutMs`: a thread that has finished its work may take a
 // moment to leave the process.
 QStringList otherThreadNames(const QStringList &awaited = QStringList(), int timeoutMs = 0);
+
+// The main function of a probe of what outlives the application object: makes the application,
+// runs `run` with its arguments, destroys it and prints "threads after the application: " and
+// otherThreadNames(awaited) (waiting at most 10 s). Returns what `run` returned.
+int runAndReportThreads(int argc, char **argv, const std::function<int(const QStringList &)> &run,
+                        const QStringList &awaited);
 
 // How long an event loop that a single-shot timer of `ms` ends takes on this machine now: the
 // measure, taken in the same run, of a wait that the code under test makes on its own.

@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QTimer>
 
-#include <cstdio>
 
 namespace {
 
@@ -28,8 +27,12 @@ void queueWrites(const QString &path)
         ZivivodeUtils::writeJsonFileLater(QJsonDocument(QJsonObject{{"version", version}, {"padding", padding}}), path);
 }
 
-int run(const QString &mode, const QString &path)
+int run(const QStringList &arguments)
 {
+    if (arguments.size() != 3)
+        return 2;
+    const QString mode = arguments.at(1);
+    const QString path = arguments.at(2);
     if (mode == QLatin1String("destroy")) {
         queueWrites(path);
         return 0;
@@ -47,17 +50,6 @@ int run(const QString &mode, const QString &path)
 
 int main(int argc, char **argv)
 {
-    int code = 0;
-    {
-        QCoreApplication application(argc, argv);
-        if (QCoreApplication::arguments().size() != 3)
-            return 2;
-        code = run(QCoreApplication::arguments().at(1), QCoreApplication::arguments().at(2));
-    }
     // The writer's pool thread, or one just started (it still has the program's name).
-    const QStringList threads =
-        ZivivodeTest::otherThreadNames({QStringLiteral("Thread (pooled)"), QStringLiteral("jsonwriteprobe")}, 10000);
-    std::printf("threads after the application: %s\n", qPrintable(threads.join(QLatin1Char(','))));
-    std::fflush(stdout);
-    return code;
+    return ZivivodeTest::runAndReportThreads(argc, argv, run, {QStringLiteral("Thread (pooled)"), QStringLiteral("jsonwriteprobe")});
 }

@@ -28,7 +28,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 
 #include <unistd.h>
@@ -70,6 +69,8 @@ std::function<void()> work(const QStringList &arguments)
 
 int run(const QStringList &arguments)
 {
+    if (arguments.size() < 4)
+        return 2;
     const std::function<void()> start = work(arguments);
     if (!start)
         return 2;
@@ -108,18 +109,8 @@ int run(const QStringList &arguments)
 
 int main(int argc, char **argv)
 {
-    int code = 0;
-    {
-        QCoreApplication application(argc, argv);
-        if (QCoreApplication::arguments().size() < 4)
-            return 2;
-        code = run(QCoreApplication::arguments());
-    }
     // The collector's thread, a network thread, or a thread just started (it still has the
     // program's name).
-    const QStringList threads = ZivivodeTest::otherThreadNames(
-        {QStringLiteral("LogsCollector"), QStringLiteral("QNetworkAccessM"), QStringLiteral("endprobe")}, 10000);
-    std::printf("threads after the application: %s\n", qPrintable(threads.join(QLatin1Char(','))));
-    std::fflush(stdout);
-    return code;
+    return ZivivodeTest::runAndReportThreads(argc, argv, run,
+                                             {QStringLiteral("LogsCollector"), QStringLiteral("QNetworkAccessM"), QStringLiteral("endprobe")});
 }
