@@ -1,5 +1,6 @@
 #include "testutils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -7,10 +8,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace ZivivodeTest {
 
@@ -100,6 +103,38 @@ ParallelWait::~ParallelWait()
     }
     m_stop.notify_all();
     m_thread.join();
+}
+
+QStringList otherThreadNames(const QStringList &awaited, int timeoutMs)
+{
+    const QString main = QString::number(QCoreApplication::applicationPid());
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QStringList names;
+        for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (task != main)
+                names << QString::fromUtf8(readFile(QStringLiteral("/proc/self/task/%1/comm").arg(task))).trimmed();
+        }
+        const bool waiting = std::any_of(names.begin(), names.end(), [&awaited](const QString &name) { return awaited.contains(name); });
+        if (!waiting || clock.elapsed() >= timeoutMs)
+            return names;
+        QThread::msleep(1);
+    }
+}
+
+int runAndReportThreads(int argc, char **argv, const std::function<int(const QStringList &)> &run,
+                        const QStringList &awaited)
+{
+    int code = 0;
+    {
+        QCoreApplication application(argc, argv);
+        code = run(QCoreApplication::arguments());
+    }
+    const QStringList threads = otherThreadNames(awaited, 10000);
+    std::printf("threads after the application: %s\n", qPrintable(threads.join(QLatin1Char(','))));
+    std::fflush(stdout);
+    return code;
 }
 
 } // namespace ZivivodeTest

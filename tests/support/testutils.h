@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -35,6 +37,18 @@ bool writeSteamLibrary(const QString &home, const QString &appId, const QString 
 // Starts `daemon` as a private session bus ("dbus-daemon --nofork") listening in the temporary
 // folder and returns its address, or an empty string when it did not start.
 QString startBusDaemon(QProcess &daemon);
+
+// The names of this process's threads other than the main one, as the system keeps them (at most
+// 15 characters; a thread that has not named itself yet has the program's name), once none of
+// `awaited` is among them or after `timeoutMs`: a thread that has finished its work may take a
+// moment to leave the process.
+QStringList otherThreadNames(const QStringList &awaited = QStringList(), int timeoutMs = 0);
+
+// The main function of a probe of what outlives the application object: makes the application,
+// runs `run` with its arguments, destroys it and prints "threads after the application: " and
+// otherThreadNames(awaited) (waiting at most 10 s). Returns what `run` returned.
+int runAndReportThreads(int argc, char **argv, const std::function<int(const QStringList &)> &run,
+                        const QStringList &awaited);
 
 // How long an event loop that a single-shot timer of `ms` ends takes on this machine now: the
 // measure, taken in the same run, of a wait that the code under test makes on its own.

@@ -11,7 +11,6 @@
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
 #include "logging/logmanager.h"
-#include "logging/redaction.h"
 #include "network/ihttpapirequester.h"
 #include "settings/sdksettings.h"
 
@@ -276,12 +275,13 @@ void DownloadController::_onProgress(qint64 loadedSize, qint64 totalSize, qint64
     m_metrics.collectLoadingSpeed(downSpeed);
 }
 
-void DownloadController::_onEngineError(const QString &message, const QString &errorType)
+void DownloadController::_onEngineError(const QString &, const QString &errorType)
 {
     MetricsSender::instance()->sendErrorMetrics(errorType, QString());
     m_metrics.stopCollecting();
-    // The reason names the uploaded file: no token or signed address may end up in it.
-    VantelSDK::LogManager::instance(false).collectLogs(VantelSDK::redactSecrets(message));
+    // The reason names the uploaded log: a short text of its own, not the message (translated, often
+    // with an address in it), which the engine has logged.
+    VantelSDK::LogManager::instance(false).collectLogs(QStringLiteral("Failed install game %1").arg(errorType));
 }
 
 void DownloadController::_onSuccess()

@@ -1,6 +1,7 @@
 #include "instance/instanceserver.h"
 
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketCorsAuthenticator>
@@ -26,10 +27,21 @@ bool sameToken(const QByteArray &a, const QByteArray &b)
 
 } // namespace
 
-InstanceServer::InstanceServer(const QString &name, const QByteArray &token)
+InstanceServer::InstanceServer(const QString &name, const QByteArray &token, int refusalLogIntervalMs)
     : m_name(name)
     , m_token(token)
+    , m_refusalInterval(new QTimer(this))
 {
+    m_refusalInterval->setSingleShot(true);
+    m_refusalInterval->setInterval(refusalLogIntervalMs);
+    connect(m_refusalInterval, &QTimer::timeout, this, [this] {
+        // While refusals go on, their count comes once per interval; after a quiet interval the
+        // next one is logged at once.
+        if (m_unloggedRefusals == 0)
+            return;
+        logRefusals();
+        m_refusalInterval->start();
+    });
 }
 
 quint16 InstanceServer::listen()
@@ -55,6 +67,29 @@ void InstanceServer::close()
         socket->abort();
         socket->deleteLater();
     }
+    m_refusalInterval->stop();
+    logRefusals();
+}
+
+void InstanceServer::noteRefusal()
+{
+    if (m_refusalInterval->isActive()) {
+        ++m_unloggedRefusals;
+        return;
+    }
+    qCWarning(lcInstanceManager) << "Refused an instance connection without the launcher's token";
+    m_refusalInterval->start();
+}
+
+void InstanceServer::logRefusals()
+{
+    if (m_unloggedRefusals == 0)
+        return;
+    qCWarning(lcInstanceManager).noquote()
+        << QStringLiteral("Refused %1 more instance connections without the launcher's token within %2 s")
+               .arg(m_unloggedRefusals)
+               .arg(m_refusalInterval->interval() / 1000.0);
+    m_unloggedRefusals = 0;
 }
 
 void InstanceServer::onNewConnection()
@@ -64,7 +99,7 @@ void InstanceServer::onNewConnection()
         connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
         const QByteArray token = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("token")).toLatin1();
         if (!socket->peerAddress().isLoopback() || !socket->origin().isEmpty() || !sameToken(token, m_token)) {
-            qCWarning(lcInstanceManager) << "Refused an instance connection without the launcher's token";
+            noteRefusal();
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
             socket->deleteLater();
             continue;

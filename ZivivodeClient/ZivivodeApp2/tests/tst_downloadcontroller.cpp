@@ -339,8 +339,9 @@ private slots:
         ZivivodeTest::LogCapture log;
         DownloadController controller(m_requester);
         QSignalSpy errors(&controller, &DownloadController::error);
-        emit controller.engine()->error(QStringLiteral("Download of http://127.0.0.1/x?token=s3cr3t failed"),
-                                        QStringLiteral("DownloadAction"), true);
+        emit controller.engine()->error(
+            QStringLiteral("network error url = http://127.0.0.1:44181/cdn/builds/game.7z?token=s3cr3t code = 2"),
+            QStringLiteral("DownloadAction"), true);
         QCOMPARE(errors.size(), 1);
         QVERIFY(m_backend->waitForRequests("POST", DemoProject::metricsPath(), 1, ZivivodeTest::EventTimeout));
         bool reported = false;
@@ -354,6 +355,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(logUploads(), 1, ZivivodeTest::EventTimeout);
         for (const auto &request : m_backend->requests())
             QVERIFY2(!request.path.contains(QLatin1String("s3cr3t")), qPrintable(request.path));
+        // The uploaded log is named after the kind of failure, not after the message's address.
+        for (const auto &request : m_backend->requests()) {
+            if (request.method == "PUT" && request.path.startsWith(QLatin1String("/logs/"))) {
+                QVERIFY2(request.path.startsWith(QLatin1String("/logs/zivivode/Failed%20install%20game%20DownloadAction/")),
+                         qPrintable(request.path));
+            }
+        }
         QVERIFY(!log.contains(QStringLiteral("s3cr3t")));
     }
 

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 #include "instance/instancemanager.h"
+#include "instance/instanceserver.h"
 
+#include "logcapture.h"
 #include "testutils.h"
 
 #include <QElapsedTimer>
@@ -345,6 +347,59 @@ private slots:
         QCOMPARE(second.process.exitCode(), 0);
         QVERIFY(!second.waitForLine(QStringLiteral("^handed over$")).isEmpty());
         QCOMPARE(received, QStringList{QStringLiteral("showOnTop:3")});
+    }
+
+    // Anyone on the machine can knock: refusals are counted, one line per interval at most, and the
+    // launcher's own request is still served.
+    void refusalsAreLoggedOncePerInterval()
+    {
+        ZivivodeTest::LogCapture log;
+        const int intervalMs = 1000;
+        const QByteArray token("00112233445566778899aabbccddeeff");
+        ZivivodeUtils::InstanceServer server(QStringLiteral("first"), token, intervalMs);
+        const quint16 port = server.listen();
+        QVERIFY(port != 0);
+        const QUrl refused(QStringLiteral("ws://127.0.0.1:%1/?token=ffeeddccbbaa99887766554433221100").arg(port));
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const int batches = 10;
+        const int perBatch = 20;
+        for (int batch = 0; batch < batches; ++batch) {
+            std::vector<std::unique_ptr<QWebSocket>> sockets;
+            int closed = 0;
+            for (int i = 0; i < perBatch; ++i) {
+                sockets.push_back(std::make_unique<QWebSocket>());
+                connect(sockets.back().get(), &QWebSocket::disconnected, this, [&closed] { ++closed; });
+                sockets.back()->open(refused);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(closed, perBatch, ZivivodeTest::EventTimeout);
+        }
+        const auto counted = [&log] {
+            static const QRegularExpression more(QStringLiteral("Refused (\\d+) more instance connections"));
+            int count = 0;
+            for (const QString &line : log.linesContaining(QStringLiteral("Refused"))) {
+                const auto match = more.match(line);
+                count += match.hasMatch() ? match.captured(1).toInt() : 1;
+            }
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(counted(), batches * perBatch, ZivivodeTest::EventTimeout + intervalMs);
+        const qint64 spent = elapsed.elapsed();
+        // The first refusal at once, then a line at the end of each interval (coarse timers may end
+        // up to 5 % early).
+        const int lines = log.linesContaining(QStringLiteral("Refused")).size();
+        QVERIFY2(lines <= 2 + spent / (intervalMs * 95 / 100), qPrintable(QStringLiteral("%1 lines in %2 ms").arg(lines).arg(spent)));
+
+        QSignalSpy requests(&server, &ZivivodeUtils::InstanceServer::requestReceived);
+        QWebSocket own;
+        QSignalSpy replies(&own, &QWebSocket::textMessageReceived);
+        connect(&own, &QWebSocket::connected, &own, [&own] { own.sendTextMessage(QStringLiteral("showOnTop:7")); });
+        own.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/?token=%2").arg(port).arg(QString::fromLatin1(token))));
+        QVERIFY(replies.wait(ZivivodeTest::EventTimeout));
+        QCOMPARE(replies.first().first().toString(), QStringLiteral("success"));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().first().toString(), QStringLiteral("7"));
     }
 
     // The same race with two real launchers, a few times: one runs, the other hands over.

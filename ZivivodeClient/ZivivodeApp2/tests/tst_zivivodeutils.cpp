@@ -140,6 +140,33 @@ private slots:
         QVERIFY(log.contains("missing.json not opened"));
     }
 
+    // Writes queued while the application ends all land, and none runs once the application object
+    // has gone (the static objects are destroyed then): no writer thread outlives it.
+    void queuedWritesEndWithTheApplication_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("queued, then main returns") << "destroy";
+        QTest::newRow("queued after the event loop") << "after-end";
+    }
+
+    void queuedWritesEndWithTheApplication()
+    {
+        QFETCH(QString, mode);
+        for (int run = 0; run < 5; ++run) {
+            QFile::remove("probe/cache.json");
+            QProcess probe;
+            probe.start(QCoreApplication::applicationDirPath() + "/jsonwriteprobe", {mode, "probe/cache.json"});
+            QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
+            QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(probe.exitCode(), 0);
+            const QByteArray out = probe.readAllStandardOutput();
+            QVERIFY2(out.startsWith("threads after the application: ") && !out.contains("Thread (pooled)")
+                         && !out.contains("jsonwriteprobe"),
+                     out.constData());
+            QCOMPARE(readJsonObject("probe/cache.json").value("version").toInt(-1), 49);
+        }
+    }
+
     void guiLibrary()
     {
         {

@@ -1,11 +1,13 @@
 #include "zivivodeutils.h"
 
 #include "config/deploymentsettings.h"
+#include "os/applicationend.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThreadPool>
@@ -36,14 +38,19 @@ bool writeJsonFile(const QJsonDocument &document, const QString &path)
 
 namespace {
 
-// One thread, so that queued writes of a file land in the order they were asked for; queued
-// writes end before the program does.
+// One thread, so that queued writes of a file land in the order they were asked for. The writes
+// queued end with the application; later ones run at once on the caller's thread, so that none
+// runs while the static objects are destroyed.
 struct JsonWriter : QThreadPool
 {
     JsonWriter() { setMaxThreadCount(1); }
+
+    QMutex mutex;
+    bool watching = false; // the application's end is watched
+    bool ended = false;
 };
 
-QThreadPool &jsonWriter()
+JsonWriter &jsonWriter()
 {
     static JsonWriter pool;
     return pool;
@@ -53,7 +60,23 @@ QThreadPool &jsonWriter()
 
 void writeJsonFileLater(const QJsonDocument &document, const QString &path)
 {
-    jsonWriter().start([document, path] { writeJsonFile(document, path); });
+    JsonWriter &writer = jsonWriter();
+    QMutexLocker locker(&writer.mutex);
+    if (!writer.watching && !writer.ended) {
+        writer.watching = VantelSDK::ApplicationEnd::add([&writer] {
+                              QMutexLocker locker(&writer.mutex);
+                              writer.ended = true;
+                              writer.waitForDone();
+                          })
+            != 0;
+    }
+    if (writer.watching && !writer.ended) {
+        writer.start([document, path] { writeJsonFile(document, path); });
+        return;
+    }
+    locker.unlock();
+    writer.waitForDone();
+    writeJsonFile(document, path);
 }
 
 QJsonDocument readJsonFile(const QString &path)

@@ -9,6 +9,7 @@
 #include "core/vapplication.h"
 #include "network/httpapirequest.h"
 #include "network/ihttpapirequester.h"
+#include "os/applicationend.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -27,6 +28,9 @@ namespace VantelSDK {
 
 namespace {
 
+// How long the end of the application waits for the SDK's calls under way.
+constexpr int kEndWaitMs = 5000;
+
 // The SDK ends the process when a watched client goes away and no status callback is set: the
 // session's callback takes the status and does nothing with it.
 void ignoreStatus(std::int32_t *status)
@@ -34,13 +38,16 @@ void ignoreStatus(std::int32_t *status)
     Q_UNUSED(status)
 }
 
-// One worker for every SDK call of the process, so that they run one after the other.
+// One worker for every SDK call of the process, so that they run one after the other. The calls
+// asked for end with the application (a release stops the SDK's threads), not while the static
+// objects are destroyed; a call that hangs beyond kEndWaitMs is left behind.
 QThreadPool *sdkWorker()
 {
     static QThreadPool *pool = [] {
         auto *created = new QThreadPool;
         created->setMaxThreadCount(1);
         created->setExpiryTimeout(-1);
+        ApplicationEnd::add([created] { created->waitForDone(kEndWaitMs); }, ApplicationEnd::When::AlsoAtDestructor);
         return created;
     }();
     return pool;

@@ -160,6 +160,8 @@ private slots:
     void deletedBeforeTheDelay();
     void tryAgainAfterRelease();
     void realSdkWithPlatformClient();
+    // Last: the application ends.
+    void releaseEndsWithTheApplication();
 };
 
 void TestDravoSession::launchResults_data()
@@ -285,6 +287,22 @@ void TestDravoSession::realSdkWithPlatformClient()
     const FakeRequest request = environment.backend().requests("GET", DravoPath).constFirst();
     QCOMPARE(query(request, "area_id"), QStringLiteral("7"));
     QCOMPARE(query(request, "session_ticket"), QLatin1String(DemoPlatform::DravoTicket));
+}
+
+// A session deleted just before the application ends: its release (on the SDK's worker thread, a
+// tenth of a second here) is over once the event loop has returned, not left to run while the
+// static objects are destroyed.
+void TestDravoSession::releaseEndsWithTheApplication()
+{
+    AuthTestEnvironment environment;
+    ScriptedLaunch launch;
+    launch.launchResult = 101;
+    auto *session = new DravoSession(AuthTestEnvironment::newRequester(), nullptr, QStringLiteral("3001"), &launch);
+    QCOMPARE(signIn(*session).errorText, QStringLiteral("Dravo launcher is not executed"));
+    delete session;
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QCOMPARE(int(launch.releases), 1);
 }
 
 QTEST_MAIN(TestDravoSession)

@@ -2,6 +2,7 @@
 
 #include "analytics/analyticsidentity.h"
 #include "logging/redaction.h"
+#include "os/applicationend.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -37,6 +38,8 @@ CustomAnalytics::CustomAnalytics(QObject *parent)
     , m_manager(new QNetworkAccessManager(this))
     , m_timer(new QTimer(this))
 {
+    // Part of the process-wide tracker, never freed: its network thread ends with the application.
+    ApplicationEnd::closeNetwork(m_manager);
     connect(m_manager, &QNetworkAccessManager::finished, this, &CustomAnalytics::onNetFinished);
     connect(m_timer, &QTimer::timeout, this, &CustomAnalytics::sendQueuedEvent);
     // Ticks only while an event waits for a client that has a URL (see wake()).

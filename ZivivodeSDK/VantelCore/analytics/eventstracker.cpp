@@ -6,6 +6,7 @@
 #include "config/deploymentsettings.h"
 #include "core/vapplication.h"
 #include "logging/redaction.h"
+#include "os/applicationend.h"
 #include "steam_api/steamapi.h"
 #include "sysinfo/systemprobes.h"
 
@@ -89,6 +90,8 @@ EventsTracker::EventsTracker(QObject *parent)
     , m_zivivodeTracker(new GAnalytics(this))
     , m_customAnalytics(new CustomAnalytics(this))
 {
+    // The process-wide tracker is never freed: its network thread ends with the application.
+    ApplicationEnd::closeNetwork(m_manager);
     connect(m_manager, &QNetworkAccessManager::finished, this, &EventsTracker::onNetFinished);
     SDKSettings *store = settings();
     connect(store, &SDKSettings::userIdChanged, this, [this](const QString &userId) { setUserId(userId); });

@@ -3,6 +3,7 @@
 #include "analytics/analyticsidentity.h"
 #include "config/deploymentsettings.h"
 #include "logging/redaction.h"
+#include "os/applicationend.h"
 #include "sysinfo/systemprobes.h"
 
 #include <QCoreApplication>
@@ -187,8 +188,12 @@ void GAnalytics::Private::postMessage()
             queue.dequeue();
             continue;
         }
-        if (!networkManager)
+        if (!networkManager) {
             networkManager = new QNetworkAccessManager(this);
+            // Of a tracker that is never freed: the thread of a post under way ends with the
+            // application.
+            VantelSDK::ApplicationEnd::closeNetwork(networkManager);
+        }
         QNetworkReply *reply = networkManager->post(hit.request, hit.body);
         connect(reply, &QNetworkReply::finished, this, &Private::postMessageFinished);
         return;

@@ -13,8 +13,10 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -32,6 +34,7 @@ Q_LOGGING_CATEGORY(lcLogManager, "LogManager")
 namespace {
 
 const int kMaxLogAgeDays = 14;
+const int kMaxReasonLength = 100;
 
 // Set while the manager is being made on this thread: its own messages (the collector's set-up
 // lines, the deployment settings' first read) then go to standard error instead of re-entering
@@ -422,7 +425,7 @@ LogManager::LogManager(bool shadowMode, QObject *parent)
     settings.keyPrefix = QStringLiteral("zivivode/");
     m_collector = new LogsCollector(settings, this);
 
-    removeOldLogs(m_folder);
+    setSizeLimits(DefaultMaxFileBytes, DefaultMaxFolderBytes);
 
     const QByteArray dashes(80, '-');
     const QByteArray separator = '\n' + dashes + '\n' + dashes + "\n\n";
@@ -477,6 +480,8 @@ void LogManager::collectLogs(const QString &reason)
     static const QRegularExpression notAllowed(QStringLiteral("[^a-zA-Z-_0-9 ]"));
     QString cleaned = reason;
     cleaned.remove(notAllowed);
+    // A readable name: the blanks left where characters went become one, and the name stays short.
+    cleaned = cleaned.simplified().left(kMaxReasonLength).trimmed();
 
     QMutexLocker locker(&m_mutex);
     const QString prefix = QStringLiteral("zivivode/%1/%2/%3/").arg(cleaned, m_zivivodeId, m_userName);
@@ -517,15 +522,54 @@ void LogManager::setProgramName(const QString &name)
     m_programName = name;
 }
 
+void LogManager::setSizeLimits(qint64 maxFileBytes, qint64 maxFolderBytes)
+{
+    m_maxFileBytes = maxFileBytes;
+    m_maxFolderBytes = maxFolderBytes;
+    for (LogSink *sink : {m_launcherSink.get(), m_dailySink.get(), m_torrentSink.get()})
+        sink->setMaxFileSize(maxFileBytes, [this] { removeOldLogs(m_folder); });
+    removeOldLogs(m_folder);
+}
+
 void LogManager::removeOldLogs(const QString &folder)
 {
+    if (m_removing.exchange(true))
+        return; // another thread is at it
+    const auto done = qScopeGuard([this] { m_removing = false; });
     const QDate today = QDate::currentDate();
+    const QStringList current{m_launcherSink->fileName(), m_dailySink->fileName(), m_torrentSink->fileName()};
+    struct Kept
+    {
+        QDateTime modified;
+        qint64 size;
+        QString path;
+        bool current;
+    };
+    std::vector<Kept> kept;
+    qint64 total = 0;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        if (info.lastModified().date().daysTo(today) > kMaxLogAgeDays)
+        const QDateTime modified = info.lastModified();
+        if (modified.date().daysTo(today) > kMaxLogAgeDays) {
             QFile::remove(info.absoluteFilePath());
+            continue;
+        }
+        const bool written = current.contains(info.fileName());
+        kept.push_back({modified, info.size(), info.absoluteFilePath(), written});
+        // A file being written counts with the size it may reach before it is cut.
+        total += written ? std::max(info.size(), m_maxFileBytes.load()) : info.size();
+    }
+    const qint64 maxBytes = m_maxFolderBytes.load();
+    if (maxBytes <= 0 || total <= maxBytes)
+        return;
+    std::sort(kept.begin(), kept.end(), [](const Kept &a, const Kept &b) { return a.modified < b.modified; });
+    for (const Kept &file : kept) {
+        if (total <= maxBytes)
+            break;
+        if (!file.current && QFile::remove(file.path))
+            total -= file.size;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -36,6 +37,12 @@ VANTELCORE_EXPORT void startupMessageHandler(QtMsgType type, const QMessageLogCo
 // in messages are masked before anything is written, and each line break of a message starts a
 // continuation line "<TAB>| ...", which never reads as a line of its own. Safe to call from every
 // thread.
+//
+// The log folder is bounded by age and by size: files last changed more than 14 days ago go; a file
+// being written that reaches DefaultMaxFileBytes becomes its previous part ("zivivode_log.txt"
+// becomes "zivivode_log.1.txt", replacing the older part) and starts again empty; and the oldest
+// files go while the folder, with the files being written counted at that size, would hold more
+// than DefaultMaxFolderBytes. The files being written never go.
 class VANTELCORE_EXPORT LogManager : public QObject
 {
     Q_OBJECT
@@ -48,13 +55,19 @@ public:
     void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     // Uploads today's log file under the key "zivivode/<reason>/<launcher id>/<user name>/<time>".
-    // Only ASCII letters, digits, "-", "_" and blanks of the reason are kept.
+    // Only ASCII letters, digits, "-", "_" and blanks of the reason are kept, runs of blanks become
+    // one and the reason is cut to 100 characters.
     void collectLogs(const QString &reason);
 
     // Absolute path of today's daily file.
     QString getCurrentLogFileName() const;
     // The folder of the log files, ending with "/".
     QString logFolder() const { return m_folder; }
+
+    static constexpr qint64 DefaultMaxFileBytes = 32 << 20;
+    static constexpr qint64 DefaultMaxFolderBytes = 256 << 20;
+    // Bounds the files from now on and trims the folder at once.
+    void setSizeLimits(qint64 maxFileBytes, qint64 maxFolderBytes);
 
     void setZivivodeID(const QString &id);
     void setUsername(const QString &name);
@@ -70,6 +83,8 @@ private:
     QString getCurrentDateFileName() const;
     // The launcher's two files, or the BitTorrent file.
     void writeToFiles(char *line, std::size_t size, bool torrent);
+    // Removes the files of the folder that are too old, then the oldest ones while the folder is
+    // too large; the files being written stay. Logs nothing (it runs inside the message handler).
     void removeOldLogs(const QString &folder);
 
     QString m_folder;
@@ -77,6 +92,9 @@ private:
     std::unique_ptr<LogSink> m_launcherSink;
     std::unique_ptr<LogSink> m_dailySink;
     std::unique_ptr<LogSink> m_torrentSink;
+    std::atomic<qint64> m_maxFileBytes{DefaultMaxFileBytes};
+    std::atomic<qint64> m_maxFolderBytes{DefaultMaxFolderBytes};
+    std::atomic<bool> m_removing{false};
 
     mutable QMutex m_mutex; // guards the names below and serialises uploads
     QString m_programName;

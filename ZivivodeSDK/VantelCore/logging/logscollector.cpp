@@ -2,6 +2,7 @@
 
 #include "config/deploymentsettings.h"
 #include "logging/awssigv4signer.h"
+#include "os/applicationend.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -34,19 +35,38 @@ QString withTrailingSlash(const QString &prefix)
 LogsCollector::LogsCollector(const LogsCollectorSettings &settings, QObject *parent)
     : QObject(parent)
 {
+    // From now on, so that an upload asked for after the end has begun is known for one.
+    ApplicationEnd::watch();
     setSettings(settings);
 }
 
 LogsCollector::~LogsCollector()
 {
-    if (m_thread) {
-        // Deferred deletions run when the thread finishes: the manager and unfinished replies go
-        // with the worker.
-        m_worker->deleteLater();
-        m_thread->quit();
-        m_thread->wait();
-        delete m_thread;
+    ApplicationEnd::remove(m_endCallback);
+    stop();
+    delete m_thread;
+}
+
+void LogsCollector::stop()
+{
+    QThread *thread = nullptr;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_stopped = true;
+        thread = m_thread;
     }
+    if (!thread || thread->isFinished())
+        return;
+    // Queued after the jobs asked for before, which now do nothing. Aborting the upload ends it as
+    // a failure (its copy is removed); the manager and the worker go when the thread finishes.
+    QMetaObject::invokeMethod(m_worker, [this] {
+        for (QNetworkReply *reply : m_worker->findChildren<QNetworkReply *>())
+            reply->abort();
+        m_worker->deleteLater();
+        QThread::currentThread()->quit();
+    }, Qt::QueuedConnection);
+    if (QThread::currentThread() != thread)
+        thread->wait();
 }
 
 bool LogsCollector::ready() const
@@ -112,14 +132,17 @@ void LogsCollector::setLogFilePath(const QString &path)
     m_settings.logFilePath = path;
 }
 
-void LogsCollector::startUploadThread()
+bool LogsCollector::startUploadThread()
 {
-    // Called with m_mutex held.
+    m_endCallback = ApplicationEnd::add([this] { stop(); });
+    if (m_endCallback == 0)
+        return false;
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("LogsCollector"));
     m_worker = new QObject;
     m_worker->moveToThread(m_thread);
     m_thread->start();
+    return true;
 }
 
 void LogsCollector::collectLog()
@@ -133,18 +156,27 @@ void LogsCollector::collectLog()
     QString copy;
     {
         QMutexLocker locker(&m_mutex);
+        if (m_stopped || (!m_thread && !startUploadThread())) {
+            locker.unlock();
+            qCWarning(lcLogsCollector) << "The application is ending: the log is not uploaded";
+            return;
+        }
         source = m_settings.logFilePath;
         key = m_settings.keyPrefix + QString::number(stamp);
         copy = QDir(m_settings.tempPath).filePath(QString::number(stamp) + QStringLiteral(".txt"));
-        if (!m_thread)
-            startUploadThread();
     }
 
     // The copy and the transfer both run on the upload thread, so that a large log never holds up
-    // the caller (often the GUI thread).
+    // the caller (often the GUI thread). A job that comes after the end has begun does nothing.
     QMetaObject::invokeMethod(m_worker, [this, source, copy, key] {
+        if (m_stopped)
+            return;
         if (!QFile::copy(source, copy))
             qCWarning(lcLogsCollector).noquote() << "Cannot copy" << source << "to" << copy;
+        if (m_stopped) {
+            QFile::remove(copy);
+            return;
+        }
         sendLogsToS3(copy, key);
     }, Qt::QueuedConnection);
 }
@@ -212,7 +244,8 @@ void LogsCollector::sendLogsToS3(const QString &filePath, const QString &key)
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-            fail(QStringLiteral("HTTP %1, %2").arg(status).arg(reply->errorString()));
+            fail(m_stopped ? QStringLiteral("the application is ending")
+                           : QStringLiteral("HTTP %1, %2").arg(status).arg(reply->errorString()));
             return;
         }
         qCDebug(lcLogsCollector).noquote() << "Log uploaded to" << link;

@@ -17,7 +17,9 @@ namespace VantelSDK {
 // Uploads a copy of one log file to an object-storage bucket: a single PUT signed with AWS
 // Signature Version 4. The upload runs on the collector's own thread; `collectLog` returns at once.
 // The object's address comes from the deployment value "log_upload_endpoint", in which "{bucket}"
-// and "{region}" stand for the settings' bucket and region.
+// and "{region}" stand for the settings' bucket and region. The thread ends with the application
+// (see ApplicationEnd): the upload under way is aborted, and uploads asked for then or later are
+// dropped.
 class VANTELCORE_EXPORT LogsCollector : public QObject
 {
     Q_OBJECT
@@ -36,7 +38,8 @@ public:
 
     // Copies the log file to "<time stamp>.txt" in the temporary folder and uploads the copy under
     // the key prefix followed by the time stamp (milliseconds since 1970-01-01 UTC). The copy is
-    // removed when the upload ends. Safe to call from any thread.
+    // removed when the upload ends. Safe to call from any thread. Does nothing once the application
+    // has begun to end, or without an application.
     void collectLog();
 
 signals:
@@ -46,12 +49,17 @@ signals:
 private:
     bool setSettings(LogsCollectorSettings settings);
     void sendLogsToS3(const QString &filePath, const QString &key);
-    void startUploadThread();
+    // Called with m_mutex held; false when the application is ending.
+    bool startUploadThread();
+    // Ends the upload thread: what it has queued does nothing, the upload under way is aborted.
+    void stop();
 
     mutable QMutex m_mutex; // guards the settings' log file path and key prefix, and the thread
     LogsCollectorSettings m_settings;
     QString m_endpoint;
     std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_stopped{false};
+    int m_endCallback = 0;
     QThread *m_thread = nullptr;
     QObject *m_worker = nullptr;            // lives on m_thread
     QNetworkAccessManager *m_network = nullptr; // made on m_thread, child of m_worker

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -106,12 +107,16 @@ LogSink::LogSink(const QString &folder, const QString &fileName, Mode mode, Cloc
     if (fd < 0)
         return;
     noteWriteKind(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) == 0)
+        m_size = info.st_size;
     if (m_mode == Mode::Truncate) {
         // The lock lives as long as the descriptor. A running launcher holds it, so a second start
         // (a deep link, a hand-over) appends instead of cutting the running one's file.
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
             // Should emptying fail, the file is still appended to.
-            [[maybe_unused]] const int truncated = ::ftruncate(fd, 0);
+            if (::ftruncate(fd, 0) == 0)
+                m_size = 0;
         } else {
             m_shared = true;
         }
@@ -204,6 +209,7 @@ void LogSink::write(char *line, std::size_t length)
     if (fd >= 0) {
         std::memcpy(line, stamp.text, kStampLength);
         writeLine(fd, line, length);
+        noteWritten(length);
     }
     // A new day: this line went to the previous day's file, the next ones go to the new file.
     if (m_mode == Mode::Daily && stamp.day != m_day.load(std::memory_order_relaxed))
@@ -235,6 +241,8 @@ void LogSink::changeDay(int day, const QString &fileName)
     }
     m_fileName = fileName;
     m_failed = false;
+    struct stat info {};
+    m_size = ::fstat(m_fd.load(), &info) == 0 ? qint64(info.st_size) : 0;
 }
 
 void LogSink::writeRaw(const char *data, std::size_t length)
@@ -242,8 +250,71 @@ void LogSink::writeRaw(const char *data, std::size_t length)
     if (m_failed.load(std::memory_order_relaxed))
         return;
     const int fd = m_fd.load(std::memory_order_acquire);
-    if (fd >= 0)
+    if (fd >= 0) {
         writeLine(fd, data, length);
+        noteWritten(length);
+    }
+}
+
+void LogSink::setMaxFileSize(qint64 maxBytes, std::function<void()> rotated)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_rotated = std::move(rotated);
+    }
+    m_maxSize = std::max<qint64>(maxBytes, 0);
+    noteWritten(0);
+}
+
+QString LogSink::previousPartName(const QString &fileName)
+{
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return fileName + QStringLiteral(".1");
+    return fileName.left(dot) + QStringLiteral(".1") + fileName.mid(dot);
+}
+
+void LogSink::noteWritten(std::size_t length)
+{
+    const qint64 max = m_maxSize.load(std::memory_order_relaxed);
+    if (max > 0 && m_size.fetch_add(qint64(length), std::memory_order_relaxed) + qint64(length) >= max)
+        rotate();
+}
+
+void LogSink::rotate()
+{
+    std::function<void()> rotated;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const int current = m_fd.load();
+        const qint64 max = m_maxSize.load();
+        struct stat info {};
+        if (!m_ownsFd || m_shared || current < 0 || max <= 0 || ::fstat(current, &info) != 0)
+            return;
+        if (info.st_size < max) {
+            m_size = info.st_size; // another writer rotated it first
+            return;
+        }
+        const QDir folder(m_folder);
+        const QByteArray path = QFile::encodeName(folder.filePath(m_fileName));
+        const QByteArray previous = QFile::encodeName(folder.filePath(previousPartName(m_fileName)));
+        const int opened = ::rename(path.constData(), previous.constData()) == 0 ? openFile(m_fileName) : -1;
+        if (opened < 0) {
+            // The bound holds all the same: the file starts again, its lines are lost.
+            if (::ftruncate(current, 0) == 0)
+                m_size = 0;
+            return;
+        }
+        if (m_mode == Mode::Truncate)
+            ::flock(opened, LOCK_EX | LOCK_NB);
+        // As on a day change, a write under way finishes in either file.
+        ::dup2(opened, current);
+        ::close(opened);
+        m_size = 0;
+        rotated = m_rotated;
+    }
+    if (rotated)
+        rotated();
 }
 
 } // namespace VantelSDK

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 
 namespace VantelSDK {
@@ -56,6 +57,16 @@ public:
     // Writes raw bytes without a stamp.
     void writeRaw(const char *data, std::size_t length);
 
+    // Caps the file's size: once a write takes the file to `maxBytes` or beyond, the file becomes
+    // its previous part (previousPartName, replacing an older one) and the sink goes on in a new,
+    // empty file of its name, so that the run's latest lines are always at hand and the two parts
+    // stay within about twice the cap. `rotated` then runs on the writing thread, outside the
+    // sink's locks; it must not log. A sink that shares its file with another process leaves the
+    // file to that process. 0: no cap (the default).
+    void setMaxFileSize(qint64 maxBytes, std::function<void()> rotated = {});
+    // The name of a file's previous part: ".1" before the extension ("zivivode_log.1.txt").
+    static QString previousPartName(const QString &fileName);
+
     bool isOpen() const;
     QString folder() const { return m_folder; }
     QString fileName() const;
@@ -74,8 +85,10 @@ private:
     void writeLine(int fd, const char *data, std::size_t length);
     bool writeAll(int fd, const char *data, std::size_t length);
     void changeDay(int day, const QString &fileName);
+    void noteWritten(std::size_t length);
+    void rotate();
 
-    mutable std::mutex m_mutex;       // the file name and day changes
+    mutable std::mutex m_mutex;       // the file name, day changes, rotations and m_rotated
     std::mutex m_writeMutex;          // writes that the kernel would not keep whole
     const QString m_folder;
     QString m_fileName;
@@ -88,6 +101,9 @@ private:
     std::size_t m_wholeWriteLimit = 0; // longer writes take m_writeMutex (0: none)
     std::atomic<int> m_day{0};        // local date of the daily file, as yyyymmdd
     std::atomic<bool> m_failed{false};
+    std::atomic<qint64> m_maxSize{0};
+    std::atomic<qint64> m_size{0};    // of the current file, as far as this process knows
+    std::function<void()> m_rotated;
 };
 
 } // namespace VantelSDK

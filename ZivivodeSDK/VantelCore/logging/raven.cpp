@@ -1,6 +1,7 @@
 #include "raven.h"
 
 #include "logging/redaction.h"
+#include "os/applicationend.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -92,6 +93,8 @@ Raven::Raven(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
 {
+    // Never freed in the launcher: its network thread ends with the application.
+    VantelSDK::ApplicationEnd::closeNetwork(m_network);
     QMutexLocker locker(&g_currentMutex);
     g_current = this;
 }

@@ -35,12 +35,13 @@ const QString kProseKeyValue = QStringLiteral(R"re((?(<afterWord>)(?=["']?+[^\s"
 // A double-quoted text with backslash escapes.
 const QString kQuoted = QStringLiteral(R"re("(?:[^"\\]|\\.)*+")re");
 // One character of a value that runs up to the next separator: an escaped character, or any but
-// a blank, a separator or a quote; "}" and "]" only inside the run, since at its end they close
-// the structure that holds the value. A "?" that starts another parameter ("?name=") ends it.
-const QString kRunCharacter = QStringLiteral(R"re((?:\\.|(?!\?[A-Za-z0-9_.-]++=)[^\s&;"',}\]\\]|[}\]]++(?=[^\s&;,"')}\]])))re");
-// A value that runs up to the next separator. Closing brackets at its start belong to it when
-// more of it follows ("])x"); alone they close the structure around an empty value.
-const QString kRun = QStringLiteral(R"re((?:[}\]][)}\]]*+(?=[^\s&;"',)}\]]))?%1++)re").arg(kRunCharacter);
+// a blank, a separator or a quote. Closing brackets, ")" among them, belong to the value wherever
+// more of it follows ("])x", "a])x"); at its end "}" and "]" close the structure that holds the
+// value (and alone, the structure around an empty value). A "?" that starts another parameter
+// ("?name=") ends it.
+const QString kRunCharacter = QStringLiteral(R"re((?:\\.|(?!\?[A-Za-z0-9_.-]++=)[^\s&;"',}\]\\]|[}\]][)}\]]*+(?=[^\s&;,"')}\]])))re");
+// A value that runs up to the next separator.
+const QString kRun = QStringLiteral("%1++").arg(kRunCharacter);
 // A value: a quoted text, a JSON array or object, or a run of characters, in each case with the
 // run that follows it up to a separator ("ab"cd is one value).
 const QString kValue =

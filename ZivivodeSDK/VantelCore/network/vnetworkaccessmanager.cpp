@@ -3,6 +3,7 @@
 #include "config/deploymentsettings.h"
 #include "logging/redaction.h"
 #include "network/vnetworkreply.h"
+#include "os/applicationend.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -80,6 +81,9 @@ QMap<QString, QString> textMap(const QJsonValue &value)
 VNetworkAccessManager::VNetworkAccessManager(QObject *parent)
     : QNetworkAccessManager(parent)
 {
+    // Managers of objects that are never freed (requesters of singletons) end their network
+    // thread with the application.
+    ApplicationEnd::closeNetwork(this);
 }
 
 VNetworkAccessManager::~VNetworkAccessManager() = default;

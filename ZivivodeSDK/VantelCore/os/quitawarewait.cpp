@@ -1,7 +1,8 @@
 #include "os/quitawarewait.h"
 
+#include "os/applicationend.h"
+
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -12,8 +13,7 @@ struct QuitAwareWaitRegistry
 {
     QMutex mutex;
     QSet<QuitAwareWait *> waits;
-    QCoreApplication *watched = nullptr;
-    bool ending = false;
+    bool hooked = false;
 
     // Never destroyed: a wait may still end on a thread that outlives the static objects.
     static QuitAwareWaitRegistry &get()
@@ -22,13 +22,11 @@ struct QuitAwareWaitRegistry
         return *registry;
     }
 
-    // Called at the application's end: from aboutToQuit and from the first step of its destructor
-    // (a post routine), before queued events stop being delivered.
+    // Called at the application's end, before queued events stop being delivered.
     static void endAll()
     {
         QuitAwareWaitRegistry &registry = get();
         QMutexLocker locker(&registry.mutex);
-        registry.ending = true;
         for (QuitAwareWait *wait : qAsConst(registry.waits))
             wait->finish(QuitAwareWait::End::ApplicationEnding);
     }
@@ -36,16 +34,9 @@ struct QuitAwareWaitRegistry
     // Under the mutex: false when the application is ending or there is none.
     bool watch()
     {
-        QCoreApplication *application = QCoreApplication::instance();
-        if (!application || QCoreApplication::closingDown())
-            return false;
-        if (application != watched) {
-            watched = application;
-            ending = false;
-            qAddPostRoutine(&QuitAwareWaitRegistry::endAll);
-            QObject::connect(application, &QCoreApplication::aboutToQuit, &QuitAwareWaitRegistry::endAll);
-        }
-        return !ending;
+        if (!hooked)
+            hooked = ApplicationEnd::add(&QuitAwareWaitRegistry::endAll) != 0;
+        return hooked && !ApplicationEnd::begun();
     }
 };
 

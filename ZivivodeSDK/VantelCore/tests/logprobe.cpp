@@ -9,6 +9,7 @@
 //     torrent:TEXT     info line in the category "LibtorrentAlerts: TrackerAlert"
 //     api:TEXT         info line in the category "ApiUsage"
 //     repeat:N:TEXT    N info lines "TEXT <i>" in the category "Main"
+//     limits:F:D       bounds each log file to F bytes and the folder to D bytes
 //     wait             reads one line from standard input
 //     brokenstdout     makes standard output a pipe whose reader has gone
 #include "logging/logmanager.h"
@@ -62,6 +63,9 @@ int main(int argc, char **argv)
             const QString line = command.section(QLatin1Char(':'), 2);
             for (int i = 0; i < count; ++i)
                 qCInfo(lcMain).noquote() << line << i;
+        } else if (command.startsWith(QLatin1String("limits:"))) {
+            VantelSDK::LogManager::instance(shadow).setSizeLimits(command.section(QLatin1Char(':'), 1, 1).toLongLong(),
+                                                                  command.section(QLatin1Char(':'), 2, 2).toLongLong());
         } else if (command == QLatin1String("open")) {
             VantelSDK::LogManager::instance(shadow);
             qInstallMessageHandler(shadow ? VantelSDK::shadowModeMessageHandler : VantelSDK::messageHandler);

@@ -233,6 +233,15 @@ private slots:
             << QStringLiteral("a-b_c.d/\u00e4\u00df") << QString() << QString()
             << QStringLiteral("zivivode/a-b_cd/default_zivivode/default_user/")
             << QStringLiteral("zivivode/a-b_cd/default_zivivode/default_user/");
+        // What remains of a message with an address: readable, one blank where characters went.
+        QTest::newRow("blanks left by dropped characters")
+            << QStringLiteral(" network error url = http://127.0.0.1:44181/cdn/builds/ code = 2 ") << QString() << QString()
+            << QStringLiteral("zivivode/network error url http12700144181cdnbuilds code 2/default_zivivode/default_user/")
+            << QStringLiteral("zivivode/network%20error%20url%20http12700144181cdnbuilds%20code%202/default_zivivode/default_user/");
+        QTest::newRow("long reason cut")
+            << QStringLiteral("Failed ") + QString(200, QLatin1Char('x')) << QString() << QString()
+            << QStringLiteral("zivivode/Failed %1/default_zivivode/default_user/").arg(QString(93, QLatin1Char('x')))
+            << QStringLiteral("zivivode/Failed%20%1/default_zivivode/default_user/").arg(QString(93, QLatin1Char('x')));
         QTest::newRow("launcher id and login")
             << QStringLiteral("Failed log launcher updates.") << QStringLiteral("42") << QStringLiteral("me@example.com")
             << QStringLiteral("zivivode/Failed log launcher updates/42/me@example.com/")
@@ -574,6 +583,61 @@ private slots:
         QVERIFY(!readLog(probeFolder() + QStringLiteral("zivivode_log.txt")).contains("shadow-line"));
         for (const QString &name : {QStringLiteral("zivivode_log.txt"), todaysName(), QStringLiteral("libtorrent_log.txt")})
             QVERIFY(!readLog(shadow + name).contains("api-line"));
+    }
+
+    // A run that logs far more than the bounds: each file is cut into two parts that hold the run's
+    // latest lines in order, and the folder stays within its bound by losing its oldest files
+    // first; the files being written stay.
+    void sizeBounds()
+    {
+        const QString folder = probeFolder();
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(folder + name));
+        const struct
+        {
+            const char *name;
+            int days;
+        } earlier[] = {{"oldest.txt", 3}, {"older.txt", 2}, {"old.txt", 1}};
+        for (const auto &file : earlier) {
+            QVERIFY(ZivivodeTest::writeFile(folder + QLatin1String(file.name), QByteArray(8000, 'o')));
+            setAge(folder + QLatin1String(file.name), file.days);
+        }
+
+        const int maxFile = 4096;
+        const int maxFolder = 32768;
+        const int lines = 400;
+        QProcess probe;
+        probe.start(probePath(), {QStringLiteral("limits:%1:%2").arg(maxFile).arg(maxFolder),
+                                  QStringLiteral("repeat:%1:bounded %2").arg(lines).arg(QString(80, QLatin1Char('b')))});
+        QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
+        QCOMPARE(probe.exitCode(), 0);
+
+        static const QRegularExpression number(QStringLiteral("\\tbounded b{80} (\\d+)$"));
+        for (const QString &name : {QStringLiteral("zivivode_log"), todaysName().chopped(4)}) {
+            const QByteArray current = readLog(folder + name + QStringLiteral(".txt"));
+            const QByteArray previous = readLog(folder + name + QStringLiteral(".1.txt"));
+            QVERIFY2(current.size() <= maxFile && previous.size() >= maxFile && previous.size() < maxFile + 200,
+                     qPrintable(QStringLiteral("%1: %2 and %3 bytes").arg(name).arg(current.size()).arg(previous.size())));
+            // The latest lines, without a gap between the two parts.
+            QVERIFY2(current.endsWith(QStringLiteral(" %1\n").arg(lines - 1).toUtf8()), current.right(120).constData());
+            int expected = -1;
+            for (const QByteArray &line : (previous + current).split('\n')) {
+                const auto match = number.match(QString::fromUtf8(line));
+                if (!match.hasMatch())
+                    continue;
+                if (expected >= 0)
+                    QCOMPARE(match.captured(1).toInt(), expected);
+                expected = match.captured(1).toInt() + 1;
+            }
+            QCOMPARE(expected, lines);
+        }
+        qint64 total = 0;
+        for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+            total += info.size();
+        QVERIFY2(total <= maxFolder, qPrintable(QString::number(total)));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("oldest.txt")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("older.txt")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("old.txt")));
     }
 };
 

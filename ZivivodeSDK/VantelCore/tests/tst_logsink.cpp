@@ -110,6 +110,45 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), 0);
     }
 
+    // A file that reaches its cap becomes its previous part, replacing the older one; the sink goes
+    // on in a new file of its name, which a later start of the same kind still finds and locks.
+    void cappedFileIsCutIntoTwoParts_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("previousName");
+        QTest::newRow("launcher file") << int(LogSink::Mode::Truncate) << QStringLiteral("zivivode_log.txt")
+                                       << QStringLiteral("zivivode_log.1.txt");
+        QTest::newRow("daily file") << int(LogSink::Mode::Daily) << QStringLiteral("05.03.24.txt")
+                                    << QStringLiteral("05.03.24.1.txt");
+    }
+
+    void cappedFileIsCutIntoTwoParts()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(QString, previousName);
+        const QString folder = QStringLiteral("capped-%1").arg(mode);
+        g_now = localSecs(QDate(2024, 3, 5), QTime(10, 0, 0));
+        // Lines of 19 + 1 + 9 + 1 = 30 bytes; a cap of 100 bytes cuts after every fourth line.
+        LogSink sink(folder, mode == int(LogSink::Mode::Daily) ? QString() : name, LogSink::Mode(mode), fakeClock);
+        int rotations = 0;
+        sink.setMaxFileSize(100, [&rotations] { ++rotations; });
+        for (int i = 0; i < 10; ++i)
+            writeLine(sink, QByteArray("line ") + QByteArray::number(i).rightJustified(4, '0'));
+        QCOMPARE(rotations, 2);
+        QCOMPARE(sink.fileName(), name);
+        QCOMPARE(ZivivodeTest::readFile(folder + QLatin1Char('/') + previousName),
+                 QByteArray("2024-03-05T10:00:00\tline 0004\n2024-03-05T10:00:00\tline 0005\n"
+                            "2024-03-05T10:00:00\tline 0006\n2024-03-05T10:00:00\tline 0007\n"));
+        QCOMPARE(ZivivodeTest::readFile(folder + QLatin1Char('/') + name),
+                 QByteArray("2024-03-05T10:00:00\tline 0008\n2024-03-05T10:00:00\tline 0009\n"));
+        if (mode == int(LogSink::Mode::Truncate)) {
+            LogSink second(folder, name, LogSink::Mode::Truncate, fakeClock);
+            QVERIFY(second.sharesFileWithAnotherProcess());
+        }
+    }
+
     // A folder that cannot be made leaves the sink failed; writing to it is harmless.
     void unopenableFileLosesLinesQuietly()
     {

@@ -118,6 +118,21 @@ private slots:
             << debugText([](QDebug d) { d << "Redeeming key" << QStringLiteral("EFGH-5678"); }) << QStringLiteral("EFGH-5678");
         // Only a sentence after a name and a colon is text; a single word is a value.
         QTest::newRow("token of letters after a colon") << QStringLiteral("token: qwfpgjluyarstdhn") << QStringLiteral("qwfpgjluyarstdhn");
+        // Closing brackets inside a value, before more of it: they belong to the value.
+        QTest::newRow("name inside a value, then a bracket and a parenthesis")
+            << QStringLiteral("new_password=a%b_password=])secret") << QStringLiteral("secret");
+        QTest::newRow("name after a colon inside a value") << QStringLiteral("password=x:y_password=])secret") << QStringLiteral("secret");
+        QTest::newRow("name inside a value, then a brace and a parenthesis")
+            << QStringLiteral("password=a%b_password=})secret") << QStringLiteral("secret");
+        QTest::newRow("bracket and parenthesis inside a value") << QStringLiteral("password=a])secret") << QStringLiteral("secret");
+        QTest::newRow("brackets and parentheses inside a token") << QStringLiteral("token=tk])}])x41") << QStringLiteral("x41");
+        QTest::newRow("bracket and parenthesis inside a json value")
+            << QStringLiteral("{\"password\": a])x42}") << QStringLiteral("x42");
+        QTest::newRow("bracket and parenthesis inside a header value") << QStringLiteral("api_key: k1])x43") << QStringLiteral("x43");
+        QTest::newRow("bracket and parenthesis inside a passphrase")
+            << QStringLiteral("password: correct])x44 horse") << QStringLiteral("x44");
+        QTest::newRow("bracket and parenthesis inside a query value")
+            << QStringLiteral("GET https://h/a?session_ticket=14])x45&lang=en") << QStringLiteral("x45");
     }
 
     void redacts()
@@ -147,6 +162,10 @@ private slots:
         QTest::newRow("value on the next line") << QStringLiteral("password:\n  sunshine\nnext") << QStringLiteral("password:\n  ***\nnext");
         QTest::newRow("game key in a sentence")
             << QStringLiteral("Game key: ABCD-1234 redeemed") << QStringLiteral("Game key: *** redeemed");
+        QTest::newRow("name inside a value") << QStringLiteral("new_password=a%b_password=])secret sent")
+                                             << QStringLiteral("new_password=*** sent");
+        QTest::newRow("closing brackets at the end of a value")
+            << QStringLiteral("(password=a]) [token=b}] next") << QStringLiteral("(password=***]) [token=***}] next");
     }
 
     void masksOnlyTheValue()

@@ -1,0 +1,116 @@
+// A program whose objects that are never deleted, as the launcher's process-wide ones, have
+// network work under way while its application ends. It must end cleanly, with none of their
+// threads left once the application object has gone: then it prints "threads after the
+// application:" and the names of the threads still running besides the main one (Qt's own bearer
+// and D-Bus threads may stay).
+//
+//   endprobe <work> <mode> <server port> [<log file> <temp folder>]
+//   work       upload    a log collector uploads <log file>, its copy in <temp folder>
+//              report    the error logger sends an error report
+//              request   a network access manager asks for a page
+//   mode       at-once   returns from main right after starting the work
+//              destroy   runs a local event loop until a line arrives on standard input (the
+//                        server has the request), then returns: the application's event loop never
+//                        ran, its destructor ends the work
+//              quit      runs the event loop until a line arrives on standard input, then returns
+//              after-quit  the event loop runs and returns; then as destroy
+//              after-end starts the work once the event loop has returned, and returns
+#include "config/deploymentsettings.h"
+#include "logging/errorlogger.h"
+#include "logging/logscollector.h"
+#include "network/vnetworkaccessmanager.h"
+
+#include "testutils.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkRequest>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+
+std::function<void()> work(const QStringList &arguments)
+{
+    const QString what = arguments.at(1);
+    const QString server = QStringLiteral("http://127.0.0.1:%1").arg(arguments.at(3));
+    if (what == QLatin1String("upload") && arguments.size() == 6) {
+        VantelSDK::DeploymentSettings::setValue(QStringLiteral("log_upload_endpoint"), server + QStringLiteral("/{bucket}"));
+        VantelSDK::LogsCollectorSettings settings;
+        settings.logFilePath = arguments.at(4);
+        settings.awsAccessKeyId = QStringLiteral("AKIAIOSFODNN7EXAMPLE");
+        settings.awsSecretAccessKey = QStringLiteral("wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY");
+        settings.awsBucket = QStringLiteral("launcher-logs");
+        settings.awsRegion = QStringLiteral("us-east-1");
+        settings.tempPath = arguments.at(5);
+        auto *collector = new VantelSDK::LogsCollector(settings); // never deleted
+        return [collector] { collector->collectLog(); };
+    }
+    if (what == QLatin1String("report")) {
+        VantelSDK::ErrorLoggerSettings settings;
+        settings.dsn = QStringLiteral("http://0c1e5d2a:b3e07c91@127.0.0.1:%1/34").arg(arguments.at(3));
+        VantelSDK::ErrorLogger::instance(settings); // never deleted
+        return [] {
+            VantelSDK::ErrorInfo info;
+            info.message = QStringLiteral("Failed install game");
+            VantelSDK::ErrorLogger::instance().logError(info);
+        };
+    }
+    if (what == QLatin1String("request")) {
+        auto *manager = new VantelSDK::VNetworkAccessManager; // never deleted
+        return [manager, server] { manager->get(QNetworkRequest(QUrl(server + QStringLiteral("/page")))); };
+    }
+    return {};
+}
+
+int run(const QStringList &arguments)
+{
+    if (arguments.size() < 4)
+        return 2;
+    const std::function<void()> start = work(arguments);
+    if (!start)
+        return 2;
+    const QString mode = arguments.at(2);
+    if (mode == QLatin1String("at-once")) {
+        start();
+        return 0;
+    }
+    if (mode == QLatin1String("destroy") || mode == QLatin1String("quit") || mode == QLatin1String("after-quit")) {
+        if (mode == QLatin1String("after-quit")) {
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
+        start();
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        if (mode == QLatin1String("quit")) {
+            QObject::connect(&input, &QSocketNotifier::activated, QCoreApplication::instance(), &QCoreApplication::quit);
+            return QCoreApplication::exec();
+        }
+        // A loop of its own: the application's loop never runs, nor returns.
+        QEventLoop loop;
+        QObject::connect(&input, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        loop.exec();
+        return 0;
+    }
+    if (mode == QLatin1String("after-end")) {
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        const int code = QCoreApplication::exec();
+        start();
+        return code;
+    }
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The collector's thread, a network thread, or a thread just started (it still has the
+    // program's name).
+    return ZivivodeTest::runAndReportThreads(argc, argv, run,
+                                             {QStringLiteral("LogsCollector"), QStringLiteral("QNetworkAccessM"), QStringLiteral("endprobe")});
+}
