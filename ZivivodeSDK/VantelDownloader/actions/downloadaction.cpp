@@ -29,7 +29,8 @@ DownloadAction::DownloadAction(Transactor *transactor, const QString &type, cons
     , m_alternativeUrl(alternativeUrl)
 {
     if (!targetFile.isEmpty()) {
-        m_targetFile = transactor->confinedFileName(targetFile, &m_refusedReason);
+        // A link at the target is not followed: the finished download replaces it.
+        m_targetFile = transactor->confinedFileName(targetFile, &m_refusedReason, Transactor::FinalLink::Own);
         if (!m_targetFile.isEmpty() && m_pool)
             m_pool->setObserver(m_targetFile, this);
     }

@@ -1394,6 +1394,66 @@ private slots:
         QVERIFY(!QFileInfo(linkPath).isSymLink());
     }
 
+    // A link at a download's target (the launcher's own name in the update folder) is not
+    // followed: the download replaces it by the file, in the update, in its whole-game fall-back
+    // and in a repair. A link in a folder above the target still refuses the step.
+    void linkAtADownloadsTarget_data()
+    {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("linkAt"); // relative to the update folder, or the game folder ("game/…")
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("the update's patch") << "update" << "patch_60_61.7z" << true;
+        QTest::newRow("a volume of the update's whole-game fall-back") << "fall-back" << "game.7z.002" << true;
+        QTest::newRow("the first volume of a repair") << "repair" << "game.7z.001" << true;
+        QTest::newRow("a folder above the target") << "step" << "game/mods" << false;
+    }
+
+    void linkAtADownloadsTarget()
+    {
+        QFETCH(QString, load);
+        QFETCH(QString, linkAt);
+        QFETCH(bool, succeeds);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QString outside = m_root->filePath(QStringLiteral("outside"));
+        QVERIFY(ZivivodeTest::writeFile(outside + QStringLiteral("/mine.bin"), "mine"));
+        const bool inGame = linkAt.startsWith(QLatin1String("game/"));
+        const QString linkPath = inGame ? m_game + linkAt.mid(4) : m_temp + QLatin1Char('/') + linkAt;
+        QFile::remove(linkPath);
+        QVERIFY(QFile::link(inGame ? outside : outside + QStringLiteral("/mine.bin"), linkPath));
+
+        QString error;
+        if (load == QLatin1String("step")) {
+            const QByteArray content = noise(1000, 7);
+            m_backend->expect("GET", QStringLiteral("/cdn/extra.pak"), FakeReply::ok(content, "application/octet-stream"));
+            error = runSteps("<action type=\"download\" link=\"" + m_backend->url(QStringLiteral("/cdn/extra.pak")).toEncoded()
+                             + "\" to=\"" + QFile::encodeName(linkPath) + "/extra.pak\"/>");
+            QVERIFY2(error.contains(QLatin1String("leads out of its folder through a link")), qPrintable(error));
+            QVERIFY(m_backend->requests("GET", QStringLiteral("/cdn/extra.pak")).isEmpty());
+        } else {
+            if (load == QLatin1String("fall-back"))
+                damageWorld(); // the patch does not verify: the whole game comes
+            Session session(m_requester);
+            QVERIFY(loadNorthAmerica(session, load == QLatin1String("repair")));
+            if (!session.error.isEmpty())
+                error = session.error.at(0).at(0).toString();
+            if (load == QLatin1String("fall-back")) {
+                const auto queries = m_backend->requests("GET", QStringLiteral("/updates"));
+                QCOMPARE(QUrlQuery(queries.last().query).queryItemValue(QStringLiteral("no_redistr")), QStringLiteral("true"));
+            }
+        }
+        QCOMPARE(error.isEmpty(), succeeds);
+        QCOMPARE(EngineTest::treeOf(outside), (QMap<QString, QByteArray>{{QStringLiteral("mine.bin"), "mine"}}));
+        if (!succeeds)
+            return;
+        QVERIFY(!QFileInfo(linkPath).isSymLink());
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        const QMap<QString, QByteArray> files = DemoEngine::files61();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY2(ZivivodeTest::readFile(m_game + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
+    }
+
     // A folder of the game on a file system of its own (a second disk mounted into the game), the
     // launcher's journal on the game folder's: the patched file is kept by a copy and a failed update
     // puts it back across the two; a good one completes.

@@ -970,7 +970,7 @@ QString Transactor::realFileName(const QString &path) const
     return name;
 }
 
-QString Transactor::confinedFileName(const QString &path, QString *reason) const
+QString Transactor::confinedFileName(const QString &path, QString *reason, FinalLink finalLink) const
 {
     auto refuse = [reason](const QString &why) {
         if (reason)
@@ -998,8 +998,10 @@ QString Transactor::confinedFileName(const QString &path, QString *reason) const
     for (const QString &root : roots) {
         if (!isInside(cleaned, root))
             continue;
+        if (finalLink == FinalLink::Own && cleaned == root)
+            return refuse(QStringLiteral("The path %1 names a folder of the game").arg(path));
         const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-        const QString existing = deepestExisting(cleaned);
+        const QString existing = deepestExisting(finalLink == FinalLink::Own ? QFileInfo(cleaned).path() : cleaned);
         if (!canonicalRoot.isEmpty() && !existing.isEmpty() && isInside(existing, root)) {
             const QString canonical = QFileInfo(existing).canonicalFilePath();
             if (canonical.isEmpty() || !isInside(canonical, canonicalRoot))
