@@ -83,6 +83,9 @@ DownloadReuse DownloadAction::_reuse()
     }
     if (!downloaded)
         return reuse;
+    // The server's date is sent back only as the date of the version received then: a later one
+    // would have a server confirm every version dated before it.
+    kept = kept.datedNoLaterThan(QFileInfo(m_targetFile).lastModified());
     qint64 done = 0;
     qint64 size = 0;
     getProgress(done, size);

@@ -1061,6 +1061,16 @@ private slots:
             << "tag and date" << false << "old record" << QByteArray() << false;
         QTest::newRow("the confirmation fails: downloaded as any file")
             << "tag and date" << false << "confirmation fails" << QByteArray("If-None-Match") << false;
+        // A 304 counts only when every validator it carries is the kept version's.
+        QTest::newRow("an older build back with its older date: the 304 names it, it comes")
+            << "date" << true << "older build back" << QByteArray("If-Modified-Since") << false;
+        QTest::newRow("an older build back, weak tags: the 304 names it, it comes")
+            << "weak and date" << true << "older build back" << QByteArray("If-Modified-Since") << false;
+        QTest::newRow("a 304 with another strong tag: the file comes")
+            << "tag and date" << true << "304 of another tag" << QByteArray("If-None-Match") << false;
+        // A date later than the download is no date the server gave that version: not sent.
+        QTest::newRow("dated later than the download: no condition, the new bytes come")
+            << "date" << true << "dated later" << QByteArray() << false;
     }
 
     void keptDownloads()
@@ -1072,7 +1082,15 @@ private slots:
         QFETCH(bool, kept);
         const QByteArray first = noise(300 * 1024, 1);
         const QByteArray second = reuploaded ? noise(first.size(), 2) : first;
-        const QDateTime published(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDateTime published =
+            retry == QLatin1String("dated later") ? now.addDays(365) : QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const QDateTime republished = retry == QLatin1String("older build back") ? published.addDays(-30)
+            : retry == QLatin1String("dated later")                           ? now
+                                                                              : published.addSecs(reuploaded ? 3600 : 0);
+        // The 304 or the condition's failure comes first; then the file is asked for as any other.
+        const bool refused = retry == QLatin1String("older build back") || retry == QLatin1String("304 of another tag")
+            || retry == QLatin1String("confirmation fails");
         const auto serve = [&](const QByteArray &body, const QDateTime &modified) {
             FakeReply reply = FakeReply::ok(body, "application/octet-stream");
             if (validators == QLatin1String("tag and date"))
@@ -1108,10 +1126,16 @@ private slots:
                             .toJson()));
         }
 
-        const FakeReply again = serve(second, published.addSecs(reuploaded ? 3600 : 0));
+        const FakeReply again = serve(second, republished);
         if (retry == QLatin1String("confirmation fails")) {
             EngineTest::configure(64 * 1024, 1000, 3);
             m_backend->expect("GET", path, {FakeReply::withStatus(500, "trouble"), again});
+        } else if (retry == QLatin1String("304 of another tag")) {
+            m_backend->expect("GET", path,
+                              {FakeReply::withStatus(304)
+                                   .header("ETag", "\"another\"")
+                                   .header("Last-Modified", FakeReply::httpDate(published)),
+                               again});
         } else {
             m_backend->expect("GET", path, again);
         }
@@ -1124,17 +1148,17 @@ private slots:
         if (retry == QLatin1String("confirmation fails"))
             QVERIFY(requests.size() >= 3);
         else
-            QCOMPARE(requests.size(), 2);
+            QCOMPARE(requests.size(), refused ? 3 : 2);
         for (const QByteArray &condition : {QByteArray("If-None-Match"), QByteArray("If-Modified-Since")})
             QCOMPARE(requests.at(1).hasHeader(condition), condition == asked);
         if (asked == "If-None-Match")
             QCOMPARE(requests.at(1).header(asked), FakeReply::etagOf(first));
         else if (asked == "If-Modified-Since")
             QCOMPARE(requests.at(1).header(asked), FakeReply::httpDate(published));
-        // After a failed confirmation the file is asked for as any other.
-        if (retry == QLatin1String("confirmation fails")) {
-            QVERIFY(!requests.at(2).hasHeader("If-None-Match"));
-            QVERIFY(!requests.at(2).hasHeader("Range"));
+        // After a failed or refused confirmation the file is asked for as any other.
+        if (refused) {
+            for (const QByteArray &header : {QByteArray("If-None-Match"), QByteArray("If-Modified-Since"), QByteArray("Range")})
+                QVERIFY2(!requests.at(2).hasHeader(header), header.constData());
         }
         if (kept) {
             QVERIFY(log.contains(QStringLiteral("Reusing the kept download")));
