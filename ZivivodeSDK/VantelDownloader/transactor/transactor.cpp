@@ -372,6 +372,9 @@ void Transactor::_conclude()
     m_runningAsync = 0;
     m_installApproved = false;
     if (!m_error) {
+        // The record of the new files reaches the disk while the journal can still put the old
+        // ones back: a process ended in between leaves the two in agreement.
+        _saveInstallRecord();
         if (m_backup)
             m_backup->drop();
         if (m_bringsWholeGame && !m_gamePath.isEmpty())
