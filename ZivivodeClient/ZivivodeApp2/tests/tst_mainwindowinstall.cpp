@@ -35,6 +35,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -59,6 +60,7 @@ private slots:
     void updateWhoseInstallerFails_data();
     void updateWhoseInstallerFails();
     void updateThatLosesItsServer();
+    void linksAtTheDownloadsTargets();
 
 public slots:
     // The progress bar's texts as they change.
@@ -787,6 +789,64 @@ void tst_MainWindowInstall::updateThatLosesItsServer()
         QVERIFY2(QUrlQuery(queried.at(i).query).queryItemValue(QStringLiteral("version")) == QLatin1String("60")
                      || QUrlQuery(queried.at(i).query).queryItemValue(QStringLiteral("version")) == QLatin1String("61"),
                  qPrintable(queried.at(i).query));
+
+    uninstallFromThePage();
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+}
+
+// Links planted in the region's update folder at the targets of the downloads, each to a file
+// elsewhere: UPDATE brings build 61 with a link at its patch's place, and Repair with one at the first
+// volume's; each download replaces its link by the file, and the file elsewhere stays as it was.
+void tst_MainWindowInstall::linksAtTheDownloadsTargets()
+{
+    const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
+    installSplitRegionAt60();
+    if (QTest::currentTestFailed())
+        return;
+    const QString game = gamePath(us);
+    QTemporaryDir elsewhere;
+    const QString mine = elsewhere.filePath(QStringLiteral("mine.bin"));
+    QVERIFY(ZivivodeTest::writeFile(mine, "the player's own file"));
+    const QMap<QString, QByteArray> files61 = ZivivodeTest::DemoEngine::files61();
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+
+    // The installed game left no update folder: the link comes with one.
+    const QString patch = tempPathOf(us) + QStringLiteral("patch_60_61.7z");
+    QVERIFY(QDir().mkpath(tempPathOf(us)));
+    QVERIFY(QFile::link(mine, patch));
+    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    agreeToInstallers();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+    QVERIFY(!QFileInfo(patch).isSymLink());
+    QCOMPARE(ZivivodeTest::readFile(mine), QByteArray("the player's own file"));
+    shoot(m_window, "e2e-MainWindow-updated-past-a-link");
+
+    // Options, Repair: every volume comes again, the first one past a link at its place.
+    const QString volume = tempPathOf(us) + QStringLiteral("game.7z.001");
+    QVERIFY(QDir().mkpath(tempPathOf(us)));
+    QVERIFY(QFile::link(mine, volume));
+    finished.clear();
+    QmlTestHarness::clickWhenShown(find("options_button_area"));
+    QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+    QmlTestHarness::clickWhenShown(find("options_repair"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+    for (auto it = files61.cbegin(); it != files61.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+    QVERIFY(!QFileInfo(volume).isSymLink());
+    QCOMPARE(ZivivodeTest::readFile(mine), QByteArray("the player's own file"));
+    shoot(m_window, "e2e-MainWindow-repaired-past-a-link");
 
     uninstallFromThePage();
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
