@@ -35,6 +35,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -59,6 +60,7 @@ private slots:
     void updateWhoseInstallerFails_data();
     void updateWhoseInstallerFails();
     void updateThatLosesItsServer();
+    void linksAtTheDownloadsTargets();
 
 public slots:
     // The progress bar's texts as they change.
@@ -98,6 +100,8 @@ private:
     void agreeToInstallers();
     // Installs build 60 of the split region from its page, which then offers UPDATE to 61.
     void installSplitRegionAt60();
+    // UPDATE on the page, Continue in the permission window; the update succeeds and PLAY comes.
+    void updateFromThePage();
     // Options, Uninstall and the uninstall window's button; waits until the game is gone.
     void uninstallFromThePage();
     QString gamePath(const QString &region = eu()) const
@@ -492,6 +496,21 @@ void tst_MainWindowInstall::installSplitRegionAt60()
     QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
 }
 
+void tst_MainWindowInstall::updateFromThePage()
+{
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    agreeToInstallers();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
+}
+
 void tst_MainWindowInstall::uninstallFromThePage()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), ZivivodeTest::EventTimeout);
@@ -674,17 +693,9 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
         const int patches = m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size();
         QVERIFY(QMetaObject::invokeMethod(m_window, "checkUpdates"));
         QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("update"), ZivivodeTest::EventTimeout);
-        QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
-        finished.clear();
-        failed.clear();
-        QmlTestHarness::clickWhenShown(find("game_page_main_button"));
-        QTRY_COMPARE(state(), QStringLiteral("installation"));
-        agreeToInstallers();
+        updateFromThePage();
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
-        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
-        QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
         QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
         QCOMPARE(ZivivodeTest::readFile(runtimeLog),
                  "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran + "Orbit Runtime 1.0 " + ran);
@@ -771,15 +782,9 @@ void tst_MainWindowInstall::updateThatLosesItsServer()
 
     // The server is back: UPDATE takes the update on, by its patch.
     backend->expect("GET", patchPath, ZivivodeTest::FakeReply::ok(patch, "application/octet-stream"));
-    failed.clear();
-    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
-    QTRY_COMPARE(state(), QStringLiteral("installation"));
-    agreeToInstallers();
+    updateFromThePage();
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
-    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
-    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
     QCOMPARE(backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
     const auto queried = backend->requests("GET", QStringLiteral("/updates"));
@@ -787,6 +792,57 @@ void tst_MainWindowInstall::updateThatLosesItsServer()
         QVERIFY2(QUrlQuery(queried.at(i).query).queryItemValue(QStringLiteral("version")) == QLatin1String("60")
                      || QUrlQuery(queried.at(i).query).queryItemValue(QStringLiteral("version")) == QLatin1String("61"),
                  qPrintable(queried.at(i).query));
+
+    uninstallFromThePage();
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+}
+
+// Links planted in the region's update folder at the targets of the downloads, each to a file
+// elsewhere: UPDATE brings build 61 with a link at its patch's place, and Repair with one at the first
+// volume's; each download replaces its link by the file, and the file elsewhere stays as it was.
+void tst_MainWindowInstall::linksAtTheDownloadsTargets()
+{
+    const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
+    installSplitRegionAt60();
+    if (QTest::currentTestFailed())
+        return;
+    const QString game = gamePath(us);
+    QTemporaryDir elsewhere;
+    const QString mine = elsewhere.filePath(QStringLiteral("mine.bin"));
+    QVERIFY(ZivivodeTest::writeFile(mine, "the player's own file"));
+    const QMap<QString, QByteArray> files61 = ZivivodeTest::DemoEngine::files61();
+
+    // The installed game left no update folder: the link comes with one.
+    const QString patch = tempPathOf(us) + QStringLiteral("patch_60_61.7z");
+    QVERIFY(QDir().mkpath(tempPathOf(us)));
+    QVERIFY(QFile::link(mine, patch));
+    updateFromThePage();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+    QVERIFY(!QFileInfo(patch).isSymLink());
+    QCOMPARE(ZivivodeTest::readFile(mine), QByteArray("the player's own file"));
+    shoot(m_window, "e2e-MainWindow-updated-past-a-link");
+
+    // Options, Repair: every volume comes again, the first one past a link at its place.
+    const QString volume = tempPathOf(us) + QStringLiteral("game.7z.001");
+    QVERIFY(QDir().mkpath(tempPathOf(us)));
+    QVERIFY(QFile::link(mine, volume));
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    QmlTestHarness::clickWhenShown(find("options_button_area"));
+    QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+    QmlTestHarness::clickWhenShown(find("options_repair"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=61"));
+    for (auto it = files61.cbegin(); it != files61.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(game + it.key()) == it.value(), qPrintable(it.key()));
+    QVERIFY(!QFileInfo(volume).isSymLink());
+    QCOMPARE(ZivivodeTest::readFile(mine), QByteArray("the player's own file"));
+    shoot(m_window, "e2e-MainWindow-repaired-past-a-link");
 
     uninstallFromThePage();
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));

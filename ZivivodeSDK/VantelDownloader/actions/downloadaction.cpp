@@ -29,7 +29,8 @@ DownloadAction::DownloadAction(Transactor *transactor, const QString &type, cons
     , m_alternativeUrl(alternativeUrl)
 {
     if (!targetFile.isEmpty()) {
-        m_targetFile = transactor->confinedFileName(targetFile, &m_refusedReason);
+        // A link at the target is not followed: the finished download replaces it.
+        m_targetFile = transactor->confinedFileName(targetFile, &m_refusedReason, Transactor::FinalLink::Own);
         if (!m_targetFile.isEmpty() && m_pool)
             m_pool->setObserver(m_targetFile, this);
     }
@@ -82,6 +83,9 @@ DownloadReuse DownloadAction::_reuse()
     }
     if (!downloaded)
         return reuse;
+    // The server's date is sent back only as the date of the version received then: a later one
+    // would have a server confirm every version dated before it.
+    kept = kept.datedNoLaterThan(QFileInfo(m_targetFile).lastModified());
     qint64 done = 0;
     qint64 size = 0;
     getProgress(done, size);

@@ -11,7 +11,9 @@ class DownloadsPool;
 
 // Loads one file over HTTP through the Transactor's download pool, switching once to the
 // alternative URL when the first fails. The target must lie in the game, game temp or engine
-// temp folder; a refused target fails the step before anything is written. Reports that arrive
+// temp folder, its folder reached through no link that leads out; a link at the target itself is
+// replaced by the file, never followed. A refused target fails the step before anything is
+// written. Reports that arrive
 // while the step is paused are kept and delivered on resume. A file of the game temp folder that an
 // earlier try completed from the same address, untouched since and of the size the document gives
 // (when it gives one), is taken as it is when the server confirms that it still has that version

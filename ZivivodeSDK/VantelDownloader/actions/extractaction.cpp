@@ -37,15 +37,13 @@ bool present(const QString &path)
 ExtractAction::ExtractAction(Transactor *transactor, const QString &type, const QString &archive,
                              const QString &targetFolder, const QString &stages)
     : Action(transactor, type)
+    , m_archiveAttribute(archive)
     , m_stages(stages)
     , m_controller(new ArchiveController(this))
 {
     QString reason;
-    m_archive = transactor->confinedFileName(archive, &reason);
-    if (m_archive.isEmpty())
-        m_refusedReason = reason;
     m_targetFolder = transactor->confinedFileName(targetFolder, &reason);
-    if (m_targetFolder.isEmpty() && m_refusedReason.isEmpty())
+    if (m_targetFolder.isEmpty())
         m_refusedReason = reason;
 }
 
@@ -68,10 +66,16 @@ void ExtractAction::run()
     Transactor *t = transactor();
     if (!t)
         return;
+    // The archive is confined as it is now: a download before this step has replaced whatever
+    // stood at its name.
+    QString refused;
+    m_archive = t->confinedFileName(m_archiveAttribute, &refused);
+    if (refused.isEmpty())
+        refused = m_refusedReason;
     qCInfo(lcExtract) << "start extract" << m_archive << "to" << m_targetFolder;
-    if (!m_refusedReason.isEmpty()) {
-        qCCritical(lcExtract).noquote() << "Can't extract:" << m_refusedReason;
-        _fail(tr("Can't extract. %1").arg(m_refusedReason));
+    if (!refused.isEmpty()) {
+        qCCritical(lcExtract).noquote() << "Can't extract:" << refused;
+        _fail(tr("Can't extract. %1").arg(refused));
         return;
     }
     QString archive = m_archive;

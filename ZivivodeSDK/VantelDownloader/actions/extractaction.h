@@ -51,6 +51,7 @@ private:
     void _noteNewPaths();
     void _removeWhatItWrote();
 
+    QString m_archiveAttribute; // as the document gives it
     QString m_archive;
     QString m_extracted; // the archive (or first volume) being unpacked
     QString m_targetFolder;

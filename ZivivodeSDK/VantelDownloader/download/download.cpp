@@ -808,15 +808,21 @@ void Download::_complete()
 void Download::_completeUnchanged()
 {
     struct stat target {};
-    if (m_folderFd < 0 || !isRegularEntry(m_folderFd, _entry(""), &target)) {
-        qCWarning(lcDownload) << "The kept" << m_file << "is gone; downloading it again";
+    const bool gone = m_folderFd < 0 || !isRegularEntry(m_folderFd, _entry(""), &target);
+    // A server may confirm an older version than the kept one (its date is earlier than the one
+    // asked with): only a 304 whose every validator is the kept version's confirms it.
+    if (gone || !m_reuse.kept.isConfirmedBy(validatorOf(m_reply))) {
+        if (gone)
+            qCWarning(lcDownload) << "The kept" << m_file << "is gone; downloading it again";
+        else
+            qCWarning(lcDownload).noquote() << urlForLog(m_url) << "answered 304 with the validators of another version"
+                                            << "than the kept" << m_file + "; downloading it again";
         _endAttempt();
         m_reuse.kept = HttpValidator();
         emit retryLoad();
         return;
     }
-    // A 304 names the version again, possibly with more validators than were asked with.
-    m_version = m_reuse.kept.updatedBy(validatorOf(m_reply));
+    m_version = m_reuse.kept;
     _endAttempt();
     _closeFiles();
     _removePartialFiles();

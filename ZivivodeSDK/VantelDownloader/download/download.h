@@ -21,8 +21,10 @@ class HttpGet;
 struct DownloadReuse
 {
     // The target is the complete file of this version: it is asked for only if it changed
-    // (If-None-Match, else If-Modified-Since), and a 304 finishes the download leaving the target
-    // as it is. An attempt that fails drops it: the next ones download the file as usual.
+    // (If-None-Match, else If-Modified-Since), and a 304 whose validators are all this version's
+    // (HttpValidator::isConfirmedBy) finishes the download leaving the target as it is. An
+    // attempt that fails, or a 304 that names another version, drops it: the next attempts
+    // download the file as usual.
     HttpValidator kept;
     // Whether partial data that no validator ties to a version of the server's file (left by an
     // earlier version of the launcher, or sent without ETag and Last-Modified) are resumed all the

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <curl/curl.h>
+
 #include <algorithm>
 
 namespace Vantel {
@@ -84,14 +86,22 @@ bool HttpValidator::differsFrom(const HttpValidator &answer) const
     return false;
 }
 
-HttpValidator HttpValidator::updatedBy(const HttpValidator &answer) const
+bool HttpValidator::isConfirmedBy(const HttpValidator &answer) const
 {
-    HttpValidator updated = *this;
-    if (!answer.m_etag.isEmpty())
-        updated.m_etag = answer.m_etag;
-    if (!answer.m_lastModified.isEmpty())
-        updated.m_lastModified = answer.m_lastModified;
-    return updated;
+    return (answer.m_etag.isEmpty() || answer.m_etag == m_etag)
+        && (answer.m_lastModified.isEmpty() || answer.m_lastModified == m_lastModified);
+}
+
+HttpValidator HttpValidator::datedNoLaterThan(const QDateTime &moment) const
+{
+    HttpValidator dated = *this;
+    if (m_lastModified.isEmpty())
+        return dated;
+    // curl_getdate reads the three forms of an HTTP date (and a few more); -1 for anything else.
+    const time_t date = curl_getdate(m_lastModified.constData(), nullptr);
+    if (date == time_t(-1) || !moment.isValid() || qint64(date) > moment.toSecsSinceEpoch())
+        dated.m_lastModified.clear();
+    return dated;
 }
 
 QJsonObject HttpValidator::toJson() const

@@ -61,6 +61,30 @@ class TestActionsXml : public QObject
         transactor.setGameTempPath(m_temp);
     }
 
+    // Links in the game folder: out of it (a folder, a file, nothing) and to a folder inside it.
+    void plantLinks()
+    {
+        QFile::link(m_root.path(), m_game + QStringLiteral("/outside"));
+        QFile::link(QStringLiteral("/etc/passwd"), m_game + QStringLiteral("/passwd-link"));
+        QFile::link(m_root.filePath(QStringLiteral("nothing")), m_game + QStringLiteral("/dangling"));
+        QDir().mkpath(m_game + QStringLiteral("/data"));
+        QFile::link(m_game + QStringLiteral("/data"), m_game + QStringLiteral("/inside"));
+    }
+
+    // The row's path confined as `finalLink` says, among the planted links: its "mapped" path, or
+    // refused with a reason.
+    void checkConfined(Transactor::FinalLink finalLink)
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, mapped);
+        plantLinks();
+        Transactor transactor;
+        prepare(transactor);
+        QString reason;
+        QCOMPARE(transactor.confinedFileName(path, &reason, finalLink), mapped);
+        QCOMPARE(reason.isEmpty(), !mapped.isEmpty());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -189,18 +213,27 @@ private slots:
 
     void paths()
     {
-        QFETCH(QString, path);
-        QFETCH(QString, mapped);
-        QFile::link(m_root.path(), m_game + QStringLiteral("/outside"));
-        QFile::link(QStringLiteral("/etc/passwd"), m_game + QStringLiteral("/passwd-link"));
-        QFile::link(m_root.filePath(QStringLiteral("nothing")), m_game + QStringLiteral("/dangling"));
-        QDir().mkpath(m_game + QStringLiteral("/data"));
-        QFile::link(m_game + QStringLiteral("/data"), m_game + QStringLiteral("/inside"));
-        Transactor transactor;
-        prepare(transactor);
-        QString reason;
-        QCOMPARE(transactor.confinedFileName(path, &reason), mapped);
-        QCOMPARE(reason.isEmpty(), !mapped.isEmpty());
+        checkConfined(Transactor::FinalLink::Followed);
+    }
+
+    // A name of the caller's own (a download's target): a link there is not followed, a link
+    // above it still refuses the path.
+    void ownTargetPaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("mapped"); // empty: refused
+        QTest::newRow("link out as the target") << m_game + "/passwd-link" << m_game + "/passwd-link";
+        QTest::newRow("dangling link as the target") << m_game + "/dangling" << m_game + "/dangling";
+        QTest::newRow("plain file") << m_game + "/data/x.pak" << m_game + "/data/x.pak";
+        QTest::newRow("link out above the target") << m_game + "/outside/file" << QString();
+        QTest::newRow("the game folder itself") << m_game << QString();
+        QTest::newRow("the journal folder") << m_game + "/.zivivode-journal" << QString();
+        QTest::newRow("dot-dot") << m_game + "/../escape" << QString();
+    }
+
+    void ownTargetPaths()
+    {
+        checkConfined(Transactor::FinalLink::Own);
     }
 
     void fileUtilities()

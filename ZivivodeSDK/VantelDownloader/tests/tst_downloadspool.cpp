@@ -270,6 +270,62 @@ private slots:
         QCOMPARE(request.header("Range"), range(3 * kBlock));
     }
 
+    // A 304 confirms the kept version only when each validator it carries is that version's.
+    void notModifiedConfirms_data()
+    {
+        QTest::addColumn<QByteArray>("keptTag");
+        QTest::addColumn<QByteArray>("answerTag");
+        QTest::addColumn<QByteArray>("answerDate");
+        QTest::addColumn<bool>("confirms");
+        const QByteArray date = "Fri, 01 Mar 2024 12:00:00 GMT";
+        QTest::newRow("the same tag and date") << QByteArray("\"v1\"") << QByteArray("\"v1\"") << date << true;
+        QTest::newRow("no validator") << QByteArray("\"v1\"") << QByteArray() << QByteArray() << true;
+        QTest::newRow("the same tag alone") << QByteArray("\"v1\"") << QByteArray("\"v1\"") << QByteArray() << true;
+        QTest::newRow("another strong tag") << QByteArray("\"v1\"") << QByteArray("\"v2\"") << date << false;
+        QTest::newRow("the kept tag made weak") << QByteArray("\"v1\"") << QByteArray("W/\"v1\"") << date << false;
+        QTest::newRow("another weak tag") << QByteArray("W/\"v1\"") << QByteArray("W/\"v0\"") << date << false;
+        QTest::newRow("an earlier date") << QByteArray() << QByteArray() << QByteArray("Thu, 01 Feb 2024 12:00:00 GMT")
+                                         << false;
+        QTest::newRow("a tag the kept version has none of") << QByteArray() << QByteArray("\"v1\"") << date << false;
+    }
+
+    void notModifiedConfirms()
+    {
+        QFETCH(QByteArray, keptTag);
+        QFETCH(QByteArray, answerTag);
+        QFETCH(QByteArray, answerDate);
+        QFETCH(bool, confirms);
+        const Vantel::HttpValidator kept(keptTag, "Fri, 01 Mar 2024 12:00:00 GMT");
+        QCOMPARE(kept.isConfirmedBy(Vantel::HttpValidator(answerTag, answerDate)), confirms);
+    }
+
+    // The date sent back in If-Modified-Since is one the server could have given the version
+    // when it was received: an HTTP date (any of its three forms) not later than that.
+    void dateOfTheReceivedVersion_data()
+    {
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<int>("receivedAfter"); // seconds from Fri, 01 Mar 2024 12:00:00 GMT
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("earlier") << QByteArray("Fri, 01 Mar 2024 12:00:00 GMT") << 3600 << true;
+        QTest::newRow("the same second") << QByteArray("Fri, 01 Mar 2024 12:00:00 GMT") << 0 << true;
+        QTest::newRow("a second later") << QByteArray("Fri, 01 Mar 2024 12:00:00 GMT") << -1 << false;
+        QTest::newRow("years later") << QByteArray("Sat, 01 Mar 2031 12:00:00 GMT") << 3600 << false;
+        QTest::newRow("RFC 850 form") << QByteArray("Friday, 01-Mar-24 12:00:00 GMT") << 0 << true;
+        QTest::newRow("asctime form") << QByteArray("Fri Mar  1 12:00:00 2024") << 0 << true;
+        QTest::newRow("no date") << QByteArray("yesterday-ish") << 3600 << false;
+    }
+
+    void dateOfTheReceivedVersion()
+    {
+        QFETCH(QByteArray, date);
+        QFETCH(int, receivedAfter);
+        QFETCH(bool, kept);
+        const QDateTime received = QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC).addSecs(receivedAfter);
+        const Vantel::HttpValidator version = Vantel::HttpValidator("\"v1\"", date).datedNoLaterThan(received);
+        QCOMPARE(version.lastModified(), kept ? date : QByteArray());
+        QCOMPARE(version.etag(), QByteArray("\"v1\""));
+    }
+
     // A server that answers a range asked with If-Range by a range of another version (it ignores
     // If-Range) has it refused: the next attempt starts over.
     void rangeOfAnotherVersionStartsOver()

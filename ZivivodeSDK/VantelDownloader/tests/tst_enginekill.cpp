@@ -38,9 +38,11 @@ QMap<QString, QByteArray> gameFiles(const QString &game)
     return files;
 }
 
-// One load (or repair) of the North American build through the engine facade, agreeing to its
-// install steps: the error's text, empty after a success, "no end" when it did not end.
-QString loadNorthAmerica(FakeBackend &backend, const QString &game, const QString &temp, bool repair = false)
+// One load (or repair) of the North American build (or of `region`'s) through the engine facade,
+// agreeing to its install steps: the error's text, empty after a success, "no end" when it did not
+// end.
+QString loadNorthAmerica(FakeBackend &backend, const QString &game, const QString &temp, bool repair = false,
+                         const char *region = DemoEngine::SplitRegion)
 {
     QSharedPointer<VantelSDK::HttpApiRequester> requester(new VantelSDK::HttpApiRequester);
     VantelDownloader engine(requester);
@@ -52,7 +54,7 @@ QString loadNorthAmerica(FakeBackend &backend, const QString &game, const QStrin
                      Qt::QueuedConnection);
     QSignalSpy success(&engine, &VantelDownloader::success);
     QSignalSpy error(&engine, &VantelDownloader::error);
-    engine.setCredentials(game, temp, QLatin1String(DemoEngine::SplitRegion),
+    engine.setCredentials(game, temp, QLatin1String(region),
                           backend.url(QStringLiteral("/updates")).toString()
                               + QStringLiteral("?version=%1&project_id=%2&region=%3&gds_version=1&platform=%4"),
                           DemoEngine::ProjectId, QString());
@@ -235,6 +237,64 @@ private slots:
         QCOMPARE(after.keys(), before.keys());
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+    // The update from 57 to 58, whose patch deletes data/music.pak, killed with SIGKILL during the
+    // patch (once or twice, each time put back by the next start) or as its journal goes, then
+    // done: the install record lists exactly build 58's files, unchanged since they were written.
+    // Also in a game folder reached through a link, whose files the patch names by their resolved
+    // path.
+    void killedPatchLeavesTheRecordTrue_data()
+    {
+        QTest::addColumn<QStringList>("kills");
+        QTest::addColumn<bool>("linked");
+        const QString removed = QStringLiteral("removed:data/music.pak");
+        QTest::newRow("killed as the patch starts") << QStringList{"patching"} << false;
+        QTest::newRow("killed once the patch deleted a file") << QStringList{removed} << false;
+        QTest::newRow("killed twice during the patch") << QStringList{removed, "patching"} << false;
+        QTest::newRow("killed as the journal of the done update goes") << QStringList{"dropped"} << false;
+        QTest::newRow("linked game folder, not killed") << QStringList{} << true;
+        QTest::newRow("linked game folder, killed once the patch deleted a file") << QStringList{removed} << true;
+    }
+
+    void killedPatchLeavesTheRecordTrue()
+    {
+        QFETCH(QStringList, kills);
+        QFETCH(bool, linked);
+        FakeBackend backend;
+        DemoEngine demo(&backend);
+        demo.install();
+        QTemporaryDir root;
+        QString games = root.filePath(QStringLiteral("games"));
+        QVERIFY(QDir().mkpath(games));
+        if (linked) {
+            QVERIFY(QFile::link(games, root.filePath(QStringLiteral("linked-games"))));
+            games = root.filePath(QStringLiteral("linked-games"));
+        }
+        const QString game = games + QStringLiteral("/eu/game");
+        const QString temp = games + QStringLiteral("/eu/update");
+        const QString base = root.filePath(QStringLiteral("base"));
+        const QString cdn = backend.url(QStringLiteral("/cdn")).toString();
+        EngineTest::configure(64 * 1024, ZivivodeTest::EventTimeout, 3);
+        EngineTest::setBaseFolder(base);
+        VantelSDK::VApplication::instance().settingsManager()->setCDNLink(cdn);
+        QCOMPARE(loadNorthAmerica(backend, game, temp, false, DemoEngine::Region), QString());
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=57"));
+        QVERIFY(EngineTest::recordedFiles(game).contains(QStringLiteral("data/music.pak")));
+
+        demo.setUpdatePublished(true);
+        const QString document = root.filePath(QStringLiteral("patch.xml"));
+        QVERIFY(ZivivodeTest::writeFile(document, prepared(demo.patchDocument(), game, temp, cdn)));
+        for (const QString &kill : qAsConst(kills)) {
+            QCOMPARE(runUpdateChild({document, base, game, temp, kill}), QProcess::CrashExit);
+            QVERIFY(Vantel::Transactor::recoverGameFolder(game).isComplete());
+        }
+        if (ZivivodeTest::readFile(game + QStringLiteral("/.version")) != "&game=58")
+            QCOMPARE(loadNorthAmerica(backend, game, temp, false, DemoEngine::Region), QString());
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=58"));
+        QVERIFY(!QFileInfo::exists(game + QStringLiteral("/data/music.pak")));
+        QCOMPARE(EngineTest::mismatches(game, DemoEngine::sha512List58()), QStringList());
+        QCOMPARE(EngineTest::recordedFiles(game), DemoEngine::files58().keys());
     }
 
     // A document that brings the whole game, a repair of build 61 or the full retry of an update of

@@ -1082,6 +1082,16 @@ private slots:
             << "tag and date" << false << "old record" << QByteArray() << false;
         QTest::newRow("the confirmation fails: downloaded as any file")
             << "tag and date" << false << "confirmation fails" << QByteArray("If-None-Match") << false;
+        // A 304 counts only when every validator it carries is the kept version's.
+        QTest::newRow("an older build back with its older date: the 304 names it, it comes")
+            << "date" << true << "older build back" << QByteArray("If-Modified-Since") << false;
+        QTest::newRow("an older build back, weak tags: the 304 names it, it comes")
+            << "weak and date" << true << "older build back" << QByteArray("If-Modified-Since") << false;
+        QTest::newRow("a 304 with another strong tag: the file comes")
+            << "tag and date" << true << "304 of another tag" << QByteArray("If-None-Match") << false;
+        // A date later than the download is no date the server gave that version: not sent.
+        QTest::newRow("dated later than the download: no condition, the new bytes come")
+            << "date" << true << "dated later" << QByteArray() << false;
     }
 
     void keptDownloads()
@@ -1093,7 +1103,15 @@ private slots:
         QFETCH(bool, kept);
         const QByteArray first = noise(300 * 1024, 1);
         const QByteArray second = reuploaded ? noise(first.size(), 2) : first;
-        const QDateTime published(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDateTime published =
+            retry == QLatin1String("dated later") ? now.addDays(365) : QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const QDateTime republished = retry == QLatin1String("older build back") ? published.addDays(-30)
+            : retry == QLatin1String("dated later")                           ? now
+                                                                              : published.addSecs(reuploaded ? 3600 : 0);
+        // The 304 or the condition's failure comes first; then the file is asked for as any other.
+        const bool refused = retry == QLatin1String("older build back") || retry == QLatin1String("304 of another tag")
+            || retry == QLatin1String("confirmation fails");
         const auto serve = [&](const QByteArray &body, const QDateTime &modified) {
             FakeReply reply = FakeReply::ok(body, "application/octet-stream");
             if (validators == QLatin1String("tag and date"))
@@ -1129,10 +1147,16 @@ private slots:
                             .toJson()));
         }
 
-        const FakeReply again = serve(second, published.addSecs(reuploaded ? 3600 : 0));
+        const FakeReply again = serve(second, republished);
         if (retry == QLatin1String("confirmation fails")) {
             EngineTest::configure(64 * 1024, 1000, 3);
             m_backend->expect("GET", path, {FakeReply::withStatus(500, "trouble"), again});
+        } else if (retry == QLatin1String("304 of another tag")) {
+            m_backend->expect("GET", path,
+                              {FakeReply::withStatus(304)
+                                   .header("ETag", "\"another\"")
+                                   .header("Last-Modified", FakeReply::httpDate(published)),
+                               again});
         } else {
             m_backend->expect("GET", path, again);
         }
@@ -1145,17 +1169,17 @@ private slots:
         if (retry == QLatin1String("confirmation fails"))
             QVERIFY(requests.size() >= 3);
         else
-            QCOMPARE(requests.size(), 2);
+            QCOMPARE(requests.size(), refused ? 3 : 2);
         for (const QByteArray &condition : {QByteArray("If-None-Match"), QByteArray("If-Modified-Since")})
             QCOMPARE(requests.at(1).hasHeader(condition), condition == asked);
         if (asked == "If-None-Match")
             QCOMPARE(requests.at(1).header(asked), FakeReply::etagOf(first));
         else if (asked == "If-Modified-Since")
             QCOMPARE(requests.at(1).header(asked), FakeReply::httpDate(published));
-        // After a failed confirmation the file is asked for as any other.
-        if (retry == QLatin1String("confirmation fails")) {
-            QVERIFY(!requests.at(2).hasHeader("If-None-Match"));
-            QVERIFY(!requests.at(2).hasHeader("Range"));
+        // After a failed or refused confirmation the file is asked for as any other.
+        if (refused) {
+            for (const QByteArray &header : {QByteArray("If-None-Match"), QByteArray("If-Modified-Since"), QByteArray("Range")})
+                QVERIFY2(!requests.at(2).hasHeader(header), header.constData());
         }
         if (kept) {
             QVERIFY(log.contains(QStringLiteral("Reusing the kept download")));
@@ -1413,6 +1437,66 @@ private slots:
             QCOMPARE(gameFiles(), before);
         }
         QVERIFY(!QFileInfo(linkPath).isSymLink());
+    }
+
+    // A link at a download's target (the launcher's own name in the update folder) is not
+    // followed: the download replaces it by the file, in the update, in its whole-game fall-back
+    // and in a repair. A link in a folder above the target still refuses the step.
+    void linkAtADownloadsTarget_data()
+    {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("linkAt"); // relative to the update folder, or the game folder ("game/…")
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("the update's patch") << "update" << "patch_60_61.7z" << true;
+        QTest::newRow("a volume of the update's whole-game fall-back") << "fall-back" << "game.7z.002" << true;
+        QTest::newRow("the first volume of a repair") << "repair" << "game.7z.001" << true;
+        QTest::newRow("a folder above the target") << "step" << "game/mods" << false;
+    }
+
+    void linkAtADownloadsTarget()
+    {
+        QFETCH(QString, load);
+        QFETCH(QString, linkAt);
+        QFETCH(bool, succeeds);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QString outside = m_root->filePath(QStringLiteral("outside"));
+        QVERIFY(ZivivodeTest::writeFile(outside + QStringLiteral("/mine.bin"), "mine"));
+        const bool inGame = linkAt.startsWith(QLatin1String("game/"));
+        const QString linkPath = inGame ? m_game + linkAt.mid(4) : m_temp + QLatin1Char('/') + linkAt;
+        QFile::remove(linkPath);
+        QVERIFY(QFile::link(inGame ? outside : outside + QStringLiteral("/mine.bin"), linkPath));
+
+        QString error;
+        if (load == QLatin1String("step")) {
+            const QByteArray content = noise(1000, 7);
+            m_backend->expect("GET", QStringLiteral("/cdn/extra.pak"), FakeReply::ok(content, "application/octet-stream"));
+            error = runSteps("<action type=\"download\" link=\"" + m_backend->url(QStringLiteral("/cdn/extra.pak")).toEncoded()
+                             + "\" to=\"" + QFile::encodeName(linkPath) + "/extra.pak\"/>");
+            QVERIFY2(error.contains(QLatin1String("leads out of its folder through a link")), qPrintable(error));
+            QVERIFY(m_backend->requests("GET", QStringLiteral("/cdn/extra.pak")).isEmpty());
+        } else {
+            if (load == QLatin1String("fall-back"))
+                damageWorld(); // the patch does not verify: the whole game comes
+            Session session(m_requester);
+            QVERIFY(loadNorthAmerica(session, load == QLatin1String("repair")));
+            if (!session.error.isEmpty())
+                error = session.error.at(0).at(0).toString();
+            if (load == QLatin1String("fall-back")) {
+                const auto queries = m_backend->requests("GET", QStringLiteral("/updates"));
+                QCOMPARE(QUrlQuery(queries.last().query).queryItemValue(QStringLiteral("no_redistr")), QStringLiteral("true"));
+            }
+        }
+        QCOMPARE(error.isEmpty(), succeeds);
+        QCOMPARE(EngineTest::treeOf(outside), (QMap<QString, QByteArray>{{QStringLiteral("mine.bin"), "mine"}}));
+        if (!succeeds)
+            return;
+        QVERIFY(!QFileInfo(linkPath).isSymLink());
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        const QMap<QString, QByteArray> files = DemoEngine::files61();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY2(ZivivodeTest::readFile(m_game + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
     }
 
     // A folder of the game on a file system of its own (a second disk mounted into the game), the

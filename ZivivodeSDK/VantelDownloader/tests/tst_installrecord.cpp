@@ -597,6 +597,30 @@ private slots:
             QVERIFY2(readAgain(other) == Verdict::Unchanged, qPrintable(other));
     }
 
+    // A game folder reached through a link: its files named by their resolved path (as the
+    // patching library names them) are the same files as by the folder's own path.
+    void resolvedPathsOfALinkedFolder()
+    {
+        const QString linked = m_root->filePath(QStringLiteral("linked-game"));
+        QVERIFY(QFile::link(m_game, linked));
+        const QString kept = QStringLiteral("/data/world.pak");
+        const QString gone = QStringLiteral("/data/music.pak");
+        for (const QString &name : {kept, gone})
+            QVERIFY(ZivivodeTest::writeFile(m_game + name, name.toUtf8()));
+        InstallRecord record;
+        record.setFolders({{QStringLiteral("game"), linked}});
+        const QString resolved = QFileInfo(m_game).canonicalFilePath();
+        record.add({resolved + kept, resolved + gone});
+        QCOMPARE(record.check(linked + kept), Verdict::Unchanged);
+        QVERIFY(QFile::remove(m_game + gone));
+        record.forgetChanged({resolved + gone});
+        QVERIFY(record.save());
+        InstallRecord again;
+        again.setFolders({{QStringLiteral("game"), linked}});
+        QCOMPARE(again.check(linked + kept), Verdict::Unchanged);
+        QCOMPARE(again.check(linked + gone), Verdict::Unknown);
+    }
+
     void pathsAndNamesAsWritten()
     {
         // Names with quotes, backslashes, control and non-Latin characters come back as written.

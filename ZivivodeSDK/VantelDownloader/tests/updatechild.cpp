@@ -9,26 +9,33 @@
 //   unpack      while an archive is unpacked
 //   patch       the patch's backup is written, the patch not started
 //   patching    the patch has started
+//   removed:<path>  the patch has removed <path> (relative to the game folder)
 //   permission  at the permission window before the install steps
 //   installing  after the first install step
 //   version     after the last install step, before the version stamp
 //   stamped     after the version stamp, before the transaction ends
 //   final       after the last version stamp (none is left to run), before the transaction ends
+//   dropped     as the journal of the succeeded transaction is removed
 //
 // Exits 0 after a success, 1 after an error (the message on standard error), when not killed.
 // UPDATECHILD_SETTINGS_OF names the program whose settings (the install steps' key with them) it
 // takes, as a launcher that is started again does.
 
 #include "enginetestutils.h"
+#include "os/updatejournal.h"
 #include "testutils.h"
 #include "transactor/transactor.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
+#include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 int main(int argc, char **argv)
@@ -65,6 +72,30 @@ int main(int argc, char **argv)
         else if (phase == QLatin1String("Unpacking") && done > 0)
             dieAt("unpack");
     }, Qt::DirectConnection);
+    // The patch's rules run on worker threads: the engine thread looks for their work meanwhile.
+    QTimer removals;
+    if (stage.startsWith(QLatin1String("removed:"))) {
+        const QString removed = game + QLatin1Char('/') + stage.mid(8);
+        QObject::connect(&removals, &QTimer::timeout, &transactor, [&transactor, removed] {
+            if (transactor.getPhase() == QLatin1String("Applying patch") && !QFileInfo::exists(removed))
+                ::kill(::getpid(), SIGKILL);
+        });
+        removals.start(1);
+    }
+    // The journal goes inside one call of the engine thread: another thread watches for it.
+    if (stage == QLatin1String("dropped")) {
+        const QByteArray journal = QFile::encodeName(VantelSDK::UpdateJournal::folderOf(game) + QLatin1Char('/')
+                                                     + QLatin1String(VantelSDK::UpdateJournal::FileName));
+        std::thread([journal] {
+            for (bool seen = false;; ::usleep(20)) {
+                struct stat st;
+                if (::lstat(journal.constData(), &st) == 0)
+                    seen = true;
+                else if (seen)
+                    ::kill(::getpid(), SIGKILL);
+            }
+        }).detach();
+    }
     QObject::connect(&transactor, &Vantel::Transactor::appliedPatchCountChanged, &transactor,
                      [&] { dieAt("patch"); }, Qt::DirectConnection);
     QObject::connect(&transactor, &Vantel::Transactor::installActionsStarted, &transactor, [&] {

@@ -794,7 +794,7 @@ void InstallRecord::setFolders(const QList<QPair<QString, QString>> &folders)
     m_folders.clear();
     for (const auto &folder : folders) {
         if (!folder.second.isEmpty() && QDir::isAbsolutePath(folder.second))
-            m_folders.push_back({folder.first, QDir::cleanPath(folder.second), std::make_unique<Table>()});
+            m_folders.push_back({folder.first, QDir::cleanPath(folder.second), QString(), std::make_unique<Table>()});
     }
     m_loaded = false;
     m_dirty = false;
@@ -828,11 +828,21 @@ InstallRecord::Folder *InstallRecord::locate(const QString &path, QByteArray *re
     // The deepest folder wins: the temp folder may lie inside another.
     Folder *found = nullptr;
     int bestLength = -1;
-    for (Folder &folder : m_folders) {
-        const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
-        if (cleaned.startsWith(prefix) && prefix.size() > bestLength) {
+    const auto match = [&](Folder &folder, const QString &folderPath) {
+        const QString prefix = folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
+        if (!folderPath.isEmpty() && cleaned.startsWith(prefix) && prefix.size() > bestLength) {
             found = &folder;
             bestLength = prefix.size();
+        }
+    };
+    for (Folder &folder : m_folders)
+        match(folder, folder.path);
+    if (!found) {
+        for (Folder &folder : m_folders) {
+            if (folder.canonical.isEmpty())
+                folder.canonical = QFileInfo(folder.path).canonicalFilePath();
+            if (folder.canonical != folder.path)
+                match(folder, folder.canonical);
         }
     }
     if (!found)

@@ -111,12 +111,15 @@ private:
     {
         QString name;
         QString path; // cleaned, absolute
+        QString canonical; // the path with its links resolved, once it exists
         std::unique_ptr<Table> files;
     };
 
     const Folder *gameFolder() const;
     Folder *gameFolder();
-    // The folder of `path` and its relative path in UTF-8; null when it is in no folder.
+    // The folder of `path` and its relative path in UTF-8; null when it is in no folder. A path
+    // below a folder's canonical path (as the patching library reports them) counts as below the
+    // folder.
     Folder *locate(const QString &path, QByteArray *relative);
     // The folder's files with those set since the last lookup among them.
     Table &merged(Folder &folder);

@@ -372,6 +372,9 @@ void Transactor::_conclude()
     m_runningAsync = 0;
     m_installApproved = false;
     if (!m_error) {
+        // The record of the new files reaches the disk while the journal can still put the old
+        // ones back: a process ended in between leaves the two in agreement.
+        _saveInstallRecord();
         if (m_backup)
             m_backup->drop();
         if (m_bringsWholeGame && !m_gamePath.isEmpty())
@@ -970,7 +973,7 @@ QString Transactor::realFileName(const QString &path) const
     return name;
 }
 
-QString Transactor::confinedFileName(const QString &path, QString *reason) const
+QString Transactor::confinedFileName(const QString &path, QString *reason, FinalLink finalLink) const
 {
     auto refuse = [reason](const QString &why) {
         if (reason)
@@ -998,8 +1001,10 @@ QString Transactor::confinedFileName(const QString &path, QString *reason) const
     for (const QString &root : roots) {
         if (!isInside(cleaned, root))
             continue;
+        if (finalLink == FinalLink::Own && cleaned == root)
+            return refuse(QStringLiteral("The path %1 names a folder of the game").arg(path));
         const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-        const QString existing = deepestExisting(cleaned);
+        const QString existing = deepestExisting(finalLink == FinalLink::Own ? QFileInfo(cleaned).path() : cleaned);
         if (!canonicalRoot.isEmpty() && !existing.isEmpty() && isInside(existing, root)) {
             const QString canonical = QFileInfo(existing).canonicalFilePath();
             if (canonical.isEmpty() || !isInside(canonical, canonicalRoot))

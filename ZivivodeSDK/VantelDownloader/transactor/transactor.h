@@ -171,10 +171,17 @@ public:
     // "$temp_path/…" go into the engine's temporary folder; anything else, an absolute path
     // outside the game folders included, is returned unchanged (and refused by confinedFileName).
     QString realFileName(const QString &path) const;
+    // What a symbolic link at the path itself means to confinedFileName.
+    enum class FinalLink {
+        Followed, // it must lead to a place inside the same folder
+        Own,      // the path is a name of the caller's own (a download's target), which replaces
+                  // whatever stands there without following it: only its folder must be inside
+    };
     // realFileName(path) when it lies inside the game folder, the game temp folder or the engine
     // temp folder, has no ".." part, leads out through no symbolic link and is neither the launcher
     // program nor in the program's folder; otherwise empty, with `reason` set.
-    QString confinedFileName(const QString &path, QString *reason = nullptr) const;
+    QString confinedFileName(const QString &path, QString *reason = nullptr,
+                             FinalLink finalLink = FinalLink::Followed) const;
 
     // File utilities on confined paths: create the folder when missing; the caller owns the file.
     QFile *createFile(const QString &name) const;
