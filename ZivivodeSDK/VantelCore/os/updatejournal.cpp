@@ -35,7 +35,18 @@ QString UpdateJournal::legacyFolderOf(const QString &gameFolder)
     if (!lstatOf(folder, &st) || !S_ISDIR(st.st_mode)
         || !lstatOf(folder + QLatin1Char('/') + QLatin1String(FileName), &st) || !S_ISREG(st.st_mode))
         return QString();
+    const QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &name : names) {
+        if (!isLegacyEntry(QFile::encodeName(name)))
+            return QString(); // the game's own folder of that name
+    }
     return folder;
+}
+
+bool UpdateJournal::isLegacyEntry(const QByteArray &name)
+{
+    return name == FileName || name == "files" || name.startsWith(QByteArray(FileName) + '.');
 }
 
 bool UpdateJournal::exists(const QString &gameFolder)

@@ -31,8 +31,12 @@ public:
     static constexpr const char *RepairMarkName = "repair-required";
 
     static QString folderOf(const QString &gameFolder);
-    // The journal folder an earlier launcher left, when it holds its journal; else empty.
+    // The journal folder an earlier launcher left, when it holds its journal and nothing but what
+    // it kept there (isLegacyEntry); else empty.
     static QString legacyFolderOf(const QString &gameFolder);
+    // Whether `name` is one an earlier launcher left in its folder: the journal, its temporary
+    // files, or the kept files' folder "files".
+    static bool isLegacyEntry(const QByteArray &name);
     // Whether the game folder holds what a transaction that did not end left: the journal folder
     // (or a link in its place), or a legacy ".kept" folder that holds a journal. A few lstat calls;
     // any thread.

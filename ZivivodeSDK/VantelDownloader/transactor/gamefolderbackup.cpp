@@ -194,13 +194,6 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
     return difference == 0;
 }
 
-// The names an earlier launcher left in its ".kept" folder: the journal, its temporary files, and
-// the kept files' folder.
-bool isLegacyEntry(const QByteArray &name)
-{
-    return name == UpdateJournal::FileName || name == "files" || name.startsWith(QByteArray(UpdateJournal::FileName) + '.');
-}
-
 // The journal form earlier launchers wrote: these keys and no others, at least one entry.
 bool hasLegacyForm(const QJsonObject &document)
 {
@@ -498,7 +491,7 @@ bool GameFolderBackup::holdsOnlyLegacyEntries() const
     bool only = true;
     while (const dirent *entry = ::readdir(listing)) {
         const QByteArray name(entry->d_name);
-        if (name != "." && name != ".." && !isLegacyEntry(name))
+        if (name != "." && name != ".." && !UpdateJournal::isLegacyEntry(name))
             only = false;
     }
     ::closedir(listing);
