@@ -303,6 +303,22 @@ class TestEngineUpdate : public QObject
         store.sync();
     }
 
+    // An update of the North American build while another process holds the folder `held`: it is
+    // refused as busy, and nothing of `held` changes.
+    void updateRefusedWhileHeld(const QString &held)
+    {
+        const QMap<QString, QByteArray> before = EngineTest::treeOf(held);
+        ZivivodeTest::FolderLockHolder holder(held);
+        QVERIFY(holder.isHeld());
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderBusyType));
+        QVERIFY(update.error.at(0).at(0).toString().contains(QLatin1String("Another launcher")));
+        QCOMPARE(EngineTest::treeOf(held), before);
+    }
+
     // The lines the demo's installers wrote into their logs: how often each ran.
     int runs(const char *log) const
     {
@@ -1294,18 +1310,7 @@ private slots:
         installNorthAmerica();
         if (QTest::currentTestFailed())
             return;
-        const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
-        {
-            ZivivodeTest::FolderLockHolder holder(m_game);
-            QVERIFY(holder.isHeld());
-            Session update(m_requester);
-            QVERIFY(loadNorthAmerica(update));
-            QCOMPARE(update.success.count(), 0);
-            QCOMPARE(update.error.count(), 1);
-            QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderBusyType));
-            QVERIFY(update.error.at(0).at(0).toString().contains(QLatin1String("Another launcher")));
-            QCOMPARE(EngineTest::treeOf(m_game), before);
-        }
+        updateRefusedWhileHeld(m_game);
         Session update(m_requester);
         QVERIFY(loadNorthAmerica(update));
         QCOMPARE(update.error.count(), 0);
@@ -1325,15 +1330,7 @@ private slots:
             return;
         QVERIFY(QFileInfo(m_game).isSymLink());
         QVERIFY(QFileInfo(real + QLatin1Char('/') + QLatin1String(Vantel::InstallRecord::FileName)).isFile());
-        const QMap<QString, QByteArray> before = EngineTest::treeOf(real);
-        ZivivodeTest::FolderLockHolder holder(real);
-        QVERIFY(holder.isHeld());
-        Session update(m_requester);
-        QVERIFY(loadNorthAmerica(update));
-        QCOMPARE(update.success.count(), 0);
-        QCOMPARE(update.error.count(), 1);
-        QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderBusyType));
-        QCOMPARE(EngineTest::treeOf(real), before);
+        updateRefusedWhileHeld(real);
     }
 
     // The game folder renamed and a link put in its place while its update waits for the player's
