@@ -1366,6 +1366,38 @@ private slots:
         QVERIFY(QFileInfo(m_game + QLatin1Char('/') + QLatin1String(Vantel::InstallRecord::FileName)).isFile());
     }
 
+    // The journal folder holds a journal the launcher did not write (the game's, or one of another
+    // key): an update neither follows it nor goes on over a game it cannot tell the state of, and
+    // says so; a repair, which writes the whole game, goes on and leaves the folder clean.
+    void untrustedJournalBeforeAnUpdate()
+    {
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QString journal = VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json");
+        QVERIFY(ZivivodeTest::writeFile(journal, R"({"entries":[{"path":"readme.txt","kind":"added"}]})"));
+        const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
+        Session update(m_requester);
+        QSignalSpy refused(&update.engine, &VantelDownloader::gameJournalRefused);
+        QSignalSpy notRestored(&update.engine, &VantelDownloader::gameFilesNotRestored);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        QCOMPARE(update.error.at(0).at(0).toString(),
+                 QStringLiteral("An update of the game did not end, and the launcher's record of what it changed could "
+                                "not be trusted: nothing was put back."));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(notRestored.count(), 0);
+        QCOMPARE(EngineTest::treeOf(m_game), before);
+
+        Session repair(m_requester);
+        QVERIFY(loadNorthAmerica(repair, true));
+        QCOMPARE(repair.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        QVERIFY(QFileInfo(m_game + QStringLiteral("/readme.txt")).isFile());
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+    }
+
     // An archive entry that would land in the launcher's journal folder refuses the whole archive
     // before anything of it is unpacked: a journal shipped there could never be taken for the
     // launcher's, nor anything else put where the launcher keeps the game's old files.
