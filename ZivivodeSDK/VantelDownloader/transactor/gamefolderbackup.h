@@ -83,6 +83,7 @@ public:
         QString refused; // recover(): why the journal found was not read; nothing was put back
         QString lockError; // recover(): the folder's file system refuses the lock; nothing was done
 
+        // No file failed to go back (busy, refused and lockError tell what was not tried).
         bool isComplete() const { return failures.isEmpty(); }
     };
 
