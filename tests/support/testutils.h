@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ bool writeFile(const QString &path, const QByteArray &data);
 
 // The whole file, or an empty array when it cannot be read.
 QByteArray readFile(const QString &path);
+
+// Every file below `folder` (hidden ones included), by its path relative to `folder`, with its
+// content.
+QMap<QString, QByteArray> treeOf(const QString &folder);
 
 // The bytes of a partial download that its checksum chain ("<partial>.cs": block size, total size,
 // then a CRC-32 per whole block) vouches for: what a pause or a stop keeps of it.

@@ -118,6 +118,9 @@ signals:
     // Before the error or the stop of a load that could not put these files of the game back: only
     // a repair makes the game whole again.
     void gameFilesNotRestored(QStringList files);
+    // Before the error of a load that did not trust the journal of an update that did not end:
+    // nothing was put back, and only a repair makes the game whole again.
+    void gameJournalRefused(QString reason);
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdates);
 

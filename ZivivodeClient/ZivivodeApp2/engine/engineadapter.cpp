@@ -27,6 +27,7 @@ EngineAdapter::EngineAdapter(QSharedPointer<VantelSDK::IHttpApiRequester> reques
     connect(m_facade, &VantelDownloader::installActionsFailed, this, &InstallEngine::installActionsFailed);
     connect(m_facade, &VantelDownloader::installStepRefused, this, &InstallEngine::installStepRefused);
     connect(m_facade, &VantelDownloader::gameFilesNotRestored, this, &InstallEngine::gameFilesNotRestored);
+    connect(m_facade, &VantelDownloader::gameJournalRefused, this, &InstallEngine::gameJournalRefused);
     connect(m_facade, &VantelDownloader::currentIncomingTraficChanged, this, &InstallEngine::currentIncomingTraficChanged);
     connect(m_facade, &VantelDownloader::checkUpdatesFailed, this, &InstallEngine::checkUpdatesFailed);
     connect(m_facade, &VantelDownloader::checkUpdatesFinished, this, &InstallEngine::checkUpdatesFinished);

@@ -50,13 +50,16 @@ public:
     // Puts the game folder back when an update of it did not end (the process ended before it was
     // over): `found` tells whether there was one, `failures` names the files that could not be put
     // back (then the game is neither build). Waits while a transaction of this process works on
-    // the folder; `busy` when another process holds it (nothing was done). Any thread; quick when
-    // there is nothing to put back.
+    // the folder; `busy` when another process holds it (nothing was done). `refused` says why a
+    // journal found was not trusted, `lockError` why the folder could not be locked: nothing was put
+    // back then. Any thread; quick when there is nothing to put back.
     struct Recovery
     {
         bool found = false;
         QStringList failures;
         bool busy = false;
+        QString refused;
+        QString lockError;
     };
     virtual Recovery recoverGameFolder(const QString &gameFolder) = 0;
 

@@ -51,6 +51,9 @@ signals:
     // Before the error (or the end of a stop) of a load that could not put these files of the game
     // back as they were before it: the game is neither its old build nor the new one.
     void gameFilesNotRestored(QStringList files);
+    // Before the error of a load that found the journal of an update that did not end and could
+    // not trust it: nothing was put back (`reason` says why).
+    void gameJournalRefused(QString reason);
     void currentIncomingTraficChanged(qint64 traffic);
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdate, qint64 downloadSize);

@@ -47,7 +47,7 @@ public:
         if (gameFolder.isEmpty() || !VantelSDK::UpdateJournal::exists(gameFolder))
             return {};
         const Vantel::GameFolderBackup::Outcome outcome = Vantel::Transactor::recoverGameFolder(gameFolder);
-        return {outcome.journalFound, outcome.failures, outcome.busy};
+        return {outcome.journalFound, outcome.failures, outcome.busy, outcome.refused, outcome.lockError};
     }
 
     bool extractArchive(const QString &archive, const QString &target, const QString &stage,

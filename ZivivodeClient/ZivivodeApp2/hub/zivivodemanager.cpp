@@ -191,6 +191,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_downloadController, &DC::installActionsStarted, this, [this] { m_load.waitingForConsent = true; });
     connect(m_downloadController, &DC::installStepRefused, this, [this] { m_load.installerRefused = true; });
     connect(m_downloadController, &DC::gameFilesNotRestored, this, &ZivivodeManager::onGameFilesNotRestored);
+    connect(m_downloadController, &DC::gameJournalRefused, this, &ZivivodeManager::onGameJournalRefused);
     // The current game's repair need follows the game and its region.
     connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::refreshRepairNeed);
     connect(m_gamesController, &GamesController::currentPublisherProjectIdChanged, this,
@@ -784,7 +785,8 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     Game *game = m_gamesController->currentGame();
     if (!game) {
         qCWarning(lcZivivodeManager) << "startLoad: there is no current game";
-        emit loadingFailed(tr("Select a game first."), false, RepairNotNeeded, repair, false, QStringList());
+        emit loadingFailed(tr("Select a game first."), false, RepairNotNeeded, repair, false, QStringList(),
+                           NoRepairCause);
         return;
     }
     if (m_load.running) {
@@ -796,7 +798,7 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
         // The controller starts nothing then: the page that waits for the load hears why.
         qCInfo(lcZivivodeManager) << "startLoad: game updates are disabled by the configuration";
         emit loadingFailed(tr("Game installs and updates are turned off in this launcher."), false, RepairNotNeeded, repair,
-                           false, QStringList());
+                           false, QStringList(), NoRepairCause);
         return;
     }
     const qlonglong projectId = game->publisherProjectId();
@@ -965,14 +967,22 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     const LoadTarget load = m_load;
     const bool installed = load.publisherProjectId >= 0
         && settings()->gameInstalled(load.publisherProjectId, load.regionCode);
-    // Files that could not be put back make the game unplayable until a repair. A refused
+    // Files that could not be put back make the game unplayable until a repair, and so does a
+    // transaction that wrote the whole game and did not succeed (it left the game neither old nor
+    // new), and the journal of an update that did not end that could not be trusted. A refused
     // installer of an installed game stays refused at every try of the update: its files must be
     // restored first, which a repair does; a repair itself is not advised again.
+    int cause = NoRepairCause;
+    if (installed) {
+        if (load.filesNotRestored)
+            cause = FilesNotPutBack;
+        else if (VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode)))
+            cause = StoppedBeforeItEnded;
+        else if (load.journalRefused)
+            cause = JournalNotTrusted;
+    }
     int need = RepairNotNeeded;
-    // A transaction that wrote the whole game and did not succeed left the game neither old nor new.
-    if (installed
-        && (load.filesNotRestored
-            || VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode))))
+    if (cause != NoRepairCause)
         need = RepairRequired;
     else if (installed && load.installerRefused && !load.repair)
         need = RepairAdvised;
@@ -989,10 +999,10 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     resetCheckUpdateTimer();
     // The installed flags stay as they were before the load (and are announced).
     m_gamesController->resetGameInstalling();
-    const QStringList files = need == RepairRequired
+    const QStringList files = cause == FilesNotPutBack
         ? shownGameFiles(settings()->gamePath(load.publisherProjectId, load.regionCode), load.unrestoredFiles)
         : QStringList();
-    emit loadingFailed(error, checkInternet, need, load.repair, load.installerRefused, files);
+    emit loadingFailed(error, checkInternet, need, load.repair, load.installerRefused, files, cause);
 }
 
 void ZivivodeManager::onLoadStopped()
@@ -1012,7 +1022,8 @@ void ZivivodeManager::onLoadStopped()
     emit loadingFailed(load.repair ? tr("The repair was stopped.") : tr("The update was stopped."), false,
                        RepairRequired, load.repair, load.installerRefused,
                        shownGameFiles(settings()->gamePath(load.publisherProjectId, load.regionCode),
-                                      load.unrestoredFiles));
+                                      load.unrestoredFiles),
+                       FilesNotPutBack);
 }
 
 void ZivivodeManager::onGameFilesNotRestored(const QStringList &files)
@@ -1032,6 +1043,17 @@ void ZivivodeManager::onGameFilesNotRestored(const QStringList &files)
             m_load.unrestoredFiles.append(file);
     }
     // Kept at once: the game must not be played even when the launcher ends before the load does.
+    raiseRepairNeed(load.publisherProjectId, load.regionCode, RepairRequired);
+}
+
+void ZivivodeManager::onGameJournalRefused(const QString &reason)
+{
+    const LoadTarget &load = m_load;
+    if (load.publisherProjectId < 0 || !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
+        return;
+    qCCritical(lcZivivodeManager).noquote() << "The load of project" << load.publisherProjectId << "in region"
+                                            << load.regionCode << "found a journal it does not trust:" << reason;
+    m_load.journalRefused = true;
     raiseRepairNeed(load.publisherProjectId, load.regionCode, RepairRequired);
 }
 
@@ -1089,7 +1111,7 @@ bool ZivivodeManager::reportUnrestoredFiles()
         return false;
     const UnrestoredNotice notice = *it;
     m_unreportedNotices.erase(it);
-    emit loadingFailed(notice.reason, false, RepairRequired, false, false, notice.files);
+    emit loadingFailed(notice.reason, false, RepairRequired, false, false, notice.files, notice.cause);
     return true;
 }
 
@@ -1154,7 +1176,22 @@ void ZivivodeManager::runGameFolderRecovery(qlonglong publisherProjectId, const 
             return;
         }
         m_recoveringFolders.remove(key);
-        if (recovery.failures.isEmpty()) {
+        // Nothing could be put back, or trusted to be: the game's files are unknown.
+        UnrestoredNotice notice{reason, {}, NoRepairCause};
+        if (!recovery.lockError.isEmpty()) {
+            notice.reason = reason + QLatin1Char('\n') + recovery.lockError;
+            notice.cause = FolderNotLockable;
+        } else if (!recovery.refused.isEmpty()) {
+            notice.cause = JournalNotTrusted;
+        }
+        if (notice.cause != NoRepairCause) {
+            qCCritical(lcZivivodeManager).noquote() << "Nothing of" << folder << "was put back:"
+                                                    << (recovery.lockError.isEmpty() ? recovery.refused : recovery.lockError);
+            raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
+            m_unreportedNotices.insert(key, notice);
+            if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))
+                reportUnrestoredFiles();
+        } else if (recovery.failures.isEmpty()) {
             m_unreportedNotices.remove(key);
             qCInfo(lcZivivodeManager).noquote() << "The files of project" << publisherProjectId << "in region"
                                                 << regionCode << "are back as they were before the update";
@@ -1162,7 +1199,7 @@ void ZivivodeManager::runGameFolderRecovery(qlonglong publisherProjectId, const 
             qCCritical(lcZivivodeManager).noquote() << "Could not put back" << recovery.failures.join(QStringLiteral(", "));
             raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
             // The page says why when it listens; at start-up it may not be there yet.
-            m_unreportedNotices.insert(key, {reason, shownGameFiles(folder, recovery.failures)});
+            m_unreportedNotices.insert(key, {reason, shownGameFiles(folder, recovery.failures), FilesNotPutBack});
             if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))
                 reportUnrestoredFiles();
         }
@@ -1172,7 +1209,7 @@ void ZivivodeManager::runGameFolderRecovery(qlonglong publisherProjectId, const 
         EngineLibrary *engine = EngineLibrary::instance();
         if (!engine) {
             qCCritical(lcZivivodeManager).noquote() << "Can't put back" << folder << ":" << EngineLibrary::errorString();
-            return EngineLibrary::Recovery{true, {VantelSDK::UpdateJournal::folderOf(folder)}};
+            return EngineLibrary::Recovery{true, {VantelSDK::UpdateJournal::folderOf(folder)}, false, {}, {}};
         }
         return engine->recoverGameFolder(folder);
     }));

@@ -105,6 +105,13 @@ public:
     // when a load could not put the game's files back (it must not be played).
     enum RepairNeed { RepairNotNeeded = 0, RepairAdvised = 1, RepairRequired = 2 };
     Q_ENUM(RepairNeed)
+    // Why a load or a putting back left the game needing its repair (loadingFailed): files of it
+    // could not be put back; a transaction that wrote the whole game stopped before it ended; the
+    // journal of an update that did not end could not be trusted; the game folder cannot be locked,
+    // so nothing was put back.
+    enum RepairCause { NoRepairCause = 0, FilesNotPutBack = 1, StoppedBeforeItEnded = 2, JournalNotTrusted = 3,
+                       FolderNotLockable = 4 };
+    Q_ENUM(RepairCause)
 
     // Interval of the game-process watch and of the Steam callback pump.
     static constexpr int ProcessStateIntervalMs = 3000;
@@ -329,11 +336,12 @@ signals:
     void loadingStarted();
     // A load failed, or was stopped without its game's files put back. `repairNeed` is what the
     // failure leaves the installed game needing (RepairNeed): advised after a refused installer of
-    // an update, required when `filesNotRestored` (shown as shownGameFiles gives them) could not be
-    // put back. `repair`: the load was a repair; `installerRefused`: one of its installers was
-    // refused (it changed since the launcher installed it).
+    // an update, required for the `repairCause` (RepairCause) the load met: then, when files could
+    // not be put back, `filesNotRestored` names them (as shownGameFiles gives them). `repair`: the
+    // load was a repair; `installerRefused`: one of its installers was refused (it changed since
+    // the launcher installed it).
     void loadingFailed(QString errorMsg, bool checkInternet, int repairNeed, bool repair, bool installerRefused,
-                       QStringList filesNotRestored);
+                       QStringList filesNotRestored, int repairCause);
     // The current game's repair need changed.
     void repairNeedChanged();
     void gameFolderRecoveringChanged();
@@ -403,6 +411,7 @@ private:
     void onLoadFailed(const QString &error, bool checkInternet);
     void onLoadStopped();
     void onGameFilesNotRestored(const QStringList &files);
+    void onGameJournalRefused(const QString &reason);
     // Raises a game's repair need to `need` (a lower one is kept).
     void raiseRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need);
     // Announces the current game's repair need when it differs from the one announced last.
@@ -495,6 +504,8 @@ private:
         // The load could not put files of the game back: these, as the engine named them.
         bool filesNotRestored = false;
         QStringList unrestoredFiles;
+        // The load found the journal of an update that did not end and did not trust it.
+        bool journalRefused = false;
     } m_load;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;
@@ -522,6 +533,7 @@ private:
     {
         QString reason;
         QStringList files; // as shownGameFiles gives them
+        int cause = FilesNotPutBack; // RepairCause
     };
     QHash<QString, UnrestoredNotice> m_unreportedNotices;
     QVariantMap m_gameArguments;

@@ -28,6 +28,7 @@
 #include "network/httpapirequester.h"
 #include "os/updatejournal.h"
 #include "settings/sdksettings.h"
+#include "transactor/gamefolderbackup.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -44,6 +45,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -61,6 +63,30 @@ VantelSDK::SDKSettings *settings()
 }
 
 const QString Eu = QStringLiteral("eu");
+
+// What an update of build 60 to 61 leaves in `game` (ending in "/") when the launcher is killed
+// in the middle of it: the journal the engine wrote before its patch, then the patched files.
+void leaveUpdateJournal(const QString &game)
+{
+    QTemporaryDir patch;
+    QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral(".version"), "&game=60"));
+    QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral("bin/pocket-orbit"), "old build"));
+    const QJsonArray rules{QJsonObject{{QStringLiteral("rule"), QStringLiteral("copy")},
+                                       {QStringLiteral("relative_path"), QStringLiteral("bin/pocket-orbit")}}};
+    QVERIFY(ZivivodeTest::writeFile(patch.filePath(QStringLiteral("patchRules.json")), QJsonDocument(rules).toJson()));
+    Vantel::GameFolderBackup backup(game);
+    QString error;
+    QVERIFY2(backup.keepForPatch(
+                 game, patch.path(), [](const QString &path) { return path; }, {}, &error),
+             qPrintable(error));
+    // A patch replaces files, it never writes into them (the journal holds their links).
+    for (const auto &file : {qMakePair(QStringLiteral(".version"), QByteArray("&game=61")),
+                             qMakePair(QStringLiteral("bin/pocket-orbit"), QByteArray("new build"))}) {
+        QVERIFY(ZivivodeTest::writeFile(game + file.first + QStringLiteral(".new"), file.second));
+        QVERIFY(::rename(QFile::encodeName(game + file.first + QStringLiteral(".new")).constData(),
+                         QFile::encodeName(game + file.first).constData()) == 0);
+    }
+}
 
 // Holds the global thread pool's only thread, so that a folder operation started meanwhile waits
 // (and its controller stays busy) until open().
@@ -135,6 +161,8 @@ private slots:
     void interruptedUpdateIsPutBackFirst_data();
     void interruptedUpdateIsPutBackFirst();
     void interruptedRepairWaitsForARepair();
+    void untrustedJournalIsLeftAlone_data();
+    void untrustedJournalIsLeftAlone();
 
 private:
     // A hub signed in to the demo project with Pocket Orbit as its current game, installed into
@@ -1038,7 +1066,8 @@ void tst_HubLoad::stoppedUpdateThatCouldNotPutFilesBack()
     QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, ZivivodeTest::EventTimeout);
     QCOMPARE(failed.first(), (QVariantList{QStringLiteral("The update was stopped."), false,
                                            int(ZivivodeManager::RepairRequired), false, false,
-                                           QStringList{QStringLiteral("bin/pocket-orbit")}}));
+                                           QStringList{QStringLiteral("bin/pocket-orbit")},
+                                           int(ZivivodeManager::FilesNotPutBack)}));
     QVERIFY(!m_hub->isLoadRunning());
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
 
@@ -1101,17 +1130,9 @@ void tst_HubLoad::interruptedUpdateIsPutBackFirst()
     QFETCH(bool, held);
     const QString game = gamePath();
     const QString kept = VantelSDK::UpdateJournal::folderOf(game);
-    QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral(".version"), "&game=61"));
-    QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral("bin/pocket-orbit"), "new build"));
-    QVERIFY(ZivivodeTest::writeFile(kept + QStringLiteral("/files/.version"), "&game=60"));
-    QVERIFY(ZivivodeTest::writeFile(kept + QStringLiteral("/files/bin/pocket-orbit"), "old build"));
-    const auto entry = [](const char *path) {
-        return QJsonObject{{QStringLiteral("path"), QLatin1String(path)}, {QStringLiteral("kind"), QStringLiteral("kept")}};
-    };
-    QVERIFY(ZivivodeTest::writeFile(
-        kept + QStringLiteral("/journal.json"),
-        QJsonDocument(QJsonObject{{QStringLiteral("entries"), QJsonArray{entry(".version"), entry("bin/pocket-orbit")}}})
-            .toJson()));
+    leaveUpdateJournal(game);
+    if (QTest::currentTestFailed())
+        return;
     const QString elsewhere = m_games->filePath(QStringLiteral("elsewhere"));
     if (blocked) {
         QVERIFY(QDir().rename(game + QStringLiteral("bin"), elsewhere));
@@ -1163,7 +1184,8 @@ void tst_HubLoad::interruptedUpdateIsPutBackFirst()
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.first(), (QVariantList{QStringLiteral("The launcher ended before the update did."), false,
                                            int(ZivivodeManager::RepairRequired), false, false,
-                                           QStringList{QStringLiteral("bin/pocket-orbit")}}));
+                                           QStringList{QStringLiteral("bin/pocket-orbit")},
+                                           int(ZivivodeManager::FilesNotPutBack)}));
     // Still kept for a later try.
     QVERIFY(VantelSDK::UpdateJournal::exists(game));
 }
@@ -1209,6 +1231,10 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     m_demo.project->engine()->setAnswer(DemoEngine::Answer::Normal);
     QCOMPARE(failedRepair.size(), 1);
     QCOMPARE(failedRepair.first().at(2).toInt(), int(ZivivodeManager::RepairRequired));
+    // What the page is told is what happened: a repair that stopped before it ended, no files that
+    // could not be put back (nothing was tried).
+    QCOMPARE(failedRepair.first().at(5).toStringList(), QStringList());
+    QCOMPARE(failedRepair.first().at(6).toInt(), int(ZivivodeManager::StoppedBeforeItEnded));
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
 
     QVERIFY(loadToTheEnd(ZivivodeManager::REPAIRING));
@@ -1219,6 +1245,48 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     makeHub();
     m_hub->beginGameFolderRecovery();
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+}
+
+// A journal the launcher did not write for this game folder (the game shipped it, or it names
+// what an update never touched) is not followed: nothing is put back or removed, it stays where it
+// is, and the page hears that the game's state could not be trusted, so the game waits for a
+// repair. An earlier launcher's ".kept" that holds the game's own files is no journal at all.
+void tst_HubLoad::untrustedJournalIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("in the journal folder") << ".zivivode-journal" << false;
+    QTest::newRow("in a .kept folder with the game's saves") << ".kept" << true;
+}
+
+void tst_HubLoad::untrustedJournalIsLeftAlone()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, trusted);
+    const QString game = gamePath();
+    QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral(".version"), "&game=61"));
+    QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral("readme.txt"), "read me"));
+    QVERIFY(ZivivodeTest::writeFile(game + folder + QStringLiteral("/saves/slot1.sav"), "slot 1"));
+    const QJsonObject added{{QStringLiteral("path"), QStringLiteral("readme.txt")}, {QStringLiteral("kind"), QStringLiteral("added")}};
+    QVERIFY(ZivivodeTest::writeFile(game + folder + QStringLiteral("/journal.json"),
+                                    QJsonDocument(QJsonObject{{QStringLiteral("entries"), QJsonArray{added}}}).toJson()));
+    const QMap<QString, QByteArray> before = ZivivodeTest::treeOf(game);
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, true);
+    m_hub->gamesController()->onRegionCodeChanged(Eu);
+    m_hub->beginGameFolderRecovery();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameFolderRecovering(), ZivivodeTest::EventTimeout);
+    QCOMPARE(ZivivodeTest::treeOf(game), before);
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    QCOMPARE(m_hub->reportUnrestoredFiles(), !trusted);
+    if (trusted) {
+        QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+        return;
+    }
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first(), (QVariantList{QStringLiteral("The launcher ended before the update did."), false,
+                                           int(ZivivodeManager::RepairRequired), false, false, QStringList(),
+                                           int(ZivivodeManager::JournalNotTrusted)}));
 }
 
 QTEST_MAIN(tst_HubLoad)

@@ -596,7 +596,7 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0), (QVariantList{reason, false,
                                          int(refused ? ZivivodeManager::RepairAdvised : ZivivodeManager::RepairNotNeeded),
-                                         false, refused, QStringList()}));
+                                         false, refused, QStringList(), int(ZivivodeManager::NoRepairCause)}));
 
     // What happened and what to do; "try again" only where it can help.
     QQuickWindow *message = findWindow("main_window_message");

@@ -118,6 +118,8 @@ private slots:
     void folderWithoutAPath();
     void foldersAreChosenAtTheStart();
     void endIsAnnouncedOnTheControllersThread();
+    void refusedWhileADiskIsMountedInside_data();
+    void refusedWhileADiskIsMountedInside();
     void gameOnADiskOfItsOwn_data();
     void gameOnADiskOfItsOwn();
 
@@ -478,12 +480,10 @@ void tst_UninstallController::endIsAnnouncedOnTheControllersThread()
 void tst_UninstallController::gameOnADiskOfItsOwn_data()
 {
     QTest::addColumn<QString>("stamp"); // the launcher's file on the disk, none when empty
-    QTest::addColumn<bool>("innerMount");
     QTest::addColumn<bool>("emptied");
-    QTest::newRow("the game's own disk") << ".version" << false << true;
-    QTest::newRow("an installation that ended before the version") << ".install_record.json" << false << true;
-    QTest::newRow("a disk that holds no installed game") << "" << false << false;
-    QTest::newRow("a disk that holds another mount") << ".version" << true << false;
+    QTest::newRow("the game's own disk") << ".version" << true;
+    QTest::newRow("an installation that ended before the version") << ".install_record.json" << true;
+    QTest::newRow("a disk that holds no installed game") << "" << false;
 }
 
 // A game folder that is a mount point loses what the game put there and stays, with the file
@@ -492,7 +492,6 @@ void tst_UninstallController::gameOnADiskOfItsOwn()
 {
     QFETCH(QString, stamp);
     const bool stamped = !stamp.isEmpty();
-    QFETCH(bool, innerMount);
     QFETCH(bool, emptied);
     Mounts mounts;
     if (!mounts.mount(m_game))
@@ -503,10 +502,6 @@ void tst_UninstallController::gameOnADiskOfItsOwn()
     QVERIFY(QDir().mkpath(m_game + QStringLiteral("/lost+found")));
     if (stamped)
         QVERIFY(ZivivodeTest::writeFile(m_game + QLatin1Char('/') + stamp, "{}"));
-    if (innerMount) {
-        QVERIFY(mounts.mount(m_game + QStringLiteral("/data")));
-        QVERIFY(fill(m_game + QStringLiteral("/data"), 1));
-    }
     QVERIFY(fill(m_temp, 2));
 
     ZivivodeTest::LogCapture log;
@@ -532,6 +527,53 @@ void tst_UninstallController::gameOnADiskOfItsOwn()
         QCOMPARE(left.first().first().toStringList(), QStringList{m_game});
         QVERIFY(!log.linesContaining(QStringLiteral("Refused to delete")).isEmpty());
     }
+}
+
+// Another disk mounted inside the game folder (the game folder on a disk of its own or not): the
+// folder could not go, so the uninstallation is refused before it removes anything, and says
+// where; nothing counts as uninstalled. Once the disk is unmounted, it runs.
+void tst_UninstallController::refusedWhileADiskIsMountedInside_data()
+{
+    QTest::addColumn<bool>("ownDisk");
+    QTest::newRow("a game folder") << false;
+    QTest::newRow("a game folder on a disk of its own") << true;
+}
+
+void tst_UninstallController::refusedWhileADiskIsMountedInside()
+{
+    QFETCH(bool, ownDisk);
+    auto mounts = std::make_unique<Mounts>();
+    QVERIFY(QDir().mkpath(m_game));
+    if (ownDisk && !mounts->mount(m_game))
+        QSKIP("mounting a file system is not allowed here");
+    QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=60"));
+    QVERIFY(fill(m_game + QStringLiteral("/bin"), 2) && fill(m_game + QStringLiteral("/saves"), 0));
+    if (!mounts->mount(m_game + QStringLiteral("/saves")))
+        QSKIP("mounting a file system is not allowed here");
+    QVERIFY(fill(m_game + QStringLiteral("/saves"), 1));
+    QVERIFY(fill(m_temp, 2));
+    const QMap<QString, QByteArray> before = ZivivodeTest::treeOf(m_game);
+
+    AimedController controller;
+    QSignalSpy started(&controller, &UninstallController::uninstallStarted);
+    QSignalSpy done(&controller, &UninstallController::uninstallFinished);
+    QSignalSpy left(&controller, &UninstallController::uninstallLeftBehind);
+    QVERIFY(!controller.startUninstalAsync(true));
+    QCOMPARE(controller.refusedMountPoint(), m_game + QStringLiteral("/saves"));
+    QVERIFY(!controller.isBusy());
+    controller.startUninstal(true);
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(left.count(), 0);
+    QCOMPARE(ZivivodeTest::treeOf(m_game), before);
+    QCOMPARE(QDir(m_temp).entryList(QDir::Files).size(), 2);
+
+    QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_game + QStringLiteral("/saves")});
+    QVERIFY(controller.startUninstalAsync(true));
+    QVERIFY(controller.refusedMountPoint().isEmpty());
+    QTRY_COMPARE(done.count(), 1);
+    QTRY_VERIFY(!controller.isBusy());
+    QCOMPARE(QFileInfo::exists(m_game), ownDisk);
 }
 
 QTEST_MAIN(tst_UninstallController)

@@ -378,7 +378,7 @@ void tst_ZivivodeManager::operationsWithoutAGameReportFailure_data()
     QTest::addColumn<Call>("call");
     QTest::addColumn<QByteArray>("failureSignal");
     QTest::newRow("startLoad") << Call([](ZivivodeManager *hub) { hub->startLoad(false); })
-                               << QByteArray(SIGNAL(loadingFailed(QString,bool,int,bool,bool,QStringList)));
+                               << QByteArray(SIGNAL(loadingFailed(QString,bool,int,bool,bool,QStringList,int)));
     QTest::newRow("redeemKey") << Call([](ZivivodeManager *hub) { hub->redeemKey(QStringLiteral("KEY"), {}, 1); })
                                << QByteArray(SIGNAL(redeemKeyFailed(VantelSDK::KeyRedeemError::Error)));
 }

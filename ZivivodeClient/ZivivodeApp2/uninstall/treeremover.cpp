@@ -108,6 +108,22 @@ bool isMountPoint(const QString &path)
                        [&target](const VantelSDK::MountEntry &mount) { return mount.mountPoint == target; });
 }
 
+QString mountPointInside(const QString &path)
+{
+    if (path.trimmed().isEmpty() || QDir::isRelativePath(path) || QFileInfo(path).isSymLink())
+        return QString();
+    const QString target = resolvedParents(path);
+    const QString prefix = target == QLatin1String("/") ? target : target + QLatin1Char('/');
+    QStringList inside;
+    const QList<VantelSDK::MountEntry> mounts = VantelSDK::MountInfo::read();
+    for (const VantelSDK::MountEntry &mount : mounts) {
+        if (mount.mountPoint.startsWith(prefix) && mount.mountPoint != target)
+            inside << mount.mountPoint;
+    }
+    inside.sort();
+    return inside.value(0);
+}
+
 bool removeTree(const QString &path)
 {
     return VantelSDK::OwnFolder::removeTree(path);

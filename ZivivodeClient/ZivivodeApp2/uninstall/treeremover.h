@@ -24,6 +24,10 @@ ZIVIVODEAPP_EXPORT QString contentsRefusalReason(const QString &path);
 // mount point.
 ZIVIVODEAPP_EXPORT bool isMountPoint(const QString &path);
 
+// A mount point inside the folder (links of its parents resolved, the last name taken as it is; a
+// folder that is itself a link holds none), the first by name; empty when it holds none.
+ZIVIVODEAPP_EXPORT QString mountPointInside(const QString &path);
+
 // Removes the folder (or file, or link) and everything below it without following links; entries
 // that cannot be removed are skipped. True when nothing is left.
 ZIVIVODEAPP_EXPORT bool removeTree(const QString &path);

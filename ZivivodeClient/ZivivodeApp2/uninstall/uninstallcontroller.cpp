@@ -153,14 +153,39 @@ void UninstallController::startUninstal(bool withTemp)
 
 std::shared_ptr<VantelSDK::GameFolderLock> UninstallController::lockGameFolder(const Folders &folders)
 {
+    const QString mountPoint = TreeRemover::mountPointInside(folders.gamePath);
+    const QString oldMountPoint = m_refusedMountPoint;
+    const QString oldLockError = m_lockError;
+    m_refusedMountPoint.clear();
+    m_lockError.clear();
+    const auto refused = [&] {
+        if (m_refusedMountPoint != oldMountPoint || m_lockError != oldLockError)
+            emit refusalChanged();
+        return nullptr;
+    };
+    // Nothing of the folder could go: the game would stay whole, yet count as uninstalled.
+    if (!mountPoint.isEmpty()) {
+        qCWarning(lcUninstallController).noquote() << "Refused to uninstall" << folders.gamePath
+                                                   << ": another disk is mounted inside it, at" << mountPoint;
+        m_refusedMountPoint = mountPoint;
+        return refused();
+    }
     auto lock = std::make_shared<VantelSDK::GameFolderLock>();
-    // A folder that cannot be opened (gone, a link) has nothing another launcher could be changing.
-    if (folders.gamePath.isEmpty()
-        || lock->tryLock(folders.gamePath) != VantelSDK::GameFolderLock::State::Busy)
+    // A folder that cannot be opened (gone) has nothing another launcher could be changing.
+    const VantelSDK::GameFolderLock::State state =
+        folders.gamePath.isEmpty() ? VantelSDK::GameFolderLock::State::Failed : lock->tryLock(folders.gamePath);
+    if (state == VantelSDK::GameFolderLock::State::Unsupported) {
+        qCWarning(lcUninstallController).noquote() << "Refused to uninstall:" << lock->errorString();
+        m_lockError = lock->errorString();
+        return refused();
+    }
+    if (state != VantelSDK::GameFolderLock::State::Busy) {
+        refused();
         return lock;
+    }
     qCWarning(lcUninstallController).noquote() << "Refused to uninstall:" << lock->errorString();
     emit uninstallRefused(folders.publisherId, folders.regionCode);
-    return nullptr;
+    return refused();
 }
 
 void UninstallController::removeTempPath()

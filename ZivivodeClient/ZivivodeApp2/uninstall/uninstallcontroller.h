@@ -31,13 +31,20 @@ class GameFolderLock;
 // it holds and stays itself, with the file system's lost+found. What an uninstallation could not
 // remove is named by uninstallLeftBehind. An uninstallation holds the game folder against other
 // processes (VantelSDK::GameFolderLock) and is refused, with uninstallRefused(), while another
-// launcher holds it.
+// launcher holds it. It is refused too, before anything is removed, when another disk is mounted
+// inside the game folder (refusedMountPoint names it: an uninstallation would leave the game
+// whole) or the game folder's file system refuses the lock (lockError says so).
 class ZIVIVODEAPP_EXPORT UninstallController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(States uninstallState READ uninstallState WRITE setUninstallState NOTIFY uninstallStateChanged)
     Q_PROPERTY(int progress READ progress WRITE setProgress NOTIFY progressChanged)
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    // Why the last start of an uninstallation was refused, when it was: a disk mounted inside the
+    // game folder, or the lock the game folder's file system refuses. Set on the calling thread
+    // before the start returns.
+    Q_PROPERTY(QString refusedMountPoint READ refusedMountPoint NOTIFY refusalChanged)
+    Q_PROPERTY(QString lockError READ lockError NOTIFY refusalChanged)
 
 public:
     enum States { STATES_READY = 0, STATES_GET_INFO, STATES_START_DELETE, STATES_END_DELETE, STATES_FINISHED };
@@ -52,6 +59,8 @@ public:
     QString regionCode() const { return m_regionCode; }
     // An asynchronous operation is running (claimed and not yet over).
     bool isBusy() const { return m_busy.loadAcquire() != 0; }
+    QString refusedMountPoint() const { return m_refusedMountPoint; }
+    QString lockError() const { return m_lockError; }
 
     // The entries of a folder in deletion order: its entries (directories first, then by name,
     // hidden ones included, sockets and pipes not), then the folder itself; only the folder, as a
@@ -102,6 +111,7 @@ signals:
     void uninstallLeftBehind(QStringList folders);
     // An uninstallation was refused, nothing removed: another process holds the game folder.
     void uninstallRefused(qlonglong publisherProjectId, QString regionCode);
+    void refusalChanged();
 
 private slots:
     void setProgress(int progress);
@@ -123,7 +133,8 @@ private:
     bool claim();
     void release();
     // The game folder's lock for an uninstallation of `folders`; null, with uninstallRefused()
-    // emitted, when another process holds it.
+    // emitted, when another process holds it, and null too, with the refusal noted, when a disk is
+    // mounted inside it or its file system refuses the lock.
     std::shared_ptr<VantelSDK::GameFolderLock> lockGameFolder(const Folders &folders);
     void runUninstall(const Folders &folders, bool withTemp, const std::shared_ptr<VantelSDK::GameFolderLock> &lock);
     void runRemoveTempPath(const Folders &folders);
@@ -141,6 +152,8 @@ private:
     qint64 m_publisherId = -1;
     QString m_regionCode;
     QAtomicInt m_busy;
+    QString m_refusedMountPoint;
+    QString m_lockError;
     QFuture<void> m_job;
 };
 

@@ -1244,6 +1244,44 @@ private slots:
         uninstaller->setProperty("heldElsewhere", false);
     }
 
+    // Another disk is mounted inside the game's folder, or the folder cannot be locked: nothing is
+    // removed, the page stays on the installed game (never INSTALL) and says why.
+    void uninstallRefusedWithNothingRemoved_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a disk mounted inside")
+            << "refusedMountPoint" << "/games/tide/saves"
+            << "Nothing was removed: another disk is mounted inside the game's folder, at:\n/games/tide/saves\nThe game "
+               "stays installed. Unmount that disk, then choose Uninstall again.";
+        QTest::newRow("the folder cannot be locked")
+            << "lockError" << "Can't lock the game folder /games/tide: No locks available"
+            << "Nothing was removed: the launcher could not lock the game's folder, so another launcher could change "
+               "it at the same time:\nCan't lock the game folder /games/tide: No locks available\nThe game stays "
+               "installed.";
+    }
+
+    void uninstallRefusedWithNothingRemoved()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        setState("play");
+        QObject *uninstaller = hubChild("uninstallController");
+        uninstaller->setProperty(qPrintable(property), value);
+        QMetaObject::invokeMethod(find("gameScreen"), "confirmedUninstall");
+        QCOMPARE(state(), QStringLiteral("play"));
+        QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+        auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(window && window->isVisible());
+        QCOMPARE(window->property("shownText").toString(), message);
+        uninstaller->setProperty(qPrintable(property), QString());
+    }
+
     void maintenanceWindow_data()
     {
         QTest::addColumn<QString>("message");
@@ -1372,7 +1410,8 @@ private slots:
         else
             QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("broken")),
                                               Q_ARG(bool, checkInternet), Q_ARG(int, repairNeed), Q_ARG(bool, repair),
-                                              Q_ARG(bool, installerRefused), Q_ARG(QVariant, files)));
+                                              Q_ARG(bool, installerRefused), Q_ARG(QVariant, files),
+                                              Q_ARG(int, files.isEmpty() ? 0 : 1)));
         QCOMPARE(this->state(), state);
         QCOMPARE(calls.names().count(QStringLiteral("checkUpdates")), checks);
         QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 0);
@@ -1386,6 +1425,60 @@ private slots:
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(window->property("shownText").toString(), message);
+    }
+
+    // A failure that leaves the game needing its repair says what happened and what REPAIR does:
+    // a whole-game transaction that stopped before it ended, a journal that could not be trusted,
+    // a folder that could not be locked; it names no files that nobody tried to put back.
+    void repairCauseMessages_data()
+    {
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<bool>("repair");
+        QTest::addColumn<QString>("message");
+        const QString logs = QStringLiteral("/home/player/.local/share/Zivivode/logs/");
+        QTest::newRow("repair stopped before it ended")
+            << 2 << true
+            << "The repair of the game stopped before it ended:\nbroken\nIt had begun to write the game's files, so the "
+               "game cannot be played until a repair completes. REPAIR starts the repair again: please try again "
+               "later; if the repair fails again, contact support and send them the launcher's log from:\n" + logs;
+        QTest::newRow("update retried as the whole game stopped before it ended")
+            << 2 << false
+            << "The update of the game stopped before it ended:\nbroken\nIt was writing the whole game and had begun "
+               "to write its files, so the game is now neither the build it had nor the new one and cannot be played. "
+               "Click REPAIR: the repair writes the game's files again.";
+        QTest::newRow("journal not trusted")
+            << 3 << false
+            << "broken\nThe launcher's record of what the update had changed could not be trusted, so nothing was put "
+               "back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game's "
+               "files.";
+        QTest::newRow("folder not lockable")
+            << 4 << false
+            << "broken\nThe launcher could not lock the game's folder, so nothing was put back. The game cannot be "
+               "played until a repair completes, and a repair too needs a folder the launcher can lock: move the game "
+               "to a folder on another disk, then click REPAIR.";
+    }
+
+    void repairCauseMessages()
+    {
+        QFETCH(int, cause);
+        QFETCH(bool, repair);
+        QFETCH(QString, message);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        QVERIFY(open());
+        finishUpdateCheck();
+        setState(repair ? "repairing" : "installation");
+        hub()->setProperty("repairNeed", 2);
+        QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("broken")),
+                                          Q_ARG(bool, false), Q_ARG(int, 2), Q_ARG(bool, repair), Q_ARG(bool, false),
+                                          Q_ARG(QVariant, QStringList()), Q_ARG(int, cause)));
+        QCOMPARE(state(), QStringLiteral("repair"));
+        QCOMPARE(mainButtonText(), QStringLiteral("REPAIR"));
+        auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->property("shownText").toString(), message);
+        hub()->setProperty("repairNeed", 0);
     }
 
     // An update that cannot reach the server says so and keeps the update offered; UPDATE starts
@@ -1433,7 +1526,7 @@ private slots:
         hub()->setProperty("actionInProgress", false);
         QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("no answer")),
                                           Q_ARG(bool, true), Q_ARG(int, 0), Q_ARG(bool, false), Q_ARG(bool, false),
-                                          Q_ARG(QVariant, QStringList())));
+                                          Q_ARG(QVariant, QStringList()), Q_ARG(int, 0)));
         auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());

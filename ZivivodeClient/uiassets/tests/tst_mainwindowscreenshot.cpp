@@ -111,7 +111,7 @@ private slots:
         QMetaObject::invokeMethod(hub(), "loadingFailed",
                                   Q_ARG(QString, QStringLiteral("Could not write data/world.pak: No space left on device")),
                                   Q_ARG(bool, false), Q_ARG(int, 2), Q_ARG(bool, false), Q_ARG(bool, false),
-                                  Q_ARG(QVariant, files));
+                                  Q_ARG(QVariant, files), Q_ARG(int, 1));
         auto *message = qobject_cast<QQuickWindow *>(QmlTestHarness::findByName(window, QStringLiteral("main_window_message")));
         QTRY_VERIFY(message->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(message));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 
 #include <cerrno>
@@ -44,11 +45,7 @@ QString errorText(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-int openFolder(const QString &gameFolder)
-{
-    return ::open(QFile::encodeName(QDir::cleanPath(gameFolder)).constData(),
-                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 } // namespace
 
@@ -57,46 +54,88 @@ GameFolderLock::~GameFolderLock()
     unlock();
 }
 
+int GameFolderLock::openFolder(const QString &gameFolder, QString *error)
+{
+    if (gameFolder.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("No game folder");
+        errno = ENOENT;
+        return -1;
+    }
+    QString path = QDir::cleanPath(gameFolder);
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        // Resolved once: from here on the descriptor names the folder, not the link.
+        path = info.canonicalFilePath();
+        if (path.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("The game folder %1 is a link that leads nowhere").arg(gameFolder);
+            errno = ENOENT;
+            return -1;
+        }
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), kFolderFlags);
+    if (fd < 0 && error) {
+        const int code = errno;
+        *error = QStringLiteral("Can't open the game folder %1: %2").arg(gameFolder, errorText(code));
+        errno = code;
+    }
+    return fd;
+}
+
 GameFolderLock::State GameFolderLock::tryLock(const QString &gameFolder)
 {
     if (m_key)
         return State::Locked;
     m_error.clear();
-    if (gameFolder.isEmpty()) {
-        m_error = QStringLiteral("No game folder");
+    const int fd = openFolder(gameFolder, &m_error);
+    if (fd < 0)
         return State::Failed;
-    }
-    const int fd = openFolder(gameFolder);
+    const State state = tryLock(fd, gameFolder);
+    ::close(fd);
+    return state;
+}
+
+GameFolderLock::State GameFolderLock::tryLock(int folderFd, const QString &gameFolder)
+{
+    if (m_key)
+        return State::Locked;
+    m_error.clear();
     struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-        m_error = QStringLiteral("Can't open the game folder %1: %2").arg(gameFolder, errorText(errno));
-        if (fd >= 0)
-            ::close(fd);
+    const int code = ::fstat(folderFd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (code != 0) {
+        m_error = QStringLiteral("Can't open the game folder %1: %2").arg(gameFolder, errorText(code));
         return State::Failed;
     }
     Registry &all = registry();
     QMutexLocker locker(&all.mutex);
     for (Held &held : all.folders) {
         if (held.device == st.st_dev && held.inode == st.st_ino) {
-            ::close(fd);
             ++held.holders;
             m_key = &held;
             return State::Locked;
         }
+    }
+    // A description of the folder of its own: the flock lasts exactly as long as the registry
+    // keeps it, whatever the caller does with its descriptor.
+    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        m_error = QStringLiteral("Can't open the game folder %1: %2").arg(gameFolder, errorText(errno));
+        return State::Failed;
     }
     int result;
     do {
         result = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
-        const int code = errno;
+        const int lockError = errno;
         ::close(fd);
-        if (code == EWOULDBLOCK) {
+        if (lockError == EWOULDBLOCK) {
             m_error = QStringLiteral("Another process works on the game folder %1").arg(gameFolder);
             return State::Busy;
         }
-        m_error = QStringLiteral("Can't lock the game folder %1: %2").arg(gameFolder, errorText(code));
-        return State::Failed;
+        m_error = QStringLiteral("Can't lock the game folder %1: %2").arg(gameFolder, errorText(lockError));
+        return State::Unsupported;
     }
     all.folders.push_back({st.st_dev, st.st_ino, fd, 1});
     m_key = &all.folders.back();

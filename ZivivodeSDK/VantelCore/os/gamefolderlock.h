@@ -6,25 +6,42 @@
 
 namespace VantelSDK {
 
-// A claim on a game folder that holds across processes: an exclusive flock() on a descriptor of the
-// folder itself (opened without following a link). A launcher holds it while it changes the folder
-// (a transaction, the put-back of one that did not end, an uninstall), so that no other launcher
-// touches a folder one is working on; the kernel lets go of it when its process ends, however it
-// ends. Inside one process the claim is shared: every lock object of the process on the same folder
-// takes it (the process's own work on a folder is ordered by its own means). Any thread.
+// A claim on a game folder that holds across processes: an exclusive flock() on the folder itself.
+// A launcher holds it while it changes the folder (a transaction, the put-back of one that did not
+// end, an uninstall), so that no other launcher touches a folder one is working on; the kernel lets
+// go of it when its process ends, however it ends. Inside one process the claim is shared: every
+// lock object of the process on the same folder takes it (the process's own work on a folder is
+// ordered by its own means). Any thread.
+//
+// The folder is opened once (openFolder): a game folder that is itself a symbolic link is resolved
+// to its target first, so that the lock and every write made below the descriptor reach the same
+// folder, whatever is renamed or linked in its place afterwards.
 class VANTELCORE_EXPORT GameFolderLock
 {
 public:
-    enum class State { Unlocked, Locked, Busy, Failed };
+    enum class State {
+        Unlocked,
+        Locked,
+        Busy, // another process holds the folder
+        Failed, // the folder cannot be opened (missing, not a folder)
+        Unsupported, // its file system refuses the lock
+    };
 
     GameFolderLock() = default;
     ~GameFolderLock();
     GameFolderLock(const GameFolderLock &) = delete;
     GameFolderLock &operator=(const GameFolderLock &) = delete;
 
-    // Tries to take the folder without waiting: Locked, Busy when another process holds it, Failed
-    // when the folder cannot be opened (missing, a link, not a folder); errorString() says why.
+    // Opens the game folder as a transaction works on it: a folder that is itself a link is resolved
+    // once, then opened without following a link. The descriptor (the caller closes it), or -1 with
+    // errno set and `error` saying why.
+    static int openFolder(const QString &gameFolder, QString *error = nullptr);
+
+    // Tries to take the folder without waiting; errorString() says why it could not.
     State tryLock(const QString &gameFolder);
+    // The same for the folder open at `folderFd` (named `gameFolder` in messages): the lock is on
+    // that very folder.
+    State tryLock(int folderFd, const QString &gameFolder);
     void unlock();
     bool isLocked() const { return m_key != nullptr; }
     QString errorString() const { return m_error; }

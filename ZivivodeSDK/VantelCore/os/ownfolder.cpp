@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -142,6 +143,43 @@ bool OwnFolder::removeEntry(int dirFd, const QByteArray &name)
 bool OwnFolder::syncFolder(int dirFd)
 {
     return ::fsync(dirFd) == 0;
+}
+
+bool OwnFolder::writeFileAt(int dirFd, const QByteArray &name, const QByteArray &data, QString *error, int mode)
+{
+    const auto fail = [&](int code) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    };
+    const QByteArray temp = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    const int out = ::openat(dirFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (out < 0)
+        return fail(errno);
+    const char *at = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(out, at, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int code = written < 0 ? errno : EIO;
+            ::close(out);
+            ::unlinkat(dirFd, temp.constData(), 0);
+            return fail(code);
+        }
+        at += written;
+        left -= written;
+    }
+    if (::fdatasync(out) != 0 || ::renameat(dirFd, temp.constData(), dirFd, name.constData()) != 0) {
+        const int code = errno;
+        ::close(out);
+        ::unlinkat(dirFd, temp.constData(), 0);
+        return fail(code);
+    }
+    ::close(out);
+    syncFolder(dirFd);
+    return true;
 }
 
 } // namespace VantelSDK

@@ -32,6 +32,12 @@ public:
 
     // Flushes the folder's entries (names made, renamed or removed in it) to the disk.
     static bool syncFolder(int dirFd);
+
+    // Writes `data` as the file `name` of the folder open at `dirFd` in one step (a new file beside
+    // it, on the disk, renamed over it); a link at `name` is replaced, never written through. False,
+    // with `error` set, when it could not be written.
+    static bool writeFileAt(int dirFd, const QByteArray &name, const QByteArray &data, QString *error,
+                            int mode = 0644);
 };
 
 } // namespace VantelSDK

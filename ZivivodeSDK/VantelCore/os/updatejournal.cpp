@@ -3,9 +3,22 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace VantelSDK {
+
+namespace {
+
+bool lstatOf(const QString &path, struct stat *st)
+{
+    return ::lstat(QFile::encodeName(path).constData(), st) == 0;
+}
+
+} // namespace
 
 QString UpdateJournal::folderOf(const QString &gameFolder)
 {
@@ -19,11 +32,21 @@ QString UpdateJournal::legacyFolderOf(const QString &gameFolder)
     const QString folder = QDir::cleanPath(gameFolder) + QLatin1Char('/') + QLatin1String(LegacyFolderName);
     struct stat st {};
     // A real folder with a real journal: a link or a game's own entry is not the launcher's.
-    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)
-        || ::lstat(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(FileName)).constData(), &st) != 0
-        || !S_ISREG(st.st_mode))
+    if (!lstatOf(folder, &st) || !S_ISDIR(st.st_mode)
+        || !lstatOf(folder + QLatin1Char('/') + QLatin1String(FileName), &st) || !S_ISREG(st.st_mode))
         return QString();
+    const QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &name : names) {
+        if (!isLegacyEntry(QFile::encodeName(name)))
+            return QString(); // the game's own folder of that name
+    }
     return folder;
+}
+
+bool UpdateJournal::isLegacyEntry(const QByteArray &name)
+{
+    return name == FileName || name == "files" || name.startsWith(QByteArray(FileName) + '.');
 }
 
 bool UpdateJournal::exists(const QString &gameFolder)
@@ -31,8 +54,9 @@ bool UpdateJournal::exists(const QString &gameFolder)
     if (gameFolder.isEmpty())
         return false;
     struct stat st {};
-    return ::lstat(QFile::encodeName(folderOf(gameFolder)).constData(), &st) == 0
-        || !legacyFolderOf(gameFolder).isEmpty();
+    if (lstatOf(folderOf(gameFolder), &st) && (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)))
+        return true;
+    return !legacyFolderOf(gameFolder).isEmpty();
 }
 
 bool UpdateJournal::repairRequired(const QString &gameFolder)
@@ -41,10 +65,45 @@ bool UpdateJournal::repairRequired(const QString &gameFolder)
         return false;
     struct stat st {};
     const QString folder = folderOf(gameFolder);
-    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (!lstatOf(folder, &st) || !S_ISDIR(st.st_mode))
         return false;
     const QString mark = folder + QLatin1Char('/') + QLatin1String(RepairMarkName);
-    return ::lstat(QFile::encodeName(mark).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return lstatOf(mark, &st) && S_ISREG(st.st_mode);
+}
+
+bool UpdateJournal::isBlocked(const QString &gameFolder)
+{
+    struct stat st {};
+    return !gameFolder.isEmpty() && lstatOf(folderOf(gameFolder), &st) && !S_ISDIR(st.st_mode)
+        && !S_ISLNK(st.st_mode);
+}
+
+int UpdateJournal::openFolder(int gameFd, bool create)
+{
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::openat(gameFd, FolderName, flags);
+    if (fd >= 0)
+        return fd;
+    struct stat st {};
+    if (::fstatat(gameFd, FolderName, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISLNK(st.st_mode)) {
+            errno = EEXIST; // the game's own entry
+            return -1;
+        }
+        // A link planted in the launcher's place goes, whatever it points to.
+        if (::unlinkat(gameFd, FolderName, 0) != 0 && errno != ENOENT)
+            return -1;
+    } else if (errno != ENOENT) {
+        return -1;
+    }
+    if (!create) {
+        errno = ENOENT;
+        return -1;
+    }
+    if (::mkdirat(gameFd, FolderName, 0755) != 0 && errno != EEXIST)
+        return -1;
+    fd = ::openat(gameFd, FolderName, flags);
+    return fd;
 }
 
 } // namespace VantelSDK

@@ -3,6 +3,7 @@
 #include "analytics/eventstracker.h"
 #include "archive/archivecontroller.h"
 #include "archive/lib7z/entrypath.h"
+#include "os/updatejournal.h"
 #include "transactor/transactor.h"
 
 #include <QDir>
@@ -140,10 +141,24 @@ bool ExtractAction::_list(const QString &archive)
         return false;
     }
     const QDir target(QDir::cleanPath(m_targetFolder));
+    // The launcher's journal folder is its own: an archive that would put anything there is refused
+    // before anything of it is unpacked.
+    const QString journal = transactor()->gamePath().isEmpty()
+        ? QString()
+        : VantelSDK::UpdateJournal::folderOf(QDir(transactor()->gamePath()).absolutePath());
     for (const Lib7z::ArchiveItem &item : qAsConst(items)) {
         QString relative;
         if (!Lib7z::EntryPath::relative(item.path, &relative) || relative.isEmpty())
             continue; // refused by the extraction itself
+        const QString path = QDir::cleanPath(target.filePath(relative));
+        if (!journal.isEmpty() && (path == journal || path.startsWith(journal + QLatin1Char('/')))) {
+            qCCritical(lcExtract).noquote() << "Refused to unpack" << archive << ": its entry" << item.path
+                                            << "lies in the launcher's journal folder" << journal;
+            _fail(tr("The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of "
+                     "it was unpacked.")
+                      .arg(QFileInfo(archive).fileName(), item.path, QLatin1String(VantelSDK::UpdateJournal::FolderName)));
+            return false;
+        }
         if (item.kind == Lib7z::ArchiveItem::Kind::Directory) {
             m_folders << target.filePath(relative);
         } else {

@@ -21,21 +21,15 @@ Q_LOGGING_CATEGORY(lcVersion, "VersionAction")
 
 namespace {
 
-// Writes the version file of `gamePath` in one rename. The new content is written in the journal
-// folder first (the launcher's own, on the same file system), so an interruption leaves nothing
-// of it among the game's files.
-bool writeVersionFile(const QString &gamePath, const QByteArray &data, QString *error)
+// Writes the version file of the game folder open at `game` in one rename. The new content is
+// written in the journal folder first (the launcher's own, on the same file system), so an
+// interruption leaves nothing of it among the game's files.
+bool writeVersionFile(int game, const QByteArray &data, QString *error)
 {
     using VantelSDK::OwnFolder;
-    const int game = ::open(QFile::encodeName(QDir::cleanPath(gamePath)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (game < 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    const int journal = OwnFolder::openBelow(game, QLatin1String(VantelSDK::UpdateJournal::FolderName), true);
+    const int journal = VantelSDK::UpdateJournal::openFolder(game, true);
     if (journal < 0) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
-        ::close(game);
         return false;
     }
     const QByteArray temp = "version." + QByteArray::number(QRandomGenerator::global()->generate(), 16);
@@ -62,7 +56,6 @@ bool writeVersionFile(const QString &gamePath, const QByteArray &data, QString *
     ::close(journal);
     // Made for this alone, it goes again (a transaction's journal keeps it).
     ::unlinkat(game, VantelSDK::UpdateJournal::FolderName, AT_REMOVEDIR);
-    ::close(game);
     return ok;
 }
 
@@ -86,7 +79,9 @@ void VersionAction::run()
     const QString gamePath = t->gamePath();
     const QString fileName = QDir(gamePath).absoluteFilePath(QStringLiteral(".version"));
     QString reason = QStringLiteral("no game folder");
-    if (gamePath.isEmpty() || !writeVersionFile(gamePath, QStringLiteral("&game=%1").arg(m_buildNumber).toUtf8(), &reason)) {
+    // Into the folder the transaction holds, whatever stands at its path by now.
+    const int game = t->gameFolderFd();
+    if (game < 0 || !writeVersionFile(game, QStringLiteral("&game=%1").arg(m_buildNumber).toUtf8(), &reason)) {
         qCCritical(lcVersion) << "ERROR can't write file" << fileName << reason;
         emit error(tr("Can't write the version file %1").arg(fileName), QStringLiteral("VersionAction"));
         return;

@@ -188,15 +188,18 @@ void VantelDownloader::_whenGameFolderIsBack(const std::function<void()> &next)
     Transactor *transactor = m_transactor;
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(transactor, &Transactor::interruptedUpdateRecovered, this,
-                          [this, transactor, next, connection](const QStringList &failures) {
+                          [this, transactor, next, connection](const QStringList &failures, const QString &refused) {
                               disconnect(*connection);
                               if (transactor != m_transactor)
                                   return; // stopped meanwhile
-                              if (failures.isEmpty()) {
+                              if (failures.isEmpty() && refused.isEmpty()) {
                                   next();
                                   return;
                               }
-                              emit gameFilesNotRestored(failures);
+                              if (!refused.isEmpty())
+                                  emit gameJournalRefused(refused);
+                              else
+                                  emit gameFilesNotRestored(failures);
                               if (m_repair || m_fullVersion) {
                                   // Every file of the game comes again; what could not go back is
                                   // forgotten once it has.
@@ -205,8 +208,10 @@ void VantelDownloader::_whenGameFolderIsBack(const std::function<void()> &next)
                                   next();
                                   return;
                               }
-                              const QString text =
-                                  tr("The files of an update of the game that did not end could not be put back.");
+                              const QString text = refused.isEmpty()
+                                  ? tr("The files of an update of the game that did not end could not be put back.")
+                                  : tr("An update of the game did not end, and the launcher's record of what it "
+                                       "changed could not be trusted: nothing was put back.");
                               qCCritical(lcDownloader).noquote() << text << failures;
                               stop();
                               emit error(text, QStringLiteral("GameFolderRestore"), false);
@@ -351,8 +356,9 @@ void VantelDownloader::onError(QString errorMessage, QString errorType)
     // transfers kept.
     const bool installStep = errorType == QLatin1String(kInstallStepType);
     const bool unreachable = errorType == DownloadAction::UnreachableType;
-    // Another launcher works on the game: nothing was touched, and the whole game would not help.
-    const bool busy = errorType == QLatin1String(Transactor::GameFolderBusyType);
+    // Another launcher works on the game, or the game folder cannot be locked or hold the journal:
+    // nothing was touched, and the whole game would not help.
+    const bool busy = Transactor::isGameFolderRefusal(errorType);
     if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep || unreachable || busy) {
         report(m_repair ? QStringLiteral("Failed repair game") : QStringLiteral("Failed install game"), detailed,
                m_lastQueryUrl);

@@ -95,6 +95,9 @@ signals:
     // Before the error of a start whose game folder could not be put back as it was, after a
     // failed or stopped update or one that did not end (absolute paths of what is not back).
     void gameFilesNotRestored(QStringList files);
+    // Before the error of a start that found the journal of an update that did not end, and did
+    // not trust it (`reason` says why): nothing was put back, and the game needs a repair.
+    void gameJournalRefused(QString reason);
     void currentIncomingTraficChanged(qint64 traffic);
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdate, qint64 downloadSize);

@@ -123,13 +123,7 @@ void setBaseFolder(const QString &folder)
 
 QMap<QString, QByteArray> treeOf(const QString &folder)
 {
-    QMap<QString, QByteArray> tree;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        tree.insert(QDir(folder).relativeFilePath(path), ZivivodeTest::readFile(path));
-    }
-    return tree;
+    return ZivivodeTest::treeOf(folder);
 }
 
 QStringList mismatches(const QString &folder, const QByteArray &sha512List)

@@ -209,6 +209,8 @@ private slots:
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.setStandardOutputFile(QProcess::nullDevice());
+        // The launcher started again has the settings, and with them the key of its journal.
+        shareSettings(&child);
         child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/updatechild"),
                     {document, base, game, temp, stage});
         QVERIFY(child.waitForStarted());

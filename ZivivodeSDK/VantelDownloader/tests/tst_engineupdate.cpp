@@ -304,6 +304,22 @@ class TestEngineUpdate : public QObject
         store.sync();
     }
 
+    // An update of the North American build while another process holds the folder `held`: it is
+    // refused as busy, and nothing of `held` changes.
+    void updateRefusedWhileHeld(const QString &held)
+    {
+        const QMap<QString, QByteArray> before = EngineTest::treeOf(held);
+        ZivivodeTest::FolderLockHolder holder(held);
+        QVERIFY(holder.isHeld());
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderBusyType));
+        QVERIFY(update.error.at(0).at(0).toString().contains(QLatin1String("Another launcher")));
+        QCOMPARE(EngineTest::treeOf(held), before);
+    }
+
     // The lines the demo's installers wrote into their logs: how often each ran.
     int runs(const char *log) const
     {
@@ -1339,22 +1355,110 @@ private slots:
         installNorthAmerica();
         if (QTest::currentTestFailed())
             return;
-        const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
-        {
-            ZivivodeTest::FolderLockHolder holder(m_game);
-            QVERIFY(holder.isHeld());
-            Session update(m_requester);
-            QVERIFY(loadNorthAmerica(update));
-            QCOMPARE(update.success.count(), 0);
-            QCOMPARE(update.error.count(), 1);
-            QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderBusyType));
-            QVERIFY(update.error.at(0).at(0).toString().contains(QLatin1String("Another launcher")));
-            QCOMPARE(EngineTest::treeOf(m_game), before);
-        }
+        updateRefusedWhileHeld(m_game);
         Session update(m_requester);
         QVERIFY(loadNorthAmerica(update));
         QCOMPARE(update.error.count(), 0);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+    }
+
+    // A game folder that is itself a link is the folder it leads to: the lock is taken there, so a
+    // launcher that holds that folder keeps the update out, and the records go there.
+    void gameFolderThatIsALinkIsLocked()
+    {
+        const QString real = m_root->filePath(QStringLiteral("disk/game"));
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QDir().mkpath(QFileInfo(m_game).path()));
+        QVERIFY(QFile::link(real, m_game));
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QFileInfo(m_game).isSymLink());
+        QVERIFY(QFileInfo(real + QLatin1Char('/') + QLatin1String(Vantel::InstallRecord::FileName)).isFile());
+        updateRefusedWhileHeld(real);
+    }
+
+    // The game folder renamed and a link put in its place while its update waits for the player's
+    // consent: what the update then writes of its own (the files it puts back, its journal, the
+    // install record and steps, the version stamp) goes to the folder it holds, nothing to where
+    // the link leads.
+    void gameFolderSwappedForALinkDuringAnUpdate()
+    {
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, QByteArray> before = gameFiles();
+        const QString moved = m_root->filePath(QStringLiteral("games/eu/moved"));
+        const QString lure = m_root->filePath(QStringLiteral("lure"));
+        QVERIFY(QDir().mkpath(lure));
+        Session update(m_requester);
+        bool swapped = false;
+        // Before the consent (queued) lets the installers run.
+        connect(&update.engine, &VantelDownloader::installActionsStarted, &update.engine, [&] {
+            swapped = QDir().rename(m_game, moved) && QFile::link(lure, m_game);
+        });
+        QVERIFY(loadNorthAmerica(update));
+        QVERIFY(swapped);
+        // Its installers are not in the link's target: the update fails, and is taken back.
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        QCOMPARE(QDir(lure).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(QFile::remove(m_game));
+        QVERIFY(QDir().rename(moved, m_game));
+        QCOMPARE(gameFiles(), before);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+        QVERIFY(QFileInfo(m_game + QLatin1Char('/') + QLatin1String(Vantel::InstallRecord::FileName)).isFile());
+    }
+
+    // The journal folder holds a journal the launcher did not write (the game's, or one of another
+    // key): an update neither follows it nor goes on over a game it cannot tell the state of, and
+    // says so; a repair, which writes the whole game, goes on and leaves the folder clean.
+    void untrustedJournalBeforeAnUpdate()
+    {
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QString journal = VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json");
+        QVERIFY(ZivivodeTest::writeFile(journal, R"({"entries":[{"path":"readme.txt","kind":"added"}]})"));
+        const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
+        Session update(m_requester);
+        QSignalSpy refused(&update.engine, &VantelDownloader::gameJournalRefused);
+        QSignalSpy notRestored(&update.engine, &VantelDownloader::gameFilesNotRestored);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        QCOMPARE(update.error.at(0).at(0).toString(),
+                 QStringLiteral("An update of the game did not end, and the launcher's record of what it changed could "
+                                "not be trusted: nothing was put back."));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(notRestored.count(), 0);
+        QCOMPARE(EngineTest::treeOf(m_game), before);
+
+        Session repair(m_requester);
+        QVERIFY(loadNorthAmerica(repair, true));
+        QCOMPARE(repair.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        QVERIFY(QFileInfo(m_game + QStringLiteral("/readme.txt")).isFile());
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+    }
+
+    // An archive entry that would land in the launcher's journal folder refuses the whole archive
+    // before anything of it is unpacked: a journal shipped there could never be taken for the
+    // launcher's, nor anything else put where the launcher keeps the game's old files.
+    void archiveEntriesInTheJournalFolderAreRefused()
+    {
+        const QString tree = m_root->filePath(QStringLiteral("tree"));
+        QVERIFY(ZivivodeTest::writeFile(tree + QStringLiteral("/readme.txt"), "read me"));
+        QVERIFY(ZivivodeTest::writeFile(tree + QStringLiteral("/.zivivode-journal/journal.json"),
+                                        R"({"entries":[{"path":"readme.txt","kind":"added"}]})"));
+        QVERIFY(QDir().mkpath(m_game) && QDir().mkpath(m_temp));
+        QVERIFY(pack(tree, m_temp + QStringLiteral("/shipped.7z"), QString()));
+        const QString message = runSteps(("<action type=\"extract\" file=\"" + m_temp + "/shipped.7z\" to=\"" + m_game
+                                          + "\"/><action type=\"wait\"/>")
+                                             .toUtf8());
+        QVERIFY2(message.startsWith(QLatin1String("The archive shipped.7z holds .zivivode-journal")), qPrintable(message));
+        QCOMPARE(QDir(m_game).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // The version stamp is written in the launcher's journal folder and renamed into place: no

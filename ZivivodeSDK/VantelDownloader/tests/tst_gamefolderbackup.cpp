@@ -323,7 +323,7 @@ private slots:
     }
 
     // A journal that names a path outside the game folder is not trusted: nothing is put back or
-    // removed, and the journal's file is named as what failed.
+    // removed, the journal stays, and the refusal (no file of the game) is what is reported.
     void forgedJournalTouchesNothing()
     {
         QVERIFY(ZivivodeTest::writeFile(m_outside + QStringLiteral("/victim"), "mine"));
@@ -334,8 +334,11 @@ private slots:
         QVERIFY(ZivivodeTest::writeFile(VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json"),
                                         QJsonDocument(journal).toJson()));
         const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
-        QCOMPARE(outcome.failures, QStringList{VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json")});
+        QVERIFY(outcome.journalFound);
+        QVERIFY(!outcome.refused.isEmpty());
+        QCOMPARE(outcome.failures, QStringList());
         QCOMPARE(ZivivodeTest::readFile(m_outside + QStringLiteral("/victim")), QByteArray("mine"));
+        QVERIFY(QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json")));
     }
 
     // The game's data folder on another file system: what cannot be linked is copied, what cannot
@@ -414,13 +417,15 @@ private slots:
         QTest::newRow("a game's file") << "file";
         QTest::newRow("a game's folder with a file named as the journal in a subfolder") << "nested";
         QTest::newRow("an earlier launcher's journal") << "journal";
+        QTest::newRow("an earlier launcher's journal, without a digest") << "journal without a digest";
     }
 
     void legacyJournalFolder()
     {
         QFETCH(QString, kept);
         const QString legacy = m_game + QStringLiteral("/.kept");
-        if (kept == QLatin1String("journal")) {
+        const bool journal = kept.startsWith(QLatin1String("journal"));
+        if (journal) {
             {
                 GameFolderBackup backup(m_game);
                 QString error;
@@ -428,6 +433,13 @@ private slots:
                 patch();
             }
             QVERIFY(QDir().rename(VantelSDK::UpdateJournal::folderOf(m_game), legacy));
+            if (kept.endsWith(QLatin1String("digest"))) {
+                // As earlier launchers wrote it.
+                QJsonObject document = QJsonDocument::fromJson(ZivivodeTest::readFile(legacy + QStringLiteral("/journal.json"))).object();
+                QVERIFY(document.contains(QStringLiteral("mac")));
+                document.remove(QStringLiteral("mac"));
+                QVERIFY(ZivivodeTest::writeFile(legacy + QStringLiteral("/journal.json"), QJsonDocument(document).toJson()));
+            }
         } else if (kept == QLatin1String("file")) {
             QVERIFY(ZivivodeTest::writeFile(legacy, "the game's"));
         } else {
@@ -435,11 +447,11 @@ private slots:
             QVERIFY(ZivivodeTest::writeFile(legacy + name, "the game's"));
         }
         const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
-        QCOMPARE(VantelSDK::UpdateJournal::exists(m_game), kept == QLatin1String("journal"));
+        QCOMPARE(VantelSDK::UpdateJournal::exists(m_game), journal);
         const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
         QVERIFY(outcome.isComplete());
-        QCOMPARE(outcome.journalFound, kept == QLatin1String("journal"));
-        if (kept == QLatin1String("journal")) {
+        QCOMPARE(outcome.journalFound, journal);
+        if (journal) {
             QVERIFY(!QFileInfo::exists(legacy));
             checkAsBefore();
         } else {
@@ -509,9 +521,167 @@ private slots:
         const QMap<QString, QByteArray> patched = EngineTest::treeOf(m_game);
         const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
         QVERIFY(outcome.journalFound);
-        QCOMPARE(outcome.failures, QStringList{journal});
+        // Refused, not a file that could not be put back: nothing was tried.
+        QVERIFY(!outcome.refused.isEmpty());
+        QCOMPARE(outcome.failures, QStringList());
         QCOMPARE(outcome.putBack, 0);
         QCOMPARE(EngineTest::treeOf(m_game), patched);
+    }
+
+    // What the game itself holds is never taken for the launcher's: a ".kept" with the game's saves
+    // beside a "journal.json", or whose "journal.json" notes nothing; a journal the game shipped in
+    // the journal folder; one the launcher wrote for another game folder. Neither the put-back at
+    // the next start nor the end of a transaction (an update, a repair) reads, follows or removes
+    // them.
+    void gamesOwnEntriesAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("refused"); // reported as a journal that is not trusted
+        QTest::newRow(".kept with the game's saves and a journal") << "kept saves" << false;
+        QTest::newRow(".kept whose journal notes nothing") << "kept empty" << false;
+        QTest::newRow("a journal the game shipped") << "shipped" << true;
+        QTest::newRow("a journal of another game folder") << "another folder" << true;
+    }
+
+    void gamesOwnEntriesAreLeftAlone()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, refused);
+        const QJsonObject addsReadme{
+            {QStringLiteral("entries"), QJsonArray{QJsonObject{{QStringLiteral("path"), QStringLiteral("readme.txt")},
+                                                               {QStringLiteral("kind"), QStringLiteral("added")}}}}};
+        QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/readme.txt"), "read me"));
+        const QString journal = VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/journal.json");
+        if (entry == QLatin1String("kept saves")) {
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.kept/saves/slot1.sav"), "slot 1"));
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.kept/journal.json"), QJsonDocument(addsReadme).toJson()));
+        } else if (entry == QLatin1String("kept empty")) {
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.kept/journal.json"), "{}"));
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.kept/files/slot2.sav"), "slot 2"));
+        } else if (entry == QLatin1String("shipped")) {
+            QVERIFY(ZivivodeTest::writeFile(journal, QJsonDocument(addsReadme).toJson()));
+        } else {
+            // The launcher's own journal, written for a game folder beside this one.
+            const QString other = m_root->filePath(QStringLiteral("other"));
+            QVERIFY(ZivivodeTest::writeFile(other + QStringLiteral("/readme.txt"), "read me"));
+            const QJsonArray rules{rule("copy", QStringLiteral("readme.txt"))};
+            QVERIFY(ZivivodeTest::writeFile(m_patch + QStringLiteral("/patchRules.json"), QJsonDocument(rules).toJson()));
+            {
+                GameFolderBackup backup(other);
+                QString error;
+                QVERIFY2(backup.keepForPatch(other, m_patch, [](const QString &path) { return path; }, {}, &error),
+                         qPrintable(error));
+            }
+            QVERIFY(ZivivodeTest::writeFile(journal, ZivivodeTest::readFile(VantelSDK::UpdateJournal::folderOf(other)
+                                                                           + QStringLiteral("/journal.json"))));
+            QVERIFY(ZivivodeTest::readFile(journal).contains("\"mac\""));
+            // Trusted, it would put this over the game's readme and remove the game's version file.
+            QVERIFY(ZivivodeTest::writeFile(VantelSDK::UpdateJournal::folderOf(m_game) + QStringLiteral("/files/readme.txt"),
+                                            "theirs"));
+        }
+        const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
+
+        // The next start.
+        const GameFolderBackup::Outcome outcome = GameFolderBackup::recover(m_game);
+        QCOMPARE(outcome.journalFound, refused);
+        QCOMPARE(!outcome.refused.isEmpty(), refused);
+        QCOMPARE(outcome.failures, QStringList());
+        QCOMPARE(outcome.putBack + outcome.removed, 0);
+        QCOMPARE(EngineTest::treeOf(m_game), before);
+        if (refused)
+            return; // the game needs a repair; what that does is the next test's
+
+        // An update that succeeds, and one that fails.
+        for (const bool fails : {false, true}) {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            if (fails)
+                QVERIFY(backup.restore().isComplete());
+            else
+                backup.drop();
+        }
+        // A repair that succeeds.
+        QString error;
+        QVERIFY2(GameFolderBackup::markRepairRequired(m_game, &error), qPrintable(error));
+        GameFolderBackup::dropRepairMark(m_game);
+        QCOMPARE(EngineTest::treeOf(m_game), before);
+    }
+
+    // A file of the game's named as the journal folder is the game's: it stays through the next
+    // start and every transaction, and a transaction that would keep its journal there says why it
+    // cannot.
+    void gamesFileInThePlaceOfTheJournalFolder()
+    {
+        const QString place = VantelSDK::UpdateJournal::folderOf(m_game);
+        QVERIFY(ZivivodeTest::writeFile(place, "the game's"));
+        QVERIFY(VantelSDK::UpdateJournal::isBlocked(m_game));
+        QVERIFY(!VantelSDK::UpdateJournal::exists(m_game));
+        const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
+        QVERIFY(GameFolderBackup::recover(m_game).isComplete());
+        QString error;
+        {
+            GameFolderBackup backup(m_game);
+            QVERIFY(!keep(backup, &error));
+            QVERIFY2(error.contains(QLatin1String("holds a file named .zivivode-journal")), qPrintable(error));
+            backup.drop();
+        }
+        error.clear();
+        QVERIFY(!GameFolderBackup::markRepairRequired(m_game, &error));
+        QVERIFY2(error.contains(QLatin1String("holds a file named .zivivode-journal")), qPrintable(error));
+        GameFolderBackup::dropRepairMark(m_game);
+        QCOMPARE(EngineTest::treeOf(m_game), before);
+        QCOMPARE(ZivivodeTest::readFile(place), QByteArray("the game's"));
+    }
+
+    // The game folder renamed and a link put in its place while a transaction works on it: the
+    // journal and the files put back go to the folder the transaction opened, nothing to where the
+    // link points.
+    void gameFolderSwappedForALink_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("restored") << false;
+        QTest::newRow("killed, then recovered in the moved folder") << true;
+    }
+
+    void gameFolderSwappedForALink()
+    {
+        QFETCH(bool, killed);
+        const QString moved = m_root->filePath(QStringLiteral("moved"));
+        const QString lure = m_root->filePath(QStringLiteral("lure"));
+        QVERIFY(QDir().mkpath(lure));
+        GameFolderBackup::Outcome outcome;
+        {
+            GameFolderBackup backup(m_game);
+            QString error;
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            patch();
+            QVERIFY(QDir().rename(m_game, moved));
+            QVERIFY(QFile::link(lure, m_game));
+            // A later patch of the same transaction notes its files in the journal.
+            const QJsonArray rules{rule("copy", QStringLiteral("data/extra.pak"))};
+            QVERIFY(ZivivodeTest::writeFile(m_patch + QStringLiteral("/patchRules.json"), QJsonDocument(rules).toJson()));
+            QVERIFY2(keep(backup, &error), qPrintable(error));
+            if (!killed)
+                outcome = backup.restore();
+        }
+        QCOMPARE(EngineTest::treeOf(lure), (QMap<QString, QByteArray>()));
+        QCOMPARE(QDir(lure).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QString folder = moved;
+        if (killed) {
+            // The journal is bound to the game folder's place: it is put back once the folder is
+            // there again.
+            QVERIFY(QFileInfo::exists(moved + QStringLiteral("/.zivivode-journal/journal.json")));
+            QVERIFY(QFile::remove(m_game));
+            QVERIFY(QDir().rename(moved, m_game));
+            folder = m_game;
+            outcome = GameFolderBackup::recover(m_game);
+            QVERIFY(outcome.journalFound);
+        }
+        QVERIFY2(outcome.isComplete(), qPrintable(outcome.failures.join(QLatin1Char(' '))));
+        QCOMPARE(outcome.putBack, 3);
+        QCOMPARE(EngineTest::treeOf(folder), m_before);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.zivivode-journal")));
     }
 
     // A transaction that brings the whole game leaves a repair mark: nothing is put back, and the

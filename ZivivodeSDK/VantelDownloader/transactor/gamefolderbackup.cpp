@@ -5,6 +5,7 @@
 #include "os/updatejournal.h"
 #include "patching/fileops.h"
 #include "patching/patchrulekeys.h"
+#include "transactor/installsteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QMessageAuthenticationCode>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
@@ -47,6 +49,8 @@ const QString kKind = QStringLiteral("kind");
 const QString kInstalled = QStringLiteral("installed");
 const QString kKeptKind = QStringLiteral("kept");
 const QString kAddedKind = QStringLiteral("added");
+const QString kMac = QStringLiteral("mac");
+const QByteArray kMacLabel = QByteArrayLiteral("update-journal/1");
 // A transaction never notes more than this: a larger journal is not one the launcher wrote.
 constexpr qint64 kMaxJournalSize = 32 * 1024 * 1024;
 constexpr int kMaxJournalEntries = 200000;
@@ -83,11 +87,6 @@ public:
 private:
     int m_fd;
 };
-
-Fd openFolder(const QString &path)
-{
-    return Fd(::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
 
 QString parentOf(const QString &relative)
 {
@@ -184,35 +183,34 @@ bool copyAt(int fromDir, const QByteArray &fromName, int toDir, const QByteArray
     return true;
 }
 
-// Writes `data` as the file `name` of the folder `dirFd` in one step, on the disk when this returns.
-bool writeFileAt(int dirFd, const QByteArray &name, const QByteArray &data, QString *error)
+// Compares without returning early, so the time taken tells nothing of where they differ.
+bool sameBytes(const QByteArray &a, const QByteArray &b)
 {
-    const QByteArray temp = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-    Fd out(::openat(dirFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!out.isValid()) {
-        *error = errorText(errno);
+    if (a.size() != b.size())
         return false;
-    }
-    const char *at = data.constData();
-    qint64 left = data.size();
-    while (left > 0) {
-        const ssize_t written = ::write(out.get(), at, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            *error = errorText(errno);
-            ::unlinkat(dirFd, temp.constData(), 0);
+    unsigned char difference = 0;
+    for (int i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return difference == 0;
+}
+
+// The journal form earlier launchers wrote: these keys and no others, at least one entry.
+bool hasLegacyForm(const QJsonObject &document)
+{
+    for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
+        if (it.key() != kEntries && it.key() != kMadeFolders)
             return false;
-        }
-        at += written;
-        left -= written;
     }
-    if (::fdatasync(out.get()) != 0 || ::renameat(dirFd, temp.constData(), dirFd, name.constData()) != 0) {
-        *error = errorText(errno);
-        ::unlinkat(dirFd, temp.constData(), 0);
+    if (!document.value(kEntries).isArray() || document.value(kEntries).toArray().isEmpty()
+        || (document.contains(kMadeFolders) && !document.value(kMadeFolders).isArray()))
         return false;
+    for (const QJsonValue &value : document.value(kEntries).toArray()) {
+        const QJsonObject entry = value.toObject();
+        for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
+            if (it.key() != kPath && it.key() != kKind && it.key() != kInstalled)
+                return false;
+        }
     }
-    OwnFolder::syncFolder(dirFd);
     return true;
 }
 
@@ -232,16 +230,21 @@ Claims &claims()
 
 } // namespace
 
-GameFolderBackup::GameFolderBackup(const QString &gameFolder)
-    : m_gameFolder(QDir::cleanPath(gameFolder))
+GameFolderBackup::GameFolderBackup(const QString &gameFolder, int gameFd)
+    : m_gameFolder(gameFolder.isEmpty() ? QString() : QDir::cleanPath(QDir(gameFolder).absolutePath()))
     , m_folderName(QLatin1String(UpdateJournal::FolderName))
-    , m_backupFolder(UpdateJournal::folderOf(gameFolder))
 {
+    if (gameFd >= 0)
+        m_gameFd = ::fcntl(gameFd, F_DUPFD_CLOEXEC, 0);
+    else if (!m_gameFolder.isEmpty())
+        m_gameFd = VantelSDK::GameFolderLock::openFolder(m_gameFolder);
 }
 
 GameFolderBackup::~GameFolderBackup()
 {
     release();
+    if (m_gameFd >= 0)
+        ::close(m_gameFd);
 }
 
 void GameFolderBackup::claim()
@@ -272,6 +275,33 @@ void GameFolderBackup::release()
     all.released.wakeAll();
 }
 
+bool GameFolderBackup::journalPlaceBlocked() const
+{
+    struct stat st {};
+    return m_gameFd >= 0 && ::fstatat(m_gameFd, UpdateJournal::FolderName, &st, AT_SYMLINK_NOFOLLOW) == 0
+        && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode);
+}
+
+QString GameFolderBackup::blockedJournalMessage(const QString &gameFolder)
+{
+    return QStringLiteral("The game folder %1 holds a file named %2 of its own, where the launcher keeps what an "
+                          "update changes: the launcher leaves the file as it is and cannot change the game while it "
+                          "is there")
+        .arg(QDir::cleanPath(gameFolder), QLatin1String(UpdateJournal::FolderName));
+}
+
+int GameFolderBackup::openBackupFolder(bool create) const
+{
+    if (m_gameFd < 0) {
+        errno = EBADF;
+        return -1;
+    }
+    if (m_folderName == QLatin1String(UpdateJournal::FolderName))
+        return UpdateJournal::openFolder(m_gameFd, create);
+    // An earlier launcher's folder is never made again.
+    return OwnFolder::openBelow(m_gameFd, m_folderName, false);
+}
+
 bool GameFolderBackup::keepForPatch(const QString &folderToPatch, const QString &patchFolder, const Confine &confine,
                                     const IsInstalled &isInstalled, QString *error)
 {
@@ -292,13 +322,22 @@ bool GameFolderBackup::keepForPatch(const QString &folderToPatch, const QString 
         // What an earlier run left there belongs to no transaction any more: a journal is put back
         // before a transaction starts, so this is at most an unfinished keep of files no patch
         // touched. A repair mark stays.
-        if (!removeAllButRepairMark() || !OwnFolder::make(m_backupFolder + QLatin1Char('/') + kFilesFolder, error)) {
-            if (error->isEmpty())
-                *error = QStringLiteral("Can't empty the folder %1").arg(m_backupFolder);
+        if (journalPlaceBlocked()) {
+            *error = blockedJournalMessage(m_gameFolder);
+            return false;
+        }
+        if (!removeAllButRepairMark()) {
+            *error = QStringLiteral("Can't empty the folder %1").arg(UpdateJournal::folderOf(m_gameFolder));
+            return false;
+        }
+        const Fd journal(openBackupFolder(true));
+        const Fd files(journal.isValid() ? OwnFolder::openBelow(journal.get(), kFilesFolder, true) : -1);
+        if (!files.isValid()) {
+            *error = QStringLiteral("Can't make the folder %1: %2").arg(UpdateJournal::folderOf(m_gameFolder), errorText(errno));
             return false;
         }
         struct stat st {};
-        if (::lstat(encoded(m_gameFolder + QLatin1Char('/') + kVersionFile).constData(), &st) == 0) {
+        if (::fstatat(m_gameFd, encoded(kVersionFile).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             if (!keep(kVersionFile, {}, error))
                 return false;
         } else {
@@ -326,8 +365,14 @@ bool GameFolderBackup::keepForPatch(const QString &folderToPatch, const QString 
             if (m_entries.contains(change))
                 continue;
             changed = true;
+            const Fd parent(OwnFolder::openBelow(m_gameFd, parentOf(change), false));
             struct stat st {};
-            if (::lstat(encoded(m_gameFolder + QLatin1Char('/') + change).constData(), &st) != 0) {
+            if (!parent.isValid() && errno != ENOENT) {
+                *error = QStringLiteral("Can't keep %1: %2").arg(m_gameFolder + QLatin1Char('/') + change, errorText(errno));
+                return false;
+            }
+            if (!parent.isValid()
+                || ::fstatat(parent.get(), encoded(nameOf(change)).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                 noteAdded(change);
                 continue;
             }
@@ -343,13 +388,11 @@ bool GameFolderBackup::keepForPatch(const QString &folderToPatch, const QString 
 bool GameFolderBackup::keep(const QString &relative, const IsInstalled &isInstalled, QString *error)
 {
     const QString path = m_gameFolder + QLatin1Char('/') + relative;
-    const Fd game = openFolder(m_gameFolder);
-    const Fd kept(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName + QLatin1Char('/')
-                                                                       + kFilesFolder + QLatin1Char('/')
-                                                                       + parentOf(relative),
-                                                        true)
-                                 : -1);
-    const Fd source(game.isValid() ? OwnFolder::openBelow(game.get(), parentOf(relative), false) : -1);
+    const Fd journal(openBackupFolder(true));
+    const Fd kept(journal.isValid()
+                      ? OwnFolder::openBelow(journal.get(), kFilesFolder + QLatin1Char('/') + parentOf(relative), true)
+                      : -1);
+    const Fd source(m_gameFd >= 0 ? OwnFolder::openBelow(m_gameFd, parentOf(relative), false) : -1);
     if (!kept.isValid() || !source.isValid()) {
         *error = QStringLiteral("Can't keep %1: %2").arg(path, errorText(errno));
         return false;
@@ -379,12 +422,36 @@ void GameFolderBackup::noteAdded(const QString &relative)
     QString folder = parentOf(relative);
     while (!folder.isEmpty()) {
         struct stat st {};
-        if (::lstat(encoded(m_gameFolder + QLatin1Char('/') + folder).constData(), &st) == 0)
+        if (::fstatat(m_gameFd, encoded(folder).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
             break;
         if (!m_madeFolders.contains(folder))
             m_madeFolders.append(folder);
         folder = parentOf(folder);
     }
+}
+
+QJsonObject GameFolderBackup::journalDocument() const
+{
+    QJsonArray entries;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        QJsonObject entry{{kPath, it.key()}, {kKind, it->kind == Kind::Kept ? kKeptKind : kAddedKind}};
+        if (it->kind == Kind::Kept)
+            entry.insert(kInstalled, it->installed);
+        entries.append(entry);
+    }
+    return QJsonObject{{kEntries, entries}, {kMadeFolders, QJsonArray::fromStringList(m_madeFolders)}};
+}
+
+QByteArray GameFolderBackup::journalMac(const QJsonObject &document) const
+{
+    const QByteArray folder = m_gameFolder.toUtf8();
+    QByteArray message = kMacLabel;
+    const quint32 size = quint32(folder.size());
+    const char length[4] = {char(size >> 24), char(size >> 16), char(size >> 8), char(size)};
+    message.append(length, 4);
+    message += folder;
+    message += QJsonDocument(document).toJson(QJsonDocument::Compact);
+    return QMessageAuthenticationCode::hash(message, InstallSteps::launcherKey(), QCryptographicHash::Sha256).toHex();
 }
 
 bool GameFolderBackup::writeJournal(QString *error)
@@ -393,63 +460,103 @@ bool GameFolderBackup::writeJournal(QString *error)
         *error = QStringLiteral("The update changes more than %1 files of %2").arg(kMaxJournalEntries).arg(m_gameFolder);
         return false;
     }
-    QJsonArray entries;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-        QJsonObject entry{{kPath, it.key()}, {kKind, it->kind == Kind::Kept ? kKeptKind : kAddedKind}};
-        if (it->kind == Kind::Kept)
-            entry.insert(kInstalled, it->installed);
-        entries.append(entry);
-    }
-    const QByteArray data = QJsonDocument(QJsonObject{{kEntries, entries},
-                                                      {kMadeFolders, QJsonArray::fromStringList(m_madeFolders)}})
-                                .toJson(QJsonDocument::Compact);
+    QJsonObject document = journalDocument();
+    document.insert(kMac, QString::fromLatin1(journalMac(document)));
+    const QByteArray data = QJsonDocument(document).toJson(QJsonDocument::Compact);
     if (data.size() > kMaxJournalSize) {
         *error = QStringLiteral("The journal of %1 would be too large").arg(m_gameFolder);
         return false;
     }
-    const Fd game = openFolder(m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, true) : -1);
+    const Fd folder(openBackupFolder(true));
     QString reason;
     if (!folder.isValid()) {
         reason = errorText(errno);
-    } else if (writeFileAt(folder.get(), UpdateJournal::FileName, data, &reason)) {
+    } else if (OwnFolder::writeFileAt(folder.get(), UpdateJournal::FileName, data, &reason)) {
         return true;
     }
-    *error = QStringLiteral("Can't write the journal of %1: %2").arg(m_backupFolder, reason);
+    *error = QStringLiteral("Can't write the journal of %1: %2").arg(m_gameFolder, reason);
     return false;
 }
 
-bool GameFolderBackup::readJournal()
+bool GameFolderBackup::holdsOnlyLegacyEntries() const
 {
-    const Fd game = openFolder(m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, false) : -1);
-    const Fd file(folder.isValid() ? ::openat(folder.get(), UpdateJournal::FileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
+    const Fd folder(openBackupFolder(false));
+    const int copy = folder.isValid() ? ::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0) : -1;
+    DIR *listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0)
+            ::close(copy);
+        return false;
+    }
+    bool only = true;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != ".." && !UpdateJournal::isLegacyEntry(name))
+            only = false;
+    }
+    ::closedir(listing);
     struct stat st {};
-    if (!file.isValid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxJournalSize)
+    // Its kept files' folder, when there is one, is a real folder.
+    return only
+        && (::fstatat(folder.get(), "files", &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode));
+}
+
+bool GameFolderBackup::readJournal(QString *refusal)
+{
+    const Fd folder(openBackupFolder(false));
+    const Fd file(folder.isValid()
+                      ? ::openat(folder.get(), UpdateJournal::FileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
+                      : -1);
+    struct stat st {};
+    if (!file.isValid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        *refusal = QStringLiteral("it is no file that can be read");
         return false;
+    }
+    if (st.st_size > kMaxJournalSize) {
+        *refusal = QStringLiteral("it is larger than any journal the launcher writes");
+        return false;
+    }
     QFile reader;
-    if (!reader.open(file.get(), QIODevice::ReadOnly))
+    if (!reader.open(file.get(), QIODevice::ReadOnly)) {
+        *refusal = QStringLiteral("it cannot be read");
         return false;
-    const QJsonDocument document = QJsonDocument::fromJson(reader.readAll());
-    if (!document.isObject())
+    }
+    QJsonObject document = QJsonDocument::fromJson(reader.read(kMaxJournalSize + 1)).object();
+    const QJsonValue mac = document.take(kMac);
+    if (mac.isUndefined()) {
+        // Earlier launchers wrote none; only their folder, holding only what they kept there, may.
+        if (m_folderName != QLatin1String(UpdateJournal::LegacyFolderName) || !hasLegacyForm(document)
+            || !holdsOnlyLegacyEntries()) {
+            *refusal = QStringLiteral("the launcher did not write it");
+            return false;
+        }
+    } else if (!sameBytes(mac.toString().toLatin1(), journalMac(document))) {
+        *refusal = QStringLiteral("the launcher did not write it for this game folder");
         return false;
-    const QJsonArray entryList = document.object().value(kEntries).toArray();
-    const QJsonArray folderList = document.object().value(kMadeFolders).toArray();
-    if (entryList.size() > kMaxJournalEntries || folderList.size() > kMaxJournalEntries)
+    }
+    const QJsonArray entryList = document.value(kEntries).toArray();
+    const QJsonArray folderList = document.value(kMadeFolders).toArray();
+    if (entryList.size() > kMaxJournalEntries || folderList.size() > kMaxJournalEntries) {
+        *refusal = QStringLiteral("it is larger than any journal the launcher writes");
         return false;
+    }
     QMap<QString, Entry> entries;
     for (const QJsonValue &value : entryList) {
         const QJsonObject entry = value.toObject();
         const QString path = entry.value(kPath).toString();
         const QString kind = entry.value(kKind).toString();
-        if (!isJournalPath(path, m_folderName) || (kind != kKeptKind && kind != kAddedKind))
+        if (!isJournalPath(path, m_folderName) || (kind != kKeptKind && kind != kAddedKind)) {
+            *refusal = QStringLiteral("it names a path the launcher never keeps");
             return false;
+        }
         entries.insert(path, {kind == kKeptKind ? Kind::Kept : Kind::Added, entry.value(kInstalled).toBool()});
     }
     QStringList madeFolders;
     for (const QJsonValue &value : folderList) {
-        if (!isJournalPath(value.toString(), m_folderName))
+        if (!isJournalPath(value.toString(), m_folderName)) {
+            *refusal = QStringLiteral("it names a path the launcher never keeps");
             return false;
+        }
         madeFolders << value.toString();
     }
     m_entries = entries;
@@ -467,15 +574,14 @@ GameFolderBackup::Outcome GameFolderBackup::restore()
 GameFolderBackup::Outcome GameFolderBackup::putBack()
 {
     Outcome outcome;
-    const Fd game = openFolder(m_gameFolder);
-    if (!game.isValid()) {
+    if (m_gameFd < 0) {
         for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
             outcome.failures << m_gameFolder + QLatin1Char('/') + it.key();
-        qCCritical(lcBackup).noquote() << "Can't open the game folder" << m_gameFolder << errorText(errno);
+        qCCritical(lcBackup).noquote() << "Can't open the game folder" << m_gameFolder;
         return outcome;
     }
-    const Fd keptRoot(OwnFolder::openBelow(game.get(), m_folderName + QLatin1Char('/') + kFilesFolder,
-                                           false));
+    const Fd backupFolder(openBackupFolder(false));
+    const Fd keptRoot(backupFolder.isValid() ? OwnFolder::openBelow(backupFolder.get(), kFilesFolder, false) : -1);
     const int total = m_entries.size();
     QSet<QString> touched;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
@@ -485,7 +591,7 @@ GameFolderBackup::Outcome GameFolderBackup::putBack()
         QString reason;
         bool done = false;
         if (it->kind == Kind::Added) {
-            const Fd parent(OwnFolder::openBelow(game.get(), parentOf(relative), false));
+            const Fd parent(OwnFolder::openBelow(m_gameFd, parentOf(relative), false));
             struct stat st {};
             if (!parent.isValid()) {
                 done = errno == ENOENT; // its folder is gone, and the file with it
@@ -515,7 +621,7 @@ GameFolderBackup::Outcome GameFolderBackup::putBack()
                 // The launcher keeps regular files only: anything else there is not what it kept.
                 reason = QStringLiteral("the kept copy is not a regular file");
             } else {
-                const Fd parent = openGameFolder(game.get(), parentOf(relative));
+                const Fd parent = openGameFolder(m_gameFd, parentOf(relative));
                 if (!parent.isValid()) {
                     reason = errorText(errno);
                 } else if (::renameat(keptParent.get(), name.constData(), parent.get(), name.constData()) == 0) {
@@ -547,7 +653,7 @@ GameFolderBackup::Outcome GameFolderBackup::putBack()
     }
     // Back on the disk before the journal goes.
     for (const QString &folder : qAsConst(touched)) {
-        const Fd fd(OwnFolder::openBelow(game.get(), folder, false));
+        const Fd fd(OwnFolder::openBelow(m_gameFd, folder, false));
         if (fd.isValid())
             OwnFolder::syncFolder(fd.get());
     }
@@ -556,7 +662,7 @@ GameFolderBackup::Outcome GameFolderBackup::putBack()
         return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
     });
     for (auto it = m_madeFolders.begin(); it != m_madeFolders.end();) {
-        const Fd parent(OwnFolder::openBelow(game.get(), parentOf(*it), false));
+        const Fd parent(OwnFolder::openBelow(m_gameFd, parentOf(*it), false));
         struct stat st {};
         const QByteArray name = encoded(nameOf(*it));
         if (!parent.isValid() || ::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
@@ -590,23 +696,30 @@ void GameFolderBackup::drop()
     m_madeFolders.clear();
     removeFolder();
     // A journal an earlier launcher could not put back is over too once the game is whole.
-    const QString legacy = UpdateJournal::legacyFolderOf(m_gameFolder);
-    if (!legacy.isEmpty() && m_folderName != QLatin1String(UpdateJournal::LegacyFolderName)) {
-        GameFolderBackup old(m_gameFolder);
-        old.m_folderName = QLatin1String(UpdateJournal::LegacyFolderName);
-        old.m_backupFolder = legacy;
-        old.removeFolder();
-    }
+    if (m_folderName != QLatin1String(UpdateJournal::LegacyFolderName))
+        dropLegacyJournal();
     release();
+}
+
+void GameFolderBackup::dropLegacyJournal()
+{
+    if (UpdateJournal::legacyFolderOf(m_gameFolder).isEmpty())
+        return;
+    GameFolderBackup old(m_gameFolder, m_gameFd);
+    old.m_folderName = QLatin1String(UpdateJournal::LegacyFolderName);
+    QString refusal;
+    if (old.readJournal(&refusal))
+        old.removeFolder();
+    else
+        qCInfo(lcBackup).noquote() << "Left" << UpdateJournal::legacyFolderOf(m_gameFolder)
+                                   << "as it is: it is no journal of an earlier launcher," << refusal;
 }
 
 void GameFolderBackup::removeFolder()
 {
     // The journal goes first: once it is gone the transaction is over, whatever else of the
     // folder an interruption leaves.
-    const Fd game = openFolder(m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, false)
-                                   : -1);
+    const Fd folder(openBackupFolder(false));
     if (folder.isValid() && ::unlinkat(folder.get(), UpdateJournal::FileName, 0) == 0)
         OwnFolder::syncFolder(folder.get());
     removeAllButRepairMark();
@@ -614,13 +727,19 @@ void GameFolderBackup::removeFolder()
 
 bool GameFolderBackup::removeAllButRepairMark()
 {
-    if (!holdsRepairMark())
-        return OwnFolder::removeTree(m_backupFolder);
+    // Only the launcher's folder, or a link in its place, is removed: a file of the game's there
+    // stays.
+    const Fd folder(openBackupFolder(false));
+    if (!folder.isValid())
+        return errno == ENOENT;
+    if (!holdsRepairMark()) {
+        const bool removed = OwnFolder::removeEntry(m_gameFd, encoded(m_folderName));
+        OwnFolder::syncFolder(m_gameFd);
+        return removed;
+    }
     // The game needs a repair: the mark stays, with its folder, until a repair succeeds. The listing
     // takes its own descriptor and closes it.
-    const Fd game = openFolder(m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, false) : -1);
-    const int copy = folder.isValid() ? ::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0) : -1;
+    const int copy = ::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0);
     DIR *listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
     if (!listing) {
         if (copy >= 0)
@@ -646,43 +765,55 @@ bool GameFolderBackup::holdsRepairMark() const
     // Only the launcher's own journal folder holds the mark (as UpdateJournal::repairRequired()).
     if (m_folderName != QLatin1String(UpdateJournal::FolderName))
         return false;
-    const Fd game = openFolder(m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), m_folderName, false) : -1);
+    const Fd folder(openBackupFolder(false));
     struct stat st {};
     return folder.isValid() && ::fstatat(folder.get(), UpdateJournal::RepairMarkName, &st, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(st.st_mode);
 }
 
-GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
+GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder, int gameFd)
 {
-    GameFolderBackup backup(gameFolder);
+    GameFolderBackup backup(gameFolder, gameFd);
     Outcome outcome;
-    if (backup.m_gameFolder.isEmpty())
+    if (backup.m_gameFolder.isEmpty() || backup.m_gameFd < 0)
         return outcome;
     // Another launcher working on the folder is left alone: its journal is its own.
     VantelSDK::GameFolderLock lock;
-    if (lock.tryLock(backup.m_gameFolder) == VantelSDK::GameFolderLock::State::Busy) {
+    switch (lock.tryLock(backup.m_gameFd, backup.m_gameFolder)) {
+    case VantelSDK::GameFolderLock::State::Busy:
         qCInfo(lcBackup).noquote() << "Not putting back" << backup.m_gameFolder << ":" << lock.errorString();
         outcome.busy = true;
         return outcome;
+    case VantelSDK::GameFolderLock::State::Unsupported:
+        qCCritical(lcBackup).noquote() << "Not putting back" << backup.m_gameFolder << ":" << lock.errorString();
+        outcome.lockError = lock.errorString();
+        return outcome;
+    default:
+        break;
     }
     backup.claim();
     struct stat st {};
-    if (::lstat(encoded(backup.m_backupFolder).constData(), &st) != 0) {
+    const QByteArray folderName = encoded(backup.m_folderName);
+    if (::fstatat(backup.m_gameFd, folderName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         // A journal an earlier launcher left in a folder of its own name.
-        const QString legacy = UpdateJournal::legacyFolderOf(backup.m_gameFolder);
-        if (legacy.isEmpty())
+        if (UpdateJournal::legacyFolderOf(backup.m_gameFolder).isEmpty())
             return outcome;
         backup.m_folderName = QLatin1String(UpdateJournal::LegacyFolderName);
-        backup.m_backupFolder = legacy;
-    }
-    const QString journal = backup.m_backupFolder + QLatin1Char('/') + QLatin1String(UpdateJournal::FileName);
-    if (::lstat(encoded(backup.m_backupFolder).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-        qCWarning(lcBackup).noquote() << "Removed what stood in place of" << backup.m_backupFolder;
-        OwnFolder::removeTree(backup.m_backupFolder);
+    } else if (S_ISLNK(st.st_mode)) {
+        qCWarning(lcBackup).noquote() << "Removed the link that stood in place of"
+                                      << UpdateJournal::folderOf(backup.m_gameFolder);
+        OwnFolder::removeEntry(backup.m_gameFd, folderName);
+        return outcome;
+    } else if (!S_ISDIR(st.st_mode)) {
+        qCInfo(lcBackup).noquote() << "The game's own" << UpdateJournal::folderOf(backup.m_gameFolder)
+                                   << "is no journal folder: left as it is";
         return outcome;
     }
-    const bool journalFound = ::lstat(encoded(journal).constData(), &st) == 0;
+    const Fd folder(backup.openBackupFolder(false));
+    const bool journalFound =
+        folder.isValid() && ::fstatat(folder.get(), UpdateJournal::FileName, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const QString journal = backup.m_gameFolder + QLatin1Char('/') + backup.m_folderName + QLatin1Char('/')
+        + QLatin1String(UpdateJournal::FileName);
     if (backup.holdsRepairMark()) {
         // A transaction that writes the whole game did not succeed: no earlier state of the files
         // exists to go back to, and a journal beside the mark is void.
@@ -700,10 +831,18 @@ GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
         return outcome;
     }
     outcome.journalFound = true;
-    if (!backup.readJournal()) {
-        qCCritical(lcBackup).noquote() << "Can't read the journal" << journal
-                                       << "of an update that did not end: the game's files cannot be put back";
-        outcome.failures << journal;
+    QString refusal;
+    if (!backup.readJournal(&refusal)) {
+        if (backup.m_folderName == QLatin1String(UpdateJournal::LegacyFolderName)) {
+            // A game's own ".kept": not the launcher's, and none of its business.
+            qCInfo(lcBackup).noquote() << "Left" << journal << "as it is: it is no journal of an earlier launcher,"
+                                       << refusal;
+            outcome.journalFound = false;
+            return outcome;
+        }
+        qCCritical(lcBackup).noquote() << "The journal" << journal << "of an update that did not end is not trusted:"
+                                       << refusal << "; nothing is put back or removed, the game needs a repair";
+        outcome.refused = refusal;
         return outcome;
     }
     qCInfo(lcBackup).noquote() << "An update of" << backup.m_gameFolder << "did not end: putting back"
@@ -713,32 +852,36 @@ GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder)
     return outcome;
 }
 
-bool GameFolderBackup::markRepairRequired(const QString &gameFolder, QString *error)
+bool GameFolderBackup::markRepairRequired(const QString &gameFolder, QString *error, int gameFd)
 {
-    const QString folder = QDir::cleanPath(gameFolder);
-    const Fd game = openFolder(folder);
-    const Fd kept(game.isValid() ? OwnFolder::openBelow(game.get(), QLatin1String(UpdateJournal::FolderName), true) : -1);
+    const GameFolderBackup backup(gameFolder, gameFd);
+    if (backup.journalPlaceBlocked()) {
+        *error = blockedJournalMessage(gameFolder);
+        return false;
+    }
+    const Fd kept(backup.openBackupFolder(true));
     QString reason;
     if (!kept.isValid()) {
         reason = errorText(errno);
-    } else if (writeFileAt(kept.get(), UpdateJournal::RepairMarkName,
-                           "The whole game is being written; it needs a repair until that succeeds.\n", &reason)) {
-        OwnFolder::syncFolder(game.get());
+    } else if (OwnFolder::writeFileAt(kept.get(), UpdateJournal::RepairMarkName,
+                                      "The whole game is being written; it needs a repair until that succeeds.\n",
+                                      &reason)) {
+        OwnFolder::syncFolder(backup.m_gameFd);
         // What an earlier transaction kept must never go back over the files written from now on.
         if (::unlinkat(kept.get(), UpdateJournal::FileName, 0) == 0)
             OwnFolder::syncFolder(kept.get());
-        qCInfo(lcBackup).noquote() << "The whole game of" << folder << "is written: a repair is required until it ends";
+        qCInfo(lcBackup).noquote() << "The whole game of" << backup.m_gameFolder
+                                   << "is written: a repair is required until it ends";
         return true;
     }
-    *error = QStringLiteral("Can't mark %1 as needing a repair: %2").arg(folder, reason);
+    *error = QStringLiteral("Can't mark %1 as needing a repair: %2").arg(UpdateJournal::folderOf(backup.m_gameFolder), reason);
     return false;
 }
 
-void GameFolderBackup::dropRepairMark(const QString &gameFolder)
+void GameFolderBackup::dropRepairMark(const QString &gameFolder, int gameFd)
 {
-    GameFolderBackup backup(gameFolder);
-    const Fd game = openFolder(backup.m_gameFolder);
-    const Fd folder(game.isValid() ? OwnFolder::openBelow(game.get(), backup.m_folderName, false) : -1);
+    GameFolderBackup backup(gameFolder, gameFd);
+    const Fd folder(backup.openBackupFolder(false));
     if (folder.isValid() && ::unlinkat(folder.get(), UpdateJournal::RepairMarkName, 0) == 0)
         OwnFolder::syncFolder(folder.get());
     // The rest goes as at any success, a journal an earlier launcher left with it.

@@ -2,6 +2,7 @@
 
 #include "vanteldownloader_export.h"
 
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,19 @@ namespace Vantel {
 //                         to the disk before a patch changes the first game file:
 //
 //   {"entries": [{"path": "<relative>", "kind": "kept" | "added", "installed": <bool>}, ...],
-//    "made_folders": ["<relative>", ...]}
+//    "made_folders": ["<relative>", ...], "mac": "<HMAC-SHA256, lower-case hex>"}
+//
+// "mac" binds the journal to the launcher and to the game folder: the HMAC-SHA256, under the
+// launcher's key (InstallSteps::launcherKey()), of "update-journal/1", the game folder's clean
+// absolute path (its UTF-8 length, 32-bit big-endian, then its UTF-8) and the document without
+// "mac" in compact form. Only such a journal is read. Any other journal in the journal folder (one
+// the game brought, one made under a key since lost, one larger than any transaction writes:
+// 200 000 entries, 32 MiB) is refused unread: nothing is put back or removed by it (Outcome::refused),
+// and the game needs a repair. Earlier launchers wrote their journal into ".kept" without "mac": such
+// a folder is read only when it holds nothing but what they kept there ("journal.json", "files" and
+// the journal's temporary files) and its journal has their form exactly, with at least one entry;
+// it is removed only after this run read that journal from it (a game's own ".kept" is never
+// touched).
 //
 // restore() puts the game folder back: a kept file goes back by a rename, or by a copy where no
 // rename can reach its place; what the patches added is removed, and the folders they made when
@@ -30,16 +43,18 @@ namespace Vantel {
 // the journal of a transaction that did not end. A kept file that is no longer in the journal folder
 // was put back already: it leaves it only by that rename. Only regular files go back: anything else
 // in a kept file's place is refused. drop() forgets everything once the transaction has succeeded.
-// A journal larger than any transaction writes (200 000 entries, 32 MiB) is refused unread.
 //
 // A transaction that writes the whole game keeps nothing: its mark (UpdateJournal::RepairMarkName,
 // markRepairRequired()) stays in the journal folder through restore(), drop() and recover() until
 // dropRepairMark() at its success. While it is there nothing is put back, and the game needs a
 // repair.
 //
-// The journal folder is the launcher's own folder: it is made, filled and removed without following
-// a link, and a link found in its place or below it is removed as a link. Game files are put back
-// only through real folders of the game folder.
+// Every change is made below one descriptor of the game folder (the transaction's, or one opened
+// once, a game folder that is itself a link resolved first), so that a game folder renamed and
+// replaced meanwhile never receives the journal. The journal folder is the launcher's own folder:
+// it is made, filled and removed without following a link, and a link found in its place or below
+// it is removed as a link; a file of the game's in its place is left alone, and then nothing can be
+// kept. Game files are put back only through real folders of the game folder.
 //
 // The first keep of a path wins: a later patch of the same transaction never replaces what the
 // game held before the transaction. One object at a time works on a game folder in this process: the
@@ -65,11 +80,16 @@ public:
         QStringList failures; // absolute; files that could not be put back or removed
         bool busy = false; // recover(): another process holds the folder (GameFolderLock), nothing done
         bool repairRequired = false; // recover(): the repair mark is there; nothing was put back
+        QString refused; // recover(): why the journal found was not read; nothing was put back
+        QString lockError; // recover(): the folder's file system refuses the lock; nothing was done
 
+        // No file failed to go back (busy, refused and lockError tell what was not tried).
         bool isComplete() const { return failures.isEmpty(); }
     };
 
-    explicit GameFolderBackup(const QString &gameFolder);
+    // `gameFd`, when given, is the game folder's descriptor that every change is made below (the
+    // object keeps a copy of it); otherwise the folder is opened once here.
+    explicit GameFolderBackup(const QString &gameFolder, int gameFd = -1);
     ~GameFolderBackup();
     GameFolderBackup(const GameFolderBackup &) = delete;
     GameFolderBackup &operator=(const GameFolderBackup &) = delete;
@@ -94,15 +114,19 @@ public:
     // removed) (see restore()). Waits while another object of this process works on the folder, and
     // does nothing (busy) while another process holds it (VantelSDK::GameFolderLock). Without a
     // journal, removes what an unfinished keep may have left in the journal folder.
-    static Outcome recover(const QString &gameFolder);
+    static Outcome recover(const QString &gameFolder, int gameFd = -1);
 
     // Records on the disk, before a transaction that writes the whole game changes its first file,
     // that the game needs a repair until that transaction succeeds; a journal an earlier
     // transaction left is void from then on and removed. False, with `error` set, when the mark
     // cannot be written: then nothing of the game may change.
-    static bool markRepairRequired(const QString &gameFolder, QString *error);
+    static bool markRepairRequired(const QString &gameFolder, QString *error, int gameFd = -1);
     // Removes the mark and everything kept: the whole game was written.
-    static void dropRepairMark(const QString &gameFolder);
+    static void dropRepairMark(const QString &gameFolder, int gameFd = -1);
+
+    // Why nothing of the game folder can change while a file of the game's stands in the journal
+    // folder's place (VantelSDK::UpdateJournal::isBlocked).
+    static QString blockedJournalMessage(const QString &gameFolder);
 
 private:
     enum class Kind { Kept, Added };
@@ -114,21 +138,34 @@ private:
 
     bool keep(const QString &relative, const IsInstalled &isInstalled, QString *error);
     void noteAdded(const QString &relative);
+    // The journal's document without its "mac", and the "mac" of such a document.
+    QJsonObject journalDocument() const;
+    QByteArray journalMac(const QJsonObject &document) const;
     bool writeJournal(QString *error);
-    bool readJournal();
+    // Reads the journal of the backup folder; false, with `refusal` saying why, when it is not one
+    // the launcher may trust.
+    bool readJournal(QString *refusal);
+    // Whether the legacy folder holds nothing but what an earlier launcher kept there.
+    bool holdsOnlyLegacyEntries() const;
     Outcome putBack();
+    // Whether a file of the game's stands in the journal folder's place.
+    bool journalPlaceBlocked() const;
+    // The backup folder below the game folder, made when `create`; -1 with errno set otherwise.
+    int openBackupFolder(bool create) const;
     // Removes the backup folder, its journal first.
     void removeFolder();
     // Removes the backup folder, or all of it but the repair mark when it holds one; true when
     // nothing else is left.
     bool removeAllButRepairMark();
     bool holdsRepairMark() const;
+    // Removes an earlier launcher's folder whose journal this run reads as one.
+    void dropLegacyJournal();
     void claim();
     void release();
 
     QString m_gameFolder;
+    int m_gameFd = -1; // the game folder, as this object opened or copied it
     QString m_folderName; // the backup folder's name in the game folder
-    QString m_backupFolder;
     QMap<QString, Entry> m_entries; // path relative to the game folder -> what to do with it
     QStringList m_madeFolders; // relative, folders the patches may create
     bool m_claimed = false;

@@ -1,5 +1,6 @@
 #include "transactor/installrecord.h"
 
+#include "os/ownfolder.h"
 #include "patching/fileops.h"
 
 #include <QDir>
@@ -873,7 +874,9 @@ void InstallRecord::load()
         qCWarning(lcInstallRecord).noquote() << "The install record" << name << "is not trusted:" << why;
     };
     // Never through a link, and never waiting on a pipe or device put in its place.
-    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = m_gameFolderFd >= 0 ? ::openat(m_gameFolderFd, FileName, flags)
+                                       : ::open(QFile::encodeName(name).constData(), flags);
     if (fd < 0) {
         if (errno != ENOENT)
             distrust(QStringLiteral("it cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno)));
@@ -948,7 +951,10 @@ bool InstallRecord::save()
         return false;
     }
     QString error;
-    if (!QDir().mkpath(QFileInfo(name).path()) || !FileOps::writeFile(name, data, &error)) {
+    const bool written = m_gameFolderFd >= 0
+        ? VantelSDK::OwnFolder::writeFileAt(m_gameFolderFd, FileName, data, &error)
+        : QDir().mkpath(QFileInfo(name).path()) && FileOps::writeFile(name, data, &error);
+    if (!written) {
         qCWarning(lcInstallRecord) << "Can't write the install record" << name << error;
         return false;
     }

@@ -85,6 +85,9 @@ public:
     // The named folders the record's paths are relative to; "game" also holds the record file.
     // Setting them forgets what was read for earlier folders.
     void setFolders(const QList<QPair<QString, QString>> &folders);
+    // The game folder's descriptor (or -1): the record file is read and written below it, never by
+    // its path. The caller keeps it open while the record is used.
+    void setGameFolderFd(int fd) { m_gameFolderFd = fd; }
 
     // Records `paths` (absolute; those outside the folders, and anything but regular files, are
     // skipped) as they are now; they count at once, and on disk from the next save().
@@ -131,6 +134,7 @@ private:
     std::vector<Folder> m_folders;
     bool m_loaded = false;
     bool m_dirty = false;
+    int m_gameFolderFd = -1;
 };
 
 } // namespace Vantel

@@ -1,6 +1,7 @@
 #include "transactor/installsteps.h"
 
 #include "crypto/cryptosettings.h"
+#include "os/ownfolder.h"
 #include "patching/fileops.h"
 #include "patching/signaturescontroller.h"
 
@@ -20,6 +21,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vantel {
 
@@ -102,13 +108,14 @@ QString generationName(const QString &folder)
 
 } // namespace
 
-InstallSteps::InstallSteps(const QString &gameFolder)
-    : InstallSteps(gameFolder, gameFolder.isEmpty() ? QByteArray() : launcherKey())
+InstallSteps::InstallSteps(const QString &gameFolder, int folderFd)
+    : InstallSteps(gameFolder, gameFolder.isEmpty() ? QByteArray() : launcherKey(), folderFd)
 {
 }
 
-InstallSteps::InstallSteps(const QString &gameFolder, const QByteArray &key)
-    : m_key(key)
+InstallSteps::InstallSteps(const QString &gameFolder, const QByteArray &key, int folderFd)
+    : m_folderFd(folderFd)
+    , m_key(key)
 {
     if (gameFolder.isEmpty())
         return;
@@ -134,17 +141,26 @@ QByteArray InstallSteps::mac(quint64 generation, int build, int index, const Ent
 
 void InstallSteps::load()
 {
-    const QFileInfo info(m_fileName);
-    if (!info.exists() && !info.isSymLink())
+    // Never through a link, and never waiting on a pipe or device put in its place.
+    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = m_folderFd >= 0 ? ::openat(m_folderFd, FileName, flags)
+                                   : ::open(QFile::encodeName(m_fileName).constData(), flags);
+    if (fd < 0 && errno == ENOENT)
         return;
-    if (info.isSymLink() || !info.isFile() || info.size() > MaxFileSize) {
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MaxFileSize) {
+        if (fd >= 0)
+            ::close(fd);
         qCWarning(lcInstallSteps) << "Not read: no regular file of at most" << MaxFileSize << "bytes:" << m_fileName;
         return;
     }
-    QFile file(m_fileName);
+    QFile file;
     QJsonParseError error;
-    const QJsonDocument document =
-        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+    const QJsonDocument document = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+        ? QJsonDocument::fromJson(file.read(MaxFileSize), &error)
+        : QJsonDocument();
+    if (!file.isOpen())
+        ::close(fd);
     if (!document.isObject()) {
         qCWarning(lcInstallSteps) << "Not read: no install steps document:" << m_fileName;
         return;
@@ -351,7 +367,9 @@ bool InstallSteps::save()
     }
     const QByteArray data = QJsonDocument(document).toJson(QJsonDocument::Compact);
     QString error;
-    if (!FileOps::writeFile(m_fileName, data, &error)) {
+    const bool written = m_folderFd >= 0 ? VantelSDK::OwnFolder::writeFileAt(m_folderFd, FileName, data, &error)
+                                         : FileOps::writeFile(m_fileName, data, &error);
+    if (!written) {
         qCWarning(lcInstallSteps) << "Can't write" << m_fileName << error;
         return false;
     }

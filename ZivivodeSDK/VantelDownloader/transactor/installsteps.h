@@ -72,10 +72,11 @@ public:
     };
 
     // Reads the file of `gameFolder` (none without a folder), trusting the entries made with
-    // launcherKey().
-    explicit InstallSteps(const QString &gameFolder);
+    // launcherKey(). With `folderFd`, the game folder's descriptor, the file is read and written
+    // below it, never by its path (the caller keeps it open while this object lives).
+    explicit InstallSteps(const QString &gameFolder, int folderFd = -1);
     // The same with another key (not empty).
-    InstallSteps(const QString &gameFolder, const QByteArray &key);
+    InstallSteps(const QString &gameFolder, const QByteArray &key, int folderFd = -1);
 
     // `build` asks for `steps`, in this order; what had completed of them stays so.
     void setSteps(int build, const QList<Step> &steps);
@@ -121,6 +122,7 @@ private:
 
     QString m_folder;
     QString m_fileName;
+    int m_folderFd = -1;
     QSet<int> m_unconfirmed;
     QByteArray m_key;
     QMap<int, QList<Entry>> m_builds;

@@ -11,6 +11,7 @@
 #include "core/vapplication.h"
 #include "download/downloadspool.h"
 #include "extractors/extractormanager.h"
+#include "os/gamefolderlock.h"
 #include "os/ownfolder.h"
 #include "os/updatejournal.h"
 #include "settings/settings.h"
@@ -25,6 +26,8 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QThread>
+
+#include <unistd.h>
 
 namespace Vantel {
 
@@ -132,6 +135,8 @@ Transactor::~Transactor()
     for (Action *action : m_queue)
         action->deleteLater();
     m_queue.clear();
+    if (m_gameFd >= 0)
+        ::close(m_gameFd);
     qCDebug(lcTransactor) << "Transactor destructor";
 }
 
@@ -324,7 +329,7 @@ void Transactor::run()
         }
         if (m_bringsWholeGame && !m_repairMarked && _mayChangeGameFolder(action)) {
             QString markError;
-            if (!GameFolderBackup::markRepairRequired(m_gamePath, &markError)) {
+            if (!GameFolderBackup::markRepairRequired(m_gamePath, &markError, gameFolderFd())) {
                 qCCritical(lcTransactor).noquote() << markError;
                 m_error = true;
                 _flushIncomingTraffic();
@@ -378,7 +383,7 @@ void Transactor::_conclude()
         if (m_backup)
             m_backup->drop();
         if (m_bringsWholeGame && !m_gamePath.isEmpty())
-            GameFolderBackup::dropRepairMark(m_gamePath);
+            GameFolderBackup::dropRepairMark(m_gamePath, gameFolderFd());
         _flushIncomingTraffic();
         emit success();
     }
@@ -429,24 +434,65 @@ void Transactor::_onActionError(QString desc, QString errorType)
     emit error(desc, errorType);
 }
 
+bool Transactor::isGameFolderRefusal(const QString &errorType)
+{
+    return errorType == QLatin1String(GameFolderBusyType) || errorType == QLatin1String(GameFolderUnlockableType)
+        || errorType == QLatin1String(GameFolderBlockedType);
+}
+
+int Transactor::gameFolderFd()
+{
+    // Opened once: whatever takes the game folder's place afterwards is not it.
+    if (m_gameFd < 0 && !m_gamePath.isEmpty())
+        m_gameFd = VantelSDK::GameFolderLock::openFolder(m_gamePath);
+    return m_gameFd;
+}
+
 bool Transactor::_lockGameFolder()
 {
     if (m_gamePath.isEmpty() || m_folderLock.isLocked())
         return true;
-    switch (m_folderLock.tryLock(m_gamePath)) {
+    QString why;
+    if (m_gameFd < 0)
+        m_gameFd = VantelSDK::GameFolderLock::openFolder(m_gamePath, &why);
+    if (m_gameFd < 0) {
+        // A folder that cannot be opened fails the first step that needs it.
+        qCWarning(lcTransactor).noquote() << why;
+        return true;
+    }
+    const auto refuse = [this](const QString &message, const char *type) {
+        m_error = true;
+        emit error(message, QLatin1String(type));
+        return false;
+    };
+    switch (m_folderLock.tryLock(m_gameFd, m_gamePath)) {
     case VantelSDK::GameFolderLock::State::Busy:
         qCWarning(lcTransactor).noquote() << m_folderLock.errorString();
-        m_error = true;
-        emit error(tr("Another launcher is updating this game. Try again once it has finished."),
-                   QLatin1String(GameFolderBusyType));
-        return false;
+        return refuse(tr("Another launcher is updating this game. Try again once it has finished."), GameFolderBusyType);
+    case VantelSDK::GameFolderLock::State::Unsupported:
+        // Unlocked, another launcher could change the folder at the same time.
+        qCCritical(lcTransactor).noquote() << m_folderLock.errorString();
+        return refuse(tr("The launcher could not lock the game folder %1, so it changed nothing there: the file "
+                         "system of that folder does not allow it (%2). Install the game into a folder on another "
+                         "disk.")
+                          .arg(QDir::toNativeSeparators(m_gamePath), m_folderLock.errorString()),
+                      GameFolderUnlockableType);
     case VantelSDK::GameFolderLock::State::Failed:
-        // A folder that cannot be opened fails the first step that needs it.
         qCWarning(lcTransactor).noquote() << m_folderLock.errorString();
         return true;
     default:
-        return true;
+        break;
     }
+    if (VantelSDK::UpdateJournal::isBlocked(m_gamePath)) {
+        const QString message = GameFolderBackup::blockedJournalMessage(m_gamePath);
+        qCCritical(lcTransactor).noquote() << message;
+        return refuse(tr("The game folder holds a file named %1 of its own, where the launcher keeps what an update "
+                         "changes. The launcher leaves the game's file as it is, and cannot install, update or repair "
+                         "the game while it is there.")
+                          .arg(QLatin1String(VantelSDK::UpdateJournal::FolderName)),
+                      GameFolderBlockedType);
+    }
+    return true;
 }
 
 void Transactor::_onFinished()
@@ -630,6 +676,11 @@ bool Transactor::isStopping() const { return m_stopping; }
 QString Transactor::gamePath() const { return m_gamePath; }
 void Transactor::setGamePath(const QString &gamePath)
 {
+    if (gamePath != m_gamePath && m_gameFd >= 0) {
+        m_folderLock.unlock();
+        ::close(m_gameFd);
+        m_gameFd = -1;
+    }
     m_gamePath = gamePath;
     m_recordReady = false;
     m_installSteps.reset();
@@ -653,6 +704,7 @@ InstallRecord &Transactor::_installRecord()
         m_record.setFolders({{QStringLiteral("game"), m_gamePath},
                              {QStringLiteral("game_temp"), m_gameTempPath},
                              {QStringLiteral("engine_temp"), engineTempFolder()}});
+        m_record.setGameFolderFd(gameFolderFd());
     }
     return m_record;
 }
@@ -693,7 +745,7 @@ InstallRecord::Verdict Transactor::installedFileVerdict(const QString &path)
 InstallSteps &Transactor::_installSteps()
 {
     if (!m_installSteps)
-        m_installSteps = std::make_unique<InstallSteps>(m_gamePath);
+        m_installSteps = std::make_unique<InstallSteps>(m_gamePath, gameFolderFd());
     return *m_installSteps;
 }
 
@@ -807,7 +859,7 @@ bool Transactor::keepGameFilesFor(const QString &folderToPatch, const QString &p
     if (m_gamePath.isEmpty() || m_bringsWholeGame)
         return true;
     if (!m_backup)
-        m_backup = std::make_unique<GameFolderBackup>(m_gamePath);
+        m_backup = std::make_unique<GameFolderBackup>(m_gamePath, gameFolderFd());
     return m_backup->keepForPatch(
         folderToPatch, patchFolder, [this](const QString &path) { return confinedFileName(path); },
         [this](const QString &path) { return installedFileVerdict(path) == InstallRecord::Verdict::Unchanged; },
@@ -849,11 +901,25 @@ bool Transactor::_mayChangeGameFolder(const Action *action) const
 
 GameFolderBackup::Outcome Transactor::recoverGameFolder(const QString &gameFolder)
 {
-    GameFolderBackup::Outcome outcome = GameFolderBackup::recover(gameFolder);
-    if (!outcome.journalFound)
+    const int gameFd = VantelSDK::GameFolderLock::openFolder(gameFolder);
+    if (gameFd < 0)
+        return {};
+    const GameFolderBackup::Outcome outcome = _recoverGameFolder(gameFolder, gameFd);
+    ::close(gameFd);
+    return outcome;
+}
+
+GameFolderBackup::Outcome Transactor::_recoverGameFolder(const QString &gameFolder, int gameFd)
+{
+    // Held until the record, too, is written (the put-back takes the same lock of this process).
+    VantelSDK::GameFolderLock lock;
+    lock.tryLock(gameFd, gameFolder);
+    GameFolderBackup::Outcome outcome = GameFolderBackup::recover(gameFolder, gameFd);
+    if (!outcome.journalFound || !outcome.refused.isEmpty())
         return outcome;
     InstallRecord record;
     record.setFolders({{QStringLiteral("game"), gameFolder}});
+    record.setGameFolderFd(gameFd);
     record.forgetChanged(outcome.added);
     record.add(outcome.restoredInstalled);
     if (record.hasUnsavedChanges() && !record.save())
@@ -872,13 +938,13 @@ void Transactor::recoverInterruptedUpdate()
         return;
     if (!_lockGameFolder())
         return;
-    QStringList failures;
-    if (!m_gamePath.isEmpty() && VantelSDK::UpdateJournal::exists(m_gamePath)) {
-        failures = recoverGameFolder(m_gamePath).failures;
+    GameFolderBackup::Outcome outcome;
+    if (!m_gamePath.isEmpty() && gameFolderFd() >= 0 && VantelSDK::UpdateJournal::exists(m_gamePath)) {
+        outcome = _recoverGameFolder(m_gamePath, gameFolderFd());
         // What the record held of the folder may have changed on the disk.
         m_recordReady = false;
     }
-    emit interruptedUpdateRecovered(failures);
+    emit interruptedUpdateRecovered(outcome.failures, outcome.refused);
 }
 
 void Transactor::setBringsWholeGame(bool whole) { m_bringsWholeGame = whole; }

@@ -50,7 +50,12 @@ class TorrentSession;
 // or by the next start when the process ended before (recoverInterruptedUpdate()). From its
 // document (or the put-back before it) to its end the transaction holds the game folder against
 // other processes (VantelSDK::GameFolderLock): when another launcher holds it, the transaction
-// fails with the error type GameFolderBusyType before it touches anything. The
+// fails with the error type GameFolderBusyType before it touches anything, and so it does, with
+// GameFolderUnlockableType, where the folder's file system refuses the lock, and with
+// GameFolderBlockedType where a file of the game's stands in the journal folder's place. The game
+// folder is opened once for the transaction (a folder that is itself a link resolved first): the
+// lock, the journal, the install record and the install steps are all taken and written below
+// that one descriptor, so a folder renamed and replaced meanwhile never receives them. The
 // install steps each build asks for, and which of them completed, are kept in the game folder
 // (InstallSteps); a document with no install steps of its own (a repair, a full download without
 // redistributables) gets those of its build that have not run, just before its version step.
@@ -70,6 +75,13 @@ public:
     static QString applicationPath;
     // The error type of a transaction refused because another process holds the game folder.
     static constexpr const char *GameFolderBusyType = "GameFolderBusy";
+    // The error types of a transaction refused because the game folder cannot be locked (its file
+    // system refuses), or holds a file of the game's where the launcher keeps its journal.
+    static constexpr const char *GameFolderUnlockableType = "GameFolderUnlockable";
+    static constexpr const char *GameFolderBlockedType = "GameFolderBlocked";
+    // Whether an error of `errorType` refused the transaction before it touched the game folder
+    // for a reason no other document can mend.
+    static bool isGameFolderRefusal(const QString &errorType);
 
     // Appends the steps of an actions XML; false (and error(…, "actionsXml")) when the document
     // is refused, in which case nothing is queued.
@@ -139,6 +151,10 @@ public:
     // Puts back the game folder `gameFolder` from the journal of an update that did not end (see
     // GameFolderBackup::recover), and tells the folder's install record what went back. Any thread.
     static GameFolderBackup::Outcome recoverGameFolder(const QString &gameFolder);
+
+    // The game folder as the transaction opened it (see the class comment), -1 before or without
+    // one; valid as long as the Transactor.
+    int gameFolderFd();
 
     // The build the document brings the game to (its version step), -1 without one.
     int targetBuild() const { return m_targetBuild; }
@@ -233,7 +249,8 @@ signals:
     // Emitted before the error of a transaction whose changes to the game folder could not all be
     // put back: the game holds neither its old build nor the new one (absolute paths).
     void gameFilesNotRestored(QStringList files);
-    void interruptedUpdateRecovered(QStringList failures);
+    // `refused` says why a journal found was not trusted (then nothing was put back).
+    void interruptedUpdateRecovered(QStringList failures, QString refused);
     // Some builds' install steps are unconfirmed (InstallSteps): a document that brings no steps
     // of its own cannot serve such a build.
     void installStepsChecked(bool unconfirmed);
@@ -269,9 +286,12 @@ private:
     // Waits until no patch or verification works on the game folder, then puts back what the
     // transaction's patches changed; the files that could not be put back.
     QStringList _restoreGameFiles();
-    // Takes the game folder for the transaction; false, with the transaction failed, when another
-    // process holds it.
+    // Opens and takes the game folder for the transaction; false, with the transaction failed, when
+    // another process holds it, its file system refuses the lock or a file of the game's stands
+    // where the journal belongs.
     bool _lockGameFolder();
+    // The game folder's put-back below `gameFd` (see recoverGameFolder).
+    static GameFolderBackup::Outcome _recoverGameFolder(const QString &gameFolder, int gameFd);
     // Whether running `action` may write into the game folder.
     bool _mayChangeGameFolder(const Action *action) const;
 
@@ -319,6 +339,7 @@ private:
     std::unique_ptr<InstallSteps> m_installSteps;
     std::unique_ptr<GameFolderBackup> m_backup;
     VantelSDK::GameFolderLock m_folderLock;
+    int m_gameFd = -1;
     std::unique_ptr<DownloadedFiles> m_downloaded;
     int m_targetBuild = -1;
     QTimer m_statsTimer;

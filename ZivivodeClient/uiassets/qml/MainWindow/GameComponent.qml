@@ -151,13 +151,21 @@ Item {
         w.gameWindowState = "deinstallation"
         ZivivodeManager.stopLoad()
         // With the region's update folder (what a failed update downloaded). Refused while other
-        // game files are being removed, or while another launcher works on the game's folder: the
-        // page goes back to its state.
-        if (!ZivivodeManager.uninstallController.startUninstalAsync(true)) {
+        // game files are being removed, while another launcher works on the game's folder, while
+        // another disk is mounted inside it or where it cannot be locked: nothing is removed, and
+        // the page goes back to its state.
+        var uninstaller = ZivivodeManager.uninstallController
+        if (!uninstaller.startUninstalAsync(true)) {
             w.updateMainWindowState(true)
-            if (ZivivodeManager.uninstallController.busy)
+            if (uninstaller.busy)
                 w.showMessage(qsTr("Game files are being removed right now. Please try to uninstall the game again in a moment.")
                               + ZivivodeManager.lang.emptyString)
+            else if (uninstaller.refusedMountPoint)
+                w.showMessage(qsTr("Nothing was removed: another disk is mounted inside the game's folder, at:\n%1\nThe game stays installed. Unmount that disk, then choose Uninstall again.")
+                              .arg(uninstaller.refusedMountPoint) + ZivivodeManager.lang.emptyString)
+            else if (uninstaller.lockError)
+                w.showMessage(qsTr("Nothing was removed: the launcher could not lock the game's folder, so another launcher could change it at the same time:\n%1\nThe game stays installed.")
+                              .arg(uninstaller.lockError) + ZivivodeManager.lang.emptyString)
             else
                 w.showMessage(qsTr("Another launcher is working on this game's files. Please try to uninstall the game again once it has finished.")
                               + ZivivodeManager.lang.emptyString)

@@ -426,6 +426,24 @@ VWindow {
                .arg(errorMsg).arg(list)
     }
 
+    // The message of a load, or of a putting back, that left the game needing its repair for
+    // `cause` (ZivivodeType.RepairCause): what happened, and what REPAIR does.
+    function _repairCauseMessage(cause, errorMsg, repair, files) {
+        if (cause === ZivivodeType.FilesNotPutBack)
+            return _filesNotRestoredMessage(errorMsg, repair, files)
+        if (cause === ZivivodeType.StoppedBeforeItEnded && repair)
+            return qsTr("The repair of the game stopped before it ended:\n%1\nIt had begun to write the game's files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher's log from:\n%2")
+                   .arg(errorMsg).arg(ZivivodeManager.logFolder())
+        if (cause === ZivivodeType.StoppedBeforeItEnded)
+            return qsTr("The update of the game stopped before it ended:\n%1\nIt was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game's files again.")
+                   .arg(errorMsg)
+        if (cause === ZivivodeType.JournalNotTrusted)
+            return qsTr("%1\nThe launcher's record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game's files.")
+                   .arg(errorMsg)
+        return qsTr("%1\nThe launcher could not lock the game's folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.")
+               .arg(errorMsg)
+    }
+
     function openWindowByLink() {
         switch (DeepLinkManager.getLinkType()) {
         case DeepLink.LINK_CHANGE_GAME:
@@ -618,9 +636,9 @@ VWindow {
             if ((gameWindowState === "play" || gameWindowState === "maintenance") && !ZivivodeManager.haveServerAnswerFile())
                 checkUpdates()
         }
-        function onLoadingFailed(errorMsg, checkInternet, repairNeed, repair, installerRefused, filesNotRestored) {
-            if (repairNeed === ZivivodeType.RepairRequired) {
-                showMessage(_filesNotRestoredMessage(errorMsg, repair, filesNotRestored) + ZivivodeManager.lang.emptyString)
+        function onLoadingFailed(errorMsg, checkInternet, repairNeed, repair, installerRefused, filesNotRestored, repairCause) {
+            if (repairCause !== undefined && repairCause !== ZivivodeType.NoRepairCause) {
+                showMessage(_repairCauseMessage(repairCause, errorMsg, repair, filesNotRestored) + ZivivodeManager.lang.emptyString)
             } else if (checkInternet && !repair && gamesController.gameInstalled) {
                 // The installed build is as it was; the update is still to do and stays offered. The
                 // message promises play only where the page offers it.

@@ -198,6 +198,9 @@ public:
     Q_ENUM(ACTION_TYPE)
     enum RepairNeed { RepairNotNeeded = 0, RepairAdvised = 1, RepairRequired = 2 };
     Q_ENUM(RepairNeed)
+    enum RepairCause { NoRepairCause = 0, FilesNotPutBack = 1, StoppedBeforeItEnded = 2, JournalNotTrusted = 3,
+                       FolderNotLockable = 4 };
+    Q_ENUM(RepairCause)
 };
 
 class FixtureDeepLink : public QObject
