@@ -7,11 +7,16 @@
 #include "qmlwarninglog.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QtTest>
 
 #include "urlcatcher.h"
@@ -19,6 +24,50 @@
 namespace {
 
 const QString mainWindowUrl = QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml");
+
+// The Arabic translations of the given texts.
+class ArabicTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        static const QHash<QString, QString> texts{
+            {QStringLiteral("Are you sure you want to uninstall %1? \n\n Uninstalling the game will clear the content in the "
+                            "folder: \n %2"),
+             QStringLiteral("هل تريد بالتأكيد إلغاء تثبيت %1؟ \n\n سيؤدي إلغاء التثبيت إلى حذف محتوى المجلد: \n %2")},
+            {QStringLiteral("Some of the game's files could not be removed. They are still in:\n%1\nYou can delete them "
+                            "yourself."),
+             QStringLiteral("تعذّرت إزالة بعض ملفات اللعبة. لا تزال موجودة في:\n%1\nيمكنك حذفها بنفسك.")}};
+        return texts.value(QString::fromUtf8(sourceText));
+    }
+};
+
+// Whether `path` reads whole and left to right where Qt lays out `text` as a Text item does (its
+// line breaks as line separators, the direction taken from the text): each character of the path
+// stands on the line of the first and to the right of the one before it.
+bool readsLeftToRight(QString text, const QString &path)
+{
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const int start = text.indexOf(path);
+    if (start < 0 || path.isEmpty())
+        return false;
+    QTextLayout layout(text, QGuiApplication::font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(100000);
+    layout.endLayout();
+    const QTextLine line = layout.lineForTextPosition(start);
+    qreal x = -1;
+    for (int i = start; i < start + path.size(); ++i) {
+        const QTextLine at = layout.lineForTextPosition(i);
+        const qreal next = at.cursorToX(i);
+        if (at.lineNumber() != line.lineNumber() || next <= x)
+            return false;
+        x = next;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -1167,7 +1216,7 @@ private slots:
         QObject *text = QmlTestHarness::findByName(window, QStringLiteral("uninstall_text"));
         QCOMPARE(text->property("text").toString(),
                  QStringLiteral("Are you sure you want to uninstall <b>Tide</b> Runner? \n\n Uninstalling the game will clear "
-                                "the content in the folder: \n /games/Tide Runner"));
+                                "the content in the folder: \n \u2066/games/Tide Runner\u2069"));
         QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
         FixtureCalls hubCalls(hub());
         QmlTestHarness::click(QmlTestHarness::findByName(window, QStringLiteral("uninstall_button")));
@@ -1196,8 +1245,52 @@ private slots:
         QTRY_VERIFY(message->isVisible());
         const QString shown = message->property("shownText").toString();
         QVERIFY2(shown.startsWith(QLatin1String("Some of the game's files could not be removed."))
-                     && shown.contains(QLatin1String("\n/media/games/Tide Runner\n")),
+                     && shown.contains(QStringLiteral("\n\u2066/media/games/Tide Runner\u2069\n")),
                  qPrintable(shown));
+    }
+
+    // A folder named in an Arabic sentence of the page reads whole and left to right: the folder
+    // the uninstallation clears and the folders it left behind.
+    void foldersReadLeftToRightInArabic_data()
+    {
+        QTest::addColumn<bool>("leftBehind");
+        QTest::newRow("the folder to uninstall") << false;
+        QTest::newRow("the folders left behind") << true;
+    }
+
+    void foldersReadLeftToRightInArabic()
+    {
+        QFETCH(bool, leftBehind);
+        ArabicTexts arabic;
+        QCoreApplication::installTranslator(&arabic);
+        const auto removeTranslator = qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+        hubChild("lang")->setProperty("rtl", true);
+        const auto leftToRight = qScopeGuard([this] { hubChild("lang")->setProperty("rtl", false); });
+        const QString folder = QStringLiteral("/media/games/Tide Runner");
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        settings()->setProperty("gamePaths", QVariantMap{{QStringLiteral("77/eu"), folder}});
+        hubChild("regionsController")->setProperty("currentRegion", QVariantMap{{QStringLiteral("regionCode"), QStringLiteral("eu")},
+                                                                               {QStringLiteral("regionName"), QStringLiteral("Europe")}});
+        QVERIFY(open());
+        QString text;
+        if (leftBehind) {
+            setState("deinstallation");
+            QVERIFY(QMetaObject::invokeMethod(hubChild("uninstallController"), "uninstallLeftBehind",
+                                              Q_ARG(QVariant, QVariant(QStringList{QStringLiteral("/media/games/other"), folder}))));
+            auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+            QTRY_VERIFY(message->isVisible());
+            text = message->property("shownText").toString();
+            QVERIFY2(readsLeftToRight(text, QStringLiteral("/media/games/other")), qPrintable(text));
+        } else {
+            setState("play");
+            QMetaObject::invokeMethod(find("gameScreen"), "openUninstall");
+            auto *window = qobject_cast<QQuickWindow *>(find("uninstall_window"));
+            QTRY_VERIFY(window->isVisible());
+            text = QmlTestHarness::findByName(window, QStringLiteral("uninstall_text"))->property("text").toString();
+        }
+        QVERIFY2(text.contains(QStringLiteral("حذف")), qPrintable(text));
+        QVERIFY2(readsLeftToRight(text, folder), qPrintable(text));
     }
 
     // While the launcher removes other game files an uninstallation is refused: the page returns to

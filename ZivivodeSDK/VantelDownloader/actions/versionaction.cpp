@@ -2,6 +2,7 @@
 
 #include "os/ownfolder.h"
 #include "os/updatejournal.h"
+#include "os/vutils.h"
 #include "transactor/transactor.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ void VersionAction::run()
     QString reason = QStringLiteral("no game folder");
     if (gamePath.isEmpty() || !writeVersionFile(gamePath, QStringLiteral("&game=%1").arg(m_buildNumber).toUtf8(), &reason)) {
         qCCritical(lcVersion) << "ERROR can't write file" << fileName << reason;
-        emit error(tr("Can't write the version file %1").arg(fileName), QStringLiteral("VersionAction"));
+        emit error(tr("Can't write the version file %1").arg(VantelSDK::VUtils::isolatedPath(fileName)), QStringLiteral("VersionAction"));
         return;
     }
     emit success();

@@ -153,7 +153,7 @@ void VantelDownloader::start(QString path)
     _whenGameFolderIsBack([this, path] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            const QString text = tr("Can't open server answer file %1").arg(path);
+            const QString text = tr("Can't open server answer file %1").arg(VantelSDK::VUtils::isolatedPath(path));
             qCCritical(lcDownloader).noquote() << text;
             emit error(text, QStringLiteral("serverAnswerRead"), false);
             return;

@@ -716,7 +716,7 @@ VWindow {
         // Told before the end: what the uninstallation could not remove stays on the disk.
         function onUninstallLeftBehind(folders) {
             showMessage(qsTr("Some of the game's files could not be removed. They are still in:\n%1\nYou can delete them yourself.")
-                        .arg(folders.join("\n")) + ZivivodeManager.lang.emptyString)
+                        .arg(folders.map(Utils.isolatedPath).join("\n")) + ZivivodeManager.lang.emptyString)
         }
     }
 
