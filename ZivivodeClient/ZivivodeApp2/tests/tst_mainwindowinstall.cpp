@@ -601,9 +601,10 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     QTRY_VERIFY(!message->isVisible());
 
     // Build 60 stays, its files with it, and its update still to do; no volume came again. The
-    // page offers PLAY on the build its files are.
-    QTRY_COMPARE(state(), QStringLiteral("play"));
-    QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+    // page offers the update again, as it does when it is entered again or after a restart (the
+    // update to 61 may not be skipped): one state, one button.
+    QTRY_COMPARE(state(), QStringLiteral("update"));
+    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
     const QMap<QString, QByteArray> files60 = ZivivodeTest::DemoEngine::files60();
     for (auto it = files60.cbegin(); it != files60.cend(); ++it) {

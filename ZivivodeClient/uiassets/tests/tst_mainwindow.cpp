@@ -1596,6 +1596,76 @@ private slots:
         QCOMPARE(calls.args(calls.names().lastIndexOf(QStringLiteral("setActionType"))).first().toInt(), 3);
     }
 
+    // A failed update leaves the page as entering it again, or the next start, shows the same game:
+    // the update still to do is offered again (UPDATE, or PLAY beside the update strip when it may be
+    // skipped), with Repair in the Options after a refused installer, and nothing starts by itself.
+    void failedUpdateShowsWhatARestartShows_data()
+    {
+        QTest::addColumn<int>("repairNeed");
+        QTest::addColumn<bool>("canSkip");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("repairOffered");
+        QTest::newRow("installer refused") << 1 << false << "update" << true;
+        QTest::newRow("installer refused, the update may be skipped") << 1 << true << "play" << true;
+        QTest::newRow("installer failed") << 0 << false << "update" << false;
+    }
+
+    void failedUpdateShowsWhatARestartShows()
+    {
+        QFETCH(int, repairNeed);
+        QFETCH(bool, canSkip);
+        QFETCH(QString, expected);
+        QFETCH(bool, repairOffered);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        game()->setProperty("canSkipUpdate", canSkip);
+        // The page is entered; its check for updates finds one.
+        const auto enter = [this] {
+            hub()->setProperty("updatesAvailable", false);
+            if (!open())
+                return;
+            hub()->setProperty("updatesAvailable", true);
+            QMetaObject::invokeMethod(hub(), "checkUpdatesFinished", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001),
+                                      Q_ARG(bool, true));
+            QmlTestHarness::waitForFrame(m_window);
+        };
+        // What the page offers: its state, its main button, Repair in the Options, the update strip.
+        const auto offered = [this] {
+            QmlTestHarness::waitForFrame(m_window);
+            return QVariantList{state(), mainButtonText(), find("game_page_options")->property("repairShown"),
+                                m_window->property("optionalUpdateVisible")};
+        };
+        enter();
+        QVERIFY(m_window);
+        const QVariantList beforeTheUpdate = offered();
+
+        // The update runs and fails; the launcher keeps the repair need before it says so.
+        FixtureCalls calls(hub());
+        setState("installation");
+        hub()->setProperty("repairNeed", repairNeed);
+        QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("broken")),
+                                          Q_ARG(bool, false), Q_ARG(int, repairNeed), Q_ARG(bool, false),
+                                          Q_ARG(bool, repairNeed != 0), Q_ARG(QVariant, QStringList())));
+        auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(message && message->isVisible());
+        QmlTestHarness::click(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
+        QTRY_VERIFY(!message->isVisible());
+        const QVariantList afterTheFailure = offered();
+        QCOMPARE(afterTheFailure.at(0).toString(), expected);
+        QCOMPARE(afterTheFailure.at(2).toBool(), repairOffered);
+        QCOMPARE(afterTheFailure.at(3).toBool(), canSkip);
+        QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 0);
+        if (repairNeed == 0)
+            QCOMPARE(afterTheFailure, beforeTheUpdate);
+
+        // The next start.
+        delete m_window;
+        enter();
+        QVERIFY(m_window);
+        QCOMPARE(offered(), afterTheFailure);
+        QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 0);
+    }
+
     // While the launcher puts the game's folder back after an update that did not end, the page is
     // busy and offers nothing; then it is derived again and the game checked for updates, as on
     // entering it.
