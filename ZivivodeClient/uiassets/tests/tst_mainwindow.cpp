@@ -441,6 +441,54 @@ private slots:
         QCOMPARE(links->property("linkType").toInt(), 0);
     }
 
+    // A link to a game opens the page its game shows on every other road, whenever it comes:
+    // pending when the window opens (it came during the update or the login window), or at run
+    // time, as a game window or as a change of game (a second start hands over both). A game with a
+    // page of its own shows that page; any other game the game page.
+    void gameLinkOpensTheGamesPage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<bool>("ownPage");
+        for (bool ownPage : {true, false}) {
+            const char *game = ownPage ? "a game with its own page" : "a game without";
+            QTest::addRow("%s, pending at the start", game) << 1 << true << ownPage;
+            QTest::addRow("%s, game window", game) << 1 << false << ownPage;
+            QTest::addRow("%s, change of game", game) << 4 << false << ownPage;
+        }
+    }
+
+    void gameLinkOpensTheGamesPage()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, pending);
+        QFETCH(bool, ownPage);
+        setGames({QStringLiteral("Pocket Orbit"), QStringLiteral("Tide Runner")});
+        if (ownPage) {
+            QObject *page = createQml("import QtQml 2.2\nQtObject { property bool isExist: true; property bool isReady: false;"
+                                      " property bool inProgress: false; property int lastError: 0; property string path: '';"
+                                      " function loadPage() {} }\n");
+            game()->setProperty("customGamePageDownloader", QVariant::fromValue(page));
+        }
+        QObject *links = fixture("DeepLinkManager");
+        const auto link = [&] {
+            links->setProperty("linkType", type);
+            links->setProperty("gameId", 1001);
+        };
+        if (pending)
+            link();
+        QVERIFY(open());
+        if (!pending) {
+            link();
+            QMetaObject::invokeMethod(links, "deepLinkReceived");
+        }
+        QTRY_COMPARE(screen(), QStringLiteral("gameScreen"));
+        auto *shown = m_window->property("loadedScreen").value<QObject *>();
+        QVERIFY(shown);
+        QCOMPARE(QString::fromLatin1(shown->metaObject()->className()).startsWith(QLatin1String("HTMLGamePage")), ownPage);
+        QCOMPARE(links->property("linkType").toInt(), 0);
+    }
+
     void closeRefusedDuringGameAcceptedOnce()
     {
         setGames({QStringLiteral("Tide Runner")});

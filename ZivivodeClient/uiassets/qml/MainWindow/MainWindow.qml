@@ -456,8 +456,9 @@ VWindow {
             var linkedGameId = vApp.settingsManager.currentGameId()
             if (linkedGameId > 0 && (!currentGame || String(currentGame.id) !== String(linkedGameId)))
                 gamesController.updateCurrentGameById(linkedGameId)
+            // The game screen as every other road opens it: a game with a page of its own shows it.
             if (currentGame)
-                _load("qrc:/qml/MainWindow/GameComponent.qml")
+                openGameScreen()
             else
                 openDefaultScreen()
             WindowController.forceShowWindow()
