@@ -708,9 +708,16 @@ void VantelDownloader::checkUpdates(QString gamePath, QString publisherProjectId
                                    publisherProjectId, regionCode, stage);
     qCDebug(lcDownloader).noquote() << "check updates url: " + VantelSDK::redactSecrets(url);
     UpdateServiceQuery *query = _query(url);
-    connect(query, &UpdateServiceQuery::finished, this, [this, query, regionCode, gameId] {
+    connect(query, &UpdateServiceQuery::finished, this, [this, query, regionCode, gameId, version] {
         query->deleteLater();
         const QByteArray data = query->data();
+        // A game folder without a build of the launcher's (a game that came with the program) has
+        // nothing to update when the service knows no build of it: that is its answer, no failure.
+        if (query->noErrors() && version.isEmpty() && data.size() > 1 && data.startsWith('e')) {
+            qCInfo(lcDownloader).noquote() << "No build of the game to update from:" << QString::fromUtf8(data.mid(1));
+            emit checkUpdatesFinished(regionCode, gameId, false, -1);
+            return;
+        }
         QString failure;
         if (!query->noErrors())
             failure = QStringLiteral("Error code: %1; error: %2").arg(query->httpStatusCode()).arg(query->errorString());
