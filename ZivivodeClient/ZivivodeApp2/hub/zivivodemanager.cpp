@@ -1281,7 +1281,7 @@ void ZivivodeManager::onNotEnoughSpace(const QString &gamePath, qint64 needSpace
     const QString message = tr("<p>Not enough disk space.</p>")
         + tr("<p>%1 is available on %2 but %3 is required.</p>")
               .arg(m_downloadController->getFormattedDataSize(VantelSDK::VUtils::diskSpaceAvailable(gamePath)),
-                   m_pathController->getDriveLabel(gamePath),
+                   VantelSDK::VUtils::isolatedPath(m_pathController->getDriveLabel(gamePath)),
                    m_downloadController->getFormattedDataSize(needSpaceForGame + needSpaceForTempFiles))
         + tr("<p></p><p>Clear some space and try again.</p>");
     emit notEnoughDiskSpaceError(message);

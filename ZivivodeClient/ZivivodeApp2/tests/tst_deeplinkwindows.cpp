@@ -1,6 +1,7 @@
 // A game link handed to the launcher before its main window can take it (the desktop entry of a
 // game clicked while the login window shows, or while the main window is being made after SIGN
-// IN) opens that game's page once the main window is there, not the home page. The link arrives
+// IN) opens that game's page once the main window is there, not the home page: the page the
+// Library shows for it, as when the link comes while the main window shows. The link arrives
 // as a second start delivers it: through the hand-over file and as the request to show the game.
 // The launcher's own start-up, hub and windows against the demo project with its home page.
 
@@ -56,23 +57,34 @@ private slots:
     void cleanupTestCase();
     void linkDuringLoginWindow();
     void linkWhileMainWindowIsMade();
+    void linkWhileMainWindowShows();
 
 private:
-    // Waits for the main window's page to show the game page of `gameId`.
+    // Waits for the main window to show the page of `gameId` that the Library shows: the game's own
+    // page when it has one (Tide Runner), else the game page.
     static bool showsGamePage(QQuickWindow *main, qint64 gameId)
     {
         return QTest::qWaitFor([main, gameId] {
             auto *game = main->property("currentGame").value<QObject *>();
+            auto *page = game ? game->property("customGamePageDownloader").value<QObject *>() : nullptr;
+            const bool ownPage = page && page->property("isExist").toBool();
             return main->property("screenName").toString() == QLatin1String("gameScreen") && game
-                && game->property("id").toLongLong() == gameId;
+                && game->property("id").toLongLong() == gameId && shownDocument(main).startsWith(QLatin1String("HTMLGamePage")) == ownPage;
         }, ZivivodeTest::EventTimeout);
+    }
+
+    // The type of the screen the main window shows ("GameComponent_QMLTYPE_12", ...).
+    static QString shownDocument(QQuickWindow *main)
+    {
+        auto *screen = main->property("loadedScreen").value<QObject *>();
+        return screen ? QString::fromLatin1(screen->metaObject()->className()) : QString();
     }
 
     static QString describe(QQuickWindow *main)
     {
         auto *game = main->property("currentGame").value<QObject *>();
-        return main->property("screenName").toString() + QStringLiteral(", game ")
-            + (game ? game->property("id").toString() : QStringLiteral("none"));
+        return main->property("screenName").toString() + QStringLiteral(" (") + shownDocument(main)
+            + QStringLiteral("), game ") + (game ? game->property("id").toString() : QStringLiteral("none"));
     }
 
     LauncherWindows m_launcher;
@@ -153,6 +165,17 @@ void tst_DeepLinkWindows::linkWhileMainWindowIsMade()
     QQuickWindow *main = currentWindowNamed("main_window");
     QVERIFY2(showsGamePage(main, ZivivodeTest::DemoGames::PocketOrbitId), qPrintable(describe(main)));
     QCOMPARE(DeepLinkManager::instance()->getLinkType(), DeepLinkManager::LINK_EMPTY);
+}
+
+// The same link once the main window shows another game: the same page as when it came before.
+void tst_DeepLinkWindows::linkWhileMainWindowShows()
+{
+    QQuickWindow *main = currentWindowNamed("main_window");
+    QVERIFY(main);
+    QVERIFY(showsGamePage(main, ZivivodeTest::DemoGames::PocketOrbitId));
+    handOverGameLink(ZivivodeTest::DemoGames::TideRunnerId);
+    QVERIFY2(showsGamePage(main, ZivivodeTest::DemoGames::TideRunnerId), qPrintable(describe(main)));
+    QTRY_COMPARE(DeepLinkManager::instance()->getLinkType(), DeepLinkManager::LINK_EMPTY);
 }
 
 int main(int argc, char **argv)

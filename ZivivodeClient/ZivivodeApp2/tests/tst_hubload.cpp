@@ -559,7 +559,8 @@ void tst_HubLoad::notEnoughSpace()
     const QString text = message.at(0).at(0).toString();
     const QString root = QStorageInfo(gamePath()).rootPath();
     QVERIFY2(text.startsWith(QLatin1String("<p>Not enough disk space.</p><p>")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral(" is available on %1 but 1.0 GB is required.</p>").arg(root)), qPrintable(text));
+    // The drive's folder isolated left to right, so that it reads whole in a right-to-left sentence.
+    QVERIFY2(text.contains(QStringLiteral(" is available on \u2066%1\u2069 but 1.0 GB is required.</p>").arg(root)), qPrintable(text));
     QVERIFY2(text.endsWith(QLatin1String("<p></p><p>Clear some space and try again.</p>")), qPrintable(text));
     QVERIFY(!m_hub->canStartLoad());
     QCOMPARE(canStart.size(), 1);

@@ -135,6 +135,12 @@ private:
 
 namespace {
 
+// A path as the engine's messages name it: isolated left to right (U+2066 ... U+2069).
+QString isolated(const QString &path)
+{
+    return QChar(0x2066) + path + QChar(0x2069);
+}
+
 // The percentages of the texts that start with `start` followed by a number and "%", in order.
 QList<int> percentsOf(const QStringList &texts, const QString &start)
 {
@@ -298,7 +304,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QmlTestHarness::clickWhenShown(find("options_uninstall"));
     QQuickWindow *uninstall = findWindow("uninstall_window");
     QTRY_VERIFY(uninstall->isVisible());
-    QVERIFY(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_text"))->property("text").toString().endsWith(gamePath()));
+    QVERIFY(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_text"))->property("text").toString().endsWith(isolated(gamePath())));
     shoot(uninstall, "e2e-UninstallWindow");
     const QString folder = gamePath();
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(uninstall, QStringLiteral("uninstall_button")));
@@ -570,16 +576,16 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
             ::stat(path.constData(), &now);
             return now.st_mtim.tv_sec != before.st_mtim.tv_sec || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
         }, ZivivodeTest::EventTimeout));
-        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it.").arg(runtime);
+        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it.").arg(isolated(runtime));
     } else if (fault == QLatin1String("appended")) {
         QFile file(runtime);
         QVERIFY(file.open(QIODevice::Append));
         QCOMPARE(file.write("\n"), qint64(1));
         file.close();
-        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it.").arg(runtime);
+        reason = QStringLiteral("Refused to run %1: it has changed since the launcher installed it.").arg(isolated(runtime));
     } else {
         m_project->engine()->setVoiceInstallerExitCode(1);
-        reason = QStringLiteral("The installer %1 ended with code 1").arg(game + QStringLiteral("redist/orbit-voice-setup.sh"));
+        reason = QStringLiteral("The installer %1 ended with code 1").arg(isolated(game + QStringLiteral("redist/orbit-voice-setup.sh")));
     }
     const bool refused = fault != QLatin1String("exit 1");
     const auto demoInstaller = qScopeGuard([this] { m_project->engine()->setVoiceInstallerExitCode(0); });
@@ -614,9 +620,10 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     QTRY_VERIFY(!message->isVisible());
 
     // Build 60 stays, its files with it, and its update still to do; no volume came again. The
-    // page offers PLAY on the build its files are.
-    QTRY_COMPARE(state(), QStringLiteral("play"));
-    QCOMPARE(mainButtonText(), QStringLiteral("PLAY"));
+    // page offers the update again, as it does when it is entered again or after a restart (the
+    // update to 61 may not be skipped): one state, one button.
+    QTRY_COMPARE(state(), QStringLiteral("update"));
+    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
     const QMap<QString, QByteArray> files60 = ZivivodeTest::DemoEngine::files60();
     for (auto it = files60.cbegin(); it != files60.cend(); ++it) {

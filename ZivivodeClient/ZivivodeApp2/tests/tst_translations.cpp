@@ -2,12 +2,14 @@
 // translators, a finished translation of every interface text the sources hold today (lupdate is
 // run over them on a copy of the shipped file), and each translation keeps its source's place
 // markers, HTML tags, accelerators, line breaks and surrounding white space; a text with %n has
-// every plural form of its language.
+// every plural form of its language. A language that writes numbers in digits of its own (Arabic)
+// writes its figures in them, and a language keeps the terms of its glossary.
 
 #include "tsfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -57,9 +59,22 @@ int accelerators(const QString &text)
     return matches(pattern, text).size();
 }
 
+// Figures a text writes in Western digits (0-9) where its language writes numbers in digits of
+// its own (`zero`, the language's zero digit, is not "0"): a run of them that is no part of a
+// name in Latin letters ("P2P", "BZ2", "OAuth 2.0"), of a place marker ("%1", "%L1") or of an
+// entity ("&#39;").
+QStringList westernFigures(const QString &text, QChar zero)
+{
+    if (zero == QLatin1Char('0'))
+        return {};
+    static const QRegularExpression pattern(
+        QStringLiteral("(?<![%#&.,0-9A-Za-z])(?<![A-Za-z]\\s)[0-9]+(?:[.,][0-9]+)*(?![0-9A-Za-z])"));
+    return matches(pattern, text);
+}
+
 // What is wrong with one message of a complete language; `pluralForms` is the number of plural
-// forms of the language.
-QStringList problems(const TsMessage &m, int pluralForms)
+// forms of the language and `zero` the zero digit it writes numbers with.
+QStringList problems(const TsMessage &m, int pluralForms, QChar zero = QLatin1Char('0'))
 {
     QStringList found;
     if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
@@ -89,6 +104,31 @@ QStringList problems(const TsMessage &m, int pluralForms)
             found << QStringLiteral("%1 line breaks instead of %2").arg(t.count(QLatin1Char('\n'))).arg(m.source.count(QLatin1Char('\n')));
         if (t.front().isSpace() != m.source.front().isSpace() || t.back().isSpace() != m.source.back().isSpace())
             found << QStringLiteral("white space at the start or end differs from the source");
+        const QStringList western = westernFigures(t, zero);
+        if (!western.isEmpty())
+            found << QStringLiteral("%1 in Western digits, the language writes %2").arg(western.join(QLatin1Char(' ')), zero);
+    }
+    return found;
+}
+
+// One term for one thing: words a language's translations leave for the term they use instead.
+struct Term
+{
+    const char *language;
+    const char *avoided; // also inside a longer word ("Aktualisierungen", "Spielaktualisierung")
+    const char *used;
+};
+const Term kGlossary[] = {
+    {"de", "Aktualisierung", "Update"},
+};
+
+// The glossary's avoided words in a translation of `language`.
+QStringList avoidedTerms(const QString &translation, const QString &language)
+{
+    QStringList found;
+    for (const Term &term : kGlossary) {
+        if (language == QLatin1String(term.language) && translation.contains(QLatin1String(term.avoided), Qt::CaseInsensitive))
+            found << QStringLiteral("\"%1\" where the language says \"%2\"").arg(QLatin1String(term.avoided), QLatin1String(term.used));
     }
     return found;
 }
@@ -117,6 +157,8 @@ class TestTranslations : public QObject
 private slots:
     void checks_data();
     void checks();
+    void figures_data();
+    void figures();
     void completeLanguages_data();
     void completeLanguages();
     void qtTexts_data();
@@ -182,6 +224,30 @@ void TestTranslations::checks()
     }
 }
 
+void TestTranslations::figures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("western"); // the figures found in Western digits
+
+    const QStringList none;
+    QTest::newRow("Western digits where the language writes them") << "0 Bytes" << "de" << none;
+    QTest::newRow("a figure in Western digits") << "0 بايت" << "ar" << QStringList{"0"};
+    QTest::newRow("a figure in the language's digits") << "٠ بايت" << "ar" << none;
+    QTest::newRow("one figure of each") << "أدخل ٦ أحرف من 12" << "ar" << QStringList{"12"};
+    QTest::newRow("a decimal figure") << "بقي 52.8 ميغابايت" << "ar" << QStringList{"52.8"};
+    QTest::newRow("names in Latin letters") << "اتصال P2P وتنسيق TAR BZ2 وOAuth 2.0" << "ar" << none;
+    QTest::newRow("markers and entities") << "%1 من %L2 &#39;%n&#39;" << "ar" << none;
+}
+
+void TestTranslations::figures()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, language);
+    QFETCH(QStringList, western);
+    QCOMPARE(westernFigures(text, QLocale(language).zeroDigit()), western);
+}
+
 void TestTranslations::completeLanguages_data()
 {
     QTest::addColumn<QString>("code");
@@ -230,9 +296,13 @@ void TestTranslations::completeLanguages()
     const int forms = anyNumerus ? pluralForms(ts.language) : 0;
     if (anyNumerus)
         QVERIFY(forms > 0);
+    // The digits the language writes numbers with (Arabic's own), as the launcher shows sizes.
+    const QChar zero = QLocale(ts.language).zeroDigit();
     QStringList report;
     for (const TsMessage &m : ts.messages) {
-        const QStringList found = problems(m, forms);
+        QStringList found = problems(m, forms, zero);
+        for (const QString &translation : m.translations)
+            found << avoidedTerms(translation, code);
         if (!found.isEmpty())
             report << QStringLiteral("%1 \"%2\": %3").arg(m.context, m.source, found.join(QStringLiteral("; ")));
     }

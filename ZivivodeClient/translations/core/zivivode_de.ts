@@ -763,7 +763,7 @@
         <location line="-5"/>
         <location line="+5"/>
         <source>The update was stopped.</source>
-        <translation>Die Aktualisierung wurde angehalten.</translation>
+        <translation>Das Update wurde angehalten.</translation>
     </message>
     <message>
         <location line="+96"/>

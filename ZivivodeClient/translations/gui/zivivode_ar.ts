@@ -543,7 +543,7 @@
         <location filename="../../uiassets/qml/UI/GameUpdateWindow.qml" line="+9"/>
         <location line="+8"/>
         <source>0 bytes</source>
-        <translation>0 بايت</translation>
+        <translation>٠ بايت</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -846,7 +846,7 @@ Das Spiel kann erst gespielt werden, wenn eine Reparatur abgeschlossen ist. Bitt
 The launcher could not put back these files of the game:
 %2
 The game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation>Die Aktualisierung des Spiels wurde nicht abgeschlossen:
+        <translation>Das Update des Spiels wurde nicht abgeschlossen:
 %1
 Der Launcher konnte diese Dateien des Spiels nicht wiederherstellen:
 %2
@@ -934,7 +934,7 @@ Sie können sie selbst löschen.</translation>
     <message>
         <location line="+4"/>
         <source>Additional software is required to proceed with the game update. Clicking &lt;strong&gt;Continue&lt;/strong&gt; will run the publisher&apos;s installer with administrator rights: your system may ask you for an administrator&apos;s password.</source>
-        <translation>Für die Aktualisierung des Spiels wird zusätzliche Software benötigt. Mit &lt;strong&gt;Fortfahren&lt;/strong&gt; wird das Installationsprogramm des Publishers mit Administratorrechten ausgeführt; Ihr System fragt Sie dabei möglicherweise nach dem Passwort eines Administrators.</translation>
+        <translation>Für das Update des Spiels wird zusätzliche Software benötigt. Mit &lt;strong&gt;Fortfahren&lt;/strong&gt; wird das Installationsprogramm des Publishers mit Administratorrechten ausgeführt; Ihr System fragt Sie dabei möglicherweise nach dem Passwort eines Administrators.</translation>
     </message>
     <message>
         <location line="+2"/>

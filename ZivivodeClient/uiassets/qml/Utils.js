@@ -1,5 +1,6 @@
 // Shared helpers of the interface documents: sign-in provider names, logos and colours, avatar
-// colours and message times. Plain functions without state; they read only UIStyleManager.
+// colours, message times and paths in sentences. Plain functions without state; they read only
+// UIStyleManager.
 
 // Provider code -> display name, button colour and whether the caption is black.
 var _providers = {
@@ -107,6 +108,12 @@ function getAvatarColorById(userId) {
         hue = sum % 360
     }
     return Qt.hsla(hue / 360, 0.51, 0.50, 1).toString()
+}
+
+// A file or folder path as a sentence shows it: isolated and read left to right (U+2066 ...
+// U+2069), so that a right-to-left translation keeps it whole and in order.
+function isolatedPath(path) {
+    return "\u2066" + String(path === undefined || path === null ? "" : path) + "\u2069"
 }
 
 function messageSendTime(timestamp) {

@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "urlcatcher.h"
@@ -247,6 +248,33 @@ private slots:
         QVERIFY(rule->y() >= field->y() + field->height());
         QVERIFY(rule->y() + rule->height() <= rememberMe->y());
         QCOMPARE(basePart()->property("height").toReal(), 32.0 + 204 + 29);
+    }
+
+    // The rule's figure as the language writes numbers: Arabic's own digits in Arabic, where the
+    // launcher writes every other figure so.
+    void passwordRuleFigure_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("English") << "en" << "6";
+        QTest::newRow("German") << "de" << "6";
+        QTest::newRow("Arabic") << "ar" << "\u0666";
+    }
+
+    void passwordRuleFigure()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, figure);
+        QObject *lang = fixture("ZivivodeManager")->property("lang").value<QObject *>();
+        lang->setProperty("code", code);
+        const auto english = qScopeGuard([lang] { lang->setProperty("code", QStringLiteral("en")); });
+        QVERIFY(open());
+        deliverProviders({});
+        type("login_input_text_field", QStringLiteral("demo@example.test"));
+        type("password_input_text_field", QStringLiteral("x"));
+        auto *rule = qobject_cast<QQuickItem *>(find("login_password_rule"));
+        QTRY_VERIFY(rule && rule->isVisible());
+        QCOMPARE(rule->property("text").toString(), QStringLiteral("Enter at least %1 characters").arg(figure));
     }
 
     void providerButtons_data()

@@ -7,11 +7,16 @@
 #include "qmlwarninglog.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QtTest>
 
 #include "urlcatcher.h"
@@ -19,6 +24,50 @@
 namespace {
 
 const QString mainWindowUrl = QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml");
+
+// The Arabic translations of the given texts.
+class ArabicTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        static const QHash<QString, QString> texts{
+            {QStringLiteral("Are you sure you want to uninstall %1? \n\n Uninstalling the game will clear the content in the "
+                            "folder: \n %2"),
+             QStringLiteral("هل تريد بالتأكيد إلغاء تثبيت %1؟ \n\n سيؤدي إلغاء التثبيت إلى حذف محتوى المجلد: \n %2")},
+            {QStringLiteral("Some of the game's files could not be removed. They are still in:\n%1\nYou can delete them "
+                            "yourself."),
+             QStringLiteral("تعذّرت إزالة بعض ملفات اللعبة. لا تزال موجودة في:\n%1\nيمكنك حذفها بنفسك.")}};
+        return texts.value(QString::fromUtf8(sourceText));
+    }
+};
+
+// Whether `path` reads whole and left to right where Qt lays out `text` as a Text item does (its
+// line breaks as line separators, the direction taken from the text): each character of the path
+// stands on the line of the first and to the right of the one before it.
+bool readsLeftToRight(QString text, const QString &path)
+{
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const int start = text.indexOf(path);
+    if (start < 0 || path.isEmpty())
+        return false;
+    QTextLayout layout(text, QGuiApplication::font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(100000);
+    layout.endLayout();
+    const QTextLine line = layout.lineForTextPosition(start);
+    qreal x = -1;
+    for (int i = start; i < start + path.size(); ++i) {
+        const QTextLine at = layout.lineForTextPosition(i);
+        const qreal next = at.cursorToX(i);
+        if (at.lineNumber() != line.lineNumber() || next <= x)
+            return false;
+        x = next;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -389,6 +438,54 @@ private slots:
         links->setProperty("gameId", 999999);
         QMetaObject::invokeMethod(links, "deepLinkReceived");
         QCOMPARE(this->screen(), screen);
+        QCOMPARE(links->property("linkType").toInt(), 0);
+    }
+
+    // A link to a game opens the page its game shows on every other road, whenever it comes:
+    // pending when the window opens (it came during the update or the login window), or at run
+    // time, as a game window or as a change of game (a second start hands over both). A game with a
+    // page of its own shows that page; any other game the game page.
+    void gameLinkOpensTheGamesPage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<bool>("ownPage");
+        for (bool ownPage : {true, false}) {
+            const char *game = ownPage ? "a game with its own page" : "a game without";
+            QTest::addRow("%s, pending at the start", game) << 1 << true << ownPage;
+            QTest::addRow("%s, game window", game) << 1 << false << ownPage;
+            QTest::addRow("%s, change of game", game) << 4 << false << ownPage;
+        }
+    }
+
+    void gameLinkOpensTheGamesPage()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, pending);
+        QFETCH(bool, ownPage);
+        setGames({QStringLiteral("Pocket Orbit"), QStringLiteral("Tide Runner")});
+        if (ownPage) {
+            QObject *page = createQml("import QtQml 2.2\nQtObject { property bool isExist: true; property bool isReady: false;"
+                                      " property bool inProgress: false; property int lastError: 0; property string path: '';"
+                                      " function loadPage() {} }\n");
+            game()->setProperty("customGamePageDownloader", QVariant::fromValue(page));
+        }
+        QObject *links = fixture("DeepLinkManager");
+        const auto link = [&] {
+            links->setProperty("linkType", type);
+            links->setProperty("gameId", 1001);
+        };
+        if (pending)
+            link();
+        QVERIFY(open());
+        if (!pending) {
+            link();
+            QMetaObject::invokeMethod(links, "deepLinkReceived");
+        }
+        QTRY_COMPARE(screen(), QStringLiteral("gameScreen"));
+        auto *shown = m_window->property("loadedScreen").value<QObject *>();
+        QVERIFY(shown);
+        QCOMPARE(QString::fromLatin1(shown->metaObject()->className()).startsWith(QLatin1String("HTMLGamePage")), ownPage);
         QCOMPARE(links->property("linkType").toInt(), 0);
     }
 
@@ -1167,7 +1264,7 @@ private slots:
         QObject *text = QmlTestHarness::findByName(window, QStringLiteral("uninstall_text"));
         QCOMPARE(text->property("text").toString(),
                  QStringLiteral("Are you sure you want to uninstall <b>Tide</b> Runner? \n\n Uninstalling the game will clear "
-                                "the content in the folder: \n /games/Tide Runner"));
+                                "the content in the folder: \n \u2066/games/Tide Runner\u2069"));
         QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
         FixtureCalls hubCalls(hub());
         QmlTestHarness::click(QmlTestHarness::findByName(window, QStringLiteral("uninstall_button")));
@@ -1196,8 +1293,52 @@ private slots:
         QTRY_VERIFY(message->isVisible());
         const QString shown = message->property("shownText").toString();
         QVERIFY2(shown.startsWith(QLatin1String("Some of the game's files could not be removed."))
-                     && shown.contains(QLatin1String("\n/media/games/Tide Runner\n")),
+                     && shown.contains(QStringLiteral("\n\u2066/media/games/Tide Runner\u2069\n")),
                  qPrintable(shown));
+    }
+
+    // A folder named in an Arabic sentence of the page reads whole and left to right: the folder
+    // the uninstallation clears and the folders it left behind.
+    void foldersReadLeftToRightInArabic_data()
+    {
+        QTest::addColumn<bool>("leftBehind");
+        QTest::newRow("the folder to uninstall") << false;
+        QTest::newRow("the folders left behind") << true;
+    }
+
+    void foldersReadLeftToRightInArabic()
+    {
+        QFETCH(bool, leftBehind);
+        ArabicTexts arabic;
+        QCoreApplication::installTranslator(&arabic);
+        const auto removeTranslator = qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+        hubChild("lang")->setProperty("rtl", true);
+        const auto leftToRight = qScopeGuard([this] { hubChild("lang")->setProperty("rtl", false); });
+        const QString folder = QStringLiteral("/media/games/Tide Runner");
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        settings()->setProperty("gamePaths", QVariantMap{{QStringLiteral("77/eu"), folder}});
+        hubChild("regionsController")->setProperty("currentRegion", QVariantMap{{QStringLiteral("regionCode"), QStringLiteral("eu")},
+                                                                               {QStringLiteral("regionName"), QStringLiteral("Europe")}});
+        QVERIFY(open());
+        QString text;
+        if (leftBehind) {
+            setState("deinstallation");
+            QVERIFY(QMetaObject::invokeMethod(hubChild("uninstallController"), "uninstallLeftBehind",
+                                              Q_ARG(QVariant, QVariant(QStringList{QStringLiteral("/media/games/other"), folder}))));
+            auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+            QTRY_VERIFY(message->isVisible());
+            text = message->property("shownText").toString();
+            QVERIFY2(readsLeftToRight(text, QStringLiteral("/media/games/other")), qPrintable(text));
+        } else {
+            setState("play");
+            QMetaObject::invokeMethod(find("gameScreen"), "openUninstall");
+            auto *window = qobject_cast<QQuickWindow *>(find("uninstall_window"));
+            QTRY_VERIFY(window->isVisible());
+            text = QmlTestHarness::findByName(window, QStringLiteral("uninstall_text"))->property("text").toString();
+        }
+        QVERIFY2(text.contains(QStringLiteral("حذف")), qPrintable(text));
+        QVERIFY2(readsLeftToRight(text, folder), qPrintable(text));
     }
 
     // While the launcher removes other game files an uninstallation is refused: the page returns to
@@ -1594,6 +1735,76 @@ private slots:
         QVERIFY(start >= 0);
         QCOMPARE(calls.args(start).first().toBool(), true);
         QCOMPARE(calls.args(calls.names().lastIndexOf(QStringLiteral("setActionType"))).first().toInt(), 3);
+    }
+
+    // A failed update leaves the page as entering it again, or the next start, shows the same game:
+    // the update still to do is offered again (UPDATE, or PLAY beside the update strip when it may be
+    // skipped), with Repair in the Options after a refused installer, and nothing starts by itself.
+    void failedUpdateShowsWhatARestartShows_data()
+    {
+        QTest::addColumn<int>("repairNeed");
+        QTest::addColumn<bool>("canSkip");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("repairOffered");
+        QTest::newRow("installer refused") << 1 << false << "update" << true;
+        QTest::newRow("installer refused, the update may be skipped") << 1 << true << "play" << true;
+        QTest::newRow("installer failed") << 0 << false << "update" << false;
+    }
+
+    void failedUpdateShowsWhatARestartShows()
+    {
+        QFETCH(int, repairNeed);
+        QFETCH(bool, canSkip);
+        QFETCH(QString, expected);
+        QFETCH(bool, repairOffered);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        game()->setProperty("canSkipUpdate", canSkip);
+        // The page is entered; its check for updates finds one.
+        const auto enter = [this] {
+            hub()->setProperty("updatesAvailable", false);
+            if (!open())
+                return;
+            hub()->setProperty("updatesAvailable", true);
+            QMetaObject::invokeMethod(hub(), "checkUpdatesFinished", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001),
+                                      Q_ARG(bool, true));
+            QmlTestHarness::waitForFrame(m_window);
+        };
+        // What the page offers: its state, its main button, Repair in the Options, the update strip.
+        const auto offered = [this] {
+            QmlTestHarness::waitForFrame(m_window);
+            return QVariantList{state(), mainButtonText(), find("game_page_options")->property("repairShown"),
+                                m_window->property("optionalUpdateVisible")};
+        };
+        enter();
+        QVERIFY(m_window);
+        const QVariantList beforeTheUpdate = offered();
+
+        // The update runs and fails; the launcher keeps the repair need before it says so.
+        FixtureCalls calls(hub());
+        setState("installation");
+        hub()->setProperty("repairNeed", repairNeed);
+        QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("broken")),
+                                          Q_ARG(bool, false), Q_ARG(int, repairNeed), Q_ARG(bool, false),
+                                          Q_ARG(bool, repairNeed != 0), Q_ARG(QVariant, QStringList())));
+        auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QTRY_VERIFY(message && message->isVisible());
+        QmlTestHarness::click(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
+        QTRY_VERIFY(!message->isVisible());
+        const QVariantList afterTheFailure = offered();
+        QCOMPARE(afterTheFailure.at(0).toString(), expected);
+        QCOMPARE(afterTheFailure.at(2).toBool(), repairOffered);
+        QCOMPARE(afterTheFailure.at(3).toBool(), canSkip);
+        QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 0);
+        if (repairNeed == 0)
+            QCOMPARE(afterTheFailure, beforeTheUpdate);
+
+        // The next start.
+        delete m_window;
+        enter();
+        QVERIFY(m_window);
+        QCOMPARE(offered(), afterTheFailure);
+        QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 0);
     }
 
     // While the launcher puts the game's folder back after an update that did not end, the page is

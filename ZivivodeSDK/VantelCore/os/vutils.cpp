@@ -380,4 +380,9 @@ QString VUtils::verifyURL(const QString &url)
     return QStringLiteral("http://") + url.mid(slashes);
 }
 
+QString VUtils::isolatedPath(const QString &path)
+{
+    return QChar(0x2066) + path + QChar(0x2069);
+}
+
 } // namespace VantelSDK

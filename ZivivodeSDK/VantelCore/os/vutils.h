@@ -76,6 +76,10 @@ public:
     // The URL with a scheme: "http://" is put in front of a text that has none.
     static QString verifyURL(const QString &url);
 
+    // A file or folder path as a sentence shows it: isolated and read left to right (U+2066 ...
+    // U+2069), so that a right-to-left translation keeps it whole and in order.
+    static QString isolatedPath(const QString &path);
+
     // argv as it must run to be elevated: unchanged when the process is elevated, else behind
     // pkexec (which needs the program's absolute path).
     static QStringList elevatedCommand(const QStringList &argv);

@@ -4,6 +4,7 @@
 #include "archive/archivecontroller.h"
 #include "archive/lib7z/entrypath.h"
 #include "os/updatejournal.h"
+#include "os/vutils.h"
 #include "transactor/transactor.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ void ExtractAction::run()
         }
     }
     if (!QFileInfo::exists(archive)) {
-        const QString message = tr("Error, file %1 is not founded").arg(archive);
+        const QString message = tr("Error, file %1 is not founded").arg(VantelSDK::VUtils::isolatedPath(archive));
         qCCritical(lcExtract).noquote() << message;
         _fail(message);
         return;

@@ -3,6 +3,7 @@
 #include "analytics/eventstracker.h"
 #include "core/vapplication.h"
 #include "os/vapprunner.h"
+#include "os/vutils.h"
 #include "transactor/installsteps.h"
 #include "transactor/transactor.h"
 
@@ -79,7 +80,7 @@ void InstallAction::run()
         // The document names a program outside the game folders: no repair brings it there.
         _fail(_shownName().isEmpty()
                   ? tr("Refused to run an install step that names no program.")
-                  : tr("Refused to run %1: %2.").arg(_shownName(), tr("it is not inside the game folders")),
+                  : tr("Refused to run %1: %2.").arg(_shownPath(), tr("it is not inside the game folders")),
               QStringLiteral("Refused"));
         return;
     }
@@ -96,7 +97,7 @@ void InstallAction::run()
         // transaction's own, which no repair brings.
         if (isInGameFolder(m_program, t->gamePath()))
             t->refuseInstallStep();
-        _fail(tr("Refused to run %1: %2.").arg(_shownName(), why), QStringLiteral("Refused"));
+        _fail(tr("Refused to run %1: %2.").arg(_shownPath(), why), QStringLiteral("Refused"));
         return;
     }
     m_digest = InstallSteps::digestOf(m_program);
@@ -125,7 +126,7 @@ void InstallAction::run()
         emit success();
         return;
     }
-    emit error(tr("Failed to start %1").arg(_shownName()) + QLatin1Char('\n') + errorText, kTag);
+    emit error(tr("Failed to start %1").arg(_shownPath()) + QLatin1Char('\n') + errorText, kTag);
 }
 
 void InstallAction::_onFinished(int exitCode)
@@ -144,7 +145,7 @@ void InstallAction::_onFinished(int exitCode)
         emit success();
         return;
     }
-    _fail(tr("The installer %1 ended with code %2").arg(_shownName()).arg(exitCode),
+    _fail(tr("The installer %1 ended with code %2").arg(_shownPath()).arg(exitCode),
           QStringLiteral("Failed with code ") + QString::number(exitCode));
 }
 
@@ -152,6 +153,11 @@ QString InstallAction::_shownName() const
 {
     // The confined path is clean; a refused one is shown as the document gave it.
     return m_program.isEmpty() ? m_programAttribute : m_program;
+}
+
+QString InstallAction::_shownPath() const
+{
+    return VantelSDK::VUtils::isolatedPath(_shownName());
 }
 
 void InstallAction::_fail(const QString &message, const QString &event)

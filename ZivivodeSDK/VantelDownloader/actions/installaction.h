@@ -48,8 +48,9 @@ private:
     void _stop();
     void _onFinished(int exitCode);
     void _fail(const QString &message, const QString &event);
-    // The program as messages name it.
+    // The program as the log names it, and as the player's messages do (isolated).
     QString _shownName() const;
+    QString _shownPath() const;
 
     QString m_programAttribute;
     QString m_program;

@@ -3,6 +3,7 @@
 #include "analytics/eventstracker.h"
 #include "download/download.h"
 #include "download/downloadspool.h"
+#include "os/vutils.h"
 #include "torrent/torrentsession.h"
 #include "transactor/transactor.h"
 
@@ -289,7 +290,8 @@ void TorrentDownloadAction::_onAltLinkFileDownloadFinished()
         return;
     }
     const QString message =
-        tr("Failed upload %1 from %2. File is not exist").arg(m_fallbackTarget, Download::urlForLog(m_fallbackUrl));
+        tr("Failed upload %1 from %2. File is not exist")
+            .arg(VantelSDK::VUtils::isolatedPath(m_fallbackTarget), VantelSDK::VUtils::isolatedPath(Download::urlForLog(m_fallbackUrl)));
     qCCritical(lcTorrentAction).noquote() << message << m_fallbackTarget;
     _fail(message, QStringLiteral("File is not exist"));
 }

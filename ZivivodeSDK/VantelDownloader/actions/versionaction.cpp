@@ -2,6 +2,7 @@
 
 #include "os/ownfolder.h"
 #include "os/updatejournal.h"
+#include "os/vutils.h"
 #include "transactor/transactor.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ void VersionAction::run()
     const int game = t->gameFolderFd();
     if (game < 0 || !writeVersionFile(game, QStringLiteral("&game=%1").arg(m_buildNumber).toUtf8(), &reason)) {
         qCCritical(lcVersion) << "ERROR can't write file" << fileName << reason;
-        emit error(tr("Can't write the version file %1").arg(fileName), QStringLiteral("VersionAction"));
+        emit error(tr("Can't write the version file %1").arg(VantelSDK::VUtils::isolatedPath(fileName)), QStringLiteral("VersionAction"));
         return;
     }
     emit success();

@@ -153,7 +153,7 @@ void VantelDownloader::start(QString path)
     _whenGameFolderIsBack([this, path] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            const QString text = tr("Can't open server answer file %1").arg(path);
+            const QString text = tr("Can't open server answer file %1").arg(VantelSDK::VUtils::isolatedPath(path));
             qCCritical(lcDownloader).noquote() << text;
             emit error(text, QStringLiteral("serverAnswerRead"), false);
             return;
@@ -714,9 +714,16 @@ void VantelDownloader::checkUpdates(QString gamePath, QString publisherProjectId
                                    publisherProjectId, regionCode, stage);
     qCDebug(lcDownloader).noquote() << "check updates url: " + VantelSDK::redactSecrets(url);
     UpdateServiceQuery *query = _query(url);
-    connect(query, &UpdateServiceQuery::finished, this, [this, query, regionCode, gameId] {
+    connect(query, &UpdateServiceQuery::finished, this, [this, query, regionCode, gameId, version] {
         query->deleteLater();
         const QByteArray data = query->data();
+        // A game folder without a build of the launcher's (a game that came with the program) has
+        // nothing to update when the service knows no build of it: that is its answer, no failure.
+        if (query->noErrors() && version.isEmpty() && data.size() > 1 && data.startsWith('e')) {
+            qCInfo(lcDownloader).noquote() << "No build of the game to update from:" << QString::fromUtf8(data.mid(1));
+            emit checkUpdatesFinished(regionCode, gameId, false, -1);
+            return;
+        }
         QString failure;
         if (!query->noErrors())
             failure = QStringLiteral("Error code: %1; error: %2").arg(query->httpStatusCode()).arg(query->errorString());

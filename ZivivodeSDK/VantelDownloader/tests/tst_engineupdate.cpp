@@ -52,6 +52,13 @@ using ZivivodeTest::FakeTracker;
 
 namespace {
 
+// A message written with « and » around a path, as the engine writes it: the path isolated left
+// to right (U+2066 ... U+2069).
+QString isolated(QString message)
+{
+    return message.replace(QStringLiteral("«"), QString(QChar(0x2066))).replace(QStringLiteral("»"), QString(QChar(0x2069)));
+}
+
 void setP2p(bool enabled)
 {
     VantelSDK::VApplication::instance().settingsManager()->setP2pEnabled(enabled);
@@ -988,10 +995,10 @@ private slots:
         QString expected;
         if (fault == QLatin1String("changed")) {
             changeRuntimeInstaller(QStringLiteral("touched"));
-            expected = QStringLiteral("Refused to run %1: it has changed since the launcher installed it.").arg(runtimeInstaller());
+            expected = isolated(QStringLiteral("Refused to run «%1»: it has changed since the launcher installed it.").arg(runtimeInstaller()));
         } else {
             m_demo->setVoiceInstallerExitCode(1);
-            expected = QStringLiteral("The installer %1 ended with code 1").arg(voiceInstaller());
+            expected = isolated(QStringLiteral("The installer «%1» ended with code 1").arg(voiceInstaller()));
         }
         const int queries = m_backend->requests("GET", QStringLiteral("/updates")).size();
         const int volumes = m_backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
@@ -1694,21 +1701,23 @@ private slots:
     void installStepRefusals_data()
     {
         QTest::addColumn<QString>("program"); // $game and $temp stand for the folders
-        QTest::addColumn<QString>("message"); // the error's text, or its first line when it has two
+        // The error's text, or its first line when it has two; « and » stand for the marks that
+        // isolate the path, so that it reads whole and left to right in a right-to-left sentence.
+        QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("repairHelps");
         QTest::newRow("outside the game folders") << "/bin/true"
-                                                  << "Refused to run /bin/true: it is not inside the game folders." << false;
+                                                  << "Refused to run «/bin/true»: it is not inside the game folders." << false;
         QTest::newRow("leaving the game folder") << "$game/../outside.sh"
-                                                 << "Refused to run $game/../outside.sh: it is not inside the game folders."
+                                                 << "Refused to run «$game/../outside.sh»: it is not inside the game folders."
                                                  << false;
         QTest::newRow("missing from the game folder") << "$game/redist/none.sh"
-                                                      << "Refused to run $game/redist/none.sh: there is no such file." << true;
+                                                      << "Refused to run «$game/redist/none.sh»: there is no such file." << true;
         QTest::newRow("in the game folder, not the launcher's")
-            << "$game/own.sh" << "Refused to run $game/own.sh: it is no file the launcher installed for this game." << true;
+            << "$game/own.sh" << "Refused to run «$game/own.sh»: it is no file the launcher installed for this game." << true;
         QTest::newRow("in the update folder, not the transaction's")
-            << "$temp/own.sh" << "Refused to run $temp/own.sh: it is no file the launcher installed for this game." << false;
+            << "$temp/own.sh" << "Refused to run «$temp/own.sh»: it is no file the launcher installed for this game." << false;
         QTest::newRow("downloaded, but no program this system can start") << "$temp/tool.bin"
-                                                                          << "Failed to start $temp/tool.bin" << false;
+                                                                          << "Failed to start «$temp/tool.bin»" << false;
     }
 
     void installStepRefusals()
@@ -1720,7 +1729,7 @@ private slots:
             return text.replace(QLatin1String("$game"), m_game).replace(QLatin1String("$temp"), m_temp);
         };
         program = place(program);
-        message = place(message);
+        message = isolated(place(message));
         QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/own.sh"), DemoEngine::installerScript(0)));
         QVERIFY(ZivivodeTest::writeFile(m_temp + QStringLiteral("/own.sh"), DemoEngine::installerScript(0)));
         m_backend->expect("GET", QStringLiteral("/cdn/x/tool.bin"), FakeReply::ok(QByteArray(64, '\x01')));

@@ -222,6 +222,51 @@ private slots:
         QCOMPARE(session.success.count(), 1);
     }
 
+    // A game folder without a build of the launcher's (a game that came with the program) that the
+    // update service knows no build of has nothing to update: the check ends without an update,
+    // not as a failure. With a build recorded, or with any other answer, the failure stays one.
+    void checkOfAGameWithoutItsBuild_data()
+    {
+        QTest::addColumn<QByteArray>("version"); // the folder's .version, none when empty
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("finished");
+        const int normal = int(DemoEngine::Answer::Normal);
+        QTest::newRow("no build, none known to the service") << QByteArray() << "44" << normal << true;
+        QTest::newRow("build 56, none known to the service") << QByteArray("&game=56") << "44" << normal << false;
+        QTest::newRow("no build, an empty answer") << QByteArray() << "42" << int(DemoEngine::Answer::EmptyBody) << false;
+    }
+
+    void checkOfAGameWithoutItsBuild()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(QString, project);
+        QFETCH(int, answer);
+        QFETCH(bool, finished);
+        useUrlTable();
+        if (!version.isEmpty())
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), version));
+        m_demo->setAnswer(DemoEngine::Answer(answer));
+        Session session(m_requester, false);
+        QSignalSpy checked(&session.engine, &VantelDownloader::checkUpdatesFinished);
+        QSignalSpy failed(&session.engine, &VantelDownloader::checkUpdatesFailed);
+        ZivivodeTest::LogCapture log;
+        session.engine.checkUpdates(m_game, project, QStringLiteral("eu"), QString(), 4);
+        QTRY_COMPARE(checked.count() + failed.count(), 1);
+        QCOMPARE(QUrlQuery(queries().at(0).query).queryItemValue(QStringLiteral("project_id")), project);
+        if (finished) {
+            QCOMPARE(failed.count(), 0);
+            QCOMPARE(checked.at(0), (QVariantList{QStringLiteral("eu"), qint64(4), false, qint64(-1)}));
+            QVERIFY2(!log.contains(QStringLiteral("Failed check updates")), qPrintable(log.lines().join('\n')));
+            QCOMPARE(log.linesContaining(QStringLiteral("No build of the game to update from: Build not found")).size(), 1);
+        } else {
+            QCOMPARE(checked.count(), 0);
+            QCOMPARE(failed.at(0), (QVariantList{QStringLiteral("eu"), qint64(4)}));
+            QCOMPARE(log.linesContaining(QStringLiteral("Failed check updates")).size(), 1);
+            QTRY_VERIFY(reports().contains(QStringLiteral("Check updates failed")));
+        }
+    }
+
     void checkLeavesTheNextStartAlone()
     {
         // Another game without a version file is checked while this one has build 56: this

@@ -1,6 +1,7 @@
 import QtQuick 2.10
 import QtQuick.Window 2.13
 import "../UI"
+import "../Utils.js" as Utils
 
 // Asks whether to uninstall the current game, naming the folder that will be cleared.
 VWindow {
@@ -85,7 +86,7 @@ VWindow {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: qsTr("Are you sure you want to uninstall %1? \n\n Uninstalling the game will clear the content in the folder: \n %2")
-                  .arg(uninstallWindow.gameName).arg(uninstallWindow.folder) + ZivivodeManager.lang.emptyString
+                  .arg(uninstallWindow.gameName).arg(Utils.isolatedPath(uninstallWindow.folder)) + ZivivodeManager.lang.emptyString
             color: uninstallWindow.windowStyle.primary_window_text_color || "#ffffff"
             font.family: fontRegularFamily
             font.pixelSize: 13

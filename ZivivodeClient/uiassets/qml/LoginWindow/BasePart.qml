@@ -257,8 +257,11 @@ Item {
             width: parent.width
             visible: basePart.passwordRuleShown
             wrapMode: Text.WordWrap
+            // The figure as the language writes numbers (Eastern Arabic digits in Arabic).
             //: Under the password field; %1 is 6.
-            text: qsTr("Enter at least %1 characters").arg(basePart.minimumPasswordLength) + ZivivodeManager.lang.emptyString
+            text: qsTr("Enter at least %1 characters")
+                  .arg(Number(basePart.minimumPasswordLength).toLocaleString(Qt.locale(ZivivodeManager.lang.localeName), "f", 0))
+                  + ZivivodeManager.lang.emptyString
             color: basePart._style.secondary_window_text_color || "#99ffffff"
             font.family: fontRegularFamily
             font.pixelSize: 12

@@ -338,6 +338,13 @@ VWindow {
             checkUpdates()
     }
 
+    // The state after a load that failed: what the derivation gives, as on entering the page again,
+    // without starting anything (a known update stays offered, and is not started again by itself).
+    function _stateAfterFailure() {
+        ZivivodeManager.canStartLoad = vApp.settingsManager.autoupdateEnabled()
+        gameWindowState = GamePageState.settledState(_stateFacts(true, false))
+    }
+
     function checkUpdates() {
         if (vApp.configManager.isSteamGameUpdatesDisabled())
             return
@@ -405,7 +412,7 @@ VWindow {
                && currentGameHasUpdates()
     }
 
-    // The state after a finished or failed load.
+    // The state after a finished load.
     function _stateAfterLoad() {
         ZivivodeManager.canStartLoad = vApp.settingsManager.autoupdateEnabled()
         if (!currentGameOwnership)
@@ -467,8 +474,9 @@ VWindow {
             var linkedGameId = vApp.settingsManager.currentGameId()
             if (linkedGameId > 0 && (!currentGame || String(currentGame.id) !== String(linkedGameId)))
                 gamesController.updateCurrentGameById(linkedGameId)
+            // The game screen as every other road opens it: a game with a page of its own shows it.
             if (currentGame)
-                _load("qrc:/qml/MainWindow/GameComponent.qml")
+                openGameScreen()
             else
                 openDefaultScreen()
             WindowController.forceShowWindow()
@@ -642,8 +650,7 @@ VWindow {
             } else if (checkInternet && !repair && gamesController.gameInstalled) {
                 // The installed build is as it was; the update is still to do and stays offered. The
                 // message promises play only where the page offers it.
-                ZivivodeManager.canStartLoad = vApp.settingsManager.autoupdateEnabled()
-                gameWindowState = GamePageState.settledState(_stateFacts(true, false))
+                _stateAfterFailure()
                 if (gameWindowState === "play")
                     showMessage(qsTr("The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.\nThe installed version of the game stays as it was and can still be played.")
                                 + ZivivodeManager.lang.emptyString)
@@ -666,7 +673,7 @@ VWindow {
             else
                 showMessage(qsTr("Game installation failed with error\n%1\nPlease, try again.").arg(errorMsg)
                             + ZivivodeManager.lang.emptyString)
-            _stateAfterLoad()
+            _stateAfterFailure()
         }
         function onCheckUpdatesFailed() {
             // A check that got no answer changes nothing it did not find out: a running load goes
@@ -734,7 +741,7 @@ VWindow {
         // Told before the end: what the uninstallation could not remove stays on the disk.
         function onUninstallLeftBehind(folders) {
             showMessage(qsTr("Some of the game's files could not be removed. They are still in:\n%1\nYou can delete them yourself.")
-                        .arg(folders.join("\n")) + ZivivodeManager.lang.emptyString)
+                        .arg(folders.map(Utils.isolatedPath).join("\n")) + ZivivodeManager.lang.emptyString)
         }
     }
 
