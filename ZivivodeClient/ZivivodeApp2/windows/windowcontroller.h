@@ -101,8 +101,11 @@ public:
 
     // Keeps the windows asked for from now on (the latest wins; an error window is never kept)
     // until releaseNextWindow(), or until `boundMs` after the first one was asked for, so that a
-    // long call on the GUI thread (the embedded browser's start) falls while the current window,
-    // which takes no input, shows, rather than while the next one waits for the user. Once.
+    // long call on the GUI thread (the embedded browser's start) falls while the current window
+    // shows, which asks nothing of the user, rather than while the next one, which does. The
+    // current window neither draws nor answers during the call; what the user did to it meanwhile
+    // is handled before the held window could replace it (that opens two turns of the event loop
+    // after the release), and a current window the user closed meanwhile keeps it shut. Once.
     static constexpr int NextWindowBoundMs = 30000;
     void holdNextWindow(int boundMs = NextWindowBoundMs);
     void releaseNextWindow();
@@ -151,6 +154,7 @@ private:
     void watchFirstFrame(QQuickWindow *window);
     void releaseHeldWork();
     void holdWindow(std::function<void()> load);
+    void openHeldWindow();
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
@@ -173,6 +177,8 @@ private:
     };
     QVector<HeldWork> m_heldWork;
     bool m_holdingNext = false;
+    bool m_releasingNext = false;
+    quint64 m_holdSerial = 0;
     int m_nextWindowBoundMs = NextWindowBoundMs;
     QTimer *m_nextWindowBound = nullptr;
     std::function<void()> m_heldWindow;
