@@ -433,7 +433,8 @@ void onStarterSuccess(QQmlApplicationEngine *engine, QApplication *application)
     } else {
         qCInfo(lcMain) << "First window: ZivivodeUpdateWindow";
         windows->openUpdateWindow();
-        // The update window takes no input: the browser starts beside it.
+        // The browser starts beside the update window, which the player only watches (its bar
+        // and close button stop meanwhile), rather than beside the login window.
         state().hub->startBrowserBesideTheFirstWindow();
     }
 }

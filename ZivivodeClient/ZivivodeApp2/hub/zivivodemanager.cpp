@@ -1783,10 +1783,12 @@ QObject *ZivivodeManager::webProfile() const
 
 void ZivivodeManager::startBrowserBesideTheFirstWindow()
 {
-    // The browser's start is one call on this thread that cannot be split, 0.2 s on an idle
-    // machine and seconds on a busy one: it falls while the first window, which takes no input,
-    // shows, once the browser library has opened in the background, and the next window (the
-    // login window, which the player clicks) waits for it.
+    // The browser's start is one call on this thread that cannot be split, 0.1 to 0.2 s on an
+    // idle machine and seconds on a busy one: it falls while the first window (the update window,
+    // which only shows its progress) shows, once the browser library has opened in the background,
+    // and the next window (the login window, which the player types in) waits for it. Meanwhile
+    // the update window's bar and its close button stop: a click on that button is answered once
+    // the call has returned, before the next window could replace the window.
     if (!m_homePageEnabled)
         return;
     WindowController *windows = WindowController::instance();

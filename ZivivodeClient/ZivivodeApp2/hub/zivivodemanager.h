@@ -166,7 +166,7 @@ public:
     Q_INVOKABLE QObject *webProfile() const;
     // Starts the embedded browser while the first window shows, holding the next window until it
     // has started (at most WindowController::NextWindowBoundMs); only with the home page, which
-    // the main window shows first.
+    // the main window shows first. The first window neither draws nor answers during the start.
     void startBrowserBesideTheFirstWindow();
     // True once the embedded browser was asked for and could not be started.
     Q_INVOKABLE bool isBrowserMissing() const;

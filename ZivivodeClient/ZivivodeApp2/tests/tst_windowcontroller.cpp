@@ -8,6 +8,7 @@
 #include "windowfixtures/traylog.h"
 #include "windows/windowcontroller.h"
 
+#include <QCloseEvent>
 #include <QtTest>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
@@ -102,6 +103,7 @@ private slots:
         m_engine->rootContext()->setContextProperty("loginWaits", false);
         m_controller->exit();
         m_controller->releaseNextWindow();
+        QTRY_VERIFY(!m_controller->holdsNextWindow());
         settle();
         QGuiApplication::setQuitOnLastWindowClosed(true);
     }
@@ -520,6 +522,42 @@ private slots:
         QCOMPARE(m_controller->holdsNextWindow(), !waits);
         settle();
         QVERIFY(!update);
+    }
+
+    // What the user did to the current window while the GUI thread was busy (the browser's start),
+    // still in the event queue when the held window is released, is handled before that window
+    // would replace it: a close of the current window keeps the held one shut; anything else
+    // lets it open.
+    void inputDuringTheHoldComesFirst_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("current window closed") << true;
+        QTest::newRow("current window left alone") << false;
+    }
+
+    void inputDuringTheHoldComesFirst()
+    {
+        QFETCH(bool, closed);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        m_controller->openUpdateWindow();
+        QPointer<QQuickWindow> update = m_controller->currentWindow();
+        QVERIFY(update);
+        settle();
+        m_controller->holdNextWindow(3600000);
+        m_controller->openLoginWindow();
+        QSignalSpy opened(m_controller, &WindowController::windowOpened);
+        QCoreApplication::postEvent(update, closed ? static_cast<QEvent *>(new QCloseEvent)
+                                                   : new QEvent(QEvent::UpdateRequest));
+        m_controller->releaseNextWindow();
+        QTRY_VERIFY(!m_controller->holdsNextWindow());
+        settle();
+        if (closed) {
+            QCOMPARE(opened.count(), 0);
+            QVERIFY(update && !update->isVisible());
+        } else {
+            QTRY_COMPARE(opened.count(), 1);
+            QCOMPARE(m_controller->currentWindow()->title(), QStringLiteral("LoginWindow"));
+        }
     }
 
     // Work held for the first window waits until a window has drawn a frame, then runs in the

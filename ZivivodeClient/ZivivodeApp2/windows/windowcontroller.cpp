@@ -472,6 +472,8 @@ void WindowController::releaseWaitingWindow()
 void WindowController::holdNextWindow(int boundMs)
 {
     m_holdingNext = true;
+    m_releasingNext = false;
+    ++m_holdSerial;
     m_nextWindowBoundMs = boundMs;
 }
 
@@ -495,13 +497,35 @@ void WindowController::holdWindow(std::function<void()> load)
 
 void WindowController::releaseNextWindow()
 {
-    if (!m_holdingNext)
+    if (!m_holdingNext || m_releasingNext)
         return;
-    m_holdingNext = false;
+    m_releasingNext = true;
     if (m_nextWindowBound)
         m_nextWindowBound->stop();
-    if (const std::function<void()> load = std::exchange(m_heldWindow, nullptr))
-        load();
+    // Input that came during a long call on this thread (the browser's start) is handled in the
+    // next turn of the event loop; the held window opens in the turn after, so that it does not
+    // replace the current window under a click still on its way there (its close button).
+    QTimer::singleShot(0, this, [this, serial = m_holdSerial] {
+        QTimer::singleShot(0, this, [this, serial] {
+            if (serial == m_holdSerial && m_releasingNext)
+                openHeldWindow();
+        });
+    });
+}
+
+void WindowController::openHeldWindow()
+{
+    m_holdingNext = false;
+    m_releasingNext = false;
+    const std::function<void()> load = std::exchange(m_heldWindow, nullptr);
+    if (!load)
+        return;
+    // Closed by the player meanwhile (not hidden to the tray): the launcher ends, nothing opens.
+    if (m_window && !m_window->isVisible() && !m_window->handle()) {
+        qCInfo(lcWindowController) << "The current window was closed while the next one waited: it does not open";
+        return;
+    }
+    load();
 }
 
 void WindowController::exit()

@@ -103,8 +103,11 @@ public:
 
     // Keeps the windows asked for from now on (the latest wins; an error window is never kept)
     // until releaseNextWindow(), or until `boundMs` after the first one was asked for, so that a
-    // long call on the GUI thread (the embedded browser's start) falls while the current window,
-    // which takes no input, shows, rather than while the next one waits for the user. Once. No
+    // long call on the GUI thread (the embedded browser's start) falls while the current window
+    // shows, which asks nothing of the user, rather than while the next one, which does. The
+    // current window neither draws nor answers during the call; what the user did to it meanwhile
+    // is handled before the held window could replace it (that opens two turns of the event loop
+    // after the release), and a current window the user closed meanwhile keeps it shut. Once. No
     // window opens once the launcher's end has begun: the window kept, and one being made, are
     // dropped then.
     static constexpr int NextWindowBoundMs = 30000;
@@ -157,6 +160,7 @@ private:
     void holdWindow(std::function<void()> load);
     // Drops the window kept and the result of a window being made.
     void forgetWindowsAskedFor();
+    void openHeldWindow();
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
@@ -174,6 +178,8 @@ private:
     // The held work's turns, from LauncherEnd.
     QVector<std::function<void()>> m_heldWork;
     bool m_holdingNext = false;
+    bool m_releasingNext = false;
+    quint64 m_holdSerial = 0;
     int m_nextWindowBoundMs = NextWindowBoundMs;
     QTimer *m_nextWindowBound = nullptr;
     std::function<void()> m_heldWindow;

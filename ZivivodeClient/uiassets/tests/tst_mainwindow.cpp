@@ -9,6 +9,8 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMutex>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -68,6 +70,31 @@ bool readsLeftToRight(QString text, const QString &path)
     }
     return true;
 }
+
+// Notes the documents an engine compiles: the engine asks once per document it has not compiled
+// yet, on the loader thread or on the GUI thread.
+class CompiledDocuments : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile) {
+            QMutexLocker locker(&m_mutex);
+            m_urls << url;
+        }
+        return url;
+    }
+
+    int count(const QUrl &url)
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_urls.count(url);
+    }
+
+private:
+    QMutex m_mutex;
+    QList<QUrl> m_urls;
+};
 
 } // namespace
 
@@ -343,6 +370,33 @@ private slots:
         QMetaObject::invokeMethod(m_window, "openGameScreen");
         QTRY_VERIFY(find("game_page_main_button"));
         QVERIFY(!find("html_game_page_retry"));
+    }
+
+    // The window opened on the home page compiles the game page ahead, so that the Library tab
+    // only makes the page; coming back to it compiles nothing either.
+    void gamePageCompiledBeforeTheLibraryTab()
+    {
+        // Outlives the engine, whose loader thread may still ask it.
+        static CompiledDocuments compiled;
+        m_harness->engine()->setUrlInterceptor(&compiled);
+        const QUrl gamePage(QStringLiteral("qrc:/qml/MainWindow/GameComponent.qml"));
+        hub()->setProperty("browserMissing", true);
+        hub()->setProperty("homePageEnabled", true);
+        // With a News tab beside it the game tab is one to click.
+        config()->setProperty("newsHidden", false);
+        setGames({QStringLiteral("Tide Runner"), QStringLiteral("Star Drift")});
+        QVERIFY(open());
+        QCOMPARE(screen(), QStringLiteral("homeScreen"));
+        QTRY_COMPARE(compiled.count(gamePage), 1);
+
+        for (int visit = 0; visit < 2; ++visit) {
+            QmlTestHarness::clickWhenShown(find("tab_game"));
+            QTRY_COMPARE(screen(), QStringLiteral("gameScreen"));
+            QVERIFY(find("game_page_main_button"));
+            QmlTestHarness::clickWhenShown(find("tab_home"));
+            QTRY_COMPARE(screen(), QStringLiteral("homeScreen"));
+        }
+        QCOMPARE(compiled.count(gamePage), 1);
     }
 
     // A web game that cannot start says why: no browser, or an address the launcher cannot open.

@@ -13,6 +13,7 @@
 #include "news/bannersreceiver.h"
 #include "news/newsmodel.h"
 #include "news/newsreceiver.h"
+#include "windows/sliceincubationcontroller.h"
 
 #include "demoproject.h"
 #include "fakebackend.h"
@@ -432,7 +433,8 @@ private slots:
     }
 
     // The game page's banner area: the row with the receiver's groups, a busy indicator while
-    // it loads, nothing when the configuration hides banners.
+    // it loads, nothing when the configuration hides banners. The page comes first; its row,
+    // the largest part of it, is made afterwards, between frames.
     void gamePageBannerArea()
     {
         BannersReceiver *receiver = m_fixture->loadBanners(QJsonArray{
@@ -440,14 +442,20 @@ private slots:
         fixture("ZivivodeManager")->setProperty("bannersReceiver", QVariant::fromValue<QObject *>(receiver));
         games()->setProperty("gamesModel", QVariant::fromValue(createQml(
             "import QtQuick 2.10\nListModel { Component.onCompleted: append({ id: 12, name: 'Tide Runner', gameIcon: '' }) }\n")));
+        // The launcher's engine makes what is asked for asynchronously in slices between events.
+        SliceIncubationController incubation;
+        m_harness->engine()->setIncubationController(&incubation);
         auto *window = qobject_cast<QQuickWindow *>(m_harness->create(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")));
         QVERIFY(window);
+        QVERIFY(item(window, QStringLiteral("game_page_main_button")));
+        QVERIFY(!item(window, QStringLiteral("horizontal_list_view")));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QmlTestHarness::waitForFrame(window);
         QQuickItem *area = item(window, QStringLiteral("game_page_banners"));
-        QQuickItem *row = item(window, QStringLiteral("horizontal_list_view"));
-        QVERIFY(area && row && row->isVisible());
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = item(window, QStringLiteral("horizontal_list_view"))));
+        QVERIFY(area && row->isVisible());
         const qreal h = area->height();
         QCOMPARE(row->height(), h >= 336 ? 336.0 : h >= 269 ? 269.0 : h >= 226 ? 226.0 : h);
         QVERIFY(item(row, QStringLiteral("advertising_banner_3")));

@@ -417,17 +417,26 @@ Item {
         LayoutMirroring.childrenInherit: true
         readonly property bool busy: page.bannersReceiver !== null && page.bannersReceiver.loadingInProgress === true
                                      && !page.bannersHidden
+        // The row once it is made; null until then.
+        readonly property var row: bannerLoader.item
+        readonly property bool rowShown: bannerLoader.visible && row !== null
 
-        HorisontalListView {
-            id: bannerList
+        // The row of banner groups, the largest part of the page, is made after the page, in
+        // slices between frames: the page shows at once and its banners follow.
+        Loader {
+            id: bannerLoader
+            objectName: "game_page_banner_row"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             height: parent.height >= 336 ? 336 : parent.height >= 269 ? 269 : parent.height >= 226 ? 226 : Math.max(0, parent.height)
             visible: !page.bannersHidden && page.bannersModel !== null && page.bannersModel.groupscount > 0
-            model: page.bannersModel
-            mainWindow: page.w
-            style: page._style.banner_component || ({})
+            asynchronous: true
+            sourceComponent: HorisontalListView {
+                model: page.bannersModel
+                mainWindow: page.w
+                style: page._style.banner_component || ({})
+            }
         }
 
         BannerSwitchButton {
@@ -439,9 +448,9 @@ Item {
             height: 71
             rotation: 180
             style: page._style.banner_component || ({})
-            visible: bannerList.visible && !bannerArea.busy && bannerList.canMoveLeft
-                     && (bannerList.showArrow || containsMouse)
-            onClicked: ZivivodeManager.lang.rtl ? bannerList.incrementItem() : bannerList.decrementItem()
+            visible: bannerArea.rowShown && !bannerArea.busy && bannerArea.row.canMoveLeft
+                     && (bannerArea.row.showArrow || containsMouse)
+            onClicked: ZivivodeManager.lang.rtl ? bannerArea.row.incrementItem() : bannerArea.row.decrementItem()
         }
 
         BannerSwitchButton {
@@ -452,9 +461,9 @@ Item {
             width: 33
             height: 71
             style: page._style.banner_component || ({})
-            visible: bannerList.visible && !bannerArea.busy && bannerList.canMoveRight
-                     && (bannerList.showArrow || containsMouse)
-            onClicked: ZivivodeManager.lang.rtl ? bannerList.decrementItem() : bannerList.incrementItem()
+            visible: bannerArea.rowShown && !bannerArea.busy && bannerArea.row.canMoveRight
+                     && (bannerArea.row.showArrow || containsMouse)
+            onClicked: ZivivodeManager.lang.rtl ? bannerArea.row.decrementItem() : bannerArea.row.incrementItem()
         }
 
         VBusyIndicator {

@@ -623,6 +623,19 @@ VWindow {
         openWindowByLink()
         // What the start-up could not put back of the game's files is told once the page shows.
         Qt.callLater(function() { ZivivodeManager.reportUnrestoredFiles() })
+        Qt.callLater(_compileGamePage)
+    }
+
+    // The game page's document (with the documents it uses) compiles on the engine's loader
+    // thread while the window shows another screen, so that the Library tab only has to make the
+    // page: compiled on the click, it held the window for up to a second on a busy machine. Kept
+    // with the window, it serves every later visit too.
+    property var _gamePageDocument: null
+
+    function _compileGamePage() {
+        if (!_gamePageDocument)
+            _gamePageDocument = Qt.createComponent("qrc:/qml/MainWindow/GameComponent.qml", Component.Asynchronous,
+                                                   mainWindowRoot)
     }
 
     // The Steam overlay is drawn only when the window repaints.

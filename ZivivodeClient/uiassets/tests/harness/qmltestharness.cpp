@@ -214,9 +214,9 @@ void QmlTestHarness::click(QObject *object)
 
 namespace {
 
-// Objects of the window's scene that still change what it shows: images that load, animations
-// that end by themselves, and browser views whose loaded page has not been drawn yet (their area
-// of `picture` holds a single colour).
+// Objects of the window's scene that still change what it shows: images that load, loaders that
+// make their item in slices, animations that end by themselves, and browser views whose loaded
+// page has not been drawn yet (their area of `picture` holds a single colour).
 bool isSettling(QObject *object, const QImage &picture, QQuickWindow *window)
 {
     const QMetaObject *meta = object->metaObject();
@@ -225,6 +225,8 @@ bool isSettling(QObject *object, const QImage &picture, QQuickWindow *window)
         return false;
     if (meta->indexOfProperty("status") >= 0 && meta->indexOfEnumerator("Status") >= 0
         && meta->indexOfProperty("sourceSize") >= 0 && object->property("status").toInt() == 2) // Image.Loading
+        return true;
+    if (object->inherits("QQuickLoader") && object->property("status").toInt() == 2) // Loader.Loading
         return true;
     if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool()
         && object->property("loops").toInt() == 1)
