@@ -1840,7 +1840,8 @@ private slots:
         hub()->setProperty("repairNeed", repairNeed);
         QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("broken")),
                                           Q_ARG(bool, false), Q_ARG(int, repairNeed), Q_ARG(bool, false),
-                                          Q_ARG(bool, repairNeed != 0), Q_ARG(QVariant, QStringList())));
+                                          Q_ARG(bool, repairNeed != 0), Q_ARG(QVariant, QStringList()),
+                                          Q_ARG(int, 0)));
         auto *message = qobject_cast<QQuickWindow *>(find("main_window_message"));
         QTRY_VERIFY(message && message->isVisible());
         QmlTestHarness::click(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
