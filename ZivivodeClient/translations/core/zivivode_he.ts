@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+359"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>
@@ -128,7 +128,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+54"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+55"/>
         <source>Can&apos;t start download. %1</source>
         <translation>לא ניתן להתחיל את ההורדה. %1</translation>
     </message>
@@ -138,7 +138,7 @@
         <translation>לא ניתן להתחיל את ההורדה. תיקיית היעד לא הוגדרה</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+141"/>
         <source>Download of %1 failed: %2</source>
         <translation>ההורדה של %1 נכשלה: %2</translation>
     </message>
@@ -151,7 +151,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+80"/>
         <source>Can&apos;t extract. %1</source>
         <translation>לא ניתן לחלץ. %1</translation>
     </message>
@@ -162,9 +162,14 @@
     </message>
     <message>
         <location line="+49"/>
-        <location line="+119"/>
+        <location line="+133"/>
         <source>Unpacking error, details in logs.</source>
         <translation>שגיאת חילוץ, הפרטים ביומן.</translation>
+    </message>
+    <message>
+        <location line="-116"/>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -183,7 +188,7 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+83"/>
         <location line="+17"/>
         <source>Refused to run %1: %2.</source>
         <translation>ההפעלה של %1 נדחתה: %2.</translation>
@@ -235,7 +240,7 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+261"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+262"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>ההורדה נכשלה, אין כתובת URL חלופית</translation>
     </message>
@@ -250,7 +255,7 @@
         <translation>לא ניתן לקבל את %1 מ-%2. הקובץ אינו קיים</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Download of %1 failed: %2</source>
         <translation>ההורדה של %1 נכשלה: %2</translation>
     </message>
@@ -263,7 +268,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+156"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>לא ניתן לנתח את תשובת ההפעלה: %1</translation>
     </message>
@@ -278,12 +283,22 @@
         <translation>אין פעולות בתשובה</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+301"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>משגר אחר מעדכן את המשחק הזה. יש לנסות שוב לאחר שיסיים.</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+4"/>
+        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>לא ניתן היה לאשר את תוכניות ההתקנה של המשחק: המשגר אינו יכול לאמת את הרישום שלו לגבי תוכניות ההתקנה שכבר רצו, ושירות העדכונים לא ציין אותן.</translation>
     </message>
@@ -296,12 +311,17 @@
         <translation>לא ניתן לפתוח את קובץ תשובת השרת %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+56"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>לא ניתן היה להחזיר את הקבצים של עדכון המשחק שלא הסתיים.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+1"/>
+        <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Could not to create folder for game</source>
         <translation>לא ניתן ליצור תיקייה למשחק</translation>
     </message>
@@ -311,7 +331,7 @@
         <translation>לא ניתן ליצור תיקייה לקבצים זמניים</translation>
     </message>
     <message>
-        <location line="+366"/>
+        <location line="+367"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>תשובת שירות העדכונים אינה מתקינה דבר בתיקיית המשחק</translation>
     </message>
@@ -331,7 +351,7 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+91"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+87"/>
         <source>Can&apos;t write the version file %1</source>
         <translation>לא ניתן לכתוב את קובץ הגרסה %1</translation>
     </message>
@@ -493,7 +513,7 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+146"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+153"/>
         <source>Dravo launcher is not executed</source>
         <translation>המשגר של Dravo אינו פועל</translation>
     </message>
@@ -554,7 +574,7 @@
 <context>
     <name>VantelSDK::LoopbackRedirectWait</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+78"/>
         <source>Network error</source>
         <translation>שגיאת רשת</translation>
     </message>
@@ -616,12 +636,12 @@
 <context>
     <name>VantelSDK::SocialNetworkOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+62"/>
         <source>Social provider not chosen</source>
         <translation>לא נבחרה רשת חברתית</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+42"/>
         <source>Login url is compromised</source>
         <translation>כתובת ה-URL של הכניסה אינה מהימנה</translation>
     </message>
@@ -629,12 +649,12 @@
 <context>
     <name>VantelSDK::SocialNetworkSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+49"/>
         <source>Social provider not chosen</source>
         <translation>לא נבחרה רשת חברתית</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Token is invalid</source>
         <translation>האסימון אינו תקין</translation>
     </message>
@@ -734,27 +754,27 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+516"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+519"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>לא ניתן להתחבר לשרת. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+139"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>לא ניתן לקבל את פרטי הגישה למשחק. יש לנסות שוב.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Select a game first.</source>
         <translation>יש לבחור משחק תחילה.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Game installs and updates are turned off in this launcher.</source>
         <translation>התקנה ועדכון של משחקים כבויים במשגר זה.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+217"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>התיקון נעצר.</translation>
@@ -766,12 +786,12 @@
         <translation>העדכון נעצר.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+108"/>
         <source>The launcher ended before the update did.</source>
         <translation>המשגר נסגר לפני שהעדכון הסתיים.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+151"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;אין מספיק שטח בדיסק.&lt;/p&gt;</translation>
     </message>
@@ -800,7 +820,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 יש ללחוץ על &quot;תיקון&quot; כדי לשחזר את קובצי המשחק.</translation>
     </message>
     <message>
-        <location line="+385"/>
+        <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>לא ניתן לנתק את החשבון החברתי הזה. יש לנסות שוב.</translation>
     </message>
@@ -808,7 +828,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+334"/>
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+335"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>לא ניתן לטעון את העדכון. יש לבדוק את החיבור או להתקין מחדש את Zivivode מתוכנית ההתקנה.</translation>
     </message>

@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+359"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
@@ -128,7 +128,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+54"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+55"/>
         <source>Can&apos;t start download. %1</source>
         <translation>다운로드를 시작할 수 없습니다. %1</translation>
     </message>
@@ -138,7 +138,7 @@
         <translation>다운로드를 시작할 수 없습니다. 저장할 폴더가 지정되지 않았습니다</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+141"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 다운로드에 실패했습니다: %2</translation>
     </message>
@@ -151,7 +151,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+80"/>
         <source>Can&apos;t extract. %1</source>
         <translation>압축을 해제할 수 없습니다. %1</translation>
     </message>
@@ -162,9 +162,14 @@
     </message>
     <message>
         <location line="+49"/>
-        <location line="+119"/>
+        <location line="+133"/>
         <source>Unpacking error, details in logs.</source>
         <translation>압축 해제 오류입니다. 자세한 내용은 로그를 확인하세요.</translation>
+    </message>
+    <message>
+        <location line="-116"/>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -183,7 +188,7 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+83"/>
         <location line="+17"/>
         <source>Refused to run %1: %2.</source>
         <translation>%1 실행을 거부했습니다: %2.</translation>
@@ -235,7 +240,7 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+261"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+262"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>다운로드 실패: 대체 URL이 없습니다</translation>
     </message>
@@ -250,7 +255,7 @@
         <translation>%2에서 %1을(를) 가져오지 못했습니다. 파일이 없습니다</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Download of %1 failed: %2</source>
         <translation>%1 다운로드에 실패했습니다: %2</translation>
     </message>
@@ -263,7 +268,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+156"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>실행 응답을 해석할 수 없습니다: %1</translation>
     </message>
@@ -278,12 +283,22 @@
         <translation>응답에 작업이 없습니다</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+301"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>다른 런처가 이 게임을 업데이트하고 있습니다. 완료된 후 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+4"/>
+        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>게임 설치 프로그램을 확인할 수 없습니다. 런처가 어떤 설치 프로그램이 실행되었는지에 대한 기록을 검증할 수 없으며, 업데이트 서비스도 이를 알려 주지 않았습니다.</translation>
     </message>
@@ -296,12 +311,17 @@
         <translation>서버 응답 파일 %1을(를) 열 수 없습니다</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+56"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>완료되지 않은 게임 업데이트의 파일을 되돌릴 수 없었습니다.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+1"/>
+        <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Could not to create folder for game</source>
         <translation>게임 폴더를 만들 수 없습니다</translation>
     </message>
@@ -311,7 +331,7 @@
         <translation>임시 파일 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
-        <location line="+366"/>
+        <location line="+367"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>업데이트 서비스의 응답이 게임 폴더에 아무것도 설치하지 않습니다</translation>
     </message>
@@ -331,7 +351,7 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+91"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+87"/>
         <source>Can&apos;t write the version file %1</source>
         <translation>버전 파일 %1에 쓸 수 없습니다</translation>
     </message>
@@ -493,7 +513,7 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+146"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+153"/>
         <source>Dravo launcher is not executed</source>
         <translation>Dravo 런처가 실행되지 않았습니다</translation>
     </message>
@@ -554,7 +574,7 @@
 <context>
     <name>VantelSDK::LoopbackRedirectWait</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+78"/>
         <source>Network error</source>
         <translation>네트워크 오류</translation>
     </message>
@@ -616,12 +636,12 @@
 <context>
     <name>VantelSDK::SocialNetworkOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+62"/>
         <source>Social provider not chosen</source>
         <translation>소셜 네트워크가 선택되지 않았습니다</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+42"/>
         <source>Login url is compromised</source>
         <translation>로그인 URL이 변조되었습니다</translation>
     </message>
@@ -629,12 +649,12 @@
 <context>
     <name>VantelSDK::SocialNetworkSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+49"/>
         <source>Social provider not chosen</source>
         <translation>소셜 네트워크가 선택되지 않았습니다</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Token is invalid</source>
         <translation>토큰이 올바르지 않습니다</translation>
     </message>
@@ -734,27 +754,27 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+516"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+519"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+139"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>게임 이용 정보를 가져올 수 없습니다. 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Select a game first.</source>
         <translation>먼저 게임을 선택하세요.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Game installs and updates are turned off in this launcher.</source>
         <translation>이 런처에서는 게임 설치와 업데이트가 꺼져 있습니다.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+217"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>복구가 중지되었습니다.</translation>
@@ -766,12 +786,12 @@
         <translation>업데이트가 중지되었습니다.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+108"/>
         <source>The launcher ended before the update did.</source>
         <translation>업데이트가 끝나기 전에 런처가 종료되었습니다.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+151"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;디스크 공간이 부족합니다.&lt;/p&gt;</translation>
     </message>
@@ -800,7 +820,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 게임 파일을 복원하려면 &quot;복구&quot;를 클릭하세요.</translation>
     </message>
     <message>
-        <location line="+385"/>
+        <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>이 소셜 계정의 연결을 해제할 수 없습니다. 다시 시도해 주세요.</translation>
     </message>
@@ -808,7 +828,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+334"/>
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+335"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>업데이트를 불러올 수 없습니다. 연결을 확인하거나 설치 프로그램으로 Zivivode를 다시 설치해 보세요.</translation>
     </message>

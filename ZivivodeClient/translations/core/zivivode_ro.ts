@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+353"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+359"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
@@ -128,7 +128,7 @@
 <context>
     <name>Vantel::DownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+54"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/downloadaction.cpp" line="+55"/>
         <source>Can&apos;t start download. %1</source>
         <translation>Descărcarea nu poate fi pornită. %1</translation>
     </message>
@@ -138,7 +138,7 @@
         <translation>Descărcarea nu poate fi pornită. Folderul de destinație nu este definit</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+141"/>
         <source>Download of %1 failed: %2</source>
         <translation>Descărcarea %1 a eșuat: %2</translation>
     </message>
@@ -151,7 +151,7 @@
 <context>
     <name>Vantel::ExtractAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+74"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+80"/>
         <source>Can&apos;t extract. %1</source>
         <translation>Extragerea nu este posibilă. %1</translation>
     </message>
@@ -162,9 +162,14 @@
     </message>
     <message>
         <location line="+49"/>
-        <location line="+119"/>
+        <location line="+133"/>
         <source>Unpacking error, details in logs.</source>
         <translation>Eroare la extragere, detalii în jurnale.</translation>
+    </message>
+    <message>
+        <location line="-116"/>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -183,7 +188,7 @@
 <context>
     <name>Vantel::InstallAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+82"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/installaction.cpp" line="+83"/>
         <location line="+17"/>
         <source>Refused to run %1: %2.</source>
         <translation>Rularea %1 a fost refuzată: %2.</translation>
@@ -235,7 +240,7 @@
 <context>
     <name>Vantel::TorrentDownloadAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+261"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/torrentdownloadaction.cpp" line="+262"/>
         <source>Downloading failed alternative url is empty</source>
         <translation>Descărcarea a eșuat: nu există un URL alternativ</translation>
     </message>
@@ -250,7 +255,7 @@
         <translation>%1 nu a putut fi descărcat de la %2. Fișierul nu există</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Download of %1 failed: %2</source>
         <translation>Descărcarea %1 a eșuat: %2</translation>
     </message>
@@ -263,7 +268,7 @@
 <context>
     <name>Vantel::Transactor</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+151"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/transactor/transactor.cpp" line="+156"/>
         <source>can&apos;t parse launch reply: %1</source>
         <translation>răspunsul de lansare nu poate fi citit: %1</translation>
     </message>
@@ -278,12 +283,22 @@
         <translation>nicio acțiune în răspuns</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+301"/>
         <source>Another launcher is updating this game. Try again once it has finished.</source>
         <translation>Un alt launcher actualizează acest joc. Încercați din nou după ce termină.</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+4"/>
+        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Programele de instalare ale jocului nu au putut fi confirmate: launcherul nu își poate verifica evidența programelor de instalare ale jocului care au rulat, iar serviciul de actualizare nu le-a indicat.</translation>
     </message>
@@ -296,12 +311,17 @@
         <translation>Nu se poate deschide fișierul cu răspunsul serverului %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+56"/>
         <source>The files of an update of the game that did not end could not be put back.</source>
         <translation>Fișierele unei actualizări a jocului care nu s-a încheiat nu au putut fi puse la loc.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+1"/>
+        <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Could not to create folder for game</source>
         <translation>Folderul jocului nu a putut fi creat</translation>
     </message>
@@ -311,7 +331,7 @@
         <translation>Folderul pentru fișiere temporare nu a putut fi creat</translation>
     </message>
     <message>
-        <location line="+366"/>
+        <location line="+367"/>
         <source>The update service&apos;s answer installs nothing into the game folder</source>
         <translation>Răspunsul serviciului de actualizare nu instalează nimic în folderul jocului</translation>
     </message>
@@ -331,7 +351,7 @@
 <context>
     <name>Vantel::VersionAction</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+91"/>
+        <location filename="../../../ZivivodeSDK/VantelDownloader/actions/versionaction.cpp" line="+87"/>
         <source>Can&apos;t write the version file %1</source>
         <translation>Nu se poate scrie fișierul de versiune %1</translation>
     </message>
@@ -493,7 +513,7 @@
 <context>
     <name>VantelSDK::DravoSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+146"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/dravosession.cpp" line="+153"/>
         <source>Dravo launcher is not executed</source>
         <translation>Launcherul Dravo nu rulează</translation>
     </message>
@@ -554,7 +574,7 @@
 <context>
     <name>VantelSDK::LoopbackRedirectWait</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+61"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/loopbackredirectwait.cpp" line="+78"/>
         <source>Network error</source>
         <translation>Eroare de rețea</translation>
     </message>
@@ -616,12 +636,12 @@
 <context>
     <name>VantelSDK::SocialNetworkOAuthSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+63"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworkoauthsession.cpp" line="+62"/>
         <source>Social provider not chosen</source>
         <translation>Nu a fost aleasă nicio rețea socială</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+42"/>
         <source>Login url is compromised</source>
         <translation>URL-ul de conectare este compromis</translation>
     </message>
@@ -629,12 +649,12 @@
 <context>
     <name>VantelSDK::SocialNetworkSession</name>
     <message>
-        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+50"/>
+        <location filename="../../../ZivivodeSDK/VantelAuth/session/socialnetworksession.cpp" line="+49"/>
         <source>Social provider not chosen</source>
         <translation>Nu a fost aleasă nicio rețea socială</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Token is invalid</source>
         <translation>Tokenul nu este valid</translation>
     </message>
@@ -734,27 +754,27 @@
 <context>
     <name>ZivivodeManager</name>
     <message>
-        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+516"/>
+        <location filename="../../ZivivodeApp2/hub/zivivodemanager.cpp" line="+519"/>
         <source>Could not connect to the server. Please check your internet connection and try again.</source>
         <translation>Nu se poate stabili conexiunea cu serverul. Verificați conexiunea la internet și încercați din nou.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+139"/>
         <source>Could not get your game access details. Please try again.</source>
         <translation>Accesul dvs. la jocuri nu a putut fi obținut. Încercați din nou.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+130"/>
         <source>Select a game first.</source>
         <translation>Selectați mai întâi un joc.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Game installs and updates are turned off in this launcher.</source>
         <translation>Instalările și actualizările jocurilor sunt dezactivate în acest launcher.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+217"/>
         <location line="+5"/>
         <source>The repair was stopped.</source>
         <translation>Repararea a fost oprită.</translation>
@@ -766,12 +786,12 @@
         <translation>Actualizarea a fost oprită.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+108"/>
         <source>The launcher ended before the update did.</source>
         <translation>Lansatorul s-a închis înainte ca actualizarea să se termine.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+151"/>
         <source>&lt;p&gt;Not enough disk space.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Spațiu insuficient pe disc.&lt;/p&gt;</translation>
     </message>
@@ -800,7 +820,7 @@ Click REPAIR to restore the game&apos;s files.</source>
 Faceți clic pe „REPARAȚI” pentru a restabili fișierele jocului.</translation>
     </message>
     <message>
-        <location line="+385"/>
+        <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Acest cont de rețea socială nu a putut fi deconectat. Încercați din nou.</translation>
     </message>
@@ -808,7 +828,7 @@ Faceți clic pe „REPARAȚI” pentru a restabili fișierele jocului.</translat
 <context>
     <name>ZivivodeUpdater</name>
     <message>
-        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+334"/>
+        <location filename="../../ZivivodeApp2/update/zivivodeupdater.cpp" line="+335"/>
         <source>Could not load the update. Please check your connection or try to reinstall Zivivode from the installer.</source>
         <translation>Actualizarea nu a putut fi descărcată. Verificați conexiunea sau reinstalați Zivivode folosind programul de instalare.</translation>
     </message>

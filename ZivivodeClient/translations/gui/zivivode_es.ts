@@ -106,7 +106,7 @@
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>Remember me</source>
         <translation>Recordarme</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>INICIAR SESIÓN</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-79"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>Introduzca al menos %1 caracteres</translation>
@@ -256,9 +256,23 @@
         <translation>Cierre las siguientes aplicaciones e intente desinstalar el juego de nuevo:</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>Se están eliminando los archivos del juego. Vuelva a intentar desinstalar el juego dentro de un momento.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
+%1
+The game stays installed. Unmount that disk, then choose Uninstall again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
+%1
+The game stays installed.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -393,7 +407,7 @@
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+206"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
@@ -810,7 +824,7 @@ Detalles: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+391"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>Cierre las siguientes aplicaciones e intente actualizar el juego de nuevo:</translation>
     </message>
@@ -853,7 +867,34 @@ El launcher no pudo restaurar estos archivos del juego:
 El juego ya no es ni la versión que tenía ni la nueva, y no se puede jugar. Haga clic en «REPARAR»: la reparación restaura los archivos del juego.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+10"/>
+        <source>The repair of the game stopped before it ended:
+%1
+It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game stopped before it ended:
+%1
+It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1
+The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1
+The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>La actualización no pudo conectar con el servidor. Compruebe su conexión a Internet y vuelva a intentarlo; la actualización continuará desde lo que ya ha descargado.
@@ -1464,7 +1505,7 @@ y encuentre amigos con los que jugar</translation>
 <context>
     <name>UninstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
+        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+34"/>
         <source>Uninstall the game?</source>
         <translation>¿Desinstalar el juego?</translation>
     </message>

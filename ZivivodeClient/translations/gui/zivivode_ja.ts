@@ -106,7 +106,7 @@
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>Remember me</source>
         <translation>ログイン状態を保持</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>サインイン</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-79"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>%1文字以上入力してください</translation>
@@ -256,9 +256,23 @@
         <translation>次のアプリケーションを終了してから、もう一度ゲームのアンインストールをお試しください:</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Game files are being removed right now. Please try to uninstall the game again in a moment.</source>
         <translation>ゲームファイルを削除しています。しばらくしてからもう一度アンインストールしてください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
+%1
+The game stays installed. Unmount that disk, then choose Uninstall again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
+%1
+The game stays installed.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -393,7 +407,7 @@
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+206"/>
         <source>Support</source>
         <translation>サポート</translation>
     </message>
@@ -810,7 +824,7 @@ Details: %1.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+384"/>
+        <location filename="../../uiassets/qml/MainWindow/MainWindow.qml" line="+391"/>
         <source>Please close the following applications and try to update the game once again:</source>
         <translation>次のアプリケーションを終了してから、もう一度ゲームのアップデートをお試しください:</translation>
     </message>
@@ -853,7 +867,34 @@ The game is now neither the build it had nor the new one and cannot be played. C
 ゲームは以前のバージョンでも新しいバージョンでもない状態になり、プレイできません。「修復」をクリックしてください。修復するとゲームのファイルが復元されます。</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+10"/>
+        <source>The repair of the game stopped before it ended:
+%1
+It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game stopped before it ended:
+%1
+It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1
+The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1
+The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.
 The installed version of the game stays as it was and can still be played.</source>
         <translation>アップデートがサーバーに接続できませんでした。インターネット接続を確認してもう一度お試しください。アップデートはダウンロード済みの部分から再開されます。
@@ -1464,7 +1505,7 @@ and find friends to play with</source>
 <context>
     <name>UninstallWindow</name>
     <message>
-        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+33"/>
+        <location filename="../../uiassets/qml/GameInstallWindow/UninstallWindow.qml" line="+34"/>
         <source>Uninstall the game?</source>
         <translation>ゲームをアンインストールしますか？</translation>
     </message>
