@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الأرشيف %1 على %2 داخل المجلد %3 الذي يحتفظ به المشغّل لنفسه: لم يُفك ضغط أي شيء منه.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على المشغّل قفل مجلد اللعبة %1، لذا لم يغيّر فيه شيئًا: نظام ملفات ذلك المجلد لا يسمح بذلك (%2). ثبّت اللعبة في مجلد على قرص آخر.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي مجلد اللعبة على ملف خاص باللعبة اسمه %1، في الموضع الذي يحفظ فيه المشغّل ما يغيّره التحديث. يترك المشغّل ملف اللعبة كما هو، ولا يمكنه تثبيت اللعبة أو تحديثها أو إصلاحها ما دام الملف موجودًا هناك.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكتمل تحديث للعبة، وتعذّر الوثوق بسجل المشغّل لما غيّره: لم تتم إعادة أي شيء.</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивът %1 съдържа %2 в папката %3, която лаунчерът пази за себе си: нищо от него не беше разархивирано.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаунчерът не можа да заключи папката на играта %1, затова не промени нищо в нея: файловата система на тази папка не позволява това (%2). Инсталирайте играта в папка на друг диск.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папката на играта съдържа собствен файл с име %1 точно там, където лаунчерът пази какво променя една актуализация. Лаунчерът оставя файла на играта непроменен и не може да инсталира, актуализира или поправи играта, докато той е там.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализация на играта не завърши, а на записа на лаунчера за това какво е променила не можеше да се има доверие: нищо не беше върнато.</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩包 %1 中的 %2 位于启动器自用的文件夹 %3 内：未解压其中任何内容。</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动器无法锁定游戏文件夹 %1，因此未在其中做任何更改：该文件夹的文件系统不允许锁定（%2）。请将游戏安装到另一个磁盘上的文件夹中。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏文件夹中有一个游戏自带的名为 %1 的文件，而启动器正是在该位置保存更新所做的更改。启动器不会改动该游戏文件，但只要该文件存在，就无法安装、更新或修复游戏。</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏的一次更新未完成，且启动器关于其所做更改的记录不可信：未还原任何内容。</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv %1 obsahuje %2 ve složce %3, kterou si launcher vyhrazuje pro sebe: nic z něj nebylo rozbaleno.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher nedokázal uzamknout složku hry %1, a proto v ní nic nezměnil: souborový systém této složky to neumožňuje (%2). Nainstalujte hru do složky na jiném disku.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka hry obsahuje vlastní soubor s názvem %1 právě tam, kde launcher uchovává, co aktualizace mění. Launcher ponechá soubor hry beze změny a nemůže hru nainstalovat, aktualizovat ani opravit, dokud tam tento soubor je.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace hry nebyla dokončena a záznamu launcheru o tom, co změnila, nebylo možné důvěřovat: nic nebylo vráceno.</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 enthält %2 im Ordner %3, den der Launcher für sich selbst nutzt: Nichts davon wurde entpackt.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Launcher konnte den Spielordner %1 nicht sperren und hat dort daher nichts geändert: Das Dateisystem dieses Ordners lässt das nicht zu (%2). Installieren Sie das Spiel in einen Ordner auf einem anderen Datenträger.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielordner enthält eine eigene Datei namens %1 an der Stelle, an der der Launcher festhält, was ein Update ändert. Der Launcher lässt die Datei des Spiels unverändert und kann das Spiel nicht installieren, aktualisieren oder reparieren, solange sie dort liegt.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Update des Spiels wurde nicht abgeschlossen, und der Aufzeichnung des Launchers darüber, was es geändert hat, konnte nicht vertraut werden: Es wurde nichts zurückgelegt.</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido %1 contiene %2 dentro de la carpeta %3, que el launcher reserva para sí mismo: no se ha extraído nada de él.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>El launcher no pudo bloquear la carpeta del juego %1, por lo que no cambió nada en ella: el sistema de archivos de esa carpeta no lo permite (%2). Instale el juego en una carpeta de otro disco.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta del juego contiene un archivo propio llamado %1, justo donde el launcher guarda lo que cambia una actualización. El launcher deja ese archivo del juego tal como está y no puede instalar, actualizar ni reparar el juego mientras siga ahí.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una actualización del juego no terminó y no se podía confiar en el registro en el que el launcher anota lo que había cambiado: no se restauró nada.</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive %1 contient %2, dans le dossier %3 que le lanceur se réserve&#xa0;: rien n&apos;en a été extrait.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lanceur n&apos;a pas pu verrouiller le dossier du jeu %1 et n&apos;y a donc rien modifié&#xa0;: le système de fichiers de ce dossier ne le permet pas (%2). Installez le jeu dans un dossier situé sur un autre disque.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier du jeu contient son propre fichier nommé %1, là où le lanceur conserve ce qu&apos;une mise à jour modifie. Le lanceur laisse ce fichier du jeu tel quel et ne peut ni installer, ni mettre à jour, ni réparer le jeu tant que ce fichier s&apos;y trouve.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour du jeu n&apos;a pas abouti, et le registre dans lequel le lanceur note ce qu&apos;elle avait modifié n&apos;était pas fiable&#xa0;: rien n&apos;a été remis en place.</translation>
     </message>
     <message>
         <location line="+20"/>

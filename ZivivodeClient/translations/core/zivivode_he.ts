@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>הארכיון %1 מכיל את %2 בתוך התיקייה %3 שהמשגר שומר לעצמו: דבר ממנו לא חולץ.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>המשגר לא הצליח לנעול את תיקיית המשחק %1, ולכן לא שינה בה דבר: מערכת הקבצים של התיקייה הזו אינה מאפשרת זאת (%2). יש להתקין את המשחק בתיקייה בדיסק אחר.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית המשחק מכילה קובץ משלה בשם %1, בדיוק במקום שבו המשגר שומר את מה שעדכון משנה. המשגר משאיר את הקובץ של המשחק כפי שהוא, ואינו יכול להתקין, לעדכן או לתקן את המשחק כל עוד הקובץ נמצא שם.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון של המשחק לא הסתיים, ולא ניתן היה לסמוך על הרישום של המשגר לגבי מה שהוא שינה: שום דבר לא הוחזר.</translation>
     </message>
     <message>
         <location line="+20"/>

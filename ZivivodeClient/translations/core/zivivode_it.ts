@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio %1 contiene %2 all&apos;interno della cartella %3, che il launcher riserva a sé stesso: non ne è stato estratto nulla.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il launcher non è riuscito a bloccare la cartella del gioco %1, quindi non vi ha modificato nulla: il file system di quella cartella non lo consente (%2). Installare il gioco in una cartella su un altro disco.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella del gioco contiene un proprio file denominato %1, proprio dove il launcher conserva ciò che un aggiornamento modifica. Il launcher lascia invariato il file del gioco e non può installare, aggiornare o riparare il gioco finché il file è presente.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aggiornamento del gioco non si è concluso e il registro in cui il launcher annota ciò che aveva modificato non era attendibile: non è stato ripristinato nulla.</translation>
     </message>
     <message>
         <location line="+20"/>

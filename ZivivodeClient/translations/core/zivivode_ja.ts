@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ %1 には、ランチャー専用のフォルダー %3 内に置かれる %2 が含まれています。アーカイブからは何も展開していません。</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーはゲームフォルダー %1 をロックできなかったため、そこでは何も変更していません。このフォルダーのファイルシステムがロックを許可していません (%2)。別のディスク上のフォルダーにゲームをインストールしてください。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームフォルダーに、ゲーム独自の %1 という名前のファイルがあります。この場所は、アップデートによる変更をランチャーが記録する場所です。ランチャーはゲームのこのファイルには手を加えず、このファイルがある間はゲームのインストール、アップデート、修復を行えません。</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのアップデートが完了せず、その変更内容についてのランチャーの記録も信頼できなかったため、何も元に戻していません。</translation>
     </message>
     <message>
         <location line="+20"/>

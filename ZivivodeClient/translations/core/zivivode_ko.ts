@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 압축 파일에 든 %2의 위치가 런처 전용 폴더인 %3 안이므로 아무것도 압축 해제하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>런처가 %1 게임 폴더를 잠글 수 없어 그곳에서 아무것도 변경하지 않았습니다. 해당 폴더의 파일 시스템이 잠금을 허용하지 않습니다(%2). 다른 디스크의 폴더에 게임을 설치하세요.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 폴더에 게임 자체의 %1 파일이 있는데, 이 위치는 런처가 업데이트의 변경 내용을 보관하는 곳입니다. 런처는 게임의 이 파일을 그대로 두며, 이 파일이 있는 동안에는 게임을 설치, 업데이트 또는 복구할 수 없습니다.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 업데이트가 완료되지 않았으며, 변경 내용에 대한 런처의 기록을 신뢰할 수 없어 아무것도 되돌리지 않았습니다.</translation>
     </message>
     <message>
         <location line="+20"/>

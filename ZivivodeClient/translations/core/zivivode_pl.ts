@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum %1 zawiera %2 w folderze %3, który launcher zastrzega dla siebie: nic z niego nie zostało wypakowane.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher nie mógł zablokować folderu gry %1, więc niczego w nim nie zmienił: system plików tego folderu na to nie pozwala (%2). Zainstaluj grę w folderze na innym dysku.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder gry zawiera własny plik o nazwie %1 dokładnie tam, gdzie launcher przechowuje zmiany wprowadzane przez aktualizację. Launcher pozostawia plik gry bez zmian i nie może zainstalować, zaktualizować ani naprawić gry, dopóki ten plik tam jest.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja gry nie została ukończona, a zapisowi launchera o tym, co zmieniła, nie można było ufać: niczego nie przywrócono.</translation>
     </message>
     <message>
         <location line="+20"/>

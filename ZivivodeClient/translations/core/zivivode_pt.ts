@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 contém %2 dentro da pasta %3, que o launcher reserva para si: nada dele foi extraído.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>O launcher não conseguiu bloquear a pasta do jogo %1, pelo que não alterou nada nela: o sistema de ficheiros dessa pasta não o permite (%2). Instale o jogo numa pasta noutro disco.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta do jogo contém um ficheiro próprio chamado %1, precisamente onde o launcher guarda o que uma atualização altera. O launcher deixa esse ficheiro do jogo como está e não pode instalar, atualizar nem reparar o jogo enquanto o ficheiro lá estiver.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma atualização do jogo não terminou e o registo do launcher sobre o que ela tinha alterado não era fiável: nada foi reposto.</translation>
     </message>
     <message>
         <location line="+20"/>

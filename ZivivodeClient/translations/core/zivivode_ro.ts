@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva %1 conține %2, în folderul %3 pe care launcherul îl păstrează pentru sine: nimic din ea nu a fost extras.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcherul nu a putut bloca folderul jocului %1, așa că nu a schimbat nimic acolo: sistemul de fișiere al acelui folder nu permite acest lucru (%2). Instalați jocul într-un folder de pe alt disc.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul jocului conține un fișier propriu numit %1, exact acolo unde launcherul păstrează ce schimbă o actualizare. Launcherul lasă fișierul jocului așa cum este și nu poate instala, actualiza sau repara jocul cât timp acesta se află acolo.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>O actualizare a jocului nu s-a încheiat, iar evidența launcherului despre ce schimbase nu era de încredere: nu s-a pus nimic la loc.</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив %1 содержит %2 внутри папки %3, которую лаунчер оставляет для себя: из него ничего не распаковано.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаунчер не смог заблокировать папку игры %1, поэтому ничего в ней не изменил: файловая система этой папки этого не позволяет (%2). Установите игру в папку на другом диске.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>В папке игры есть собственный файл игры с именем %1, хотя по этому пути лаунчер хранит то, что меняет обновление. Лаунчер не трогает этот файл игры и не может установить, обновить или восстановить игру, пока он там.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление игры не завершилось, а записи лаунчера о том, что оно изменило, нельзя было доверять: ничего не было возвращено.</translation>
     </message>
     <message>
         <location line="+20"/>

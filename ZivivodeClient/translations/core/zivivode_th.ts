@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์บีบอัด %1 มี %2 อยู่ภายในโฟลเดอร์ %3 ที่ลันเชอร์สงวนไว้ใช้เอง: ไม่ได้แตกไฟล์ใดออกจากไฟล์บีบอัดนี้</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลันเชอร์ไม่สามารถล็อกโฟลเดอร์เกม %1 ได้ จึงไม่ได้เปลี่ยนแปลงสิ่งใดในโฟลเดอร์นั้น: ระบบไฟล์ของโฟลเดอร์นั้นไม่อนุญาต (%2) โปรดติดตั้งเกมลงในโฟลเดอร์ในดิสก์อื่น</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์เกมมีไฟล์ของเกมเองชื่อ %1 อยู่ในตำแหน่งที่ลันเชอร์ใช้เก็บสิ่งที่การอัปเดตเปลี่ยนแปลง ลันเชอร์จะไม่แตะต้องไฟล์นี้ของเกม และไม่สามารถติดตั้ง อัปเดต หรือซ่อมแซมเกมได้ตราบที่ไฟล์นี้ยังอยู่</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>การอัปเดตเกมไม่เสร็จสิ้น และข้อมูลที่ลันเชอร์บันทึกไว้ว่าการอัปเดตเปลี่ยนแปลงอะไรไปบ้างเชื่อถือไม่ได้: ไม่ได้นำสิ่งใดกลับคืน</translation>
     </message>
     <message>
         <location line="+20"/>

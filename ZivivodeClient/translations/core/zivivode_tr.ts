@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arşivi, başlatıcının kendine ayırdığı %3 klasörünün içinde %2 içeriyor: arşivden hiçbir şey ayıklanmadı.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatıcı %1 oyun klasörünü kilitleyemedi, bu nedenle orada hiçbir şeyi değiştirmedi: bu klasörün dosya sistemi buna izin vermiyor (%2). Oyunu başka bir diskteki bir klasöre yükleyin.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun klasöründe, başlatıcının bir güncellemenin değiştirdiklerini sakladığı yerde, oyuna ait %1 adlı bir dosya var. Başlatıcı oyunun bu dosyasına dokunmaz ve dosya orada olduğu sürece oyunu yükleyemez, güncelleyemez veya onaramaz.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun bir güncellemesi tamamlanmadı ve başlatıcının bu güncellemenin neleri değiştirdiğine dair kaydına güvenilemedi: hiçbir şey geri konulmadı.</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>封存檔 %1 中的 %2 位於啟動器自用的資料夾 %3 內：未解壓縮其中任何內容。</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器無法鎖定遊戲資料夾 %1，因此未在其中做任何變更：該資料夾的檔案系統不允許鎖定（%2）。請將遊戲安裝到另一個磁碟上的資料夾。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲資料夾中有一個遊戲本身的檔案，名為 %1，而啟動器正是在此位置保存更新所做的變更。啟動器不會更動該遊戲檔案，但只要該檔案存在，就無法安裝、更新或修復遊戲。</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲的一次更新未完成，且啟動器關於其所做變更的紀錄不可信：未還原任何內容。</translation>
     </message>
     <message>
         <location line="+20"/>

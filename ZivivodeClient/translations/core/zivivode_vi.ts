@@ -169,7 +169,7 @@
     <message>
         <location line="-116"/>
         <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp lưu trữ %1 chứa %2 bên trong thư mục %3 mà trình khởi chạy dành riêng cho mình: không có gì trong đó được giải nén.</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location line="+4"/>
         <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình khởi chạy không thể khóa thư mục trò chơi %1, nên không thay đổi gì ở đó: hệ thống tệp của thư mục đó không cho phép (%2). Hãy cài đặt trò chơi vào một thư mục trên ổ đĩa khác.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục trò chơi có một tệp riêng của trò chơi tên là %1, ngay tại chỗ trình khởi chạy lưu những gì bản cập nhật thay đổi. Trình khởi chạy giữ nguyên tệp đó của trò chơi và không thể cài đặt, cập nhật hay sửa chữa trò chơi khi tệp vẫn còn ở đó.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -318,7 +318,7 @@
     <message>
         <location line="+1"/>
         <source>An update of the game did not end, and the launcher&apos;s record of what it changed could not be trusted: nothing was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một bản cập nhật trò chơi chưa kết thúc, và không thể tin cậy bản ghi của trình khởi chạy về những gì nó đã thay đổi: không có gì được khôi phục.</translation>
     </message>
     <message>
         <location line="+20"/>

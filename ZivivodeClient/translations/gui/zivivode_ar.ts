@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم إزالة أي شيء: هناك قرص آخر مُركَّب داخل مجلد اللعبة، في:
+%1
+تبقى اللعبة مثبّتة. ألغِ تركيب ذلك القرص، ثم اختر «إلغاء التثبيت» مرة أخرى.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم إزالة أي شيء: تعذّر على المشغّل قفل مجلد اللعبة، وكان بإمكان مشغّل آخر تغييره في الوقت نفسه:
+%1
+تبقى اللعبة مثبّتة.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف إصلاح اللعبة قبل أن ينتهي:
+%1
+كان قد بدأ كتابة ملفات اللعبة، لذا لا يمكن تشغيل اللعبة حتى يكتمل الإصلاح. يؤدي النقر على «إصلاح» إلى بدء الإصلاح من جديد: يُرجى المحاولة لاحقًا؛ وإذا فشل الإصلاح مرة أخرى، فتواصل مع الدعم وأرسل إليهم سجل المشغّل من:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف تحديث اللعبة قبل أن ينتهي:
+%1
+كان يكتب اللعبة كاملةً وقد بدأ كتابة ملفاتها، لذا لم تعد اللعبة بالإصدار الذي كان لديها ولا بالإصدار الجديد، ولا يمكن تشغيلها. انقر «إصلاح»: يعيد الإصلاح كتابة ملفات اللعبة.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+تعذّر الوثوق بسجل المشغّل لما غيّره التحديث، لذا لم تتم إعادة أي شيء. لا يمكن تشغيل اللعبة حتى يكتمل الإصلاح. انقر «إصلاح»: يستعيد الإصلاح ملفات اللعبة.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+تعذّر على المشغّل قفل مجلد اللعبة، لذا لم تتم إعادة أي شيء. لا يمكن تشغيل اللعبة حتى يكتمل الإصلاح، والإصلاح أيضًا يحتاج إلى مجلد يستطيع المشغّل قفله: انقل اللعبة إلى مجلد على قرص آخر، ثم انقر «إصلاح».</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нищо не беше премахнато: в папката на играта е монтиран друг диск, в:
+%1
+Играта остава инсталирана. Демонтирайте този диск, след което изберете отново „Деинсталиране“.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нищо не беше премахнато: лаунчерът не можа да заключи папката на играта, така че друг лаунчер можеше да я промени по същото време:
+%1
+Играта остава инсталирана.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправянето на играта спря, преди да завърши:
+%1
+То вече беше започнало да записва файловете на играта, затова играта не може да се играе, докато поправянето не завърши. „ПОПРАВИ“ стартира поправянето отново: опитайте отново по-късно; ако поправянето пак не успее, свържете се с поддръжката и изпратете дневника на лаунчера от:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализацията на играта спря, преди да завърши:
+%1
+Тя записваше цялата игра и вече беше започнала да записва файловете ѝ, затова играта вече не е нито версията, която имаше, нито новата и не може да се играе. Щракнете върху „ПОПРАВИ“: поправянето записва отново файловете на играта.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+На записа на лаунчера за това какво е променила актуализацията не можеше да се има доверие, затова нищо не беше върнато. Играта не може да се играе, докато поправянето не завърши. Щракнете върху „ПОПРАВИ“: поправянето възстановява файловете на играта.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Лаунчерът не можа да заключи папката на играта, затова нищо не беше върнато. Играта не може да се играе, докато поправянето не завърши, а и поправянето се нуждае от папка, която лаунчерът може да заключи: преместете играта в папка на друг диск, след което щракнете върху „ПОПРАВИ“.</translation>
     </message>
     <message>
         <location line="+218"/>

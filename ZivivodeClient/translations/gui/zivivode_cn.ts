@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>未删除任何内容：游戏文件夹内的以下位置挂载了另一个磁盘：
+%1
+游戏仍保持安装状态。请取消挂载该磁盘，然后再次选择“卸载”。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未删除任何内容：启动器无法锁定游戏文件夹，因此另一个启动器可能会同时更改它：
+%1
+游戏仍保持安装状态。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏修复在完成前中止：
+%1
+修复已开始写入游戏文件，因此修复完成前无法进行游戏。点击“修复”可重新开始修复：请稍后重试；如果修复再次失败，请联系客服并发送以下位置的启动器日志：
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏更新在完成前中止：
+%1
+更新正在写入完整游戏，且已开始写入游戏文件，因此游戏现在既不是原有版本也不是新版本，无法进行游戏。请点击“修复”：修复会重新写入游戏文件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+启动器关于更新所做更改的记录不可信，因此未还原任何内容。修复完成前无法进行游戏。请点击“修复”：修复会还原游戏文件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+启动器无法锁定游戏文件夹，因此未还原任何内容。修复完成前无法进行游戏，而且修复同样需要一个启动器能够锁定的文件夹：请将游戏移动到另一个磁盘上的文件夹，然后点击“修复”。</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nebylo odstraněno: ve složce hry je připojen jiný disk, v umístění:
+%1
+Hra zůstává nainstalovaná. Odpojte tento disk a potom znovu zvolte „Odinstalovat“.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nebylo odstraněno: launcher nedokázal uzamknout složku hry, takže by ji jiný launcher mohl současně měnit:
+%1
+Hra zůstává nainstalovaná.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ Hra teď není ani verzí, kterou měla, ani novou a nelze ji hrát. Klikněte n
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprava hry se zastavila před dokončením:
+%1
+Už začala zapisovat soubory hry, takže hru nelze hrát, dokud nebude oprava dokončena. „OPRAVIT“ spustí opravu znovu: zkuste to prosím později; pokud oprava znovu selže, obraťte se na podporu a pošlete jí protokol launcheru ze složky:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace hry se zastavila před dokončením:
+%1
+Zapisovala celou hru a už začala zapisovat její soubory, takže hra teď není ani verzí, kterou měla, ani novou a nelze ji hrát. Klikněte na „OPRAVIT“: oprava znovu zapíše soubory hry.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Záznamu launcheru o tom, co aktualizace změnila, nebylo možné důvěřovat, takže nic nebylo vráceno. Hru nelze hrát, dokud nebude oprava dokončena. Klikněte na „OPRAVIT“: oprava obnoví soubory hry.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Launcher nedokázal uzamknout složku hry, takže nic nebylo vráceno. Hru nelze hrát, dokud nebude oprava dokončena, a i oprava potřebuje složku, kterou launcher dokáže uzamknout: přesuňte hru do složky na jiném disku a potom klikněte na „OPRAVIT“.</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts entfernt: Im Ordner des Spiels ist ein anderes Laufwerk eingehängt, und zwar unter:
+%1
+Das Spiel bleibt installiert. Hängen Sie dieses Laufwerk aus und wählen Sie dann erneut „Deinstallieren“.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts entfernt: Der Launcher konnte den Ordner des Spiels nicht sperren, sodass ein anderer Launcher ihn gleichzeitig hätte ändern können:
+%1
+Das Spiel bleibt installiert.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ Das Spiel ist jetzt weder die Version, die es hatte, noch die neue und kann nich
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reparatur des Spiels wurde vorzeitig beendet:
+%1
+Sie hatte bereits begonnen, die Dateien des Spiels zu schreiben, daher kann das Spiel erst gespielt werden, wenn eine Reparatur abgeschlossen ist. „REPARIEREN“ startet die Reparatur erneut: Bitte versuchen Sie es später erneut; schlägt die Reparatur wieder fehl, wenden Sie sich an den Support und senden Sie das Protokoll des Launchers aus folgendem Ordner:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update des Spiels wurde vorzeitig beendet:
+%1
+Es schrieb das ganze Spiel neu und hatte bereits begonnen, seine Dateien zu schreiben, daher ist das Spiel jetzt weder die Version, die es hatte, noch die neue und kann nicht gespielt werden. Klicken Sie auf „REPARIEREN“: Die Reparatur schreibt die Dateien des Spiels neu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Der Aufzeichnung des Launchers darüber, was das Update geändert hatte, konnte nicht vertraut werden, daher wurde nichts wiederhergestellt. Das Spiel kann erst gespielt werden, wenn eine Reparatur abgeschlossen ist. Klicken Sie auf „REPARIEREN“: Die Reparatur stellt die Dateien des Spiels wieder her.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Der Launcher konnte den Ordner des Spiels nicht sperren, daher wurde nichts wiederhergestellt. Das Spiel kann erst gespielt werden, wenn eine Reparatur abgeschlossen ist, und auch eine Reparatur braucht einen Ordner, den der Launcher sperren kann: Verschieben Sie das Spiel in einen Ordner auf einem anderen Laufwerk und klicken Sie dann auf „REPARIEREN“.</translation>
     </message>
     <message>
         <location line="+218"/>

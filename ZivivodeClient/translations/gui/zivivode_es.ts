@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha quitado nada: hay otro disco montado dentro de la carpeta del juego, en:
+%1
+El juego sigue instalado. Desmonte ese disco y luego vuelva a elegir «Desinstalar».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha quitado nada: el launcher no pudo bloquear la carpeta del juego, por lo que otro launcher podría modificarla al mismo tiempo:
+%1
+El juego sigue instalado.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ El juego ya no es ni la versión que tenía ni la nueva, y no se puede jugar. Ha
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La reparación del juego se detuvo antes de terminar:
+%1
+Ya había empezado a escribir los archivos del juego, por lo que no se puede jugar hasta que una reparación se complete. «REPARAR» vuelve a iniciar la reparación: inténtelo de nuevo más tarde; si la reparación vuelve a fallar, contacte con soporte y envíe el registro del launcher que está en:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización del juego se detuvo antes de terminar:
+%1
+Estaba escribiendo el juego completo y ya había empezado a escribir sus archivos, por lo que el juego ya no es ni la versión que tenía ni la nueva, y no se puede jugar. Haga clic en «REPARAR»: la reparación vuelve a escribir los archivos del juego.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+No se podía confiar en el registro en el que el launcher anota lo que había cambiado la actualización, por lo que no se restauró nada. No se puede jugar hasta que una reparación se complete. Haga clic en «REPARAR»: la reparación restaura los archivos del juego.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+El launcher no pudo bloquear la carpeta del juego, por lo que no se restauró nada. No se puede jugar hasta que una reparación se complete, y una reparación también necesita una carpeta que el launcher pueda bloquear: mueva el juego a una carpeta de otro disco y luego haga clic en «REPARAR».</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été supprimé&#xa0;: un autre disque est monté dans le dossier du jeu, à l&apos;emplacement&#xa0;:
+%1
+Le jeu reste installé. Démontez ce disque, puis choisissez de nouveau «&#xa0;Désinstaller&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été supprimé&#xa0;: le lanceur n&apos;a pas pu verrouiller le dossier du jeu, si bien qu&apos;un autre lanceur aurait pu le modifier en même temps&#xa0;:
+%1
+Le jeu reste installé.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ Le jeu n&apos;est plus ni la version qu&apos;il avait ni la nouvelle et ne peut 
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La réparation du jeu s&apos;est arrêtée avant la fin&#xa0;:
+%1
+Elle avait commencé à écrire les fichiers du jeu&#xa0;; le jeu ne peut donc pas être lancé tant qu&apos;une réparation n&apos;a pas abouti. «&#xa0;RÉPARER&#xa0;» relance la réparation&#xa0;: veuillez réessayer plus tard&#xa0;; si la réparation échoue de nouveau, contactez l&apos;assistance et envoyez-lui le journal du lanceur qui se trouve dans&#xa0;:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour du jeu s&apos;est arrêtée avant la fin&#xa0;:
+%1
+Elle réécrivait l&apos;intégralité du jeu et avait commencé à écrire ses fichiers&#xa0;; le jeu n&apos;est donc plus ni la version qu&apos;il avait ni la nouvelle et ne peut pas être lancé. Cliquez sur «&#xa0;RÉPARER&#xa0;»&#xa0;: la réparation réécrit les fichiers du jeu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Le registre dans lequel le lanceur note ce que la mise à jour avait modifié n&apos;était pas fiable&#xa0;; rien n&apos;a donc été remis en place. Le jeu ne peut pas être lancé tant qu&apos;une réparation n&apos;a pas abouti. Cliquez sur «&#xa0;RÉPARER&#xa0;»&#xa0;: la réparation restaure les fichiers du jeu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Le lanceur n&apos;a pas pu verrouiller le dossier du jeu&#xa0;; rien n&apos;a donc été remis en place. Le jeu ne peut pas être lancé tant qu&apos;une réparation n&apos;a pas abouti, et une réparation a elle aussi besoin d&apos;un dossier que le lanceur peut verrouiller&#xa0;: déplacez le jeu dans un dossier situé sur un autre disque, puis cliquez sur «&#xa0;RÉPARER&#xa0;».</translation>
     </message>
     <message>
         <location line="+218"/>

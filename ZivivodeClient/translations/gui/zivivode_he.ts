@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא הוסר דבר: כונן אחר מעוגן בתוך תיקיית המשחק, במיקום:
+%1
+המשחק נשאר מותקן. יש לבטל את עיגון הכונן הזה ואז לבחור שוב &quot;הסרת התקנה&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא הוסר דבר: המשגר לא הצליח לנעול את תיקיית המשחק, כך שמשגר אחר היה יכול לשנות אותה באותו זמן:
+%1
+המשחק נשאר מותקן.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקון המשחק נעצר לפני שהסתיים:
+%1
+הוא כבר התחיל לכתוב את קובצי המשחק, ולכן אי אפשר לשחק במשחק עד שתיקון יושלם. לחיצה על &quot;תיקון&quot; מפעילה את התיקון מחדש: יש לנסות שוב מאוחר יותר; אם התיקון ייכשל שוב, יש לפנות לתמיכה ולשלוח להם את יומן המשגר מהמיקום:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון המשחק נעצר לפני שהסתיים:
+%1
+הוא כתב את המשחק כולו וכבר התחיל לכתוב את קובציו, ולכן המשחק כבר אינו בגרסה שהייתה לו וגם לא בגרסה החדשה, ואי אפשר לשחק בו. יש ללחוץ על &quot;תיקון&quot;: התיקון כותב מחדש את קובצי המשחק.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+לא ניתן היה לסמוך על הרישום של המשגר לגבי מה שהעדכון שינה, ולכן שום דבר לא הוחזר. אי אפשר לשחק במשחק עד שתיקון יושלם. יש ללחוץ על &quot;תיקון&quot;: התיקון משחזר את קובצי המשחק.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+המשגר לא הצליח לנעול את תיקיית המשחק, ולכן שום דבר לא הוחזר. אי אפשר לשחק במשחק עד שתיקון יושלם, וגם תיקון צריך תיקייה שהמשגר יכול לנעול: יש להעביר את המשחק לתיקייה בכונן אחר ואז ללחוץ על &quot;תיקון&quot;.</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato rimosso nulla: un altro disco è montato all&apos;interno della cartella del gioco, in:
+%1
+Il gioco resta installato. Smontare quel disco, quindi scegliere di nuovo «Disinstalla».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato rimosso nulla: il launcher non è riuscito a bloccare la cartella del gioco, quindi un altro launcher avrebbe potuto modificarla contemporaneamente:
+%1
+Il gioco resta installato.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ Ora il gioco non è né la versione che aveva né quella nuova e non è possibil
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La riparazione del gioco si è interrotta prima di terminare:
+%1
+Aveva già iniziato a scrivere i file del gioco, quindi non è possibile giocare finché una riparazione non viene completata. «RIPARA» avvia di nuovo la riparazione: riprovare più tardi; se la riparazione non riesce di nuovo, contattare l&apos;assistenza e inviare il registro del launcher che si trova in:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento del gioco si è interrotto prima di terminare:
+%1
+Stava scrivendo l&apos;intero gioco e aveva già iniziato a scriverne i file, quindi ora il gioco non è né la versione che aveva né quella nuova e non è possibile giocare. Fare clic su «RIPARA»: la riparazione scrive di nuovo i file del gioco.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Il registro in cui il launcher annota ciò che l&apos;aggiornamento aveva modificato non era attendibile, quindi non è stato ripristinato nulla. Non è possibile giocare finché una riparazione non viene completata. Fare clic su «RIPARA»: la riparazione ripristina i file del gioco.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Il launcher non è riuscito a bloccare la cartella del gioco, quindi non è stato ripristinato nulla. Non è possibile giocare finché una riparazione non viene completata, e anche una riparazione richiede una cartella che il launcher possa bloccare: spostare il gioco in una cartella su un altro disco, quindi fare clic su «RIPARA».</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も削除されませんでした。ゲームのフォルダー内の次の場所に別のディスクがマウントされています:
+%1
+ゲームはインストールされたままです。そのディスクをアンマウントしてから、もう一度「アンインストール」を選んでください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も削除されませんでした。ランチャーがゲームのフォルダーをロックできず、別のランチャーが同時に変更できる状態でした:
+%1
+ゲームはインストールされたままです。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの修復が途中で停止しました:
+%1
+ゲームのファイルの書き込みが始まっていたため、修復が完了するまでゲームはプレイできません。「修復」をクリックすると修復をやり直せます。しばらくしてからもう一度お試しください。修復が再び失敗する場合は、サポートに連絡し、次の場所にあるランチャーのログを送ってください:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのアップデートが途中で停止しました:
+%1
+ゲーム全体を書き込む途中で、ファイルの書き込みが始まっていたため、ゲームは以前のバージョンでも新しいバージョンでもない状態になり、プレイできません。「修復」をクリックしてください。修復するとゲームのファイルが書き込み直されます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+アップデートで変更された内容についてのランチャーの記録が信頼できなかったため、何も元に戻していません。修復が完了するまでゲームはプレイできません。「修復」をクリックしてください。修復するとゲームのファイルが復元されます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ランチャーがゲームのフォルダーをロックできなかったため、何も元に戻していません。修復が完了するまでゲームはプレイできません。修復にもランチャーがロックできるフォルダーが必要です。ゲームを別のディスク上のフォルダーに移動してから、「修復」をクリックしてください。</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무것도 제거되지 않았습니다. 게임 폴더 안의 다음 위치에 다른 디스크가 마운트되어 있습니다:
+%1
+게임은 설치된 상태로 유지됩니다. 해당 디스크를 마운트 해제한 후 &quot;제거&quot;를 다시 선택하세요.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무것도 제거되지 않았습니다. 런처가 게임 폴더를 잠글 수 없어 다른 런처가 동시에 변경할 수 있는 상태였습니다:
+%1
+게임은 설치된 상태로 유지됩니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 복구가 끝나기 전에 중단되었습니다.
+%1
+게임 파일을 쓰기 시작한 상태이므로 복구가 완료될 때까지 게임을 플레이할 수 없습니다. &quot;복구&quot;를 클릭하면 복구가 다시 시작됩니다. 나중에 다시 시도하세요. 복구가 다시 실패하면 고객 지원에 문의하고 다음 위치의 런처 로그를 보내 주세요.
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 업데이트가 끝나기 전에 중단되었습니다.
+%1
+게임 전체를 쓰는 중이었고 파일을 쓰기 시작한 상태이므로, 이제 게임은 이전 버전도 새 버전도 아니어서 플레이할 수 없습니다. &quot;복구&quot;를 클릭하세요. 복구하면 게임 파일을 다시 씁니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+업데이트가 변경한 내용에 대한 런처의 기록을 신뢰할 수 없어 아무것도 되돌리지 않았습니다. 복구가 완료될 때까지 게임을 플레이할 수 없습니다. &quot;복구&quot;를 클릭하세요. 복구하면 게임 파일이 복원됩니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+런처가 게임 폴더를 잠글 수 없어 아무것도 되돌리지 않았습니다. 복구가 완료될 때까지 게임을 플레이할 수 없으며, 복구에도 런처가 잠글 수 있는 폴더가 필요합니다. 게임을 다른 디스크의 폴더로 옮긴 후 &quot;복구&quot;를 클릭하세요.</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało usunięte: w folderze gry jest zamontowany inny dysk, w:
+%1
+Gra pozostaje zainstalowana. Odmontuj ten dysk, a następnie ponownie wybierz „Odinstaluj”.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało usunięte: launcher nie mógł zablokować folderu gry, więc inny launcher mógłby go jednocześnie zmienić:
+%1
+Gra pozostaje zainstalowana.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ Gra nie jest teraz ani wersją, którą miała, ani nową i nie można w nią gr
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawa gry zatrzymała się przed ukończeniem:
+%1
+Zaczęła już zapisywać pliki gry, więc nie można grać, dopóki naprawa nie zostanie ukończona. „NAPRAW” uruchamia naprawę ponownie: spróbuj ponownie później; jeśli naprawa znów się nie powiedzie, skontaktuj się z pomocą techniczną i wyślij dziennik launchera z folderu:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja gry zatrzymała się przed ukończeniem:
+%1
+Zapisywała całą grę i zaczęła już zapisywać jej pliki, więc gra nie jest teraz ani wersją, którą miała, ani nową i nie można w nią grać. Kliknij „NAPRAW”: naprawa ponownie zapisuje pliki gry.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Zapisowi launchera o tym, co zmieniła aktualizacja, nie można było ufać, więc niczego nie przywrócono. Nie można grać, dopóki naprawa nie zostanie ukończona. Kliknij „NAPRAW”: naprawa przywraca pliki gry.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Launcher nie mógł zablokować folderu gry, więc niczego nie przywrócono. Nie można grać, dopóki naprawa nie zostanie ukończona, a naprawa także wymaga folderu, który launcher może zablokować: przenieś grę do folderu na innym dysku, a następnie kliknij „NAPRAW”.</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi removido: outro disco está montado dentro da pasta do jogo, em:
+%1
+O jogo continua instalado. Desmonte esse disco e depois escolha &quot;Desinstalar&quot; novamente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi removido: o launcher não conseguiu bloquear a pasta do jogo, pelo que outro launcher poderia alterá-la ao mesmo tempo:
+%1
+O jogo continua instalado.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ Agora o jogo não é nem a versão que tinha nem a nova, e não é possível jog
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O reparo do jogo parou antes de terminar:
+%1
+Tinha começado a escrever os ficheiros do jogo, pelo que não é possível jogar até que um reparo seja concluído. &quot;REPARAR&quot; inicia o reparo novamente: tente novamente mais tarde; se o reparo falhar de novo, contacte o suporte e envie o log do launcher que está em:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização do jogo parou antes de terminar:
+%1
+Estava a escrever o jogo completo e tinha começado a escrever os seus ficheiros, pelo que agora o jogo não é nem a versão que tinha nem a nova, e não é possível jogar. Clique em &quot;REPARAR&quot;: o reparo volta a escrever os ficheiros do jogo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+O registo do launcher sobre o que a atualização tinha alterado não era fiável, pelo que nada foi reposto. Não é possível jogar até que um reparo seja concluído. Clique em &quot;REPARAR&quot;: o reparo restaura os ficheiros do jogo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+O launcher não conseguiu bloquear a pasta do jogo, pelo que nada foi reposto. Não é possível jogar até que um reparo seja concluído, e também um reparo precisa de uma pasta que o launcher consiga bloquear: mova o jogo para uma pasta noutro disco e depois clique em &quot;REPARAR&quot;.</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a eliminat nimic: în folderul jocului este montat un alt disc, la:
+%1
+Jocul rămâne instalat. Demontați acel disc, apoi alegeți din nou „Dezinstalați”.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a eliminat nimic: launcherul nu a putut bloca folderul jocului, așa că un alt launcher l-ar fi putut modifica în același timp:
+%1
+Jocul rămâne instalat.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ Jocul nu mai este nici versiunea pe care o avea, nici cea nouă și nu poate fi 
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Repararea jocului s-a oprit înainte de a se încheia:
+%1
+Începuse deja să scrie fișierele jocului, așa că jocul nu poate fi jucat până nu se încheie o reparare. „REPARAȚI” pornește din nou repararea: încercați din nou mai târziu; dacă repararea eșuează din nou, contactați asistența și trimiteți-le jurnalul launcherului din:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea jocului s-a oprit înainte de a se încheia:
+%1
+Scria întregul joc și începuse deja să-i scrie fișierele, așa că jocul nu mai este nici versiunea pe care o avea, nici cea nouă și nu poate fi jucat. Faceți clic pe „REPARAȚI”: repararea scrie din nou fișierele jocului.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Evidența launcherului despre ce schimbase actualizarea nu era de încredere, așa că nu s-a pus nimic la loc. Jocul nu poate fi jucat până nu se încheie o reparare. Faceți clic pe „REPARAȚI”: repararea restabilește fișierele jocului.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Launcherul nu a putut bloca folderul jocului, așa că nu s-a pus nimic la loc. Jocul nu poate fi jucat până nu se încheie o reparare, iar și o reparare are nevoie de un folder pe care launcherul să-l poată bloca: mutați jocul într-un folder de pe alt disc, apoi faceți clic pe „REPARAȚI”.</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не удалено: внутри папки игры смонтирован другой диск, по пути:
+%1
+Игра остаётся установленной. Отмонтируйте этот диск, затем снова выберите «Удалить».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не удалено: лаунчер не смог заблокировать папку игры, поэтому другой лаунчер мог бы одновременно её изменить:
+%1
+Игра остаётся установленной.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление игры остановилось до завершения:
+%1
+Оно уже начало записывать файлы игры, поэтому играть нельзя, пока восстановление не завершится. Кнопка «ВОССТАНОВИТЬ» запустит восстановление заново: повторите попытку позже; если восстановление снова не удастся, обратитесь в поддержку и отправьте журнал лаунчера из папки:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление игры остановилось до завершения:
+%1
+Оно записывало игру целиком и уже начало записывать её файлы, поэтому теперь у игры ни прежняя, ни новая версия, и играть в неё нельзя. Нажмите «ВОССТАНОВИТЬ»: восстановление заново запишет файлы игры.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Записи лаунчера о том, что изменило обновление, нельзя было доверять, поэтому ничего не было возвращено. Играть нельзя, пока восстановление не завершится. Нажмите «ВОССТАНОВИТЬ»: восстановление вернёт файлы игры.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Лаунчер не смог заблокировать папку игры, поэтому ничего не было возвращено. Играть нельзя, пока восстановление не завершится, а восстановлению тоже нужна папка, которую лаунчер может заблокировать: переместите игру в папку на другом диске, затем нажмите «ВОССТАНОВИТЬ».</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ลบสิ่งใด: มีดิสก์อื่นเมานต์อยู่ภายในโฟลเดอร์ของเกม ที่:
+%1
+เกมยังคงติดตั้งอยู่ โปรดยกเลิกการเมานต์ดิสก์นั้น แล้วเลือก &quot;ถอนการติดตั้ง&quot; อีกครั้ง</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ลบสิ่งใด: ลันเชอร์ไม่สามารถล็อกโฟลเดอร์ของเกมได้ ลันเชอร์อื่นจึงอาจเปลี่ยนแปลงโฟลเดอร์นี้ในเวลาเดียวกันได้:
+%1
+เกมยังคงติดตั้งอยู่</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>การซ่อมแซมเกมหยุดลงก่อนเสร็จสิ้น:
+%1
+การซ่อมแซมได้เริ่มเขียนไฟล์ของเกมไปแล้ว จึงเล่นเกมไม่ได้จนกว่าการซ่อมแซมจะเสร็จสมบูรณ์ การคลิก &quot;ซ่อมแซม&quot; จะเริ่มการซ่อมแซมใหม่: โปรดลองอีกครั้งในภายหลัง หากการซ่อมแซมล้มเหลวอีก โปรดติดต่อฝ่ายสนับสนุนและส่งบันทึกของลันเชอร์จาก:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>การอัปเดตเกมหยุดลงก่อนเสร็จสิ้น:
+%1
+การอัปเดตกำลังเขียนเกมทั้งหมดและได้เริ่มเขียนไฟล์ของเกมไปแล้ว ตอนนี้เกมจึงไม่ใช่ทั้งเวอร์ชันเดิมและเวอร์ชันใหม่ และเล่นไม่ได้ คลิก &quot;ซ่อมแซม&quot;: การซ่อมแซมจะเขียนไฟล์ของเกมใหม่อีกครั้ง</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ข้อมูลที่ลันเชอร์บันทึกไว้ว่าการอัปเดตเปลี่ยนแปลงอะไรไปบ้างเชื่อถือไม่ได้ จึงไม่ได้นำสิ่งใดกลับคืน จะเล่นเกมไม่ได้จนกว่าการซ่อมแซมจะเสร็จสมบูรณ์ คลิก &quot;ซ่อมแซม&quot;: การซ่อมแซมจะกู้คืนไฟล์ของเกม</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ลันเชอร์ไม่สามารถล็อกโฟลเดอร์ของเกมได้ จึงไม่ได้นำสิ่งใดกลับคืน จะเล่นเกมไม่ได้จนกว่าการซ่อมแซมจะเสร็จสมบูรณ์ และการซ่อมแซมก็ต้องใช้โฟลเดอร์ที่ลันเชอร์ล็อกได้เช่นกัน: ย้ายเกมไปยังโฟลเดอร์ในดิสก์อื่น แล้วคลิก &quot;ซ่อมแซม&quot;</translation>
     </message>
     <message>
         <location line="+218"/>

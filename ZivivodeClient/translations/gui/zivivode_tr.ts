@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey kaldırılmadı: oyunun klasörünün içine başka bir disk bağlanmış, konumu:
+%1
+Oyun yüklü kalır. O diskin bağlantısını kaldırın, ardından yeniden &quot;Kaldır&quot;ı seçin.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey kaldırılmadı: başlatıcı oyunun klasörünü kilitleyemedi, bu nedenle başka bir başlatıcı onu aynı anda değiştirebilirdi:
+%1
+Oyun yüklü kalır.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ Oyun artık ne önceki sürümü ne de yeni sürümü ve oynanamaz. &quot;ONAR&q
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun onarımı bitmeden durdu:
+%1
+Oyunun dosyalarını yazmaya başlamıştı, bu nedenle bir onarım tamamlanana kadar oyun oynanamaz. &quot;ONAR&quot;a tıklamak onarımı yeniden başlatır: lütfen daha sonra yeniden deneyin; onarım yine başarısız olursa destekle iletişime geçin ve başlatıcının şu konumdaki günlüğünü gönderin:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun güncellemesi bitmeden durdu:
+%1
+Oyunun tamamını yazıyordu ve dosyalarını yazmaya başlamıştı, bu nedenle oyun artık ne önceki sürümü ne de yeni sürümü ve oynanamaz. &quot;ONAR&quot;a tıklayın: onarım oyunun dosyalarını yeniden yazar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Başlatıcının güncellemenin neleri değiştirdiğine dair kaydına güvenilemedi, bu nedenle hiçbir şey geri yüklenmedi. Bir onarım tamamlanana kadar oyun oynanamaz. &quot;ONAR&quot;a tıklayın: onarım oyunun dosyalarını geri yükler.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Başlatıcı oyunun klasörünü kilitleyemedi, bu nedenle hiçbir şey geri yüklenmedi. Bir onarım tamamlanana kadar oyun oynanamaz ve onarım da başlatıcının kilitleyebileceği bir klasör gerektirir: oyunu başka bir diskteki bir klasöre taşıyın, ardından &quot;ONAR&quot;a tıklayın.</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>未移除任何內容：遊戲資料夾內的以下位置掛載了另一個磁碟：
+%1
+遊戲仍維持安裝狀態。請取消掛載該磁碟，然後再次選擇「解除安裝」。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未移除任何內容：啟動器無法鎖定遊戲資料夾，因此另一個啟動器可能會同時變更它：
+%1
+遊戲仍維持安裝狀態。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲修復在完成前中止：
+%1
+修復已開始寫入遊戲檔案，因此修復完成前無法進行遊戲。點擊「修復」可重新開始修復：請稍後再試；如果修復再次失敗，請聯絡客服並傳送以下位置的啟動器日誌：
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲更新在完成前中止：
+%1
+更新正在寫入完整遊戲，且已開始寫入遊戲檔案，因此遊戲現在既不是原有版本也不是新版本，無法進行遊戲。請點擊「修復」：修復會重新寫入遊戲檔案。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+啟動器關於更新所做變更的紀錄不可信，因此未還原任何內容。修復完成前無法進行遊戲。請點擊「修復」：修復會還原遊戲檔案。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+啟動器無法鎖定遊戲資料夾，因此未還原任何內容。修復完成前無法進行遊戲，而且修復同樣需要一個啟動器能夠鎖定的資料夾：請將遊戲移至另一個磁碟上的資料夾，然後點擊「修復」。</translation>
     </message>
     <message>
         <location line="+218"/>

@@ -265,14 +265,18 @@
         <source>Nothing was removed: another disk is mounted inside the game&apos;s folder, at:
 %1
 The game stays installed. Unmount that disk, then choose Uninstall again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì bị xóa: một ổ đĩa khác đang được gắn kết bên trong thư mục của trò chơi, tại:
+%1
+Trò chơi vẫn được cài đặt. Hãy bỏ gắn kết ổ đĩa đó, rồi chọn &quot;Gỡ cài đặt&quot; lại.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was removed: the launcher could not lock the game&apos;s folder, so another launcher could change it at the same time:
 %1
 The game stays installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì bị xóa: trình khởi chạy không thể khóa thư mục của trò chơi, nên một trình khởi chạy khác có thể thay đổi nó cùng lúc:
+%1
+Trò chơi vẫn được cài đặt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,26 +876,33 @@ Giờ trò chơi không còn là phiên bản trước đó cũng không phải 
 %1
 It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc sửa chữa trò chơi đã dừng trước khi kết thúc:
+%1
+Việc sửa chữa đã bắt đầu ghi các tệp của trò chơi, nên không thể chơi trò chơi cho đến khi sửa chữa hoàn tất. Nhấp &quot;SỬA CHỮA&quot; để bắt đầu lại việc sửa chữa: vui lòng thử lại sau; nếu sửa chữa lại thất bại, hãy liên hệ bộ phận hỗ trợ và gửi nhật ký của trình khởi chạy từ:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game stopped before it ended:
 %1
 It was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game&apos;s files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc cập nhật trò chơi đã dừng trước khi kết thúc:
+%1
+Bản cập nhật đang ghi toàn bộ trò chơi và đã bắt đầu ghi các tệp của nó, nên giờ trò chơi không còn là phiên bản trước đó cũng không phải phiên bản mới và không thể chơi. Nhấp &quot;SỬA CHỮA&quot;: việc sửa chữa sẽ ghi lại các tệp của trò chơi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1
 The launcher&apos;s record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Không thể tin cậy bản ghi của trình khởi chạy về những gì bản cập nhật đã thay đổi, nên không có gì được khôi phục. Không thể chơi trò chơi cho đến khi sửa chữa hoàn tất. Nhấp &quot;SỬA CHỮA&quot;: việc sửa chữa sẽ khôi phục các tệp của trò chơi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 The launcher could not lock the game&apos;s folder, so nothing was put back. The game cannot be played until a repair completes, and a repair too needs a folder the launcher can lock: move the game to a folder on another disk, then click REPAIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Trình khởi chạy không thể khóa thư mục của trò chơi, nên không có gì được khôi phục. Không thể chơi trò chơi cho đến khi sửa chữa hoàn tất, và việc sửa chữa cũng cần một thư mục mà trình khởi chạy có thể khóa: hãy chuyển trò chơi sang một thư mục trên ổ đĩa khác, rồi nhấp &quot;SỬA CHỮA&quot;.</translation>
     </message>
     <message>
         <location line="+218"/>
