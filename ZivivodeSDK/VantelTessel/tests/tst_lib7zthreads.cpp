@@ -1,9 +1,12 @@
 // The in-process stage decoding one 7z archive on several threads: what it writes, what it
 // reports and how it stops must be what it writes, reports and does on one thread.
 
+#include "archive/lib7z/extractcallback.h"
+#include "archive/lib7z/folderdecoder.h"
 #include "archive/lib7z/lib7z.h"
 #include "archive/lib7z/lockholder.h"
 #include "archive/lib7z/progresscb.h"
+#include "archive/lib7z/qiodeviceinstream.h"
 #include "archive/lib7z/qiodeviceoutstream.h"
 
 #include "os/crc32.h"
@@ -13,6 +16,7 @@
 #include "testutils.h"
 #include "testwaits.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -493,6 +497,41 @@ private slots:
             QVERIFY(extractVolumes(&progress, volumes, out));
             QVERIFY2(ZivivodeTest::readFile(out + QLatin1Char('/') + path) == words(64 * 1024, 9), qPrintable(out));
         }
+    }
+
+    // LZMA2 of tiny chunks that each start the dictionary anew: its spans stay few, and still
+    // decode into the whole.
+    void tinyChunksMakeFewSpans()
+    {
+        const QByteArray data = words(200 * 1000, 10);
+        QByteArray packed;
+        for (const char byte : data)
+            packed += QByteArray("\x01\x00\x00", 3) + byte; // one stored byte, dictionary reset
+        packed += '\0';
+        QBuffer buffer(&packed);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QIODeviceInStream in(&buffer, nullptr);
+
+        SevenZipLayout::Folder folder;
+        folder.coders = {{QByteArray("\x21", 1), QByteArray("\x10", 1)}};
+        folder.sizes = {quint64(data.size())};
+        folder.packSize = quint64(packed.size());
+        folder.unpackSize = quint64(data.size());
+        const QVector<FolderSpan> spans = FolderDecoder::spans(in, folder);
+        QVERIFY2(spans.size() > 1 && spans.size() <= packed.size() / 1024, qPrintable(QString::number(spans.size())));
+
+        QByteArray decoded;
+        FolderDecoder decoder;
+        for (const FolderSpan &span : spans) {
+            QCOMPARE(span.unpackOffset, quint64(decoded.size()));
+            qint32 result = -1;
+            QCOMPARE(decoder.decode(in, folder, span, [&](const uchar *bytes, size_t size) {
+                decoded.append(reinterpret_cast<const char *>(bytes), int(size));
+                return S_OK;
+            }, &result), S_OK);
+            QCOMPARE(result, qint32(ExtractCallback::OK));
+        }
+        QVERIFY(decoded == data);
     }
 
 private:
