@@ -1,16 +1,22 @@
 // The in-process stage decoding one 7z archive on several threads: what it writes, what it
 // reports and how it stops must be what it writes, reports and does on one thread.
 
+#include "archive/lib7z/extractcallback.h"
+#include "archive/lib7z/folderdecoder.h"
 #include "archive/lib7z/lib7z.h"
 #include "archive/lib7z/lockholder.h"
 #include "archive/lib7z/progresscb.h"
+#include "archive/lib7z/qiodeviceinstream.h"
 #include "archive/lib7z/qiodeviceoutstream.h"
+
+#include "os/crc32.h"
 
 #include "archivetestutils.h"
 #include "logcapture.h"
 #include "testutils.h"
 #include "testwaits.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -18,6 +24,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -25,6 +32,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace Lib7z;
 
@@ -44,6 +52,7 @@ class Progress : public ProgressCB
 public:
     bool stop = false;
     std::function<void()> onFirstProgress;
+    std::function<bool()> onNoSpace; // the answer to a full disk, false when unset
     QList<QPair<qint64, qint64>> steps;
     QList<QList<LockHolder>> lockedCalls;
     QStringList noSpaceCalls;
@@ -68,7 +77,7 @@ public:
     {
         threads << QThread::currentThread();
         noSpaceCalls << path;
-        return false;
+        return onNoSpace && onNoSpace();
     }
     void onProblem(const QString &text) override
     {
@@ -175,6 +184,43 @@ void flipByte(const QString &path, qint64 offset)
     QVERIFY(file.getChar(&byte));
     QVERIFY(file.seek(offset));
     QVERIFY(file.putChar(char(byte ^ 0x5A)));
+}
+
+quint32 crcOf(const QByteArray &data, int from = 0, int size = -1)
+{
+    const QByteArray part = data.mid(from, size);
+    return VantelSDK::Crc32::compute(0, reinterpret_cast<const uchar *>(part.constData()), size_t(part.size()));
+}
+
+// Changes the headers of an archive packed with them plain ("-mhc=off") and puts their checksums
+// right, so that only what `change` did is wrong with them.
+void patchHeader(const QString &path, const std::function<void(QByteArray *)> &change)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray archive = file.readAll();
+    QVERIFY(archive.size() > 32);
+    const auto *start = reinterpret_cast<const uchar *>(archive.constData());
+    const int offset = 32 + int(qFromLittleEndian<quint64>(start + 12));
+    const int size = int(qFromLittleEndian<quint64>(start + 20));
+    QCOMPARE(offset + size, archive.size());
+    QByteArray header = archive.mid(offset, size);
+    QCOMPARE(header.at(0), char(0x01)); // plain
+    change(&header);
+    // The start header: its checksum, then where the headers are, their size and checksum.
+    uchar fields[24];
+    qToLittleEndian<quint64>(quint64(offset - 32), fields + 4);
+    qToLittleEndian<quint64>(quint64(header.size()), fields + 12);
+    qToLittleEndian<quint32>(crcOf(header), fields + 20);
+    qToLittleEndian<quint32>(crcOf(QByteArray(reinterpret_cast<const char *>(fields + 4), 20)), fields);
+    archive = archive.left(8) + QByteArray(reinterpret_cast<const char *>(fields), 24) + archive.mid(32, offset - 32) + header;
+    QVERIFY(file.resize(0) && file.seek(0));
+    QCOMPARE(file.write(archive), qint64(archive.size()));
+}
+
+QByteArray utf16(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
 }
 
 // LZMA2 whose dictionary starts anew every 64 KiB, as an encoder that packs on several threads
@@ -387,6 +433,105 @@ private slots:
             QCOMPARE(ZivivodeTest::readFile(target), QByteArray("old"));
             QVERIFY2(progress.problems.join(QLatin1Char('\n')).contains(target), qPrintable(progress.problems.join(QLatin1Char('\n'))));
         }
+    }
+
+    // Two items at one path: the later one is what stays, as on one thread, even when the two
+    // are written at once.
+    void samePathTwice_data()
+    {
+        // Names of as many characters as those they replace.
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("the same name") << QStringLiteral("aa.txt") << QStringLiteral("aa.txt") << QStringLiteral("aa.txt");
+        QTest::newRow("names of the same path") << QStringLiteral("a/b.tx") << QStringLiteral("a\\b.tx") << QStringLiteral("a/b.tx");
+    }
+
+    void samePathTwice()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, path);
+        QTemporaryDir work;
+        const QString src = work.filePath(QStringLiteral("src"));
+        QVERIFY(ZivivodeTest::writeFile(src + QStringLiteral("/aa.txt"), words(1536 * 1024, 8)));
+        QVERIFY(ZivivodeTest::writeFile(src + QStringLiteral("/ab.txt"), words(64 * 1024, 9)));
+        // A folder per file, so that each goes to a thread of its own.
+        const QStringList volumes = pack(work.filePath(QStringLiteral("game.7z")),
+                                         {QStringLiteral("-ms=off"), QStringLiteral("-mhc=off")}, src);
+        QCOMPARE(volumes.size(), 1);
+        patchHeader(volumes.first(), [&](QByteArray *header) {
+            for (const auto &name : {qMakePair(QStringLiteral("aa.txt"), first), qMakePair(QStringLiteral("ab.txt"), second)}) {
+                QCOMPARE(header->count(utf16(name.first)), 1);
+                header->replace(utf16(name.first), utf16(name.second));
+            }
+        });
+
+        // On other threads, the first write finds the disk full, and the caller makes it wait
+        // until both items have been opened.
+        const QString target = work.filePath(QStringLiteral("several/") + path);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<int> opened{0};
+        std::atomic<bool> failedOnce{false};
+        QIODeviceOutStream::setFaultInjector([&](QIODeviceOutStream::FaultPoint point, const QString &at) {
+            if (at != target || std::this_thread::get_id() == caller)
+                return 0;
+            if (point == QIODeviceOutStream::FaultPoint::Open) {
+                ++opened;
+                return 0;
+            }
+            return point == QIODeviceOutStream::FaultPoint::Write && !failedOnce.exchange(true) ? ENOSPC : 0;
+        });
+        Progress progress;
+        progress.onNoSpace = [&] {
+            const QDeadlineTimer deadline(ZivivodeTest::EventTimeout);
+            while (opened < 2 && !deadline.hasExpired())
+                QThread::msleep(1);
+            return true;
+        };
+
+        for (const int threads : {1, 4}) {
+            const QString out = work.filePath(threads == 1 ? QStringLiteral("one") : QStringLiteral("several"));
+            QDir().mkpath(out);
+            setExtractionThreads(threads);
+            QVERIFY(extractVolumes(&progress, volumes, out));
+            QVERIFY2(ZivivodeTest::readFile(out + QLatin1Char('/') + path) == words(64 * 1024, 9), qPrintable(out));
+        }
+    }
+
+    // LZMA2 of tiny chunks that each start the dictionary anew: its spans stay few, and still
+    // decode into the whole.
+    void tinyChunksMakeFewSpans()
+    {
+        const QByteArray data = words(200 * 1000, 10);
+        QByteArray packed;
+        for (const char byte : data)
+            packed += QByteArray("\x01\x00\x00", 3) + byte; // one stored byte, dictionary reset
+        packed += '\0';
+        QBuffer buffer(&packed);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QIODeviceInStream in(&buffer, nullptr);
+
+        SevenZipLayout::Folder folder;
+        folder.coders = {{QByteArray("\x21", 1), QByteArray("\x10", 1)}};
+        folder.sizes = {quint64(data.size())};
+        folder.packSize = quint64(packed.size());
+        folder.unpackSize = quint64(data.size());
+        const QVector<FolderSpan> spans = FolderDecoder::spans(in, folder);
+        QVERIFY2(spans.size() > 1 && spans.size() <= packed.size() / 1024, qPrintable(QString::number(spans.size())));
+
+        QByteArray decoded;
+        FolderDecoder decoder;
+        for (const FolderSpan &span : spans) {
+            QCOMPARE(span.unpackOffset, quint64(decoded.size()));
+            qint32 result = -1;
+            QCOMPARE(decoder.decode(in, folder, span, [&](const uchar *bytes, size_t size) {
+                decoded.append(reinterpret_cast<const char *>(bytes), int(size));
+                return S_OK;
+            }, &result), S_OK);
+            QCOMPARE(result, qint32(ExtractCallback::OK));
+        }
+        QVERIFY(decoded == data);
     }
 
 private:

@@ -13,6 +13,9 @@ namespace Lib7z {
 namespace {
 
 constexpr int kBufferSize = 1 << 20;
+// Spans start no closer than this many packed bytes: a chunk may be a few bytes long, and a span
+// for each would take many times the memory of the archive.
+constexpr quint64 kMinSpanPacked = 16 << 10;
 
 const QByteArray kLzma2("\x21", 1);
 const QByteArray kLzma("\x03\x01\x01", 3);
@@ -118,7 +121,7 @@ QVector<FolderSpan> FolderDecoder::spans(InStream &in, const SevenZipLayout::Fol
         }
         if (wanted < header)
             return whole;
-        if (control == 1 || control >= 0xE0)
+        if ((control == 1 || control >= 0xE0) && (resets.isEmpty() || packed - resets.constLast().packed >= kMinSpanPacked))
             resets.append({packed, unpacked, coded});
         packed += header + size;
         unpacked += data;

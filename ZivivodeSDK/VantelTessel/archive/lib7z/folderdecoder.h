@@ -41,8 +41,9 @@ public:
     static bool supports(const SevenZipLayout::Folder &folder);
     static FolderSpan wholeFolder(const SevenZipLayout::Folder &folder);
     // The spans of a supported folder that decode alone, in order: for LZMA2 alone, one from each
-    // dictionary reset to the next, read from the chunk headers in `in`; otherwise, or when the
-    // chunk headers do not add up, the whole folder.
+    // dictionary reset to the next (resets a few packed bytes after the last one left out), read
+    // from the chunk headers in `in`; otherwise, or when the chunk headers do not add up, the
+    // whole folder.
     static QVector<FolderSpan> spans(InStream &in, const SevenZipLayout::Folder &folder);
     // Bytes of dictionary the decoding of `span` takes.
     static quint64 dictionarySize(const SevenZipLayout::Folder &folder, const FolderSpan &span);

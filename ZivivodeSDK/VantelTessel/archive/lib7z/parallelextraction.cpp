@@ -1,5 +1,6 @@
 #include "archive/lib7z/parallelextraction.h"
 
+#include "archive/lib7z/entrypath.h"
 #include "archive/lib7z/extractcallback.h"
 #include "archive/lib7z/folderdecoder.h"
 #include "archive/lib7z/instream.h"
@@ -10,6 +11,7 @@
 
 #include "os/crc32.h"
 
+#include <QHash>
 #include <QThread>
 
 #include <zlib.h>
@@ -384,6 +386,8 @@ bool ParallelExtraction::plan(QString *why)
         return false;
     }
     d->folderFiles.resize(layout.folders.size());
+    // Items at one path replace each other in archive order, which only one thread keeps.
+    QHash<QString, bool> paths; // -> a folder
     for (int i = 0; i < d->items.size(); ++i) {
         const ArchiveItem &item = d->items.at(i);
         const SevenZipLayout::File &file = layout.files.at(i);
@@ -392,6 +396,14 @@ bool ParallelExtraction::plan(QString *why)
             *why = QStringLiteral("links or special items");
             return false;
         }
+        QString path;
+        EntryPath::relative(item.path, &path);
+        const auto seen = paths.constFind(path);
+        if (seen != paths.cend() && !(directory && *seen)) {
+            *why = QStringLiteral("two items at one path: ") + item.path;
+            return false;
+        }
+        paths.insert(path, directory);
         if (file.isAnti || directory != file.isDirectory || comparable(item.path) != comparable(file.name)
             || (file.hasData && (directory || !item.sizeDefined || item.size != file.size))) {
             *why = QStringLiteral("the items differ: ") + item.path;
