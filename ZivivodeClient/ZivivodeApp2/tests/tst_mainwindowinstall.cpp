@@ -755,9 +755,9 @@ void tst_MainWindowInstall::updateThatLosesItsServer()
     backend->expect("GET", patchPath,
                     {ZivivodeTest::FakeReply::ok(patch, "application/octet-stream").stallAfter(patch.size() / 2),
                      ZivivodeTest::FakeReply::noAnswer()});
-    const auto serverBack = qScopeGuard([backend, patchPath, patch] {
-        backend->expect("GET", patchPath, ZivivodeTest::FakeReply::ok(patch, "application/octet-stream"));
-    });
+    // Whatever happens, the demo's own routes serve again afterwards (the patch of the installer's
+    // exit code set then).
+    const auto serverBack = qScopeGuard([this] { m_project->engine()->install(); });
     const int volumes = backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
     const int queries = backend->requests("GET", QStringLiteral("/updates")).size();
     finished.clear();
