@@ -52,6 +52,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtQml>
 
 #include <memory>
@@ -164,6 +165,9 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // for message boxes and the tray).
     const SceneBackend::Plan scenePlan = SceneBackend::prepare(requestedBackend, steamAutoLogin);
     QApplication application(argc, argv);
+    // The saved credentials' writes are made, and their thread ended, while the application can
+    // still run them: on every way out of main, also a second instance's.
+    const auto credentialsEnd = qScopeGuard(&VantelSDK::CredentialQueue::end);
     VantelSDK::ExternalUrl::install();
     SceneBackend sceneBackend(scenePlan);
     // The end has one owner, with which deferred work registers: it begins at a request to end,

@@ -5,7 +5,7 @@
 #include "credentials/secretservicecredentialstore.h"
 
 #include <QCoreApplication>
-#include <QSemaphore>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <memory>
@@ -36,7 +36,7 @@ CredentialQueue *CredentialQueue::instance()
 {
     if (!g_queue) {
         g_queue = new CredentialQueue;
-        qAddPostRoutine(&CredentialQueue::finish);
+        qAddPostRoutine(&CredentialQueue::end);
     }
     return g_queue;
 }
@@ -52,16 +52,21 @@ CredentialQueue::CredentialQueue()
 
 CredentialQueue::~CredentialQueue() = default;
 
-void CredentialQueue::finish()
+void CredentialQueue::end()
 {
     if (!g_queue || !g_queue->m_thread->isRunning())
         return;
     // After the calls asked for before: writes and removals are not lost at the end of a run. A
     // store that hangs beyond its own time limits is left behind.
-    g_queue->release();
-    QThread *thread = g_queue->m_thread;
-    g_queue->post([thread] { thread->quit(); });
-    thread->wait(SecretServiceCredentialStore::DefaultTimeoutMs * 4);
+    g_queue->m_held = false;
+    const QVector<HeldJob> held = std::exchange(g_queue->m_heldJobs, {});
+    for (const HeldJob &job : held) {
+        if (job.keptAtEnd)
+            g_queue->post(job.job);
+    }
+    g_queue->waitForJobs(SecretServiceCredentialStore::DefaultTimeoutMs * 4);
+    g_queue->m_thread->quit();
+    g_queue->m_thread->wait(SecretServiceCredentialStore::DefaultTimeoutMs);
 }
 
 bool CredentialQueue::flush(int timeoutMs)
@@ -69,18 +74,41 @@ bool CredentialQueue::flush(int timeoutMs)
     if (!m_thread->isRunning())
         return true;
     release();
-    auto done = std::make_shared<QSemaphore>();
-    post([done] { done->release(); });
-    return done->tryAcquire(1, timeoutMs);
+    return waitForJobs(timeoutMs);
 }
 
-void CredentialQueue::post(std::function<void()> job)
+bool CredentialQueue::waitForJobs(int timeoutMs)
 {
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker locker(&m_jobsMutex);
+    while (m_runningJobs > 0) {
+        if (!m_jobsEnded.wait(&m_jobsMutex, deadline))
+            return false;
+    }
+    return true;
+}
+
+void CredentialQueue::post(std::function<void()> job, bool keptAtEnd)
+{
+    if (!m_thread->isRunning())
+        return;
     if (m_held) {
-        m_heldJobs.append(std::move(job));
+        m_heldJobs.append(HeldJob{std::move(job), keptAtEnd});
         return;
     }
-    QMetaObject::invokeMethod(m_worker, std::move(job), Qt::QueuedConnection);
+    {
+        QMutexLocker locker(&m_jobsMutex);
+        ++m_runningJobs;
+    }
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, job = std::move(job)] {
+            job();
+            QMutexLocker locker(&m_jobsMutex);
+            if (--m_runningJobs == 0)
+                m_jobsEnded.wakeAll();
+        },
+        Qt::QueuedConnection);
 }
 
 void CredentialQueue::hold()
@@ -93,9 +121,9 @@ void CredentialQueue::release()
     if (!m_held)
         return;
     m_held = false;
-    const QVector<std::function<void()>> jobs = std::exchange(m_heldJobs, {});
-    for (const std::function<void()> &job : jobs)
-        post(job);
+    const QVector<HeldJob> jobs = std::exchange(m_heldJobs, {});
+    for (const HeldJob &job : jobs)
+        post(job.job);
 }
 
 void CredentialQueue::deliver(QPointer<QObject> context, bool hasContext, std::function<void()> handler)
@@ -120,7 +148,7 @@ void CredentialQueue::read(const QString &target, QObject *context, ReadHandler 
         const Result result = lastResult(!record.target.isEmpty());
         if (handler)
             deliver(guard, hasContext, [handler, record, result] { handler(record, result); });
-    });
+    }, false);
 }
 
 void CredentialQueue::write(const CredentialRecord &record, QObject *context, Handler handler)

@@ -3,10 +3,12 @@
 #include "credentials/credentialrecord.h"
 #include "vantelauth_export.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVector>
+#include <QWaitCondition>
 
 #include <functional>
 
@@ -48,11 +50,18 @@ public:
     // before a store is replaced.
     bool flush(int timeoutMs);
 
-    // While held, the calls asked for wait (in order) until release(); flush() and the end of the
-    // application release them. The launcher holds them until its first window is drawn.
+    // While held, the calls asked for wait (in order) until release(); flush() and end() release
+    // them. The launcher holds them until its first window is drawn.
     void hold();
     void release();
     bool isHeld() const { return m_held; }
+
+    // Ends the queue's thread once the writes and removals asked for so far have been made; reads
+    // still held are dropped (nobody waits for them any more). The store needs the application's
+    // event dispatching and session bus: call it before the application object is destroyed (the
+    // application's end calls it too, when that is too late for the store). Later calls are not
+    // made. GUI thread.
+    static void end();
 
 signals:
     // A write that failed, whoever asked for it: the target and the store's error text.
@@ -64,17 +73,28 @@ private:
     CredentialQueue();
     ~CredentialQueue() override;
 
+    struct HeldJob
+    {
+        std::function<void()> job;
+        bool keptAtEnd = true; // a write or removal, as opposed to a read
+    };
+
+    // Blocks until every job posted has ended (a job's store call runs a local event loop, in
+    // which later jobs and a quit posted to the thread would run too); false after `timeoutMs`.
+    bool waitForJobs(int timeoutMs);
+
     // Runs `job` on the queue's thread; its result, if any, is handed back by deliver().
-    void post(std::function<void()> job);
+    void post(std::function<void()> job, bool keptAtEnd = true);
     // Calls `handler` on the queue's own thread, unless it had a context that has gone.
     void deliver(QPointer<QObject> context, bool hasContext, std::function<void()> handler);
-    // Ends the thread once the calls asked for so far have run; at the application's end.
-    static void finish();
 
     QThread *m_thread;
     QObject *m_worker;
     bool m_held = false;
-    QVector<std::function<void()>> m_heldJobs;
+    QVector<HeldJob> m_heldJobs;
+    QMutex m_jobsMutex;
+    QWaitCondition m_jobsEnded;
+    int m_runningJobs = 0; // posted and not ended; under m_jobsMutex
 };
 
 } // namespace VantelSDK

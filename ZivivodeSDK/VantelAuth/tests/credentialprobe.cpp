@@ -8,6 +8,10 @@
 //       "call_ms <ms>" (how long the call held the main thread), "nested 0|1" (whether an event ran
 //       inside the call), "max_gap_ms <ms>" (the longest the event loop stood still while waiting)
 //       and "result true|false"
+//   credentialprobe held-end <target> <user> <secret>
+//       holds the credential queue (as the launcher does until its first window), asks it for a
+//       read and then a write of <target>, and ends without releasing it, the queue ended before
+//       the application object goes, as the launcher ends it: prints "result asked"
 //
 // Each run also prints "elapsed <ms>", the time the call took, and "within_limit 0|1" and
 // "within_twice_limit 0|1": whether it ended while a wait of the store's time limit, or of twice
@@ -23,12 +27,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QTimer>
 
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const auto credentialsEnd = qScopeGuard(&VantelSDK::CredentialQueue::end);
     const QStringList arguments = application.arguments();
     QTextStream out(stdout);
     if (arguments.size() < 3)
@@ -72,6 +78,12 @@ int main(int argc, char **argv)
         loop.exec();
         out << "max_gap_ms " << maxGap << '\n';
         result = ok ? QStringLiteral("true") : QStringLiteral("false");
+    } else if (command == QLatin1String("held-end") && arguments.size() == 5) {
+        VantelSDK::CredentialQueue *queue = VantelSDK::CredentialQueue::instance();
+        queue->hold();
+        queue->read(target, nullptr, {});
+        queue->write({target, arguments.at(3), arguments.at(4)});
+        result = QStringLiteral("asked");
     } else if (command == QLatin1String("delete")) {
         result = VantelSDK::deleteCredential(target) ? QStringLiteral("true") : QStringLiteral("false");
     } else {

@@ -106,6 +106,21 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(gone.result.toUtf8()).object().value(QStringLiteral("found")).toBool(), false);
     }
 
+    // A write asked for while the queue is held (before the launcher's first window) is made when
+    // the program ends instead, while the store still works; a read held with it is dropped.
+    void heldWriteMadeAtTheEnd()
+    {
+        const QString target = QStringLiteral("VantelZivivode_77/Account");
+        const ProbeRun ended = runProbe({QStringLiteral("held-end"), target, QStringLiteral("end@example.test"), Password});
+        QVERIFY(ended.ran);
+        QCOMPARE(ended.result, QStringLiteral("asked"));
+        QVERIFY2(!ended.errorOutput.contains(QLatin1String("credentials")), qPrintable(ended.errorOutput));
+        const CredentialRecord record = readCredential(target);
+        QCOMPARE(record.userName, QStringLiteral("end@example.test"));
+        QCOMPARE(record.secret, Password);
+        QVERIFY(deleteCredential(target));
+    }
+
     void missingTargetIsSilent()
     {
         ZivivodeTest::LogCapture log;
