@@ -14,3 +14,22 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%
 
 # load: the machine's load averages and processor count, for the report.
 load() { echo "load $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"; }
+
+# start_xvfb <work folder>: a private X server of 1920x1080 for the bench, its pid added to the
+# array pids, DISPLAY set to it. XVFB_DISPLAY=<n> has it take that display number; without it the
+# server picks a free one.
+start_xvfb() {
+  local work=$1 display
+  if [ -n "${XVFB_DISPLAY:-}" ]; then
+    Xvfb ":$XVFB_DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    display=$XVFB_DISPLAY
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  else
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    display=$(tr -d '[:space:]' < "$work/display")
+  fi
+  export DISPLAY=":$display"
+}
