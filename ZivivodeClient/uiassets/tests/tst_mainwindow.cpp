@@ -1549,7 +1549,9 @@ private slots:
                "was and can still be played."
             << "play" << 0;
         QTest::newRow("failed") << false << false << 0 << false << false << QStringList()
-                                << "Game installation failed with error\nbroken\nPlease, try again." << "play" << 0;
+                                << "The update of the game did not complete:\nbroken\nThe installed version of the "
+                                   "game stays as it was and can still be played."
+                                << "play" << 0;
         QTest::newRow("failed, an installer refused")
             << false << false << 1 << false << true << QStringList()
             << "The launcher did not run an installer of the game:\nbroken\nThe game keeps the build it had. Trying "
@@ -1741,6 +1743,59 @@ private slots:
         // A check that gets no answer leaves the update offered.
         QMetaObject::invokeMethod(hub(), "checkUpdatesFailed", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001));
         QCOMPARE(state(), QStringLiteral("update"));
+    }
+
+    // A failed update that left the installed build as it was (refused before it began, or put
+    // back) says so and names the button the page shows; only a first install says the
+    // installation failed.
+    void failedUpdateKeepsTheBuild_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("canSkip");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after");
+        const QString blocked = QStringLiteral("The game folder holds a file named .zivivode-journal of its own");
+        QTest::newRow("required update")
+            << true << false
+            << "The update of the game did not complete:\n" + blocked
+                + "\nThe installed version of the game stays as it was. UPDATE starts the update again."
+            << "update";
+        QTest::newRow("skippable update")
+            << true << true
+            << "The update of the game did not complete:\n" + blocked
+                + "\nThe installed version of the game stays as it was and can still be played."
+            << "play";
+        QTest::newRow("first install")
+            << false << false << "Game installation failed with error\n" + blocked + "\nPlease, try again."
+            << "preinstall";
+    }
+
+    void failedUpdateKeepsTheBuild()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, canSkip);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", installed);
+        game()->setProperty("canSkipUpdate", canSkip);
+        hub()->setProperty("updatesAvailable", installed);
+        QVERIFY(open());
+        FixtureCalls calls(hub());
+        setState("installation");
+        QVERIFY(QMetaObject::invokeMethod(
+            hub(), "loadingFailed",
+            Q_ARG(QString, QStringLiteral("The game folder holds a file named .zivivode-journal of its own")),
+            Q_ARG(bool, false), Q_ARG(int, 0), Q_ARG(bool, false), Q_ARG(bool, false), Q_ARG(QVariant, QStringList()),
+            Q_ARG(int, 0)));
+        auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->property("shownText").toString(), message);
+        QCOMPARE(state(), after);
+        QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 0);
+        if (after == QLatin1String("update"))
+            QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
     }
 
     // An update refused once is not started again by itself, neither by the derivation nor by a
