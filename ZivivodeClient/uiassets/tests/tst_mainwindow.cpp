@@ -1633,11 +1633,14 @@ private slots:
         QTest::addColumn<bool>("repair");
         QTest::addColumn<QString>("message");
         const QString logs = QStringLiteral("/home/player/.local/share/Zivivode/logs/");
+        // The repair may have failed before it wrote anything, over the mark of an earlier one that
+        // did not end: the message claims no writing of its own.
         QTest::newRow("repair stopped before it ended")
             << 2 << true
-            << "The repair of the game stopped before it ended:\nbroken\nIt had begun to write the game's files, so the "
-               "game cannot be played until a repair completes. REPAIR starts the repair again: please try again "
-               "later; if the repair fails again, contact support and send them the launcher's log from:\n" + logs;
+            << "The repair of the game stopped before it ended:\nbroken\nThe launcher had begun to write the game's "
+               "files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts "
+               "the repair again: please try again later; if the repair fails again, contact support and send them "
+               "the launcher's log from:\n" + logs;
         QTest::newRow("update retried as the whole game stopped before it ended")
             << 2 << false
             << "The update of the game stopped before it ended:\nbroken\nIt was writing the whole game and had begun "

@@ -439,7 +439,7 @@ VWindow {
         if (cause === ZivivodeType.FilesNotPutBack)
             return _filesNotRestoredMessage(errorMsg, repair, files)
         if (cause === ZivivodeType.StoppedBeforeItEnded && repair)
-            return qsTr("The repair of the game stopped before it ended:\n%1\nIt had begun to write the game's files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher's log from:\n%2")
+            return qsTr("The repair of the game stopped before it ended:\n%1\nThe launcher had begun to write the game's files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher's log from:\n%2")
                    .arg(errorMsg).arg(ZivivodeManager.logFolder())
         if (cause === ZivivodeType.StoppedBeforeItEnded)
             return qsTr("The update of the game stopped before it ended:\n%1\nIt was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game's files again.")
