@@ -1681,36 +1681,57 @@ private slots:
         hub()->setProperty("repairNeed", 0);
     }
 
-    // An update that cannot reach the server says so and keeps the update offered; UPDATE starts
-    // it again. It promises play only where the page offers PLAY. A first install that cannot reach it keeps its own message. A check for updates
-    // that gets no answer leaves a running load and a known update as they are.
-    void serverNotReached_data()
+    // An update that cannot reach the server, or that was refused before it began or put back,
+    // says so and keeps the update offered; UPDATE starts it again. It promises play only where
+    // the page offers PLAY, and says that the installed build stays as it was; only a first
+    // install says the installation failed. A check for updates that gets no answer leaves a
+    // running load and a known update as they are.
+    void failedLoadKeepsTheBuild_data()
     {
         QTest::addColumn<bool>("installed");
         QTest::addColumn<bool>("canSkip");
+        QTest::addColumn<bool>("checkInternet");
+        QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("after");
+        const QString noAnswer = QStringLiteral("no answer");
+        const QString blocked = QStringLiteral("The game folder holds a file named .zivivode-journal of its own");
         const QString update = QStringLiteral(
             "The update could not reach the server. Please check your internet connection and try again; the update "
             "will go on from what it has already downloaded.\nThe installed version of the game stays as it was and "
             "can still be played.");
         // A required update leaves no PLAY, and the message promises none.
-        QTest::newRow("update") << true << false
+        QTest::newRow("update") << true << false << true << noAnswer
                                 << QStringLiteral("The update could not reach the server. Please check your internet "
                                                   "connection and try again; the update will go on from what it has "
                                                   "already downloaded.\nThe installed version of the game stays as it was.")
                                 << "update";
         // A skippable update is offered beside PLAY.
-        QTest::newRow("skippable update") << true << true << update << "play";
+        QTest::newRow("skippable update") << true << true << true << noAnswer << update << "play";
         QTest::newRow("first install")
-            << false << false << "Could not install the game. Please check your internet connection and try again."
-            << "preinstall";
+            << false << false << true << noAnswer
+            << "Could not install the game. Please check your internet connection and try again." << "preinstall";
+        QTest::newRow("update refused")
+            << true << false << false << blocked
+            << "The update of the game did not complete:\n" + blocked
+                + "\nThe installed version of the game stays as it was. UPDATE starts the update again."
+            << "update";
+        QTest::newRow("skippable update refused")
+            << true << true << false << blocked
+            << "The update of the game did not complete:\n" + blocked
+                + "\nThe installed version of the game stays as it was and can still be played."
+            << "play";
+        QTest::newRow("first install refused")
+            << false << false << false << blocked
+            << "Game installation failed with error\n" + blocked + "\nPlease, try again." << "preinstall";
     }
 
-    void serverNotReached()
+    void failedLoadKeepsTheBuild()
     {
         QFETCH(bool, installed);
         QFETCH(bool, canSkip);
+        QFETCH(bool, checkInternet);
+        QFETCH(QString, error);
         QFETCH(QString, message);
         QFETCH(QString, after);
         setGames({QStringLiteral("Tide Runner")});
@@ -1724,8 +1745,8 @@ private slots:
         QMetaObject::invokeMethod(hub(), "checkUpdatesFailed", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001));
         QCOMPARE(state(), QStringLiteral("installation"));
         hub()->setProperty("actionInProgress", false);
-        QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("no answer")),
-                                          Q_ARG(bool, true), Q_ARG(int, 0), Q_ARG(bool, false), Q_ARG(bool, false),
+        QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, error), Q_ARG(bool, checkInternet),
+                                          Q_ARG(int, 0), Q_ARG(bool, false), Q_ARG(bool, false),
                                           Q_ARG(QVariant, QStringList()), Q_ARG(int, 0)));
         auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
         QVERIFY(window);
@@ -1746,59 +1767,6 @@ private slots:
         // A check that gets no answer leaves the update offered.
         QMetaObject::invokeMethod(hub(), "checkUpdatesFailed", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001));
         QCOMPARE(state(), QStringLiteral("update"));
-    }
-
-    // A failed update that left the installed build as it was (refused before it began, or put
-    // back) says so and names the button the page shows; only a first install says the
-    // installation failed.
-    void failedUpdateKeepsTheBuild_data()
-    {
-        QTest::addColumn<bool>("installed");
-        QTest::addColumn<bool>("canSkip");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("after");
-        const QString blocked = QStringLiteral("The game folder holds a file named .zivivode-journal of its own");
-        QTest::newRow("required update")
-            << true << false
-            << "The update of the game did not complete:\n" + blocked
-                + "\nThe installed version of the game stays as it was. UPDATE starts the update again."
-            << "update";
-        QTest::newRow("skippable update")
-            << true << true
-            << "The update of the game did not complete:\n" + blocked
-                + "\nThe installed version of the game stays as it was and can still be played."
-            << "play";
-        QTest::newRow("first install")
-            << false << false << "Game installation failed with error\n" + blocked + "\nPlease, try again."
-            << "preinstall";
-    }
-
-    void failedUpdateKeepsTheBuild()
-    {
-        QFETCH(bool, installed);
-        QFETCH(bool, canSkip);
-        QFETCH(QString, message);
-        QFETCH(QString, after);
-        setGames({QStringLiteral("Tide Runner")});
-        games()->setProperty("gameInstalled", installed);
-        game()->setProperty("canSkipUpdate", canSkip);
-        hub()->setProperty("updatesAvailable", installed);
-        QVERIFY(open());
-        FixtureCalls calls(hub());
-        setState("installation");
-        QVERIFY(QMetaObject::invokeMethod(
-            hub(), "loadingFailed",
-            Q_ARG(QString, QStringLiteral("The game folder holds a file named .zivivode-journal of its own")),
-            Q_ARG(bool, false), Q_ARG(int, 0), Q_ARG(bool, false), Q_ARG(bool, false), Q_ARG(QVariant, QStringList()),
-            Q_ARG(int, 0)));
-        auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
-        QVERIFY(window);
-        QTRY_VERIFY(window->isVisible());
-        QCOMPARE(window->property("shownText").toString(), message);
-        QCOMPARE(state(), after);
-        QCOMPARE(calls.names().count(QStringLiteral("startLoad")), 0);
-        if (after == QLatin1String("update"))
-            QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
     }
 
     // An update refused once is not started again by itself, neither by the derivation nor by a
