@@ -613,7 +613,9 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
                                       "it had. Trying again will not help: choose Options, then Repair. The repair "
                                       "restores the game's files and runs the installers that have not run yet.")
                            .arg(reason)
-                     : QStringLiteral("Game installation failed with error\n%1\nPlease, try again.").arg(reason));
+                     : QStringLiteral("The update of the game did not complete:\n%1\nThe installed version of "
+                                      "the game stays as it was. UPDATE starts the update again.")
+                           .arg(reason));
     const QByteArray shot = "e2e-ErrorWindow-update-installer-" + fault.toLatin1().replace(' ', '-');
     shoot(message, shot.constData());
     QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));

@@ -1549,7 +1549,9 @@ private slots:
                "was and can still be played."
             << "play" << 0;
         QTest::newRow("failed") << false << false << 0 << false << false << QStringList()
-                                << "Game installation failed with error\nbroken\nPlease, try again." << "play" << 0;
+                                << "The update of the game did not complete:\nbroken\nThe installed version of the "
+                                   "game stays as it was and can still be played."
+                                << "play" << 0;
         QTest::newRow("failed, an installer refused")
             << false << false << 1 << false << true << QStringList()
             << "The launcher did not run an installer of the game:\nbroken\nThe game keeps the build it had. Trying "
@@ -1631,11 +1633,14 @@ private slots:
         QTest::addColumn<bool>("repair");
         QTest::addColumn<QString>("message");
         const QString logs = QStringLiteral("/home/player/.local/share/Zivivode/logs/");
+        // The repair may have failed before it wrote anything, over the mark of an earlier one that
+        // did not end: the message claims no writing of its own.
         QTest::newRow("repair stopped before it ended")
             << 2 << true
-            << "The repair of the game stopped before it ended:\nbroken\nIt had begun to write the game's files, so the "
-               "game cannot be played until a repair completes. REPAIR starts the repair again: please try again "
-               "later; if the repair fails again, contact support and send them the launcher's log from:\n" + logs;
+            << "The repair of the game stopped before it ended:\nbroken\nThe launcher had begun to write the game's "
+               "files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts "
+               "the repair again: please try again later; if the repair fails again, contact support and send them "
+               "the launcher's log from:\n" + logs;
         QTest::newRow("update retried as the whole game stopped before it ended")
             << 2 << false
             << "The update of the game stopped before it ended:\nbroken\nIt was writing the whole game and had begun "
@@ -1676,36 +1681,57 @@ private slots:
         hub()->setProperty("repairNeed", 0);
     }
 
-    // An update that cannot reach the server says so and keeps the update offered; UPDATE starts
-    // it again. It promises play only where the page offers PLAY. A first install that cannot reach it keeps its own message. A check for updates
-    // that gets no answer leaves a running load and a known update as they are.
-    void serverNotReached_data()
+    // An update that cannot reach the server, or that was refused before it began or put back,
+    // says so and keeps the update offered; UPDATE starts it again. It promises play only where
+    // the page offers PLAY, and says that the installed build stays as it was; only a first
+    // install says the installation failed. A check for updates that gets no answer leaves a
+    // running load and a known update as they are.
+    void failedLoadKeepsTheBuild_data()
     {
         QTest::addColumn<bool>("installed");
         QTest::addColumn<bool>("canSkip");
+        QTest::addColumn<bool>("checkInternet");
+        QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("after");
+        const QString noAnswer = QStringLiteral("no answer");
+        const QString blocked = QStringLiteral("The game folder holds a file named .zivivode-journal of its own");
         const QString update = QStringLiteral(
             "The update could not reach the server. Please check your internet connection and try again; the update "
             "will go on from what it has already downloaded.\nThe installed version of the game stays as it was and "
             "can still be played.");
         // A required update leaves no PLAY, and the message promises none.
-        QTest::newRow("update") << true << false
+        QTest::newRow("update") << true << false << true << noAnswer
                                 << QStringLiteral("The update could not reach the server. Please check your internet "
                                                   "connection and try again; the update will go on from what it has "
                                                   "already downloaded.\nThe installed version of the game stays as it was.")
                                 << "update";
         // A skippable update is offered beside PLAY.
-        QTest::newRow("skippable update") << true << true << update << "play";
+        QTest::newRow("skippable update") << true << true << true << noAnswer << update << "play";
         QTest::newRow("first install")
-            << false << false << "Could not install the game. Please check your internet connection and try again."
-            << "preinstall";
+            << false << false << true << noAnswer
+            << "Could not install the game. Please check your internet connection and try again." << "preinstall";
+        QTest::newRow("update refused")
+            << true << false << false << blocked
+            << "The update of the game did not complete:\n" + blocked
+                + "\nThe installed version of the game stays as it was. UPDATE starts the update again."
+            << "update";
+        QTest::newRow("skippable update refused")
+            << true << true << false << blocked
+            << "The update of the game did not complete:\n" + blocked
+                + "\nThe installed version of the game stays as it was and can still be played."
+            << "play";
+        QTest::newRow("first install refused")
+            << false << false << false << blocked
+            << "Game installation failed with error\n" + blocked + "\nPlease, try again." << "preinstall";
     }
 
-    void serverNotReached()
+    void failedLoadKeepsTheBuild()
     {
         QFETCH(bool, installed);
         QFETCH(bool, canSkip);
+        QFETCH(bool, checkInternet);
+        QFETCH(QString, error);
         QFETCH(QString, message);
         QFETCH(QString, after);
         setGames({QStringLiteral("Tide Runner")});
@@ -1719,8 +1745,8 @@ private slots:
         QMetaObject::invokeMethod(hub(), "checkUpdatesFailed", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001));
         QCOMPARE(state(), QStringLiteral("installation"));
         hub()->setProperty("actionInProgress", false);
-        QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("no answer")),
-                                          Q_ARG(bool, true), Q_ARG(int, 0), Q_ARG(bool, false), Q_ARG(bool, false),
+        QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, error), Q_ARG(bool, checkInternet),
+                                          Q_ARG(int, 0), Q_ARG(bool, false), Q_ARG(bool, false),
                                           Q_ARG(QVariant, QStringList()), Q_ARG(int, 0)));
         auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
         QVERIFY(window);

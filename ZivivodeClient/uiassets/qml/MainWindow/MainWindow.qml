@@ -439,7 +439,7 @@ VWindow {
         if (cause === ZivivodeType.FilesNotPutBack)
             return _filesNotRestoredMessage(errorMsg, repair, files)
         if (cause === ZivivodeType.StoppedBeforeItEnded && repair)
-            return qsTr("The repair of the game stopped before it ended:\n%1\nIt had begun to write the game's files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher's log from:\n%2")
+            return qsTr("The repair of the game stopped before it ended:\n%1\nThe launcher had begun to write the game's files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher's log from:\n%2")
                    .arg(errorMsg).arg(ZivivodeManager.logFolder())
         if (cause === ZivivodeType.StoppedBeforeItEnded)
             return qsTr("The update of the game stopped before it ended:\n%1\nIt was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game's files again.")
@@ -683,7 +683,21 @@ VWindow {
             else if (repairNeed === ZivivodeType.RepairAdvised)
                 showMessage(qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
                             + ZivivodeManager.lang.emptyString)
-            else
+            else if (gamesController.gameInstalled) {
+                // An update that was refused before it began, or whose changes were put back: the
+                // installed build is as it was. The message names the button the page then shows.
+                _stateAfterFailure()
+                if (gameWindowState === "play")
+                    showMessage(qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was and can still be played.").arg(errorMsg)
+                                + ZivivodeManager.lang.emptyString)
+                else if (gameWindowState === "update")
+                    showMessage(qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was. UPDATE starts the update again.").arg(errorMsg)
+                                + ZivivodeManager.lang.emptyString)
+                else
+                    showMessage(qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was.").arg(errorMsg)
+                                + ZivivodeManager.lang.emptyString)
+                return
+            } else
                 showMessage(qsTr("Game installation failed with error\n%1\nPlease, try again.").arg(errorMsg)
                             + ZivivodeManager.lang.emptyString)
             _stateAfterFailure()
