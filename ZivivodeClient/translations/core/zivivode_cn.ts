@@ -50,7 +50,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+359"/>
+        <location filename="../../ZivivodeApp2/app/zivivodemain.cpp" line="+363"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>

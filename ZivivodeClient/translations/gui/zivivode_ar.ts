@@ -874,12 +874,9 @@ The game is now neither the build it had nor the new one and cannot be played. C
         <location line="+10"/>
         <source>The repair of the game stopped before it ended:
 %1
-It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation>توقف إصلاح اللعبة قبل أن ينتهي:
-%1
-كان قد بدأ كتابة ملفات اللعبة، لذا لا يمكن تشغيل اللعبة حتى يكتمل الإصلاح. يؤدي النقر على «إصلاح» إلى بدء الإصلاح من جديد: يُرجى المحاولة لاحقًا؛ وإذا فشل الإصلاح مرة أخرى، فتواصل مع الدعم وأرسل إليهم سجل المشغّل من:
-%2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -946,7 +943,28 @@ Please try again later. If the repair fails again, contact support and send them
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was and can still be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was. UPDATE starts the update again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
@@ -999,7 +1017,7 @@ You can delete them yourself.</source>
         <translation>يتطلب تثبيت اللعبة برامج إضافية. سيؤدي النقر على &lt;strong&gt;متابعة&lt;/strong&gt; إلى تشغيل برنامج التثبيت الخاص بالناشر بصلاحيات المسؤول، وقد يطلب منك النظام كلمة مرور المسؤول.</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-271"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>

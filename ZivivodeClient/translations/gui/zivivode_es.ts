@@ -874,12 +874,9 @@ El juego ya no es ni la versión que tenía ni la nueva, y no se puede jugar. Ha
         <location line="+10"/>
         <source>The repair of the game stopped before it ended:
 %1
-It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation>La reparación del juego se detuvo antes de terminar:
-%1
-Ya había empezado a escribir los archivos del juego, por lo que no se puede jugar hasta que una reparación se complete. «REPARAR» vuelve a iniciar la reparación: inténtelo de nuevo más tarde; si la reparación vuelve a fallar, contacte con soporte y envíe el registro del launcher que está en:
-%2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -946,7 +943,28 @@ Inténtelo de nuevo más tarde. Si la reparación vuelve a fallar, contacte con 
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was and can still be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was. UPDATE starts the update again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
@@ -999,7 +1017,7 @@ Puede eliminarlos usted mismo.</translation>
         <translation>Se necesita software adicional para continuar con la instalación del juego. Haga clic en &lt;strong&gt;Continuar&lt;/strong&gt; para ejecutar el instalador del editor con permisos de administrador: es posible que el sistema le pida la contraseña de un administrador.</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-271"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>

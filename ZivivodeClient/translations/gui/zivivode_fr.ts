@@ -874,12 +874,9 @@ Le jeu n&apos;est plus ni la version qu&apos;il avait ni la nouvelle et ne peut 
         <location line="+10"/>
         <source>The repair of the game stopped before it ended:
 %1
-It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation>La réparation du jeu s&apos;est arrêtée avant la fin&#xa0;:
-%1
-Elle avait commencé à écrire les fichiers du jeu&#xa0;; le jeu ne peut donc pas être lancé tant qu&apos;une réparation n&apos;a pas abouti. «&#xa0;RÉPARER&#xa0;» relance la réparation&#xa0;: veuillez réessayer plus tard&#xa0;; si la réparation échoue de nouveau, contactez l&apos;assistance et envoyez-lui le journal du lanceur qui se trouve dans&#xa0;:
-%2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -946,7 +943,28 @@ Veuillez réessayer plus tard. Si la réparation échoue de nouveau, contactez l
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was and can still be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was. UPDATE starts the update again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
@@ -999,7 +1017,7 @@ Vous pouvez les supprimer vous-même.</translation>
         <translation>Des logiciels supplémentaires sont nécessaires pour poursuivre l&apos;installation du jeu. Cliquez sur &lt;strong&gt;Continuer&lt;/strong&gt; pour exécuter le programme d&apos;installation de l&apos;éditeur avec les droits d&apos;administrateur&#xa0;: votre système pourra vous demander le mot de passe d&apos;un administrateur.</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-271"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>

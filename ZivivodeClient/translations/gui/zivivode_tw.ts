@@ -874,12 +874,9 @@ The game is now neither the build it had nor the new one and cannot be played. C
         <location line="+10"/>
         <source>The repair of the game stopped before it ended:
 %1
-It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation>遊戲修復在完成前中止：
-%1
-修復已開始寫入遊戲檔案，因此修復完成前無法進行遊戲。點擊「修復」可重新開始修復：請稍後再試；如果修復再次失敗，請聯絡客服並傳送以下位置的啟動器日誌：
-%2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -946,7 +943,28 @@ Please try again later. If the repair fails again, contact support and send them
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was and can still be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was. UPDATE starts the update again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
@@ -999,7 +1017,7 @@ You can delete them yourself.</source>
         <translation>需要安裝其他軟體才能繼續安裝遊戲。按一下&lt;strong&gt;繼續&lt;/strong&gt;會以系統管理員權限執行發行商的安裝程式：系統可能會要求您輸入系統管理員密碼。</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-271"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>

@@ -874,12 +874,9 @@ Giờ trò chơi không còn là phiên bản trước đó cũng không phải 
         <location line="+10"/>
         <source>The repair of the game stopped before it ended:
 %1
-It had begun to write the game&apos;s files, so the game cannot be played until a repair completes. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
+The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation>Việc sửa chữa trò chơi đã dừng trước khi kết thúc:
-%1
-Việc sửa chữa đã bắt đầu ghi các tệp của trò chơi, nên không thể chơi trò chơi cho đến khi sửa chữa hoàn tất. Nhấp &quot;SỬA CHỮA&quot; để bắt đầu lại việc sửa chữa: vui lòng thử lại sau; nếu sửa chữa lại thất bại, hãy liên hệ bộ phận hỗ trợ và gửi nhật ký của trình khởi chạy từ:
-%2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -946,7 +943,28 @@ Vui lòng thử lại sau. Nếu sửa chữa lại thất bại, hãy liên h�
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was and can still be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was. UPDATE starts the update again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update of the game did not complete:
+%1
+The installed version of the game stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Game installation failed with error
 %1
 Please, try again.</source>
@@ -999,7 +1017,7 @@ Bạn có thể tự xóa chúng.</translation>
         <translation>Cần cài thêm phần mềm bổ sung để tiếp tục cài đặt trò chơi. Nhấp &lt;strong&gt;Tiếp tục&lt;/strong&gt; để chạy trình cài đặt của nhà phát hành với quyền quản trị viên: hệ thống có thể yêu cầu bạn nhập mật khẩu quản trị viên.</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-271"/>
         <source>The launcher did not run an installer of the game:
 %1
 The game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
