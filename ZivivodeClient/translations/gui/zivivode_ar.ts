@@ -876,7 +876,10 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف إصلاح اللعبة قبل أن ينتهي:
+%1
+كان المشغّل قد بدأ كتابة ملفات اللعبة، ولم يكتمل أي إصلاح منذ ذلك الحين، لذا لا يمكن تشغيل اللعبة حتى يكتمل إصلاح. يؤدي النقر على «إصلاح» إلى بدء الإصلاح من جديد: يُرجى المحاولة لاحقًا؛ وإذا فشل الإصلاح مرة أخرى، فتواصل مع الدعم وأرسل إليهم سجل المشغّل من:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Please try again later. If the repair fails again, contact support and send them
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكتمل تحديث اللعبة:
+%1
+يبقى الإصدار المثبّت من اللعبة كما هو ويمكن اللعب به.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكتمل تحديث اللعبة:
+%1
+يبقى الإصدار المثبّت من اللعبة كما هو. يؤدي النقر على «تحديث» إلى بدء التحديث من جديد.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكتمل تحديث اللعبة:
+%1
+يبقى الإصدار المثبّت من اللعبة كما هو.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -876,7 +876,10 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправянето на играта спря, преди да завърши:
+%1
+Лаунчерът вече беше започнал да записва файловете на играта и оттогава не е завършило нито едно поправяне, затова играта не може да се играе, докато някое поправяне не завърши. „ПОПРАВИ“ стартира поправянето отново: опитайте отново по-късно; ако поправянето пак не успее, свържете се с поддръжката и изпратете дневника на лаунчера от:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Please try again later. If the repair fails again, contact support and send them
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализацията на играта не завърши:
+%1
+Инсталираната версия на играта остава същата и може да се играе.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализацията на играта не завърши:
+%1
+Инсталираната версия на играта остава същата. „АКТУАЛИЗИРАЙ“ стартира актуализацията отново.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализацията на играта не завърши:
+%1
+Инсталираната версия на играта остава същата.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -876,7 +876,10 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏修复在完成前中止：
+%1
+启动器已开始写入游戏文件，且此后没有任何修复完成，因此在修复完成前无法进行游戏。点击“修复”可重新开始修复：请稍后重试；如果修复再次失败，请联系客服并发送以下位置的启动器日志：
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Please try again later. If the repair fails again, contact support and send them
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏更新未完成：
+%1
+已安装的游戏版本保持不变，仍可正常游玩。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏更新未完成：
+%1
+已安装的游戏版本保持不变。点击“更新”可重新开始更新。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏更新未完成：
+%1
+已安装的游戏版本保持不变。</translation>
     </message>
     <message>
         <location line="+4"/>

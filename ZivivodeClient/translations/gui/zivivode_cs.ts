@@ -876,7 +876,10 @@ Hra teď není ani verzí, kterou měla, ani novou a nelze ji hrát. Klikněte n
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprava hry se zastavila před dokončením:
+%1
+Launcher už začal zapisovat soubory hry a od té doby nebyla dokončena žádná oprava, takže hru nelze hrát, dokud nebude oprava dokončena. „OPRAVIT“ spustí opravu znovu: zkuste to prosím později; pokud oprava znovu selže, obraťte se na podporu a pošlete jí protokol launcheru ze složky:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Zkuste to prosím později. Pokud oprava znovu selže, obraťte se na podporu a 
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace hry nebyla dokončena:
+%1
+Nainstalovaná verze hry zůstává beze změny a dál se dá hrát.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace hry nebyla dokončena:
+%1
+Nainstalovaná verze hry zůstává beze změny. „AKTUALIZOVAT“ spustí aktualizaci znovu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace hry nebyla dokončena:
+%1
+Nainstalovaná verze hry zůstává beze změny.</translation>
     </message>
     <message>
         <location line="+4"/>

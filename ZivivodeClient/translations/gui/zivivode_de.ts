@@ -876,7 +876,10 @@ Das Spiel ist jetzt weder die Version, die es hatte, noch die neue und kann nich
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reparatur des Spiels wurde vorzeitig beendet:
+%1
+Der Launcher hatte bereits begonnen, die Dateien des Spiels zu schreiben, und seitdem wurde keine Reparatur abgeschlossen, daher kann das Spiel erst gespielt werden, wenn eine Reparatur abgeschlossen ist. „REPARIEREN“ startet die Reparatur erneut: Bitte versuchen Sie es später erneut; schlägt die Reparatur wieder fehl, wenden Sie sich an den Support und senden Sie das Protokoll des Launchers aus folgendem Ordner:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Bitte versuchen Sie es später erneut. Schlägt die Reparatur wieder fehl, wende
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update des Spiels wurde nicht abgeschlossen:
+%1
+Die installierte Version des Spiels bleibt unverändert und kann weiterhin gespielt werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update des Spiels wurde nicht abgeschlossen:
+%1
+Die installierte Version des Spiels bleibt unverändert. „AKTUALISIEREN“ startet das Update erneut.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update des Spiels wurde nicht abgeschlossen:
+%1
+Die installierte Version des Spiels bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+4"/>

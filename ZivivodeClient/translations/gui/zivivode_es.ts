@@ -876,7 +876,10 @@ El juego ya no es ni la versión que tenía ni la nueva, y no se puede jugar. Ha
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La reparación del juego se detuvo antes de terminar:
+%1
+El launcher ya había empezado a escribir los archivos del juego y desde entonces no se ha completado ninguna reparación, por lo que no se puede jugar hasta que se complete una. «REPARAR» vuelve a iniciar la reparación: inténtelo de nuevo más tarde; si la reparación vuelve a fallar, contacte con soporte y envíe el registro del launcher que está en:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Inténtelo de nuevo más tarde. Si la reparación vuelve a fallar, contacte con 
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización del juego no se completó:
+%1
+La versión instalada del juego sigue igual y se puede seguir jugando.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización del juego no se completó:
+%1
+La versión instalada del juego sigue igual. «ACTUALIZAR» vuelve a iniciar la actualización.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización del juego no se completó:
+%1
+La versión instalada del juego sigue igual.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -876,7 +876,10 @@ Le jeu n&apos;est plus ni la version qu&apos;il avait ni la nouvelle et ne peut 
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La réparation du jeu s&apos;est arrêtée avant la fin&#xa0;:
+%1
+Le lanceur avait commencé à écrire les fichiers du jeu et aucune réparation n&apos;a abouti depuis&#xa0;; le jeu ne peut donc pas être lancé tant qu&apos;une réparation n&apos;aura pas abouti. «&#xa0;RÉPARER&#xa0;» relance la réparation&#xa0;: veuillez réessayer plus tard&#xa0;; si la réparation échoue de nouveau, contactez l&apos;assistance et envoyez-lui le journal du lanceur qui se trouve dans&#xa0;:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Veuillez réessayer plus tard. Si la réparation échoue de nouveau, contactez l
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour du jeu n&apos;a pas abouti&#xa0;:
+%1
+La version installée du jeu reste telle quelle et peut toujours être jouée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour du jeu n&apos;a pas abouti&#xa0;:
+%1
+La version installée du jeu reste telle quelle. «&#xa0;METTRE À JOUR&#xa0;» relance la mise à jour.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour du jeu n&apos;a pas abouti&#xa0;:
+%1
+La version installée du jeu reste telle quelle.</translation>
     </message>
     <message>
         <location line="+4"/>

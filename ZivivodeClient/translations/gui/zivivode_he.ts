@@ -876,7 +876,10 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקון המשחק נעצר לפני שהסתיים:
+%1
+המשגר כבר התחיל לכתוב את קובצי המשחק, ומאז לא הושלם אף תיקון, ולכן אי אפשר לשחק במשחק עד שתיקון יושלם. לחיצה על &quot;תיקון&quot; מפעילה את התיקון מחדש: יש לנסות שוב מאוחר יותר; אם התיקון ייכשל שוב, יש לפנות לתמיכה ולשלוח להם את יומן המשגר מהמיקום:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Please try again later. If the repair fails again, contact support and send them
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון המשחק לא הושלם:
+%1
+הגרסה המותקנת של המשחק נשארת כפי שהייתה ועדיין אפשר לשחק בה.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון המשחק לא הושלם:
+%1
+הגרסה המותקנת של המשחק נשארת כפי שהייתה. לחיצה על &quot;עדכון&quot; מפעילה את העדכון מחדש.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון המשחק לא הושלם:
+%1
+הגרסה המותקנת של המשחק נשארת כפי שהייתה.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -876,7 +876,10 @@ Ora il gioco non è né la versione che aveva né quella nuova e non è possibil
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La riparazione del gioco si è interrotta prima di terminare:
+%1
+Il launcher aveva già iniziato a scrivere i file del gioco e da allora nessuna riparazione è stata completata, quindi non è possibile giocare finché non ne viene completata una. «RIPARA» avvia di nuovo la riparazione: riprovare più tardi; se la riparazione non riesce di nuovo, contattare l&apos;assistenza e inviare il registro del launcher che si trova in:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Riprovare più tardi. Se la riparazione non riesce di nuovo, contattare l&apos;a
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento del gioco non è stato completato:
+%1
+La versione installata del gioco resta invariata e si può ancora giocare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento del gioco non è stato completato:
+%1
+La versione installata del gioco resta invariata. «AGGIORNA» avvia di nuovo l&apos;aggiornamento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento del gioco non è stato completato:
+%1
+La versione installata del gioco resta invariata.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -876,7 +876,10 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの修復が途中で停止しました:
+%1
+ランチャーがゲームのファイルの書き込みを始めてから修復が一度も完了していないため、修復が完了するまでゲームはプレイできません。「修復」をクリックすると修復をやり直せます。しばらくしてからもう一度お試しください。修復が再び失敗する場合は、サポートに連絡し、次の場所にあるランチャーのログを送ってください:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Please try again later. If the repair fails again, contact support and send them
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのアップデートが完了しませんでした:
+%1
+インストール済みのゲームのバージョンはそのままで、引き続きプレイできます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのアップデートが完了しませんでした:
+%1
+インストール済みのゲームのバージョンはそのままです。「アップデート」をクリックするとアップデートをやり直せます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのアップデートが完了しませんでした:
+%1
+インストール済みのゲームのバージョンはそのままです。</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -876,7 +876,10 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 복구가 끝나기 전에 중단되었습니다.
+%1
+런처가 게임 파일을 쓰기 시작한 후 완료된 복구가 없으므로 복구가 완료될 때까지 게임을 플레이할 수 없습니다. &quot;복구&quot;를 클릭하면 복구가 다시 시작됩니다. 나중에 다시 시도하세요. 복구가 다시 실패하면 고객 지원에 문의하고 다음 위치의 런처 로그를 보내 주세요.
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Please try again later. If the repair fails again, contact support and send them
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 업데이트가 완료되지 않았습니다.
+%1
+설치된 게임 버전은 그대로이며 계속 플레이할 수 있습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 업데이트가 완료되지 않았습니다.
+%1
+설치된 게임 버전은 그대로 유지됩니다. &quot;업데이트&quot;를 클릭하면 업데이트가 다시 시작됩니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 업데이트가 완료되지 않았습니다.
+%1
+설치된 게임 버전은 그대로 유지됩니다.</translation>
     </message>
     <message>
         <location line="+4"/>

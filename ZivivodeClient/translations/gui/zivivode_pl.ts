@@ -876,7 +876,10 @@ Gra nie jest teraz ani wersją, którą miała, ani nową i nie można w nią gr
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawa gry zatrzymała się przed ukończeniem:
+%1
+Launcher zaczął już zapisywać pliki gry i od tego czasu żadna naprawa nie została ukończona, więc nie można grać, dopóki naprawa nie zostanie ukończona. „NAPRAW” uruchamia naprawę ponownie: spróbuj ponownie później; jeśli naprawa znów się nie powiedzie, skontaktuj się z pomocą techniczną i wyślij dziennik launchera z folderu:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Spróbuj ponownie później. Jeśli naprawa znów się nie powiedzie, skontaktuj
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja gry nie została ukończona:
+%1
+Zainstalowana wersja gry pozostaje bez zmian i nadal można w nią grać.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja gry nie została ukończona:
+%1
+Zainstalowana wersja gry pozostaje bez zmian. „AKTUALIZUJ” uruchamia aktualizację ponownie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja gry nie została ukończona:
+%1
+Zainstalowana wersja gry pozostaje bez zmian.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -876,7 +876,10 @@ Agora o jogo não é nem a versão que tinha nem a nova, e não é possível jog
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O reparo do jogo parou antes de terminar:
+%1
+O launcher tinha começado a escrever os ficheiros do jogo e, desde então, nenhum reparo foi concluído, pelo que não é possível jogar até que um reparo seja concluído. &quot;REPARAR&quot; inicia o reparo novamente: tente novamente mais tarde; se o reparo falhar de novo, contacte o suporte e envie o log do launcher que está em:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Tente novamente mais tarde. Se o reparo falhar de novo, entre em contato com o s
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização do jogo não foi concluída:
+%1
+A versão instalada do jogo mantém-se e pode continuar a ser jogada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização do jogo não foi concluída:
+%1
+A versão instalada do jogo mantém-se. &quot;ATUALIZAR&quot; inicia a atualização novamente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização do jogo não foi concluída:
+%1
+A versão instalada do jogo mantém-se.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -876,7 +876,10 @@ Jocul nu mai este nici versiunea pe care o avea, nici cea nouă și nu poate fi 
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Repararea jocului s-a oprit înainte de a se încheia:
+%1
+Launcherul începuse deja să scrie fișierele jocului și de atunci nicio reparare nu s-a încheiat, așa că jocul nu poate fi jucat până nu se încheie o reparare. „REPARAȚI” pornește din nou repararea: încercați din nou mai târziu; dacă repararea eșuează din nou, contactați asistența și trimiteți-le jurnalul launcherului din:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Please try again later. If the repair fails again, contact support and send them
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea jocului nu s-a încheiat:
+%1
+Versiunea instalată a jocului rămâne neschimbată și poate fi jucată în continuare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea jocului nu s-a încheiat:
+%1
+Versiunea instalată a jocului rămâne neschimbată. „ACTUALIZAȚI” pornește din nou actualizarea.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea jocului nu s-a încheiat:
+%1
+Versiunea instalată a jocului rămâne neschimbată.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -876,7 +876,10 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление игры остановилось до завершения:
+%1
+Лаунчер уже начал записывать файлы игры, и с тех пор ни одно восстановление не завершилось, поэтому играть нельзя, пока восстановление не будет завершено. Кнопка «ВОССТАНОВИТЬ» запустит восстановление заново: повторите попытку позже; если восстановление снова не удастся, обратитесь в поддержку и отправьте журнал лаунчера из папки:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Please try again later. If the repair fails again, contact support and send them
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление игры не завершилось:
+%1
+Установленная версия игры осталась прежней, в неё можно играть.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление игры не завершилось:
+%1
+Установленная версия игры осталась прежней. Кнопка «ОБНОВИТЬ» запустит обновление заново.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление игры не завершилось:
+%1
+Установленная версия игры осталась прежней.</translation>
     </message>
     <message>
         <location line="+4"/>

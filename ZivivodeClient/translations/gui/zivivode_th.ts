@@ -876,7 +876,10 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>การซ่อมแซมเกมหยุดลงก่อนเสร็จสิ้น:
+%1
+ลันเชอร์ได้เริ่มเขียนไฟล์ของเกมไปแล้ว และนับจากนั้นยังไม่มีการซ่อมแซมใดเสร็จสมบูรณ์ จึงเล่นเกมไม่ได้จนกว่าการซ่อมแซมจะเสร็จสมบูรณ์ การคลิก &quot;ซ่อมแซม&quot; จะเริ่มการซ่อมแซมใหม่: โปรดลองอีกครั้งในภายหลัง หากการซ่อมแซมล้มเหลวอีก โปรดติดต่อฝ่ายสนับสนุนและส่งบันทึกของลันเชอร์จาก:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Please try again later. If the repair fails again, contact support and send them
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>การอัปเดตเกมไม่เสร็จสมบูรณ์:
+%1
+เวอร์ชันของเกมที่ติดตั้งไว้ยังคงเหมือนเดิมและยังเล่นได้ตามปกติ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>การอัปเดตเกมไม่เสร็จสมบูรณ์:
+%1
+เวอร์ชันของเกมที่ติดตั้งไว้ยังคงเหมือนเดิม การคลิก &quot;อัปเดต&quot; จะเริ่มการอัปเดตใหม่</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>การอัปเดตเกมไม่เสร็จสมบูรณ์:
+%1
+เวอร์ชันของเกมที่ติดตั้งไว้ยังคงเหมือนเดิม</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -876,7 +876,10 @@ Oyun artık ne önceki sürümü ne de yeni sürümü ve oynanamaz. &quot;ONAR&q
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun onarımı bitmeden durdu:
+%1
+Başlatıcı oyunun dosyalarını yazmaya başlamıştı ve o zamandan beri hiçbir onarım tamamlanmadı, bu nedenle bir onarım tamamlanana kadar oyun oynanamaz. &quot;ONAR&quot;a tıklamak onarımı yeniden başlatır: lütfen daha sonra yeniden deneyin; onarım yine başarısız olursa destekle iletişime geçin ve başlatıcının şu konumdaki günlüğünü gönderin:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Lütfen daha sonra yeniden deneyin. Onarım yine başarısız olursa destekle il
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun güncellemesi tamamlanmadı:
+%1
+Oyunun yüklü sürümü olduğu gibi kalır ve oynanmaya devam edilebilir.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun güncellemesi tamamlanmadı:
+%1
+Oyunun yüklü sürümü olduğu gibi kalır. &quot;GÜNCELLE&quot;ye tıklamak güncellemeyi yeniden başlatır.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun güncellemesi tamamlanmadı:
+%1
+Oyunun yüklü sürümü olduğu gibi kalır.</translation>
     </message>
     <message>
         <location line="+4"/>

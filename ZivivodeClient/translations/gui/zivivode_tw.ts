@@ -876,7 +876,10 @@ The game is now neither the build it had nor the new one and cannot be played. C
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲修復在完成前中止：
+%1
+啟動器已開始寫入遊戲檔案，且此後沒有任何修復完成，因此在修復完成前無法進行遊戲。點擊「修復」可重新開始修復：請稍後再試；如果修復再次失敗，請聯絡客服並傳送以下位置的啟動器日誌：
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Please try again later. If the repair fails again, contact support and send them
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲更新未完成：
+%1
+已安裝的遊戲版本維持不變，仍可正常遊玩。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲更新未完成：
+%1
+已安裝的遊戲版本維持不變。點擊「更新」可重新開始更新。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲更新未完成：
+%1
+已安裝的遊戲版本維持不變。</translation>
     </message>
     <message>
         <location line="+4"/>

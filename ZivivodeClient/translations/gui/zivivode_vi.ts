@@ -876,7 +876,10 @@ Giờ trò chơi không còn là phiên bản trước đó cũng không phải 
 %1
 The launcher had begun to write the game&apos;s files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher&apos;s log from:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc sửa chữa trò chơi đã dừng trước khi kết thúc:
+%1
+Trình khởi chạy đã bắt đầu ghi các tệp của trò chơi và từ đó đến nay chưa có lần sửa chữa nào hoàn tất, nên không thể chơi trò chơi cho đến khi có một lần sửa chữa hoàn tất. Nhấp &quot;SỬA CHỮA&quot; để bắt đầu lại việc sửa chữa: vui lòng thử lại sau; nếu sửa chữa lại thất bại, hãy liên hệ bộ phận hỗ trợ và gửi nhật ký của trình khởi chạy từ:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -947,21 +950,27 @@ Vui lòng thử lại sau. Nếu sửa chữa lại thất bại, hãy liên h�
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was and can still be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc cập nhật trò chơi chưa hoàn tất:
+%1
+Phiên bản trò chơi đã cài đặt vẫn giữ nguyên và vẫn có thể chơi được.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was. UPDATE starts the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc cập nhật trò chơi chưa hoàn tất:
+%1
+Phiên bản trò chơi đã cài đặt vẫn giữ nguyên. Nhấp &quot;CẬP NHẬT&quot; để bắt đầu lại việc cập nhật.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update of the game did not complete:
 %1
 The installed version of the game stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc cập nhật trò chơi chưa hoàn tất:
+%1
+Phiên bản trò chơi đã cài đặt vẫn giữ nguyên.</translation>
     </message>
     <message>
         <location line="+4"/>
