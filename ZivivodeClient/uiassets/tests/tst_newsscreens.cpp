@@ -458,7 +458,8 @@ private slots:
         QVERIFY(area && row->isVisible());
         const qreal h = area->height();
         QCOMPARE(row->height(), h >= 336 ? 336.0 : h >= 269 ? 269.0 : h >= 226 ? 226.0 : h);
-        QVERIFY(item(row, QStringLiteral("advertising_banner_3")));
+        // Its banners come in later slices.
+        QTRY_VERIFY(item(row, QStringLiteral("advertising_banner_3")));
         QVERIFY(!shown(window, QStringLiteral("game_page_banners_busy")));
         receiver->onLocaleChanged(QString());
         QTRY_VERIFY(shown(window, QStringLiteral("game_page_banners_busy")));
