@@ -592,6 +592,10 @@ private slots:
             QMetaObject::invokeMethod(fixture("ZivivodeManager"), "loadGamesDataFinished");
             QCOMPARE(windows.names().last(), QStringLiteral("openMainWindow"));
             QCOMPARE(shown.count(), 0);
+            // Nor while the main window is being made, which can take longer than the delay after
+            // which a slow sign-in shows the window.
+            QTest::qWait(m_window->property("revealDelayMs").toInt() + 500);
+            QCOMPARE(shown.count(), 0);
         } else if (outcome == QLatin1String("refused")) {
             emit_authError(QStringLiteral("Session expired"), LoginError::UnknownError);
             QVERIFY(m_window->isVisible());

@@ -352,6 +352,9 @@ VWindow {
                 return
             loginWindow._waitingForGames = false
             loginWindow.basePart.state = "authorization"
+            // Nothing more is asked of the user: the window stays hidden while the main window
+            // is made, however long that takes.
+            revealTimer.stop()
             WindowController.openMainWindow()
         }
         function onLoadGamesDataFailed(msg) {
