@@ -224,6 +224,11 @@ private:
             } else {
                 window = 0;
             }
+            if (u >= 0x2066 && u <= 0x2069) {
+                // Direction isolates that keep a path whole in a window's sentence: in the log they
+                // only stand between the text and a search for it.
+                continue;
+            }
             if (u == 0x2028 || u == 0x2029 || u == 0x85) {
                 std::memcpy(out, kContinuation, kContinuationLength);
                 out += kContinuationLength;

@@ -408,6 +408,8 @@ private slots:
         QTest::newRow("empty lines") << QStringLiteral("b-5 a\n\n") << QByteArray("b-5 a\n\t| \n\t| ");
         QTest::newRow("with a secret") << QStringLiteral("b-6 a\npassword=hunter6\nb")
                                        << QByteArray("b-6 a\n\t| password=***\n\t| b");
+        QTest::newRow("direction isolates") << QStringLiteral("b-7 Fail write \u2066/games/Tide Runner/a.pak\u2069: \u2067x\u2069\u2068y\u2069")
+                                            << QByteArray("b-7 Fail write /games/Tide Runner/a.pak: xy");
     }
 
     void lineBreaksStartContinuations()
