@@ -383,6 +383,11 @@ void WindowController::adoptWindow(QQuickWindow *window, bool releasesTray)
     releaseWindow(true);
     releaseWaitingWindow();
     m_window = window;
+    // A dialog shown while the window was hidden lies under it once the window maps.
+    connect(window, &QWindow::visibleChanged, this, [this, window](bool visible) {
+        if (visible && m_window == window)
+            raiseWithDialogs(window);
+    });
     if (!releasesTray)
         makeTrayIcon();
     watchFirstFrame(window);
@@ -561,8 +566,22 @@ void WindowController::move2top()
 {
     if (!m_window)
         return;
-    m_window->raise();
-    m_window->requestActivate();
+    QWindow *modal = raiseWithDialogs(m_window);
+    (modal ? modal : m_window.data())->requestActivate();
+}
+
+QWindow *WindowController::raiseWithDialogs(QWindow *window)
+{
+    window->raise();
+    QWindow *modal = nullptr;
+    for (QWindow *dialog : QGuiApplication::topLevelWindows()) {
+        if (dialog == window || !dialog->isVisible() || dialog->transientParent() != window)
+            continue;
+        dialog->raise();
+        if (dialog->modality() != Qt::NonModal)
+            modal = dialog;
+    }
+    return modal;
 }
 
 bool WindowController::canHideToTray() const

@@ -63,8 +63,12 @@ public:
     // Drops a window still being made, releases the tray icon and closes and releases the current
     // window.
     Q_INVOKABLE void exit();
-    // Raises the current window and asks for it to become active.
+    // Raises the current window and asks for it, or its modal dialog, to become active.
     Q_INVOKABLE void move2top();
+    // Raises `window`, then its shown dialogs over it: without a window manager a raise stacks a
+    // window over its own dialogs, and a modal one would wait unseen beneath it. The last modal
+    // dialog raised, or null.
+    static QWindow *raiseWithDialogs(QWindow *window);
     // Hides the current window to the tray (when the user wants that and a tray is there), or
     // shows it again.
     Q_INVOKABLE void toggleVisibility();
