@@ -131,28 +131,34 @@ qint64 LauncherRun::pid() const
 
 bool LauncherRun::windowShown(const QString &display, const QString &title, const QSize &size)
 {
+    return !shownWindowSizes(display, title, size).isEmpty();
+}
+
+QList<QSize> LauncherRun::shownWindowSizes(const QString &display, const QString &title, const QSize &only)
+{
     // xwininfo's tree lines end in "<width>x<height>+<x>+<y>  +<x>+<y>".
     static const QRegularExpression geometry(QStringLiteral("\\s(\\d+)x(\\d+)[+-]-?\\d+[+-]-?\\d+\\s+[+-]-?\\d+[+-]-?\\d+$"));
+    QList<QSize> sizes;
     QProcess tree;
     tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
     if (!tree.waitForFinished(ZivivodeTest::EventTimeout))
-        return false;
+        return sizes;
     const QString quoted = QLatin1Char('"') + title + QLatin1Char('"');
     const QStringList lines = QString::fromLocal8Bit(tree.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         const QString trimmed = line.trimmed();
         if (!trimmed.startsWith(QLatin1String("0x")) || (!title.isEmpty() && !trimmed.contains(quoted + QLatin1Char(':'))))
             continue;
-        if (size.isValid()) {
-            const QRegularExpressionMatch match = geometry.match(trimmed);
-            if (!match.hasMatch() || QSize(match.captured(1).toInt(), match.captured(2).toInt()) != size)
-                continue;
-        }
+        const QRegularExpressionMatch match = geometry.match(trimmed);
+        const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+        if (only.isValid() && size != only)
+            continue;
         QProcess window;
         window.start(QStringLiteral("xwininfo"),
                      {QStringLiteral("-display"), display, QStringLiteral("-id"), trimmed.section(QLatin1Char(' '), 0, 0)});
-        if (window.waitForFinished(ZivivodeTest::EventTimeout) && window.readAllStandardOutput().contains("Map State: IsViewable"))
-            return true;
+        if (!window.waitForFinished(ZivivodeTest::EventTimeout) || !window.readAllStandardOutput().contains("Map State: IsViewable"))
+            continue;
+        sizes.append(size);
     }
-    return false;
+    return sizes;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -43,6 +44,10 @@ public:
     // A top-level window titled `title` (any window for an empty title), of `size` when that is
     // valid, is mapped on the X server `display`; several windows may match, any mapped one counts.
     static bool windowShown(const QString &display, const QString &title, const QSize &size = QSize());
+    // The sizes of the mapped top-level windows titled `title` (any for an empty title) on the X
+    // server `display`, only those of size `only` when it is valid; an invalid size for a window
+    // whose geometry could not be read.
+    static QList<QSize> shownWindowSizes(const QString &display, const QString &title, const QSize &only = QSize());
 
     // Milliseconds since start().
     qint64 elapsed() const { return m_clock.elapsed(); }

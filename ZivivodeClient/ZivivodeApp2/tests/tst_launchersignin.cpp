@@ -54,6 +54,7 @@ private slots:
     void init();
     void remembersTheAccountAcrossRuns();
     void withoutRememberMeNothingGoesOut();
+    void loginServiceUnreachable();
     void rememberedOAuthSessionReturns();
     void oneTimePasswordSignsInOnce();
     void signsInWithoutTheBrowserLibrary();
@@ -228,6 +229,27 @@ void tst_LauncherSignIn::withoutRememberMeNothingGoesOut()
     QVERIFY2(run->waitForOutput(LoginWindowShown, ZivivodeTest::EventTimeout), qPrintable(run->output()));
     QCOMPARE(m_backend->requests("POST", QStringLiteral("/api/login")).size(), 0);
     QVERIFY(!run->hasOutput(GamesStep));
+    QVERIFY(run->terminate());
+}
+
+// The login settings cannot be loaded: the login window still shows its form, and below it the
+// notice with "Try again" (the window had only its logo before).
+void tst_LauncherSignIn::loginServiceUnreachable()
+{
+    m_backend->expect("GET", QStringLiteral("/api/widget/settings"), ZivivodeTest::FakeReply::dropConnection());
+    auto run = startLauncher();
+    QVERIFY(run);
+    QVERIFY2(run->waitForOutput(LoginWindowShown, ZivivodeTest::EventTimeout), qPrintable(run->output()));
+    QVERIFY2(run->waitForOutput(QStringLiteral("Failed load social providers"), ZivivodeTest::EventTimeout), qPrintable(run->output()));
+    // Shadows 26, top 82, the form 32 + 204, the notice 28 + at least 30, the bottom margin 29.
+    const int leastHeight = 26 + 82 + 32 + 204 + 28 + 30 + 29;
+    const auto formShown = [leastHeight] {
+        const QList<QSize> sizes = LauncherRun::shownWindowSizes(qEnvironmentVariable("DISPLAY"), QStringLiteral("Zivivode Demo"));
+        return std::any_of(sizes.begin(), sizes.end(), [leastHeight](const QSize &size) { return size.height() >= leastHeight; });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(formShown(), qPrintable(run->output()), ZivivodeTest::EventTimeout);
+    saveScreen(QStringLiteral("login-service-unreachable.png"));
+    QVERIFY2(qmlWarnings(run->output()).isEmpty(), qPrintable(qmlWarnings(run->output()).join(QLatin1Char('\n'))));
     QVERIFY(run->terminate());
 }
 

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+31"/>
         <source>Sign in with %1</source>
         <translation>Вход с %1</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+205"/>
         <source>Email</source>
         <translation>Имейл</translation>
     </message>
@@ -121,7 +121,17 @@
         <translation>ВХОД</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+69"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>Неуспешно свързване със сървъра. Проверете интернет връзката си и опитайте отново.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Try again</source>
+        <translation>Повторен опит</translation>
+    </message>
+    <message>
+        <location line="-161"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>Въведете поне %1 знака</translation>
@@ -767,7 +777,7 @@ Details: %1.</source>
         <translation>Потребителят е блокиран.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+117"/>
         <source>Social authentication failed.</source>
         <translation>Неуспешен вход чрез социална мрежа.</translation>
     </message>
@@ -777,7 +787,7 @@ Details: %1.</source>
         <translation>Възникна проблем със заявката ви: „%1“. Опитайте отново.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+154"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Прочетете и приемете политиката за поверителност, отворена в браузъра, и влезте отново.</translation>
     </message>
@@ -787,17 +797,22 @@ Details: %1.</source>
         <translation>Ако страницата не се отвори автоматично, копирайте връзката и я поставете в браузъра.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+18"/>
+        <source>Could not open your browser. Please copy the link and paste it into the browser to sign in.</source>
+        <translation>Браузърът ви не можа да се отвори. Копирайте връзката и я поставете в браузъра, за да влезете.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Info</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation>Връзката не можа да се отвори. Опитайте отново и следвайте указанията в прозореца, който ще се появи.</translation>
+        <location line="+7"/>
+        <source>The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.</source>
+        <translation>Връзката за вход остава валидна, докато не започнете нов вход: ако сте я копирали, поставете я в браузъра си, за да влезете.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+122"/>
         <source>Forgot your password?</source>
         <translation>Забравена парола?</translation>
     </message>
@@ -1153,12 +1168,22 @@ Games, installation, Play and settings work without it.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+23"/>
+        <source>Opening the website in your browser...</source>
+        <translation>Уебсайтът се отваря в браузъра ви...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
+        <translation>Ако страницата не се отвори автоматично, копирайте връзката и я поставете в браузъра.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>След няколко секунди ще бъдете пренасочени към уебсайта. Ако това не стане автоматично, копирайте връзката и я поставете в браузъра.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Error</source>
         <translation>Грешка</translation>
     </message>

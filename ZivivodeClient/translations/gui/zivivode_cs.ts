@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+31"/>
         <source>Sign in with %1</source>
         <translation>Přihlásit se přes %1</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+205"/>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
@@ -121,7 +121,17 @@
         <translation>PŘIHLÁSIT SE</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+69"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>Nepodařilo se připojit k serveru. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Try again</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <location line="-161"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>Zadejte alespoň %1 znaků</translation>
@@ -767,7 +777,7 @@ Podrobnosti: %1.</translation>
         <translation>Uživatel je zablokován.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+117"/>
         <source>Social authentication failed.</source>
         <translation>Přihlášení přes sociální síť se nezdařilo.</translation>
     </message>
@@ -777,7 +787,7 @@ Podrobnosti: %1.</translation>
         <translation>Při zpracování požadavku došlo k problému: „%1“. Zkuste to prosím znovu.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+154"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Přečtěte si a přijměte zásady ochrany osobních údajů otevřené v prohlížeči a znovu se přihlaste.</translation>
     </message>
@@ -787,17 +797,22 @@ Podrobnosti: %1.</translation>
         <translation>Pokud se stránka neotevře automaticky, zkopírujte odkaz a vložte ho do prohlížeče.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+18"/>
+        <source>Could not open your browser. Please copy the link and paste it into the browser to sign in.</source>
+        <translation>Prohlížeč se nepodařilo otevřít. Zkopírujte odkaz a vložte ho do prohlížeče, abyste se přihlásili.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Info</source>
         <translation>Informace</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation>Odkaz se nepodařilo otevřít. Zkuste to znovu a postupujte podle pokynů v okně, které se zobrazí.</translation>
+        <location line="+7"/>
+        <source>The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.</source>
+        <translation>Odkaz pro přihlášení platí, dokud nezahájíte nové přihlášení: pokud jste si ho zkopírovali, vložte ho do prohlížeče a přihlaste se.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+122"/>
         <source>Forgot your password?</source>
         <translation>Zapomněli jste heslo?</translation>
     </message>
@@ -1153,12 +1168,22 @@ Hry, instalace, hraní a nastavení fungují i bez něj.</translation>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+23"/>
+        <source>Opening the website in your browser...</source>
+        <translation>Otevírání webu v prohlížeči...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
+        <translation>Pokud se stránka neotevře automaticky, zkopírujte odkaz a vložte ho do prohlížeče.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Za několik sekund budete přesměrováni na web. Pokud se tak nestane automaticky, zkopírujte odkaz a vložte ho do prohlížeče.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+31"/>
         <source>Sign in with %1</source>
         <translation>Se connecter avec %1</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+205"/>
         <source>Email</source>
         <translation>Adresse e-mail</translation>
     </message>
@@ -121,7 +121,17 @@
         <translation>SE CONNECTER</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+69"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>Impossible de se connecter au serveur. Veuillez vérifier votre connexion Internet et réessayer.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <location line="-161"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>Saisissez au moins %1 caractères</translation>
@@ -767,7 +777,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Utilisateur banni.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+117"/>
         <source>Social authentication failed.</source>
         <translation>Échec de l&apos;authentification via le réseau social.</translation>
     </message>
@@ -777,7 +787,7 @@ Détails&#xa0;: %1.</translation>
         <translation>Un problème est survenu lors de votre demande&#xa0;: «&#xa0;%1&#xa0;». Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+154"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Veuillez lire et accepter la politique de confidentialité ouverte dans votre navigateur, puis vous reconnecter.</translation>
     </message>
@@ -787,17 +797,22 @@ Détails&#xa0;: %1.</translation>
         <translation>Si la page ne s&apos;ouvre pas automatiquement, veuillez copier le lien et le coller dans votre navigateur.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+18"/>
+        <source>Could not open your browser. Please copy the link and paste it into the browser to sign in.</source>
+        <translation>Impossible d&apos;ouvrir votre navigateur. Veuillez copier le lien et le coller dans votre navigateur pour vous connecter.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Info</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation>Impossible d&apos;ouvrir le lien. Veuillez réessayer et suivre les instructions de la fenêtre qui s&apos;affiche.</translation>
+        <location line="+7"/>
+        <source>The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.</source>
+        <translation>Le lien de connexion reste valable jusqu&apos;à ce que vous lanciez une nouvelle connexion : si vous l&apos;avez copié, collez-le dans votre navigateur pour vous connecter.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+122"/>
         <source>Forgot your password?</source>
         <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
@@ -1153,12 +1168,22 @@ Les jeux, l&apos;installation, Jouer et les paramètres fonctionnent sans lui.</
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+23"/>
+        <source>Opening the website in your browser...</source>
+        <translation>Ouverture du site web dans votre navigateur...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
+        <translation>Si la page ne s&apos;ouvre pas automatiquement, veuillez copier le lien et le coller dans votre navigateur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Vous allez être redirigé vers le site web dans quelques secondes. Si ce n&apos;est pas le cas, veuillez copier le lien et le coller dans votre navigateur.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>

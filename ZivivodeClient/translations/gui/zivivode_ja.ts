@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+31"/>
         <source>Sign in with %1</source>
         <translation>%1でサインイン</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+205"/>
         <source>Email</source>
         <translation>メールアドレス</translation>
     </message>
@@ -121,7 +121,17 @@
         <translation>サインイン</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+69"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>サーバーに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <location line="-161"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>%1文字以上入力してください</translation>
@@ -767,7 +777,7 @@ Details: %1.</source>
         <translation>このユーザーは利用停止されています。</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+117"/>
         <source>Social authentication failed.</source>
         <translation>SNS での認証に失敗しました。</translation>
     </message>
@@ -777,7 +787,7 @@ Details: %1.</source>
         <translation>リクエストで問題が発生しました:「%1」。もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+154"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>ブラウザーで開いたプライバシーポリシーを読んで同意し、もう一度サインインしてください。</translation>
     </message>
@@ -787,17 +797,22 @@ Details: %1.</source>
         <translation>ページが自動で開かない場合は、リンクをコピーしてブラウザーに貼り付けてください。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+18"/>
+        <source>Could not open your browser. Please copy the link and paste it into the browser to sign in.</source>
+        <translation>ブラウザーを開けませんでした。リンクをコピーしてブラウザーに貼り付け、サインインしてください。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Info</source>
         <translation>お知らせ</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation>リンクを開けませんでした。もう一度お試しのうえ、表示されるウィンドウの指示に従ってください。</translation>
+        <location line="+7"/>
+        <source>The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.</source>
+        <translation>新しいサインインを始めるまで、サインイン用のリンクは有効です。コピーした場合は、ブラウザーに貼り付けてサインインしてください。</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+122"/>
         <source>Forgot your password?</source>
         <translation>パスワードをお忘れですか？</translation>
     </message>
@@ -1153,12 +1168,22 @@ Games, installation, Play and settings work without it.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+23"/>
+        <source>Opening the website in your browser...</source>
+        <translation>ブラウザーでウェブサイトを開いています...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
+        <translation>ページが自動で開かない場合は、リンクをコピーしてブラウザーに貼り付けてください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>数秒後にウェブサイトへ移動します。自動で移動しない場合は、リンクをコピーしてブラウザーに貼り付けてください。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+31"/>
         <source>Sign in with %1</source>
         <translation>%1 계정으로 로그인</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+205"/>
         <source>Email</source>
         <translation>이메일</translation>
     </message>
@@ -121,7 +121,17 @@
         <translation>로그인</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+69"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <location line="-161"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>%1자 이상 입력하세요</translation>
@@ -767,7 +777,7 @@ Details: %1.</source>
         <translation>이용이 정지된 사용자입니다.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+117"/>
         <source>Social authentication failed.</source>
         <translation>소셜 인증에 실패했습니다.</translation>
     </message>
@@ -777,7 +787,7 @@ Details: %1.</source>
         <translation>요청을 처리하는 중 문제가 발생했습니다: ‘%1’. 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+154"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>브라우저에 열린 개인정보 처리방침을 읽고 동의한 후 다시 로그인해 주세요.</translation>
     </message>
@@ -787,17 +797,22 @@ Details: %1.</source>
         <translation>페이지가 자동으로 열리지 않으면 링크를 복사하여 브라우저에 붙여 넣으세요.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+18"/>
+        <source>Could not open your browser. Please copy the link and paste it into the browser to sign in.</source>
+        <translation>브라우저를 열 수 없습니다. 링크를 복사하여 브라우저에 붙여 넣고 로그인하세요.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Info</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation>링크를 열 수 없습니다. 다시 시도한 후 표시되는 창의 안내를 따르세요.</translation>
+        <location line="+7"/>
+        <source>The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.</source>
+        <translation>새 로그인을 시작하기 전까지 로그인 링크는 계속 유효합니다. 링크를 복사했다면 브라우저에 붙여 넣어 로그인하세요.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+122"/>
         <source>Forgot your password?</source>
         <translation>비밀번호를 잊으셨나요?</translation>
     </message>
@@ -1153,12 +1168,22 @@ Games, installation, Play and settings work without it.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+23"/>
+        <source>Opening the website in your browser...</source>
+        <translation>브라우저에서 웹사이트를 여는 중...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
+        <translation>페이지가 자동으로 열리지 않으면 링크를 복사하여 브라우저에 붙여 넣으세요.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>잠시 후 웹사이트로 이동합니다. 자동으로 이동하지 않으면 링크를 복사하여 브라우저에 붙여 넣으세요.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>

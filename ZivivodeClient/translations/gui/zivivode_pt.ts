@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+31"/>
         <source>Sign in with %1</source>
         <translation>Iniciar sessão com %1</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+205"/>
         <source>Email</source>
         <translation>Endereço de e-mail</translation>
     </message>
@@ -121,7 +121,17 @@
         <translation>INICIAR SESSÃO</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+69"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>Não foi possível ligar ao servidor. Verifique a sua ligação à Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <location line="-161"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>Introduza pelo menos %1 caracteres</translation>
@@ -767,7 +777,7 @@ Detalhes: %1.</translation>
         <translation>Utilizador banido.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+117"/>
         <source>Social authentication failed.</source>
         <translation>Falha na autenticação através da rede social.</translation>
     </message>
@@ -777,7 +787,7 @@ Detalhes: %1.</translation>
         <translation>Ocorreu um problema com o seu pedido: «%1». Tente novamente.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+154"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Leia e aceite a Política de privacidade aberta no seu navegador e inicie sessão novamente.</translation>
     </message>
@@ -787,17 +797,22 @@ Detalhes: %1.</translation>
         <translation>Se a página não abrir automaticamente, copie a ligação e cole-a no navegador.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+18"/>
+        <source>Could not open your browser. Please copy the link and paste it into the browser to sign in.</source>
+        <translation>Não foi possível abrir o navegador. Copie a ligação e cole-a no navegador para iniciar sessão.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Info</source>
         <translation>Informação</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation>Não foi possível abrir a ligação. Tente novamente e siga as instruções na janela apresentada.</translation>
+        <location line="+7"/>
+        <source>The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.</source>
+        <translation>A ligação de início de sessão continua válida até iniciar um novo início de sessão: se a copiou, cole-a no navegador para iniciar sessão.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+122"/>
         <source>Forgot your password?</source>
         <translation>Esqueceu-se da palavra-passe?</translation>
     </message>
@@ -1153,12 +1168,22 @@ Os jogos, a instalação, Jogar e as definições funcionam sem ele.</translatio
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+23"/>
+        <source>Opening the website in your browser...</source>
+        <translation>A abrir o site no seu navegador...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
+        <translation>Se a página não abrir automaticamente, copie a ligação e cole-a no navegador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>O site será aberto dentro de alguns segundos. Se isso não acontecer automaticamente, copie a ligação e cole-a no navegador.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+31"/>
         <source>Sign in with %1</source>
         <translation>Войти через %1</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+205"/>
         <source>Email</source>
         <translation>Эл. почта</translation>
     </message>
@@ -121,7 +121,17 @@
         <translation>ВОЙТИ</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+69"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>Не удалось подключиться к серверу. Проверьте подключение к интернету и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <location line="-161"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>Введите не менее %1 символов</translation>
@@ -767,7 +777,7 @@ Details: %1.</source>
         <translation>Пользователь заблокирован.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+117"/>
         <source>Social authentication failed.</source>
         <translation>Не удалось войти через соцсеть.</translation>
     </message>
@@ -777,7 +787,7 @@ Details: %1.</source>
         <translation>При обработке запроса возникла проблема: «%1». Попробуйте ещё раз.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+154"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>Прочитайте и примите политику конфиденциальности, открытую в браузере, и войдите снова.</translation>
     </message>
@@ -787,17 +797,22 @@ Details: %1.</source>
         <translation>Если страница не откроется автоматически, скопируйте ссылку и вставьте её в браузер.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+18"/>
+        <source>Could not open your browser. Please copy the link and paste it into the browser to sign in.</source>
+        <translation>Не удалось открыть браузер. Скопируйте ссылку и вставьте её в браузер, чтобы войти.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Info</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation>Не удалось открыть ссылку. Попробуйте ещё раз и следуйте инструкциям в появившемся окне.</translation>
+        <location line="+7"/>
+        <source>The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.</source>
+        <translation>Ссылка для входа действует, пока вы не начнёте новый вход: если вы её скопировали, вставьте её в браузер, чтобы войти.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+122"/>
         <source>Forgot your password?</source>
         <translation>Забыли пароль?</translation>
     </message>
@@ -1153,12 +1168,22 @@ Games, installation, Play and settings work without it.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+23"/>
+        <source>Opening the website in your browser...</source>
+        <translation>Открываем сайт в браузере...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
+        <translation>Если страница не откроется автоматически, скопируйте ссылку и вставьте её в браузер.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>Через несколько секунд вы будете перенаправлены на сайт. Если этого не произойдёт, скопируйте ссылку и вставьте её в браузер.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>

@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+31"/>
         <source>Sign in with %1</source>
         <translation>เข้าสู่ระบบด้วย %1</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+205"/>
         <source>Email</source>
         <translation>อีเมล</translation>
     </message>
@@ -121,7 +121,17 @@
         <translation>เข้าสู่ระบบ</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+69"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Try again</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="-161"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>ป้อนอย่างน้อย %1 ตัวอักษร</translation>
@@ -767,7 +777,7 @@ Details: %1.</source>
         <translation>ผู้ใช้ถูกระงับการใช้งาน</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+117"/>
         <source>Social authentication failed.</source>
         <translation>การยืนยันตัวตนผ่านโซเชียลล้มเหลว</translation>
     </message>
@@ -777,7 +787,7 @@ Details: %1.</source>
         <translation>เกิดปัญหากับคำขอของคุณ: “%1” โปรดลองอีกครั้ง</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+154"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>โปรดอ่านและยอมรับนโยบายความเป็นส่วนตัวที่เปิดในเบราว์เซอร์ของคุณ แล้วเข้าสู่ระบบอีกครั้ง</translation>
     </message>
@@ -787,17 +797,22 @@ Details: %1.</source>
         <translation>หากหน้าเว็บไม่เปิดขึ้นโดยอัตโนมัติ โปรดคัดลอกลิงก์แล้ววางในเบราว์เซอร์</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+18"/>
+        <source>Could not open your browser. Please copy the link and paste it into the browser to sign in.</source>
+        <translation>ไม่สามารถเปิดเบราว์เซอร์ได้ โปรดคัดลอกลิงก์แล้ววางในเบราว์เซอร์เพื่อลงชื่อเข้าใช้</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Info</source>
         <translation>ข้อมูล</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation>ไม่สามารถเปิดลิงก์ได้ โปรดลองอีกครั้งและทำตามคำแนะนำในหน้าต่างที่ปรากฏขึ้น</translation>
+        <location line="+7"/>
+        <source>The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.</source>
+        <translation>ลิงก์ลงชื่อเข้าใช้ยังใช้ได้จนกว่าคุณจะเริ่มลงชื่อเข้าใช้ใหม่: หากคุณคัดลอกไว้แล้ว โปรดวางในเบราว์เซอร์เพื่อลงชื่อเข้าใช้</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+122"/>
         <source>Forgot your password?</source>
         <translation>ลืมรหัสผ่านใช่ไหม</translation>
     </message>
@@ -1153,12 +1168,22 @@ Games, installation, Play and settings work without it.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+23"/>
+        <source>Opening the website in your browser...</source>
+        <translation>กำลังเปิดเว็บไซต์ในเบราว์เซอร์ของคุณ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
+        <translation>หากหน้าเว็บไม่เปิดขึ้นโดยอัตโนมัติ โปรดคัดลอกลิงก์แล้ววางในเบราว์เซอร์</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>ระบบจะนำคุณไปยังเว็บไซต์ในอีกไม่กี่วินาที หากไม่เปลี่ยนหน้าโดยอัตโนมัติ โปรดคัดลอกลิงก์แล้ววางในเบราว์เซอร์</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
     </message>

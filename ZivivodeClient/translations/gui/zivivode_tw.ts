@@ -86,12 +86,12 @@
 <context>
     <name>BasePart</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+30"/>
+        <location filename="../../uiassets/qml/LoginWindow/BasePart.qml" line="+31"/>
         <source>Sign in with %1</source>
         <translation>使用 %1 登入</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+205"/>
         <source>Email</source>
         <translation>電子郵件</translation>
     </message>
@@ -121,7 +121,17 @@
         <translation>登入</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+69"/>
+        <source>Could not connect to the server. Please check your internet connection and try again.</source>
+        <translation>無法連線到伺服器。請檢查網際網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <location line="-161"/>
         <source>Enter at least %1 characters</source>
         <extracomment>Under the password field; %1 is 6.</extracomment>
         <translation>請輸入至少 %1 個字元</translation>
@@ -767,7 +777,7 @@ Details: %1.</source>
         <translation>此使用者已遭停權。</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+117"/>
         <source>Social authentication failed.</source>
         <translation>社群帳號驗證失敗。</translation>
     </message>
@@ -777,7 +787,7 @@ Details: %1.</source>
         <translation>您的要求發生問題：「%1」。請再試一次。</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+154"/>
         <source>Please read and accept the Privacy Policy opened in your browser and sign in again.</source>
         <translation>請閱讀並同意在瀏覽器中開啟的隱私權政策，然後重新登入。</translation>
     </message>
@@ -787,17 +797,22 @@ Details: %1.</source>
         <translation>如果頁面沒有自動開啟，請將連結複製並貼到瀏覽器中。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+18"/>
+        <source>Could not open your browser. Please copy the link and paste it into the browser to sign in.</source>
+        <translation>無法開啟瀏覽器。請複製連結並貼到瀏覽器中以登入。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Info</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Could not open the link. Please try again and follow the instructions in the window that appears.</source>
-        <translation>無法開啟連結。請再試一次，並依照出現的視窗中的指示操作。</translation>
+        <location line="+7"/>
+        <source>The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.</source>
+        <translation>在您開始新的登入之前，登入連結仍然有效：如果已複製該連結，請將其貼到瀏覽器中以登入。</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+122"/>
         <source>Forgot your password?</source>
         <translation>忘記密碼？</translation>
     </message>
@@ -1153,12 +1168,22 @@ Games, installation, Play and settings work without it.</source>
 <context>
     <name>OpenUrlExternallyWindow</name>
     <message>
-        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+21"/>
+        <location filename="../../uiassets/qml/LoginWindow/OpenUrlExternallyWindow.qml" line="+23"/>
+        <source>Opening the website in your browser...</source>
+        <translation>正在瀏覽器中開啟網站...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If the page does not open automatically, please copy and paste the link into the browser.</source>
+        <translation>如果頁面沒有自動開啟，請將連結複製並貼到瀏覽器中。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.</source>
         <translation>幾秒後將前往網站。如果沒有自動前往，請將連結複製並貼到瀏覽器中。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>

@@ -418,6 +418,140 @@ private slots:
         QCOMPARE(link->property("text").toString(), url);
     }
 
+    // The login service cannot be reached: the form stays usable, and in the provider row's place
+    // a notice says so with "Try again", which asks for the list again. Once the list comes the
+    // notice goes, and the form signs in.
+    void servicesUnreachable_data()
+    {
+        QTest::addColumn<bool>("serviceBack");
+        QTest::newRow("service back") << true;
+        QTest::newRow("still unreachable") << false;
+    }
+
+    void servicesUnreachable()
+    {
+        QFETCH(bool, serviceBack);
+        QVERIFY(open());
+        QMetaObject::invokeMethod(auth(), "failProviders");
+        QCOMPARE(state(), QStringLiteral("ready"));
+        auto *notice = qobject_cast<QQuickItem *>(find("login_service_notice"));
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        auto *text = qobject_cast<QQuickItem *>(find("login_service_notice_text"));
+        auto *retry = qobject_cast<QQuickItem *>(find("login_service_retry"));
+        QVERIFY(text->isVisible());
+        QCOMPARE(text->property("text").toString(),
+                 QStringLiteral("Could not connect to the server. Please check your internet connection and try again."));
+        QVERIFY(retry->isVisible());
+        QCOMPARE(retry->property("text").toString(), QStringLiteral("Try again"));
+        QVERIFY(find("login_input_text_field")->property("enabled").toBool());
+        // The form part makes room for it below the form: nothing of it is cut off.
+        QVERIFY(text->height() > 0);
+        QTRY_COMPARE(basePart()->property("height").toReal(), 32.0 + 204 + 28 + notice->height() + 29);
+        QVERIFY(notice->y() + notice->height() <= basePart()->property("height").toReal());
+
+        Calls calls(auth());
+        QmlTestHarness::click(retry);
+        QCOMPARE(calls.names(), QStringList{QStringLiteral("loadLoginWidgetSettings")});
+        // Asked again: busy, the form still usable.
+        QVERIFY(notice->isVisible());
+        QVERIFY(!text->isVisible());
+        QCOMPARE(state(), QStringLiteral("ready"));
+        if (!serviceBack) {
+            QMetaObject::invokeMethod(auth(), "failProviders");
+            QVERIFY(text->isVisible());
+            QVERIFY(retry->isVisible());
+            return;
+        }
+        deliverProviders(providers(3));
+        QVERIFY(!notice->isVisible());
+        QVERIFY(find("login_provider_icon_facebook"));
+        type("login_input_text_field", QStringLiteral("demo@example.test"));
+        type("password_input_text_field", QStringLiteral("zivivode-demo"));
+        QmlTestHarness::click(find("login_sign_in_button"));
+        QCOMPARE(calls.names().last(), QStringLiteral("loginViaVantelLogin"));
+        QCOMPARE(calls.args(calls.names().size() - 1),
+                 (QVariantList{QStringLiteral("demo@example.test"), QStringLiteral("zivivode-demo"), false}));
+        QCOMPARE(state(), QStringLiteral("authorization"));
+    }
+
+    // The info window of a provider sign-in says that the page will show in a few seconds only once
+    // the browser has been started, and what to do when none could be.
+    void providerInfoMessages_data()
+    {
+        QTest::addColumn<QString>("sessionSignal");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("browser not yet started") << QString()
+            << "Opening the website in your browser...\nIf the page does not open automatically, please copy and paste the link into the browser.";
+        QTest::newRow("browser started") << "browserOpened"
+            << "You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.";
+        QTest::newRow("no browser") << "openUrlExternallyError"
+            << "Could not open your browser. Please copy the link and paste it into the browser to sign in.";
+    }
+
+    void providerInfoMessages()
+    {
+        QFETCH(QString, sessionSignal);
+        QFETCH(QString, message);
+        QVERIFY(open());
+        deliverProviders(providers(3));
+        QmlTestHarness::click(find("login_provider_icon_facebook"));
+        QTRY_VERIFY(infoWindow()->isVisible());
+        QObject *session = auth()->property("CurrentSession").value<QObject *>();
+        QVERIFY(session);
+        const QString url = QStringLiteral("https://login.example/social/facebook?state=x");
+        QMetaObject::invokeMethod(session, "loginUrlIsReady", Q_ARG(QString, url));
+        if (sessionSignal == QLatin1String("openUrlExternallyError"))
+            QMetaObject::invokeMethod(session, "openUrlExternallyError", Q_ARG(QString, url));
+        else if (!sessionSignal.isEmpty())
+            QMetaObject::invokeMethod(session, qPrintable(sessionSignal));
+        QCOMPARE(infoWindow()->property("message").toString(), message);
+        QCOMPARE(QmlTestHarness::findByName(infoWindow(), QStringLiteral("open_url_externally_message"))->property("text").toString(),
+                 message);
+    }
+
+    // Closed after no browser could be opened, the info window says what is true: the link still
+    // signs in until another sign-in starts, and followed later it does, whether or not the message
+    // has been closed by then.
+    void infoWindowClosedWithoutABrowser_data()
+    {
+        QTest::addColumn<bool>("messageClosedFirst");
+        QTest::newRow("message closed, then the link followed") << true;
+        QTest::newRow("link followed with the message open") << false;
+    }
+
+    void infoWindowClosedWithoutABrowser()
+    {
+        QFETCH(bool, messageClosedFirst);
+        QVERIFY(open());
+        deliverProviders(providers(3));
+        QmlTestHarness::click(find("login_provider_icon_facebook"));
+        QTRY_VERIFY(infoWindow()->isVisible());
+        QObject *session = auth()->property("CurrentSession").value<QObject *>();
+        QVERIFY(session);
+        QMetaObject::invokeMethod(session, "openUrlExternallyError", Q_ARG(QString, QStringLiteral("https://login.example/x")));
+        QTRY_VERIFY(infoWindow()->property("closable").toBool());
+        Calls calls(auth());
+        QMetaObject::invokeMethod(infoWindow(), "cancel");
+        QVERIFY(!infoWindow()->isVisible());
+        QTRY_VERIFY(messageDialog()->isVisible());
+        QCOMPARE(messageDialog()->property("text").toString(),
+                 QStringLiteral("The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in."));
+        QCOMPARE(state(), QStringLiteral("ready"));
+        if (messageClosedFirst)
+            messageDialog()->hide();
+
+        Calls hub(fixture("ZivivodeManager"));
+        QMetaObject::invokeMethod(session, "loginFinished");
+        QCOMPARE(state(), QStringLiteral("checking_game_access"));
+        QVERIFY(hub.names().contains(QStringLiteral("loadGamesData")));
+        messageDialog()->hide();
+        QCOMPARE(state(), QStringLiteral("checking_game_access"));
+        // The session that was waiting signed in: no other was started.
+        QCOMPARE(calls.names().filter(QRegularExpression(QStringLiteral("^(try|login)"))), QStringList());
+        QCOMPARE(auth()->property("CurrentSession").value<QObject *>(), session);
+    }
+
     void errorMessages_data()
     {
         QTest::addColumn<int>("code");

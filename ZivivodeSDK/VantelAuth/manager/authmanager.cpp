@@ -530,18 +530,23 @@ void AuthManager::loadLoginWidgetSettings()
     QUrl url(VApplication::instance().urlsManager()->socialNetworksListUrl());
     if (isOAuth2Available())
         url.setQuery(_getQueryForOAuthSocialProviders(url));
+    setSocialProvidersFailed(false);
     HttpApiRequest *request = m_requester->get(url);
     connect(request, &HttpApiRequest::finished, this, [this, request](const QByteArray &data) {
         request->deleteLater();
         if (!request->noErrors()) {
             qCCritical(logC()).noquote() << "Failed load social providers. Error code:"
                                          << QString::number(request->httpStatusCode()) + QLatin1Char(':') + request->errorString();
+            // Signing in with the form needs no widget settings.
+            keepLoginFormReachable();
+            setSocialProvidersFailed(true);
             emit error(QStringLiteral("Failed download social providers"));
             return;
         }
         const QJsonObject answer = QJsonDocument::fromJson(data).object();
         if (!answer.contains(QStringLiteral("socialLinks"))) {
             qCCritical(logC()) << "There are no social providers in login settings.";
+            keepLoginFormReachable();
             m_socialProviders.clear();
             emit socialProvidersChanged(m_socialProviders);
             return;
@@ -594,8 +599,23 @@ void AuthManager::parseProviders(const QJsonArray &providers)
     }
 }
 
+void AuthManager::keepLoginFormReachable()
+{
+    if (!m_loginFormAnswered)
+        settings()->setLoginFormEnabled(!config()->disableLoginForm());
+}
+
+void AuthManager::setSocialProvidersFailed(bool failed)
+{
+    if (m_socialProvidersFailed == failed)
+        return;
+    m_socialProvidersFailed = failed;
+    emit socialProvidersFailedChanged();
+}
+
 void AuthManager::setLoginFormEnabled(const QJsonArray &authorizationMethods)
 {
+    m_loginFormAnswered = true;
     if (authorizationMethods.isEmpty()) {
         settings()->setLoginFormEnabled(!config()->disableLoginForm());
         return;

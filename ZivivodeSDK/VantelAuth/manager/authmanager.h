@@ -42,6 +42,9 @@ class VANTELAUTH_EXPORT AuthManager : public QObject
     // Why the account cannot be remembered on this computer (the Secret Service is locked or
     // missing); empty while it can be.
     Q_PROPERTY(QString rememberMeError READ rememberMeError NOTIFY rememberMeErrorChanged)
+    // The last request for the login widget settings failed (the login service could not be
+    // reached or answered with an error); cleared when the next request is sent.
+    Q_PROPERTY(bool socialProvidersFailed READ socialProvidersFailed NOTIFY socialProvidersFailedChanged)
 
 public:
     // Kinds of saved session state; the key texts are what the saved state holds.
@@ -64,6 +67,7 @@ public:
     // OAuth 2.0 is configured: enabled, with a client id above 0.
     bool isOAuth2Available() const;
     QVariantList socialProviders() const { return m_socialProviders; }
+    bool socialProvidersFailed() const { return m_socialProvidersFailed; }
 
     static QString sessionTypeToString(SessionType type);
     // Undefined for an unknown text.
@@ -106,6 +110,8 @@ public slots:
     bool tryLoginWithOtp();
     // The same exchange only for the tracking payload, when the own login is off.
     bool tryGetMarketingPayloadOtp();
+    // Asks for the login widget settings. Until an answer has said whether the login form shows,
+    // it shows as the local configuration says.
     void loadLoginWidgetSettings();
     void logout();
 
@@ -123,6 +129,7 @@ signals:
     void isAutologinChanged();
     void savedStateLoadedChanged();
     void rememberMeErrorChanged();
+    void socialProvidersFailedChanged();
 
 private slots:
     void sessionLoginFinished();
@@ -156,6 +163,9 @@ private:
     QUrlQuery _getQueryForOAuthSocialProviders(const QUrl &url) const;
     void parseProviders(const QJsonArray &providers);
     void setLoginFormEnabled(const QJsonArray &authorizationMethods);
+    // The login form as the local configuration says, while no answer has said otherwise.
+    void keepLoginFormReachable();
+    void setSocialProvidersFailed(bool failed);
 
     AbstractSession *m_currentSession = nullptr;
     // The saved session state as last read or written; its store is written off the GUI thread.
@@ -166,6 +176,9 @@ private:
     OtpExchanger m_otpExchanger;
     QVariantList m_socialProviders;
     bool m_socialProvidersLoaded = false;
+    bool m_socialProvidersFailed = false;
+    // An answer has said whether the login form shows.
+    bool m_loginFormAnswered = false;
     bool m_isAutologin = false;
     bool m_rememberMe = false;
     QSharedPointer<IHttpApiRequester> m_requester;

@@ -47,7 +47,8 @@ void LoopbackRedirectWait::stop()
     m_waiting = false;
 }
 
-void LoopbackRedirectWait::openInBrowser(const QUrl &url, const std::function<void()> &notOpened)
+void LoopbackRedirectWait::openInBrowser(const QUrl &url, const std::function<void()> &notOpened,
+                                         const std::function<void()> &opened)
 {
     const quint64 start = m_starts;
     auto failed = [this, start, notOpened](const QString &) {
@@ -57,7 +58,11 @@ void LoopbackRedirectWait::openInBrowser(const QUrl &url, const std::function<vo
         m_timeout.stop();
         notOpened();
     };
-    if (!ExternalUrl::open(url, this, failed))
+    auto done = [this, start, opened] {
+        if (m_waiting && m_starts == start)
+            opened();
+    };
+    if (!ExternalUrl::open(url, this, failed, done))
         failed(QString());
 }
 

@@ -30,9 +30,10 @@ public:
     void stop();
     // Opens the sign-in's address in the user's browser. When no browser could be opened (at
     // once, or its program ended in failure), the server goes on waiting, without the time-out,
-    // for the address that the user opens by hand, and `notOpened` is called, unless this wait
-    // has ended or started again meanwhile.
-    void openInBrowser(const QUrl &url, const std::function<void()> &notOpened);
+    // for the address that the user opens by hand, and `notOpened` is called; once the desktop
+    // has opened it, `opened` is called. Neither is called when this wait has ended or started
+    // again meanwhile.
+    void openInBrowser(const QUrl &url, const std::function<void()> &notOpened, const std::function<void()> &opened);
     bool isWaiting() const { return m_waiting; }
     // The port the server listens on, 0 before start().
     int port() const;

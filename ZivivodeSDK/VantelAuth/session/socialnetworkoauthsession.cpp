@@ -88,7 +88,7 @@ void SocialNetworkOAuthSession::tryLogin()
     const QString text = url.toString(QUrl::FullyEncoded);
     emit loginUrlIsReady(text);
     qCInfo(logC()).noquote() << redactSecrets(text);
-    m_wait->openInBrowser(url, [this, text] { emit openUrlExternallyError(text); });
+    m_wait->openInBrowser(url, [this, text] { emit openUrlExternallyError(text); }, [this] { emit browserOpened(); });
 }
 
 void SocialNetworkOAuthSession::logout()

@@ -12,8 +12,9 @@ class LoopbackRedirectWait;
 // Signs in with a social network in the user's browser over OAuth 2.0: the login API's provider
 // page is opened with this session's state and a redirect URI on a loopback server of its own;
 // the redirect brings back a code, exchanged for tokens by the base. Restored from a saved state
-// with setSessionState and refresh. The server stops after the first result, a failure to open
-// the browser, or the authorization time-out (60 s). GUI thread only.
+// with setSessionState and refresh. The server stops after the first result or the authorization
+// time-out (60 s); a browser that fails to open leaves it running without the time-out, for a link
+// opened by hand, until a result or the session's end. GUI thread only.
 class VANTELAUTH_EXPORT SocialNetworkOAuthSession : public AbstactOAuthSession
 {
     Q_OBJECT
@@ -40,6 +41,8 @@ public slots:
 signals:
     void loginUrlIsReady(QString url);
     void openUrlExternallyError(QString url);
+    // The desktop has opened the sign-in's address in a browser.
+    void browserOpened();
 
 private:
     QUrl loginEndpointUrl() const;

@@ -67,7 +67,7 @@ void SocialNetworkSession::tryLogin()
     const QString text = url.toString(QUrl::FullyEncoded);
     emit loginUrlIsReady(text);
     qCInfo(lcSocialAuth).noquote() << redactSecrets(text);
-    m_wait->openInBrowser(url, [this, text] { emit openUrlExternallyError(text); });
+    m_wait->openInBrowser(url, [this, text] { emit openUrlExternallyError(text); }, [this] { emit browserOpened(); });
 }
 
 void SocialNetworkSession::logout()

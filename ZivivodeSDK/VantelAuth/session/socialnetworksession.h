@@ -32,6 +32,8 @@ signals:
     void networkLinkChanged(QString networkLink);
     void loginUrlIsReady(QString url);
     void openUrlExternallyError(QString url);
+    // The desktop has opened the sign-in's address in a browser.
+    void browserOpened();
 
 private:
     void onRedirected(const QString &jwt);

@@ -103,7 +103,9 @@ private slots:
     void logout();
     void sessionErrorRemovesSavedState();
     void providers();
+    void providersWithoutSocialLinks_data();
     void providersWithoutSocialLinks();
+    void providersFailure_data();
     void providersFailure();
     void loginForm_data();
     void loginForm();
@@ -316,30 +318,97 @@ void TestAuthManager::providers()
     QVERIFY(request.queryItems().hasQueryItem(QStringLiteral("locale")));
 }
 
+// An answer without providers leaves none; the form stays as the configuration allows, since
+// nothing else would sign in.
+void TestAuthManager::providersWithoutSocialLinks_data()
+{
+    QTest::addColumn<bool>("formBefore");
+    QTest::addColumn<bool>("disableLoginForm");
+    QTest::newRow("form shown") << true << false;
+    QTest::newRow("form not yet shown") << false << false;
+    QTest::newRow("form switched off by the configuration") << true << true;
+}
+
 void TestAuthManager::providersWithoutSocialLinks()
 {
+    QFETCH(bool, formBefore);
+    QFETCH(bool, disableLoginForm);
     AuthTestEnvironment environment;
+    reconfigure(environment, {{QStringLiteral("disable_login_form"), disableLoginForm}});
     environment.backend().expect("GET", WidgetSettings, FakeReply::ok("not JSON"));
-    settings()->setLoginFormEnabled(true);
+    settings()->setLoginFormEnabled(formBefore);
     AuthManager manager;
     QSignalSpy changed(&manager, &AuthManager::socialProvidersChanged);
     QVERIFY(changed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(changed.first().first().toList(), QVariantList());
     QVERIFY(!manager.isSocialProvidersLoaded());
-    QCOMPARE(settings()->loginFormEnabled(), true);
+    QCOMPARE(settings()->loginFormEnabled(), !disableLoginForm);
+}
+
+// The login service cannot be reached: the providers stay as they were, the failure is told
+// (before the error signal, which the window follows), and the form shows as the configuration
+// allows unless an answer has said otherwise. Asked again once the service is back, the
+// providers load.
+void TestAuthManager::providersFailure_data()
+{
+    QTest::addColumn<FakeReply>("failure");
+    QTest::addColumn<bool>("disableLoginForm");
+    QTest::addColumn<bool>("socialOnlyBefore");
+    QTest::addColumn<bool>("formEnabled");
+    QTest::newRow("server error") << FakeReply::withStatus(502) << false << false << true;
+    QTest::newRow("connection lost") << FakeReply::dropConnection() << false << false << true;
+    QTest::newRow("form switched off by the configuration") << FakeReply::withStatus(502) << true << false << false;
+    QTest::newRow("after an answer without the form") << FakeReply::withStatus(502) << false << true << false;
 }
 
 void TestAuthManager::providersFailure()
 {
+    QFETCH(FakeReply, failure);
+    QFETCH(bool, disableLoginForm);
+    QFETCH(bool, socialOnlyBefore);
+    QFETCH(bool, formEnabled);
     AuthTestEnvironment environment;
-    environment.backend().expect("GET", WidgetSettings, FakeReply::withStatus(502));
+    reconfigure(environment, {{QStringLiteral("disable_login_form"), disableLoginForm}});
+    QList<FakeReply> replies;
+    if (socialOnlyBefore) {
+        replies << FakeReply::json(json({{QStringLiteral("socialLinks"), QJsonObject()},
+                                         {QStringLiteral("authorization_methods"), QJsonArray{QStringLiteral("social")}}}));
+    }
+    environment.backend().expect("GET", WidgetSettings, replies << failure);
+    // As at the launcher's start: nothing has said that the form shows.
+    settings()->setLoginFormEnabled(false);
     AuthManager manager;
+    if (socialOnlyBefore) {
+        QVERIFY(waitForProviders(manager));
+        QVERIFY(!settings()->loginFormEnabled());
+        manager.loadLoginWidgetSettings();
+    }
     QSignalSpy error(&manager, &AuthManager::error);
     QSignalSpy changed(&manager, &AuthManager::socialProvidersChanged);
+    bool failedAtError = false;
+    connect(&manager, &AuthManager::error, this, [&] { failedAtError = manager.socialProvidersFailed(); });
     QVERIFY(error.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(error.first().first().toString(), QStringLiteral("Failed download social providers"));
+    QVERIFY(failedAtError);
+    QVERIFY(manager.socialProvidersFailed());
     QCOMPARE(changed.count(), 0);
-    QVERIFY(!manager.isSocialProvidersLoaded());
+    QCOMPARE(manager.isSocialProvidersLoaded(), socialOnlyBefore);
+    QCOMPARE(settings()->loginFormEnabled(), formEnabled);
+
+    // The service is back.
+    const QJsonObject google{{QStringLiteral("name"), QStringLiteral("google")}, {QStringLiteral("url"), QStringLiteral("http://g.example/")}};
+    environment.backend().expect("GET", WidgetSettings,
+                                 FakeReply::json(json({{QStringLiteral("socialLinks"), QJsonObject{{QStringLiteral("primary"), QJsonArray{google}}}},
+                                                       {QStringLiteral("authorization_methods"), QJsonArray{QStringLiteral("password")}}})));
+    QSignalSpy failedChanged(&manager, &AuthManager::socialProvidersFailedChanged);
+    manager.loadLoginWidgetSettings();
+    QVERIFY(!manager.socialProvidersFailed());
+    QCOMPARE(failedChanged.count(), 1);
+    QVERIFY(changed.wait(ZivivodeTest::EventTimeout));
+    QVERIFY(manager.isSocialProvidersLoaded());
+    QCOMPARE(manager.socialProviders().constLast().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("google"));
+    QVERIFY(!manager.socialProvidersFailed());
+    QVERIFY(settings()->loginFormEnabled());
 }
 
 void TestAuthManager::loginForm_data()

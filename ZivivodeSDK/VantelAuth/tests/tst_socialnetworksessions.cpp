@@ -180,8 +180,8 @@ private slots:
     void tokenSchemeSignsIn();
     void tokenSchemeBrowserDoesNotOpen();
     void tokenSchemeForeignToken();
-    void browserProgramFails_data();
-    void browserProgramFails();
+    void browserProgram_data();
+    void browserProgram();
     void noProvider();
     void signInThroughFlood_data();
     void signInThroughFlood();
@@ -431,24 +431,28 @@ void TestSocialNetworkSessions::tokenSchemeBrowserDoesNotOpen()
     QCOMPARE(session.jwt(), token);
 }
 
-// The desktop's handler program starts but fails: each sign-in hears of it as of a handler that
-// could not be started (the window then offers the address to copy), and the address followed by
-// hand signs in.
-void TestSocialNetworkSessions::browserProgramFails_data()
+// The desktop's handler program: one that fails is heard of as a handler that could not be
+// started (the window then offers the address to copy), one that succeeds as the browser opened;
+// either way the address followed by hand signs in.
+void TestSocialNetworkSessions::browserProgram_data()
 {
     QTest::addColumn<bool>("oauth");
-    QTest::newRow("oauth") << true;
-    QTest::newRow("token scheme") << false;
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("oauth, fails") << true << 3;
+    QTest::newRow("token scheme, fails") << false << 3;
+    QTest::newRow("oauth, opens") << true << 0;
+    QTest::newRow("token scheme, opens") << false << 0;
 }
 
-void TestSocialNetworkSessions::browserProgramFails()
+void TestSocialNetworkSessions::browserProgram()
 {
     QFETCH(bool, oauth);
+    QFETCH(int, exitCode);
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
     QFile handler(bin.filePath(QStringLiteral("xdg-open")));
     QVERIFY(handler.open(QIODevice::WriteOnly));
-    handler.write("#!/bin/sh\nexit 3\n");
+    handler.write("#!/bin/sh\nexit " + QByteArray::number(exitCode) + "\n");
     handler.close();
     QVERIFY(handler.setPermissions(handler.permissions() | QFileDevice::ExeOwner));
     const QByteArray path = qgetenv("PATH");
@@ -467,16 +471,23 @@ void TestSocialNetworkSessions::browserProgramFails()
     const std::unique_ptr<AbstractSession> session = browserSessions(environment, oauth)();
     QSignalSpy ready(session.get(), SIGNAL(loginUrlIsReady(QString)));
     QSignalSpy openFailed(session.get(), SIGNAL(openUrlExternallyError(QString)));
+    QSignalSpy opened(session.get(), SIGNAL(browserOpened()));
     session->tryLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(openFailed.count(), 1, ZivivodeTest::EventTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(openFailed.count() + opened.count(), 1, ZivivodeTest::EventTimeout);
     const QString address = ready.first().first().toString();
-    QCOMPARE(openFailed.first().first().toString(), address);
+    if (exitCode == 0) {
+        QCOMPARE(openFailed.count(), 0);
+    } else {
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(openFailed.first().first().toString(), address);
+    }
     const QUrlQuery query{QUrl(address)};
     const QString back = query.queryItemValue(oauth ? "redirect_uri" : "login_url", QUrl::FullyDecoded);
     signInByHand(*session, address, QUrl(back).port());
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(session->userId(), QStringLiteral("demo-user-1"));
+    QCOMPARE(openFailed.count() + opened.count(), 1);
 }
 
 // The older scheme's address names an unpredictable key: a page of this machine that hands the

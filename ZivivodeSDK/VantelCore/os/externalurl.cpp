@@ -21,6 +21,7 @@ struct Pending
 {
     QObject *context = nullptr;
     ExternalUrl::FailureHandler onFailure;
+    ExternalUrl::OpenedHandler onOpened;
     bool taken = false;
     bool result = false;
 };
@@ -53,7 +54,7 @@ void ExternalUrl::install()
         QDesktopServices::setUrlHandler(scheme, handler, "openFromDesktopServices");
 }
 
-bool ExternalUrl::open(const QUrl &url, QObject *context, FailureHandler onFailure)
+bool ExternalUrl::open(const QUrl &url, QObject *context, FailureHandler onFailure, OpenedHandler onOpened)
 {
     if (!url.isValid() || url.scheme().isEmpty()) {
         qCWarning(lcExternalUrl) << "Not an address to open:" << url.scheme();
@@ -62,25 +63,31 @@ bool ExternalUrl::open(const QUrl &url, QObject *context, FailureHandler onFailu
     Pending pending;
     pending.context = context;
     pending.onFailure = std::move(onFailure);
+    pending.onOpened = std::move(onOpened);
     Pending *outer = t_pending;
     t_pending = &pending;
     const bool delivered = QDesktopServices::openUrl(url);
     t_pending = outer;
-    return pending.taken ? pending.result : delivered;
+    if (pending.taken)
+        return pending.result;
+    if (delivered && pending.onOpened)
+        pending.onOpened();
+    return delivered;
 }
 
 void ExternalUrl::openFromDesktopServices(const QUrl &url)
 {
     Pending *pending = t_pending;
     t_pending = nullptr;
-    const bool result = pending ? run(url, pending->context, pending->onFailure) : run(url, nullptr, {});
+    const bool result = pending ? run(url, pending->context, pending->onFailure, pending->onOpened)
+                                : run(url, nullptr, {}, {});
     if (pending) {
         pending->taken = true;
         pending->result = result;
     }
 }
 
-bool ExternalUrl::run(const QUrl &url, QObject *context, const FailureHandler &onFailure)
+bool ExternalUrl::run(const QUrl &url, QObject *context, const FailureHandler &onFailure, const OpenedHandler &onOpened)
 {
     if (!url.isValid() || url.scheme().isEmpty())
         return false;
@@ -110,11 +117,13 @@ bool ExternalUrl::run(const QUrl &url, QObject *context, const FailureHandler &o
             onFailure(reason);
     };
     QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
-                     [process, report](int exitCode, QProcess::ExitStatus status) {
+                     [process, report, hasContext, guard, onOpened](int exitCode, QProcess::ExitStatus status) {
                          if (status != QProcess::NormalExit)
                              report(QStringLiteral("xdg-open crashed"));
                          else if (exitCode != 0)
                              report(QStringLiteral("xdg-open ended with code %1").arg(exitCode));
+                         else if (onOpened && (!hasContext || guard))
+                             onOpened();
                          process->deleteLater();
                      });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, report](QProcess::ProcessError error) {

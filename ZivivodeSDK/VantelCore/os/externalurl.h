@@ -18,11 +18,15 @@ class VANTELCORE_EXPORT ExternalUrl : public QObject
 
 public:
     using FailureHandler = std::function<void(const QString &reason)>;
+    using OpenedHandler = std::function<void()>;
 
     // False when the address cannot be handed over (no scheme, no handler program, or the
     // handler QDesktopServices has for the scheme refused it). A handler program that ends in
-    // failure later calls `onFailure` on this thread, unless `context` is gone by then.
-    static bool open(const QUrl &url, QObject *context = nullptr, FailureHandler onFailure = {});
+    // failure later calls `onFailure` on this thread, unless `context` is gone by then; one that
+    // ends in success (the desktop has opened the address) calls `onOpened` the same way. Another
+    // handler that QDesktopServices has for the scheme counts as opening it at once.
+    static bool open(const QUrl &url, QObject *context = nullptr, FailureHandler onFailure = {},
+                     OpenedHandler onOpened = {});
 
     // Makes this road QDesktopServices' handler of the usual schemes (again, when another took
     // them meanwhile). Call once the application object exists.
@@ -33,7 +37,7 @@ public:
 
 private:
     explicit ExternalUrl(QObject *parent = nullptr);
-    static bool run(const QUrl &url, QObject *context, const FailureHandler &onFailure);
+    static bool run(const QUrl &url, QObject *context, const FailureHandler &onFailure, const OpenedHandler &onOpened);
 
 private slots:
     void openFromDesktopServices(const QUrl &url);

@@ -123,8 +123,9 @@ private slots:
         checkUserEnvironment(readAll(out));
     }
 
-    // The address goes to the handler as one argument; a handler that fails is reported to the
-    // caller; without a handler program, or without a scheme, nothing runs and open() says so.
+    // The address goes to the handler as one argument; a handler that fails or succeeds is
+    // reported to the caller; without a handler program, or without a scheme, nothing runs and
+    // open() says so.
     void externalUrl_data()
     {
         QTest::addColumn<QByteArray>("handlerExit");
@@ -149,22 +150,27 @@ private slots:
         startAs(handlerExit, withHandler);
         QObject context;
         QStringList failures;
-        QCOMPARE(ExternalUrl::open(QUrl(url), &context, [&failures](const QString &reason) { failures << reason; }), opened);
+        int successes = 0;
+        QCOMPARE(ExternalUrl::open(QUrl(url), &context, [&failures](const QString &reason) { failures << reason; },
+                                   [&successes] { ++successes; }),
+                 opened);
         if (!opened) {
             QTest::qWait(200);
             QVERIFY(!QFile::exists(path("out/arg")));
             QVERIFY(failures.isEmpty());
+            QCOMPARE(successes, 0);
             return;
         }
         QTRY_VERIFY(QFile::exists(path("out/arg")));
         QCOMPARE(QString::fromUtf8(readAll(path("out/arg"))), url);
         checkUserEnvironment(readAll(path("out/env")));
         if (failure.isEmpty()) {
-            QTest::qWait(200);
+            QTRY_COMPARE(successes, 1);
             QVERIFY(failures.isEmpty());
         } else {
             QTRY_COMPARE(failures.size(), 1);
             QVERIFY2(failures.first().contains(failure), qPrintable(failures.first()));
+            QCOMPARE(successes, 0);
         }
     }
 

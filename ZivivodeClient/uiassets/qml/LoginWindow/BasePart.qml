@@ -3,8 +3,9 @@ import "../UI"
 import "../Utils.js" as Utils
 
 // The form part of the login window: the main provider button, the login form and the row of
-// provider icons. Its controls work only in the state "ready"; in "failed" a message about the
-// sign-in is open over the window, which unlocks the form when it closes.
+// provider icons, or in the row's place a notice that the login service could not be reached.
+// Its controls work only in the state "ready"; in "failed" a message about the sign-in is open
+// over the window, which unlocks the form when it closes.
 Item {
     id: basePart
     objectName: "login_base_part"
@@ -39,6 +40,11 @@ Item {
     property var overflowProviders: []
     property bool mainButtonCollapsed: false
     property bool rowCollapsed: false
+    // The login service could not be reached for the provider list: a notice with "Try again"
+    // stands in the row's place. While the list is asked for again, a busy indicator stands there.
+    property bool providersFailed: false
+    property bool providersRetrying: false
+    readonly property bool serviceNoticeShown: providersFailed || providersRetrying
 
     property alias loginText: loginField.text
     property alias passwordText: passwordField.text
@@ -57,6 +63,7 @@ Item {
     signal signInRequested()
     signal providerChosen(string link, string title)
     signal moreRequested()
+    signal retryRequested()
 
     // The provider list split into the main button (the first entry, when enabled), the row of at
     // most five icons (the last one "more" when the list does not fit) and the overflow list.
@@ -90,6 +97,7 @@ Item {
     // Takes the login service's provider list. A list that arrives during a sign-in does not
     // unlock the form.
     function applyProviders(list) {
+        providersRetrying = false
         if (state === "loading")
             state = "ready"
         if (!list || list.length === 0 || usePlayfab) {
@@ -132,7 +140,8 @@ Item {
     }
 
     width: 232
-    height: _mainTop + _mainHeight + (formEnabled ? 32 + formHeight : 0) + _rowTop + _rowHeight + 29
+    height: _mainTop + _mainHeight + (formEnabled ? 32 + formHeight : 0) + _rowTop + _rowHeight
+            + (serviceNoticeShown ? 28 + serviceNotice.height : 0) + 29
     state: "loading"
     states: [
         State { name: "loading" },
@@ -388,7 +397,53 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: (basePart.formEnabled ? form.y + form.height : basePart._mainTop + basePart._mainHeight) + 28
         height: 30
-        running: basePart.state === "loading"
+        running: basePart.state === "loading" || basePart.providersRetrying
         color: basePart._style.secondary_button_color || "#ffffff"
+    }
+
+    Item {
+        id: serviceNotice
+        objectName: "login_service_notice"
+        y: (basePart.formEnabled ? form.y + form.height : basePart._mainTop + basePart._mainHeight) + 28
+        width: parent.width
+        height: Math.max(serviceText.height + 8 + retryLink.height, 30)
+        visible: basePart.serviceNoticeShown
+
+        Text {
+            id: serviceText
+            objectName: "login_service_notice_text"
+            width: parent.width
+            visible: !basePart.providersRetrying
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Could not connect to the server. Please check your internet connection and try again.")
+                  + ZivivodeManager.lang.emptyString
+            color: basePart._style.primary_window_text_color || "#ffffff"
+            font.family: fontRegularFamily
+            font.pixelSize: 13
+        }
+
+        Text {
+            id: retryLink
+            objectName: "login_service_retry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: serviceText.height + 8 - (retryArea.pressed ? 1 : 0)
+            visible: !basePart.providersRetrying
+            text: qsTr("Try again") + ZivivodeManager.lang.emptyString
+            color: basePart._style.window_links_text_color || "#ffffff"
+            opacity: retryArea.containsMouse ? 1 : 0.6
+            font.family: fontRegularFamily
+            font.pixelSize: 14
+            font.underline: true
+
+            MouseArea {
+                id: retryArea
+                anchors.fill: parent
+                enabled: basePart.providersFailed && !basePart.providersRetrying
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: basePart.retryRequested()
+            }
+        }
     }
 }

@@ -92,6 +92,12 @@ VWindow {
         Utils.openUrlExternally(url)
     }
 
+    // Asks the login service for the provider list again; the form stays usable meanwhile.
+    function retryProviders() {
+        basePart.providersRetrying = true
+        authManager.loadLoginWidgetSettings()
+    }
+
     function signInWithPassword() {
         if (!basePart.signInEnabled)
             return
@@ -185,10 +191,13 @@ VWindow {
         }
     }
 
-    // Closing a message unlocks the form; after a CAPTCHA demand its page opens.
+    // Closing a message unlocks the form, unless a sign-in has begun meanwhile (a link offered
+    // earlier followed in the browser); after a CAPTCHA demand its page opens.
     function onMessageClosed() {
-        basePart.state = "ready"
-        basePart.focusLogin()
+        if (basePart.state !== "authorization" && basePart.state !== "checking_game_access") {
+            basePart.state = "ready"
+            basePart.focusLogin()
+        }
         if (isCaptchaNeeded) {
             isCaptchaNeeded = false
             openPage(vApp.urlsManager.captchaUrl())
@@ -280,6 +289,10 @@ VWindow {
             if (loginWindow.basePart.state === "loading")
                 loginWindow.basePart.state = "ready"
         }
+        function onSocialProvidersFailedChanged() {
+            if (loginWindow.authManager.socialProvidersFailed)
+                loginWindow.basePart.providersRetrying = false
+        }
         function onCurrentSessionChanged() {
             loginWindow.onCurrentSessionChanged()
         }
@@ -332,11 +345,17 @@ VWindow {
             infoWindow.url = url
             infoWindow.copyEnabled = true
         }
+        function onBrowserOpened() {
+            if (loginWindow._watchProviderPage)
+                infoWindow.browserStarted()
+        }
         function onOpenUrlExternallyError(url) {
             if (!loginWindow._watchProviderPage)
                 return
             loginWindow._watchProviderPage = false
             infoWindow.url = url
+            infoWindow.message = qsTr("Could not open your browser. Please copy the link and paste it into the browser to sign in.")
+                                 + ZivivodeManager.lang.emptyString
             infoWindow.closable = true
             infoWindow.needOnCloseAction = true
         }
@@ -382,8 +401,9 @@ VWindow {
             if (!needOnCloseAction)
                 return
             needOnCloseAction = false
+            // The session goes on waiting for the link until another sign-in replaces it.
             loginWindow.basePart.state = "ready"
-            loginWindow.showMessage(qsTr("Could not open the link. Please try again and follow the instructions in the window that appears.")
+            loginWindow.showMessage(qsTr("The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.")
                                     + ZivivodeManager.lang.emptyString)
         }
     }
@@ -471,6 +491,8 @@ VWindow {
             onSignInRequested: loginWindow.signInWithPassword()
             onProviderChosen: loginWindow.signInWithProvider(link, title)
             onMoreRequested: loginWindow.socialListShown = true
+            providersFailed: loginWindow.authManager ? loginWindow.authManager.socialProvidersFailed === true : false
+            onRetryRequested: loginWindow.retryProviders()
         }
 
         Item {

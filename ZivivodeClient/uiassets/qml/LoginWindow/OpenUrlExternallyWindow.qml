@@ -2,9 +2,11 @@ import QtQuick 2.10
 import QtQuick.Window 2.13
 import "../UI"
 
-// Tells the user that a web page opens in the browser and offers to copy its address, which it
-// shows as selectable text, for a computer where no browser opens by itself. Closing it by its
-// button or Escape (only while closable) emits canceled; hiding it otherwise does not.
+// Tells the user that a web page is being opened in the browser and offers to copy its address,
+// which it shows as selectable text, for a computer where no browser opens by itself. That the
+// page will show in a few seconds is said only once the browser has been started (browserStarted).
+// Closing it by its button or Escape (only while closable) emits canceled; hiding it otherwise
+// does not.
 VWindow {
     id: infoWindow
     objectName: "open_url_externally_window"
@@ -18,7 +20,12 @@ VWindow {
     readonly property var _style: style || ({})
     // The address shows whenever it is offered for copying.
     readonly property bool linkShown: copyEnabled && url !== ""
-    readonly property string defaultMessage: qsTr("You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.") + ZivivodeManager.lang.emptyString
+    readonly property string defaultMessage: qsTr("Opening the website in your browser...") + "\n"
+                                             + qsTr("If the page does not open automatically, please copy and paste the link into the browser.")
+                                             + ZivivodeManager.lang.emptyString
+    readonly property string startedMessage: qsTr("You will be redirected to the website in a few seconds. If it does not happen automatically, please copy and paste the link into the browser.") + ZivivodeManager.lang.emptyString
+    // The message shown is the default one, which browserStarted() replaces.
+    property bool _defaultMessageShown: false
 
     signal canceled()
     signal confirmed()
@@ -30,6 +37,7 @@ VWindow {
         closable = true
         copyEnabled = true
         message = messageText ? messageText : defaultMessage
+        _defaultMessageShown = !messageText
         var host = transientParent
         if (host) {
             screen = host.screen
@@ -39,6 +47,12 @@ VWindow {
         visible = true
         raise()
         requestActivate()
+    }
+
+    // The browser has been started with the address.
+    function browserStarted() {
+        if (_defaultMessageShown)
+            message = startedMessage
     }
 
     function cancel() {
