@@ -1112,6 +1112,8 @@ private slots:
             << "weak and date" << true << "older build back" << QByteArray("If-Modified-Since") << false;
         QTest::newRow("a 304 with another strong tag: the file comes")
             << "tag and date" << true << "304 of another tag" << QByteArray("If-None-Match") << false;
+        QTest::newRow("a 304 that names no version: the file comes")
+            << "date" << true << "bare 304" << QByteArray("If-Modified-Since") << false;
         // A date later than the download is no date the server gave that version: not sent.
         QTest::newRow("dated later than the download: no condition, the new bytes come")
             << "date" << true << "dated later" << QByteArray() << false;
@@ -1134,7 +1136,7 @@ private slots:
                                                                               : published.addSecs(reuploaded ? 3600 : 0);
         // The 304 or the condition's failure comes first; then the file is asked for as any other.
         const bool refused = retry == QLatin1String("older build back") || retry == QLatin1String("304 of another tag")
-            || retry == QLatin1String("confirmation fails");
+            || retry == QLatin1String("bare 304") || retry == QLatin1String("confirmation fails");
         const auto serve = [&](const QByteArray &body, const QDateTime &modified) {
             FakeReply reply = FakeReply::ok(body, "application/octet-stream");
             if (validators == QLatin1String("tag and date"))
@@ -1180,6 +1182,8 @@ private slots:
                                    .header("ETag", "\"another\"")
                                    .header("Last-Modified", FakeReply::httpDate(published)),
                                again});
+        } else if (retry == QLatin1String("bare 304")) {
+            m_backend->expect("GET", path, {FakeReply::withStatus(304), again});
         } else {
             m_backend->expect("GET", path, again);
         }
