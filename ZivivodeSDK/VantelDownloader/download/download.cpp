@@ -810,7 +810,8 @@ void Download::_completeUnchanged()
     struct stat target {};
     const bool gone = m_folderFd < 0 || !isRegularEntry(m_folderFd, _entry(""), &target);
     // A server may confirm an older version than the kept one (its date is earlier than the one
-    // asked with): only a 304 whose every validator is the kept version's confirms it.
+    // asked with), or a 304 may name no version at all: only a 304 that names the kept version, and
+    // no other, confirms it.
     if (gone || !m_reuse.kept.isConfirmedBy(validatorOf(m_reply))) {
         if (gone)
             qCWarning(lcDownload) << "The kept" << m_file << "is gone; downloading it again";

@@ -21,7 +21,7 @@ class HttpGet;
 struct DownloadReuse
 {
     // The target is the complete file of this version: it is asked for only if it changed
-    // (If-None-Match, else If-Modified-Since), and a 304 whose validators are all this version's
+    // (If-None-Match, else If-Modified-Since), and a 304 that names this version and no other
     // (HttpValidator::isConfirmedBy) finishes the download leaving the target as it is. An
     // attempt that fails, or a 304 that names another version, drops it: the next attempts
     // download the file as usual.

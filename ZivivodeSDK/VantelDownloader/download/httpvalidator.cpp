@@ -88,7 +88,10 @@ bool HttpValidator::differsFrom(const HttpValidator &answer) const
 
 bool HttpValidator::isConfirmedBy(const HttpValidator &answer) const
 {
-    return (answer.m_etag.isEmpty() || answer.m_etag == m_etag)
+    // A bare 304 may come from anything between the launcher and the server.
+    const bool named = (hasStrongEtag() && answer.m_etag == m_etag)
+        || (!m_lastModified.isEmpty() && answer.m_lastModified == m_lastModified);
+    return named && (answer.m_etag.isEmpty() || answer.m_etag == m_etag)
         && (answer.m_lastModified.isEmpty() || answer.m_lastModified == m_lastModified);
 }
 

@@ -39,9 +39,10 @@ public:
     // Whether the validators of a later answer name another version than this one: their tags
     // differ, or, without tags on both sides, their dates differ. Missing values tell nothing.
     bool differsFrom(const HttpValidator &answer) const;
-    // Whether a 304 that carried `answer` confirms this version: each validator it carries is this
-    // one's own (a tag as sent, weakness mark included, or a date this one lacks names another
-    // version). A 304 that carries none confirms by its condition alone.
+    // Whether a 304 that carried `answer` confirms this version: it carries this one's strong tag or
+    // its date, and each validator it carries is this one's own (a tag as sent, weakness mark
+    // included, or a date this one lacks names another version). A 304 that carries neither, or
+    // only a weak tag, confirms nothing.
     bool isConfirmedBy(const HttpValidator &answer) const;
     // This validator without its date when that is no HTTP date, or one later than `moment`
     // (when the version was received): not a date the server could have given that version then.

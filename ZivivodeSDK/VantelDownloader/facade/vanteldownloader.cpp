@@ -22,6 +22,11 @@
 #include <QSaveFile>
 #include <QThread>
 #include <QUrl>
+#include <QScopeGuard>
+
+#include <utility>
+
+#include <unistd.h>
 
 namespace Vantel {
 
@@ -79,6 +84,8 @@ VantelDownloader::VantelDownloader(QSharedPointer<VantelSDK::IHttpApiRequester> 
 VantelDownloader::~VantelDownloader()
 {
     stop();
+    if (m_fallbackFolderFd >= 0)
+        ::close(m_fallbackFolderFd);
     const QDeadlineTimer deadline(kJoinTimeoutMs);
     for (const QPointer<QThread> &thread : qAsConst(m_threads)) {
         if (!thread)
@@ -127,15 +134,19 @@ void VantelDownloader::start(bool repair, bool noRedistr)
     // (onError) asks for the whole game.
     m_fullVersion = m_wholeGameFallback;
     m_wholeGameFallback = false;
+    const int heldFolder = std::exchange(m_fallbackFolderFd, -1);
     qCInfo(lcDownloader) << "start download. repair mode" << repair;
-    if (!_createPaths())
+    if (!_createPaths()) {
+        if (heldFolder >= 0)
+            ::close(heldFolder);
         return; // nothing may run against folders that do not exist
+    }
     if (m_transactor) {
         qCDebug(lcDownloader) << "set stop before call setCredentials";
         stop();
     }
     m_lastHttpStatus = 0;
-    _initTransactor();
+    _initTransactor(heldFolder);
     _whenGameFolderIsBack([this, repair, noRedistr] { _getTesselUpdateFile(repair, noRedistr); });
 }
 
@@ -244,13 +255,15 @@ bool VantelDownloader::_createPaths()
     return true;
 }
 
-void VantelDownloader::_initTransactor()
+void VantelDownloader::_initTransactor(int heldFolder)
 {
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("VantelDownloader engine"));
     auto *transactor = new Transactor;
     // Set before the move, so that no queued work can reach it first.
     transactor->setGamePath(m_gamePath);
+    if (heldFolder >= 0)
+        transactor->adoptGameFolder(heldFolder);
     transactor->setGameTempPath(m_gameTempPath);
     transactor->setRepair(m_repair);
     transactor->moveToThread(thread);
@@ -348,6 +361,13 @@ void VantelDownloader::onSuccess()
 void VantelDownloader::onError(QString errorMessage, QString errorType)
 {
     qCCritical(lcDownloader).noquote() << "have error:" << errorMessage;
+    // The fall-back below works on the folder the failed transaction held, not on whatever its
+    // path names by then.
+    int heldFolder = m_transactor ? m_transactor->duplicateGameFolderFd() : -1;
+    const auto closeHeld = qScopeGuard([&heldFolder] {
+        if (heldFolder >= 0)
+            ::close(heldFolder);
+    });
     stop();
     const QString detailed = QStringLiteral("Error type: %1; message: %2").arg(errorType, errorMessage);
     // A full download cannot mend an install step: it brings the same installers and, without
@@ -358,7 +378,9 @@ void VantelDownloader::onError(QString errorMessage, QString errorType)
     const bool unreachable = errorType == DownloadAction::UnreachableType;
     // Another launcher works on the game, or the game folder cannot be locked or hold the journal:
     // nothing was touched, and the whole game would not help.
-    const bool busy = Transactor::isGameFolderRefusal(errorType);
+    // Nor can it when the game folder was moved or replaced: it would write where the path leads.
+    const bool busy = Transactor::isGameFolderRefusal(errorType)
+        || errorType == QLatin1String(Transactor::GameFolderMovedType);
     if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep || unreachable || busy) {
         report(m_repair ? QStringLiteral("Failed repair game") : QStringLiteral("Failed install game"), detailed,
                m_lastQueryUrl);
@@ -366,8 +388,17 @@ void VantelDownloader::onError(QString errorMessage, QString errorType)
         return;
     }
     report(QStringLiteral("Failed apply patch"), detailed, m_lastQueryUrl);
+    QString moved;
+    if (heldFolder >= 0 && !Transactor::isGameFolderInPlace(m_gamePath, heldFolder, &moved)) {
+        qCCritical(lcDownloader).noquote() << moved;
+        emit error(moved, QLatin1String(Transactor::GameFolderMovedType), false);
+        return;
+    }
     qCWarning(lcDownloader) << "Can't download update. Trying to load fullgame";
     m_wholeGameFallback = true;
+    if (m_fallbackFolderFd >= 0)
+        ::close(m_fallbackFolderFd);
+    m_fallbackFolderFd = std::exchange(heldFolder, -1);
     start(m_repair, true);
 }
 

@@ -113,7 +113,9 @@ private:
     // A document that brings every file of the game: the Transactor marks the folder as needing a
     // repair until it succeeds (Transactor::setBringsWholeGame).
     void _markWholeGame(bool whole);
-    void _initTransactor();
+    // A new Transactor for the game folders; `heldFolder` (taken over), when set, is the game
+    // folder as the transaction before held it (Transactor::adoptGameFolder).
+    void _initTransactor(int heldFolder = -1);
     // Runs `next` once the game folder is back from an update of it that did not end (at once when
     // there is none). When files could not be put back, only a start that brings the whole game
     // goes on; any other fails.
@@ -149,6 +151,7 @@ private:
     bool m_repair = false;
     bool m_fullVersion = false;
     bool m_wholeGameFallback = false; // the next start() is the fall-back to the whole game
+    int m_fallbackFolderFd = -1;      // the game folder the failed update held, for the fall-back
     bool m_wholeGameAsked = false; // the last query asked for the whole game (no data version)
     qint32 m_lastHttpStatus = 0;
     QString m_lastQueryUrl;

@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(request.header("Range"), range(3 * kBlock));
     }
 
-    // A 304 confirms the kept version only when each validator it carries is that version's.
+    // A 304 confirms the kept version only when it names that version, and no other.
     void notModifiedConfirms_data()
     {
         QTest::addColumn<QByteArray>("keptTag");
@@ -279,8 +279,12 @@ private slots:
         QTest::addColumn<bool>("confirms");
         const QByteArray date = "Fri, 01 Mar 2024 12:00:00 GMT";
         QTest::newRow("the same tag and date") << QByteArray("\"v1\"") << QByteArray("\"v1\"") << date << true;
-        QTest::newRow("no validator") << QByteArray("\"v1\"") << QByteArray() << QByteArray() << true;
+        QTest::newRow("no validator") << QByteArray("\"v1\"") << QByteArray() << QByteArray() << false;
+        QTest::newRow("no validator, the kept version dated only") << QByteArray() << QByteArray() << QByteArray() << false;
         QTest::newRow("the same tag alone") << QByteArray("\"v1\"") << QByteArray("\"v1\"") << QByteArray() << true;
+        QTest::newRow("the same date alone") << QByteArray("\"v1\"") << QByteArray() << date << true;
+        QTest::newRow("the same weak tag alone") << QByteArray("W/\"v1\"") << QByteArray("W/\"v1\"") << QByteArray() << false;
+        QTest::newRow("the same weak tag and date") << QByteArray("W/\"v1\"") << QByteArray("W/\"v1\"") << date << true;
         QTest::newRow("another strong tag") << QByteArray("\"v1\"") << QByteArray("\"v2\"") << date << false;
         QTest::newRow("the kept tag made weak") << QByteArray("\"v1\"") << QByteArray("W/\"v1\"") << date << false;
         QTest::newRow("another weak tag") << QByteArray("W/\"v1\"") << QByteArray("W/\"v0\"") << date << false;

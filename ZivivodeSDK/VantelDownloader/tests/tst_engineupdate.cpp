@@ -1112,6 +1112,8 @@ private slots:
             << "weak and date" << true << "older build back" << QByteArray("If-Modified-Since") << false;
         QTest::newRow("a 304 with another strong tag: the file comes")
             << "tag and date" << true << "304 of another tag" << QByteArray("If-None-Match") << false;
+        QTest::newRow("a 304 that names no version: the file comes")
+            << "date" << true << "bare 304" << QByteArray("If-Modified-Since") << false;
         // A date later than the download is no date the server gave that version: not sent.
         QTest::newRow("dated later than the download: no condition, the new bytes come")
             << "date" << true << "dated later" << QByteArray() << false;
@@ -1134,7 +1136,7 @@ private slots:
                                                                               : published.addSecs(reuploaded ? 3600 : 0);
         // The 304 or the condition's failure comes first; then the file is asked for as any other.
         const bool refused = retry == QLatin1String("older build back") || retry == QLatin1String("304 of another tag")
-            || retry == QLatin1String("confirmation fails");
+            || retry == QLatin1String("bare 304") || retry == QLatin1String("confirmation fails");
         const auto serve = [&](const QByteArray &body, const QDateTime &modified) {
             FakeReply reply = FakeReply::ok(body, "application/octet-stream");
             if (validators == QLatin1String("tag and date"))
@@ -1180,6 +1182,8 @@ private slots:
                                    .header("ETag", "\"another\"")
                                    .header("Last-Modified", FakeReply::httpDate(published)),
                                again});
+        } else if (retry == QLatin1String("bare 304")) {
+            m_backend->expect("GET", path, {FakeReply::withStatus(304), again});
         } else {
             m_backend->expect("GET", path, again);
         }
@@ -1416,6 +1420,78 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
         QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
         QVERIFY(QFileInfo(m_game + QLatin1Char('/') + QLatin1String(Vantel::InstallRecord::FileName)).isFile());
+    }
+
+    // The game folder renamed and a link to an empty folder put in its place before the update
+    // writes into it: while its patch downloads, or as its whole-game fall-back starts. Nothing
+    // is written where the link leads, the update stops and says why, and the folder it held is
+    // as it was, its install record included.
+    void gameFolderSwappedBeforeItIsWritten_data()
+    {
+        QTest::addColumn<bool>("fallBack");
+        QTest::newRow("while the patch downloads") << false;
+        QTest::newRow("as the whole-game fall-back starts") << true;
+    }
+
+    void gameFolderSwappedBeforeItIsWritten()
+    {
+        QFETCH(bool, fallBack);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        if (fallBack)
+            damageWorld(); // the patch does not verify: the whole game comes
+        // The game's files that its install record vouches for.
+        const auto vouched = [this] {
+            Vantel::InstallRecord record;
+            record.setFolders({{QStringLiteral("game"), m_game}});
+            QStringList files;
+            for (const QString &file : gameFiles().keys()) {
+                if (record.check(m_game + QLatin1Char('/') + file) == Vantel::InstallRecord::Verdict::Unchanged)
+                    files << file;
+            }
+            return files;
+        };
+        const QMap<QString, QByteArray> before = gameFiles();
+        const QStringList recorded = vouched();
+        QVERIFY(recorded.contains(QStringLiteral("bin/pocket-orbit")));
+        const QString moved = m_root->filePath(QStringLiteral("games/eu/moved"));
+        const QString lure = m_root->filePath(QStringLiteral("lure"));
+        QVERIFY(QDir().mkpath(lure));
+        int swaps = 0;
+        const auto swap = [&] {
+            if (swaps++ == 0)
+                QVERIFY(QDir().rename(m_game, moved) && QFile::link(lure, m_game));
+        };
+        if (fallBack) {
+            const QByteArray whole = m_demo->splitInstallDocument(false, true);
+            m_backend->handle("GET", QStringLiteral("/updates"), [&, whole](const ZivivodeTest::FakeRequest &request) {
+                if (request.queryItems().queryItemValue(QStringLiteral("no_redistr")) != QLatin1String("true"))
+                    return FakeReply::ok(DemoEngine::splitPatchDocument(), "application/xml");
+                swap();
+                return FakeReply::ok(whole, "application/xml");
+            });
+        } else {
+            m_backend->handle("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z"), [&](const ZivivodeTest::FakeRequest &) {
+                swap();
+                return FakeReply::ok(DemoEngine::patchArchive61(), "application/octet-stream");
+            });
+        }
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(swaps, 1);
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        const QString message = update.error.at(0).at(0).toString();
+        QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderMovedType));
+        QVERIFY2(message.contains(QStringLiteral("a link to %1 stands in its place").arg(lure)), qPrintable(message));
+        QCOMPARE(QDir(lure).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(QFile::remove(m_game));
+        QVERIFY(QDir().rename(moved, m_game));
+        QCOMPARE(gameFiles(), before);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+        QCOMPARE(vouched(), recorded);
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
     }
 
     // The journal folder holds a journal the launcher did not write (the game's, or one of another

@@ -27,6 +27,8 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Vantel {
@@ -327,6 +329,9 @@ void Transactor::run()
                 return;
             }
         }
+        // Steps write by path: none may run once the path leads to another folder.
+        if (_mayChangeGameFolder(action) && !_checkGameFolderInPlace())
+            break;
         if (m_bringsWholeGame && !m_repairMarked && _mayChangeGameFolder(action)) {
             QString markError;
             if (!GameFolderBackup::markRepairRequired(m_gamePath, &markError, gameFolderFd())) {
@@ -446,6 +451,55 @@ int Transactor::gameFolderFd()
     if (m_gameFd < 0 && !m_gamePath.isEmpty())
         m_gameFd = VantelSDK::GameFolderLock::openFolder(m_gamePath);
     return m_gameFd;
+}
+
+int Transactor::duplicateGameFolderFd() const
+{
+    const int fd = m_gameFd;
+    return fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+}
+
+void Transactor::adoptGameFolder(int folderFd)
+{
+    if (m_gameFd >= 0) {
+        m_folderLock.unlock();
+        ::close(m_gameFd);
+    }
+    m_gameFd = folderFd;
+}
+
+bool Transactor::isGameFolderInPlace(const QString &gameFolder, int folderFd, QString *message)
+{
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(folderFd, &held) == 0 && ::stat(QFile::encodeName(QDir::cleanPath(gameFolder)).constData(), &named) == 0
+        && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        return true;
+    const QFileInfo info(QDir::cleanPath(gameFolder));
+    const QString now = info.isSymLink() ? tr("a link to %1 stands in its place").arg(QDir::toNativeSeparators(info.symLinkTarget()))
+        : info.exists()                  ? tr("another folder stands in its place")
+                                         : tr("nothing stands in its place");
+    if (message)
+        *message = tr("The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher "
+                      "stopped and wrote nothing there. Put the game's folder back at %1, then try again.")
+                       .arg(QDir::toNativeSeparators(gameFolder), now);
+    return false;
+}
+
+bool Transactor::_checkGameFolderInPlace()
+{
+    QString message;
+    if (m_gamePath.isEmpty() || gameFolderFd() < 0 || isGameFolderInPlace(m_gamePath, m_gameFd, &message))
+        return true;
+    qCCritical(lcTransactor).noquote() << message;
+    m_error = true;
+    // What the transaction changed goes back into the folder it holds.
+    const QStringList failures = _restoreGameFiles();
+    _flushIncomingTraffic();
+    if (!failures.isEmpty())
+        emit gameFilesNotRestored(failures);
+    emit error(message, QLatin1String(GameFolderMovedType));
+    return false;
 }
 
 bool Transactor::_lockGameFolder()

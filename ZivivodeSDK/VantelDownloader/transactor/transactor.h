@@ -55,7 +55,9 @@ class TorrentSession;
 // GameFolderBlockedType where a file of the game's stands in the journal folder's place. The game
 // folder is opened once for the transaction (a folder that is itself a link resolved first): the
 // lock, the journal, the install record and the install steps are all taken and written below
-// that one descriptor, so a folder renamed and replaced meanwhile never receives them. The
+// that one descriptor, so a folder renamed and replaced meanwhile never receives them; and before
+// each step that may write into the game folder the transaction checks that the folder's path
+// still names that folder, and fails with GameFolderMovedType when it does not. The
 // install steps each build asks for, and which of them completed, are kept in the game folder
 // (InstallSteps); a document with no install steps of its own (a repair, a full download without
 // redistributables) gets those of its build that have not run, just before its version step.
@@ -79,6 +81,9 @@ public:
     // system refuses), or holds a file of the game's where the launcher keeps its journal.
     static constexpr const char *GameFolderUnlockableType = "GameFolderUnlockable";
     static constexpr const char *GameFolderBlockedType = "GameFolderBlocked";
+    // The error type of a transaction stopped because its game folder's path no longer names the
+    // folder it holds (moved, removed, or replaced by a link to another folder).
+    static constexpr const char *GameFolderMovedType = "GameFolderMoved";
     // Whether an error of `errorType` refused the transaction before it touched the game folder
     // for a reason no other document can mend.
     static bool isGameFolderRefusal(const QString &errorType);
@@ -155,6 +160,16 @@ public:
     // The game folder as the transaction opened it (see the class comment), -1 before or without
     // one; valid as long as the Transactor.
     int gameFolderFd();
+    // A descriptor of its own (the caller closes it) of the game folder as the transaction opened
+    // it, -1 without one. Any thread.
+    int duplicateGameFolderFd() const;
+    // Takes `folderFd`, the game folder as an earlier transaction of the same game held it, as
+    // this one's game folder instead of opening its path anew (a fall-back works on the folder
+    // its update held); the Transactor closes it. Set after the game path, before anything runs.
+    void adoptGameFolder(int folderFd);
+    // Whether `gameFolder` still names the folder open at `folderFd` (a link to it does). False,
+    // with `message` for the player, when it was moved, removed or replaced meanwhile.
+    static bool isGameFolderInPlace(const QString &gameFolder, int folderFd, QString *message);
 
     // The build the document brings the game to (its version step), -1 without one.
     int targetBuild() const { return m_targetBuild; }
@@ -294,6 +309,9 @@ private:
     static GameFolderBackup::Outcome _recoverGameFolder(const QString &gameFolder, int gameFd);
     // Whether running `action` may write into the game folder.
     bool _mayChangeGameFolder(const Action *action) const;
+    // Whether the game folder's path still names the folder the transaction holds; otherwise the
+    // transaction fails (GameFolderMovedType) with what it changed put back.
+    bool _checkGameFolderInPlace();
 
     std::deque<Action *> m_queue;
     int m_runningAsync = 0;
@@ -339,7 +357,7 @@ private:
     std::unique_ptr<InstallSteps> m_installSteps;
     std::unique_ptr<GameFolderBackup> m_backup;
     VantelSDK::GameFolderLock m_folderLock;
-    int m_gameFd = -1;
+    std::atomic<int> m_gameFd{-1};
     std::unique_ptr<DownloadedFiles> m_downloaded;
     int m_targetBuild = -1;
     QTimer m_statsTimer;

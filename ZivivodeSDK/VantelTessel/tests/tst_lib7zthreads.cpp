@@ -30,7 +30,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <thread>
 
@@ -216,6 +218,14 @@ void patchHeader(const QString &path, const std::function<void(QByteArray *)> &c
     archive = archive.left(8) + QByteArray(reinterpret_cast<const char *>(fields), 24) + archive.mid(32, offset - 32) + header;
     QVERIFY(file.resize(0) && file.seek(0));
     QCOMPARE(file.write(archive), qint64(archive.size()));
+}
+
+// CPU time of the calling thread, which waiting for the processor does not count.
+qint64 threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 QByteArray utf16(const QString &text)
@@ -532,6 +542,81 @@ private slots:
             QCOMPARE(result, qint32(ExtractCallback::OK));
         }
         QVERIFY(decoded == data);
+    }
+
+    // Finding the spans of a folder of one-byte chunks, read from a file as the stage reads it,
+    // costs a small part of decoding them.
+    void findingSpansCostsLittle_data()
+    {
+        QTest::addColumn<char>("control"); // of every chunk after the first
+        QTest::newRow("each chunk resets the dictionary") << char(0x01);
+        QTest::newRow("one reset, then chunks that keep the dictionary") << char(0x02);
+    }
+
+    void findingSpansCostsLittle()
+    {
+        QFETCH(char, control);
+        const QByteArray data = words(256 * 1024, 12);
+        QByteArray packed;
+        packed.reserve(data.size() * 4 + 1);
+        for (int i = 0; i < data.size(); ++i)
+            packed += QByteArray(1, i == 0 ? '\x01' : control) + QByteArray(2, '\0') + data.at(i);
+        packed += '\0';
+        QTemporaryDir work;
+        const QString path = work.filePath(QStringLiteral("folder.lzma2"));
+        QVERIFY(ZivivodeTest::writeFile(path, packed));
+        QIODeviceInStream in(nullptr);
+        QVERIFY(in.open(path));
+
+        SevenZipLayout::Folder folder;
+        folder.coders = {{QByteArray("\x21", 1), QByteArray("\x10", 1)}};
+        folder.sizes = {quint64(data.size())};
+        folder.packSize = quint64(packed.size());
+        folder.unpackSize = quint64(data.size());
+        qint64 started = threadNanoseconds();
+        const QVector<FolderSpan> spans = FolderDecoder::spans(in, folder);
+        const qint64 planning = threadNanoseconds() - started;
+
+        started = threadNanoseconds();
+        QByteArray decoded;
+        decoded.reserve(data.size());
+        FolderDecoder decoder;
+        for (const FolderSpan &span : spans) {
+            qint32 result = -1;
+            QCOMPARE(decoder.decode(in, folder, span, [&](const uchar *bytes, size_t size) {
+                decoded.append(reinterpret_cast<const char *>(bytes), int(size));
+                return S_OK;
+            }, &result), S_OK);
+            QCOMPARE(result, qint32(ExtractCallback::OK));
+        }
+        const qint64 unpacking = threadNanoseconds() - started;
+        QVERIFY(decoded == data);
+        QVERIFY2(planning * 10 < unpacking, qPrintable(QStringLiteral("%1 spans found in %2 µs, decoded in %3 µs")
+                                                           .arg(spans.size()).arg(planning / 1000).arg(unpacking / 1000)));
+    }
+
+    // Memory that runs out on a thread fails the extraction; the process goes on.
+    void outOfMemoryOnAThreadFails()
+    {
+        QTemporaryDir work;
+        const QStringList volumes = pack(work.filePath(QStringLiteral("game.7z")), kBlocks, m_source);
+        QVERIFY(!volumes.isEmpty());
+        const QString out = work.filePath(QStringLiteral("out"));
+        QDir().mkpath(out);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<bool> thrown{false};
+        QIODeviceOutStream::setFaultInjector([&](QIODeviceOutStream::FaultPoint point, const QString &) -> int {
+            if (point == QIODeviceOutStream::FaultPoint::Write && std::this_thread::get_id() != caller
+                && !thrown.exchange(true))
+                throw std::bad_alloc();
+            return 0;
+        });
+        setExtractionThreads(4);
+        ZivivodeTest::LogCapture log;
+        QVERIFY(!extractVolumes(nullptr, volumes, out));
+        QVERIFY(thrown);
+        QVERIFY(onSeveralThreads(log));
+        QVERIFY2(log.contains(QStringLiteral("Out of memory while extracting")), qPrintable(log.lines().join(QLatin1Char('\n'))));
     }
 
 private:

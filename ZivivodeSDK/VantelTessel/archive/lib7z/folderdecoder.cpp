@@ -8,6 +8,8 @@
 #include <lzma.h>
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 
 namespace Lib7z {
 namespace {
@@ -16,6 +18,13 @@ constexpr int kBufferSize = 1 << 20;
 // Spans start no closer than this many packed bytes: a chunk may be a few bytes long, and a span
 // for each would take many times the memory of the archive.
 constexpr quint64 kMinSpanPacked = 16 << 10;
+// The chunk headers are read through a window of this many packed bytes.
+constexpr quint32 kHeaderWindow = 4 << 10;
+// The chunk headers read to find the spans: this many in any folder, and one more for every so
+// many bytes of the folder, packed and unpacked, so that finding the spans costs a small part of
+// decoding them however small the chunks are. Encoders make chunks of tens of kilobytes at least.
+constexpr quint64 kHeadersAlways = 4096;
+constexpr quint64 kBytesPerHeader = 1024;
 
 const QByteArray kLzma2("\x21", 1);
 const QByteArray kLzma("\x03\x01\x01", 3);
@@ -42,6 +51,36 @@ quint64 declaredDictionary(const SevenZipLayout::Coder &coder)
     }
     return 0;
 }
+
+// The packed bytes of a folder as the chunk headers are read from them, in order, a window at a
+// time.
+class HeaderReader
+{
+public:
+    HeaderReader(InStream &in, const SevenZipLayout::Folder &folder) : m_in(in), m_folder(folder) {}
+
+    // Copies `size` bytes at `offset` of the folder's packed bytes to `to`.
+    bool read(quint64 offset, uchar *to, quint32 size)
+    {
+        if (offset < m_from || offset + size > m_from + m_size) {
+            m_from = offset;
+            m_size = quint32(std::min<quint64>(kHeaderWindow, m_folder.packSize - offset));
+            if (m_size < size || readAt(m_in, m_folder.packOffset + offset, m_window, m_size) != S_OK) {
+                m_size = 0;
+                return false;
+            }
+        }
+        std::memcpy(to, m_window + (offset - m_from), size);
+        return true;
+    }
+
+private:
+    InStream &m_in;
+    const SevenZipLayout::Folder &m_folder;
+    quint64 m_from = 0;
+    quint32 m_size = 0;
+    uchar m_window[kHeaderWindow];
+};
 
 } // namespace
 
@@ -97,11 +136,18 @@ QVector<FolderSpan> FolderDecoder::spans(InStream &in, const SevenZipLayout::Fol
     quint64 packed = 0;
     quint64 unpacked = 0;
     quint64 coded = 0;
-    for (;;) {
+    HeaderReader reader(in, folder);
+    const quint64 budget = kHeadersAlways + folder.packSize / kBytesPerHeader + folder.unpackSize / kBytesPerHeader;
+    bool cut = false; // the budget ran out before the folder's end
+    for (quint64 headers = 0;; ++headers) {
+        if (headers == budget) {
+            cut = true;
+            break;
+        }
         uchar h[6];
         const quint64 available = folder.packSize - packed;
         const quint32 wanted = quint32(std::min<quint64>(sizeof h, available));
-        if (wanted == 0 || readAt(in, folder.packOffset + packed, h, wanted) != S_OK)
+        if (wanted == 0 || !reader.read(packed, h, wanted))
             return whole;
         const uchar control = h[0];
         if (control == 0)
@@ -130,9 +176,17 @@ QVector<FolderSpan> FolderDecoder::spans(InStream &in, const SevenZipLayout::Fol
         if (packed >= folder.packSize || unpacked > folder.unpackSize)
             return whole;
     }
-    if (unpacked != folder.unpackSize || resets.size() < 2 || resets.constFirst().packed != 0)
+    if ((!cut && unpacked != folder.unpackSize) || resets.size() < 2 || resets.constFirst().packed != 0)
         return whole;
-    resets.append({folder.packSize, unpacked, coded}); // the end
+    if (cut) {
+        // The rest of the folder is one span, which its decoding checks. Its share of data that
+        // is packed rather than stored is taken to be that of the chunks read.
+        const quint64 rest = folder.unpackSize - resets.constLast().unpacked;
+        const quint64 restCoded = std::min(rest, quint64(double(rest) * double(coded) / double(unpacked)));
+        resets.append({folder.packSize, folder.unpackSize, resets.constLast().coded + restCoded});
+    } else {
+        resets.append({folder.packSize, unpacked, coded}); // the end
+    }
 
     QVector<FolderSpan> result;
     for (int i = 0; i + 1 < resets.size(); ++i) {
@@ -168,8 +222,13 @@ HRESULT FolderDecoder::decode(InStream &in, const SevenZipLayout::Folder &folder
         *result = ExtractCallback::UnsupportedMethod;
         return S_OK;
     }
-    if (!m_state)
-        m_state = std::make_unique<State>();
+    if (!m_state) {
+        try {
+            m_state = std::make_unique<State>();
+        } catch (const std::bad_alloc &) {
+            return E_OUTOFMEMORY;
+        }
+    }
     lzma_stream &stream = m_state->stream;
 
     // liblzma lists a chain from the data's side.

@@ -43,7 +43,8 @@ public:
     // The spans of a supported folder that decode alone, in order: for LZMA2 alone, one from each
     // dictionary reset to the next (resets a few packed bytes after the last one left out), read
     // from the chunk headers in `in`; otherwise, or when the chunk headers do not add up, the
-    // whole folder.
+    // whole folder. A folder of more chunks than its size makes likely is read only so far: the
+    // rest of it is the last span.
     static QVector<FolderSpan> spans(InStream &in, const SevenZipLayout::Folder &folder);
     // Bytes of dictionary the decoding of `span` takes.
     static quint64 dictionarySize(const SevenZipLayout::Folder &folder, const FolderSpan &span);

@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -295,12 +296,19 @@ bool ParallelExtraction::Shared::decodeUnit(FolderDecoder &decoder, InStream &in
 
 void ParallelExtraction::Shared::work(int thread)
 {
-    FolderDecoder decoder;
-    InStream &in = *streams.at(thread);
-    while (!stop) {
-        const int unit = nextUnit++;
-        if (unit >= units.size() || !decodeUnit(decoder, in, unit))
-            break;
+    int unit = -1;
+    try {
+        FolderDecoder decoder;
+        InStream &in = *streams.at(thread);
+        while (!stop) {
+            unit = nextUnit++;
+            if (unit >= units.size() || !decodeUnit(decoder, in, unit))
+                break;
+        }
+    } catch (const std::bad_alloc &) {
+        // Out of memory fails the extraction, as any other failure of a part.
+        const int item = unit >= 0 && unit < units.size() ? folderFiles.at(units.at(unit).folder).value(units.at(unit).firstFile, -1) : -1;
+        fail(E_OUTOFMEMORY, ExtractCallback::OK, item);
     }
     std::lock_guard<std::mutex> lock(mutex);
     --running;
@@ -545,6 +553,8 @@ HRESULT ParallelExtraction::run()
             ExtractCallback::logOperationResult(d->failureResult, d->items.value(d->failedItem).path);
             return E_FAIL;
         }
+        if (d->failure == E_OUTOFMEMORY)
+            qCWarning(lcLib7z).noquote() << "Out of memory while extracting" << d->items.value(d->failedItem).path;
         return d->failure != S_OK ? d->failure : E_FAIL;
     }
     return callback->SetCompleted(total);
