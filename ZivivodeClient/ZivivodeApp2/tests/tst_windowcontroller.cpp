@@ -606,6 +606,9 @@ private slots:
             }
         } interceptor;
         m_engine->setUrlInterceptor(&interceptor);
+        // An error window of an earlier case stays compiled in the engine's cache, which serves it
+        // without asking the interceptor: it goes first (nothing is compiling now).
+        m_engine->trimComponentCache();
 
         m_controller->openUpdateWindow();
         QPointer<QQuickWindow> current = m_controller->currentWindow();

@@ -274,7 +274,11 @@ void WindowController::loadWindow(const QUrl &url, bool releasesTray, bool inSli
         windowFailed(url, QStringLiteral("the interface is not ready"));
         return;
     }
-    m_engine->trimComponentCache();
+    // The engine's component cache is not trimmed here: QQmlEngine::trimComponentCache takes no
+    // lock of the type loader and frees every type's property cache that nothing else holds, while
+    // the loader thread may be compiling a document (the first window's, compiled ahead, or an
+    // asynchronous Loader's) that has just looked one up and not yet referenced it. The type loader
+    // trims its cache itself, under its lock, as the cache grows.
     m_loadTimer.start();
     // In slices only while a window is there to go on drawing meanwhile.
     const bool slices = inSlices && m_window && m_incubation && m_engine->incubationController() == m_incubation;
