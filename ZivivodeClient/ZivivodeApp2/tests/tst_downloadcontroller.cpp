@@ -455,7 +455,6 @@ private slots:
         Recorder recorder(&controller);
         controller.start(gamePath(), tempPath(), QStringLiteral("42"), QStringLiteral("eu"), false, false);
         QTRY_VERIFY_WITH_TIMEOUT(recorder.seen.contains(QStringLiteral("phaseChanged(Unpacking)")), ZivivodeTest::EventTimeout);
-        const int metricsBefore = m_backend->requests("POST", DemoProject::metricsPath()).size();
 
         LauncherEnd::instance()->begin(LauncherEnd::Cause::ApplicationQuit);
         QVERIFY(log.contains(QStringLiteral("The load is stopped: the launcher is ending")));
@@ -465,8 +464,11 @@ private slots:
             for (const QString &seen : qAsConst(recorder.seen))
                 QVERIFY2(!seen.startsWith(QLatin1String(signal)), qPrintable(seen));
         }
-        QCOMPARE(m_backend->requests("POST", DemoProject::metricsPath()).size(), metricsBefore);
-        QCOMPARE(logUploads(), 0);
+        // (An earlier case's reports may still arrive: only the unpack's would name it.)
+        for (const auto &request : m_backend->requests("POST", DemoProject::metricsPath()))
+            QVERIFY2(!request.body.contains("ExtractAction"), request.body.constData());
+        for (const auto &request : m_backend->requests())
+            QVERIFY2(request.method != "PUT" || !request.path.contains(QLatin1String("ExtractAction")), qPrintable(request.path));
         QCOMPARE(critical.count(), 0);
 
         // Once the end has begun no load and no update check starts.
