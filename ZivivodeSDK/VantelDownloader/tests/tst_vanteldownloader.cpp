@@ -9,6 +9,7 @@
 #include "network/httpapirequester.h"
 #include "settings/settings.h"
 #include "testutils.h"
+#include "torrent/torrentsession.h"
 #include "transactor/transactor.h"
 
 #include <QDirIterator>
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <ctime>
+#include <limits>
 #include <memory>
 
 using Vantel::VantelDownloader;
@@ -39,6 +42,15 @@ constexpr int kNetworkTimeoutMs = 5000;
 // For downloads whose every attempt fails at once (404): only the pause between attempts.
 constexpr int kRetryPauseMs = 1000;
 constexpr int kAttempts = 3;
+
+// Processor time of the calling thread: what a call costs the thread itself, however busy the
+// machine is.
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 // One facade with spies on what a caller sees; like the download controller, it asks for the
 // transfer as soon as the answer says there is something to do.
@@ -723,6 +735,38 @@ private slots:
         QCOMPARE(session.error.count(), 0);
         QTRY_COMPARE(session.stopped.count(), 2);
         expectInstalled();
+    }
+
+    // A start makes its BitTorrent session, and a stop ends it, on the engine's thread: making one
+    // loads the system's certificate store, which must never hold the caller (the window's
+    // thread). The caller's processor time for a start and a stop is compared with that of making
+    // a session here, in the same run.
+    void startLeavesTheTorrentSessionToTheEngine()
+    {
+        qint64 making = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            const qint64 before = threadCpuNs();
+            auto made = std::make_unique<Vantel::TorrentSession>(Vantel::TorrentSession::Options::fromDeployment(0), false);
+            making = std::min(making, threadCpuNs() - before);
+        }
+        Session session(m_requester, false);
+        credentials(session);
+        qint64 caller = std::numeric_limits<qint64>::max();
+        for (int i = 1; i <= 3; ++i) {
+            qint64 spent = threadCpuNs();
+            session.engine.start(false);
+            spent = threadCpuNs() - spent;
+            QTRY_COMPARE(session.answer.count(), i);
+            const qint64 beforeStop = threadCpuNs();
+            session.engine.stop();
+            caller = std::min(caller, spent + threadCpuNs() - beforeStop);
+            QTRY_COMPARE(session.stopped.count(), i);
+        }
+        QVERIFY2(caller * 2 < making, qPrintable(QStringLiteral("a start and a stop took %1 µs of the caller's processor "
+                                                                "time, making a session %2 µs")
+                                                     .arg(caller / 1000)
+                                                     .arg(making / 1000)));
+        QVERIFY(session.error.isEmpty());
     }
 
     void destructorJoinsTheEngine()
