@@ -36,9 +36,11 @@ Q_DECLARE_METATYPE(DemoEngine::Answer)
 namespace {
 
 constexpr int kBlock = 64 * 1024;
-// Time without data before an attempt ends, and the pause before the next: wide enough that a
-// loaded machine never ends a healthy transfer, so request counts stay exact.
-constexpr int kNetworkTimeoutMs = 5000;
+// Time without data before an attempt ends, and the pause before the next: as long as any wait of
+// the tests, so that no busy machine ends a healthy transfer and request counts stay exact.
+constexpr int kNetworkTimeoutMs = ZivivodeTest::EventTimeout;
+// For attempts that are meant to end by the time-out (a server that stops sending).
+constexpr int kStallTimeoutMs = 5000;
 // For downloads whose every attempt fails at once (404): only the pause between attempts.
 constexpr int kRetryPauseMs = 1000;
 constexpr int kAttempts = 3;
@@ -506,9 +508,9 @@ private slots:
 
     void failedUpdateRetriedOnceAsFull()
     {
-        // The whole game's download that follows is a healthy transfer: the wide time-out, which
-        // the missing patch's attempts sit out too.
-        EngineTest::configure(kBlock, kNetworkTimeoutMs, kAttempts);
+        // The missing patch's attempts each sit out the short pause; the whole game's download
+        // that follows is a healthy transfer, started here once the wide time-out is set.
+        EngineTest::configure(kBlock, kRetryPauseMs, kAttempts);
         ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
         const QByteArray broken = "<actions><action type=\"extracted_size\" data_size=\"10\"/>"
                                   "<action type=\"download\" link=\"$cdn_url/missing.7z\" to=\"$temp_path/p.7z\"/>"
@@ -516,10 +518,15 @@ private slots:
                                   "to=\"$game_path\"/></actions>";
         m_backend->expect("GET", QStringLiteral("/updates?version=56&project_id=42&region=eu&gds_version=1&platform=windows"),
                           FakeReply::ok(broken));
-        Session session(m_requester);
+        Session session(m_requester, false);
         credentials(session);
         session.engine.start(false);
-        QVERIFY(session.ended(2 * ZivivodeTest::EventTimeout));
+        QTRY_COMPARE(session.answer.count(), 1);
+        emit session.engine.needStart();
+        QTRY_COMPARE(session.answer.count(), 2);
+        EngineTest::configure(kBlock, kNetworkTimeoutMs, kAttempts);
+        emit session.engine.needStart();
+        QVERIFY(session.ended());
         QCOMPARE(session.error.count(), 0);
         QCOMPARE(session.success.count(), 1);
         QCOMPARE(queries().size(), 2);
@@ -575,7 +582,7 @@ private slots:
     // engine's next start resumes there.
     void updateWhoseServerStopsAnswering()
     {
-        EngineTest::configure(kBlock, kNetworkTimeoutMs, 1);
+        EngineTest::configure(kBlock, kStallTimeoutMs, 1);
         const QByteArray archive = DemoEngine::archive();
         QVERIFY(archive.size() > 3 * kBlock);
         ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
@@ -600,6 +607,7 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=56"));
 
         m_backend->expect("GET", path, FakeReply::ok(archive));
+        EngineTest::configure(kBlock, kNetworkTimeoutMs, 1);
         session.error.clear();
         session.engine.start(false);
         QVERIFY(session.ended());
@@ -616,6 +624,7 @@ private slots:
 
     void resumeAfterStall()
     {
+        EngineTest::configure(kBlock, kStallTimeoutMs, kAttempts);
         const qint64 size = DemoEngine::archive().size();
         m_demo->stallNextArchiveAt(size * 4 / 10);
         Session session(m_requester);
@@ -623,10 +632,16 @@ private slots:
         session.engine.start(false);
         QVERIFY(session.ended());
         QCOMPARE(session.success.count(), 1);
-        QCOMPARE(archiveRequests().size(), 2);
         const qint64 resumedAt = size * 4 / 10 / kBlock * kBlock;
-        QCOMPARE(archiveRequests().at(1).header("Range"),
-                 "bytes=" + QByteArray::number(resumedAt) + '-' + QByteArray::number(size));
+        const QList<FakeRequest> requests = archiveRequests();
+        QVERIFY(requests.size() >= 2);
+        QCOMPARE(requests.at(1).header("Range"), "bytes=" + QByteArray::number(resumedAt) + '-' + QByteArray::number(size));
+        // The short time-out may end a later attempt on a busy machine too: each resumes, none
+        // starts over.
+        for (int i = 2; i < requests.size(); ++i)
+            QVERIFY2(requests.at(i).header("Range").startsWith("bytes=")
+                         && !requests.at(i).header("Range").startsWith("bytes=0-"),
+                     requests.at(i).header("Range").constData());
         expectInstalled();
     }
 
