@@ -139,12 +139,14 @@ public:
     static QByteArray splitPatchDocument(int voiceInstallerExit = 0);
     // The archive of the patch that the delta builder makes from `oldFiles` to `newFiles` (deltas,
     // copies of new files, deletions), packed by the 7-Zip program.
+    // A patch once made is kept in the build folder for the test programs that follow.
     static QByteArray patchArchiveOf(const QMap<QString, QByteArray> &oldFiles, const QMap<QString, QByteArray> &newFiles);
     // Pocket Orbit's files of build `from` as build `to` has them: its start script and readme
     // name the build they belong to.
     static QMap<QString, QByteArray> renumbered(QMap<QString, QByteArray> files, int from, int to);
 
 private:
+    static QByteArray makePatchArchive(const QMap<QString, QByteArray> &oldFiles, const QMap<QString, QByteArray> &newFiles);
     struct State;
     void _installUpdateRoutes();
     void _installSplitBuildRoutes();

@@ -16,6 +16,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -93,7 +94,48 @@ QMap<QString, QByteArray> DemoEngine::renumbered(QMap<QString, QByteArray> files
     return files;
 }
 
+namespace {
+
+// Where the patch from `oldFiles` to `newFiles` is kept once made: the delta builder and the 7-Zip
+// program take seconds on a busy machine, and every test program asks for the same patches. The
+// name is a digest of the two builds and of the patching library that makes them, so a changed
+// build or library makes the patch anew.
+QString keptPatchPath(const QMap<QString, QByteArray> &oldFiles, const QMap<QString, QByteArray> &newFiles)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QMap<QString, QByteArray> *tree : {&oldFiles, &newFiles}) {
+        for (auto it = tree->cbegin(); it != tree->cend(); ++it) {
+            digest.addData(it.key().toUtf8() + '\0' + QByteArray::number(it.value().size()) + '\0');
+            digest.addData(it.value());
+        }
+        digest.addData("\n--\n");
+    }
+    QFile library(QStringLiteral(DEMO_PATCHER_LIBRARY));
+    if (!library.open(QIODevice::ReadOnly) || !digest.addData(&library))
+        return QString();
+    return QStringLiteral(DEMO_BUILDS_DIR "/patches/") + QString::fromLatin1(digest.result().toHex()) + QStringLiteral(".7z");
+}
+
+} // namespace
+
 QByteArray DemoEngine::patchArchiveOf(const QMap<QString, QByteArray> &oldFiles, const QMap<QString, QByteArray> &newFiles)
+{
+    const QString kept = keptPatchPath(oldFiles, newFiles);
+    QFile keptFile(kept);
+    if (!kept.isEmpty() && keptFile.open(QIODevice::ReadOnly))
+        return keptFile.readAll();
+    const QByteArray made = makePatchArchive(oldFiles, newFiles);
+    if (!kept.isEmpty() && !made.isEmpty() && QDir().mkpath(QFileInfo(kept).path())) {
+        // Test programs that run side by side may make it at once: each writes a whole file.
+        QSaveFile file(kept);
+        if (!file.open(QIODevice::WriteOnly) || file.write(made) != made.size() || !file.commit())
+            qWarning("DemoEngine: cannot keep the patch archive in %s", qPrintable(kept));
+    }
+    return made;
+}
+
+QByteArray DemoEngine::makePatchArchive(const QMap<QString, QByteArray> &oldFiles,
+                                        const QMap<QString, QByteArray> &newFiles)
 {
     QTemporaryDir folder;
     const QString oldTree = folder.filePath(QStringLiteral("old"));

@@ -744,16 +744,25 @@ private slots:
         QCOMPARE(EngineTest::recordedFiles(m_game), recorded);
     }
 
-    void thousandVolumesUnderTheDescriptorLimit_data()
+    // More volumes than the process may hold descriptors: an unpack that kept them all open would
+    // fail. The limit is set a little above what the process holds already, so that the volumes,
+    // each a download of its own, stay few.
+    void volumesBeyondTheDescriptorLimit_data()
     {
         QTest::addColumn<QString>("extractor");
         QTest::newRow("in process, the console program as fallback") << QString();
         QTest::newRow("the console program") << QStringLiteral("process");
     }
 
-    void thousandVolumesUnderTheDescriptorLimit()
+    void volumesBeyondTheDescriptorLimit()
     {
         QFETCH(QString, extractor);
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        rlimit limited = saved;
+        const int held = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+        limited.rlim_cur = std::min<rlim_t>(rlim_t(held) + 256, saved.rlim_max);
+        const int volumeSize = 560 * 1024 / (int(limited.rlim_cur) + 64);
         const QString marker = m_temp + QStringLiteral("/installer.marker");
         const QMap<QString, QByteArray> build{{QStringLiteral("redist/setup.sh"), DemoEngine::installerScript(0)},
                                               {QStringLiteral("data/big.pak"), noise(560 * 1024, 11)}};
@@ -761,9 +770,9 @@ private slots:
         const QString packed = m_root->filePath(QStringLiteral("packed"));
         QVERIFY(writeTree(tree, build) && QDir().mkpath(packed));
         QVERIFY(packWith(tree, packed + QStringLiteral("/game.7z"),
-                         {QStringLiteral("-t7z"), QStringLiteral("-mx=0"), QStringLiteral("-v512b")}));
+                         {QStringLiteral("-t7z"), QStringLiteral("-mx=0"), QStringLiteral("-v%1b").arg(volumeSize)}));
         QStringList names = QDir(packed).entryList({QStringLiteral("game.7z.*")}, QDir::Files);
-        QVERIFY2(names.size() >= 1100, qPrintable(QString::number(names.size())));
+        QVERIFY2(names.size() > int(limited.rlim_cur), qPrintable(QString::number(names.size())));
         std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
             return a.section(QLatin1Char('.'), -1).toInt() < b.section(QLatin1Char('.'), -1).toInt();
         });
@@ -787,10 +796,6 @@ private slots:
               "<action type=\"version\" version=\"60\"/>\n</actions>\n";
         m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::ok(document));
 
-        rlimit saved{};
-        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-        rlimit limited = saved;
-        limited.rlim_cur = std::min<rlim_t>(1024, saved.rlim_max);
         QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limited), 0);
         const auto restore = qScopeGuard([saved] { ::setrlimit(RLIMIT_NOFILE, &saved); });
 

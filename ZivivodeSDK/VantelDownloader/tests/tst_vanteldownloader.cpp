@@ -9,6 +9,7 @@
 #include "network/httpapirequester.h"
 #include "settings/settings.h"
 #include "testutils.h"
+#include "torrent/torrentsession.h"
 #include "transactor/transactor.h"
 
 #include <QDirIterator>
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <ctime>
+#include <limits>
 #include <memory>
 
 using Vantel::VantelDownloader;
@@ -33,12 +36,23 @@ Q_DECLARE_METATYPE(DemoEngine::Answer)
 namespace {
 
 constexpr int kBlock = 64 * 1024;
-// Time without data before an attempt ends, and the pause before the next: wide enough that a
-// loaded machine never ends a healthy transfer, so request counts stay exact.
-constexpr int kNetworkTimeoutMs = 5000;
+// Time without data before an attempt ends, and the pause before the next: as long as any wait of
+// the tests, so that no busy machine ends a healthy transfer and request counts stay exact.
+constexpr int kNetworkTimeoutMs = ZivivodeTest::EventTimeout;
+// For attempts that are meant to end by the time-out (a server that stops sending).
+constexpr int kStallTimeoutMs = 5000;
 // For downloads whose every attempt fails at once (404): only the pause between attempts.
 constexpr int kRetryPauseMs = 1000;
 constexpr int kAttempts = 3;
+
+// Processor time of the calling thread: what a call costs the thread itself, however busy the
+// machine is.
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 // One facade with spies on what a caller sees; like the download controller, it asks for the
 // transfer as soon as the answer says there is something to do.
@@ -494,9 +508,9 @@ private slots:
 
     void failedUpdateRetriedOnceAsFull()
     {
-        // The whole game's download that follows is a healthy transfer: the wide time-out, which
-        // the missing patch's attempts sit out too.
-        EngineTest::configure(kBlock, kNetworkTimeoutMs, kAttempts);
+        // The missing patch's attempts each sit out the short pause; the whole game's download
+        // that follows is a healthy transfer, started here once the wide time-out is set.
+        EngineTest::configure(kBlock, kRetryPauseMs, kAttempts);
         ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
         const QByteArray broken = "<actions><action type=\"extracted_size\" data_size=\"10\"/>"
                                   "<action type=\"download\" link=\"$cdn_url/missing.7z\" to=\"$temp_path/p.7z\"/>"
@@ -504,10 +518,15 @@ private slots:
                                   "to=\"$game_path\"/></actions>";
         m_backend->expect("GET", QStringLiteral("/updates?version=56&project_id=42&region=eu&gds_version=1&platform=windows"),
                           FakeReply::ok(broken));
-        Session session(m_requester);
+        Session session(m_requester, false);
         credentials(session);
         session.engine.start(false);
-        QVERIFY(session.ended(2 * ZivivodeTest::EventTimeout));
+        QTRY_COMPARE(session.answer.count(), 1);
+        emit session.engine.needStart();
+        QTRY_COMPARE(session.answer.count(), 2);
+        EngineTest::configure(kBlock, kNetworkTimeoutMs, kAttempts);
+        emit session.engine.needStart();
+        QVERIFY(session.ended());
         QCOMPARE(session.error.count(), 0);
         QCOMPARE(session.success.count(), 1);
         QCOMPARE(queries().size(), 2);
@@ -563,7 +582,7 @@ private slots:
     // engine's next start resumes there.
     void updateWhoseServerStopsAnswering()
     {
-        EngineTest::configure(kBlock, kNetworkTimeoutMs, 1);
+        EngineTest::configure(kBlock, kStallTimeoutMs, 1);
         const QByteArray archive = DemoEngine::archive();
         QVERIFY(archive.size() > 3 * kBlock);
         ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=56");
@@ -588,6 +607,7 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=56"));
 
         m_backend->expect("GET", path, FakeReply::ok(archive));
+        EngineTest::configure(kBlock, kNetworkTimeoutMs, 1);
         session.error.clear();
         session.engine.start(false);
         QVERIFY(session.ended());
@@ -604,6 +624,7 @@ private slots:
 
     void resumeAfterStall()
     {
+        EngineTest::configure(kBlock, kStallTimeoutMs, kAttempts);
         const qint64 size = DemoEngine::archive().size();
         m_demo->stallNextArchiveAt(size * 4 / 10);
         Session session(m_requester);
@@ -611,10 +632,16 @@ private slots:
         session.engine.start(false);
         QVERIFY(session.ended());
         QCOMPARE(session.success.count(), 1);
-        QCOMPARE(archiveRequests().size(), 2);
         const qint64 resumedAt = size * 4 / 10 / kBlock * kBlock;
-        QCOMPARE(archiveRequests().at(1).header("Range"),
-                 "bytes=" + QByteArray::number(resumedAt) + '-' + QByteArray::number(size));
+        const QList<FakeRequest> requests = archiveRequests();
+        QVERIFY(requests.size() >= 2);
+        QCOMPARE(requests.at(1).header("Range"), "bytes=" + QByteArray::number(resumedAt) + '-' + QByteArray::number(size));
+        // The short time-out may end a later attempt on a busy machine too: each resumes, none
+        // starts over.
+        for (int i = 2; i < requests.size(); ++i)
+            QVERIFY2(requests.at(i).header("Range").startsWith("bytes=")
+                         && !requests.at(i).header("Range").startsWith("bytes=0-"),
+                     requests.at(i).header("Range").constData());
         expectInstalled();
     }
 
@@ -723,6 +750,38 @@ private slots:
         QCOMPARE(session.error.count(), 0);
         QTRY_COMPARE(session.stopped.count(), 2);
         expectInstalled();
+    }
+
+    // A start makes its BitTorrent session, and a stop ends it, on the engine's thread: making one
+    // loads the system's certificate store, which must never hold the caller (the window's
+    // thread). The caller's processor time for a start and a stop is compared with that of making
+    // a session here, in the same run.
+    void startLeavesTheTorrentSessionToTheEngine()
+    {
+        qint64 making = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            const qint64 before = threadCpuNs();
+            auto made = std::make_unique<Vantel::TorrentSession>(Vantel::TorrentSession::Options::fromDeployment(0), false);
+            making = std::min(making, threadCpuNs() - before);
+        }
+        Session session(m_requester, false);
+        credentials(session);
+        qint64 caller = std::numeric_limits<qint64>::max();
+        for (int i = 1; i <= 3; ++i) {
+            qint64 spent = threadCpuNs();
+            session.engine.start(false);
+            spent = threadCpuNs() - spent;
+            QTRY_COMPARE(session.answer.count(), i);
+            const qint64 beforeStop = threadCpuNs();
+            session.engine.stop();
+            caller = std::min(caller, spent + threadCpuNs() - beforeStop);
+            QTRY_COMPARE(session.stopped.count(), i);
+        }
+        QVERIFY2(caller * 2 < making, qPrintable(QStringLiteral("a start and a stop took %1 µs of the caller's processor "
+                                                                "time, making a session %2 µs")
+                                                     .arg(caller / 1000)
+                                                     .arg(making / 1000)));
+        QVERIFY(session.error.isEmpty());
     }
 
     void destructorJoinsTheEngine()

@@ -22,8 +22,8 @@ namespace Vantel {
 
 // The BitTorrent session of one Transactor, over libtorrent-rasterbar 2.0 with the POSIX disk
 // back end. DHT, local discovery, UPnP and NAT-PMP run only while peer-to-peer is on; the
-// loopback-only deployment switch keeps the session on 127.0.0.1 with none of them. Every call
-// comes from the Transactor's thread.
+// loopback-only deployment switch keeps the session on 127.0.0.1 with none of them. It is made,
+// called and destroyed on the Transactor's thread.
 class VANTELDOWNLOADER_EXPORT TorrentSession
 {
 public:

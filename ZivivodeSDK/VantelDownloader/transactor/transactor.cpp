@@ -96,9 +96,6 @@ Transactor::Transactor(QObject *parent)
     connect(m_pool, &DownloadsPool::speed, this, &Transactor::setFileDownloadSpeed);
     m_configManager = std::make_unique<TorrentConfigManager>();
     m_configManager->load(QStringLiteral("libTorrentConfig.json"));
-    m_torrents = std::make_unique<TorrentSession>(TorrentSession::Options::fromDeployment(engineSettings.port()),
-                                                  p2pEnabled());
-    qCInfo(lcTransactor) << "P2P enabled" << p2pEnabled();
     connect(this, &Transactor::success, this, &Transactor::_onFinished);
     connect(this, &Transactor::error, this, &Transactor::_onFinished);
     connect(&engineSettings, &Settings::p2pChange, this, &Transactor::p2pChange);
@@ -109,8 +106,16 @@ Transactor::Transactor(QObject *parent)
     m_recordSaveTimer.setSingleShot(true);
     m_recordSaveTimer.setInterval(1000);
     connect(&m_recordSaveTimer, &QTimer::timeout, this, &Transactor::_saveInstallRecord);
-    // The idle extractor thread is made on the engine thread, once the Transactor is there.
+    // The idle extractor thread and the BitTorrent session are made on the engine thread, once the
+    // Transactor is there, before any work queued after them.
+    QMetaObject::invokeMethod(this, &Transactor::_startTorrentSession, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &Transactor::_startExtractorManager, Qt::QueuedConnection);
+}
+
+void Transactor::_startTorrentSession()
+{
+    if (!m_stopping)
+        torrentSession();
 }
 
 void Transactor::_startExtractorManager()
@@ -322,7 +327,7 @@ void Transactor::run()
             } else {
                 m_installApproved = true;
                 m_paused = true;
-                m_torrents->pause();
+                torrentSession()->pause();
                 m_pool->pause();
                 emit actionPause();
                 emit installActionsStarted();
@@ -564,7 +569,7 @@ void Transactor::pause()
     if (m_stopping)
         return;
     m_paused = true;
-    m_torrents->pause();
+    torrentSession()->pause();
     // No HTTP traffic while paused: the transfers keep their verified parts for the resume.
     m_pool->pause();
     emit actionPause();
@@ -575,7 +580,7 @@ void Transactor::resume()
     if (m_stopping)
         return;
     m_paused = false;
-    m_torrents->resume();
+    torrentSession()->resume();
     m_pool->resume();
     emit actionResume();
     run();
@@ -605,7 +610,8 @@ void Transactor::shutdown()
     m_paused = false;
     m_statsTimer.stop();
     m_totalProgressTimer.stop();
-    m_torrents->pause();
+    if (m_torrents)
+        m_torrents->pause();
     const auto actions = findChildren<Action *>(QString(), Qt::FindDirectChildrenOnly);
     for (Action *action : actions)
         action->stop();
@@ -651,7 +657,7 @@ void Transactor::_flushIncomingTraffic()
 void Transactor::_onUpdateTorrentStats()
 {
     // One status and peer read per torrent serves the statistics and the steps' checks.
-    const TorrentSession::Totals totals = m_torrents->poll();
+    const TorrentSession::Totals totals = torrentSession()->poll();
     if (totals.anyTorrent) {
         m_peers = totals.peers;
         m_seeds = totals.seeds;
@@ -747,7 +753,15 @@ void Transactor::setGameTempPath(const QString &gameTempPath)
     m_downloaded.reset();
 }
 DownloadsPool *Transactor::getDownloadsPool() const { return m_pool; }
-TorrentSession *Transactor::torrentSession() const { return m_torrents.get(); }
+TorrentSession *Transactor::torrentSession()
+{
+    if (!m_torrents) {
+        m_torrents = std::make_unique<TorrentSession>(TorrentSession::Options::fromDeployment(engineSettings.port()),
+                                                      p2pEnabled());
+        qCInfo(lcTransactor) << "P2P enabled" << p2pEnabled();
+    }
+    return m_torrents.get();
+}
 TorrentConfigManager *Transactor::torrentConfigManager() const { return m_configManager.get(); }
 ExtractorManager *Transactor::extractorManager() const { return m_extractorManager; }
 
@@ -1033,8 +1047,8 @@ bool Transactor::addTorrent(const QByteArray &torrentData, const QString &torren
         qCWarning(lcTransactor).noquote() << "Can't add torrent: save path" << savePath << reason;
         return false;
     }
-    if (!m_torrents->add(torrentData, TorrentSession::dataFileNameFor(torrentFileName), folder, p2pEnabled(), handle,
-                         &reason)) {
+    if (!torrentSession()->add(torrentData, TorrentSession::dataFileNameFor(torrentFileName), folder, p2pEnabled(),
+                               handle, &reason)) {
         qCWarning(lcTransactor).noquote() << "Can't add torrent" << torrentFileName << ":" << reason;
         return false;
     }
@@ -1059,12 +1073,13 @@ bool Transactor::addTorrent(const QString &torrentFileName, const QString &saveP
 
 void Transactor::removeTorrent(const lt::torrent_handle &handle)
 {
-    m_torrents->remove(handle);
+    if (m_torrents)
+        m_torrents->remove(handle);
 }
 
 bool Transactor::torrentRemovalFinished(const lt::torrent_handle &handle) const
 {
-    return m_torrents->removalFinished(handle);
+    return !m_torrents || m_torrents->removalFinished(handle);
 }
 
 // ---- paths ----

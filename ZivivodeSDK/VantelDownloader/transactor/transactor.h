@@ -126,8 +126,11 @@ public:
     void setGameTempPath(const QString &gameTempPath);
     DownloadsPool *getDownloadsPool() const;
 
-    // The BitTorrent session (see TorrentSession), polled every 500 ms.
-    TorrentSession *torrentSession() const;
+    // The BitTorrent session (see TorrentSession), polled every 500 ms. It is made on the
+    // Transactor's thread, when the Transactor gets there or at its first use, never by the
+    // constructor: making one loads the system's certificate store, which must not hold the thread
+    // that creates the Transactor.
+    TorrentSession *torrentSession();
     TorrentConfigManager *torrentConfigManager() const;
     ExtractorManager *extractorManager() const;
     // Adds a torrent from bencoded data; its single data file is named after `torrentFileName`
@@ -282,6 +285,7 @@ private slots:
     void _updateTotalProgress();
     void _onFinished();
     void _startExtractorManager();
+    void _startTorrentSession();
     void _saveInstallRecord();
 
 private:
