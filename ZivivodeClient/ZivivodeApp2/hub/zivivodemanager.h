@@ -435,8 +435,9 @@ private:
     void endLoad();
     // Asks the controller for the current game's updates; false when there is nothing to check.
     bool startUpdateCheck();
-    // Removes what a load left of the game it was started for, once nothing writes there.
-    void removeLoadLeftovers();
+    // Removes what a load left of the game it was started for, once nothing writes there; with
+    // `withUpdateFolder`, what it downloaded too.
+    void removeLoadLeftovers(bool withUpdateFolder);
     struct LoadTarget;
     // The load's game is the current game, in the region the load was started for.
     bool isLoadCurrent(const LoadTarget &load) const;
