@@ -866,6 +866,11 @@ void ZivivodeManager::resumeLoad()
 
 void ZivivodeManager::stopLoad()
 {
+    // A first install the disk could not take is given up: what it left goes.
+    if (!m_load.running && m_load.firstInstallRefusedForSpace) {
+        m_load.firstInstallRefusedForSpace = false;
+        removeLoadLeftovers(true);
+    }
     disconnect(m_pendingLoadStart);
     // A load stops even before its first phase (while the update service is asked).
     if (!m_phase.isEmpty() || m_load.running)
@@ -1277,9 +1282,8 @@ bool ZivivodeManager::isLoadCurrent(const LoadTarget &load) const
 
 void ZivivodeManager::onNotEnoughSpace(const QString &gamePath, qint64 needSpaceForGame, qint64 needSpaceForTempFiles)
 {
-    // A first install that does not fit ends here: what earlier tries of it left goes.
     if (m_load.running && m_actionType == INSTALLING)
-        removeLoadLeftovers(true);
+        m_load.firstInstallRefusedForSpace = true;
     m_actionInProgress = false;
     emit actionInProgressChanged(false);
     resetCheckUpdateTimer();

@@ -507,6 +507,9 @@ private:
         QStringList unrestoredFiles;
         // The load found the journal of an update that did not end and did not trust it.
         bool journalRefused = false;
+        // A first install the disk could not take: a stop (the player's Discard) removes what
+        // earlier tries of it left; a new start (Try again) keeps it.
+        bool firstInstallRefusedForSpace = false;
     } m_load;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;

@@ -553,8 +553,8 @@ void tst_HubLoad::failureRemovesOnlyTheLoadedGame()
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
 }
 
-// A first install that fails, or that the disk cannot take, leaves neither the game folder nor what
-// it or an earlier try downloaded into the update folder.
+// A first install that fails, or that the disk cannot take and the player discards, leaves neither
+// the game folder nor what it or an earlier try downloaded into the update folder.
 void tst_HubLoad::failedFirstInstallLeavesNothing_data()
 {
     QTest::addColumn<QString>("end");
@@ -592,6 +592,13 @@ void tst_HubLoad::failedFirstInstallLeavesNothing()
     if (end == QLatin1String("disk full"))
         QVERIFY2(failed.at(0).at(0).toString().startsWith(QLatin1String("The disk mounted at")),
                  qPrintable(failed.at(0).at(0).toString()));
+    if (end == QLatin1String("no space")) {
+        // The folders stay for Try again, until the player discards the install, as the window does.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isLoadRunning(), ZivivodeTest::EventTimeout);
+        QVERIFY(QFileInfo::exists(gamePath()) && QFileInfo::exists(tempPath()));
+        m_hub->setActionType(ZivivodeManager::NONE);
+        m_hub->stopLoad();
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()) && !QFileInfo::exists(gamePath()), ZivivodeTest::EventTimeout);
     QVERIFY(!m_hub->isLoadRunning());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
