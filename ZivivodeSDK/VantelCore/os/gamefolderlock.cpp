@@ -2,7 +2,6 @@
 
 #include "os/folderlockfile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -187,11 +186,10 @@ void GameFolderLock::unlock()
 
 QString GameFolderLock::ownLockNote(const QString &gameFolder)
 {
-    return QCoreApplication::translate("GameFolderLock",
-                                       "The file system of the game folder %1 does not let the launcher lock it. The "
-                                       "launcher keeps its own windows on this computer from changing the folder at the "
-                                       "same time, but not a launcher on another computer that shares the folder: do not "
-                                       "install, update, repair or uninstall the game there meanwhile.")
+    return QStringLiteral("The file system of the game folder %1 does not let the launcher lock it. The launcher "
+                          "keeps its own instances on this computer from changing the folder at the same time, but "
+                          "not a launcher on another computer that shares the folder: do not install, update, repair "
+                          "or uninstall the game there meanwhile.")
         .arg(QDir::toNativeSeparators(QDir::cleanPath(gameFolder)));
 }
 

@@ -16,7 +16,7 @@ namespace VantelSDK {
 // Where the folder's file system refuses the lock (a network file system without its lock
 // service), the claim is a lock of the launcher's own instead, on a file of its runtime folder named
 // after the folder (isOwnLock()): it keeps the launchers of this computer apart, not those of
-// another computer sharing the folder (ownLockNote() says so to the player).
+// another computer sharing the folder (ownLockNote() says so).
 //
 // The folder is opened once (openFolder): a game folder that is itself a symbolic link is resolved
 // to its target first, so that the lock and every write made below the descriptor reach the same
@@ -53,7 +53,7 @@ public:
     bool isOwnLock() const { return m_ownLock; }
     QString errorString() const { return m_error; }
 
-    // What the launcher's own lock on `gameFolder` does not cover, in the player's words.
+    // What the launcher's own lock on `gameFolder` does not cover (for the log).
     static QString ownLockNote(const QString &gameFolder);
 
 private:
