@@ -874,6 +874,8 @@ void tst_MainWindowInstall::fullDiskAtTheRegionsFolder()
 {
     if (::geteuid() != 0)
         QSKIP("mounting a small disk at the region's folder needs root");
+    m_hub->regionsController()->updateCurrentRegionByCode(eu());
+    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), eu());
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     QQuickWindow *install = findWindow("game_install_window");
