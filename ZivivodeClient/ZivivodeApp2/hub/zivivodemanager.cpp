@@ -866,6 +866,11 @@ void ZivivodeManager::resumeLoad()
 
 void ZivivodeManager::stopLoad()
 {
+    // A first install the disk could not take is given up: what it left goes.
+    if (!m_load.running && m_load.firstInstallRefusedForSpace) {
+        m_load.firstInstallRefusedForSpace = false;
+        removeLoadLeftovers(true);
+    }
     disconnect(m_pendingLoadStart);
     // A load stops even before its first phase (while the update service is asked).
     if (!m_phase.isEmpty() || m_load.running)
@@ -991,8 +996,9 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
         // A game that had to be repaired before still has to.
         need = repairNeedOf(load.publisherProjectId, load.regionCode);
     }
+    // A failed first install leaves nothing, its downloads neither.
     if (firstInstall)
-        removeLoadLeftovers();
+        removeLoadLeftovers(true);
     endLoad();
     m_actionInProgress = false;
     emit actionInProgressChanged(false);
@@ -1009,7 +1015,7 @@ void ZivivodeManager::onLoadStopped()
 {
     trackLoadEvent("stopped", QVariantMap{{QStringLiteral("success"), true}});
     const LoadTarget load = m_load;
-    removeLoadLeftovers();
+    removeLoadLeftovers(false);
     endLoad();
     // The engine has let go of the game: what its stop could not put back is tried again.
     if (!load.filesNotRestored && load.publisherProjectId >= 0)
@@ -1243,26 +1249,27 @@ QString ZivivodeManager::logFolder() const
     return QDir::toNativeSeparators(VantelSDK::LogManager::instance(false).logFolder());
 }
 
-void ZivivodeManager::removeLoadLeftovers()
+void ZivivodeManager::removeLoadLeftovers(bool withUpdateFolder)
 {
     // The controller reports a failure or a stop only once the engine has let go of the folders.
     const LoadTarget load = m_load;
     if (load.publisherProjectId < 0 || settings()->gameInstalled(load.publisherProjectId, load.regionCode))
         return; // an installed game keeps its files
     qCInfo(lcZivivodeManager) << "Removing what the load of project" << load.publisherProjectId << "left";
-    if (m_uninstallController->startUninstalAsyncFor(load.publisherProjectId, load.regionCode))
+    if (m_uninstallController->startUninstalAsyncFor(load.publisherProjectId, load.regionCode, withUpdateFolder))
         return;
     // Another folder operation runs (the update folder of an earlier load being cleaned): the
     // leftovers go once it is over, unless a new load of that game has begun meanwhile.
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(m_uninstallController, &UninstallController::busyChanged, this, [this, load, connection] {
+    *connection = connect(m_uninstallController, &UninstallController::busyChanged, this,
+                          [this, load, connection, withUpdateFolder] {
         if (m_uninstallController->isBusy())
             return;
         disconnect(*connection);
         const bool loadingAgain = m_load.running && m_load.publisherProjectId == load.publisherProjectId
             && m_load.regionCode == load.regionCode;
         if (!loadingAgain && !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
-            m_uninstallController->startUninstalAsyncFor(load.publisherProjectId, load.regionCode);
+            m_uninstallController->startUninstalAsyncFor(load.publisherProjectId, load.regionCode, withUpdateFolder);
     });
 }
 
@@ -1275,6 +1282,8 @@ bool ZivivodeManager::isLoadCurrent(const LoadTarget &load) const
 
 void ZivivodeManager::onNotEnoughSpace(const QString &gamePath, qint64 needSpaceForGame, qint64 needSpaceForTempFiles)
 {
+    if (m_load.running && m_actionType == INSTALLING)
+        m_load.firstInstallRefusedForSpace = true;
     m_actionInProgress = false;
     emit actionInProgressChanged(false);
     resetCheckUpdateTimer();

@@ -435,8 +435,9 @@ private:
     void endLoad();
     // Asks the controller for the current game's updates; false when there is nothing to check.
     bool startUpdateCheck();
-    // Removes what a load left of the game it was started for, once nothing writes there.
-    void removeLoadLeftovers();
+    // Removes what a load left of the game it was started for, once nothing writes there; with
+    // `withUpdateFolder`, what it downloaded too.
+    void removeLoadLeftovers(bool withUpdateFolder);
     struct LoadTarget;
     // The load's game is the current game, in the region the load was started for.
     bool isLoadCurrent(const LoadTarget &load) const;
@@ -506,6 +507,9 @@ private:
         QStringList unrestoredFiles;
         // The load found the journal of an update that did not end and did not trust it.
         bool journalRefused = false;
+        // A first install the disk could not take: a stop (the player's Discard) removes what
+        // earlier tries of it left; a new start (Try again) keeps it.
+        bool firstInstallRefusedForSpace = false;
     } m_load;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;

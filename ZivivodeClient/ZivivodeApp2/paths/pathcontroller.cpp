@@ -166,9 +166,11 @@ QString PathController::getDriveLabel(const QString &path) const
         return getDriveLabel(QDir::currentPath());
     const QString absolute = QDir::cleanPath(existing);
     const QString home = QDir::cleanPath(QDir::homePath());
-    if (isUnder(absolute, home))
+    const QString root = QStorageInfo(absolute).rootPath();
+    // A disk mounted below the home folder is named by its own mount point.
+    if (isUnder(absolute, home) && QStorageInfo(home).rootPath() == root)
         return home;
-    return QStorageInfo(absolute).rootPath();
+    return root;
 }
 
 QString PathController::zivivodePath() const

@@ -23,6 +23,8 @@
 
 #include "engine/installengine.h"
 
+#include "archive/lib7z/qiodeviceoutstream.h"
+
 #include "config/configmanager.h"
 #include "core/vapplication.h"
 #include "network/httpapirequester.h"
@@ -45,6 +47,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -136,6 +139,8 @@ private slots:
     void stopOfAFirstInstallLeavesNothing();
     void stopOfAnUpdateKeepsTheGame();
     void failureRemovesOnlyTheLoadedGame();
+    void failedFirstInstallLeavesNothing_data();
+    void failedFirstInstallLeavesNothing();
     void notEnoughSpace();
     void periodicCheck_data();
     void periodicCheck();
@@ -545,6 +550,57 @@ void tst_HubLoad::failureRemovesOnlyTheLoadedGame()
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()), ZivivodeTest::EventTimeout);
     QCOMPARE(ZivivodeTest::readFile(keep), QByteArray("installed"));
     QVERIFY(settings()->gameInstalled(DemoGames::LanternKeepProject, QString()));
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+}
+
+// A first install that fails, or that the disk cannot take and the player discards, leaves neither
+// the game folder nor what it or an earlier try downloaded into the update folder.
+void tst_HubLoad::failedFirstInstallLeavesNothing_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("refused by the service") << QStringLiteral("refused");
+    QTest::newRow("the disk lacks space") << QStringLiteral("no space");
+    QTest::newRow("the disk fills up while unpacking") << QStringLiteral("disk full");
+}
+
+void tst_HubLoad::failedFirstInstallLeavesNothing()
+{
+    QFETCH(QString, end);
+    QVERIFY(ZivivodeTest::writeFile(tempPath() + QStringLiteral("old.7z_download"), QByteArray(64 * 1024, 'x')));
+    QVERIFY(ZivivodeTest::writeFile(tempPath() + QStringLiteral(".downloaded.json"), "{\"files\":{}}"));
+    DemoEngine *engine = m_demo.project->engine();
+    engine->setCdnRate(0);
+    if (end == QLatin1String("refused")) {
+        engine->setAnswer(DemoEngine::Answer::ErrorText);
+    } else if (end == QLatin1String("no space")) {
+        m_demo.backend->expect("GET", QStringLiteral("/updates"),
+                               ZivivodeTest::FakeReply::ok(
+                                   "<actions><action type=\"extracted_size\" data_size=\"9000000000000000\"/>"
+                                   "<action type=\"extract\" file=\"$temp_path/x.7z\" to=\"$game_path\"/></actions>"));
+    } else {
+        Lib7z::QIODeviceOutStream::setFaultInjector([](Lib7z::QIODeviceOutStream::FaultPoint point, const QString &) {
+            return point == Lib7z::QIODeviceOutStream::FaultPoint::Write ? ENOSPC : 0;
+        });
+    }
+    const auto restore = qScopeGuard([] { Lib7z::QIODeviceOutStream::setFaultInjector({}); });
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    QSignalSpy noSpace(m_hub.get(), &ZivivodeManager::notEnoughDiskSpaceError);
+    m_hub->setCanStartLoad(true);
+    m_hub->setActionType(ZivivodeManager::INSTALLING);
+    m_hub->startLoad(false);
+    QTRY_VERIFY_WITH_TIMEOUT(failed.size() + noSpace.size() == 1, ZivivodeTest::EventTimeout);
+    if (end == QLatin1String("disk full"))
+        QVERIFY2(failed.at(0).at(0).toString().startsWith(QLatin1String("The disk mounted at")),
+                 qPrintable(failed.at(0).at(0).toString()));
+    if (end == QLatin1String("no space")) {
+        // The folders stay for Try again, until the player discards the install, as the window does.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isLoadRunning(), ZivivodeTest::EventTimeout);
+        QVERIFY(QFileInfo::exists(gamePath()) && QFileInfo::exists(tempPath()));
+        m_hub->setActionType(ZivivodeManager::NONE);
+        m_hub->stopLoad();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()) && !QFileInfo::exists(gamePath()), ZivivodeTest::EventTimeout);
+    QVERIFY(!m_hub->isLoadRunning());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
 }
 

@@ -31,6 +31,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -43,6 +44,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using ZivivodeTest::DemoGames;
 
@@ -61,6 +63,7 @@ private slots:
     void updateWhoseInstallerFails();
     void updateThatLosesItsServer();
     void linksAtTheDownloadsTargets();
+    void fullDiskAtTheRegionsFolder();
 
 public slots:
     // The progress bar's texts as they change.
@@ -860,6 +863,76 @@ void tst_MainWindowInstall::linksAtTheDownloadsTargets()
 int main(int argc, char **argv)
 {
     return execTestOnXvfb<tst_MainWindowInstall>(argc, argv);
+}
+
+
+// A small disk mounted at the region's folder, with room for the install when it starts, is filled by
+// another program during the download, so that the unpack runs out of space: the message names that
+// disk, the failed install leaves nothing of its own on it, and the next INSTALL is refused by the
+// space check naming that disk, not the home folder's; Discard leaves nothing either.
+void tst_MainWindowInstall::fullDiskAtTheRegionsFolder()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small disk at the region's folder needs root");
+    m_hub->regionsController()->updateCurrentRegionByCode(eu());
+    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), eu());
+    QTRY_COMPARE(state(), QStringLiteral("preinstall"));
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QQuickWindow *install = findWindow("game_install_window");
+    QVERIFY(install);
+    QTRY_VERIFY(install->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), ZivivodeTest::EventTimeout);
+    QVariant library;
+    QVERIFY(QMetaObject::invokeMethod(install, "installationPath", Q_RETURN_ARG(QVariant, library)));
+    const QString region = QDir::cleanPath(library.toString()) + QLatin1Char('/') + eu();
+    QVERIFY(QDir().mkpath(region));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=64m"), QStringLiteral("tmpfs"), region});
+    QVERIFY(mount.waitForFinished(-1) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0);
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), region}); });
+    const auto leftOnTheDisk = [&] {
+        return QDir(region).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList others{QStringLiteral("another-program.bin")};
+
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    m_project->engine()->setCdnRate(4 * 1024 * 1024);
+    const auto unpaced = qScopeGuard([this] { m_project->engine()->setCdnRate(0); });
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
+    QTRY_VERIFY(!install->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(partialSize() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY(ZivivodeTest::writeFile(region + QLatin1Char('/') + others.first(), QByteArray(24 * 1024 * 1024, 'o')));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, ZivivodeTest::EventTimeout);
+    QQuickWindow *message = findWindow("main_window_message");
+    QVERIFY(message);
+    QTRY_VERIFY(message->isVisible());
+    const QString text = message->property("text").toString();
+    QVERIFY2(text.startsWith(QStringLiteral("Game installation failed with error\nThe disk mounted at %1 is full: the file %2")
+                                 .arg(isolated(region), QChar(0x2066) + region + QStringLiteral("/game/"))),
+             qPrintable(text));
+    shoot(message, "e2e-ErrorWindow-install-disk-full");
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
+    QTRY_VERIFY(!message->isVisible());
+    QTRY_COMPARE(leftOnTheDisk(), others);
+    QTRY_COMPARE(mainButtonText(), QStringLiteral("INSTALL"));
+    shoot(m_window, "e2e-MainWindow-install-disk-full");
+
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QTRY_VERIFY(install->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), ZivivodeTest::EventTimeout);
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
+    QQuickWindow *space = findWindow("not_enough_disk_space_window");
+    QVERIFY(space);
+    QTRY_VERIFY_WITH_TIMEOUT(space->isVisible(), ZivivodeTest::EventTimeout);
+    const QString spaceText = space->property("text").toString();
+    QVERIFY2(spaceText.contains(QStringLiteral(" is available on %1 but ").arg(isolated(region))), qPrintable(spaceText));
+    shoot(space, "e2e-NotEnoughDiskSpaceWindow-install-disk-full");
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(space, QStringLiteral("discard_button")));
+    QTRY_VERIFY(!space->isVisible());
+    QTRY_COMPARE(leftOnTheDisk(), others);
+    QTRY_COMPARE(mainButtonText(), QStringLiteral("INSTALL"));
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
 }
 
 #include "tst_mainwindowinstall.moc"

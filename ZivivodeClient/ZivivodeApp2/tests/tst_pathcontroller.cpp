@@ -10,10 +10,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using VantelSDK::VUtils;
 
@@ -228,6 +232,19 @@ void tst_PathController::driveLabels()
     QCOMPARE(paths.zivivodeDriveLabel(), paths.getDriveLabel(QDir::currentPath()));
     QCOMPARE(paths.zivivodePath(), QDir::currentPath());
     QCOMPARE(paths.getDriveLabel(QStringLiteral("/proc/self/not-there")), QStorageInfo(QStringLiteral("/proc")).rootPath());
+
+    // A disk mounted below the home folder is named by its mount point, not by the home folder.
+    if (::geteuid() != 0)
+        QSKIP("mounting a disk below the home folder needs root");
+    const QString region = home + QStringLiteral("/Games/Zivivode/eu");
+    QVERIFY(QDir().mkpath(region));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=1m"), QStringLiteral("tmpfs"), region});
+    QVERIFY(mount.waitForFinished(-1) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0);
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), region}); });
+    QCOMPARE(paths.getDriveLabel(region + QStringLiteral("/game/")), region);
+    QCOMPARE(paths.getDriveLabel(home + QStringLiteral("/Games/Zivivode/na/game/")), home);
 }
 
 void tst_PathController::drivesOfAMountTable()

@@ -1,5 +1,7 @@
 #include "os/gamefolderlock.h"
 
+#include "os/folderlockfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,7 @@ struct Held
     ino_t inode;
     int fd;
     int holders;
+    bool ownLock; // held by the launcher's lock file, the folder's file system refusing its lock
 };
 
 struct Registry
@@ -113,6 +116,7 @@ GameFolderLock::State GameFolderLock::tryLock(int folderFd, const QString &gameF
         if (held.device == st.st_dev && held.inode == st.st_ino) {
             ++held.holders;
             m_key = &held;
+            m_ownLock = held.ownLock;
             return State::Locked;
         }
     }
@@ -134,11 +138,29 @@ GameFolderLock::State GameFolderLock::tryLock(int folderFd, const QString &gameF
             m_error = QStringLiteral("Another process works on the game folder %1").arg(gameFolder);
             return State::Busy;
         }
-        m_error = QStringLiteral("Can't lock the game folder %1: %2").arg(gameFolder, errorText(lockError));
+        const QString refusal = QStringLiteral("Can't lock the game folder %1: %2").arg(gameFolder, errorText(lockError));
+        // The launchers of this computer are still kept apart, by a lock of their own.
+        int ownFd = -1;
+        QString why;
+        switch (FolderLockFile::take(folderFd, &ownFd, &why)) {
+        case FolderLockFile::Result::Taken:
+            all.folders.push_back({st.st_dev, st.st_ino, ownFd, 1, true});
+            m_key = &all.folders.back();
+            m_ownLock = true;
+            m_error = refusal;
+            return State::Locked;
+        case FolderLockFile::Result::Busy:
+            m_error = QStringLiteral("Another process works on the game folder %1").arg(gameFolder);
+            return State::Busy;
+        case FolderLockFile::Result::Failed:
+            break;
+        }
+        m_error = refusal + QStringLiteral("; nor by the launcher's own lock: ") + why;
         return State::Unsupported;
     }
-    all.folders.push_back({st.st_dev, st.st_ino, fd, 1});
+    all.folders.push_back({st.st_dev, st.st_ino, fd, 1, false});
     m_key = &all.folders.back();
+    m_ownLock = false;
     return State::Locked;
 }
 
@@ -159,6 +181,16 @@ void GameFolderLock::unlock()
         break;
     }
     m_key = nullptr;
+    m_ownLock = false;
+}
+
+QString GameFolderLock::ownLockNote(const QString &gameFolder)
+{
+    return QStringLiteral("The file system of the game folder %1 does not let the launcher lock it. The launcher "
+                          "keeps its own instances on this computer from changing the folder at the same time, but "
+                          "not a launcher on another computer that shares the folder: do not install, update, repair "
+                          "or uninstall the game there meanwhile.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(gameFolder)));
 }
 
 } // namespace VantelSDK

@@ -13,6 +13,11 @@ namespace VantelSDK {
 // lock object of the process on the same folder takes it (the process's own work on a folder is
 // ordered by its own means). Any thread.
 //
+// Where the folder's file system refuses the lock (a network file system without its lock
+// service), the claim is a lock of the launcher's own instead, on a file of its runtime folder named
+// after the folder (isOwnLock()): it keeps the launchers of this computer apart, not those of
+// another computer sharing the folder (ownLockNote() says so).
+//
 // The folder is opened once (openFolder): a game folder that is itself a symbolic link is resolved
 // to its target first, so that the lock and every write made below the descriptor reach the same
 // folder, whatever is renamed or linked in its place afterwards.
@@ -24,7 +29,7 @@ public:
         Locked,
         Busy, // another process holds the folder
         Failed, // the folder cannot be opened (missing, not a folder)
-        Unsupported, // its file system refuses the lock
+        Unsupported, // its file system refuses the lock, and the launcher's own lock cannot be taken
     };
 
     GameFolderLock() = default;
@@ -44,11 +49,17 @@ public:
     State tryLock(int folderFd, const QString &gameFolder);
     void unlock();
     bool isLocked() const { return m_key != nullptr; }
+    // Locked by the launcher's own lock only; errorString() then says why the folder's was refused.
+    bool isOwnLock() const { return m_ownLock; }
     QString errorString() const { return m_error; }
+
+    // What the launcher's own lock on `gameFolder` does not cover (for the log).
+    static QString ownLockNote(const QString &gameFolder);
 
 private:
     void *m_key = nullptr; // the process-wide entry of the folder
     QString m_error;
+    bool m_ownLock = false;
 };
 
 } // namespace VantelSDK

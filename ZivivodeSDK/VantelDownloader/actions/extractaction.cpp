@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QStorageInfo>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -26,7 +27,6 @@ Q_LOGGING_CATEGORY(lcExtract, "ExtractAction")
 namespace {
 
 const QString kTag = QStringLiteral("ExtractAction");
-const QString kLockedMarker = QStringLiteral("##$$##");
 
 bool present(const QString &path)
 {
@@ -262,7 +262,20 @@ void ExtractAction::_onExtractError(const QStringList &errors)
     // Files it had overwritten before it failed are no longer those the record holds.
     transactor()->forgetChangedFiles(m_files + m_folders);
     QStringList list = errors;
-    if (!list.isEmpty() && list.first() == kLockedMarker) {
+    if (list.size() >= 3 && list.at(0) == QLatin1String(ArchiveController::GaveUpMarker)
+        && list.at(2) == QLatin1String(ArchiveController::NoDiskSpaceText)) {
+        const QString file = list.at(1);
+        const QString disk = QStorageInfo(VantelSDK::VUtils::getFirstExistingDir(file)).rootPath();
+        qCCritical(lcExtract).noquote() << "The disk mounted at" << disk << "is full: can't write" << file;
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Disk full"));
+        emit error(tr("The disk mounted at %1 is full: the file %2 could not be written. Free some space on that "
+                      "disk.")
+                       .arg(VantelSDK::VUtils::isolatedPath(QDir::toNativeSeparators(disk)),
+                            VantelSDK::VUtils::isolatedPath(QDir::toNativeSeparators(file))),
+                   kTag);
+        return;
+    }
+    if (!list.isEmpty() && list.first() == QLatin1String(ArchiveController::GaveUpMarker)) {
         list.removeFirst();
         qCCritical(lcExtract) << "Archive locked error";
         VantelSDK::EventsTracker::instance().trackVantelEvent(

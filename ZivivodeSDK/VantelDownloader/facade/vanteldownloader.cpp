@@ -3,6 +3,7 @@
 #include "actions/downloadaction.h"
 #include "core/vapplication.h"
 #include "facade/answerverdict.h"
+#include "facade/spacecheck.h"
 #include "facade/updateservicequery.h"
 #include "logging/errorlogger.h"
 #include "logging/redaction.h"
@@ -647,13 +648,16 @@ void VantelDownloader::_queueAnswer(const QByteArray &prepared, bool fromFile)
     qint64 gameSize = -1;
     qint64 downloadSize = -1;
     _getTotalSizeFromXml(prepared, gameSize, downloadSize);
-    if (VantelSDK::VUtils::isEnoughSpace(m_gamePath, gameSize + downloadSize)) {
+    const SpaceCheck::Shortfall shortfall = SpaceCheck::of(prepared, m_gamePath, m_gameTempPath, gameSize, downloadSize);
+    if (shortfall.path.isEmpty()) {
         emit needAddActions(prepared);
         if (fromFile)
             emit needStart();
         return;
     }
-    emit notEnoughSpace(m_gamePath, gameSize, downloadSize);
+    qCWarning(lcDownloader) << "Not enough space on the disk of" << shortfall.path << "for" << shortfall.game
+                            << "bytes of the game and" << shortfall.download << "bytes still to download";
+    emit notEnoughSpace(shortfall.path, shortfall.game, shortfall.download);
 }
 
 void VantelDownloader::_saveAnswer(const QByteArray &prepared)

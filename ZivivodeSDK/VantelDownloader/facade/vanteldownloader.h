@@ -77,7 +77,9 @@ signals:
     void needResume();
     void success(bool repair);
     void error(QString message, QString errorType, bool checkInternet);
-    void notEnoughSpace(QString gamePath, qint64 needSpaceForGame, qint64 needSpaceForTempFiles);
+    // `path`, the game folder or the temporary folder, lies on the disk that lacks space; the needs are
+    // what the start writes there (without the bytes already downloaded).
+    void notEnoughSpace(QString path, qint64 needSpaceForGame, qint64 needSpaceForTempFiles);
     void phaseChanged(QString phase);
     void appliedPatchCountChanged(int done, int total);
     void totalProgress(int done, int total);

@@ -1,4 +1,5 @@
 #include "enginetestutils.h"
+#include "filelockrefusal.h"
 #include "os/gamefolderlock.h"
 #include "os/updatejournal.h"
 #include "testutils.h"
@@ -13,41 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
-#include <cstddef>
-#include <cstdio>
-
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-
-namespace {
-
-// The process from here on sees every flock() refused with ENOLCK, as on a file system whose locks
-// are not served (an NFS mount without its lock service).
-bool refuseFileLocks()
-{
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOLCK & SECCOMP_RET_DATA)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
-
-bool g_refused = false;
-
-} // namespace
-
-// A game folder whose file system refuses the lock: the launcher changes nothing there (it could
-// not keep another launcher out meanwhile) and says so, instead of going on unlocked.
+// A game folder whose file system refuses the lock (flock() refused with ENOLCK, as on an NFS mount
+// without its lock service): the launcher keeps its own launchers apart by a lock of its own, and
+// updates, puts back and removes the game as anywhere else.
 class TestUnlockableGameFolder : public QObject
 {
     Q_OBJECT
@@ -58,41 +27,64 @@ class TestUnlockableGameFolder : public QObject
 private slots:
     void initTestCase()
     {
-        if (!g_refused)
-            QSKIP("a filter of system calls cannot be set here");
+        if (!ZivivodeTest::folderLocksRefused)
+            QFAIL("a filter of system calls cannot be set here");
         m_game = m_root.filePath(QStringLiteral("game"));
         QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.version"), "&game=60"));
         QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/data/world.pak"), "world 60"));
+        QVERIFY(QFile::link(m_game, m_root.filePath(QStringLiteral("link"))));
         EngineTest::setBaseFolder(m_root.filePath(QStringLiteral("base")));
         EngineTest::configure(64 * 1024, 1000, 1);
         Vantel::Transactor::applicationPath.clear();
     }
 
-    void lockIsUnsupported()
+    void launcherLockStandsIn()
     {
+        {
+            VantelSDK::GameFolderLock lock;
+            QCOMPARE(lock.tryLock(m_game), VantelSDK::GameFolderLock::State::Locked);
+            QVERIFY(lock.isOwnLock());
+            QVERIFY2(lock.errorString().contains(QLatin1String("Can't lock the game folder")), qPrintable(lock.errorString()));
+            // Another launcher is kept out, by whatever path it names the folder.
+            for (const QString &path : {m_game, m_root.filePath(QStringLiteral("link")), m_game + QStringLiteral("/data/..")}) {
+                ZivivodeTest::LauncherLockHolder other(path);
+                QVERIFY2(other.answer().startsWith(QLatin1String("not held: Another process works on the game folder")),
+                         qPrintable(path + QLatin1String(": ") + other.answer()));
+            }
+        }
+        ZivivodeTest::LauncherLockHolder other(m_root.filePath(QStringLiteral("link")));
+        QCOMPARE(other.answer(), QStringLiteral("held by the launcher's own lock"));
         VantelSDK::GameFolderLock lock;
-        QCOMPARE(lock.tryLock(m_game), VantelSDK::GameFolderLock::State::Unsupported);
-        QVERIFY2(lock.errorString().contains(QLatin1String("Can't lock the game folder")), qPrintable(lock.errorString()));
-        QVERIFY(!lock.isLocked());
+        QCOMPARE(lock.tryLock(m_game), VantelSDK::GameFolderLock::State::Busy);
+        // A transaction waits for the other launcher, and changes nothing meanwhile.
+        const QMap<QString, QByteArray> before = ZivivodeTest::treeOf(m_game);
+        {
+            Vantel::Transactor transactor;
+            transactor.setGamePath(m_game);
+            QSignalSpy error(&transactor, &Vantel::Transactor::error);
+            QVERIFY(!transactor.addActions("<actions><action type=\"version\" version=\"61\"/></actions>"));
+            QCOMPARE(error.count(), 1);
+            QCOMPARE(error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderBusyType));
+        }
+        QCOMPARE(ZivivodeTest::treeOf(m_game), before);
+        other.release();
+        QCOMPARE(lock.tryLock(m_game), VantelSDK::GameFolderLock::State::Locked);
     }
 
-    void transactionIsRefused()
+    void updateProceeds()
     {
-        const QMap<QString, QByteArray> before = ZivivodeTest::treeOf(m_game);
         Vantel::Transactor transactor;
         transactor.setGamePath(m_game);
         QSignalSpy error(&transactor, &Vantel::Transactor::error);
-        QVERIFY(!transactor.addActions("<actions><action type=\"version\" version=\"61\"/></actions>"));
-        QCOMPARE(error.count(), 1);
-        QCOMPARE(error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderUnlockableType));
-        QVERIFY2(error.at(0).at(0).toString().startsWith(QLatin1String("The launcher could not lock the game folder")),
-                 qPrintable(error.at(0).at(0).toString()));
-        QVERIFY(Vantel::Transactor::isGameFolderRefusal(error.at(0).at(1).toString()));
+        QSignalSpy success(&transactor, &Vantel::Transactor::success);
+        QVERIFY(transactor.addActions("<actions><action type=\"version\" version=\"61\"/></actions>"));
         transactor.start();
-        QCOMPARE(ZivivodeTest::treeOf(m_game), before);
+        QTRY_COMPARE(success.count() + error.count(), 1);
+        QVERIFY2(error.isEmpty(), qPrintable(error.isEmpty() ? QString() : error.at(0).at(0).toString()));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
     }
 
-    void updateThatDidNotEndIsNotPutBack()
+    void updateThatDidNotEndIsPutBack()
     {
         const QString patch = m_root.filePath(QStringLiteral("patch"));
         const QJsonArray rules{QJsonObject{{QStringLiteral("rule"), QStringLiteral("copy")},
@@ -106,24 +98,18 @@ private slots:
             QVERIFY(QFile::remove(m_game + QStringLiteral("/data/world.pak")));
             QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/data/world.pak"), "world 61"));
         }
-        const QMap<QString, QByteArray> before = ZivivodeTest::treeOf(m_game);
         const Vantel::GameFolderBackup::Outcome outcome = Vantel::Transactor::recoverGameFolder(m_game);
-        QVERIFY(!outcome.lockError.isEmpty());
-        QCOMPARE(outcome.putBack, 0);
-        QCOMPARE(ZivivodeTest::treeOf(m_game), before);
-        QVERIFY(VantelSDK::UpdateJournal::exists(m_game));
+        QVERIFY2(outcome.lockError.isEmpty(), qPrintable(outcome.lockError));
+        QVERIFY(outcome.putBack > 0);
+        QVERIFY(outcome.failures.isEmpty());
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/world.pak")), QByteArray("world 60"));
+        QVERIFY(!VantelSDK::UpdateJournal::exists(m_game));
     }
 };
 
 int main(int argc, char **argv)
 {
-    // Before any thread starts: each inherits the filter.
-    g_refused = refuseFileLocks();
-    if (!g_refused)
-        std::perror("seccomp");
-    QCoreApplication application(argc, argv);
-    TestUnlockableGameFolder test;
-    return QTest::qExec(&test, argc, argv);
+    return ZivivodeTest::execWithFolderLocksRefused<TestUnlockableGameFolder>(argc, argv);
 }
 
 #include "tst_unlockablegamefolder.moc"

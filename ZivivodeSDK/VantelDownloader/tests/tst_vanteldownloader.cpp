@@ -2,6 +2,7 @@
 #include "core/vapplication.h"
 #include "demoengine.h"
 #include "enginetestutils.h"
+#include "facade/spacecheck.h"
 #include "facade/vanteldownloader.h"
 #include "fakebackend.h"
 #include "logcapture.h"
@@ -16,6 +17,7 @@
 #include <QDomDocument>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -504,6 +506,68 @@ private slots:
         QVERIFY(session.success.isEmpty());
         QVERIFY(session.error.isEmpty());
         QVERIFY(!QFile::exists(m_game + QStringLiteral("/.version")));
+    }
+
+    // The check counts the bytes already downloaded as there, and asks each disk for what goes onto
+    // it: the game onto the game folder's, the downloads onto the update folder's.
+    void spaceOfEachDisk_data()
+    {
+        QTest::addColumn<bool>("updateOnItsOwnDisk");
+        QTest::addColumn<qint64>("gameDiskFree");
+        QTest::addColumn<qint64>("updateDiskFree");
+        QTest::addColumn<QString>("shortOn"); // "", "game" or "update"
+        QTest::addColumn<qint64>("gameNeed");
+        QTest::addColumn<qint64>("downloadNeed");
+        // Game 11 000 000 bytes, download 4 400 000 of which 3 000 000 are there.
+        QTest::newRow("one disk, enough once the download counts") << false << qint64(12400001) << qint64(0) << QString()
+                                                                   << qint64(0) << qint64(0);
+        QTest::newRow("one disk, too small") << false << qint64(12400000) << qint64(0) << QStringLiteral("game")
+                                             << qint64(11000000) << qint64(1400000);
+        QTest::newRow("update disk too small") << true << qint64(1000000000) << qint64(1400000)
+                                               << QStringLiteral("update") << qint64(0) << qint64(1400000);
+        QTest::newRow("game disk too small") << true << qint64(11000000) << qint64(1000000000) << QStringLiteral("game")
+                                             << qint64(11000000) << qint64(0);
+        QTest::newRow("two disks, each enough") << true << qint64(11000001) << qint64(1400001) << QString()
+                                                << qint64(0) << qint64(0);
+    }
+
+    void spaceOfEachDisk()
+    {
+        QFETCH(bool, updateOnItsOwnDisk);
+        QFETCH(qint64, gameDiskFree);
+        QFETCH(qint64, updateDiskFree);
+        QFETCH(QString, shortOn);
+        QFETCH(qint64, gameNeed);
+        QFETCH(qint64, downloadNeed);
+        QVERIFY(ZivivodeTest::writeFile(m_temp + QStringLiteral("/game.7z_download"), QByteArray(3000000, 'x')));
+        const QString temp = m_temp;
+        Vantel::SpaceCheck::setProbe([=](const QString &path) {
+            if (updateOnItsOwnDisk && path.startsWith(temp))
+                return Vantel::SpaceCheck::Disk{temp, updateDiskFree};
+            return Vantel::SpaceCheck::Disk{QStringLiteral("/home"), gameDiskFree};
+        });
+        const auto restore = qScopeGuard([] { Vantel::SpaceCheck::setProbe({}); });
+        m_backend->expect("GET", QStringLiteral("/updates"),
+                          FakeReply::ok("<actions><action type=\"extracted_size\" data_size=\"10000000\"/>"
+                                        "<action type=\"download\" size=\"4000000\" link=\"$cdn_url/game.7z\" "
+                                        "to=\"$temp_path/game.7z\"/><action type=\"wait\"/>"
+                                        "<action type=\"extract\" file=\"$temp_path/game.7z\" to=\"$game_path\"/>"
+                                        "</actions>"));
+        Session session(m_requester, false);
+        QSignalSpy queued(&session.engine, &VantelDownloader::needAddActions);
+        credentials(session);
+        session.engine.start(false);
+        QTRY_COMPARE(session.answer.count(), 1);
+        if (shortOn.isEmpty()) {
+            QCOMPARE(session.space.count(), 0);
+            QCOMPARE(queued.count(), 1);
+            return;
+        }
+        QCOMPARE(queued.count(), 0);
+        QCOMPARE(session.space.count(), 1);
+        QCOMPARE(session.space.at(0).at(0).toString(), shortOn == QLatin1String("game") ? m_game : m_temp);
+        QCOMPARE(session.space.at(0).at(1).toLongLong(), gameNeed);
+        QCOMPARE(session.space.at(0).at(2).toLongLong(), downloadNeed);
     }
 
     void failedUpdateRetriedOnceAsFull()

@@ -531,9 +531,9 @@ bool Transactor::_lockGameFolder()
     case VantelSDK::GameFolderLock::State::Unsupported:
         // Unlocked, another launcher could change the folder at the same time.
         qCCritical(lcTransactor).noquote() << m_folderLock.errorString();
-        return refuse(tr("The launcher could not lock the game folder %1, so it changed nothing there: the file "
-                         "system of that folder does not allow it (%2). Install the game into a folder on another "
-                         "disk.")
+        return refuse(tr("The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it "
+                         "changed nothing there (%2). Make sure the launcher can write to its runtime folder, then "
+                         "try again.")
                           .arg(QDir::toNativeSeparators(m_gamePath), m_folderLock.errorString()),
                       GameFolderUnlockableType);
     case VantelSDK::GameFolderLock::State::Failed:
@@ -542,6 +542,9 @@ bool Transactor::_lockGameFolder()
     default:
         break;
     }
+    if (m_folderLock.isOwnLock())
+        qCWarning(lcTransactor).noquote() << m_folderLock.errorString() << "-"
+                                          << VantelSDK::GameFolderLock::ownLockNote(m_gamePath);
     if (VantelSDK::UpdateJournal::isBlocked(m_gamePath)) {
         const QString message = GameFolderBackup::blockedJournalMessage(m_gamePath);
         qCCritical(lcTransactor).noquote() << message;

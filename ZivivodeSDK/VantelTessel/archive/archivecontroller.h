@@ -29,6 +29,11 @@ class VANTELTESSEL_EXPORT ArchiveController : public QObject
     Q_OBJECT
 
 public:
+    // The error list of a file the in-process stage gave up on begins with this marker and the path.
+    static constexpr const char *GaveUpMarker = "##$$##";
+    // The line that follows them when the disk was full.
+    static constexpr const char *NoDiskSpaceText = "Not enough disk space then write to file";
+
     explicit ArchiveController(QObject *parent = nullptr);
 
     // Unpacks `archive` into `outDir` (created when missing). `stages`: "" runs the in-process

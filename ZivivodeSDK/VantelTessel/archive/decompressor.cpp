@@ -1,5 +1,7 @@
 #include "archive/decompressor.h"
 
+#include "archive/archivecontroller.h"
+
 #include "archive/archivevolumes.h"
 #include "archive/lib7z/entrypath.h"
 #include "archive/lib7z/extractioncheck.h"
@@ -153,6 +155,10 @@ void Decompressor::startWrapperStage()
     });
     connect(worker, &ProgressImpDecompress::error, this, [this](const QStringList &errors) {
         m_errors << errors;
+        // A full disk is full for the console program too.
+        if (errors.size() >= 3 && errors.at(0) == QLatin1String(ArchiveController::GaveUpMarker)
+            && errors.at(2) == QLatin1String(ArchiveController::NoDiskSpaceText))
+            m_stageQueue.clear();
         runNextStage();
     });
     worker->start(QThread::InheritPriority);

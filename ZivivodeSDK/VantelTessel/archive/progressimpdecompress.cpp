@@ -1,5 +1,7 @@
 #include "archive/progressimpdecompress.h"
 
+#include "archive/archivecontroller.h"
+
 #include "archive/lib7z/lib7z.h"
 
 #include <QLoggingCategory>
@@ -67,7 +69,7 @@ bool ProgressImpDecompress::onFileLocked(const QString &path, const QList<Lib7z:
         }
         return true;
     }
-    m_errors << QStringLiteral("##$$##") << path;
+    m_errors << QLatin1String(ArchiveController::GaveUpMarker) << path;
     for (const Lib7z::LockHolder &holder : holders)
         m_errors << holder.appName + QLatin1Char(':') + holder.imagePath;
     return false;
@@ -77,14 +79,14 @@ bool ProgressImpDecompress::onNoDiskSpace(const QString &path)
 {
     if (cancelled())
         return false;
-    m_errors << QStringLiteral("##$$##") << path << QStringLiteral("Not enough disk space then write to file");
+    m_errors << QLatin1String(ArchiveController::GaveUpMarker) << path << QLatin1String(ArchiveController::NoDiskSpaceText);
     return false;
 }
 
 void ProgressImpDecompress::onProblem(const QString &text)
 {
     // After a locked file or a full disk the list says so already, in its own form.
-    if (!m_errors.isEmpty() && m_errors.constFirst() == QLatin1String("##$$##"))
+    if (!m_errors.isEmpty() && m_errors.constFirst() == QLatin1String(ArchiveController::GaveUpMarker))
         return;
     if (!m_errors.contains(text))
         m_errors << text;

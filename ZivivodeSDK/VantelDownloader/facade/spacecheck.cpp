@@ -1,0 +1,113 @@
+#include "facade/spacecheck.h"
+
+#include "os/vutils.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
+namespace Vantel {
+
+namespace {
+
+SpaceCheck::Probe &probe()
+{
+    static SpaceCheck::Probe instance;
+    return instance;
+}
+
+// The size of a regular file at `path` (a link is not followed), else 0.
+qint64 sizeAt(const QString &path)
+{
+    if (path.isEmpty())
+        return 0;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    return qint64(st.st_size);
+}
+
+// What a download step has written so far: its target, or the partial file it resumes.
+qint64 writtenAt(const QString &target)
+{
+    return std::max(sizeAt(target), sizeAt(target + QStringLiteral("_download")));
+}
+
+} // namespace
+
+SpaceCheck::Disk SpaceCheck::diskOf(const QString &path)
+{
+    if (probe())
+        return probe()(path);
+    const QStorageInfo storage(VantelSDK::VUtils::getFirstExistingDir(path));
+    return {storage.rootPath(), storage.bytesAvailable()};
+}
+
+void SpaceCheck::setProbe(Probe replacement)
+{
+    probe() = std::move(replacement);
+}
+
+qint64 SpaceCheck::downloadedBytes(const QByteArray &actionsXml)
+{
+    QDomDocument document;
+    if (!document.setContent(actionsXml))
+        return 0;
+    qint64 total = 0;
+    for (QDomElement action = document.documentElement().firstChildElement(QStringLiteral("action")); !action.isNull();
+         action = action.nextSiblingElement(QStringLiteral("action"))) {
+        const QString type = action.attribute(QStringLiteral("type"));
+        QString declared = action.attribute(QStringLiteral("data_size"));
+        if (declared.isEmpty())
+            declared = action.attribute(QStringLiteral("size"));
+        qint64 written = 0;
+        if (type == QLatin1String("download")) {
+            written = writtenAt(action.attribute(QStringLiteral("to")));
+        } else if (type == QLatin1String("torrent_download")) {
+            // The data file takes the .torrent's name without ".torrent" in the save folder; the
+            // HTTP fall-back writes its own target.
+            QString torrent = action.attribute(QStringLiteral("file"));
+            if (torrent.isEmpty())
+                torrent = action.attribute(QStringLiteral("torrent_file"));
+            QString name = QFileInfo(torrent).fileName();
+            if (name.endsWith(QLatin1String(".torrent")))
+                name.chop(8);
+            const QString folder = action.attribute(QStringLiteral("to"));
+            if (!name.isEmpty() && !folder.isEmpty())
+                written = writtenAt(folder + QLatin1Char('/') + name);
+            written = std::max(written, writtenAt(action.attribute(QStringLiteral("alt_to"))));
+        } else {
+            continue;
+        }
+        total += std::min(written, std::max<qint64>(declared.toLongLong(), 0));
+    }
+    return total;
+}
+
+SpaceCheck::Shortfall SpaceCheck::of(const QByteArray &actionsXml, const QString &gamePath, const QString &tempPath,
+                                     qint64 gameSize, qint64 downloadSize)
+{
+    const qint64 game = std::max<qint64>(gameSize, 0);
+    const qint64 download = std::max<qint64>(downloadSize - (downloadSize > 0 ? downloadedBytes(actionsXml) : 0), 0);
+    const Disk gameDisk = diskOf(gamePath);
+    const QString downloadFolder = tempPath.isEmpty() ? gamePath : tempPath;
+    const Disk downloadDisk = diskOf(downloadFolder);
+    const auto lacks = [](const Disk &disk, qint64 bytes) { return bytes > 0 && !(bytes < disk.available); };
+    if (gameDisk.mountPoint == downloadDisk.mountPoint) {
+        if (lacks(gameDisk, game + download))
+            return {gamePath, game, download};
+        return {};
+    }
+    if (lacks(gameDisk, game))
+        return {gamePath, game, 0};
+    if (lacks(downloadDisk, download))
+        return {downloadFolder, 0, download};
+    return {};
+}
+
+} // namespace Vantel

@@ -1,0 +1,121 @@
+#pragma once
+
+// A process on whose file systems no folder can be locked, as on an NFS mount without its lock
+// service: every flock() is refused with ENOLCK (a filter of system calls, inherited by the threads
+// and the children started afterwards). And another launcher of the same computer that holds a game
+// folder through the launcher's own lock meanwhile.
+
+#include "os/gamefolderlock.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+namespace ZivivodeTest {
+
+// Whether the filter is set (refuseFolderLocks()).
+inline bool folderLocksRefused = false;
+
+// To be called before any thread starts. False when the filter cannot be set.
+inline bool refuseFolderLocks()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOLCK & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+constexpr const char *HoldFolderOption = "--hold-folder";
+
+// The test program started as the holder (`HoldFolderOption <folder>`): takes the folder's lock as
+// a launcher does, says "held" (or why not), and keeps it until its input closes. -1 otherwise.
+inline int holdFolderIfAsked(int argc, char **argv)
+{
+    if (argc != 3 || std::strcmp(argv[1], HoldFolderOption) != 0)
+        return -1;
+    VantelSDK::GameFolderLock lock;
+    const VantelSDK::GameFolderLock::State state = lock.tryLock(QString::fromLocal8Bit(argv[2]));
+    if (state != VantelSDK::GameFolderLock::State::Locked) {
+        std::cout << "not held: " << lock.errorString().toStdString() << std::endl;
+        return 1;
+    }
+    std::cout << (lock.isOwnLock() ? "held by the launcher's own lock" : "held") << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    return 0;
+}
+
+// Another launcher (this test program as the holder) that holds `folder` until this object ends.
+class LauncherLockHolder
+{
+public:
+    explicit LauncherLockHolder(const QString &folder)
+    {
+        m_process.start(QCoreApplication::applicationFilePath(), {QLatin1String(HoldFolderOption), folder});
+        if (QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+                            ZivivodeTest::EventTimeout))
+            m_answer = QString::fromLocal8Bit(m_process.readLine().trimmed());
+        else
+            m_answer = QStringLiteral("no answer");
+    }
+    ~LauncherLockHolder() { release(); }
+    LauncherLockHolder(const LauncherLockHolder &) = delete;
+    LauncherLockHolder &operator=(const LauncherLockHolder &) = delete;
+
+    // What the holder said: "held", "held by the launcher's own lock" or "not held: <why>".
+    QString answer() const { return m_answer; }
+    void release()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(ZivivodeTest::EventTimeout)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+private:
+    QProcess m_process;
+    QString m_answer;
+};
+
+// The main function of a test program whose process cannot lock folders: sets the filter before any
+// thread starts, serves as the holder when started as one, else runs the tests of `Test`.
+template <typename Test>
+int execWithFolderLocksRefused(int argc, char **argv)
+{
+    folderLocksRefused = refuseFolderLocks();
+    if (!folderLocksRefused)
+        std::perror("seccomp");
+    const int held = holdFolderIfAsked(argc, argv);
+    if (held >= 0)
+        return held;
+    QCoreApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace ZivivodeTest
