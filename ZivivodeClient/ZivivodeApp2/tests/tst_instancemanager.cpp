@@ -120,9 +120,11 @@ private slots:
             << QStringList{scheme, QStringLiteral("v4242:--link--game_window--42")}
             << QStringList{QStringLiteral("^openWindow 42$"), QStringLiteral("^deepLink 4  42 \\d+$"),
                            QStringLiteral("^deepLink 1  (42)? 42$")};
+        // Whichever game an earlier row's launcher left current, if its settings reached the file
+        // before it was ended (-1: none).
         QTest::newRow("one news link")
             << QStringList{scheme, QStringLiteral("v4242:--link--one_news_window--77")}
-            << QStringList{QStringLiteral("^openWindow $"), QStringLiteral("^deepLink 3 77  \\d+$")};
+            << QStringList{QStringLiteral("^openWindow $"), QStringLiteral("^deepLink 3 77  -?\\d+$")};
         // A link that fails a check is not handed over; the launcher is still raised.
         QTest::newRow("news id that is not a number")
             << QStringList{scheme, QStringLiteral("v4242:--link--one_news_window--7?x=/../")}
