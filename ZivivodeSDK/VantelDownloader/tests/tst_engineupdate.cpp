@@ -549,12 +549,13 @@ private slots:
             QString install;
             bool continueOnError;
             bool succeeds;
+            bool asks; // the player's consent: only for a program that is started
         };
         const QList<Case> cases{
-            {m_game + QStringLiteral("/own.sh"), true, false},
-            {QStringLiteral("/bin/true"), true, false},
-            {m_temp + QStringLiteral("/tool.bin"), false, false},
-            {m_temp + QStringLiteral("/tool.bin"), true, true},
+            {m_game + QStringLiteral("/own.sh"), true, false, false},
+            {QStringLiteral("/bin/true"), true, false, false},
+            {m_temp + QStringLiteral("/tool.bin"), false, false, true},
+            {m_temp + QStringLiteral("/tool.bin"), true, true, true},
         };
         for (const Case &c : cases) {
             setContinueOnRedistError(c.continueOnError);
@@ -565,10 +566,14 @@ private slots:
             QSignalSpy error(&transactor, &Vantel::Transactor::error);
             QVERIFY(transactor.addActions(("<actions>" + download + "<action type=\"install\" file=\"" + c.install
                                            + "\"/></actions>").toUtf8()));
+            QSignalSpy asked(&transactor, &Vantel::Transactor::installActionsStarted);
             transactor.start();
-            QTRY_VERIFY(transactor.isTransactorPaused());
-            transactor.resume();
+            if (c.asks) {
+                QTRY_VERIFY(transactor.isTransactorPaused());
+                transactor.resume();
+            }
             QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty() || !error.isEmpty(), ZivivodeTest::EventTimeout);
+            QCOMPARE(asked.count(), c.asks ? 1 : 0);
             QVERIFY2(success.count() == (c.succeeds ? 1 : 0), qPrintable(c.install));
             if (!c.succeeds)
                 QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("InstallAction"));
@@ -1996,21 +2001,19 @@ private slots:
 
     // A step of the build still to run whose program can never run (the game folders refuse its
     // path, the game no longer has it, the launcher never installed it) is dropped with a warning,
-    // and the repair completes. Only a step dropped before the repair's files are in place spares
-    // the player the permission question.
+    // and the repair completes. None of them asks the player's permission: a step that will not
+    // run needs none.
     void stepsThatCanNeverRunAreDropped_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<bool>("asked");
-        QTest::newRow("a program outside the game folder") << "../../../tmp/x.sh" << false;
-        QTest::newRow("a program no longer in the game") << "redist/gone-setup.sh" << true;
-        QTest::newRow("a program the launcher did not install") << "redist/own-setup.sh" << true;
+        QTest::newRow("a program outside the game folder") << "../../../tmp/x.sh";
+        QTest::newRow("a program no longer in the game") << "redist/gone-setup.sh";
+        QTest::newRow("a program the launcher did not install") << "redist/own-setup.sh";
     }
 
     void stepsThatCanNeverRunAreDropped()
     {
         QFETCH(QString, program);
-        QFETCH(bool, asked);
         installNorthAmerica();
         if (QTest::currentTestFailed())
             return;
@@ -2036,7 +2039,7 @@ private slots:
         QVERIFY2(repair.error.isEmpty(), repair.error.isEmpty() ? "" : qPrintable(repair.error.at(0).at(0).toString()));
         QCOMPARE(repair.success.count(), 1);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
-        QCOMPARE(halted.count(), asked ? 1 : 0);
+        QCOMPARE(halted.count(), 0);
         QVERIFY(!QFile::exists(marker));
         const QStringList dropped = log.linesContaining(QStringLiteral("dropped, it can never run"));
         QCOMPARE(dropped.size(), 1);
