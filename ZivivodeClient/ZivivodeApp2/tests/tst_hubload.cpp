@@ -136,6 +136,7 @@ private slots:
     void stopOfAFirstInstallLeavesNothing();
     void stopOfAnUpdateKeepsTheGame();
     void failureRemovesOnlyTheLoadedGame();
+    void installRefusedBeforeItWrites();
     void notEnoughSpace();
     void periodicCheck_data();
     void periodicCheck();
@@ -540,12 +541,28 @@ void tst_HubLoad::failureRemovesOnlyTheLoadedGame()
 
     QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Build not found"));
+    QVERIFY(!m_hub->lastLoadRefused());
     QVERIFY(!m_hub->actionInProgress());
     QCOMPARE(m_hub->actionType(), int(ZivivodeManager::NONE));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()), ZivivodeTest::EventTimeout);
     QCOMPARE(ZivivodeTest::readFile(keep), QByteArray("installed"));
     QVERIFY(settings()->gameInstalled(DemoGames::LanternKeepProject, QString()));
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+}
+
+// A first install that the engine refuses before it writes anything (a file of the player's where
+// the launcher keeps its journal) is told as such: its message names the file, and the page says
+// why instead of "try again".
+void tst_HubLoad::installRefusedBeforeItWrites()
+{
+    const QString blocker = gamePath() + QLatin1String(VantelSDK::UpdateJournal::FolderName);
+    QVERIFY(ZivivodeTest::writeFile(blocker, "the player's"));
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    QVERIFY(!loadToTheEnd(ZivivodeManager::INSTALLING));
+    QCOMPARE(failed.size(), 1);
+    const QString message = failed.at(0).at(0).toString();
+    QVERIFY2(message.contains(QDir::cleanPath(blocker)), qPrintable(message));
+    QVERIFY(m_hub->lastLoadRefused());
 }
 
 void tst_HubLoad::notEnoughSpace()
@@ -989,8 +1006,6 @@ void tst_HubLoad::failedUpdateLeavesARepairNeed()
     m_hub->setActionType(ZivivodeManager::UPDATING);
     m_hub->setCanStartLoad(true);
     m_hub->startLoad(false);
-    QTRY_COMPARE_WITH_TIMEOUT(consent.size(), 1, 60000);
-    // The permission window names the update.
     QCOMPARE(m_hub->loadAction(), int(ZivivodeManager::UPDATING));
     const QString outside = m_games->filePath(QStringLiteral("elsewhere/orbit.cfg"));
     if (filesNotRestored) {
@@ -1000,8 +1015,9 @@ void tst_HubLoad::failedUpdateLeavesARepairNeed()
         QCOMPARE(m_hub->repairNeed(), need);
         QVERIFY(savedSettings().contains(key + '=' + QByteArray::number(need)));
     }
-    m_hub->resumeLoad();
     QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 60000);
+    // No administrator rights are asked for an installer that is refused.
+    QCOMPARE(consent.size(), 0);
     const QVariantList args = failed.first();
     QVERIFY2(args.at(0).toString().startsWith(QLatin1String("Refused to run ")), qPrintable(args.at(0).toString()));
     QCOMPARE(args.at(1).toBool(), false);
@@ -1211,8 +1227,17 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     makeHub();
     m_hub->beginGameFolderRecovery();
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
-    // Nothing to put back: the page is not held BUSY for it.
+    // Nothing to put back: the page is not held BUSY for it, but it hears why REPAIR is offered.
     QVERIFY(!m_hub->gameFolderRecovering());
+    {
+        QSignalSpy told(m_hub.get(), &ZivivodeManager::loadingFailed);
+        QVERIFY(m_hub->reportUnrestoredFiles());
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first(), (QVariantList{QStringLiteral("The launcher ended while it was writing the game's files."),
+                                             false, int(ZivivodeManager::RepairRequired), false, false, QStringList(),
+                                             int(ZivivodeManager::EndedWhileWritingWholeGame)}));
+        QVERIFY(!m_hub->reportUnrestoredFiles());
+    }
     QVERIFY(VantelSDK::UpdateJournal::repairRequired(gamePath(us)));
     QSignalSpy refused(m_hub.get(), &ZivivodeManager::foundGameClientFileFailed);
     m_hub->startGame();
