@@ -978,17 +978,21 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     // new), and the journal of an update that did not end that could not be trusted. A refused
     // installer of an installed game stays refused at every try of the update: its files must be
     // restored first, which a repair does; a repair itself is not advised again.
+    // A load refused before it changed the game did not leave the mark it finds: the game still needs
+    // its repair, and the message says why this load was refused.
+    const bool marked = installed
+        && VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode));
     int cause = NoRepairCause;
     if (installed) {
         if (load.filesNotRestored)
             cause = FilesNotPutBack;
-        else if (VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode)))
+        else if (marked && !load.refusedUnchanged)
             cause = StoppedBeforeItEnded;
         else if (load.journalRefused)
             cause = JournalNotTrusted;
     }
     int need = RepairNotNeeded;
-    if (cause != NoRepairCause)
+    if (cause != NoRepairCause || marked)
         need = RepairRequired;
     else if (installed && load.installerRefused && !load.repair)
         need = RepairAdvised;

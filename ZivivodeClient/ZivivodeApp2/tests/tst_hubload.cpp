@@ -1263,6 +1263,25 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     QCOMPARE(failedRepair.first().at(6).toInt(), int(ZivivodeManager::StoppedBeforeItEnded));
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
 
+    // A repair refused before it writes (the player's data folder is a link to another disk) is told
+    // as that refusal, not as a repair that had begun to write; the game still needs its repair.
+    const QString data = gamePath(us) + QStringLiteral("data");
+    const QString moved = m_games->filePath(QStringLiteral("other disk/data"));
+    QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
+    QVERIFY(QDir().rename(data, moved));
+    QVERIFY(QFile::link(moved, data));
+    QSignalSpy refusedRepair(m_hub.get(), &ZivivodeManager::loadingFailed);
+    QVERIFY(!loadToTheEnd(ZivivodeManager::REPAIRING));
+    QCOMPARE(refusedRepair.size(), 1);
+    QVERIFY2(refusedRepair.first().at(0).toString().startsWith(QDir::cleanPath(data) + QStringLiteral(" is a link to ")),
+             qPrintable(refusedRepair.first().at(0).toString()));
+    QCOMPARE(refusedRepair.first().at(2).toInt(), int(ZivivodeManager::RepairRequired));
+    QCOMPARE(refusedRepair.first().at(6).toInt(), int(ZivivodeManager::NoRepairCause));
+    QVERIFY(m_hub->lastLoadRefused());
+    QVERIFY(VantelSDK::UpdateJournal::repairRequired(gamePath(us)));
+    QVERIFY(QFile::remove(data));
+    QVERIFY(QDir().rename(moved, data));
+
     QVERIFY(loadToTheEnd(ZivivodeManager::REPAIRING));
     QCOMPARE(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")), QByteArray("&game=61"));
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
