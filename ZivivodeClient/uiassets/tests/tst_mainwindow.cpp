@@ -1625,8 +1625,9 @@ private slots:
     }
 
     // A failure that leaves the game needing its repair says what happened and what REPAIR does:
-    // a whole-game transaction that stopped before it ended, a journal that could not be trusted,
-    // a folder that could not be locked; it names no files that nobody tried to put back.
+    // a whole-game transaction that stopped before it ended (or that the launcher's end cut short),
+    // a journal that could not be trusted, a folder that could not be locked; it names no files that
+    // nobody tried to put back.
     void repairCauseMessages_data()
     {
         QTest::addColumn<int>("cause");
@@ -1656,6 +1657,12 @@ private slots:
             << "broken\nThe launcher could not lock the game's folder, so nothing was put back. The game cannot be "
                "played until a repair completes, and a repair too needs a folder the launcher can lock: move the game "
                "to a folder on another disk, then click REPAIR.";
+        // Found at the next start: which of the two it was is not known.
+        QTest::newRow("launcher ended while a whole-game write ran")
+            << 5 << false
+            << "broken\nIt was repairing the game, or updating it with every file of the game, and no repair has "
+               "completed since, so the game cannot be played until one does. Click REPAIR to carry on with the "
+               "repair: it writes the game's files again.";
     }
 
     void repairCauseMessages()
