@@ -185,7 +185,10 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_downloadController, &DC::gameDataChecked, this, &ZivivodeManager::onGameDataChecked);
     connect(m_downloadController, &DC::finished, this, &ZivivodeManager::onLoadFinished);
     connect(m_downloadController, &DC::error, this,
-            [this](const QString &error, const QString &, bool checkInternet) { onLoadFailed(error, checkInternet); });
+            [this](const QString &error, const QString &errorType, bool checkInternet) {
+                m_load.refusedUnchanged = isRefusalBeforeChange(errorType);
+                onLoadFailed(error, checkInternet);
+            });
     connect(m_downloadController, &DC::stopped, this, &ZivivodeManager::onLoadStopped);
     connect(m_downloadController, &DC::notEnoughSpace, this, &ZivivodeManager::onNotEnoughSpace);
     connect(m_downloadController, &DC::installActionsStarted, this, [this] { m_load.waitingForConsent = true; });
@@ -785,6 +788,7 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     Game *game = m_gamesController->currentGame();
     if (!game) {
         qCWarning(lcZivivodeManager) << "startLoad: there is no current game";
+        m_lastLoadRefused = false;
         emit loadingFailed(tr("Select a game first."), false, RepairNotNeeded, repair, false, QStringList(),
                            NoRepairCause);
         return;
@@ -797,6 +801,7 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     if (m_serverAnswerPath.isEmpty() && config()->isSteamGameUpdatesDisabled()) {
         // The controller starts nothing then: the page that waits for the load hears why.
         qCInfo(lcZivivodeManager) << "startLoad: game updates are disabled by the configuration";
+        m_lastLoadRefused = false;
         emit loadingFailed(tr("Game installs and updates are turned off in this launcher."), false, RepairNotNeeded, repair,
                            false, QStringList(), NoRepairCause);
         return;
@@ -939,6 +944,7 @@ void ZivivodeManager::onLoadFinished()
 {
     trackLoadEvent("finished", QVariantMap{{QStringLiteral("success"), true}});
     const LoadTarget load = m_load;
+    forgetWholeGameNotice(load);
     endLoad();
     qCDebug(lcZivivodeManager) << "Finished!";
     m_actionInProgress = false;
@@ -977,17 +983,21 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     // new), and the journal of an update that did not end that could not be trusted. A refused
     // installer of an installed game stays refused at every try of the update: its files must be
     // restored first, which a repair does; a repair itself is not advised again.
+    // A load refused before it changed the game did not leave the mark it finds: the game still needs
+    // its repair, and the message says why this load was refused.
+    const bool marked = installed
+        && VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode));
     int cause = NoRepairCause;
     if (installed) {
         if (load.filesNotRestored)
             cause = FilesNotPutBack;
-        else if (VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode)))
+        else if (marked && !load.refusedUnchanged)
             cause = StoppedBeforeItEnded;
         else if (load.journalRefused)
             cause = JournalNotTrusted;
     }
     int need = RepairNotNeeded;
-    if (cause != NoRepairCause)
+    if (cause != NoRepairCause || marked)
         need = RepairRequired;
     else if (installed && load.installerRefused && !load.repair)
         need = RepairAdvised;
@@ -999,6 +1009,8 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     // A failed first install leaves nothing, its downloads neither.
     if (firstInstall)
         removeLoadLeftovers(true);
+    // The page hears of a mark this load left now, not as a notice of the launcher's end.
+    forgetWholeGameNotice(load);
     endLoad();
     m_actionInProgress = false;
     emit actionInProgressChanged(false);
@@ -1008,7 +1020,14 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     const QStringList files = cause == FilesNotPutBack
         ? shownGameFiles(settings()->gamePath(load.publisherProjectId, load.regionCode), load.unrestoredFiles)
         : QStringList();
+    m_lastLoadRefused = load.refusedUnchanged && cause == NoRepairCause;
     emit loadingFailed(error, checkInternet, need, load.repair, load.installerRefused, files, cause);
+}
+
+bool ZivivodeManager::isRefusalBeforeChange(const QString &errorType)
+{
+    // The engine's types (Transactor::GameFolderBlockedType, ExtractAction::RefusedType).
+    return errorType == QLatin1String("GameFolderBlocked") || errorType == QLatin1String("ExtractRefused");
 }
 
 void ZivivodeManager::onLoadStopped()
@@ -1016,6 +1035,7 @@ void ZivivodeManager::onLoadStopped()
     trackLoadEvent("stopped", QVariantMap{{QStringLiteral("success"), true}});
     const LoadTarget load = m_load;
     removeLoadLeftovers(false);
+    forgetWholeGameNotice(load);
     endLoad();
     // The engine has let go of the game: what its stop could not put back is tried again.
     if (!load.filesNotRestored && load.publisherProjectId >= 0)
@@ -1025,11 +1045,23 @@ void ZivivodeManager::onLoadStopped()
         || !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
         return;
     // The stop left the game broken: the player is told so, as after a failure.
+    m_lastLoadRefused = false;
     emit loadingFailed(load.repair ? tr("The repair was stopped.") : tr("The update was stopped."), false,
                        RepairRequired, load.repair, load.installerRefused,
                        shownGameFiles(settings()->gamePath(load.publisherProjectId, load.regionCode),
                                       load.unrestoredFiles),
                        FilesNotPutBack);
+}
+
+void ZivivodeManager::forgetWholeGameNotice(const LoadTarget &load)
+{
+    if (load.publisherProjectId < 0)
+        return;
+    const QString key = QDir::cleanPath(settings()->gamePath(load.publisherProjectId, load.regionCode));
+    m_wholeGameNoticesTold.insert(key);
+    const auto notice = m_unreportedNotices.constFind(key);
+    if (notice != m_unreportedNotices.cend() && notice->cause == EndedWhileWritingWholeGame)
+        m_unreportedNotices.erase(notice);
 }
 
 void ZivivodeManager::onGameFilesNotRestored(const QStringList &files)
@@ -1117,6 +1149,7 @@ bool ZivivodeManager::reportUnrestoredFiles()
         return false;
     const UnrestoredNotice notice = *it;
     m_unreportedNotices.erase(it);
+    m_lastLoadRefused = false;
     emit loadingFailed(notice.reason, false, RepairRequired, false, false, notice.files, notice.cause);
     return true;
 }
@@ -1133,10 +1166,11 @@ void ZivivodeManager::recoverCurrentGameFolder()
 {
     const qlonglong project = settings()->publisherProjectId();
     if (project >= 0)
-        recoverGameFolder(project, settings()->regionCode(project), tr("The launcher ended before the update did."));
+        recoverGameFolder(project, settings()->regionCode(project), tr("The launcher ended before the update did."), true);
 }
 
-void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason)
+void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason,
+                                        bool atStart)
 {
     const QString folder = settings()->gamePath(publisherProjectId, regionCode);
     if (!m_folderRecoveryBegun || folder.isEmpty() || !settings()->gameInstalled(publisherProjectId, regionCode)
@@ -1145,14 +1179,23 @@ void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QStr
     // A repair or a full download that did not succeed: the game waits for a repair, whatever its
     // version file says. Nothing is put back into it (a journal beside the mark is void: the next
     // transaction removes it), so the page is not held busy.
+    const QString key = QDir::cleanPath(folder);
     if (VantelSDK::UpdateJournal::repairRequired(folder)) {
         qCInfo(lcZivivodeManager).noquote() << "A transaction that writes the whole game of project"
                                             << publisherProjectId << "in region" << regionCode
                                             << "did not succeed: the game needs a repair";
         raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
+        // A load that was stopped or failed told the page itself; one the launcher's end cut short
+        // is told once the page shows.
+        if (atStart && !m_wholeGameNoticesTold.contains(key)) {
+            m_unreportedNotices.insert(key, {tr("The launcher ended while it was writing the game's files."), {},
+                                             EndedWhileWritingWholeGame});
+            if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))
+                reportUnrestoredFiles();
+        }
+        m_wholeGameNoticesTold.insert(key);
         return;
     }
-    const QString key = QDir::cleanPath(folder);
     // A load of the game puts its folder back itself, first.
     if (m_recoveringFolders.contains(key)
         || (m_load.running && m_load.publisherProjectId == publisherProjectId && m_load.regionCode == regionCode))

@@ -78,6 +78,9 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     Q_PROPERTY(bool gamePending READ gamePending NOTIFY gamePendingChanged)
     Q_PROPERTY(int repairNeed READ repairNeed NOTIFY repairNeedChanged)
     Q_PROPERTY(bool gameFolderRecovering READ gameFolderRecovering NOTIFY gameFolderRecoveringChanged)
+    // The load loadingFailed() told of was refused before it changed anything of the game, for a
+    // cause its message names with what the player can do: trying again alone cannot help.
+    Q_PROPERTY(bool lastLoadRefused READ lastLoadRefused NOTIFY loadingFailed)
     Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(BannersReceiver *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
@@ -108,9 +111,10 @@ public:
     // Why a load or a putting back left the game needing its repair (loadingFailed): files of it
     // could not be put back; a transaction that wrote the whole game stopped before it ended; the
     // journal of an update that did not end could not be trusted; the game folder cannot be locked,
-    // so nothing was put back.
+    // so nothing was put back; the launcher ended while a transaction wrote the whole game (found at
+    // the next start).
     enum RepairCause { NoRepairCause = 0, FilesNotPutBack = 1, StoppedBeforeItEnded = 2, JournalNotTrusted = 3,
-                       FolderNotLockable = 4 };
+                       FolderNotLockable = 4, EndedWhileWritingWholeGame = 5 };
     Q_ENUM(RepairCause)
 
     // Interval of the game-process watch and of the Steam callback pump.
@@ -141,6 +145,10 @@ public:
     // Whether the current game's folder is being put back from an update of it that did not end:
     // until then the game is neither offered nor started.
     bool gameFolderRecovering() const;
+    bool lastLoadRefused() const { return m_lastLoadRefused; }
+    // Whether an engine error of `errorType` refused a load before it changed the game, for a cause
+    // of the game folder or of the build that its message names.
+    static bool isRefusalBeforeChange(const QString &errorType);
     // Starts putting back the game folders whose updates did not end, now and whenever the current
     // game changes; called once the process is the launcher that stays (a second start that hands
     // over to the running one never touches a game folder).
@@ -419,8 +427,10 @@ private:
     // Puts a game's folder back, off the GUI thread, when it holds the journal of an update that
     // did not end (the launcher ended during it, or a stop could not put every file back); a file
     // that cannot go back makes the game's repair required, and the current game's page says why
-    // with `reason`.
-    void recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason);
+    // with `reason`. `atStart`: the launcher ended during a transaction that wrote the whole game
+    // (its mark is there), and the page is told so once.
+    void recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason,
+                           bool atStart = false);
     void recoverCurrentGameFolder();
     // Runs the putting back of `folder` (already counted in m_recoveringFolders); while another
     // process holds the folder it stays there and is tried again every 2 s.
@@ -441,6 +451,9 @@ private:
     struct LoadTarget;
     // The load's game is the current game, in the region the load was started for.
     bool isLoadCurrent(const LoadTarget &load) const;
+    // A load of the game has ended: what it left is told by its own end, not as a notice of the
+    // launcher's end.
+    void forgetWholeGameNotice(const LoadTarget &load);
     void setPhase(const QString &phase);
     void setGameProcessIsActive(bool active);
     void setGamePending(bool pending);
@@ -510,7 +523,10 @@ private:
         // A first install the disk could not take: a stop (the player's Discard) removes what
         // earlier tries of it left; a new start (Try again) keeps it.
         bool firstInstallRefusedForSpace = false;
+        // The engine refused the load before it changed the game (lastLoadRefused).
+        bool refusedUnchanged = false;
     } m_load;
+    bool m_lastLoadRefused = false;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;
     // The one-shot connections of the running loadGamesData step.
@@ -540,6 +556,9 @@ private:
         int cause = FilesNotPutBack; // RepairCause
     };
     QHash<QString, UnrestoredNotice> m_unreportedNotices;
+    // Game folders whose interrupted whole-game write the page has been told of (or that a load of
+    // this run left so).
+    QSet<QString> m_wholeGameNoticesTold;
     QVariantMap m_gameArguments;
     QStringList m_additionalGameArguments;
     QString m_zivivodeName;

@@ -141,6 +141,7 @@ private slots:
     void failureRemovesOnlyTheLoadedGame();
     void failedFirstInstallLeavesNothing_data();
     void failedFirstInstallLeavesNothing();
+    void installRefusedBeforeItWrites();
     void notEnoughSpace();
     void periodicCheck_data();
     void periodicCheck();
@@ -545,6 +546,7 @@ void tst_HubLoad::failureRemovesOnlyTheLoadedGame()
 
     QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Build not found"));
+    QVERIFY(!m_hub->lastLoadRefused());
     QVERIFY(!m_hub->actionInProgress());
     QCOMPARE(m_hub->actionType(), int(ZivivodeManager::NONE));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gamePath()), ZivivodeTest::EventTimeout);
@@ -602,6 +604,21 @@ void tst_HubLoad::failedFirstInstallLeavesNothing()
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()) && !QFileInfo::exists(gamePath()), ZivivodeTest::EventTimeout);
     QVERIFY(!m_hub->isLoadRunning());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+}
+
+// A first install that the engine refuses before it writes anything (a file of the player's where
+// the launcher keeps its journal) is told as such: its message names the file, and the page says
+// why instead of "try again".
+void tst_HubLoad::installRefusedBeforeItWrites()
+{
+    const QString blocker = gamePath() + QLatin1String(VantelSDK::UpdateJournal::FolderName);
+    QVERIFY(ZivivodeTest::writeFile(blocker, "the player's"));
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    QVERIFY(!loadToTheEnd(ZivivodeManager::INSTALLING));
+    QCOMPARE(failed.size(), 1);
+    const QString message = failed.at(0).at(0).toString();
+    QVERIFY2(message.contains(QDir::cleanPath(blocker)), qPrintable(message));
+    QVERIFY(m_hub->lastLoadRefused());
 }
 
 void tst_HubLoad::notEnoughSpace()
@@ -1045,8 +1062,6 @@ void tst_HubLoad::failedUpdateLeavesARepairNeed()
     m_hub->setActionType(ZivivodeManager::UPDATING);
     m_hub->setCanStartLoad(true);
     m_hub->startLoad(false);
-    QTRY_COMPARE_WITH_TIMEOUT(consent.size(), 1, 60000);
-    // The permission window names the update.
     QCOMPARE(m_hub->loadAction(), int(ZivivodeManager::UPDATING));
     const QString outside = m_games->filePath(QStringLiteral("elsewhere/orbit.cfg"));
     if (filesNotRestored) {
@@ -1056,8 +1071,9 @@ void tst_HubLoad::failedUpdateLeavesARepairNeed()
         QCOMPARE(m_hub->repairNeed(), need);
         QVERIFY(savedSettings().contains(key + '=' + QByteArray::number(need)));
     }
-    m_hub->resumeLoad();
     QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 60000);
+    // No administrator rights are asked for an installer that is refused.
+    QCOMPARE(consent.size(), 0);
     const QVariantList args = failed.first();
     QVERIFY2(args.at(0).toString().startsWith(QLatin1String("Refused to run ")), qPrintable(args.at(0).toString()));
     QCOMPARE(args.at(1).toBool(), false);
@@ -1267,8 +1283,17 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     makeHub();
     m_hub->beginGameFolderRecovery();
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
-    // Nothing to put back: the page is not held BUSY for it.
+    // Nothing to put back: the page is not held BUSY for it, but it hears why REPAIR is offered.
     QVERIFY(!m_hub->gameFolderRecovering());
+    {
+        QSignalSpy told(m_hub.get(), &ZivivodeManager::loadingFailed);
+        QVERIFY(m_hub->reportUnrestoredFiles());
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first(), (QVariantList{QStringLiteral("The launcher ended while it was writing the game's files."),
+                                             false, int(ZivivodeManager::RepairRequired), false, false, QStringList(),
+                                             int(ZivivodeManager::EndedWhileWritingWholeGame)}));
+        QVERIFY(!m_hub->reportUnrestoredFiles());
+    }
     QVERIFY(VantelSDK::UpdateJournal::repairRequired(gamePath(us)));
     QSignalSpy refused(m_hub.get(), &ZivivodeManager::foundGameClientFileFailed);
     m_hub->startGame();
@@ -1293,6 +1318,25 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     QCOMPARE(failedRepair.first().at(5).toStringList(), QStringList());
     QCOMPARE(failedRepair.first().at(6).toInt(), int(ZivivodeManager::StoppedBeforeItEnded));
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+
+    // A repair refused before it writes (the player's data folder is a link to another disk) is told
+    // as that refusal, not as a repair that had begun to write; the game still needs its repair.
+    const QString data = gamePath(us) + QStringLiteral("data");
+    const QString moved = m_games->filePath(QStringLiteral("other disk/data"));
+    QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
+    QVERIFY(QDir().rename(data, moved));
+    QVERIFY(QFile::link(moved, data));
+    QSignalSpy refusedRepair(m_hub.get(), &ZivivodeManager::loadingFailed);
+    QVERIFY(!loadToTheEnd(ZivivodeManager::REPAIRING));
+    QCOMPARE(refusedRepair.size(), 1);
+    QVERIFY2(refusedRepair.first().at(0).toString().startsWith(QDir::cleanPath(data) + QStringLiteral(" is a link to ")),
+             qPrintable(refusedRepair.first().at(0).toString()));
+    QCOMPARE(refusedRepair.first().at(2).toInt(), int(ZivivodeManager::RepairRequired));
+    QCOMPARE(refusedRepair.first().at(6).toInt(), int(ZivivodeManager::NoRepairCause));
+    QVERIFY(m_hub->lastLoadRefused());
+    QVERIFY(VantelSDK::UpdateJournal::repairRequired(gamePath(us)));
+    QVERIFY(QFile::remove(data));
+    QVERIFY(QDir().rename(moved, data));
 
     QVERIFY(loadToTheEnd(ZivivodeManager::REPAIRING));
     QCOMPARE(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")), QByteArray("&game=61"));

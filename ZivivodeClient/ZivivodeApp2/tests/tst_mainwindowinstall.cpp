@@ -8,6 +8,7 @@
 // ends in an error window that says why. Any QML warning fails the test. It runs on a private X server, where
 // the pictures it keeps of the windows are drawn.
 
+#include "download/downloadcontroller.h"
 #include "hub/zivivodemanager.h"
 #include "regions/regionscontroller.h"
 #include "uninstall/uninstallcontroller.h"
@@ -25,6 +26,7 @@
 #include "xvfbserver.h"
 
 #include "core/vapplication.h"
+#include "os/updatejournal.h"
 #include "settings/sdksettings.h"
 
 #include <QDir>
@@ -62,6 +64,7 @@ private slots:
     void updateWhoseInstallerFails_data();
     void updateWhoseInstallerFails();
     void updateThatLosesItsServer();
+    void updateOfAGameWithALinkedDataFolder();
     void linksAtTheDownloadsTargets();
     void fullDiskAtTheRegionsFolder();
 
@@ -595,12 +598,16 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     const int volumes = m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
 
     finished.clear();
+    QSignalSpy asked(m_hub->downloadController(), &DownloadController::installActionsStarted);
     QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     QTRY_COMPARE(state(), QStringLiteral("installation"));
-    agreeToInstallers();
+    // Administrator rights are asked for an installer that runs, never for one that is refused.
+    if (!refused)
+        agreeToInstallers();
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QCOMPARE(asked.count(), refused ? 0 : 1);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0), (QVariantList{reason, false,
@@ -613,8 +620,8 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     QTRY_VERIFY(message->isVisible());
     QCOMPARE(message->property("text").toString(),
              refused ? QStringLiteral("The launcher did not run an installer of the game:\n%1\nThe game keeps the build "
-                                      "it had. Trying again will not help: choose Options, then Repair. The repair "
-                                      "restores the game's files and runs the installers that have not run yet.")
+                                      "it had. Trying again will not help: click REPAIR. The repair restores the "
+                                      "game's files and runs the installers that have not run yet.")
                            .arg(reason)
                      : QStringLiteral("The update of the game did not complete:\n%1\nThe installed version of "
                                       "the game stays as it was. UPDATE starts the update again.")
@@ -625,10 +632,12 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     QTRY_VERIFY(!message->isVisible());
 
     // Build 60 stays, its files with it, and its update still to do; no volume came again. The
-    // page offers the update again, as it does when it is entered again or after a restart (the
-    // update to 61 may not be skipped): one state, one button.
-    QTRY_COMPARE(state(), QStringLiteral("update"));
-    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+    // page offers what the message names, as it does when it is entered again or after a restart
+    // (the update to 61 may not be skipped): one state, one button; after a refused installer the
+    // repair, after a failed one the update.
+    const QString offered = refused ? QStringLiteral("repair") : QStringLiteral("update");
+    QTRY_COMPARE(state(), offered);
+    QCOMPARE(mainButtonText(), offered.toUpper());
     QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral(".version")), QByteArray("&game=60"));
     const QMap<QString, QByteArray> files60 = ZivivodeTest::DemoEngine::files60();
     for (auto it = files60.cbegin(); it != files60.cend(); ++it) {
@@ -649,30 +658,28 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
 
     if (then == QLatin1String("repair")) {
         // The page entered again, with updates that start by themselves: the refused update waits
-        // for the player, who is offered UPDATE and, in the Options, the repair.
+        // for the player, who is offered REPAIR.
         const bool autoupdate = settings()->autoupdateEnabled();
         settings()->setAutoupdateEnabled(true);
         const auto restoreAutoupdate = qScopeGuard([autoupdate] { settings()->setAutoupdateEnabled(autoupdate); });
         // (An update would start at once, within these calls.)
         QSignalSpy started(m_hub, &ZivivodeManager::loadingStarted);
         QVERIFY(QMetaObject::invokeMethod(m_window, "updateMainWindowState", Q_ARG(QVariant, false)));
-        QCOMPARE(state(), QStringLiteral("update"));
+        QCOMPARE(state(), QStringLiteral("repair"));
         QVERIFY(QMetaObject::invokeMethod(m_window, "openGameScreen"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the page left goes
-        QTRY_COMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+        QTRY_COMPARE(mainButtonText(), QStringLiteral("REPAIR"));
         QCOMPARE(started.count(), 0);
 
-        // Options, Repair: the game's files come from the build again (a repair takes nothing of
-        // what the failed update downloaded: the patch comes again), and after the player's consent
-        // the installer that has not run runs; the runtime installer, which ran with the install of
-        // 60, does not run again.
+        // REPAIR: the game's files come from the build again (a repair takes nothing of what the
+        // failed update downloaded: the patch comes again), and after the player's consent the
+        // installer that has not run runs; the runtime installer, which ran with the install of 60,
+        // does not run again.
         const int patches = m_launcher.backend()->requests("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z")).size();
         finished.clear();
-        QmlTestHarness::clickWhenShown(find("options_button_area"));
-        QTRY_VERIFY(find("options_menu")->property("opened").toBool());
         QmlTestHarness::waitForFrame(m_window);
-        shoot(m_window, ("e2e-MainWindow-options-after-refusal-" + fault.toLatin1()).constData());
-        QmlTestHarness::clickWhenShown(find("options_repair"));
+        shoot(m_window, ("e2e-MainWindow-repair-after-refusal-" + fault.toLatin1()).constData());
+        QmlTestHarness::clickWhenShown(find("game_page_main_button"));
         QTRY_COMPARE(state(), QStringLiteral("installation"));
         agreeToInstallers();
         if (QTest::currentTestFailed())
@@ -736,6 +743,65 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
     uninstallFromThePage();
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(region), ZivivodeTest::EventTimeout);
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+}
+
+// A player moved the game's data folder to another disk and left a link in its place: UPDATE, and
+// the whole-game retry behind it, write nothing through the link and ask for no administrator
+// rights. The page names the link and where it leads, build 60 stays with its update offered and
+// no repair asked for, and once the folder is back in its place UPDATE brings build 61.
+void tst_MainWindowInstall::updateOfAGameWithALinkedDataFolder()
+{
+    const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
+    installSplitRegionAt60();
+    if (QTest::currentTestFailed())
+        return;
+    const QString game = QDir::cleanPath(gamePath(us));
+    const QString region = QFileInfo(game).path();
+    const QString moved = QFileInfo(region).path() + QStringLiteral("/other disk/data");
+    const auto removeMoved = qScopeGuard([moved] { QDir(QFileInfo(moved).path()).removeRecursively(); });
+    QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
+    QVERIFY(QDir().rename(game + QStringLiteral("/data"), moved));
+    QVERIFY(QFile::link(moved, game + QStringLiteral("/data")));
+    const QMap<QString, QByteArray> outside = ZivivodeTest::treeOf(moved);
+
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    QSignalSpy asked(m_hub->downloadController(), &DownloadController::installActionsStarted);
+    QmlTestHarness::clickWhenShown(find("game_page_main_button"));
+    QTRY_COMPARE(state(), QStringLiteral("installation"));
+    QTRY_VERIFY_WITH_TIMEOUT(failed.count() > 0, ZivivodeTest::EventTimeout);
+    const QString reason = QStringLiteral("%1/data is a link to %2. The launcher writes no file of the game through a "
+                                          "link, so nothing of game.7z.001 was unpacked. Move the folder %2 back to "
+                                          "%1/data in the link's place, then try again.")
+                               .arg(game, moved);
+    QCOMPARE(failed.at(0), (QVariantList{reason, false, int(ZivivodeManager::RepairNotNeeded), false, false,
+                                         QStringList(), int(ZivivodeManager::NoRepairCause)}));
+    QCOMPARE(asked.count(), 0);
+    QQuickWindow *message = findWindow("main_window_message");
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->property("text").toString(),
+             QStringLiteral("The update of the game did not complete:\n%1\nThe installed version of the game stays as "
+                            "it was. UPDATE starts the update again.")
+                 .arg(reason));
+    shoot(message, "e2e-ErrorWindow-update-linked-data");
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
+    QTRY_VERIFY(!message->isVisible());
+    QTRY_COMPARE(state(), QStringLiteral("update"));
+    QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+    shoot(m_window, "e2e-MainWindow-update-linked-data");
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+    QVERIFY(!VantelSDK::UpdateJournal::repairRequired(game));
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=60"));
+    QCOMPARE(ZivivodeTest::treeOf(moved), outside);
+
+    // The folder back in its place: UPDATE brings build 61.
+    QVERIFY(QFile::remove(game + QStringLiteral("/data")));
+    QVERIFY(QDir().rename(moved, game + QStringLiteral("/data")));
+    updateFromThePage();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), QByteArray("&game=61"));
+    uninstallFromThePage();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(region), ZivivodeTest::EventTimeout);
 }
 
 // The update of the North American build whose server stops answering part-way through the

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>يحتوي الأرشيف %1 على %2 داخل المجلد %3 الذي يحتفظ به المشغّل لنفسه: لم يُفك ضغط أي شيء منه.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>يحتوي الأرشيف %1 على %2 داخل المجلد %3 الذي يحتفظ به المشغّل لنفسه: لم يُفك ضغط أي شيء منه. لا يمكن تثبيت هذا الإصدار من اللعبة كما هو، لذا لن تفيد إعادة المحاولة: يُرجى التواصل مع الدعم.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>لا يمكن فك ضغط الأرشيف %1 بأمان (%2): لم يُفك ضغط أي شيء منه. لا يمكن تثبيت هذا الإصدار من اللعبة كما هو، لذا لن تفيد إعادة المحاولة: يُرجى التواصل مع الدعم.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 رابط إلى %2. لا يكتب المشغّل أي ملف من ملفات اللعبة عبر رابط، لذا لم يُفك ضغط أي شيء من %3. انقل المجلد %2 إلى %1 مكان الرابط، ثم أعد المحاولة.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>يحتوي مجلد اللعبة على ملف خاص باللعبة اسمه %1، في الموضع الذي يحفظ فيه المشغّل ما يغيّره التحديث. يترك المشغّل ملف اللعبة كما هو، ولا يمكنه تثبيت اللعبة أو تحديثها أو إصلاحها ما دام الملف موجودًا هناك.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>يحتوي مجلد اللعبة على ملف خاص باللعبة هو %1، في الموضع الذي يحفظ فيه المشغّل ما يغيّره التحديث، لذا لا يمكن للمشغّل تثبيت اللعبة أو تحديثها أو إصلاحها ما دام الملف موجودًا هناك؛ وقد ترك الملف كما هو. إذا كنت قد وضعت هذا الملف هناك، فانقله خارج مجلد اللعبة، ثم أعد المحاولة. وإذا كان قد جاء مع اللعبة، فلن تفيد إعادة المحاولة: يُرجى التواصل مع الدعم.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>تعذّر فصل حساب الشبكة الاجتماعية هذا. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>أُغلق المشغّل بينما كان يكتب ملفات اللعبة.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>Архивът %1 съдържа %2 в папката %3, която лаунчерът пази за себе си: нищо от него не беше разархивирано.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Архивът %1 съдържа %2 в папката %3, която лаунчерът пази за себе си: нищо от него не беше разархивирано. Тази версия на играта не може да се инсталира във вида си, затова нов опит няма да помогне: свържете се с поддръжката.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Архивът %1 не може да се разархивира безопасно (%2): нищо от него не беше разархивирано. Тази версия на играта не може да се инсталира във вида си, затова нов опит няма да помогне: свържете се с поддръжката.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 е връзка към %2. Лаунчерът не записва файлове на играта през връзка, затова нищо от %3 не беше разархивирано. Преместете папката %2 обратно в %1 на мястото на връзката, след което опитайте отново.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>Папката на играта съдържа собствен файл с име %1 точно там, където лаунчерът пази какво променя една актуализация. Лаунчерът оставя файла на играта непроменен и не може да инсталира, актуализира или поправи играта, докато той е там.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>Папката на играта съдържа собствен файл %1 точно там, където лаунчерът пази какво променя една актуализация, затова лаунчерът не може да инсталира, актуализира или поправи играта, докато той е там; оставил е файла непроменен. Ако вие сте поставили този файл там, преместете го извън папката на играта, след което опитайте отново. Ако е дошъл с играта, нов опит няма да помогне: свържете се с поддръжката.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Акаунтът в социалната мрежа не можа да бъде разкачен. Опитайте отново.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>Лаунчерът беше затворен, докато записваше файловете на играта.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>压缩包 %1 中的 %2 位于启动器自用的文件夹 %3 内：未解压其中任何内容。</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>压缩包 %1 中的 %2 位于启动器自用的文件夹 %3 内：未解压其中任何内容。此版本的游戏无法按原样安装，因此重试无济于事：请联系客服支持。</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>无法安全解压压缩包 %1（%2）：未解压其中任何内容。此版本的游戏无法按原样安装，因此重试无济于事：请联系客服支持。</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 是指向 %2 的链接。启动器不会通过链接写入任何游戏文件，因此未解压 %3 中的任何内容。请将文件夹 %2 移回 %1，替换该链接，然后重试。</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>游戏文件夹中有一个游戏自带的名为 %1 的文件，而启动器正是在该位置保存更新所做的更改。启动器不会改动该游戏文件，但只要该文件存在，就无法安装、更新或修复游戏。</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>游戏文件夹中有一个游戏自带的文件 %1，而启动器正是在该位置保存更新所做的更改，因此只要该文件存在，启动器就无法安装、更新或修复游戏；启动器未改动该文件。如果该文件是您放在那里的，请将其移出游戏文件夹，然后重试。如果它随游戏而来，重试无济于事：请联系客服支持。</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>无法解绑此社交账号。请重试。</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>启动器在写入游戏文件时关闭了。</translation>
     </message>
 </context>
 <context>

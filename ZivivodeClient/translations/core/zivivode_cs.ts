@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>Archiv %1 obsahuje %2 ve složce %3, kterou si launcher vyhrazuje pro sebe: nic z něj nebylo rozbaleno.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Archiv %1 obsahuje %2 ve složce %3, kterou si launcher vyhrazuje pro sebe: nic z něj nebylo rozbaleno. Tuto verzi hry nelze nainstalovat tak, jak je, takže další pokus nepomůže: obraťte se prosím na podporu.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Archiv %1 nelze bezpečně rozbalit (%2): nic z něj nebylo rozbaleno. Tuto verzi hry nelze nainstalovat tak, jak je, takže další pokus nepomůže: obraťte se prosím na podporu.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 je odkaz na %2. Launcher nezapisuje soubory hry přes odkaz, takže z %3 nebylo nic rozbaleno. Přesuňte složku %2 zpět do %1 na místo odkazu a zkuste to znovu.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>Složka hry obsahuje vlastní soubor s názvem %1 právě tam, kde launcher uchovává, co aktualizace mění. Launcher ponechá soubor hry beze změny a nemůže hru nainstalovat, aktualizovat ani opravit, dokud tam tento soubor je.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>Složka hry obsahuje vlastní soubor %1 právě tam, kde launcher uchovává, co aktualizace mění, takže launcher nemůže hru nainstalovat, aktualizovat ani opravit, dokud tam tento soubor je; soubor ponechal beze změny. Pokud jste tento soubor umístili tam vy, přesuňte ho mimo složku hry a zkuste to znovu. Pokud přišel se hrou, další pokus nepomůže: obraťte se prosím na podporu.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Klikněte na „OPRAVIT“ a obnovte soubory hry.</translation>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Tento účet sociální sítě se nepodařilo odpojit. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>Launcher se ukončil během zapisování souborů hry.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>Das Archiv %1 enthält %2 im Ordner %3, den der Launcher für sich selbst nutzt: Nichts davon wurde entpackt.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Das Archiv %1 enthält %2 im Ordner %3, den der Launcher für sich selbst nutzt: Nichts davon wurde entpackt. Diese Version des Spiels kann so nicht installiert werden, daher hilft ein neuer Versuch nicht: Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Das Archiv %1 kann nicht sicher entpackt werden (%2): Nichts davon wurde entpackt. Diese Version des Spiels kann so nicht installiert werden, daher hilft ein neuer Versuch nicht: Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 ist eine Verknüpfung zu %2. Der Launcher schreibt keine Datei des Spiels über eine Verknüpfung, daher wurde nichts aus %3 entpackt. Verschieben Sie den Ordner %2 zurück nach %1 an die Stelle der Verknüpfung und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>Der Spielordner enthält eine eigene Datei namens %1 an der Stelle, an der der Launcher festhält, was ein Update ändert. Der Launcher lässt die Datei des Spiels unverändert und kann das Spiel nicht installieren, aktualisieren oder reparieren, solange sie dort liegt.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>Der Spielordner enthält eine eigene Datei %1 an der Stelle, an der der Launcher festhält, was ein Update ändert, daher kann der Launcher das Spiel nicht installieren, aktualisieren oder reparieren, solange sie dort liegt; er hat die Datei unverändert gelassen. Wenn Sie diese Datei dort abgelegt haben, verschieben Sie sie aus dem Spielordner und versuchen Sie es dann erneut. Wenn sie mit dem Spiel gekommen ist, hilft ein neuer Versuch nicht: Bitte wenden Sie sich an den Support.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Klicken Sie auf „REPARIEREN“, um die Dateien des Spiels wiederherzustellen.<
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Dieses Social-Media-Konto konnte nicht getrennt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>Der Launcher wurde beendet, während er die Dateien des Spiels schrieb.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>El archivo comprimido %1 contiene %2 dentro de la carpeta %3, que el launcher reserva para sí mismo: no se ha extraído nada de él.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>El archivo comprimido %1 contiene %2 dentro de la carpeta %3, que el launcher reserva para sí mismo: no se ha extraído nada de él. Esta versión del juego no se puede instalar tal como está, así que volver a intentarlo no servirá: póngase en contacto con el soporte.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>El archivo comprimido %1 no se puede extraer de forma segura (%2): no se ha extraído nada de él. Esta versión del juego no se puede instalar tal como está, así que volver a intentarlo no servirá: póngase en contacto con el soporte.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 es un enlace a %2. El launcher no escribe ningún archivo del juego a través de un enlace, por lo que no se ha extraído nada de %3. Vuelva a mover la carpeta %2 a %1, en lugar del enlace, e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>La carpeta del juego contiene un archivo propio llamado %1, justo donde el launcher guarda lo que cambia una actualización. El launcher deja ese archivo del juego tal como está y no puede instalar, actualizar ni reparar el juego mientras siga ahí.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>La carpeta del juego contiene un archivo propio %1, justo donde el launcher guarda lo que cambia una actualización, por lo que el launcher no puede instalar, actualizar ni reparar el juego mientras siga ahí; ha dejado el archivo tal como está. Si usted puso ese archivo ahí, muévalo fuera de la carpeta del juego e inténtelo de nuevo. Si vino con el juego, volver a intentarlo no servirá: póngase en contacto con el soporte.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Haga clic en «REPARAR» para restaurar los archivos del juego.</translation>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>No se ha podido desvincular esta cuenta de red social. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>El launcher se cerró mientras escribía los archivos del juego.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>L&apos;archive %1 contient %2, dans le dossier %3 que le lanceur se réserve&#xa0;: rien n&apos;en a été extrait.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>L&amp;apos;archive %1 contient %2, dans le dossier %3 que le lanceur se réserve&amp;#xa0;: rien n&amp;apos;en a été extrait. Cette version du jeu ne peut pas être installée telle quelle ; réessayer ne servira donc à rien : veuillez contacter l&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>L&apos;archive %1 ne peut pas être extraite en toute sécurité (%2) : rien n&apos;en a été extrait. Cette version du jeu ne peut pas être installée telle quelle ; réessayer ne servira donc à rien : veuillez contacter l&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 est un lien vers %2. Le lanceur n&apos;écrit aucun fichier du jeu à travers un lien ; rien de %3 n&apos;a donc été extrait. Replacez le dossier %2 dans %1 à la place du lien, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>Le dossier du jeu contient son propre fichier nommé %1, là où le lanceur conserve ce qu&apos;une mise à jour modifie. Le lanceur laisse ce fichier du jeu tel quel et ne peut ni installer, ni mettre à jour, ni réparer le jeu tant que ce fichier s&apos;y trouve.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>Le dossier du jeu contient son propre fichier %1, là où le lanceur conserve ce qu&apos;une mise à jour modifie ; le lanceur ne peut donc ni installer, ni mettre à jour, ni réparer le jeu tant que ce fichier s&apos;y trouve, et il l&apos;a laissé tel quel. Si vous avez placé ce fichier à cet endroit, déplacez-le hors du dossier du jeu, puis réessayez. S&apos;il est venu avec le jeu, réessayer ne servira à rien : veuillez contacter l&apos;assistance.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Cliquez sur «&#xa0;RÉPARER&#xa0;» pour restaurer les fichiers du jeu.</transl
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Impossible de dissocier ce compte de réseau social. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>Le lanceur s&apos;est fermé pendant qu&apos;il écrivait les fichiers du jeu.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>הארכיון %1 מכיל את %2 בתוך התיקייה %3 שהמשגר שומר לעצמו: דבר ממנו לא חולץ.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>הארכיון %1 מכיל את %2 בתוך התיקייה %3 שהמשגר שומר לעצמו: דבר ממנו לא חולץ. לא ניתן להתקין את גרסת המשחק הזו כפי שהיא, ולכן ניסיון נוסף לא יעזור: יש לפנות לתמיכה.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>לא ניתן לחלץ את הארכיון %1 בבטחה (%2): דבר ממנו לא חולץ. לא ניתן להתקין את גרסת המשחק הזו כפי שהיא, ולכן ניסיון נוסף לא יעזור: יש לפנות לתמיכה.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 הוא קישור אל %2. המשגר אינו כותב אף קובץ של המשחק דרך קישור, ולכן דבר מתוך %3 לא חולץ. יש להעביר את התיקייה %2 בחזרה אל %1 במקום הקישור, ואז לנסות שוב.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>תיקיית המשחק מכילה קובץ משלה בשם %1, בדיוק במקום שבו המשגר שומר את מה שעדכון משנה. המשגר משאיר את הקובץ של המשחק כפי שהוא, ואינו יכול להתקין, לעדכן או לתקן את המשחק כל עוד הקובץ נמצא שם.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>תיקיית המשחק מכילה קובץ משלה, %1, בדיוק במקום שבו המשגר שומר את מה שעדכון משנה, ולכן המשגר אינו יכול להתקין, לעדכן או לתקן את המשחק כל עוד הקובץ נמצא שם; הוא השאיר את הקובץ כפי שהוא. אם הנחת את הקובץ שם בעצמך, יש להעביר אותו אל מחוץ לתיקיית המשחק ואז לנסות שוב. אם הוא הגיע עם המשחק, ניסיון נוסף לא יעזור: יש לפנות לתמיכה.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>לא ניתן לנתק את החשבון החברתי הזה. יש לנסות שוב.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>המשגר נסגר בזמן שכתב את קובצי המשחק.</translation>
     </message>
 </context>
 <context>

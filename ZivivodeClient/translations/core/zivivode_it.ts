@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>L&apos;archivio %1 contiene %2 all&apos;interno della cartella %3, che il launcher riserva a sé stesso: non ne è stato estratto nulla.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>L&amp;apos;archivio %1 contiene %2 all&amp;apos;interno della cartella %3, che il launcher riserva a sé stesso: non ne è stato estratto nulla. Questa versione del gioco non può essere installata così com&apos;è, quindi riprovare non servirà: contattare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>L&apos;archivio %1 non può essere estratto in modo sicuro (%2): non ne è stato estratto nulla. Questa versione del gioco non può essere installata così com&apos;è, quindi riprovare non servirà: contattare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 è un collegamento a %2. Il launcher non scrive alcun file del gioco attraverso un collegamento, quindi non è stato estratto nulla da %3. Spostare di nuovo la cartella %2 in %1 al posto del collegamento, quindi riprovare.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>La cartella del gioco contiene un proprio file denominato %1, proprio dove il launcher conserva ciò che un aggiornamento modifica. Il launcher lascia invariato il file del gioco e non può installare, aggiornare o riparare il gioco finché il file è presente.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>La cartella del gioco contiene un proprio file %1, proprio dove il launcher conserva ciò che un aggiornamento modifica, quindi il launcher non può installare, aggiornare o riparare il gioco finché il file è presente; ha lasciato il file invariato. Se il file è stato messo lì da voi, spostarlo fuori dalla cartella del gioco, quindi riprovare. Se è arrivato con il gioco, riprovare non servirà: contattare l&apos;assistenza.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Fare clic su «RIPARA» per ripristinare i file del gioco.</translation>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Impossibile scollegare questo account social. Riprovare.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>Il launcher si è chiuso mentre scriveva i file del gioco.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>アーカイブ %1 には、ランチャー専用のフォルダー %3 内に置かれる %2 が含まれています。アーカイブからは何も展開していません。</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>アーカイブ %1 には、ランチャー専用のフォルダー %3 内に置かれる %2 が含まれています。アーカイブからは何も展開していません。このビルドのゲームはこのままではインストールできないため、再試行しても解決しません。サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>アーカイブ %1 は安全に展開できません (%2)。アーカイブからは何も展開していません。このビルドのゲームはこのままではインストールできないため、再試行しても解決しません。サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 は %2 へのリンクです。ランチャーはリンクを経由してゲームのファイルを書き込まないため、%3 からは何も展開していません。フォルダー %2 をリンクの代わりに %1 へ戻してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>ゲームフォルダーに、ゲーム独自の %1 という名前のファイルがあります。この場所は、アップデートによる変更をランチャーが記録する場所です。ランチャーはゲームのこのファイルには手を加えず、このファイルがある間はゲームのインストール、アップデート、修復を行えません。</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>アップデートによる変更をランチャーが記録する場所に、ゲーム独自のファイル %1 があるため、このファイルがある間はゲームのインストール、アップデート、修復を行えません。ランチャーはこのファイルには手を加えていません。このファイルをご自身で置いた場合は、ゲームフォルダーの外へ移動してから、もう一度お試しください。ゲームに付属していた場合は、再試行しても解決しません。サポートにお問い合わせください。</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>このソーシャルアカウントの連携を解除できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>ランチャーはゲームのファイルを書き込んでいる途中で終了しました。</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>%1 압축 파일에 든 %2의 위치가 런처 전용 폴더인 %3 안이므로 아무것도 압축 해제하지 않았습니다.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>%1 압축 파일에 든 %2의 위치가 런처 전용 폴더인 %3 안이므로 아무것도 압축 해제하지 않았습니다. 이 게임 빌드는 현재 상태로는 설치할 수 없으므로 다시 시도해도 해결되지 않습니다. 고객 지원에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>%1 압축 파일을 안전하게 압축 해제할 수 없으므로(%2) 아무것도 압축 해제하지 않았습니다. 이 게임 빌드는 현재 상태로는 설치할 수 없으므로 다시 시도해도 해결되지 않습니다. 고객 지원에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1은(는) %2에 대한 링크입니다. 런처는 링크를 통해 게임 파일을 쓰지 않으므로 %3에서 아무것도 압축 해제하지 않았습니다. %2 폴더를 링크 대신 %1(으)로 다시 옮긴 다음 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>게임 폴더에 게임 자체의 %1 파일이 있는데, 이 위치는 런처가 업데이트의 변경 내용을 보관하는 곳입니다. 런처는 게임의 이 파일을 그대로 두며, 이 파일이 있는 동안에는 게임을 설치, 업데이트 또는 복구할 수 없습니다.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>게임 폴더에 게임 자체의 %1 파일이 있는데, 이 위치는 런처가 업데이트의 변경 내용을 보관하는 곳이므로 이 파일이 있는 동안 런처는 게임을 설치, 업데이트 또는 복구할 수 없습니다. 런처는 이 파일을 그대로 두었습니다. 이 파일을 직접 넣었다면 게임 폴더 밖으로 옮긴 다음 다시 시도하세요. 게임과 함께 제공된 파일이라면 다시 시도해도 해결되지 않습니다. 고객 지원에 문의하세요.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>이 소셜 계정의 연결을 해제할 수 없습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>런처가 게임 파일을 쓰는 도중에 종료되었습니다.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>Archiwum %1 zawiera %2 w folderze %3, który launcher zastrzega dla siebie: nic z niego nie zostało wypakowane.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Archiwum %1 zawiera %2 w folderze %3, który launcher zastrzega dla siebie: nic z niego nie zostało wypakowane. Tej wersji gry nie można zainstalować w obecnej postaci, więc ponowna próba nie pomoże: skontaktuj się z pomocą techniczną.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Archiwum %1 nie może zostać bezpiecznie wypakowane (%2): nic z niego nie zostało wypakowane. Tej wersji gry nie można zainstalować w obecnej postaci, więc ponowna próba nie pomoże: skontaktuj się z pomocą techniczną.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 to łącze do %2. Launcher nie zapisuje żadnych plików gry przez łącze, więc nic z %3 nie zostało wypakowane. Przenieś folder %2 z powrotem do %1 w miejsce łącza, a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>Folder gry zawiera własny plik o nazwie %1 dokładnie tam, gdzie launcher przechowuje zmiany wprowadzane przez aktualizację. Launcher pozostawia plik gry bez zmian i nie może zainstalować, zaktualizować ani naprawić gry, dopóki ten plik tam jest.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>Folder gry zawiera własny plik %1 dokładnie tam, gdzie launcher przechowuje zmiany wprowadzane przez aktualizację, więc launcher nie może zainstalować, zaktualizować ani naprawić gry, dopóki ten plik tam jest; pozostawił plik bez zmian. Jeśli to Ty umieściłeś tam ten plik, przenieś go poza folder gry, a następnie spróbuj ponownie. Jeśli pochodzi z gry, ponowna próba nie pomoże: skontaktuj się z pomocą techniczną.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Kliknij „NAPRAW”, aby przywrócić pliki gry.</translation>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Nie udało się odłączyć tego konta społecznościowego. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>Launcher zakończył działanie podczas zapisywania plików gry.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>O arquivo %1 contém %2 dentro da pasta %3, que o launcher reserva para si: nada dele foi extraído.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>O arquivo %1 contém %2 dentro da pasta %3, que o launcher reserva para si: nada dele foi extraído. Esta versão do jogo não pode ser instalada tal como está, pelo que tentar novamente não vai resolver: contacte o suporte.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>O arquivo %1 não pode ser extraído em segurança (%2): nada dele foi extraído. Esta versão do jogo não pode ser instalada tal como está, pelo que tentar novamente não vai resolver: contacte o suporte.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 é uma ligação para %2. O launcher não escreve nenhum ficheiro do jogo através de uma ligação, pelo que nada de %3 foi extraído. Mova a pasta %2 de volta para %1, no lugar da ligação, e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>A pasta do jogo contém um ficheiro próprio chamado %1, precisamente onde o launcher guarda o que uma atualização altera. O launcher deixa esse ficheiro do jogo como está e não pode instalar, atualizar nem reparar o jogo enquanto o ficheiro lá estiver.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>A pasta do jogo contém um ficheiro próprio %1, precisamente onde o launcher guarda o que uma atualização altera, pelo que o launcher não pode instalar, atualizar nem reparar o jogo enquanto o ficheiro lá estiver; deixou o ficheiro como está. Se foi o utilizador a colocar esse ficheiro lá, mova-o para fora da pasta do jogo e tente novamente. Se veio com o jogo, tentar novamente não vai resolver: contacte o suporte.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Clique em &quot;REPARAR&quot; para restaurar os arquivos do jogo.</translation>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Não foi possível desassociar esta conta de rede social. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>O launcher terminou enquanto escrevia os ficheiros do jogo.</translation>
     </message>
 </context>
 <context>

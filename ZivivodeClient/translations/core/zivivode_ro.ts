@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>Arhiva %1 conține %2, în folderul %3 pe care launcherul îl păstrează pentru sine: nimic din ea nu a fost extras.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Arhiva %1 conține %2, în folderul %3 pe care launcherul îl păstrează pentru sine: nimic din ea nu a fost extras. Această versiune a jocului nu poate fi instalată așa cum este, deci o nouă încercare nu va ajuta: contactați asistența.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Arhiva %1 nu poate fi extrasă în siguranță (%2): nimic din ea nu a fost extras. Această versiune a jocului nu poate fi instalată așa cum este, deci o nouă încercare nu va ajuta: contactați asistența.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 este o legătură către %2. Launcherul nu scrie niciun fișier al jocului printr-o legătură, așa că nimic din %3 nu a fost extras. Mutați folderul %2 înapoi în %1, în locul legăturii, apoi încercați din nou.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>Folderul jocului conține un fișier propriu numit %1, exact acolo unde launcherul păstrează ce schimbă o actualizare. Launcherul lasă fișierul jocului așa cum este și nu poate instala, actualiza sau repara jocul cât timp acesta se află acolo.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>Folderul jocului conține un fișier propriu %1, exact acolo unde launcherul păstrează ce schimbă o actualizare, așa că launcherul nu poate instala, actualiza sau repara jocul cât timp acesta se află acolo; a lăsat fișierul așa cum este. Dacă ați pus dumneavoastră fișierul acolo, mutați-l în afara folderului jocului, apoi încercați din nou. Dacă a venit cu jocul, o nouă încercare nu va ajuta: contactați asistența.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Faceți clic pe „REPARAȚI” pentru a restabili fișierele jocului.</translat
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Acest cont de rețea socială nu a putut fi deconectat. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>Launcherul s-a închis în timp ce scria fișierele jocului.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>Архив %1 содержит %2 внутри папки %3, которую лаунчер оставляет для себя: из него ничего не распаковано.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Архив %1 содержит %2 внутри папки %3, которую лаунчер оставляет для себя: из него ничего не распаковано. Эту сборку игры нельзя установить в таком виде, поэтому повторная попытка не поможет: обратитесь в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Архив %1 нельзя безопасно распаковать (%2): из него ничего не распаковано. Эту сборку игры нельзя установить в таком виде, поэтому повторная попытка не поможет: обратитесь в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 — это ссылка на %2. Лаунчер не записывает файлы игры через ссылку, поэтому из %3 ничего не распаковано. Переместите папку %2 обратно в %1 на место ссылки и попробуйте ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>В папке игры есть собственный файл игры с именем %1, хотя по этому пути лаунчер хранит то, что меняет обновление. Лаунчер не трогает этот файл игры и не может установить, обновить или восстановить игру, пока он там.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>В папке игры есть собственный файл игры %1, хотя по этому пути лаунчер хранит то, что меняет обновление, поэтому лаунчер не может установить, обновить или восстановить игру, пока он там; сам файл он не тронул. Если вы сами положили этот файл туда, переместите его из папки игры и попробуйте ещё раз. Если он пришёл вместе с игрой, повторная попытка не поможет: обратитесь в службу поддержки.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Не удалось отвязать аккаунт соцсети. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>Лаунчер завершился, когда записывал файлы игры.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>ไฟล์บีบอัด %1 มี %2 อยู่ภายในโฟลเดอร์ %3 ที่ลันเชอร์สงวนไว้ใช้เอง: ไม่ได้แตกไฟล์ใดออกจากไฟล์บีบอัดนี้</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>ไฟล์บีบอัด %1 มี %2 อยู่ภายในโฟลเดอร์ %3 ที่ลันเชอร์สงวนไว้ใช้เอง: ไม่ได้แตกไฟล์ใดออกจากไฟล์บีบอัดนี้ บิลด์นี้ของเกมไม่สามารถติดตั้งได้ตามสภาพที่เป็นอยู่ การลองอีกครั้งจึงไม่ช่วย: โปรดติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>ไม่สามารถแตกไฟล์บีบอัด %1 ได้อย่างปลอดภัย (%2): ไม่ได้แตกไฟล์ใดออกจากไฟล์บีบอัดนี้ บิลด์นี้ของเกมไม่สามารถติดตั้งได้ตามสภาพที่เป็นอยู่ การลองอีกครั้งจึงไม่ช่วย: โปรดติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 เป็นลิงก์ไปยัง %2 ลันเชอร์จะไม่เขียนไฟล์ใดของเกมผ่านลิงก์ จึงไม่ได้แตกไฟล์ใดออกจาก %3 ย้ายโฟลเดอร์ %2 กลับไปไว้ที่ %1 แทนลิงก์ แล้วลองอีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>โฟลเดอร์เกมมีไฟล์ของเกมเองชื่อ %1 อยู่ในตำแหน่งที่ลันเชอร์ใช้เก็บสิ่งที่การอัปเดตเปลี่ยนแปลง ลันเชอร์จะไม่แตะต้องไฟล์นี้ของเกม และไม่สามารถติดตั้ง อัปเดต หรือซ่อมแซมเกมได้ตราบที่ไฟล์นี้ยังอยู่</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>โฟลเดอร์เกมมีไฟล์ของเกมเอง %1 อยู่ในตำแหน่งที่ลันเชอร์ใช้เก็บสิ่งที่การอัปเดตเปลี่ยนแปลง ลันเชอร์จึงไม่สามารถติดตั้ง อัปเดต หรือซ่อมแซมเกมได้ตราบที่ไฟล์นี้ยังอยู่ และไม่ได้แตะต้องไฟล์นี้ หากคุณเป็นผู้วางไฟล์นี้ไว้ ให้ย้ายออกจากโฟลเดอร์เกม แล้วลองอีกครั้ง หากไฟล์นี้มาพร้อมกับเกม การลองอีกครั้งจะไม่ช่วย: โปรดติดต่อฝ่ายสนับสนุน</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>ไม่สามารถยกเลิกการเชื่อมต่อบัญชีโซเชียลนี้ได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>ลันเชอร์ปิดลงขณะกำลังเขียนไฟล์ของเกม</translation>
     </message>
 </context>
 <context>

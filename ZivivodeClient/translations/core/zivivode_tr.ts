@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>%1 arşivi, başlatıcının kendine ayırdığı %3 klasörünün içinde %2 içeriyor: arşivden hiçbir şey ayıklanmadı.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>%1 arşivi, başlatıcının kendine ayırdığı %3 klasörünün içinde %2 içeriyor: arşivden hiçbir şey ayıklanmadı. Oyunun bu sürümü olduğu hâliyle yüklenemez, bu nedenle yeniden denemek işe yaramaz: lütfen destek ekibiyle iletişime geçin.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>%1 arşivi güvenli biçimde ayıklanamıyor (%2): arşivden hiçbir şey ayıklanmadı. Oyunun bu sürümü olduğu hâliyle yüklenemez, bu nedenle yeniden denemek işe yaramaz: lütfen destek ekibiyle iletişime geçin.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1, %2 konumuna giden bir bağlantıdır. Başlatıcı oyunun hiçbir dosyasını bir bağlantı üzerinden yazmaz, bu nedenle %3 arşivinden hiçbir şey ayıklanmadı. %2 klasörünü bağlantının yerine, %1 konumuna geri taşıyın ve tekrar deneyin.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>Oyun klasöründe, başlatıcının bir güncellemenin değiştirdiklerini sakladığı yerde, oyuna ait %1 adlı bir dosya var. Başlatıcı oyunun bu dosyasına dokunmaz ve dosya orada olduğu sürece oyunu yükleyemez, güncelleyemez veya onaramaz.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>Oyun klasöründe, başlatıcının bir güncellemenin değiştirdiklerini sakladığı yerde oyuna ait %1 dosyası var, bu nedenle dosya orada olduğu sürece başlatıcı oyunu yükleyemez, güncelleyemez veya onaramaz; dosyaya dokunmadı. Bu dosyayı oraya siz koyduysanız, oyun klasörünün dışına taşıyın ve tekrar deneyin. Dosya oyunla birlikte geldiyse, yeniden denemek işe yaramaz: lütfen destek ekibiyle iletişime geçin.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Oyunun dosyalarını geri yüklemek için &quot;ONAR&quot;a tıklayın.</transla
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Bu sosyal hesabın bağlantısı kesilemedi. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>Başlatıcı, oyunun dosyalarını yazarken kapandı.</translation>
     </message>
 </context>
 <context>

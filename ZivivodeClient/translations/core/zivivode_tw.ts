@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>封存檔 %1 中的 %2 位於啟動器自用的資料夾 %3 內：未解壓縮其中任何內容。</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>封存檔 %1 中的 %2 位於啟動器自用的資料夾 %3 內：未解壓縮其中任何內容。此版本的遊戲無法依原樣安裝，因此重試無濟於事：請聯絡客服支援。</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>無法安全解壓縮封存檔 %1（%2）：未解壓縮其中任何內容。此版本的遊戲無法依原樣安裝，因此重試無濟於事：請聯絡客服支援。</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 是指向 %2 的連結。啟動器不會透過連結寫入任何遊戲檔案，因此未解壓縮 %3 中的任何內容。請將資料夾 %2 移回 %1，取代該連結，然後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>遊戲資料夾中有一個遊戲本身的檔案，名為 %1，而啟動器正是在此位置保存更新所做的變更。啟動器不會更動該遊戲檔案，但只要該檔案存在，就無法安裝、更新或修復遊戲。</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>遊戲資料夾中有一個遊戲本身的檔案 %1，而啟動器正是在此位置保存更新所做的變更，因此只要該檔案存在，啟動器就無法安裝、更新或修復遊戲；啟動器未更動該檔案。如果該檔案是您放在那裡的，請將其移出遊戲資料夾，然後再試一次。如果它隨遊戲而來，重試無濟於事：請聯絡客服支援。</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>無法解除此社群帳號的綁定。請再試一次。</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>啟動器在寫入遊戲檔案時關閉了。</translation>
     </message>
 </context>
 <context>

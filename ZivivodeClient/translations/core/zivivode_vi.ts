@@ -168,8 +168,16 @@
     </message>
     <message>
         <location line="-116"/>
-        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked.</source>
-        <translation>Tệp lưu trữ %1 chứa %2 bên trong thư mục %3 mà trình khởi chạy dành riêng cho mình: không có gì trong đó được giải nén.</translation>
+        <source>The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Tệp lưu trữ %1 chứa %2 bên trong thư mục %3 mà trình khởi chạy dành riêng cho mình: không có gì trong đó được giải nén. Bản dựng này của trò chơi không thể cài đặt như hiện tại, nên thử lại sẽ không giúp được: vui lòng liên hệ bộ phận hỗ trợ.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game cannot be installed as it is, so trying again will not help: please contact support.</source>
+        <translation>Không thể giải nén tệp lưu trữ %1 một cách an toàn (%2): không có gì trong đó được giải nén. Bản dựng này của trò chơi không thể cài đặt như hiện tại, nên thử lại sẽ không giúp được: vui lòng liên hệ bộ phận hỗ trợ.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
+        <translation>%1 là một liên kết tới %2. Trình khởi chạy không ghi bất kỳ tệp nào của trò chơi qua liên kết, nên không có gì trong %3 được giải nén. Hãy di chuyển thư mục %2 trở lại %1 vào chỗ của liên kết, rồi thử lại.</translation>
     </message>
 </context>
 <context>
@@ -294,8 +302,8 @@
     </message>
     <message>
         <location line="+14"/>
-        <source>The game folder holds a file named %1 of its own, where the launcher keeps what an update changes. The launcher leaves the game&apos;s file as it is, and cannot install, update or repair the game while it is there.</source>
-        <translation>Thư mục trò chơi có một tệp riêng của trò chơi tên là %1, ngay tại chỗ trình khởi chạy lưu những gì bản cập nhật thay đổi. Trình khởi chạy giữ nguyên tệp đó của trò chơi và không thể cài đặt, cập nhật hay sửa chữa trò chơi khi tệp vẫn còn ở đó.</translation>
+        <source>The game folder holds a file %1 of its own where the launcher keeps what an update changes, so the launcher cannot install, update or repair the game while it is there; it left the file as it is. If you put that file there, move it out of the game folder, then try again. If it came with the game, trying again will not help: please contact support.</source>
+        <translation>Thư mục trò chơi có một tệp riêng của trò chơi là %1, ngay tại chỗ trình khởi chạy lưu những gì bản cập nhật thay đổi, nên trình khởi chạy không thể cài đặt, cập nhật hay sửa chữa trò chơi khi tệp vẫn còn ở đó; tệp được giữ nguyên. Nếu bạn đã đặt tệp đó vào đây, hãy di chuyển nó ra khỏi thư mục trò chơi, rồi thử lại. Nếu tệp đi kèm trò chơi, thử lại sẽ không giúp được: vui lòng liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -823,6 +831,10 @@ Nhấp &quot;SỬA CHỮA&quot; để khôi phục các tệp của trò chơi.<
         <location line="+387"/>
         <source>Could not unlink this social account. Please try again.</source>
         <translation>Không thể hủy liên kết tài khoản mạng xã hội này. Vui lòng thử lại.</translation>
+    </message>
+    <message>
+        <source>The launcher ended while it was writing the game&apos;s files.</source>
+        <translation>Trình khởi chạy đã đóng khi đang ghi các tệp của trò chơi.</translation>
     </message>
 </context>
 <context>

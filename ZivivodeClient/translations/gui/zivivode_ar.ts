@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 تحتفظ اللعبة بالإصدار الذي كان لديها. لن تفيد إعادة المحاولة: اختر «الخيارات» ثم «إصلاح». يستعيد الإصلاح ملفات اللعبة ويشغّل برامج التثبيت التي لم تعمل بعد.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+كان يصلح اللعبة أو يحدّثها بكل ملفاتها، ولم يكتمل أي إصلاح منذ ذلك الحين، لذا لا يمكن تشغيل اللعبة حتى يكتمل إصلاح. انقر «إصلاح» لمتابعة الإصلاح: يعيد الإصلاح كتابة ملفات اللعبة.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>لم يكتمل إصلاح اللعبة:
+%1
+لم يغيّر المشغّل شيئًا في اللعبة.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>تعذّر تثبيت اللعبة:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>لم يشغّل المشغّل أحد برامج تثبيت اللعبة:
+%1
+تحتفظ اللعبة بالإصدار الذي كان لديها. لن تفيد إعادة المحاولة: انقر «إصلاح». يستعيد الإصلاح ملفات اللعبة ويشغّل برامج التثبيت التي لم تعمل بعد.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

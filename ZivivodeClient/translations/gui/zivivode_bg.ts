@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 Играта запазва версията, която имаше. Нов опит няма да помогне: изберете „Опции“, след това „Поправяне“. Поправянето възстановява файловете на играта и стартира инсталационните програми, които още не са изпълнени.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Той поправяше играта или я актуализираше с всички файлове на играта и оттогава нито едно поправяне не е завършило, затова играта не може да се играе, докато някое не завърши. Щракнете върху „ПОПРАВИ“, за да продължите поправянето: то записва отново файловете на играта.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>Поправянето на играта не завърши:
+%1
+Лаунчерът не е променил нищо в играта.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Играта не можа да бъде инсталирана:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Лаунчерът не стартира една от инсталационните програми на играта:
+%1
+Играта запазва версията, която имаше. Нов опит няма да помогне: щракнете върху „ПОПРАВИ“. Поправянето възстановява файловете на играта и стартира инсталационните програми, които още не са изпълнени.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

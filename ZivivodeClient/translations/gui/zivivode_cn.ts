@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 游戏保留原有版本。重试无济于事：请选择“选项”，然后选择“修复”。修复会还原游戏文件，并运行尚未运行的安装程序。</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+当时正在修复游戏，或以完整游戏文件更新游戏，此后没有完成任何修复，因此在修复完成之前无法进行游戏。请点击“修复”继续修复：修复会重新写入游戏文件。</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>游戏修复未完成：
+%1
+启动器未对游戏做任何更改。</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>无法安装游戏：
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>启动器未运行游戏的一个安装程序：
+%1
+游戏保留原有版本。重试无济于事：请点击“修复”。修复会还原游戏文件，并运行尚未运行的安装程序。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

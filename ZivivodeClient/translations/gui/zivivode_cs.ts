@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 Hra si ponechává verzi, kterou měla. Další pokus nepomůže: zvolte „Možnosti“ a potom „Opravit“. Oprava obnoví soubory hry a spustí instalační programy, které ještě neproběhly.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Opravoval hru nebo ji aktualizoval všemi soubory hry a od té doby nebyla dokončena žádná oprava, takže hru nelze hrát, dokud se nějaká oprava nedokončí. Klikněte na „OPRAVIT“ a pokračujte v opravě: oprava znovu zapíše soubory hry.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>Oprava hry nebyla dokončena:
+%1
+Launcher ve hře nic nezměnil.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Hru se nepodařilo nainstalovat:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Launcher nespustil jeden z instalačních programů hry:
+%1
+Hra si ponechává verzi, kterou měla. Další pokus nepomůže: klikněte na „OPRAVIT“. Oprava obnoví soubory hry a spustí instalační programy, které ještě neproběhly.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

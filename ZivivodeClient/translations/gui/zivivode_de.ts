@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 Das Spiel behält die Version, die es hatte. Ein neuer Versuch hilft nicht: Wählen Sie „Optionen“ und dann „Reparieren“. Die Reparatur stellt die Dateien des Spiels wieder her und führt die Installationsprogramme aus, die noch nicht gelaufen sind.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Er reparierte das Spiel oder brachte es mit allen Dateien des Spiels auf den neuen Stand, und seitdem wurde keine Reparatur abgeschlossen, daher kann das Spiel erst gespielt werden, wenn eine Reparatur abgeschlossen ist. Klicken Sie auf „REPARIEREN“, um die Reparatur fortzusetzen: Sie schreibt die Dateien des Spiels neu.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>Die Reparatur des Spiels wurde nicht abgeschlossen:
+%1
+Der Launcher hat nichts am Spiel verändert.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Das Spiel konnte nicht installiert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Der Launcher hat ein Installationsprogramm des Spiels nicht ausgeführt:
+%1
+Das Spiel behält die Version, die es hatte. Ein neuer Versuch hilft nicht: Klicken Sie auf „REPARIEREN“. Die Reparatur stellt die Dateien des Spiels wieder her und führt die Installationsprogramme aus, die noch nicht gelaufen sind.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 El juego conserva la versión que tenía. Volver a intentarlo no servirá: elija «Opciones» y luego «Reparar». La reparación restaura los archivos del juego y ejecuta los instaladores que aún no se han ejecutado.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Estaba reparando el juego, o actualizándolo con todos sus archivos, y desde entonces no se ha completado ninguna reparación, por lo que no se puede jugar hasta que se complete una. Haga clic en «REPARAR» para continuar con la reparación: vuelve a escribir los archivos del juego.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>La reparación del juego no se completó:
+%1
+El launcher no ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>No se pudo instalar el juego:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>El launcher no ejecutó un instalador del juego:
+%1
+El juego conserva la versión que tenía. Volver a intentarlo no servirá: haga clic en «REPARAR». La reparación restaura los archivos del juego y ejecuta los instaladores que aún no se han ejecutado.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

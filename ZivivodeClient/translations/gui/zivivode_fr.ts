@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 Le jeu garde la version qu&apos;il avait. Réessayer ne servira à rien&#xa0;: choisissez «&#xa0;Options&#xa0;», puis «&#xa0;Réparer&#xa0;». La réparation restaure les fichiers du jeu et exécute les programmes d&apos;installation qui n&apos;ont pas encore été exécutés.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Il réparait le jeu, ou le mettait à jour avec tous ses fichiers, et aucune réparation n&apos;a abouti depuis ; le jeu ne peut donc pas être lancé tant qu&apos;une réparation n&apos;a pas abouti. Cliquez sur « RÉPARER » pour poursuivre la réparation : elle réécrit les fichiers du jeu.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>La réparation du jeu n&apos;a pas abouti :
+%1
+Le lanceur n&apos;a rien modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Le jeu n&apos;a pas pu être installé :
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Le lanceur n&apos;a pas exécuté un programme d&apos;installation du jeu :
+%1
+Le jeu garde la version qu&apos;il avait. Réessayer ne servira à rien : cliquez sur « RÉPARER ». La réparation restaure les fichiers du jeu et exécute les programmes d&apos;installation qui n&apos;ont pas encore été exécutés.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

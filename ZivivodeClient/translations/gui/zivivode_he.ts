@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 המשחק נשאר בגרסה שהייתה לו. ניסיון נוסף לא יעזור: יש לבחור &quot;אפשרויות&quot; ואז &quot;תיקון&quot;. התיקון משחזר את קובצי המשחק ומריץ את תוכניות ההתקנה שעוד לא רצו.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+הוא תיקן את המשחק, או עדכן אותו בכל קובצי המשחק, ומאז לא הושלם אף תיקון, ולכן אי אפשר לשחק במשחק עד שתיקון יושלם. יש ללחוץ על &quot;תיקון&quot; כדי להמשיך בתיקון: התיקון כותב מחדש את קובצי המשחק.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>תיקון המשחק לא הושלם:
+%1
+המשגר לא שינה דבר במשחק.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>לא ניתן היה להתקין את המשחק:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>המשגר לא הריץ את אחת מתוכניות ההתקנה של המשחק:
+%1
+המשחק נשאר בגרסה שהייתה לו. ניסיון נוסף לא יעזור: יש ללחוץ על &quot;תיקון&quot;. התיקון משחזר את קובצי המשחק ומריץ את תוכניות ההתקנה שעוד לא רצו.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

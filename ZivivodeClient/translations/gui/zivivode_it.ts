@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 Il gioco mantiene la versione che aveva. Riprovare non servirà: scegliere «Opzioni», quindi «Ripara». La riparazione ripristina i file del gioco ed esegue i programmi di installazione non ancora eseguiti.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Stava riparando il gioco, o aggiornandolo con tutti i suoi file, e da allora nessuna riparazione è stata completata, quindi non è possibile giocare finché una riparazione non viene completata. Fare clic su «RIPARA» per proseguire con la riparazione: scrive di nuovo i file del gioco.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>La riparazione del gioco non è stata completata:
+%1
+Il launcher non ha modificato nulla nel gioco.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Impossibile installare il gioco:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Il launcher non ha eseguito un programma di installazione del gioco:
+%1
+Il gioco mantiene la versione che aveva. Riprovare non servirà: fare clic su «RIPARA». La riparazione ripristina i file del gioco ed esegue i programmi di installazione non ancora eseguiti.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 ゲームは以前のバージョンのままです。再試行しても解決しません。「オプション」から「修復」を選んでください。修復するとゲームのファイルが復元され、まだ実行されていないインストーラーが実行されます。</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+ゲームの修復、またはゲームの全ファイルによるアップデートの途中で、その後修復が完了していないため、修復が完了するまでゲームはプレイできません。「修復」をクリックして修復を続けてください。修復するとゲームのファイルが書き込み直されます。</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>ゲームの修復が完了しませんでした:
+%1
+ランチャーはゲームを何も変更していません。</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>ゲームをインストールできませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>ランチャーはゲームのインストーラーの 1 つを実行しませんでした:
+%1
+ゲームは以前のバージョンのままです。再試行しても解決しません。「修復」をクリックしてください。修復するとゲームのファイルが復元され、まだ実行されていないインストーラーが実行されます。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 게임은 이전 버전을 유지합니다. 다시 시도해도 해결되지 않습니다. &quot;옵션&quot;에서 &quot;복구&quot;를 선택하세요. 복구하면 게임 파일이 복원되고 아직 실행되지 않은 설치 프로그램이 실행됩니다.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+게임을 복구하거나 게임의 모든 파일로 업데이트하는 중이었고 그 이후 완료된 복구가 없으므로, 복구가 완료될 때까지 게임을 플레이할 수 없습니다. 복구를 계속하려면 &quot;복구&quot;를 클릭하세요. 복구하면 게임 파일을 다시 씁니다.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>게임 복구가 완료되지 않았습니다.
+%1
+런처는 게임에서 아무것도 변경하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>게임을 설치할 수 없습니다.
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>런처가 게임의 설치 프로그램 하나를 실행하지 않았습니다.
+%1
+게임은 이전 버전을 유지합니다. 다시 시도해도 해결되지 않습니다. &quot;복구&quot;를 클릭하세요. 복구하면 게임 파일이 복원되고 아직 실행되지 않은 설치 프로그램이 실행됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 Gra zachowuje wersję, którą miała. Ponowna próba nie pomoże: wybierz „Opcje”, a następnie „Napraw”. Naprawa przywraca pliki gry i uruchamia instalatory, które jeszcze nie zostały uruchomione.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Naprawiał grę lub aktualizował ją wszystkimi plikami gry i od tego czasu żadna naprawa nie została ukończona, więc nie można grać, dopóki naprawa nie zostanie ukończona. Kliknij „NAPRAW”, aby kontynuować naprawę: ponownie zapisuje ona pliki gry.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>Naprawa gry nie została ukończona:
+%1
+Launcher niczego w grze nie zmienił.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Nie udało się zainstalować gry:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Launcher nie uruchomił jednego z instalatorów gry:
+%1
+Gra zachowuje wersję, którą miała. Ponowna próba nie pomoże: kliknij „NAPRAW”. Naprawa przywraca pliki gry i uruchamia instalatory, które jeszcze nie zostały uruchomione.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

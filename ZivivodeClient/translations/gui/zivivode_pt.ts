@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 O jogo mantém a versão que tinha. Tentar novamente não vai resolver: escolha &quot;Opções&quot; e depois &quot;Reparar&quot;. O reparo restaura os arquivos do jogo e executa os instaladores que ainda não foram executados.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Estava a reparar o jogo, ou a atualizá-lo com todos os ficheiros do jogo, e nenhum reparo foi concluído desde então, pelo que não é possível jogar até que um seja concluído. Clique em &quot;REPARAR&quot; para continuar o reparo: volta a escrever os ficheiros do jogo.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>O reparo do jogo não foi concluído:
+%1
+O launcher não alterou nada no jogo.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Não foi possível instalar o jogo:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>O launcher não executou um instalador do jogo:
+%1
+O jogo mantém a versão que tinha. Tentar novamente não vai resolver: clique em &quot;REPARAR&quot;. O reparo restaura os arquivos do jogo e executa os instaladores que ainda não foram executados.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

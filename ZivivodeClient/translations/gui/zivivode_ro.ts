@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta: alegeți „Opțiuni”, apoi „Reparați”. Repararea restabilește fișierele jocului și rulează programele de instalare care nu au rulat încă.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Repara jocul sau îl actualiza cu toate fișierele jocului și de atunci nicio reparare nu s-a încheiat, așa că jocul nu poate fi jucat până nu se încheie una. Faceți clic pe „REPARAȚI” pentru a continua repararea: aceasta scrie din nou fișierele jocului.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>Repararea jocului nu s-a încheiat:
+%1
+Launcherul nu a schimbat nimic în joc.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Jocul nu a putut fi instalat:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Launcherul nu a rulat unul dintre programele de instalare ale jocului:
+%1
+Jocul își păstrează versiunea pe care o avea. O nouă încercare nu va ajuta: faceți clic pe „REPARAȚI”. Repararea restabilește fișierele jocului și rulează programele de instalare care nu au rulat încă.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

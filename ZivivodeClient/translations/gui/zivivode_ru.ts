@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 У игры остаётся прежняя версия. Повторная попытка не поможет: выберите «Параметры», затем «Восстановить». Восстановление вернёт файлы игры и запустит программы установки, которые ещё не запускались.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Он восстанавливал игру или обновлял её всеми файлами игры, и с тех пор ни одно восстановление не завершилось, поэтому играть нельзя, пока восстановление не завершится. Нажмите «ВОССТАНОВИТЬ», чтобы продолжить восстановление: оно заново запишет файлы игры.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>Восстановление игры не завершено:
+%1
+Лаунчер ничего не изменил в игре.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Не удалось установить игру:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Лаунчер не запустил одну из программ установки игры:
+%1
+У игры остаётся прежняя версия. Повторная попытка не поможет: нажмите «ВОССТАНОВИТЬ». Восстановление вернёт файлы игры и запустит программы установки, которые ещё не запускались.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 เกมยังคงเป็นเวอร์ชันเดิม การลองอีกครั้งจะไม่ช่วย: เลือก &quot;ตัวเลือก&quot; แล้วเลือก &quot;ซ่อมแซม&quot; การซ่อมแซมจะกู้คืนไฟล์ของเกมและเรียกใช้ตัวติดตั้งที่ยังไม่ได้ทำงาน</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+ลันเชอร์กำลังซ่อมแซมเกม หรืออัปเดตเกมด้วยไฟล์ทั้งหมดของเกม และยังไม่มีการซ่อมแซมใดเสร็จสิ้นตั้งแต่นั้น จึงเล่นเกมไม่ได้จนกว่าการซ่อมแซมจะเสร็จสิ้น คลิก &quot;ซ่อมแซม&quot; เพื่อซ่อมแซมต่อ: การซ่อมแซมจะเขียนไฟล์ของเกมใหม่อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>การซ่อมแซมเกมไม่เสร็จสมบูรณ์:
+%1
+ลันเชอร์ไม่ได้เปลี่ยนแปลงสิ่งใดในเกม</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>ไม่สามารถติดตั้งเกมได้:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>ลันเชอร์ไม่ได้เรียกใช้ตัวติดตั้งหนึ่งของเกม:
+%1
+เกมยังคงเป็นเวอร์ชันเดิม การลองอีกครั้งจะไม่ช่วย: คลิก &quot;ซ่อมแซม&quot; การซ่อมแซมจะกู้คืนไฟล์ของเกมและเรียกใช้ตัวติดตั้งที่ยังไม่ได้ทำงาน</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

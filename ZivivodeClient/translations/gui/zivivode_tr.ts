@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: &quot;Seçenekler&quot;i, ardından &quot;Onar&quot;ı seçin. Onarım, oyunun dosyalarını geri yükler ve henüz çalışmamış yükleyicileri çalıştırır.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Oyunu onarıyor ya da oyunun tüm dosyalarıyla güncelliyordu ve o zamandan beri hiçbir onarım tamamlanmadı, bu nedenle bir onarım tamamlanana kadar oyun oynanamaz. Onarıma devam etmek için &quot;ONAR&quot;a tıklayın: onarım oyunun dosyalarını yeniden yazar.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>Oyunun onarımı tamamlanmadı:
+%1
+Başlatıcı oyunda hiçbir şeyi değiştirmedi.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Oyun yüklenemedi:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Başlatıcı oyunun yükleyicilerinden birini çalıştırmadı:
+%1
+Oyun önceki sürümünde kalır. Yeniden denemek işe yaramaz: &quot;ONAR&quot;a tıklayın. Onarım, oyunun dosyalarını geri yükler ve henüz çalışmamış yükleyicileri çalıştırır.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 遊戲保留原有版本。重試無濟於事：請選擇「選項」，再選擇「修復」。修復會還原遊戲檔案，並執行尚未執行的安裝程式。</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+當時正在修復遊戲，或以完整遊戲檔案更新遊戲，此後沒有完成任何修復，因此在修復完成之前無法進行遊戲。請點擊「修復」繼續修復：修復會重新寫入遊戲檔案。</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>遊戲修復未完成：
+%1
+啟動器未對遊戲做任何變更。</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>無法安裝遊戲：
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>啟動器未執行遊戲的一個安裝程式：
+%1
+遊戲保留原有版本。重試無濟於事：請點擊「修復」。修復會還原遊戲檔案，並執行尚未執行的安裝程式。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

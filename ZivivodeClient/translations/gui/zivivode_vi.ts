@@ -1049,6 +1049,34 @@ The game keeps the build it had. Trying again will not help: choose Options, the
 %1
 Trò chơi vẫn giữ phiên bản trước đó. Thử lại sẽ không giúp được: hãy chọn &quot;Tùy chọn&quot;, rồi chọn &quot;Sửa chữa&quot;. Việc sửa chữa sẽ khôi phục các tệp của trò chơi và chạy các trình cài đặt chưa chạy.</translation>
     </message>
+    <message>
+        <source>%1
+It was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game&apos;s files again.</source>
+        <translation>%1
+Trình khởi chạy đang sửa chữa trò chơi, hoặc cập nhật trò chơi với toàn bộ tệp, và từ đó chưa có lần sửa chữa nào hoàn tất, nên không thể chơi cho đến khi một lần sửa chữa hoàn tất. Nhấp &quot;SỬA CHỮA&quot; để tiếp tục sửa chữa: việc sửa chữa sẽ ghi lại các tệp của trò chơi.</translation>
+    </message>
+    <message>
+        <source>The repair of the game did not complete:
+%1
+The launcher changed nothing in the game.</source>
+        <translation>Việc sửa chữa trò chơi chưa hoàn tất:
+%1
+Trình khởi chạy không thay đổi gì trong trò chơi.</translation>
+    </message>
+    <message>
+        <source>The game could not be installed:
+%1</source>
+        <translation>Không thể cài đặt trò chơi:
+%1</translation>
+    </message>
+    <message>
+        <source>The launcher did not run an installer of the game:
+%1
+The game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game&apos;s files and runs the installers that have not run yet.</source>
+        <translation>Trình khởi chạy đã không chạy một trình cài đặt của trò chơi:
+%1
+Trò chơi vẫn giữ phiên bản trước đó. Thử lại sẽ không giúp được: hãy nhấp &quot;SỬA CHỮA&quot;. Việc sửa chữa sẽ khôi phục các tệp của trò chơi và chạy các trình cài đặt chưa chạy.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowContent</name>

@@ -1625,8 +1625,9 @@ private slots:
     }
 
     // A failure that leaves the game needing its repair says what happened and what REPAIR does:
-    // a whole-game transaction that stopped before it ended, a journal that could not be trusted,
-    // a folder that could not be locked; it names no files that nobody tried to put back.
+    // a whole-game transaction that stopped before it ended (or that the launcher's end cut short),
+    // a journal that could not be trusted, a folder that could not be locked; it names no files that
+    // nobody tried to put back.
     void repairCauseMessages_data()
     {
         QTest::addColumn<int>("cause");
@@ -1656,6 +1657,12 @@ private slots:
             << "broken\nThe launcher could not lock the game's folder, so nothing was put back. The game cannot be "
                "played until a repair completes, and a repair too needs a folder the launcher can lock: move the game "
                "to a folder on another disk, then click REPAIR.";
+        // Found at the next start: which of the two it was is not known.
+        QTest::newRow("launcher ended while a whole-game write ran")
+            << 5 << false
+            << "broken\nIt was repairing the game, or updating it with every file of the game, and no repair has "
+               "completed since, so the game cannot be played until one does. Click REPAIR to carry on with the "
+               "repair: it writes the game's files again.";
     }
 
     void repairCauseMessages()
@@ -1694,6 +1701,8 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("repair");
+        QTest::addColumn<bool>("refused"); // before the load changed anything (lastLoadRefused)
         const QString noAnswer = QStringLiteral("no answer");
         const QString blocked = QStringLiteral("The game folder holds a file named .zivivode-journal of its own");
         const QString update = QStringLiteral(
@@ -1705,25 +1714,34 @@ private slots:
                                 << QStringLiteral("The update could not reach the server. Please check your internet "
                                                   "connection and try again; the update will go on from what it has "
                                                   "already downloaded.\nThe installed version of the game stays as it was.")
-                                << "update";
+                                << "update" << false << false;
         // A skippable update is offered beside PLAY.
-        QTest::newRow("skippable update") << true << true << true << noAnswer << update << "play";
+        QTest::newRow("skippable update") << true << true << true << noAnswer << update << "play" << false << false;
         QTest::newRow("first install")
             << false << false << true << noAnswer
-            << "Could not install the game. Please check your internet connection and try again." << "preinstall";
+            << "Could not install the game. Please check your internet connection and try again." << "preinstall" << false
+            << false;
         QTest::newRow("update refused")
             << true << false << false << blocked
             << "The update of the game did not complete:\n" + blocked
                 + "\nThe installed version of the game stays as it was. UPDATE starts the update again."
-            << "update";
+            << "update" << false << true;
         QTest::newRow("skippable update refused")
             << true << true << false << blocked
             << "The update of the game did not complete:\n" + blocked
                 + "\nThe installed version of the game stays as it was and can still be played."
-            << "play";
+            << "play" << false << true;
         QTest::newRow("first install refused")
             << false << false << false << blocked
-            << "Game installation failed with error\n" + blocked + "\nPlease, try again." << "preinstall";
+            << "The game could not be installed:\n" + blocked << "preinstall" << false << true;
+        QTest::newRow("first install failed")
+            << false << false << false << noAnswer << "Game installation failed with error\nno answer\nPlease, try again."
+            << "preinstall" << false << false;
+        // Nothing the repair changed, and nothing another one would change: no "try again later".
+        QTest::newRow("repair refused")
+            << true << true << false << blocked
+            << "The repair of the game did not complete:\n" + blocked + "\nThe launcher changed nothing in the game."
+            << "play" << true << true;
     }
 
     void failedLoadKeepsTheBuild()
@@ -1734,6 +1752,8 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, message);
         QFETCH(QString, after);
+        QFETCH(bool, repair);
+        QFETCH(bool, refused);
         setGames({QStringLiteral("Tide Runner")});
         games()->setProperty("gameInstalled", installed);
         game()->setProperty("canSkipUpdate", canSkip);
@@ -1745,8 +1765,9 @@ private slots:
         QMetaObject::invokeMethod(hub(), "checkUpdatesFailed", Q_ARG(QString, QString()), Q_ARG(QVariant, 1001));
         QCOMPARE(state(), QStringLiteral("installation"));
         hub()->setProperty("actionInProgress", false);
+        hub()->setProperty("lastLoadRefused", refused);
         QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, error), Q_ARG(bool, checkInternet),
-                                          Q_ARG(int, 0), Q_ARG(bool, false), Q_ARG(bool, false),
+                                          Q_ARG(int, 0), Q_ARG(bool, repair), Q_ARG(bool, false),
                                           Q_ARG(QVariant, QStringList()), Q_ARG(int, 0)));
         auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
         QVERIFY(window);
@@ -1802,14 +1823,11 @@ private slots:
         QCOMPARE(calls.names().contains(QStringLiteral("startLoad")), updates);
         if (updates)
             return;
-        QCOMPARE(state(), QStringLiteral("update"));
-        QCOMPARE(mainButtonText(), QStringLiteral("UPDATE"));
+        // The update cannot succeed before a repair: the main button is the repair.
+        QCOMPARE(state(), QStringLiteral("repair"));
+        QCOMPARE(mainButtonText(), QStringLiteral("REPAIR"));
         QVERIFY(mainButtonEnabled());
-        QmlTestHarness::click(find("options_button_area"));
-        QTRY_VERIFY(find("options_menu")->property("opened").toBool());
-        QmlTestHarness::waitForFrame(m_window);
-        QVERIFY(visibleItem("options_repair"));
-        QmlTestHarness::click(find("options_repair"));
+        QmlTestHarness::click(find("game_page_main_button"));
         QCOMPARE(state(), QStringLiteral("repairing"));
         const int start = calls.names().indexOf(QStringLiteral("startLoad"));
         QVERIFY(start >= 0);
@@ -1819,14 +1837,15 @@ private slots:
 
     // A failed update leaves the page as entering it again, or the next start, shows the same game:
     // the update still to do is offered again (UPDATE, or PLAY beside the update strip when it may be
-    // skipped), with Repair in the Options after a refused installer, and nothing starts by itself.
+    // skipped), with Repair in the Options after a refused installer, and REPAIR as the main button
+    // when the update may not be skipped; nothing starts by itself.
     void failedUpdateShowsWhatARestartShows_data()
     {
         QTest::addColumn<int>("repairNeed");
         QTest::addColumn<bool>("canSkip");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("repairOffered");
-        QTest::newRow("installer refused") << 1 << false << "update" << true;
+        QTest::newRow("installer refused") << 1 << false << "repair" << true;
         QTest::newRow("installer refused, the update may be skipped") << 1 << true << "play" << true;
         QTest::newRow("installer failed") << 0 << false << "update" << false;
     }
@@ -1990,7 +2009,7 @@ private slots:
         hub()->setProperty("repairNeed", 1);
         FixtureCalls calls(hub());
         QVERIFY(open());
-        QCOMPARE(state(), QStringLiteral("update"));
+        QCOMPARE(state(), QStringLiteral("repair"));
         // The launcher announces the next game's need before the page hears of the game itself.
         QObject *next = createQml("import QtQml 2.2\nFixtureGame {}\n");
         next->setProperty("id", 1002);

@@ -3,6 +3,7 @@
 #include "analytics/eventstracker.h"
 #include "archive/archivecontroller.h"
 #include "archive/lib7z/entrypath.h"
+#include "archive/lib7z/extractioncheck.h"
 #include "os/updatejournal.h"
 #include "os/vutils.h"
 #include "transactor/transactor.h"
@@ -97,6 +98,12 @@ void ExtractAction::run()
     if (!_list(archive))
         return;
     _noteNewPaths();
+    // Nothing of the game has changed up to here.
+    QString markError;
+    if (!t->gameFolderChanges(m_targetFolder, &markError)) {
+        _fail(markError, QLatin1String(Transactor::GameFolderRestoreType));
+        return;
+    }
     // The phase begins with its figures: the declared extracted size, or else the archive's own.
     t->setPhase(QStringLiteral("Unpacking"));
     if (!isPaused()) {
@@ -156,8 +163,10 @@ bool ExtractAction::_list(const QString &archive)
             qCCritical(lcExtract).noquote() << "Refused to unpack" << archive << ": its entry" << item.path
                                             << "lies in the launcher's journal folder" << journal;
             _fail(tr("The archive %1 holds %2, inside the folder %3 that the launcher keeps for itself: nothing of "
-                     "it was unpacked.")
-                      .arg(QFileInfo(archive).fileName(), item.path, QLatin1String(VantelSDK::UpdateJournal::FolderName)));
+                     "it was unpacked. This build of the game cannot be installed as it is, so trying again will not "
+                     "help: please contact support.")
+                      .arg(QFileInfo(archive).fileName(), item.path, QLatin1String(VantelSDK::UpdateJournal::FolderName)),
+                  QLatin1String(RefusedType));
             return false;
         }
         if (item.kind == Lib7z::ArchiveItem::Kind::Directory) {
@@ -167,7 +176,41 @@ bool ExtractAction::_list(const QString &archive)
             m_unpackedSize += qint64(item.size);
         }
     }
-    return true;
+    return _checkAgainstFolder(archive, items);
+}
+
+bool ExtractAction::_checkAgainstFolder(const QString &archive, const QVector<Lib7z::ArchiveItem> &items)
+{
+    // The unpack checks every item again, the archive's own links with their targets (which a
+    // listing may not give); here only what already lies in the folder is weighed, so that such a
+    // refusal comes before anything of the game is written.
+    const QString root = QDir::cleanPath(m_targetFolder);
+    Lib7z::ExtractionCheck check(root);
+    for (Lib7z::ArchiveItem item : items) {
+        if (item.kind == Lib7z::ArchiveItem::Kind::SymbolicLink || item.kind == Lib7z::ArchiveItem::Kind::HardLink) {
+            item.kind = Lib7z::ArchiveItem::Kind::File;
+            item.linkTarget.clear();
+        }
+        if (!check.add(item))
+            break;
+    }
+    if (check.problem().isEmpty())
+        return true;
+    qCCritical(lcExtract).noquote() << "Refused to unpack" << archive << "into" << root << ":" << check.problem();
+    if (check.folderLink().isEmpty()) {
+        _fail(tr("The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game "
+                 "cannot be installed as it is, so trying again will not help: please contact support.")
+                  .arg(QFileInfo(archive).fileName(), check.problem()),
+              QLatin1String(RefusedType));
+        return false;
+    }
+    const QString link = root + QLatin1Char('/') + check.folderLink();
+    const QString leadsTo = QFileInfo(link).symLinkTarget();
+    _fail(tr("%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was "
+             "unpacked. Move the folder %2 back to %1 in the link's place, then try again.")
+              .arg(QDir::toNativeSeparators(link), QDir::toNativeSeparators(leadsTo), QFileInfo(archive).fileName()),
+          QLatin1String(RefusedType));
+    return false;
 }
 
 QPair<qint64, qint64> ExtractAction::_progressAt(double percent) const
@@ -287,13 +330,13 @@ void ExtractAction::_onExtractError(const QStringList &errors)
     emit error(tr("Unpacking error, details in logs."), kTag);
 }
 
-void ExtractAction::_fail(const QString &message)
+void ExtractAction::_fail(const QString &message, const QString &errorType)
 {
     // A step that ends before it unpacks anything still ends in its own phase.
     if (Transactor *t = transactor())
         t->setPhase(QStringLiteral("Unpacking"));
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Unpacking error"));
-    emit error(message, kTag);
+    emit error(message, errorType.isEmpty() ? kTag : errorType);
 }
 
 void ExtractAction::pause()

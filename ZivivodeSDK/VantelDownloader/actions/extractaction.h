@@ -2,8 +2,11 @@
 
 #include "actions/action.h"
 
+#include "archive/lib7z/archiveitem.h"
+
 #include <QPair>
 #include <QStringList>
+#include <QVector>
 
 namespace Vantel {
 
@@ -16,12 +19,19 @@ class ArchiveController;
 // The archive is listed before anything is unpacked: an archive that cannot be listed fails the
 // step, since its files could not be recorded as the ones the launcher installed. An unpack that
 // fails takes away again what it added to the target folder (files and folders that were not
-// there before); files it replaced stay as they are.
+// there before); files it replaced stay as they are. Nor is anything unpacked when an item would
+// land in the launcher's journal folder, be made through a link already in the target folder, or
+// be a folder in such a link's place: the step fails with RefusedType before it writes, and only
+// then, in a transaction that brings the whole game, is the game folder marked as needing a repair
+// (Transactor::gameFolderChanges).
 class VANTELDOWNLOADER_EXPORT ExtractAction : public Action
 {
     Q_OBJECT
 
 public:
+    // The error type of an archive refused before anything of it was unpacked.
+    static constexpr const char *RefusedType = "ExtractRefused";
+
     ExtractAction(Transactor *transactor, const QString &type, const QString &archive, const QString &targetFolder,
                   const QString &stages);
 
@@ -42,9 +52,12 @@ public:
 private:
     void _onExtractSuccess();
     void _onExtractError(const QStringList &errors);
-    void _fail(const QString &message);
-    // Lists the archive; false (and the step failed) when it cannot be listed.
+    void _fail(const QString &message, const QString &errorType = QString());
+    // Lists the archive; false (and the step failed) when it cannot be listed or is refused.
     bool _list(const QString &archive);
+    // Checks the listed items against what the target folder holds; false (and the step failed)
+    // when one would be made through a link there or take such a link's place.
+    bool _checkAgainstFolder(const QString &archive, const QVector<Lib7z::ArchiveItem> &items);
     // (done, total) of this step when `percent` of its archive is unpacked.
     QPair<qint64, qint64> _progressAt(double percent) const;
     // Notes which of the listed paths, and of the folders above them, are not there yet.

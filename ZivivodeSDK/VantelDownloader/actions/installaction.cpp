@@ -50,6 +50,22 @@ bool InstallAction::isSuccessCode(int exitCode)
     return exitCode == 0 || exitCode == 3010 || exitCode == 1641 || exitCode == 1638;
 }
 
+InstallRecord::Verdict InstallAction::_verdict()
+{
+    Transactor *t = transactor();
+    if (!t || !m_refusedReason.isEmpty())
+        return InstallRecord::Verdict::Unknown;
+    const QFileInfo info(m_program);
+    if (!info.isFile() || info.isSymLink())
+        return InstallRecord::Verdict::Unknown;
+    return t->installedFileVerdict(m_program);
+}
+
+bool InstallAction::startsProgram()
+{
+    return transactor() && m_refusedReason.isEmpty() && _verdict() == InstallRecord::Verdict::Unchanged;
+}
+
 void InstallAction::run()
 {
     Transactor *t = transactor();
@@ -58,12 +74,7 @@ void InstallAction::run()
     t->setPhase(QStringLiteral("Installing redist"));
     qCInfo(lcInstall) << "Start install " << m_programAttribute;
     const bool confined = m_refusedReason.isEmpty();
-    InstallRecord::Verdict verdict = InstallRecord::Verdict::Unknown;
-    if (confined) {
-        const QFileInfo info(m_program);
-        if (info.isFile() && !info.isSymLink())
-            verdict = t->installedFileVerdict(m_program);
-    }
+    const InstallRecord::Verdict verdict = _verdict();
     if (m_onlyWhenNotRun && (!confined || verdict == InstallRecord::Verdict::Unknown)) {
         // A step an earlier document of the build asked for, whose program is not in the game as
         // this transaction leaves it: it can never run, and failing would fail every repair.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/action.h"
+#include "transactor/installrecord.h"
 
 #include <QPointer>
 
@@ -43,8 +44,14 @@ public:
     // The step succeeds without running when the same program, with the same arguments and
     // content, has run before for any build of the game, or when its program is not in the game.
     void setOnlyWhenNotRun(bool onlyWhenNotRun) { m_onlyWhenNotRun = onlyWhenNotRun; }
+    // Whether run() would start the program as the game folders are now: false when it would
+    // refuse or drop the step, which then needs no one's consent.
+    bool startsProgram();
 
 private:
+    // The record's verdict on the program as it is now (Unknown for a refused path, or anything but
+    // a regular file).
+    InstallRecord::Verdict _verdict();
     void _stop();
     void _onFinished(int exitCode);
     void _fail(const QString &message, const QString &event);

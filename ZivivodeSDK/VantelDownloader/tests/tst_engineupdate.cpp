@@ -14,6 +14,7 @@
 #include "os/updatejournal.h"
 #include "settings/settings.h"
 #include "testutils.h"
+#include "actions/extractaction.h"
 #include "actions/installaction.h"
 #include "patching/deltacontroller.h"
 #include "patching/fileops.h"
@@ -200,12 +201,13 @@ class TestEngineUpdate : public QObject
 
     // Runs the steps `actions` in a Transactor of the game folders (a repair's when asked),
     // agreeing to its install steps; the error's text, empty after a success.
-    QString runSteps(const QByteArray &actions, bool repair = false)
+    QString runSteps(const QByteArray &actions, bool repair = false, bool wholeGame = false)
     {
         Vantel::Transactor transactor;
         transactor.setGamePath(m_game);
         transactor.setGameTempPath(m_temp);
         transactor.setRepair(repair);
+        transactor.setBringsWholeGame(wholeGame);
         QSignalSpy success(&transactor, &Vantel::Transactor::success);
         QSignalSpy error(&transactor, &Vantel::Transactor::error);
         connect(&transactor, &Vantel::Transactor::installActionsStarted, &transactor, &Vantel::Transactor::resume,
@@ -547,12 +549,13 @@ private slots:
             QString install;
             bool continueOnError;
             bool succeeds;
+            bool asks; // the player's consent: only for a program that is started
         };
         const QList<Case> cases{
-            {m_game + QStringLiteral("/own.sh"), true, false},
-            {QStringLiteral("/bin/true"), true, false},
-            {m_temp + QStringLiteral("/tool.bin"), false, false},
-            {m_temp + QStringLiteral("/tool.bin"), true, true},
+            {m_game + QStringLiteral("/own.sh"), true, false, false},
+            {QStringLiteral("/bin/true"), true, false, false},
+            {m_temp + QStringLiteral("/tool.bin"), false, false, true},
+            {m_temp + QStringLiteral("/tool.bin"), true, true, true},
         };
         for (const Case &c : cases) {
             setContinueOnRedistError(c.continueOnError);
@@ -563,10 +566,14 @@ private slots:
             QSignalSpy error(&transactor, &Vantel::Transactor::error);
             QVERIFY(transactor.addActions(("<actions>" + download + "<action type=\"install\" file=\"" + c.install
                                            + "\"/></actions>").toUtf8()));
+            QSignalSpy asked(&transactor, &Vantel::Transactor::installActionsStarted);
             transactor.start();
-            QTRY_VERIFY(transactor.isTransactorPaused());
-            transactor.resume();
+            if (c.asks) {
+                QTRY_VERIFY(transactor.isTransactorPaused());
+                transactor.resume();
+            }
             QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty() || !error.isEmpty(), ZivivodeTest::EventTimeout);
+            QCOMPARE(asked.count(), c.asks ? 1 : 0);
             QVERIFY2(success.count() == (c.succeeds ? 1 : 0), qPrintable(c.install));
             if (!c.succeeds)
                 QCOMPARE(error.at(0).at(1).toString(), QStringLiteral("InstallAction"));
@@ -862,6 +869,93 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/keep/old.txt")), QByteArray("kept"));
         QVERIFY(ZivivodeTest::readFile(m_game + QStringLiteral("/data/big.pak")) != oldBig);
         QCOMPARE(EngineTest::recordedFiles(m_game), QStringList{QStringLiteral("keep/old.txt")});
+    }
+
+    // A transaction that writes the whole game marks the game as needing a repair only once its
+    // unpack begins to write: an archive refused for what the folder holds (a link where the
+    // archive has a folder, as a player leaves who moved a folder to another disk) or for an entry
+    // in the launcher's journal folder leaves the game as it was, unmarked, and the message names
+    // the cause. An unpack that fails while it writes leaves the mark.
+    void unpackRefusedBeforeItWritesLeavesNoMark_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("a folder of the archive where the game has a link") << "link" << false;
+        QTest::newRow("an entry in the launcher's journal folder") << "journal" << false;
+        QTest::newRow("damaged data, found while writing") << "damaged" << true;
+    }
+
+    void unpackRefusedBeforeItWritesLeavesNoMark()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, marked);
+        const QString tree = m_root->filePath(QStringLiteral("tree"));
+        const QString moved = m_root->filePath(QStringLiteral("other disk/data"));
+        QVERIFY(writeTree(tree, {{QStringLiteral("readme.txt"), "read me 61"}, {QStringLiteral("data/world.pak"), noise(64 * 1024, 7)}}));
+        QVERIFY(writeTree(m_game, {{QStringLiteral("readme.txt"), "read me 60"}, {QStringLiteral(".version"), "&game=60"}}));
+        QVERIFY(writeTree(moved, {{QStringLiteral("world.pak"), "world 60"}}));
+        QVERIFY(QFile::link(moved, m_game + QStringLiteral("/data")));
+        if (fault == QLatin1String("journal"))
+            QVERIFY(ZivivodeTest::writeFile(tree + QStringLiteral("/.zivivode-journal/journal.json"), "{}"));
+        else if (fault == QLatin1String("damaged"))
+            QVERIFY(QFile::remove(m_game + QStringLiteral("/data")));
+        QVERIFY(QDir().mkpath(m_temp));
+        QVERIFY(packWith(tree, m_temp + QStringLiteral("/game.7z"), {QStringLiteral("-t7z"), QStringLiteral("-mx=0")}));
+        if (fault == QLatin1String("damaged")) {
+            // Stored data comes first: the listing, at the end, still reads.
+            QFile archive(m_temp + QStringLiteral("/game.7z"));
+            QVERIFY(archive.open(QIODevice::ReadWrite) && archive.seek(32 + 1024));
+            QCOMPARE(archive.write(noise(4096, 99)), qint64(4096));
+        }
+        const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
+        const QMap<QString, QByteArray> outside = EngineTest::treeOf(moved);
+
+        const QString error = runSteps(("<action type=\"extract\" file=\"" + m_temp + "/game.7z\" to=\"" + m_game
+                                        + "\"/><action type=\"wait\"/><action type=\"version\" version=\"61\"/>")
+                                           .toUtf8(),
+                                       true, true);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(VantelSDK::UpdateJournal::repairRequired(m_game), marked);
+        QCOMPARE(EngineTest::treeOf(moved), outside);
+        if (marked)
+            return;
+        QCOMPARE(EngineTest::treeOf(m_game), before);
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+        if (fault == QLatin1String("link")) {
+            QCOMPARE(error, QStringLiteral("%1/data is a link to %2. The launcher writes no file of the game through a "
+                                           "link, so nothing of game.7z was unpacked. Move the folder %2 back to %1/data "
+                                           "in the link's place, then try again.")
+                                .arg(m_game, moved));
+        } else {
+            QVERIFY2(error.startsWith(QLatin1String("The archive game.7z holds .zivivode-journal")), qPrintable(error));
+        }
+    }
+
+    // A player moved the game's data folder to another disk and left a link: the update, and its
+    // whole-game retry, write nothing through it, the game stays playable as build 60 (no repair
+    // mark), and the error names the link and where it leads.
+    void updateOfAGameWithALinkedDataFolder()
+    {
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QString moved = m_root->filePath(QStringLiteral("other disk/data"));
+        QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
+        QVERIFY(QDir().rename(m_game + QStringLiteral("/data"), moved));
+        QVERIFY(QFile::link(moved, m_game + QStringLiteral("/data")));
+        const QMap<QString, QByteArray> before = gameFiles();
+        const QMap<QString, QByteArray> outside = EngineTest::treeOf(moved);
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        const QString error = update.error.at(0).at(0).toString();
+        QVERIFY2(error.startsWith(QStringLiteral("%1/data is a link to %2.").arg(m_game, moved)), qPrintable(error));
+        QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::ExtractAction::RefusedType));
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+        QCOMPARE(gameFiles(), before);
+        QCOMPARE(EngineTest::treeOf(moved), outside);
+        QVERIFY(QFileInfo(m_game + QStringLiteral("/data")).isSymLink());
     }
 
     // What an archive brings counts as installed only when it could be listed: one that only the
@@ -1821,6 +1915,7 @@ private slots:
         QSignalSpy success(&transactor, &Vantel::Transactor::success);
         QSignalSpy error(&transactor, &Vantel::Transactor::error);
         QSignalSpy refused(&transactor, &Vantel::Transactor::installStepRefused);
+        QSignalSpy asked(&transactor, &Vantel::Transactor::installActionsStarted);
         connect(&transactor, &Vantel::Transactor::installActionsStarted, &transactor, &Vantel::Transactor::resume,
                 Qt::QueuedConnection);
         QVERIFY(transactor.addActions(
@@ -1841,6 +1936,8 @@ private slots:
             QCOMPARE(text, message);
         }
         QCOMPARE(refused.count(), repairHelps ? 1 : 0);
+        // Consent (administrator rights) is asked for a program that is started, never for one refused.
+        QCOMPARE(asked.count(), message.startsWith(QLatin1String("Refused")) ? 0 : 1);
     }
 
     // A forged install steps file runs nothing: entries the launcher did not write are dropped
@@ -1985,21 +2082,19 @@ private slots:
 
     // A step of the build still to run whose program can never run (the game folders refuse its
     // path, the game no longer has it, the launcher never installed it) is dropped with a warning,
-    // and the repair completes. Only a step dropped before the repair's files are in place spares
-    // the player the permission question.
+    // and the repair completes. None of them asks the player's permission: a step that will not
+    // run needs none.
     void stepsThatCanNeverRunAreDropped_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<bool>("asked");
-        QTest::newRow("a program outside the game folder") << "../../../tmp/x.sh" << false;
-        QTest::newRow("a program no longer in the game") << "redist/gone-setup.sh" << true;
-        QTest::newRow("a program the launcher did not install") << "redist/own-setup.sh" << true;
+        QTest::newRow("a program outside the game folder") << "../../../tmp/x.sh";
+        QTest::newRow("a program no longer in the game") << "redist/gone-setup.sh";
+        QTest::newRow("a program the launcher did not install") << "redist/own-setup.sh";
     }
 
     void stepsThatCanNeverRunAreDropped()
     {
         QFETCH(QString, program);
-        QFETCH(bool, asked);
         installNorthAmerica();
         if (QTest::currentTestFailed())
             return;
@@ -2025,7 +2120,7 @@ private slots:
         QVERIFY2(repair.error.isEmpty(), repair.error.isEmpty() ? "" : qPrintable(repair.error.at(0).at(0).toString()));
         QCOMPARE(repair.success.count(), 1);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
-        QCOMPARE(halted.count(), asked ? 1 : 0);
+        QCOMPARE(halted.count(), 0);
         QVERIFY(!QFile::exists(marker));
         const QStringList dropped = log.linesContaining(QStringLiteral("dropped, it can never run"));
         QCOMPARE(dropped.size(), 1);

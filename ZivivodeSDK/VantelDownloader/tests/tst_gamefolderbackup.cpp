@@ -3,6 +3,7 @@
 #include "os/updatejournal.h"
 #include "testutils.h"
 #include "transactor/gamefolderbackup.h"
+#include "transactor/installrecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -539,6 +540,9 @@ private slots:
         QTest::addColumn<bool>("refused"); // reported as a journal that is not trusted
         QTest::newRow(".kept with the game's saves and a journal") << "kept saves" << false;
         QTest::newRow(".kept whose journal notes nothing") << "kept empty" << false;
+        // In an earlier launcher's form, but installed by the build: the game's own.
+        QTest::newRow(".kept journal the build installed, adding") << "kept installed added" << false;
+        QTest::newRow(".kept journal the build installed, keeping") << "kept installed kept" << false;
         QTest::newRow("a journal the game shipped") << "shipped" << true;
         QTest::newRow("a journal of another game folder") << "another folder" << true;
     }
@@ -558,6 +562,24 @@ private slots:
         } else if (entry == QLatin1String("kept empty")) {
             QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.kept/journal.json"), "{}"));
             QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/.kept/files/slot2.sav"), "slot 2"));
+        } else if (entry.startsWith(QLatin1String("kept installed"))) {
+            const bool keeps = entry.endsWith(QLatin1String("kept"));
+            const QJsonObject legacy{
+                {QStringLiteral("entries"),
+                 QJsonArray{QJsonObject{{QStringLiteral("path"), keeps ? QStringLiteral("data/music.pak") : QStringLiteral("readme.txt")},
+                                        {QStringLiteral("kind"), keeps ? QStringLiteral("kept") : QStringLiteral("added")}}}},
+                {QStringLiteral("made_folders"), QJsonArray()}};
+            QStringList installed{m_game + QStringLiteral("/.kept/journal.json"), m_game + QStringLiteral("/readme.txt"),
+                                  m_game + QStringLiteral("/data/music.pak")};
+            QVERIFY(ZivivodeTest::writeFile(installed.first(), QJsonDocument(legacy).toJson()));
+            if (keeps) {
+                installed << m_game + QStringLiteral("/.kept/files/data/music.pak");
+                QVERIFY(ZivivodeTest::writeFile(installed.last(), "the build's sample"));
+            }
+            Vantel::InstallRecord record;
+            record.setFolders({{QStringLiteral("game"), m_game}});
+            record.add(installed);
+            QVERIFY(record.save());
         } else if (entry == QLatin1String("shipped")) {
             QVERIFY(ZivivodeTest::writeFile(journal, QJsonDocument(addsReadme).toJson()));
         } else {

@@ -5,6 +5,7 @@
 #include "os/updatejournal.h"
 #include "patching/fileops.h"
 #include "patching/patchrulekeys.h"
+#include "transactor/installrecord.h"
 #include "transactor/installsteps.h"
 
 #include <QDir>
@@ -501,6 +502,14 @@ bool GameFolderBackup::holdsOnlyLegacyEntries() const
         && (::fstatat(folder.get(), "files", &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode));
 }
 
+bool GameFolderBackup::isInstalledFile(const QString &relative) const
+{
+    InstallRecord record;
+    record.setFolders({{QStringLiteral("game"), m_gameFolder}});
+    record.setGameFolderFd(m_gameFd);
+    return record.check(m_gameFolder + QLatin1Char('/') + relative) != InstallRecord::Verdict::Unknown;
+}
+
 bool GameFolderBackup::readJournal(QString *refusal)
 {
     const Fd folder(openBackupFolder(false));
@@ -528,6 +537,10 @@ bool GameFolderBackup::readJournal(QString *refusal)
         if (m_folderName != QLatin1String(UpdateJournal::LegacyFolderName) || !hasLegacyForm(document)
             || !holdsOnlyLegacyEntries()) {
             *refusal = QStringLiteral("the launcher did not write it");
+            return false;
+        }
+        if (isInstalledFile(m_folderName + QLatin1Char('/') + QLatin1String(UpdateJournal::FileName))) {
+            *refusal = QStringLiteral("the game's install record names it as a file of the game");
             return false;
         }
     } else if (!sameBytes(mac.toString().toLatin1(), journalMac(document))) {

@@ -32,8 +32,9 @@ namespace Vantel {
 // 200 000 entries, 32 MiB) is refused unread: nothing is put back or removed by it (Outcome::refused),
 // and the game needs a repair. Earlier launchers wrote their journal into ".kept" without "mac": such
 // a folder is read only when it holds nothing but what they kept there ("journal.json", "files" and
-// the journal's temporary files) and its journal has their form exactly, with at least one entry;
-// it is removed only after this run read that journal from it (a game's own ".kept" is never
+// the journal's temporary files), its journal has their form exactly, with at least one entry, and
+// the game's install record does not name that journal as a file the game installed; it is removed
+// only after this run read that journal from it (a game's own ".kept" is never
 // touched).
 //
 // restore() puts the game folder back: a kept file goes back by a rename, or by a copy where no
@@ -147,6 +148,8 @@ private:
     bool readJournal(QString *refusal);
     // Whether the legacy folder holds nothing but what an earlier launcher kept there.
     bool holdsOnlyLegacyEntries() const;
+    // Whether the game's install record names `relative` (to the game folder) as a file of the game.
+    bool isInstalledFile(const QString &relative) const;
     Outcome putBack();
     // Whether a file of the game's stands in the journal folder's place.
     bool journalPlaceBlocked() const;

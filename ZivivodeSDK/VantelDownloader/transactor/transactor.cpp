@@ -322,9 +322,12 @@ void Transactor::run()
             break;
         Action *action = m_queue.front();
         if (action->type() == kInstallType) {
-            if (m_installApproved) {
+            // A step that will refuse its program, or drop itself, asks no one's consent.
+            auto *install = qobject_cast<InstallAction *>(action);
+            const bool startsProgram = !install || install->startsProgram();
+            if (startsProgram && m_installApproved) {
                 emit startInstallAction();
-            } else {
+            } else if (startsProgram) {
                 m_installApproved = true;
                 m_paused = true;
                 torrentSession()->pause();
@@ -334,19 +337,19 @@ void Transactor::run()
                 return;
             }
         }
-        // Steps write by path: none may run once the path leads to another folder.
-        if (_mayChangeGameFolder(action) && !_checkGameFolderInPlace())
+        // Steps write by path: none may run once the path leads to another folder, an unpack
+        // included, though it marks the folder itself once it begins to write.
+        const bool changesGameFolder = _mayChangeGameFolder(action);
+        if ((changesGameFolder || qobject_cast<const ExtractAction *>(action)) && !_checkGameFolderInPlace())
             break;
-        if (m_bringsWholeGame && !m_repairMarked && _mayChangeGameFolder(action)) {
+        if (changesGameFolder) {
             QString markError;
-            if (!GameFolderBackup::markRepairRequired(m_gamePath, &markError, gameFolderFd())) {
-                qCCritical(lcTransactor).noquote() << markError;
+            if (!gameFolderChanges(m_gamePath, &markError)) {
                 m_error = true;
                 _flushIncomingTraffic();
-                emit error(markError, QStringLiteral("GameFolderRestore"));
+                emit error(markError, QLatin1String(GameFolderRestoreType));
                 break;
             }
-            m_repairMarked = true;
         }
         m_queue.pop_front();
         if (action->isSync()) {
@@ -548,10 +551,11 @@ bool Transactor::_lockGameFolder()
     if (VantelSDK::UpdateJournal::isBlocked(m_gamePath)) {
         const QString message = GameFolderBackup::blockedJournalMessage(m_gamePath);
         qCCritical(lcTransactor).noquote() << message;
-        return refuse(tr("The game folder holds a file named %1 of its own, where the launcher keeps what an update "
-                         "changes. The launcher leaves the game's file as it is, and cannot install, update or repair "
-                         "the game while it is there.")
-                          .arg(QLatin1String(VantelSDK::UpdateJournal::FolderName)),
+        return refuse(tr("The game folder holds a file %1 of its own where the launcher keeps what an update "
+                         "changes, so the launcher cannot install, update or repair the game while it is there; it "
+                         "left the file as it is. If you put that file there, move it out of the game folder, then "
+                         "try again. If it came with the game, trying again will not help: please contact support.")
+                          .arg(QDir::toNativeSeparators(VantelSDK::UpdateJournal::folderOf(m_gamePath))),
                       GameFolderBlockedType);
     }
     return true;
@@ -958,11 +962,27 @@ QStringList Transactor::_restoreGameFiles()
     return outcome.failures;
 }
 
+bool Transactor::gameFolderChanges(const QString &path, QString *error)
+{
+    if (!m_bringsWholeGame || m_repairMarked || m_gamePath.isEmpty()
+        || !isInside(QDir::cleanPath(path), QDir::cleanPath(m_gamePath)))
+        return true;
+    if (!GameFolderBackup::markRepairRequired(m_gamePath, error, gameFolderFd())) {
+        qCCritical(lcTransactor).noquote() << *error;
+        return false;
+    }
+    m_repairMarked = true;
+    return true;
+}
+
 bool Transactor::_mayChangeGameFolder(const Action *action) const
 {
     const QString type = action->type();
     if (type == QLatin1String("wait_actions") || type == QLatin1String("wait") || type == QLatin1String("extracted_size")
         || type == QLatin1String("request"))
+        return false;
+    // An unpack checks its archive against the folder first, and tells when it begins to write.
+    if (qobject_cast<const ExtractAction *>(action))
         return false;
     // A download writes its (confined) target only; a refused one writes nothing.
     if (const auto *download = qobject_cast<const DownloadAction *>(action))

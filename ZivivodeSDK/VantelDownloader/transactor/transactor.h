@@ -84,6 +84,9 @@ public:
     // The error type of a transaction stopped because its game folder's path no longer names the
     // folder it holds (moved, removed, or replaced by a link to another folder).
     static constexpr const char *GameFolderMovedType = "GameFolderMoved";
+    // The error type of a transaction that could not keep the game folder's way back (its journal,
+    // or the mark of a transaction that writes the whole game).
+    static constexpr const char *GameFolderRestoreType = "GameFolderRestore";
     // Whether an error of `errorType` refused the transaction before it touched the game folder
     // for a reason no other document can mend.
     static bool isGameFolderRefusal(const QString &errorType);
@@ -159,6 +162,12 @@ public:
     // Puts back the game folder `gameFolder` from the journal of an update that did not end (see
     // GameFolderBackup::recover), and tells the folder's install record what went back. Any thread.
     static GameFolderBackup::Outcome recoverGameFolder(const QString &gameFolder);
+
+    // A step is about to write its first file at `path`: in a transaction that brings the whole
+    // game, the first write into the game folder leaves the repair mark first (see
+    // setBringsWholeGame). False, with `error` set, when the mark cannot be written: the step must
+    // then write nothing.
+    bool gameFolderChanges(const QString &path, QString *error);
 
     // The game folder as the transaction opened it (see the class comment), -1 before or without
     // one; valid as long as the Transactor.
@@ -237,8 +246,10 @@ public slots:
     void checkInstallSteps();
     // The document brings every file of the game (a repair, a full download): its patches keep
     // nothing to put back; before its first step that may change the game folder the folder is
-    // marked as needing a repair (GameFolderBackup::markRepairRequired), and only its success
-    // removes the mark, with whatever an earlier update could not put back.
+    // marked as needing a repair (GameFolderBackup::markRepairRequired; an unpack, once it has
+    // checked its archive against the folder, gameFolderChanges()), and only its success removes
+    // the mark, with whatever an earlier update could not put back. A step refused before that
+    // leaves the game as it was, unmarked.
     void setBringsWholeGame(bool whole);
     // Ends the transaction for good: every step is stopped (transfers aborted with their partial
     // files kept, an extraction cancelled), nothing more is reported, and the Transactor deletes

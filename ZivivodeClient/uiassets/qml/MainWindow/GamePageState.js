@@ -32,7 +32,8 @@ function installedState(maintenance, repairNeed) {
 // Returns { state, action, clearCancelMark }; action is "", "startLoad", "updateGame" or
 // "checkUpdates"; state is "" when the action sets it.
 // A game that must be repaired is offered its repair, never play, an update or a check; an
-// update refused once is not started again by itself.
+// update refused once is not started again by itself, and one that needs a repair first, and may
+// not be skipped, offers that repair.
 function derive(f) {
     var result = { state: "", action: "", clearCancelMark: false }
     var need = f.repairNeed || repairNotNeeded
@@ -52,6 +53,10 @@ function derive(f) {
         result.clearCancelMark = true
         if (f.autoupdate && !f.notEnoughSpaceCanceled && need === repairNotNeeded)
             result.action = "updateGame"
+        else if (need === repairAdvised && !f.canSkipUpdate)
+            // The update cannot succeed before a repair, and the game may not skip it: the main
+            // button offers the repair.
+            result.state = "repair"
         else
             result.state = f.canSkipUpdate ? playOrMaintenance(f.maintenance) : "update"
     } else if (f.installed) {

@@ -444,6 +444,9 @@ VWindow {
         if (cause === ZivivodeType.StoppedBeforeItEnded)
             return qsTr("The update of the game stopped before it ended:\n%1\nIt was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game's files again.")
                    .arg(errorMsg)
+        if (cause === ZivivodeType.EndedWhileWritingWholeGame)
+            return qsTr("%1\nIt was repairing the game, or updating it with every file of the game, and no repair has completed since, so the game cannot be played until one does. Click REPAIR to carry on with the repair: it writes the game's files again.")
+                   .arg(errorMsg)
         if (cause === ZivivodeType.JournalNotTrusted)
             return qsTr("%1\nThe launcher's record of what the update had changed could not be trusted, so nothing was put back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game's files.")
                    .arg(errorMsg)
@@ -674,15 +677,29 @@ VWindow {
             } else if (checkInternet)
                 showMessage(qsTr("Could not install the game. Please check your internet connection and try again.")
                             + ZivivodeManager.lang.emptyString)
+            else if (repair && ZivivodeManager.lastLoadRefused === true)
+                // Refused before it changed anything, for a cause the message names with what to do.
+                showMessage(qsTr("The repair of the game did not complete:\n%1\nThe launcher changed nothing in the game.").arg(errorMsg)
+                            + ZivivodeManager.lang.emptyString)
+            else if (!gamesController.gameInstalled && ZivivodeManager.lastLoadRefused === true)
+                showMessage(qsTr("The game could not be installed:\n%1").arg(errorMsg) + ZivivodeManager.lang.emptyString)
             else if (repair && installerRefused)
                 showMessage(qsTr("The repair of the game did not complete: the launcher did not run an installer of the game:\n%1\nAnother repair will not help. Please contact support and send them the launcher's log from:\n%2")
                             .arg(errorMsg).arg(ZivivodeManager.logFolder()) + ZivivodeManager.lang.emptyString)
             else if (repair)
                 showMessage(qsTr("The repair of the game did not complete:\n%1\nPlease try again later. If the repair fails again, contact support and send them the launcher's log from:\n%2")
                             .arg(errorMsg).arg(ZivivodeManager.logFolder()) + ZivivodeManager.lang.emptyString)
-            else if (repairNeed === ZivivodeType.RepairAdvised)
-                showMessage(qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
-                            + ZivivodeManager.lang.emptyString)
+            else if (repairNeed === ZivivodeType.RepairAdvised) {
+                // The message names the button the page then shows.
+                _stateAfterFailure()
+                if (gameWindowState === "repair")
+                    showMessage(qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
+                                + ZivivodeManager.lang.emptyString)
+                else
+                    showMessage(qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
+                                + ZivivodeManager.lang.emptyString)
+                return
+            }
             else if (gamesController.gameInstalled) {
                 // An update that was refused before it began, or whose changes were put back: the
                 // installed build is as it was. The message names the button the page then shows.

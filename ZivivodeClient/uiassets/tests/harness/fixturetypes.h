@@ -199,7 +199,7 @@ public:
     enum RepairNeed { RepairNotNeeded = 0, RepairAdvised = 1, RepairRequired = 2 };
     Q_ENUM(RepairNeed)
     enum RepairCause { NoRepairCause = 0, FilesNotPutBack = 1, StoppedBeforeItEnded = 2, JournalNotTrusted = 3,
-                       FolderNotLockable = 4 };
+                       FolderNotLockable = 4, EndedWhileWritingWholeGame = 5 };
     Q_ENUM(RepairCause)
 };
 

@@ -50,9 +50,10 @@ TestCase {
             { tag: "first: action", f: { initial: true, actionInProgress: true }, state: "preinstall", action: "" },
             { tag: "first: steam", f: { initial: true, isPlayInSteam: true }, state: "play_in_steam", action: "" },
             { tag: "first: not owned", f: { initial: true, owned: false }, state: "buy_game", action: "" },
-            // An update refused once waits for the player, who is offered the repair with it.
+            // An update refused once waits for the player, who is offered the repair: as the main
+            // button when the update may not be skipped, beside PLAY when it may.
             { tag: "6 refused update, auto", f: { installed: true, hasUpdates: true, autoupdate: true, repairNeed: 1 },
-              state: "update", action: "" },
+              state: "repair", action: "" },
             { tag: "6 refused skippable update, auto",
               f: { installed: true, hasUpdates: true, autoupdate: true, canSkipUpdate: true, repairNeed: 1 },
               state: "play", action: "" },

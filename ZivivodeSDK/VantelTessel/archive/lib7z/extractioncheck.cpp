@@ -151,6 +151,8 @@ bool ExtractionCheck::add(const ArchiveItem &item)
         prefix.append(parts.at(i));
         const Node folder = node(prefix);
         if (folder.kind == Kind::Link) {
+            if (!folder.fresh)
+                m_folderLink = key(prefix);
             return refuse(QStringLiteral("Unsafe path in archive: %1 (through the link %2)").arg(item.path, key(prefix)));
         }
         if (folder.kind == Kind::File && !folder.fresh)
@@ -162,8 +164,11 @@ bool ExtractionCheck::add(const ArchiveItem &item)
     const Node current = node(parts);
     switch (item.kind) {
     case ArchiveItem::Kind::Directory:
-        if (current.kind == Kind::Link)
+        if (current.kind == Kind::Link) {
+            if (!current.fresh)
+                m_folderLink = relative;
             return refuse(QStringLiteral("Unsafe path in archive: %1 (a folder in place of a link)").arg(item.path));
+        }
         if (current.kind == Kind::File && !current.fresh)
             m_replacedFiles.append(relative);
         set(parts, Kind::Directory);

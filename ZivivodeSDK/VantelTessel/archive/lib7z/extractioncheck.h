@@ -34,6 +34,9 @@ public:
 
     // Why the archive was refused, naming the item; empty while nothing was refused.
     QString problem() const { return m_problem; }
+    // The link already in the folder (relative) that an item was refused for: the item would be
+    // made through it, or a folder in its place. Empty when the refusal was another.
+    QString folderLink() const { return m_folderLink; }
     // The symbolic links the archive leaves, relative path -> target.
     QHash<QString, QString> links() const;
     // Links already in the folder that items of the archive take the place of.
@@ -70,6 +73,7 @@ private:
     QStringList m_replacedLinks;
     QStringList m_replacedFiles;
     QString m_problem;
+    QString m_folderLink;
 };
 
 } // namespace Lib7z
