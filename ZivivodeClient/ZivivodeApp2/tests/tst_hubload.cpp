@@ -260,7 +260,11 @@ void tst_HubLoad::startPacedLoad(ZivivodeManager::ACTION_TYPE type)
     m_hub->setCanStartLoad(true);
     m_hub->setActionType(type);
     m_hub->startLoad(false);
-    // At least one whole block: a pause keeps the blocks, not the bytes of one under way.
+    // Each step in turn, however long a busy machine takes over them: the update service asked,
+    // the transfer begun, then at least one whole block (a pause keeps the blocks, not the bytes
+    // of one under way).
+    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty(), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(partialPath()), ZivivodeTest::EventTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::verifiedDownloadSize(partialPath()) > 0, ZivivodeTest::EventTimeout);
 }
 
