@@ -203,6 +203,9 @@ void tst_HubLoad::initTestCase()
 void tst_HubLoad::init()
 {
     m_demo.start();
+    // The content host of this test's backend, not one an earlier test left behind: a link to a
+    // backend that is gone is only given up after the download's network time-out.
+    settings()->setCDNLink(m_demo.project->projectConfiguration().value(QStringLiteral("default_cdn")).toString());
     settings()->setP2pEnabled(false);
     m_games = std::make_unique<QTemporaryDir>();
     useFolders(DemoGames::PocketOrbitProject, Eu);
