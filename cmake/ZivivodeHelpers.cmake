@@ -45,6 +45,15 @@ endfunction()
 
 set(ZIVIVODE_ISOLATED_RUN ${PROJECT_SOURCE_DIR}/tests/support/isolated-run)
 
+# A test's TIMEOUT is what it takes on a quiet machine with room to spare. Waits inside a test end
+# when their event comes, so a busy machine only makes it slower: ctest gives every test
+# ZIVIVODE_TEST_TIMEOUT_FACTOR times its TIMEOUT, and ctest's limit only ends a test that hangs.
+set(ZIVIVODE_TEST_TIMEOUT_FACTOR 3 CACHE STRING "How many times its TIMEOUT a test may take before ctest ends it")
+function(zivivode_test_timeout out seconds)
+  math(EXPR scaled "${seconds} * ${ZIVIVODE_TEST_TIMEOUT_FACTOR}")
+  set(${out} ${scaled} PARENT_SCOPE)
+endfunction()
+
 # zivivode_add_test(<name> SOURCES ... [LIBRARIES ...] [LABELS unit|integration|gui|keyring ...]
 #                   [TIMEOUT seconds] [ENVIRONMENT VAR=value ...])
 # Builds a Qt Test executable and registers it with CTest. Every run gets fresh HOME, XDG and
@@ -59,6 +68,7 @@ function(zivivode_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  zivivode_test_timeout(T_TIMEOUT ${T_TIMEOUT})
   set(mode)
   set(isolation ZivivodeIsolation)
   if("keyring" IN_LIST T_LABELS)

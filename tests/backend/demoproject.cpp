@@ -113,9 +113,11 @@ QJsonObject DemoProject::projectConfiguration() const
              {QStringLiteral("link_support"), base + QStringLiteral("/support")},
              {QStringLiteral("link_community"), base + QStringLiteral("/community")},
              {QStringLiteral("hide_zivivode_in_tray"), false},
-             // The download settings, at the values the launcher uses when a project names none.
+             // The download settings, at the values the launcher uses when a project names none,
+             // but for the time a transfer may go without data: a busy machine can hold the backend
+             // longer than the launcher's 5 s, so downloads wait as long as the tests' waits.
              {QStringLiteral("cdn_block_size"), 1048576},
-             {QStringLiteral("cdn_network_timeout"), 5000},
+             {QStringLiteral("cdn_network_timeout"), ZivivodeTest::EventTimeout},
              {QStringLiteral("cdn_try_load_count"), 1},
          }},
         {QStringLiteral("ui_json"),

@@ -419,6 +419,14 @@ void FakeBackend::addRoute(const Route &route)
         m_routes.append(route);
 }
 
+void FakeBackend::answerDelayedNow()
+{
+    for (const QPointer<QTimer> &delay : qAsConst(m_delays)) {
+        if (delay && delay->isActive())
+            delay->start(0);
+    }
+}
+
 bool FakeBackend::delayReplies(const QByteArray &method, const QString &path, int ms)
 {
     QMutexLocker locker(&m_mutex);
@@ -675,7 +683,12 @@ void FakeBackend::processBuffer(QTcpSocket *socket)
             respond();
             continue;
         }
-        QTimer::singleShot(reply.delayMs, this, [this, guard, respond, reply] {
+        auto *delay = new QTimer(this);
+        delay->setSingleShot(true);
+        m_delays.append(delay);
+        connect(delay, &QTimer::timeout, this, [this, guard, respond, reply, delay] {
+            m_delays.removeAll(delay);
+            delay->deleteLater();
             respond();
             if (!guard)
                 return;
@@ -685,6 +698,7 @@ void FakeBackend::processBuffer(QTcpSocket *socket)
             it->busy = false;
             processBuffer(guard.data());
         });
+        delay->start(reply.delayMs);
         return;
     }
 }

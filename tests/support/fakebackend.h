@@ -44,6 +44,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QTimer>
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
@@ -152,6 +153,9 @@ public:
     // Delays every later answer of the route `method` `path` (a handler's too) by `ms` more;
     // false when there is no such route.
     bool delayReplies(const QByteArray &method, const QString &path, int ms);
+    // Sends every answer still held back by its delay at once: a long delay then holds an answer
+    // until the test has seen what it waited for, however long the machine takes.
+    void answerDelayedNow();
     void clearRoutes();
 
     // The request log, oldest first; filtered by method and path (without query) when given.
@@ -213,6 +217,7 @@ private:
 
     QTcpServer *m_server = nullptr;
     QHash<QTcpSocket *, Connection> m_connections;
+    QList<QPointer<QTimer>> m_delays; // of answers held back
     int m_connectionCount = 0;
 
     mutable QMutex m_mutex; // guards m_routes and m_log

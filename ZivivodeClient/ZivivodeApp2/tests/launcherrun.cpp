@@ -61,24 +61,48 @@ bool LauncherRun::start()
 
 void LauncherRun::collect()
 {
-    m_output += m_process->readAll();
+    const QByteArray read = m_process->readAll();
+    if (read.isEmpty())
+        return;
+    m_output += read;
+    m_lastOutput.start();
 }
 
 bool LauncherRun::hasOutput(const QString &text) const
 {
-    return QString::fromUtf8(m_output).contains(text);
+    return m_output.contains(text.toUtf8());
 }
 
-bool LauncherRun::waitForOutput(const QString &text, int timeoutMs)
+bool LauncherRun::waitForOutput(const QString &text, int silenceMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!hasOutput(text)) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
+    for (;;) {
+        // What the pipe holds counts, however long this thread was held up before it looks; once
+        // the launcher has ended, QProcess has read all it wrote.
+        const bool running = isRunning();
+        collect();
+        if (hasOutput(text))
+            return true;
+        const qint64 silent = qMin(clock.elapsed(), m_lastOutput.isValid() ? m_lastOutput.elapsed() : clock.elapsed());
+        if (!running || silent > silenceMs)
+            break;
         QTest::qWait(20);
     }
-    return true;
+    // What the launcher was doing: running or ended, and where its threads wait.
+    QString threads;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid());
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        QFile wchan(tasks + QLatin1Char('/') + task + QStringLiteral("/wchan"));
+        if (name.open(QIODevice::ReadOnly) && wchan.open(QIODevice::ReadOnly))
+            threads += QString::fromUtf8(name.readAll().trimmed() + ':' + wchan.readAll() + ' ');
+    }
+    qWarning().noquote() << "No" << text << "after" << clock.elapsed() << "ms; the launcher"
+                         << (isRunning() ? QStringLiteral("runs,") : QStringLiteral("has ended,")) << m_output.size()
+                         << "bytes of output, the last" << (m_lastOutput.isValid() ? m_lastOutput.elapsed() : -1)
+                         << "ms ago; threads:" << threads;
+    return false;
 }
 
 bool LauncherRun::terminate(int timeoutMs)

@@ -26,8 +26,10 @@ public:
     ~LauncherRun();
 
     bool start();
-    // Waits until a line holding `text` has been written; false on time-out.
-    bool waitForOutput(const QString &text, int timeoutMs = ZivivodeTest::EventTimeout);
+    // Waits until a line holding `text` has been written, as long as the launcher runs and goes on
+    // writing: false once it has ended without the line or written nothing for `silenceMs`. A busy
+    // machine makes a start slow, not silent.
+    bool waitForOutput(const QString &text, int silenceMs = ZivivodeTest::EventTimeout);
     bool hasOutput(const QString &text) const;
     // Asks the launcher to end (SIGTERM) and waits for it; false when it did not end in time.
     bool terminate(int timeoutMs = ZivivodeTest::EventTimeout);
@@ -60,4 +62,5 @@ private:
     std::unique_ptr<QProcess> m_process;
     QByteArray m_output;
     QElapsedTimer m_clock;
+    QElapsedTimer m_lastOutput; // since the latest output
 };

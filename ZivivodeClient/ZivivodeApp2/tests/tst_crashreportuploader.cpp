@@ -41,7 +41,7 @@ private:
         const QStringList before = reports();
         QProcess probe;
         probe.start(qEnvironmentVariable("ZIVIVODE_BINARY_DIR") + QStringLiteral("/tests/crashprobe"), {mode});
-        if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::CrashExit)
+        if (!probe.waitForFinished(ZivivodeTest::EventTimeout) || probe.exitStatus() != QProcess::CrashExit)
             return QString();
         for (const QString &report : reports()) {
             if (!before.contains(report))
@@ -69,7 +69,7 @@ private:
     {
         QSignalSpy finished(&sender, &CrashReportUploader::finished);
         sender.start();
-        return finished.wait(60000) && !sender.isRunning();
+        return finished.wait(ZivivodeTest::EventTimeout) && !sender.isRunning();
     }
 
 private slots:

@@ -209,6 +209,9 @@ void tst_HubLoad::initTestCase()
 void tst_HubLoad::init()
 {
     m_demo.start();
+    // The content host of this test's backend, not one an earlier test left behind: a link to a
+    // backend that is gone is only given up after the download's network time-out.
+    settings()->setCDNLink(m_demo.project->projectConfiguration().value(QStringLiteral("default_cdn")).toString());
     settings()->setP2pEnabled(false);
     m_games = std::make_unique<QTemporaryDir>();
     useFolders(DemoGames::PocketOrbitProject, Eu);
@@ -248,6 +251,8 @@ void tst_HubLoad::makeHub()
 {
     m_hub = std::make_unique<ZivivodeManager>();
     m_hub->requester()->authorized({{QStringLiteral("access_token"), QStringLiteral("bearer-of-the-test")}});
+    // The backend's answers may take as long as the test's waits on a busy machine.
+    m_hub->requester()->setTransferTimeout(ZivivodeTest::EventTimeout);
     // Play time goes to the demo backend's user attributes.
     m_hub->gamesController()->setUserAttributesFactory(
         [requester = m_hub->requester()](Game *game) { return new TestUserAttributes(requester, game); });
@@ -264,7 +269,11 @@ void tst_HubLoad::startPacedLoad(ZivivodeManager::ACTION_TYPE type)
     m_hub->setCanStartLoad(true);
     m_hub->setActionType(type);
     m_hub->startLoad(false);
-    // At least one whole block: a pause keeps the blocks, not the bytes of one under way.
+    // Each step in turn, however long a busy machine takes over them: the update service asked,
+    // the transfer begun, then at least one whole block (a pause keeps the blocks, not the bytes
+    // of one under way).
+    QTRY_VERIFY_WITH_TIMEOUT(!m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty(), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(partialPath()), ZivivodeTest::EventTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::verifiedDownloadSize(partialPath()) > 0, ZivivodeTest::EventTimeout);
 }
 
@@ -351,7 +360,7 @@ void tst_HubLoad::installsPocketOrbit()
     m_hub->startLoad(false);
     QCOMPARE(started.size(), 1);
     QVERIFY(m_hub->actionInProgress());
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
     QVERIFY2(phases.size() >= 2, qPrintable(phases.join(QLatin1Char(','))));
     QVERIFY(!m_hub->actionInProgress());
@@ -388,7 +397,7 @@ void tst_HubLoad::playsAndUninstalls()
     m_hub->setActionType(ZivivodeManager::INSTALLING);
     m_hub->setCanStartLoad(true);
     m_hub->startLoad(false);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(m_hub->gameInstalled());
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(tempPath()), ZivivodeTest::EventTimeout);
 
@@ -463,6 +472,12 @@ void tst_HubLoad::pauseHoldsTheTransfer()
     ZivivodeTest::LogCapture log;
     QLoggingCategory::setFilterRules(QStringLiteral("Download.debug=true"));
     const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    // A short time without data, that the pause must not run into; a transfer that a busy
+    // machine holds up for as long begins again instead of failing.
+    QJsonObject options = m_demo.project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject();
+    options.insert(QStringLiteral("cdn_network_timeout"), 2000);
+    options.insert(QStringLiteral("cdn_try_load_count"), 1000);
+    VantelSDK::VApplication::instance().configManager()->initConfigurationValues(options, QJsonObject());
     startPacedLoad(ZivivodeManager::INSTALLING);
     m_hub->pauseLoad();
     // The pause reaches the engine's thread when that thread comes to it. It has taken effect once
@@ -483,7 +498,7 @@ void tst_HubLoad::pauseHoldsTheTransfer()
 
     m_demo.project->engine()->setCdnRate(0);
     m_hub->resumeLoad();
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     const QMap<QString, QByteArray> files = DemoEngine::files();
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         QVERIFY2(ZivivodeTest::readFile(gamePath() + it.key()) == it.value(), qPrintable(it.key()));
@@ -754,7 +769,7 @@ void tst_HubLoad::loadWaitsWhileFilesAreRemoved()
     QVERIFY(m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty());
     gate->open();
     QTRY_VERIFY_WITH_TIMEOUT(!m_demo.backend->requests("GET", QStringLiteral("/updates")).isEmpty(), ZivivodeTest::EventTimeout);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
     gate.reset();
 
@@ -787,7 +802,7 @@ void tst_HubLoad::splitBuildWaitsForConsent()
     m_hub->setActionType(ZivivodeManager::INSTALLING);
     m_hub->setCanStartLoad(true);
     m_hub->startLoad(false);
-    QTRY_COMPARE_WITH_TIMEOUT(consent.size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(consent.size(), 1, ZivivodeTest::EventTimeout);
     QCOMPARE(m_hub->loadAction(), int(ZivivodeManager::INSTALLING));
     const QString runtimeLog = gamePath(us) + QStringLiteral("redist/orbit-runtime.log");
     m_hub->sleepZivivode();
@@ -797,7 +812,7 @@ void tst_HubLoad::splitBuildWaitsForConsent()
     QVERIFY(finished.isEmpty());
 
     m_hub->resumeLoad();
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !failed.isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !failed.isEmpty(), ZivivodeTest::EventTimeout);
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
     QCOMPARE(ZivivodeTest::readFile(runtimeLog), QByteArray("Orbit Runtime 1.0 installed (arguments: --quiet --from-launcher)\n"));
     QVERIFY(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")).contains("&game=60"));
@@ -900,7 +915,7 @@ void tst_HubLoad::sleepLockOnlyDuringALoad()
     QCOMPARE(bus.manager()->calls.size(), 1);
     QVERIFY(bus.manager()->calls.at(0).startsWith(QLatin1String("sleep|")));
     QVERIFY(bus.manager()->calls.at(0).endsWith(QLatin1String("|block")));
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(!inhibitor->isHeld());
     QTRY_VERIFY(!bus.manager()->held(0));
 }
@@ -1003,7 +1018,7 @@ void tst_HubLoad::menuEntryOfARegionLoadedAgainStays()
     QCOMPARE(QString::fromUtf8(entryWhenRemoved), entryText);
     // The load then installs Europe, and the entry stays.
     QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(QString::fromUtf8(ZivivodeTest::readFile(menuEntry())), entryText);
 }
 
@@ -1071,7 +1086,7 @@ void tst_HubLoad::failedUpdateLeavesARepairNeed()
         QCOMPARE(m_hub->repairNeed(), need);
         QVERIFY(savedSettings().contains(key + '=' + QByteArray::number(need)));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, ZivivodeTest::EventTimeout);
     // No administrator rights are asked for an installer that is refused.
     QCOMPARE(consent.size(), 0);
     const QVariantList args = failed.first();

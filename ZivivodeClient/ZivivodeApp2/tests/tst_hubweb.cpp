@@ -243,7 +243,7 @@ void tst_HubWeb::homePageFollowsTheLoads()
     m_hub->pauseLoad();
     QVERIFY(page.waitUntil([&] { return status() == QLatin1String("PAUSED"); }));
     m_hub->resumeLoad();
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QVERIFY(page.waitUntil([&] { return status() == QLatin1String("NONE"); }));
     QVERIFY(page.waitUntil([&] {
         return gameOf(page.property(Core, QStringLiteral("gamesModel")), DemoGames::PocketOrbitId)

@@ -133,7 +133,7 @@ qint64 tst_InGameTimeTracker::serverValue()
     reader.setKey(QStringLiteral("in_game_time_%1").arg(GameId));
     QSignalSpy done(&reader, &IUserAttributes::getFinished);
     reader.get();
-    if (!done.wait() || done.first().first().toInt() != 0)
+    if (!done.wait(ZivivodeTest::EventTimeout) || done.first().first().toInt() != 0)
         return -1;
     return reader.value(QStringLiteral("in_game_time_%1").arg(GameId)).toLongLong();
 }

@@ -81,7 +81,7 @@ private slots:
         auto next = startLauncher();
         QVERIFY(next);
         QVERIFY(next->waitForOutput(FirstWindow));
-        QVERIFY(m_backend->waitForRequests("POST", DemoCrashReports::path(), 1, 60000));
+        QVERIFY(m_backend->waitForRequests("POST", DemoCrashReports::path(), 1, ZivivodeTest::EventTimeout));
         const ZivivodeTest::FakeRequest request = m_backend->requests("POST", DemoCrashReports::path()).first();
         QList<DemoCrashReports::Part> parts;
         QVERIFY(DemoCrashReports::parse(request, &parts));
@@ -125,7 +125,7 @@ private slots:
         // The start goes on to its first window, and on with its work, while the report is tried.
         auto next = startLauncher();
         QVERIFY(next);
-        QVERIFY(m_backend->waitForRequests("POST", DemoCrashReports::path(), requests, 60000));
+        QVERIFY(m_backend->waitForRequests("POST", DemoCrashReports::path(), requests, ZivivodeTest::EventTimeout));
         QVERIFY2(next->waitForOutput(FirstWindow), qPrintable(next->output()));
         QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, ZivivodeTest::EventTimeout));
         QCOMPARE(reports(), left);
@@ -136,7 +136,7 @@ private slots:
         DemoCrashReports::installRoutes(m_backend.get());
         auto later = startLauncher();
         QVERIFY(later);
-        QTRY_VERIFY_WITH_TIMEOUT(reports().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(reports().isEmpty(), ZivivodeTest::EventTimeout);
         QVERIFY(later->terminate());
     }
 

@@ -245,9 +245,9 @@ QProcessEnvironment tst_LauncherStartup::backendPickedEnvironment() const
 
 void tst_LauncherStartup::startsAgainstTheBackend()
 {
-    // The update check answers late, so that the update window stays while it is looked at.
+    // The update check's answer waits until the update window has been seen.
     m_backend->expect("GET", DemoProject::zivivodeUpdatePath(),
-                      FakeReply::json(R"({"build":{"build_number":0}})").delayed(4000));
+                      FakeReply::json(R"({"build":{"build_number":0}})").delayed(ZivivodeTest::EventTimeout));
     auto run = startLauncher();
     QVERIFY(run);
     QVERIFY2(run->waitForOutput(FirstWindow), qPrintable(run->output()));
@@ -256,6 +256,7 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     // With no newer launcher the update window goes on to the login window, titled with the
     // product's name.
     QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, ZivivodeTest::EventTimeout));
+    m_backend->answerDelayedNow();
     QTRY_VERIFY2_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), qPrintable(run->output()), ZivivodeTest::EventTimeout);
     QVERIFY(!windowShown(QStringLiteral("Update")));
     QVERIFY(!run->hasOutput(QStringLiteral("ReferenceError")));
@@ -296,6 +297,7 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     QVERIFY(!QFile::exists(crashMarkerPath()));
 
     // The second start of this user is no longer a first one.
+    m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::json(R"({"build":{"build_number":0}})").delayed(4000));
     auto again = startLauncher();
     QVERIFY(again);
     QVERIFY(again->waitForOutput(FirstWindow));

@@ -148,7 +148,7 @@ void tst_Startup::crashMarker()
     QProcess running;
     if (owner == QLatin1String("live")) {
         running.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-        QVERIFY(running.waitForStarted());
+        QVERIFY(running.waitForStarted(ZivivodeTest::EventTimeout));
         // The record of another process, as that process would write it.
         QFile stat(QStringLiteral("/proc/%1/stat").arg(running.processId()));
         QVERIFY(stat.open(QIODevice::ReadOnly));
@@ -161,7 +161,7 @@ void tst_Startup::crashMarker()
         // A process id that no longer runs, or runs with another start time.
         QProcess gone;
         gone.start(QStringLiteral("true"), QStringList());
-        QVERIFY(gone.waitForFinished());
+        QVERIFY(gone.waitForFinished(ZivivodeTest::EventTimeout));
         const QByteArray record = QByteArray::number(gone.processId()) + " 1";
         QVERIFY(!CrashMarker::isLiveOwner(record));
         QVERIFY(ZivivodeTest::writeFile(path, record));
@@ -185,7 +185,7 @@ void tst_Startup::crashMarker()
     marker.release();
     QCOMPARE(QFile::exists(path), !owned);
     running.kill();
-    running.waitForFinished();
+    running.waitForFinished(ZivivodeTest::EventTimeout);
 }
 
 void tst_Startup::releaseKeepsAMarkerTakenByAnother()

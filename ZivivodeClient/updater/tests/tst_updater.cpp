@@ -191,9 +191,9 @@ private:
             return -1;
         if (whileRunning)
             whileRunning();
-        if (!QTest::qWaitFor([&] { return updater.state() == QProcess::NotRunning; }, 60000)) {
+        if (!QTest::qWaitFor([&] { return updater.state() == QProcess::NotRunning; }, ZivivodeTest::EventTimeout)) {
             updater.kill();
-            updater.waitForFinished();
+            updater.waitForFinished(ZivivodeTest::EventTimeout);
             return -2;
         }
         m_output = QString::fromLocal8Bit(updater.readAll());

@@ -557,11 +557,14 @@ void LogManager::removeOldLogs(const QString &folder)
         it.next();
         const QFileInfo info = it.fileInfo();
         const QDateTime modified = info.lastModified();
-        if (modified.date().daysTo(today) > kMaxLogAgeDays) {
+        // A file being written stays however old its last line: this process's files and, under the
+        // same names, those of another launcher running beside it (a file written seldom, such as
+        // the BitTorrent log, may not have changed for weeks).
+        const bool written = current.contains(info.fileName());
+        if (!written && modified.date().daysTo(today) > kMaxLogAgeDays) {
             QFile::remove(info.absoluteFilePath());
             continue;
         }
-        const bool written = current.contains(info.fileName());
         kept.push_back({modified, info.size(), info.absoluteFilePath(), written});
         // A file being written counts with the size it may reach before it is cut.
         total += written ? std::max(info.size(), m_maxFileBytes.load()) : info.size();

@@ -508,6 +508,38 @@ private slots:
         QCOMPARE(readLog(log).count('\n'), 1);
     }
 
+    // A second start trims the folder while a launcher runs: the running one's files stay however
+    // long ago they last changed, and it goes on writing to them.
+    void secondStartKeepsTheRunningFilesOfAnyAge()
+    {
+        const QString folder = probeFolder();
+        QProcess first;
+        first.start(probePath(), {QStringLiteral("log:first-1"), QStringLiteral("torrent:torrent-1"), QStringLiteral("wait"),
+                                  QStringLiteral("log:first-2"), QStringLiteral("torrent:torrent-2")});
+        QVERIFY(first.waitForStarted());
+        QByteArray firstOut;
+        while (!firstOut.contains("torrent-1") && first.waitForReadyRead(ZivivodeTest::EventTimeout))
+            firstOut += first.readAllStandardOutput();
+        QVERIFY(firstOut.contains("torrent-1"));
+        const QStringList running{QStringLiteral("zivivode_log.txt"), QStringLiteral("libtorrent_log.txt"), todaysName()};
+        for (const QString &name : running)
+            setAge(folder + name, 20);
+        QVERIFY(ZivivodeTest::writeFile(folder + QStringLiteral("left.txt"), "old"));
+        setAge(folder + QStringLiteral("left.txt"), 20);
+
+        QCOMPARE(QProcess::execute(probePath(), {QStringLiteral("log:second")}), 0);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("left.txt")));
+        first.write("\n");
+        QVERIFY(first.waitForFinished(ZivivodeTest::EventTimeout));
+        QCOMPARE(first.exitCode(), 0);
+        // Every file of the first launcher took its later lines (a deleted one would not show them).
+        const QList<QPair<QString, QByteArray>> written{{running.at(0), "\tfirst-2\n"},
+                                                        {running.at(1), "\ttorrent-2\n"},
+                                                        {running.at(2), "\tfirst-2\n"}};
+        for (const auto &file : written)
+            QVERIFY2(readLog(folder + file.first).contains(file.second), qPrintable(file.first));
+    }
+
     // With standard output a pipe whose reader has gone, the process lives on and the files get
     // every line.
     void brokenStandardOutputIsHarmless()
