@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 رابط إلى %2. لا يكتب المشغّل أي ملف من ملفات اللعبة عبر رابط، لذا لم يُفك ضغط أي شيء من %3. انقل المجلد %2 إلى %1 مكان الرابط، ثم أعد المحاولة.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>القرص المركّب على %1 ممتلئ: تعذّرت كتابة الملف %2. حرّر بعض المساحة على ذلك القرص.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>تعذّر على المشغّل قفل مجلد اللعبة %1، لذا لم يغيّر فيه شيئًا: نظام ملفات ذلك المجلد لا يسمح بذلك (%2). ثبّت اللعبة في مجلد على قرص آخر.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>تعذّر على المشغّل قفل مجلد اللعبة %1 أو الاحتفاظ بقفل خاص به لهذا المجلد، لذا لم يغيّر فيه شيئًا (%2). تأكّد من أن المشغّل يستطيع الكتابة في مجلد وقت التشغيل الخاص به، ثم أعد المحاولة.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>تعذّر تأكيد برامج تثبيت اللعبة: لا يستطيع المشغّل التحقق من سجله لبرامج التثبيت التي جرى تشغيلها، ولم تحددها خدمة التحديث.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>يوجد مكانه رابط إلى %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>يوجد مكانه مجلد آخر</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>لا يوجد شيء مكانه</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>نُقل مجلد اللعبة %1 أو استُبدل بينما كان المشغّل يغيّره: %2. توقّف المشغّل ولم يكتب شيئًا هناك. أعد مجلد اللعبة إلى %1، ثم أعد المحاولة.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 е връзка към %2. Лаунчерът не записва файлове на играта през връзка, затова нищо от %3 не беше разархивирано. Преместете папката %2 обратно в %1 на мястото на връзката, след което опитайте отново.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>Дискът, монтиран в %1, е пълен: файлът %2 не можа да бъде записан. Освободете място на този диск.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>Лаунчерът не можа да заключи папката на играта %1, затова не промени нищо в нея: файловата система на тази папка не позволява това (%2). Инсталирайте играта в папка на друг диск.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>Лаунчерът не можа нито да заключи папката на играта %1, нито да поддържа собствено заключване за нея, затова не промени нищо в нея (%2). Уверете се, че лаунчерът може да записва в своята папка за изпълнение, след което опитайте отново.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Инсталаторите на играта не можаха да бъдат потвърдени: лаунчерът не може да провери записа си за това кои инсталатори на играта са изпълнени, а услугата за актуализации не ги посочи.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>на нейно място има връзка към %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>на нейно място има друга папка</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>на нейно място няма нищо</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Папката на играта %1 беше преместена или заменена, докато лаунчерът я променяше: %2. Лаунчерът спря и не записа нищо там. Върнете папката на играта в %1, след което опитайте отново.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 是指向 %2 的链接。启动器不会通过链接写入任何游戏文件，因此未解压 %3 中的任何内容。请将文件夹 %2 移回 %1，替换该链接，然后重试。</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>挂载于 %1 的磁盘已满：无法写入文件 %2。请释放该磁盘上的一些空间。</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>启动器无法锁定游戏文件夹 %1，因此未在其中做任何更改：该文件夹的文件系统不允许锁定（%2）。请将游戏安装到另一个磁盘上的文件夹中。</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>启动器无法锁定游戏文件夹 %1，也无法为其保留自己的锁，因此未在其中做任何更改（%2）。请确保启动器可以写入其运行时文件夹，然后重试。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>无法确认游戏的安装程序：启动器无法验证其关于已运行哪些游戏安装程序的记录，且更新服务未列出它们。</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>其位置上现在是指向 %1 的链接</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>其位置上现在是另一个文件夹</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>其位置上现在什么也没有</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>游戏文件夹 %1 在启动器更改它时被移动或替换：%2。启动器已停止，未在其中写入任何内容。请将游戏文件夹放回 %1，然后重试。</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 je odkaz na %2. Launcher nezapisuje soubory hry přes odkaz, takže z %3 nebylo nic rozbaleno. Přesuňte složku %2 zpět do %1 na místo odkazu a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>Disk připojený v %1 je plný: soubor %2 se nepodařilo zapsat. Uvolněte na tomto disku nějaké místo.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>Launcher nedokázal uzamknout složku hry %1, a proto v ní nic nezměnil: souborový systém této složky to neumožňuje (%2). Nainstalujte hru do složky na jiném disku.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>Launcher nedokázal uzamknout složku hry %1 ani pro ni udržet vlastní zámek, a proto v ní nic nezměnil (%2). Ujistěte se, že launcher může zapisovat do své běhové složky, a zkuste to znovu.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Instalační programy hry se nepodařilo potvrdit: launcher nemůže ověřit svůj záznam o tom, které instalační programy hry už proběhly, a aktualizační služba je neuvedla.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>na jejím místě je odkaz na %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>na jejím místě je jiná složka</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>na jejím místě nic není</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Složka hry %1 byla přesunuta nebo nahrazena, zatímco ji launcher měnil: %2. Launcher se zastavil a nic do ní nezapsal. Vraťte složku hry zpět do %1 a zkuste to znovu.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 ist eine Verknüpfung zu %2. Der Launcher schreibt keine Datei des Spiels über eine Verknüpfung, daher wurde nichts aus %3 entpackt. Verschieben Sie den Ordner %2 zurück nach %1 an die Stelle der Verknüpfung und versuchen Sie es dann erneut.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>Der Datenträger, der unter %1 eingehängt ist, ist voll: Die Datei %2 konnte nicht geschrieben werden. Geben Sie auf diesem Datenträger Speicherplatz frei.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>Der Launcher konnte den Spielordner %1 nicht sperren und hat dort daher nichts geändert: Das Dateisystem dieses Ordners lässt das nicht zu (%2). Installieren Sie das Spiel in einen Ordner auf einem anderen Datenträger.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>Der Launcher konnte den Spielordner %1 weder sperren noch eine eigene Sperre dafür halten und hat dort daher nichts geändert (%2). Stellen Sie sicher, dass der Launcher in seinen Laufzeitordner schreiben kann, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Die Installationsprogramme des Spiels konnten nicht bestätigt werden: Der Launcher kann seine Aufzeichnung, welche Installationsprogramme des Spiels gelaufen sind, nicht prüfen, und der Update-Dienst hat sie nicht genannt.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>an seiner Stelle befindet sich eine Verknüpfung zu %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>an seiner Stelle befindet sich ein anderer Ordner</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>an seiner Stelle befindet sich nichts</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Der Spielordner %1 wurde verschoben oder ersetzt, während der Launcher ihn änderte: %2. Der Launcher hat angehalten und dort nichts geschrieben. Legen Sie den Ordner des Spiels wieder unter %1 ab und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>

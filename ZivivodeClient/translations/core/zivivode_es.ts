@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 es un enlace a %2. El launcher no escribe ningún archivo del juego a través de un enlace, por lo que no se ha extraído nada de %3. Vuelva a mover la carpeta %2 a %1, en lugar del enlace, e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>El disco montado en %1 está lleno: no se pudo escribir el archivo %2. Libere algo de espacio en ese disco.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>El launcher no pudo bloquear la carpeta del juego %1, por lo que no cambió nada en ella: el sistema de archivos de esa carpeta no lo permite (%2). Instale el juego en una carpeta de otro disco.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>El launcher no pudo bloquear la carpeta del juego %1 ni mantener un bloqueo propio para ella, por lo que no cambió nada en ella (%2). Asegúrese de que el launcher puede escribir en su carpeta de ejecución e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>No se han podido confirmar los instaladores del juego: el launcher no puede verificar su registro de qué instaladores del juego se han ejecutado y el servicio de actualizaciones no los ha indicado.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>en su lugar hay un enlace a %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>en su lugar hay otra carpeta</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>en su lugar no hay nada</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>La carpeta del juego %1 se movió o se sustituyó mientras el launcher la estaba modificando: %2. El launcher se detuvo y no escribió nada en ella. Vuelva a colocar la carpeta del juego en %1 e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 est un lien vers %2. Le lanceur n&apos;écrit aucun fichier du jeu à travers un lien ; rien de %3 n&apos;a donc été extrait. Replacez le dossier %2 dans %1 à la place du lien, puis réessayez.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>Le disque monté sur %1 est plein&#xa0;: le fichier %2 n&apos;a pas pu être écrit. Libérez de l&apos;espace sur ce disque.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>Le lanceur n&apos;a pas pu verrouiller le dossier du jeu %1 et n&apos;y a donc rien modifié&#xa0;: le système de fichiers de ce dossier ne le permet pas (%2). Installez le jeu dans un dossier situé sur un autre disque.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>Le lanceur n&apos;a pu ni verrouiller le dossier du jeu %1, ni conserver son propre verrou pour celui-ci, et n&apos;y a donc rien modifié (%2). Assurez-vous que le lanceur peut écrire dans son dossier d&apos;exécution, puis réessayez.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Les programmes d&apos;installation du jeu n&apos;ont pas pu être confirmés : le lanceur ne peut pas vérifier son registre des programmes d&apos;installation du jeu déjà exécutés, et le service de mise à jour ne les a pas indiqués.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>un lien vers %1 occupe son emplacement</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>un autre dossier occupe son emplacement</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>son emplacement est vide</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Le dossier du jeu %1 a été déplacé ou remplacé pendant que le lanceur le modifiait&#xa0;: %2. Le lanceur s&apos;est arrêté et n&apos;y a rien écrit. Remettez le dossier du jeu à l&apos;emplacement %1, puis réessayez.</translation>
     </message>
 </context>
 <context>

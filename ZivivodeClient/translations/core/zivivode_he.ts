@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 הוא קישור אל %2. המשגר אינו כותב אף קובץ של המשחק דרך קישור, ולכן דבר מתוך %3 לא חולץ. יש להעביר את התיקייה %2 בחזרה אל %1 במקום הקישור, ואז לנסות שוב.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>הדיסק שמעוגן ב-%1 מלא: לא ניתן היה לכתוב את הקובץ %2. יש לפנות מעט מקום בדיסק הזה.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>המשגר לא הצליח לנעול את תיקיית המשחק %1, ולכן לא שינה בה דבר: מערכת הקבצים של התיקייה הזו אינה מאפשרת זאת (%2). יש להתקין את המשחק בתיקייה בדיסק אחר.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>המשגר לא הצליח לנעול את תיקיית המשחק %1 וגם לא להחזיק עבורה נעילה משלו, ולכן לא שינה בה דבר (%2). יש לוודא שהמשגר יכול לכתוב לתיקיית זמן הריצה שלו, ואז לנסות שוב.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>לא ניתן היה לאשר את תוכניות ההתקנה של המשחק: המשגר אינו יכול לאמת את הרישום שלו לגבי תוכניות ההתקנה שכבר רצו, ושירות העדכונים לא ציין אותן.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>במקומה נמצא קישור אל %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>במקומה נמצאת תיקייה אחרת</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>במקומה אין דבר</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>תיקיית המשחק %1 הועברה או הוחלפה בזמן שהמשגר שינה אותה: %2. המשגר עצר ולא כתב שם דבר. יש להחזיר את תיקיית המשחק אל %1, ואז לנסות שוב.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 è un collegamento a %2. Il launcher non scrive alcun file del gioco attraverso un collegamento, quindi non è stato estratto nulla da %3. Spostare di nuovo la cartella %2 in %1 al posto del collegamento, quindi riprovare.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>Il disco montato in %1 è pieno: non è stato possibile scrivere il file %2. Liberare spazio su quel disco.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>Il launcher non è riuscito a bloccare la cartella del gioco %1, quindi non vi ha modificato nulla: il file system di quella cartella non lo consente (%2). Installare il gioco in una cartella su un altro disco.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>Il launcher non è riuscito a bloccare la cartella del gioco %1 né a mantenere un proprio blocco per essa, quindi non vi ha modificato nulla (%2). Assicurarsi che il launcher possa scrivere nella propria cartella di runtime, quindi riprovare.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Non è stato possibile confermare i programmi di installazione del gioco: il launcher non può verificare il proprio registro dei programmi di installazione già eseguiti e il servizio di aggiornamento non li ha indicati.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>al suo posto c&apos;è un collegamento a %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>al suo posto c&apos;è un&apos;altra cartella</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>al suo posto non c&apos;è nulla</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>La cartella del gioco %1 è stata spostata o sostituita mentre il launcher la stava modificando: %2. Il launcher si è fermato e non vi ha scritto nulla. Rimettere la cartella del gioco in %1, quindi riprovare.</translation>
     </message>
 </context>
 <context>

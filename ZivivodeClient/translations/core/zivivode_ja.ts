@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 は %2 へのリンクです。ランチャーはリンクを経由してゲームのファイルを書き込まないため、%3 からは何も展開していません。フォルダー %2 をリンクの代わりに %1 へ戻してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>%1 にマウントされているディスクがいっぱいです: ファイル %2 を書き込めませんでした。そのディスクの空き容量を増やしてください。</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>ランチャーはゲームフォルダー %1 をロックできなかったため、そこでは何も変更していません。このフォルダーのファイルシステムがロックを許可していません (%2)。別のディスク上のフォルダーにゲームをインストールしてください。</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>ランチャーはゲームフォルダー %1 をロックできず、独自のロックを保持することもできなかったため、そこでは何も変更していません (%2)。ランチャーがランタイムフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>ゲームのインストーラーを確認できませんでした。ランチャーはどのインストーラーが実行済みかの記録を検証できず、アップデートサービスもそれらを示しませんでした。</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>その場所には %1 へのリンクがあります</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>その場所には別のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>その場所には何もありません</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>ランチャーが変更している間に、ゲームフォルダー %1 が移動または置き換えられました: %2。ランチャーは処理を中止し、そこには何も書き込んでいません。ゲームのフォルダーを %1 に戻してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1은(는) %2에 대한 링크입니다. 런처는 링크를 통해 게임 파일을 쓰지 않으므로 %3에서 아무것도 압축 해제하지 않았습니다. %2 폴더를 링크 대신 %1(으)로 다시 옮긴 다음 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>%1에 마운트된 디스크가 가득 찼습니다. %2 파일을 쓸 수 없었습니다. 해당 디스크의 공간을 확보하세요.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>런처가 %1 게임 폴더를 잠글 수 없어 그곳에서 아무것도 변경하지 않았습니다. 해당 폴더의 파일 시스템이 잠금을 허용하지 않습니다(%2). 다른 디스크의 폴더에 게임을 설치하세요.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>런처가 %1 게임 폴더를 잠글 수 없었고 자체 잠금을 유지할 수도 없어 그곳에서 아무것도 변경하지 않았습니다(%2). 런처가 런타임 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>게임 설치 프로그램을 확인할 수 없습니다. 런처가 어떤 설치 프로그램이 실행되었는지에 대한 기록을 검증할 수 없으며, 업데이트 서비스도 이를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>그 자리에 %1에 대한 링크가 있음</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>그 자리에 다른 폴더가 있음</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>그 자리에 아무것도 없음</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>런처가 변경하는 동안 게임 폴더 %1이(가) 이동되거나 교체되었습니다(%2). 런처는 작업을 중지했으며 그곳에 아무것도 쓰지 않았습니다. 게임 폴더를 %1(으)로 다시 옮긴 다음 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

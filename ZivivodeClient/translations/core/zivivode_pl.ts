@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 to łącze do %2. Launcher nie zapisuje żadnych plików gry przez łącze, więc nic z %3 nie zostało wypakowane. Przenieś folder %2 z powrotem do %1 w miejsce łącza, a następnie spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>Dysk zamontowany w %1 jest pełny: nie udało się zapisać pliku %2. Zwolnij trochę miejsca na tym dysku.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>Launcher nie mógł zablokować folderu gry %1, więc niczego w nim nie zmienił: system plików tego folderu na to nie pozwala (%2). Zainstaluj grę w folderze na innym dysku.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>Launcher nie mógł zablokować folderu gry %1 ani utrzymać dla niego własnej blokady, więc niczego w nim nie zmienił (%2). Upewnij się, że launcher może zapisywać w swoim folderze uruchomieniowym, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Nie udało się potwierdzić instalatorów gry: launcher nie może zweryfikować swojego zapisu o tym, które instalatory gry zostały uruchomione, a usługa aktualizacji ich nie podała.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>na jego miejscu znajduje się łącze do %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>na jego miejscu znajduje się inny folder</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>na jego miejscu nic nie ma</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Folder gry %1 został przeniesiony lub zastąpiony, gdy launcher go zmieniał: %2. Launcher zatrzymał się i niczego tam nie zapisał. Umieść folder gry z powrotem w %1, a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

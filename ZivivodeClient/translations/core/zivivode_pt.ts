@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 é uma ligação para %2. O launcher não escreve nenhum ficheiro do jogo através de uma ligação, pelo que nada de %3 foi extraído. Mova a pasta %2 de volta para %1, no lugar da ligação, e tente novamente.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>O disco montado em %1 está cheio: não foi possível escrever o ficheiro %2. Liberte algum espaço nesse disco.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>O launcher não conseguiu bloquear a pasta do jogo %1, pelo que não alterou nada nela: o sistema de ficheiros dessa pasta não o permite (%2). Instale o jogo numa pasta noutro disco.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>O launcher não conseguiu bloquear a pasta do jogo %1 nem manter um bloqueio próprio para ela, pelo que não alterou nada nela (%2). Certifique-se de que o launcher consegue escrever na sua pasta de execução e tente novamente.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Não foi possível confirmar os instaladores do jogo: o launcher não consegue verificar o seu registo dos instaladores do jogo já executados e o serviço de atualizações não os indicou.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>no seu lugar está uma ligação para %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>no seu lugar está outra pasta</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>no seu lugar não está nada</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>A pasta do jogo %1 foi movida ou substituída enquanto o launcher a alterava: %2. O launcher parou e não escreveu nada nela. Coloque a pasta do jogo de volta em %1 e tente novamente.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 este o legătură către %2. Launcherul nu scrie niciun fișier al jocului printr-o legătură, așa că nimic din %3 nu a fost extras. Mutați folderul %2 înapoi în %1, în locul legăturii, apoi încercați din nou.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>Discul montat în %1 este plin: fișierul %2 nu a putut fi scris. Eliberați spațiu pe acel disc.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>Launcherul nu a putut bloca folderul jocului %1, așa că nu a schimbat nimic acolo: sistemul de fișiere al acelui folder nu permite acest lucru (%2). Instalați jocul într-un folder de pe alt disc.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>Launcherul nu a putut bloca folderul jocului %1 și nici nu a putut păstra un blocaj propriu pentru acesta, așa că nu a schimbat nimic acolo (%2). Asigurați-vă că launcherul poate scrie în folderul său de rulare, apoi încercați din nou.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Programele de instalare ale jocului nu au putut fi confirmate: launcherul nu își poate verifica evidența programelor de instalare ale jocului care au rulat, iar serviciul de actualizare nu le-a indicat.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>în locul lui se află o legătură către %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>în locul lui se află un alt folder</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>în locul lui nu se află nimic</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Folderul jocului %1 a fost mutat sau înlocuit în timp ce launcherul îl modifica: %2. Launcherul s-a oprit și nu a scris nimic acolo. Puneți folderul jocului înapoi în %1, apoi încercați din nou.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 — это ссылка на %2. Лаунчер не записывает файлы игры через ссылку, поэтому из %3 ничего не распаковано. Переместите папку %2 обратно в %1 на место ссылки и попробуйте ещё раз.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>Диск, смонтированный в %1, заполнен: не удалось записать файл %2. Освободите место на этом диске.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>Лаунчер не смог заблокировать папку игры %1, поэтому ничего в ней не изменил: файловая система этой папки этого не позволяет (%2). Установите игру в папку на другом диске.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>Лаунчер не смог ни заблокировать папку игры %1, ни создать для неё собственную блокировку, поэтому ничего в ней не изменил (%2). Убедитесь, что лаунчер может записывать в свою папку времени выполнения, и попробуйте ещё раз.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Не удалось подтвердить установщики игры: лаунчер не может проверить свою запись о том, какие установщики игры уже запускались, а служба обновлений их не указала.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>на её месте находится ссылка на %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>на её месте находится другая папка</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>на её месте ничего нет</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Папка игры %1 была перемещена или заменена, пока лаунчер вносил в неё изменения: %2. Лаунчер остановился и ничего туда не записал. Верните папку игры в %1 и попробуйте ещё раз.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 เป็นลิงก์ไปยัง %2 ลันเชอร์จะไม่เขียนไฟล์ใดของเกมผ่านลิงก์ จึงไม่ได้แตกไฟล์ใดออกจาก %3 ย้ายโฟลเดอร์ %2 กลับไปไว้ที่ %1 แทนลิงก์ แล้วลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>ดิสก์ที่เมานต์ไว้ที่ %1 เต็มแล้ว: ไม่สามารถเขียนไฟล์ %2 ได้ โปรดเพิ่มพื้นที่ว่างในดิสก์นั้น</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>ลันเชอร์ไม่สามารถล็อกโฟลเดอร์เกม %1 ได้ จึงไม่ได้เปลี่ยนแปลงสิ่งใดในโฟลเดอร์นั้น: ระบบไฟล์ของโฟลเดอร์นั้นไม่อนุญาต (%2) โปรดติดตั้งเกมลงในโฟลเดอร์ในดิสก์อื่น</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>ลันเชอร์ไม่สามารถล็อกโฟลเดอร์เกม %1 ได้ และไม่สามารถเก็บล็อกของตนเองสำหรับโฟลเดอร์นั้นได้ จึงไม่ได้เปลี่ยนแปลงสิ่งใดในโฟลเดอร์นั้น (%2) โปรดตรวจสอบว่าลันเชอร์สามารถเขียนลงในโฟลเดอร์รันไทม์ของตนได้ แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>ไม่สามารถยืนยันตัวติดตั้งของเกมได้: ลันเชอร์ไม่สามารถตรวจสอบบันทึกว่าตัวติดตั้งใดของเกมได้ทำงานไปแล้ว และบริการอัปเดตไม่ได้ระบุไว้</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>ในตำแหน่งเดิมมีลิงก์ไปยัง %1 อยู่แทน</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>ในตำแหน่งเดิมมีโฟลเดอร์อื่นอยู่แทน</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>ในตำแหน่งเดิมไม่มีสิ่งใดอยู่</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>โฟลเดอร์เกม %1 ถูกย้ายหรือถูกแทนที่ขณะที่ลันเชอร์กำลังเปลี่ยนแปลงโฟลเดอร์นั้น: %2 ลันเชอร์หยุดทำงานและไม่ได้เขียนสิ่งใดลงในโฟลเดอร์นั้น โปรดนำโฟลเดอร์ของเกมกลับไปไว้ที่ %1 แล้วลองอีกครั้ง</translation>
     </message>
 </context>
 <context>

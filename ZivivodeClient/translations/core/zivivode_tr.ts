@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1, %2 konumuna giden bir bağlantıdır. Başlatıcı oyunun hiçbir dosyasını bir bağlantı üzerinden yazmaz, bu nedenle %3 arşivinden hiçbir şey ayıklanmadı. %2 klasörünü bağlantının yerine, %1 konumuna geri taşıyın ve tekrar deneyin.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>%1 konumuna bağlı disk dolu: %2 dosyası yazılamadı. O diskte biraz yer açın.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>Başlatıcı %1 oyun klasörünü kilitleyemedi, bu nedenle orada hiçbir şeyi değiştirmedi: bu klasörün dosya sistemi buna izin vermiyor (%2). Oyunu başka bir diskteki bir klasöre yükleyin.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>Başlatıcı %1 oyun klasörünü kilitleyemedi ve onun için kendi kilidini de tutamadı, bu nedenle orada hiçbir şeyi değiştirmedi (%2). Başlatıcının çalışma zamanı klasörüne yazabildiğinden emin olun, ardından tekrar deneyin.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Oyunun yükleyicileri doğrulanamadı: başlatıcı, oyunun hangi yükleyicilerinin çalıştığına dair kaydını doğrulayamıyor ve güncelleme hizmeti bunları belirtmedi.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>yerinde %1 konumuna giden bir bağlantı var</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>yerinde başka bir klasör var</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>yerinde hiçbir şey yok</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>%1 oyun klasörü, başlatıcı üzerinde değişiklik yaparken taşındı veya başkasıyla değiştirildi: %2. Başlatıcı durdu ve oraya hiçbir şey yazmadı. Oyunun klasörünü %1 konumuna geri koyun, ardından tekrar deneyin.</translation>
     </message>
 </context>
 <context>

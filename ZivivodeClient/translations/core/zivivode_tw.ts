@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 是指向 %2 的連結。啟動器不會透過連結寫入任何遊戲檔案，因此未解壓縮 %3 中的任何內容。請將資料夾 %2 移回 %1，取代該連結，然後再試一次。</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>掛載於 %1 的磁碟已滿：無法寫入檔案 %2。請釋放該磁碟上的一些空間。</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>啟動器無法鎖定遊戲資料夾 %1，因此未在其中做任何變更：該資料夾的檔案系統不允許鎖定（%2）。請將遊戲安裝到另一個磁碟上的資料夾。</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>啟動器無法鎖定遊戲資料夾 %1，也無法為其保留自己的鎖定，因此未在其中做任何變更（%2）。請確認啟動器可以寫入其執行階段資料夾，然後再試一次。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>無法確認遊戲的安裝程式：啟動器無法驗證其關於已執行哪些遊戲安裝程式的紀錄，且更新服務未列出它們。</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>其位置上現在是指向 %1 的連結</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>其位置上現在是另一個資料夾</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>其位置上現在什麼也沒有</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>遊戲資料夾 %1 在啟動器變更它時被移動或取代：%2。啟動器已停止，未在其中寫入任何內容。請將遊戲資料夾放回 %1，然後再試一次。</translation>
     </message>
 </context>
 <context>

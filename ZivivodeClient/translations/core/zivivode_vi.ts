@@ -179,6 +179,10 @@
         <source>%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was unpacked. Move the folder %2 back to %1 in the link&apos;s place, then try again.</source>
         <translation>%1 là một liên kết tới %2. Trình khởi chạy không ghi bất kỳ tệp nào của trò chơi qua liên kết, nên không có gì trong %3 được giải nén. Hãy di chuyển thư mục %2 trở lại %1 vào chỗ của liên kết, rồi thử lại.</translation>
     </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
+        <translation>Ổ đĩa được gắn tại %1 đã đầy: không thể ghi tệp %2. Hãy giải phóng bớt dung lượng trên ổ đĩa đó.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -297,8 +301,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The launcher could not lock the game folder %1, so it changed nothing there: the file system of that folder does not allow it (%2). Install the game into a folder on another disk.</source>
-        <translation>Trình khởi chạy không thể khóa thư mục trò chơi %1, nên không thay đổi gì ở đó: hệ thống tệp của thư mục đó không cho phép (%2). Hãy cài đặt trò chơi vào một thư mục trên ổ đĩa khác.</translation>
+        <source>The launcher could not lock the game folder %1, nor keep a lock of its own for it, so it changed nothing there (%2). Make sure the launcher can write to its runtime folder, then try again.</source>
+        <translation>Trình khởi chạy không thể khóa thư mục trò chơi %1, cũng không thể giữ một khóa riêng cho thư mục đó, nên không thay đổi gì ở đó (%2). Hãy đảm bảo trình khởi chạy có thể ghi vào thư mục thời gian chạy của nó, rồi thử lại.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -309,6 +313,22 @@
         <location line="+296"/>
         <source>The game&apos;s installers could not be confirmed: the launcher cannot verify its record of which installers of the game have run, and the update service did not name them.</source>
         <translation>Không thể xác nhận các trình cài đặt của trò chơi: trình khởi chạy không thể xác minh bản ghi về các trình cài đặt của trò chơi đã chạy, và dịch vụ cập nhật không nêu chúng.</translation>
+    </message>
+    <message>
+        <source>a link to %1 stands in its place</source>
+        <translation>ở vị trí của nó hiện là một liên kết tới %1</translation>
+    </message>
+    <message>
+        <source>another folder stands in its place</source>
+        <translation>ở vị trí của nó hiện là một thư mục khác</translation>
+    </message>
+    <message>
+        <source>nothing stands in its place</source>
+        <translation>ở vị trí của nó hiện không có gì</translation>
+    </message>
+    <message>
+        <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Thư mục trò chơi %1 đã bị di chuyển hoặc thay thế trong khi trình khởi chạy đang thay đổi nó: %2. Trình khởi chạy đã dừng lại và không ghi gì vào đó. Hãy đặt thư mục của trò chơi trở lại %1, rồi thử lại.</translation>
     </message>
 </context>
 <context>
