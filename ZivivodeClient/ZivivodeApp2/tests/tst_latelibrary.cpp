@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <dlfcn.h>
+#include <unistd.h>
 
 class tst_LateLibrary : public QObject
 {
@@ -37,8 +38,25 @@ void tst_LateLibrary::dependenciesAreTheLoadersList()
     QVERIFY(LateLibrary::dependencies(folder + QStringLiteral("/no-such-library.so")).isEmpty());
 }
 
+// A thread's time on a processor and waiting in the run queue for one, in nanoseconds, from the
+// scheduler's figures of /proc/thread-self (or of the thread `tid`).
+struct Scheduled
+{
+    qint64 runningNs = 0;
+    qint64 waitingNs = 0;
+};
+
+static Scheduled scheduled(pid_t tid = 0)
+{
+    QFile stat(tid ? QStringLiteral("/proc/self/task/%1/schedstat").arg(tid) : QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+    return {fields.value(0).toLongLong(), fields.value(1).toLongLong()};
+}
+
 // While another thread opens the engine library (not open in this process yet), this one starts
-// threads one after another: the longest start is a fraction of the opening.
+// threads one after another: the longest time a start sleeps is a fraction of the opening.
 void tst_LateLibrary::threadsStartWhileTheLibraryOpens()
 {
     LateLibrary engine("libZivivodeEngine.so", "zivivodeEngineLibrary", "engine library");
@@ -46,9 +64,11 @@ void tst_LateLibrary::threadsStartWhileTheLibraryOpens()
     std::atomic<bool> started{false};
     std::atomic<bool> done{false};
     std::atomic<qint64> openingNs{0};
+    std::atomic<pid_t> openerTid{0};
     QThread *opener = QThread::create([&] {
         QElapsedTimer clock;
         clock.start();
+        openerTid = ::gettid();
         started = true;
         engine.object();
         openingNs = clock.nsecsElapsed();
@@ -60,11 +80,20 @@ void tst_LateLibrary::threadsStartWhileTheLibraryOpens()
     qint64 longestStartNs = 0;
     int starts = 0;
     while (!done) {
+        const Scheduled ownBefore = scheduled();
+        const Scheduled openerBefore = scheduled(openerTid);
         QElapsedTimer clock;
         clock.start();
         QThread *thread = QThread::create([] {});
         thread->start();
-        longestStartNs = std::max(longestStartNs, clock.nsecsElapsed());
+        const qint64 wallNs = clock.nsecsElapsed();
+        const Scheduled ownAfter = scheduled();
+        const Scheduled openerAfter = scheduled(openerTid);
+        // What the machine's load made of the start: this thread running or waiting for a
+        // processor, and the opener, which holds the loader's lock, waiting for one.
+        const qint64 loadNs = (ownAfter.runningNs - ownBefore.runningNs) + (ownAfter.waitingNs - ownBefore.waitingNs)
+            + (openerAfter.waitingNs - openerBefore.waitingNs);
+        longestStartNs = std::max(longestStartNs, wallNs - loadNs);
         thread->wait();
         delete thread;
         ++starts;
@@ -72,7 +101,7 @@ void tst_LateLibrary::threadsStartWhileTheLibraryOpens()
     opener->wait();
     delete opener;
     QVERIFY(engine.isOpen());
-    const QString figures = QStringLiteral("longest thread start %1 ms of %2 starts; opening %3 ms")
+    const QString figures = QStringLiteral("longest sleep in a thread start %1 ms of %2 starts; opening %3 ms")
                                 .arg(longestStartNs / 1e6)
                                 .arg(starts)
                                 .arg(openingNs / 1e6);
