@@ -25,6 +25,7 @@
 #include "qmlwarninglog.h"
 #include "xvfbserver.h"
 
+#include "config/configmanager.h"
 #include "core/vapplication.h"
 #include "os/updatejournal.h"
 #include "settings/sdksettings.h"
@@ -33,6 +34,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -829,6 +831,14 @@ void tst_MainWindowInstall::updateThatLosesItsServer()
     // Whatever happens, the demo's own routes serve again afterwards (the patch of the installer's
     // exit code set then).
     const auto serverBack = qScopeGuard([this] { m_project->engine()->install(); });
+    // The stall is found by the download's time-out for a transfer without data, which the demo
+    // project sets as long as the tests' waits: here a short one, for the lost server alone.
+    VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
+    const QJsonObject options = m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject();
+    QJsonObject shortWait = options;
+    shortWait.insert(QStringLiteral("cdn_network_timeout"), 2000);
+    config->initConfigurationValues(shortWait, QJsonObject());
+    auto longWait = qScopeGuard([config, options] { config->initConfigurationValues(options, QJsonObject()); });
     const int volumes = backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size();
     const int queries = backend->requests("GET", QStringLiteral("/updates")).size();
     finished.clear();
@@ -859,6 +869,8 @@ void tst_MainWindowInstall::updateThatLosesItsServer()
     QCOMPARE(backend->requests("GET", QStringLiteral("/cdn/builds/42/us/60/game.7z.001")).size(), volumes);
 
     // The server is back: UPDATE takes the update on, by its patch.
+    longWait.dismiss();
+    config->initConfigurationValues(options, QJsonObject());
     backend->expect("GET", patchPath, ZivivodeTest::FakeReply::ok(patch, "application/octet-stream"));
     updateFromThePage();
     if (QTest::currentTestFailed())
