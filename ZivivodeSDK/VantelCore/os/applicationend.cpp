@@ -10,7 +10,11 @@
 #include <QSet>
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -83,6 +87,51 @@ struct Registry
     }
 };
 
+// A manager's thread may be waiting for the application's thread when the application's thread
+// comes to wait for it to end: a reply's own thread serves the calls that the manager's thread
+// makes to it and waits for (to start the body of a request sent again, to ask about TLS errors or
+// credentials). While the application's thread waits, nothing serves them: this drops them as they
+// come, as an aborted reply needs none of them, and the manager's thread goes on to its end.
+class UnservedCallsDropper
+{
+public:
+    explicit UnservedCallsDropper(QList<QNetworkReply *> replies)
+        : m_replies(std::move(replies))
+    {
+        if (!m_replies.isEmpty())
+            m_thread = std::thread([this] { run(); });
+    }
+    ~UnservedCallsDropper()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+private:
+    void run()
+    {
+        // The replies stay: only the application's thread deletes them, and it waits meanwhile.
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_done) {
+            for (QNetworkReply *reply : qAsConst(m_replies))
+                QCoreApplication::removePostedEvents(reply, QEvent::MetaCall);
+            m_wake.wait_for(lock, std::chrono::milliseconds(2));
+        }
+    }
+
+    const QList<QNetworkReply *> m_replies;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
 // The network access managers of closeNetwork.
 struct Managers
 {
@@ -113,8 +162,14 @@ struct Managers
                 continue;
             for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>())
                 reply->abort();
-            if (manager)
-                manager->clearConnectionCache(); // ends the manager's thread
+            if (!manager)
+                continue;
+            // Calls to the replies already waiting in the queue go too.
+            const QList<QNetworkReply *> replies = manager->findChildren<QNetworkReply *>();
+            for (QNetworkReply *reply : replies)
+                QCoreApplication::removePostedEvents(reply, QEvent::MetaCall);
+            const UnservedCallsDropper dropper(replies);
+            manager->clearConnectionCache(); // ends the manager's thread
         }
     }
 };

@@ -15,6 +15,12 @@
 //              quit      runs the event loop until a line arrives on standard input, then returns
 //              after-quit  the event loop runs and returns; then as destroy
 //              after-end starts the work once the event loop has returned, and returns
+//
+//   endprobe server-gone
+//              the error logger sends two reports to a server of the probe's own, which answers the
+//              first and drops the connection once it has the second; main then returns at once.
+//              Prints "ran <ms> ended <ms>": the time until main returned, and from then until the
+//              application object was gone.
 #include "config/deploymentsettings.h"
 #include "logging/errorlogger.h"
 #include "logging/logscollector.h"
@@ -25,9 +31,13 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkRequest>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 
 #include <unistd.h>
@@ -105,10 +115,69 @@ int run(const QStringList &arguments)
     return 2;
 }
 
+// The second report's connection is dropped as the application ends: the network thread sends it
+// again, which needs the application's thread while that thread waits for the network thread.
+int serverGone()
+{
+    QTcpServer &server = *new QTcpServer; // outlives the application, listening
+    if (!server.listen(QHostAddress::LocalHost))
+        return 2;
+    VantelSDK::ErrorLoggerSettings settings;
+    settings.dsn = QStringLiteral("http://0c1e5d2a:b3e07c91@127.0.0.1:%1/34").arg(server.serverPort());
+    VantelSDK::ErrorLogger::instance(settings); // never deleted
+    const auto report = [](const QString &message) {
+        VantelSDK::ErrorInfo info;
+        info.message = message;
+        VantelSDK::ErrorLogger::instance().logError(info);
+    };
+    QTcpSocket *peer = nullptr;
+    QByteArray received;
+    int requests = 0;
+    QEventLoop loop;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        peer = server.nextPendingConnection();
+        QObject::connect(peer, &QTcpSocket::readyRead, [&] {
+            received += peer->readAll();
+            // A whole request: its headers and a body of the length they give.
+            const int end = received.indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            const int at = received.toLower().indexOf("content-length:");
+            const int length = at < 0 ? 0 : received.mid(at + 15, received.indexOf("\r\n", at) - at - 15).trimmed().toInt();
+            if (received.size() < end + 4 + length)
+                return;
+            received.remove(0, end + 4 + length);
+            if (++requests == 1) {
+                peer->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 13\r\n\r\n{\"id\":\"5f1e\"}");
+                QTimer::singleShot(100, [&] { report(QStringLiteral("Second report")); });
+            } else {
+                loop.quit();
+            }
+        });
+    });
+    report(QStringLiteral("First report"));
+    loop.exec();
+    peer->abort();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && qstrcmp(argv[1], "server-gone") == 0) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 ran = 0;
+        int code = 0;
+        {
+            QCoreApplication application(argc, argv);
+            code = serverGone();
+            ran = clock.elapsed();
+        }
+        std::printf("ran %lld ended %lld\n", ran, clock.elapsed() - ran);
+        return code;
+    }
     // The collector's thread, a network thread, or a thread just started (it still has the
     // program's name).
     return ZivivodeTest::runAndReportThreads(argc, argv, run,

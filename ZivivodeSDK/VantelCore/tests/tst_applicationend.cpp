@@ -83,6 +83,25 @@ private slots:
         }
     }
 
+    // A request sent again as the application ends (its connection dropped) needs the
+    // application's thread while that thread waits for the network thread to end: the end takes
+    // less time than the run before it, over and over.
+    void endDoesNotWaitForTheNetworkThread()
+    {
+        for (int run = 0; run < 6; ++run) {
+            QProcess probe;
+            probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/endprobe"), {QStringLiteral("server-gone")});
+            QVERIFY(probe.waitForFinished(ZivivodeTest::EventTimeout));
+            QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(probe.exitCode(), 0);
+            const QByteArray out = probe.readAllStandardOutput().trimmed();
+            const QList<QByteArray> words = out.split(' ');
+            QVERIFY2(words.size() == 4 && words.at(0) == "ran" && words.at(2) == "ended", out.constData());
+            QVERIFY2(words.at(3).toLongLong() < words.at(1).toLongLong(),
+                     qPrintable(QStringLiteral("run %1: %2").arg(run).arg(QString::fromUtf8(out))));
+        }
+    }
+
     // An upload asked for once the application has begun to end does nothing: no copy, no request.
     void uploadAskedForAtTheEndIsDropped()
     {
