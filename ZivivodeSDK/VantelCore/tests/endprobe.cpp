@@ -157,6 +157,9 @@ int serverGone()
     });
     report(QStringLiteral("First report"));
     loop.exec();
+    // The handlers use this function's variables: they go before it returns.
+    server.disconnect();
+    peer->disconnect();
     peer->abort();
     return 0;
 }
