@@ -10,8 +10,7 @@
 class RestoredSettingsReceiver;
 
 // Resets the user settings that the launcher API names to the project's defaults (the template
-// release's "default_result"), once per call of loadRestoredSettings. Once the launcher's end has
-// begun (LauncherEnd) nothing is asked, nothing is reset and no outcome is reported.
+// release's "default_result"), once per call of loadRestoredSettings.
 class ZIVIVODEAPP_EXPORT RestoredSettingsController : public QObject
 {
     Q_OBJECT
