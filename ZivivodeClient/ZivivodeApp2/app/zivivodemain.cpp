@@ -98,15 +98,21 @@ void endQuitRequests(QuitSignalWatcher &watcher)
     QObject::disconnect(&watcher, &QuitSignalWatcher::quitRequested, nullptr, nullptr);
 }
 
-// The event loop, unless the system asked the launcher to end while it was starting.
+// Whether the launcher was asked to end while it was starting (a signal counts from its arrival);
+// the end has then begun.
+bool endedDuringStartUp()
+{
+    if (!LauncherEnd::hasBegun())
+        return false;
+    LauncherEnd::instance()->begin(LauncherEnd::Cause::Signal);
+    qCInfo(lcMain) << "The request to end came during the start-up";
+    return true;
+}
+
+// The event loop, unless the launcher was asked to end while it was starting.
 int runEventLoop()
 {
-    if (QuitSignalWatcher::hasQuitRequest()) {
-        LauncherEnd::instance()->begin(LauncherEnd::Cause::Signal);
-        qCInfo(lcMain) << "The request to end came during the start-up";
-        return 0;
-    }
-    return QApplication::exec();
+    return endedDuringStartUp() ? 0 : QApplication::exec();
 }
 
 } // namespace
@@ -296,6 +302,17 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
         qCInfo(lcMain).noquote() << "Embedded browser flags:" << QString::fromLocal8Bit(browserFlags);
     };
 
+    // A request to end that came during the start-up so far: the hub, whose making starts its
+    // requests, is not made, and the run ends here.
+    if (endedDuringStartUp()) {
+        endQuitRequests(quitSignals);
+        releaseWindows();
+        Startup::releaseCrashMarker();
+        gui.reset();
+        delete engine;
+        return 0;
+    }
+
     // The configuration; an unusable one leaves only the error window.
     if (!configurationProblem.isEmpty()) {
         qCCritical(lcMain).noquote() << "The configuration is unusable:" << configurationProblem;
@@ -442,8 +459,7 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
                          *outcome = {true, messages};
                          openFirstWindow();
                      });
-    if (!LauncherEnd::hasBegun())
-        starter->start();
+    starter->start();
 
     // The event loop; windows are hidden when the application quits.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, WindowController::instance(),

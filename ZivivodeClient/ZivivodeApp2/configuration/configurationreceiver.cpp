@@ -1,5 +1,7 @@
 #include "configuration/configurationreceiver.h"
 
+#include "app/launcherend.h"
+
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
@@ -156,11 +158,27 @@ void ConfigurationReceiver::fail(const QString &logLine, VantelSDK::HttpApiReque
     emit loadZivivodeConfigurationFailed();
 }
 
+VantelSDK::HttpApiRequest *ConfigurationReceiver::get(const QString &url, const char *what)
+{
+    // The end drops the reply under way: no next step, no failure, no log upload.
+    if (!LauncherEnd::instance()->track(this, "the project configuration", [this] {
+            if (m_request)
+                disconnect(m_request, nullptr, this, nullptr);
+        })) {
+        qCInfo(lcConfigurationReceiver) << "Not asked for:" << what;
+        return nullptr;
+    }
+    m_request = m_requester->get(QUrl(url));
+    return m_request;
+}
+
 void ConfigurationReceiver::loadProjectConfiguration()
 {
-    qCInfo(lcConfigurationReceiver) << "Start loading project configuration";
     VantelSDK::HttpApiRequest *request =
-        m_requester->get(QUrl(VantelSDK::VApplication::instance().urlsManager()->projectLocalesUrl()));
+        get(VantelSDK::VApplication::instance().urlsManager()->projectLocalesUrl(), "the project configuration");
+    if (!request)
+        return;
+    qCInfo(lcConfigurationReceiver) << "Start loading project configuration";
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [this, request]() {
         request->deleteLater();
         bool received = false;
@@ -200,12 +218,14 @@ void ConfigurationReceiver::onProjectConfigurationLoaded()
 
 void ConfigurationReceiver::loadUpdatedVersion()
 {
-    qCInfo(lcConfigurationReceiver) << "Start load updated version configuration";
     const int updatedVersionId = config()->updatedVersionId();
     const QString url = VantelSDK::UrlsManager::fillUrl(
         VantelSDK::VApplication::instance().urlsManager()->updateVersionUrl(),
         {config()->zivivodeProjectId(), QString::number(updatedVersionId)});
-    VantelSDK::HttpApiRequest *request = m_requester->get(QUrl(url));
+    VantelSDK::HttpApiRequest *request = get(url, "the updated version configuration");
+    if (!request)
+        return;
+    qCInfo(lcConfigurationReceiver) << "Start load updated version configuration";
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [this, request, updatedVersionId]() {
         request->deleteLater();
         const QJsonDocument document =
@@ -232,11 +252,13 @@ void ConfigurationReceiver::onUpdatedVersionLoaded()
 
 void ConfigurationReceiver::loadTemplateRelease()
 {
-    qCInfo(lcConfigurationReceiver) << "Start load template release";
     const int templateReleaseId = m_mfEnabled ? m_templateReleaseId : kDefaultTemplateReleaseId;
     const QString url = VantelSDK::UrlsManager::fillUrl(
         VantelSDK::VApplication::instance().urlsManager()->releaseTemplateUrl(), {QString::number(templateReleaseId)});
-    VantelSDK::HttpApiRequest *request = m_requester->get(QUrl(url));
+    VantelSDK::HttpApiRequest *request = get(url, "the release template");
+    if (!request)
+        return;
+    qCInfo(lcConfigurationReceiver) << "Start load template release";
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [this, request, templateReleaseId]() {
         request->deleteLater();
         const QJsonDocument document =

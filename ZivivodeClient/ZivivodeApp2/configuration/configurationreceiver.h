@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantList>
@@ -23,6 +24,8 @@ class HttpApiRequester;
 // folder; when a request fails (no answer within the transfer time-out, an HTTP error, or a body
 // that is no such object) its cached copy is used, so a launcher that was configured once also
 // starts offline. Without a usable copy the sequence stops with loadZivivodeConfigurationFailed().
+// Once the launcher's end has begun (LauncherEnd) no request starts and the reply under way is
+// dropped: the sequence then stops without an outcome.
 class ZIVIVODEAPP_EXPORT ConfigurationReceiver : public QObject
 {
     Q_OBJECT
@@ -84,9 +87,12 @@ private:
     void loadTemplateRelease();
     // Takes the values of a project or updated-version configuration; false when it cannot be used.
     bool parseConfiguration(const QJsonObject &configuration);
+    // The request of the step `what`; null once the launcher's end has begun.
+    VantelSDK::HttpApiRequest *get(const QString &url, const char *what);
     void fail(const QString &logLine, VantelSDK::HttpApiRequest *request, const QString &collectLogsReason);
 
     QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
+    QPointer<VantelSDK::HttpApiRequest> m_request; // the step's request under way
 
     QVariantList m_locales;
     bool m_homePageEnabled = false;

@@ -1,4 +1,5 @@
 #include "download/downloadcontroller.h"
+#include "app/launcherend.h"
 
 #include "language/datasizeformat.h"
 
@@ -147,6 +148,8 @@ void DownloadController::start(QString gamePath, QString tempPath, QString proje
         qCInfo(lcDownloadController) << "Game updates are disabled by the configuration: no start";
         return;
     }
+    if (_launcherEnding())
+        return;
     if (isWaitingForEngine()) {
         qCInfo(lcDownloadController) << "The start waits until the stopped engine has let go of the game folders";
         m_deferredStart = [=] { start(gamePath, tempPath, projectId, regionCode, repair, update); };
@@ -174,6 +177,8 @@ void DownloadController::start(QString gamePath, QString tempPath, QString proje
 
 void DownloadController::startFromFile(qint64 projectId, QString regionCode, QString file)
 {
+    if (_launcherEnding())
+        return;
     if (isWaitingForEngine()) {
         qCInfo(lcDownloadController) << "The start waits until the stopped engine has let go of the game folders";
         m_deferredStart = [=] { startFromFile(projectId, regionCode, file); };
@@ -194,6 +199,8 @@ void DownloadController::startFromFile(qint64 projectId, QString regionCode, QSt
 
 void DownloadController::checkUpdates(QString gamePath, QString projectId, QString regionCode, qint64 gameId)
 {
+    if (_launcherEnding())
+        return;
     if (InstallEngine *installer = engine())
         installer->checkUpdates(gamePath, projectId, regionCode, settings()->gameStage(), gameId);
     else
@@ -278,6 +285,11 @@ void DownloadController::_onProgress(qint64 loadedSize, qint64 totalSize, qint64
 
 void DownloadController::_onEngineError(const QString &, const QString &errorType)
 {
+    // The launcher's end stopped the load, or ends the process under it: no failure to report.
+    if (_launcherEnding()) {
+        qCInfo(lcDownloadController).noquote() << "The load ended with the launcher:" << errorType;
+        return;
+    }
     MetricsSender::instance()->sendErrorMetrics(errorType, QString());
     m_metrics.stopCollecting();
     // The reason names the uploaded log: a short text of its own, not the message (translated, often
@@ -331,11 +343,38 @@ void DownloadController::_onTotalInstalledSize(qint64 extractedSize, qint64 temp
 
 void DownloadController::_reportWhenEngineLetGo(std::function<void()> report)
 {
+    // At the launcher's end nobody is told how the load ended.
+    if (m_ending)
+        return;
     if (m_reports.isEmpty() && !_hasEngineThread()) {
         report();
         return;
     }
     m_reports.append(std::move(report));
+}
+
+bool DownloadController::_launcherEnding()
+{
+    if (m_ending)
+        return true;
+    if (LauncherEnd::instance()->track(this, "the game's load", [this] { _stopForTheEnd(); }))
+        return false;
+    _stopForTheEnd();
+    return true;
+}
+
+void DownloadController::_stopForTheEnd()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    m_deferredStart = nullptr;
+    m_reports.clear();
+    m_metrics.stopCollecting();
+    if (_hasEngineThread()) {
+        qCInfo(lcDownloadController) << "The load is stopped: the launcher is ending";
+        m_engine->stop();
+    }
 }
 
 void DownloadController::_onEngineStopped()

@@ -26,7 +26,9 @@ class InstallEngine;
 //
 // `stopped` and a forwarded `error` come only once the engine's thread has let go of the game
 // folders, so that whoever removes what a load left never races the engine; a start asked for
-// meanwhile begins right after them. GUI thread only.
+// meanwhile begins right after them. Once the launcher's end has begun (LauncherEnd) nothing
+// starts, a load under way is stopped, and nothing more is reported: no signal of its end, no
+// error metric, no log upload. GUI thread only.
 class ZIVIVODEAPP_EXPORT DownloadController : public QObject
 {
     Q_OBJECT
@@ -140,6 +142,9 @@ private:
     bool _hasEngineThread() const;
     // A load asked for without an engine library fails with the reason.
     void _reportMissingEngine();
+    // Whether the launcher's end has begun; the first call that finds it begun stops the load.
+    bool _launcherEnding();
+    void _stopForTheEnd();
 
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
     InstallEngine *m_engine = nullptr;
@@ -158,4 +163,5 @@ private:
     QList<std::function<void()>> m_reports;
     // A start asked for while reports wait; it runs after them (a stop cancels it).
     std::function<void()> m_deferredStart;
+    bool m_ending = false; // the launcher's end stopped it
 };

@@ -1,5 +1,7 @@
 #include "restoredsettings/restoredsettingscontroller.h"
 
+#include "app/launcherend.h"
+
 #include "core/vapplication.h"
 #include "restoredsettings/restoredsettingsreceiver.h"
 #include "settings/sdksettings.h"
@@ -25,6 +27,9 @@ void RestoredSettingsController::loadRestoredSettings(QJsonObject defaults)
         for (const QMetaObject::Connection &connection : qAsConst(*connections))
             QObject::disconnect(connection);
     };
+    // Once the launcher's end has begun, nothing is asked and an answer under way changes nothing.
+    if (!LauncherEnd::instance()->track(this, "the restored settings", disconnectAll))
+        return;
     connections->append(connect(m_receiver.data(), &RestoredSettingsReceiver::getSettingsListFinished, this,
                                 [this, defaults, disconnectAll](const QStringList &list) {
                                     disconnectAll();

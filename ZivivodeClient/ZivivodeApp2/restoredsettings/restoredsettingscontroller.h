@@ -10,7 +10,8 @@
 class RestoredSettingsReceiver;
 
 // Resets the user settings that the launcher API names to the project's defaults (the template
-// release's "default_result"), once per call of loadRestoredSettings.
+// release's "default_result"), once per call of loadRestoredSettings. Once the launcher's end has
+// begun (LauncherEnd) nothing is asked, nothing is reset and no outcome is reported.
 class ZIVIVODEAPP_EXPORT RestoredSettingsController : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "socialcomposer.h"
 
+#include "app/launcherend.h"
+
 #include "social/usermanager.h"
 #include "social/zivivodeuser.h"
 
@@ -17,6 +19,10 @@ void SocialComposer::init()
 {
     if (m_active)
         return;
+    // A sign-in that ends once the launcher's end has begun leads to nothing here; at the end what
+    // goes on (the account's reading, the lists, the presence reports) stops as at a log-out.
+    if (!goesOn())
+        return;
     if (!m_zivivodeUser) {
         m_zivivodeUser = QSharedPointer<ZivivodeUser>(new ZivivodeUser(m_requester));
         emit zivivodeUserChanged(m_zivivodeUser.data());
@@ -25,7 +31,7 @@ void SocialComposer::init()
         connect(this, &SocialComposer::gameProcessIsActiveChanged, m_zivivodeUser.data(),
                 &ZivivodeUser::onGameProcessIsActiveChanged);
         connect(m_zivivodeUser.data(), &ZivivodeUser::inited, m_userManager, [this](bool success) {
-            if (success)
+            if (success && goesOn())
                 m_userManager->load();
         });
     } else {
@@ -34,6 +40,11 @@ void SocialComposer::init()
     }
     m_zivivodeUser->requestMeInfo();
     m_active = true;
+}
+
+bool SocialComposer::goesOn()
+{
+    return LauncherEnd::instance()->track(this, "the social layer", [this] { reset(); });
 }
 
 void SocialComposer::reset()

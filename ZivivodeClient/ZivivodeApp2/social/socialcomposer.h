@@ -17,7 +17,9 @@ class IHttpApiRequester;
 // sign-in makes the signed-in user and the relationship lists the first time, subscribes them to
 // the real-time channel and reads the user's account, after which the lists load. reset() at
 // log-out empties both; the next init() subscribes and loads again for whoever signs in. The
-// shell's game-process flag reaches the user through gameProcessIsActiveChanged. GUI thread only.
+// shell's game-process flag reaches the user through gameProcessIsActiveChanged. Once the
+// launcher's end has begun (LauncherEnd) init() starts nothing, and the end resets what runs.
+// GUI thread only.
 class ZIVIVODEAPP_EXPORT SocialComposer : public QObject
 {
     Q_OBJECT
@@ -45,6 +47,9 @@ signals:
     void sessionConnected(QVariant info);
 
 private:
+    // False once the launcher's end has begun; otherwise the end is to reset the layer.
+    bool goesOn();
+
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
     bool m_active = false;
     QSharedPointer<ZivivodeUser> m_zivivodeUser;

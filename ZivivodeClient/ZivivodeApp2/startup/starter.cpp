@@ -1,5 +1,7 @@
 #include "startup/starter.h"
 
+#include "app/launcherend.h"
+
 #include "startup/homepagedownloaderaction.h"
 #include "startup/loadconfigurationaction.h"
 #include "startup/loadrestoredsettingsaction.h"
@@ -35,23 +37,48 @@ void Starter::start()
     IAction *requestSystemInformation = new RequestSystemInformationAction(m_systemInfoManager, this);
     IAction *configuration = new LoadConfigurationAction(m_hub, this);
 
-    restoredSettings->onComplete([homePage]() { homePage->execute(); });
+    // Each step may be resumed by a reply that comes once the launcher's end has begun, also in a
+    // local wait of its clean-up: from then on no step starts and the chain has no outcome.
+    const auto step = [this](IAction *action, const char *what) {
+        if (LauncherEnd::instance()->track(this, "the start-up chain", [this] { stop(); }))
+            action->execute();
+        else
+            qInfo().noquote() << "Start-up chain: not started, the launcher is ending:" << what;
+    };
+    restoredSettings->onComplete([homePage, step]() { step(homePage, "the home page"); });
     sendToMetrics->onSuccess([this]() { finish(); });
-    requestSystemInformation->onSuccess([sendToMetrics]() { sendToMetrics->execute(); });
+    requestSystemInformation->onSuccess(
+        [sendToMetrics, step]() { step(sendToMetrics, "the system information report"); });
 
     // The outcome is recorded first, so that a system-information branch that ends inside the
     // configuration's own signal already knows it.
     configuration->onSuccess([this]() { m_configuration = Configuration::Loaded; });
     configuration->onError([this]() { m_configuration = Configuration::Failed; });
-    configuration->onComplete([requestSystemInformation]() { requestSystemInformation->execute(); })
-        ->onSuccess([restoredSettings]() { restoredSettings->execute(); })
-        ->onErrorMessage([this](const QString &cause) { emit error(QStringList{cause}); });
+    configuration
+        ->onComplete([requestSystemInformation, step]() {
+            step(requestSystemInformation, "the system information");
+        })
+        ->onSuccess([restoredSettings, step]() { step(restoredSettings, "the restored settings"); })
+        ->onErrorMessage([this](const QString &cause) {
+            if (!m_stopped)
+                emit error(QStringList{cause});
+        });
 
-    configuration->execute();
+    step(configuration, "the configuration");
+}
+
+void Starter::stop()
+{
+    m_stopped = true;
+    // What the steps under way still report leads nowhere.
+    for (IAction *action : findChildren<IAction *>(QString(), Qt::FindDirectChildrenOnly))
+        action->blockSignals(true);
 }
 
 void Starter::finish()
 {
+    if (m_stopped)
+        return;
     if (m_configuration == Configuration::Failed) {
         qInfo() << "Start-up chain: system information sent; the configuration did not load, so the start-up stops";
         return;

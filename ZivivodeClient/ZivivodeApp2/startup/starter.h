@@ -20,7 +20,8 @@ namespace Zivivode {
 // success() follows a loaded configuration and the system-information metric, at most once;
 // error(messages) follows a configuration failure, and success() is then withheld, so the
 // launcher stays at its error window. Neither waits for the restored settings or the home page.
-// The time from start() to success() is logged.
+// The time from start() to success() is logged. Once the launcher's end has begun (LauncherEnd)
+// no step starts, whatever resumes it, and the chain has no outcome.
 //
 // `hub` is the hub ZivivodeManager: the chain calls its loadZivivodeConfiguration() and
 // loadRestoredSettings() (slots or invokables) and listens to their Finished()/Failed(QString)
@@ -45,6 +46,8 @@ private:
     enum class Configuration { Pending, Loaded, Failed };
 
     void finish();
+    // The launcher's end: the steps under way report nothing more.
+    void stop();
 
     QPointer<QObject> m_hub;
     QPointer<QObject> m_homePageDownloader;
@@ -52,6 +55,7 @@ private:
     Configuration m_configuration = Configuration::Pending;
     bool m_started = false;
     bool m_succeeded = false;
+    bool m_stopped = false;
     QElapsedTimer m_clock;
 };
 

@@ -1,3 +1,4 @@
+#include "app/quitsignalwatcher.h"
 #include "config/configmanager.h"
 #include "configuration/configurationreceiver.h"
 #include "core/vapplication.h"
@@ -8,6 +9,8 @@
 #include "testutils.h"
 
 #include <QtTest>
+
+#include <csignal>
 
 using ZivivodeTest::FakeBackend;
 using ZivivodeTest::FakeReply;
@@ -367,6 +370,30 @@ private slots:
         QVERIFY(!receiver.writeCache(QJsonDocument()));
         QVERIFY(!receiver.writeCache(QJsonDocument(QJsonObject())));
         QCOMPARE(ZivivodeTest::readFile(ConfigurationReceiver::cacheFilePath()), document.toJson(QJsonDocument::Indented));
+    }
+
+    // Last: the launcher's end begins once per process. The answer that comes once a request to end
+    // has arrived (no event loop has read it yet) leads to no further request and no outcome; nor
+    // does a sequence started afterwards.
+    void nothingFollowsARequestToEnd()
+    {
+        QVERIFY(QuitSignalWatcher::installHandlers());
+        serve(StartupFixture::projectConfiguration());
+        QVERIFY(m_backend->delayReplies("GET", kProjectPath, 300));
+        ZivivodeTest::LogCapture log;
+        ConfigurationReceiver receiver;
+        QSignalSpy finished(&receiver, &ConfigurationReceiver::loadZivivodeConfigurationFinished);
+        QSignalSpy failed(&receiver, &ConfigurationReceiver::loadZivivodeConfigurationFailed);
+        receiver.loadProjectConfiguration();
+        QVERIFY(m_backend->waitForRequests("GET", kProjectPath, 1));
+        ::raise(SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Not asked for: the release template")),
+                                 ZivivodeTest::EventTimeout);
+        receiver.loadProjectConfiguration();
+        QVERIFY(log.contains(QStringLiteral("Not asked for: the project configuration")));
+        QCOMPARE(requestedPaths(), QStringList{QStringLiteral("GET /projects/123")});
+        QVERIFY(finished.isEmpty());
+        QVERIFY(failed.isEmpty());
     }
 };
 

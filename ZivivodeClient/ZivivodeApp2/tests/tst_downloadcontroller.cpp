@@ -1,6 +1,8 @@
 // The download controller over the real engine facade: its reports driven by emitting the
-// facade's signals, its starts and stops against the demo project on a loopback backend.
+// facade's signals, its starts and stops against the demo project on a loopback backend, and the
+// launcher's end during an unpack.
 
+#include "app/launcherend.h"
 #include "download/downloadcontroller.h"
 #include "metrics/metricssender.h"
 
@@ -11,6 +13,8 @@
 #include "testutils.h"
 
 #include "engine/installengine.h"
+
+#include "archive/sevenzipprogram.h"
 
 #include "config/configmanager.h"
 #include "config/deploymentsettings.h"
@@ -23,6 +27,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -86,6 +91,28 @@ private:
             seen << QString::fromLatin1(name) + QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
         });
     }
+};
+
+// The critical messages of the process, counted while one exists (any thread).
+class CriticalMessages
+{
+public:
+    CriticalMessages() { s_previous = qInstallMessageHandler(&CriticalMessages::handle); }
+    ~CriticalMessages() { qInstallMessageHandler(s_previous); }
+    CriticalMessages(const CriticalMessages &) = delete;
+    CriticalMessages &operator=(const CriticalMessages &) = delete;
+    int count() const { return s_count.loadAcquire(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtCriticalMsg)
+            s_count.ref();
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QAtomicInt s_count;
+    static inline QtMessageHandler s_previous = nullptr;
 };
 
 } // namespace
@@ -401,6 +428,55 @@ private slots:
         QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Build not found"));
         QVERIFY(threadGoneAtError);
         QCOMPARE(stopped.size(), 1);
+    }
+
+    // Last: the launcher's end begins once per process. An unpack under way when it begins is
+    // stopped, and its end is no failure: nothing reported, no error metric, no log upload, no
+    // critical line; nothing starts afterwards.
+    void theLaunchersEndStopsAnUnpackQuietly()
+    {
+        // A console 7-Zip that unpacks far longer than the test waits for anything.
+        QTemporaryDir tools;
+        const QString console = tools.filePath(QStringLiteral("slow7z"));
+        QVERIFY(ZivivodeTest::writeFile(console, QStringLiteral("#!/bin/sh\nif [ \"$1\" = l ]; then exit 0; fi\nexec sleep %1\n")
+                                                     .arg(10 * ZivivodeTest::EventTimeout / 1000)
+                                                     .toUtf8()));
+        QFile::setPermissions(console, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Vantel::SevenZipProgram::setPath(console);
+        const auto restore = qScopeGuard([] { Vantel::SevenZipProgram::setPath(QString()); });
+        DemoEngine demo(m_backend.get());
+        demo.setExtractor(QStringLiteral("process"));
+        demo.install();
+
+        ZivivodeTest::LogCapture log;
+        const CriticalMessages critical;
+        DownloadController controller(m_requester);
+        controller.setCanStartLoad(true);
+        Recorder recorder(&controller);
+        controller.start(gamePath(), tempPath(), QStringLiteral("42"), QStringLiteral("eu"), false, false);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.seen.contains(QStringLiteral("phaseChanged(Unpacking)")), ZivivodeTest::EventTimeout);
+
+        LauncherEnd::instance()->begin(LauncherEnd::Cause::ApplicationQuit);
+        QVERIFY(log.contains(QStringLiteral("The load is stopped: the launcher is ending")));
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.engine()->hasEngineThread(), ZivivodeTest::EventTimeout);
+        QCoreApplication::processEvents();
+        for (const char *signal : {"stopped(", "error(", "finished("}) {
+            for (const QString &seen : qAsConst(recorder.seen))
+                QVERIFY2(!seen.startsWith(QLatin1String(signal)), qPrintable(seen));
+        }
+        // (An earlier case's reports may still arrive: only the unpack's would name it.)
+        for (const auto &request : m_backend->requests("POST", DemoProject::metricsPath()))
+            QVERIFY2(!request.body.contains("ExtractAction"), request.body.constData());
+        for (const auto &request : m_backend->requests())
+            QVERIFY2(request.method != "PUT" || !request.path.contains(QLatin1String("ExtractAction")), qPrintable(request.path));
+        QCOMPARE(critical.count(), 0);
+
+        // Once the end has begun no load and no update check starts.
+        const int queried = queries().size();
+        controller.start(gamePath(), tempPath(), QStringLiteral("42"), QStringLiteral("eu"), false, false);
+        controller.checkUpdates(gamePath(), QStringLiteral("42"), QStringLiteral("eu"), 1);
+        QVERIFY(!controller.engine()->hasEngineThread());
+        QCOMPARE(queries().size(), queried);
     }
 };
 

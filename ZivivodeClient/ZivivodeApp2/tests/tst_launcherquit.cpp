@@ -23,6 +23,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <iterator>
 #include <memory>
 
 #include <csignal>
@@ -38,9 +39,22 @@ enum class SignIn {
     GamesData,
     // A one-time password's, while the main window is being made.
     MainWindow,
+    // A one-time password's, while its answer is on its way: it comes once the end has begun.
+    OneTimePassword,
+};
+
+// What the start-up waits for when the launcher is asked to end: its answer comes once the end
+// has begun.
+enum class StartUp {
+    Any,
+    // The previous run's crash report, before the hub is made.
+    CrashReport,
+    // The project configuration, the start-up chain's first step.
+    Configuration,
 };
 
 Q_DECLARE_METATYPE(SignIn)
+Q_DECLARE_METATYPE(StartUp)
 
 using ZivivodeTest::DemoGames;
 using ZivivodeTest::DemoProject;
@@ -55,11 +69,18 @@ const QString TokenCheckPath = QStringLiteral("/api/token/validate");
 const QString RealTimeSessionPath = QStringLiteral("/connect");
 const QString MeInfoPath = QStringLiteral("/api/users/me");
 
-// Log lines of work starting: none may follow the request to end.
+// Log lines of work starting, and of a sign-in's success: none may follow the request to end.
 const char *const StartLines[] = {
     "Starting the embedded browser", "Start update home page", "Loading the games list", "Loading regions success",
     "Set application language", "Load news list", "Load banner news list", "RTS session started", "Window: ",
+    "User authorized successfully.", "SET REGIONS CONTROLLER" /* the hub's making */,
 };
+
+// The requests of the hub's making.
+const QString WidgetSettingsPath = QStringLiteral("/api/widget/settings");
+// The requests that follow a sign-in.
+const QString PresencePath = QStringLiteral("/presence");
+const QString RelationshipsPrefix = QStringLiteral("/api/users/by_access_key/");
 
 // A window that goes away while it is looked at is no failure.
 int ignoreXError(Display *, XErrorEvent *)
@@ -181,7 +202,9 @@ void tst_LauncherQuit::init()
     project.install();
     m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::noAnswer());
     m_backend->handle("POST", DemoProject::metricsPath(), [](const ZivivodeTest::FakeRequest &request) {
-        return request.body.contains("\"session_stop\"") ? FakeReply::json("{}").delayed(3000) : FakeReply::json("{}");
+        // A previous crash's report too: the start-up waits for it.
+        const bool late = request.body.contains("\"session_stop\"") || request.body.contains("\"crash\"");
+        return late ? FakeReply::json("{}").delayed(3000) : FakeReply::json("{}");
     });
     QVERIFY(project.writeLauncherConfig(m_programFolder + QStringLiteral("/config.json")));
     QVERIFY(project.writeUrlTable(m_urlTablePath));
@@ -199,6 +222,7 @@ void tst_LauncherQuit::endsWhenAsked_data()
     QTest::addColumn<bool>("byWindow");  // closing the window instead of SIGTERM
     QTest::addColumn<bool>("afterHomePage"); // wait until the home page is in place first
     QTest::addColumn<SignIn>("signIn");
+    QTest::addColumn<StartUp>("startUp");
 
     const struct
     {
@@ -213,19 +237,29 @@ void tst_LauncherQuit::endsWhenAsked_data()
         {"the engine library open", "Engine library open:"},
     };
     for (const auto &moment : moments) {
-        QTest::addRow("SIGTERM, %s", moment.name) << QString::fromLatin1(moment.line) << false << false << SignIn::Not;
+        QTest::addRow("SIGTERM, %s", moment.name) << QString::fromLatin1(moment.line) << false << false << SignIn::Not
+                                                  << StartUp::Any;
         // Closing needs the window: it is closed once it is there.
         if (qstrcmp(moment.line, "ConfigManager: init.") != 0)
-            QTest::addRow("window closed, %s", moment.name) << QString::fromLatin1(moment.line) << true << false << SignIn::Not;
+            QTest::addRow("window closed, %s", moment.name)
+                << QString::fromLatin1(moment.line) << true << false << SignIn::Not << StartUp::Any;
     }
-    QTest::addRow("SIGTERM, after the home page") << QStringLiteral("Engine library open:") << false << true << SignIn::Not;
-    QTest::addRow("window closed, after the home page") << QStringLiteral("Engine library open:") << true << true << SignIn::Not;
+    QTest::addRow("SIGTERM, after the home page") << QStringLiteral("Engine library open:") << false << true << SignIn::Not
+                                                  << StartUp::Any;
+    QTest::addRow("window closed, after the home page")
+        << QStringLiteral("Engine library open:") << true << true << SignIn::Not << StartUp::Any;
+    // Before the first window only a signal can ask.
+    QTest::addRow("SIGTERM, the previous crash's report") << QString() << false << false << SignIn::Not << StartUp::CrashReport;
+    QTest::addRow("SIGTERM, the project configuration") << QString() << false << false << SignIn::Not << StartUp::Configuration;
     for (const bool byWindow : {false, true}) {
         const char *how = byWindow ? "window closed" : "SIGTERM";
-        QTest::addRow("%s, the sign-in's token check", how) << QString() << byWindow << false << SignIn::TokenCheck;
-        QTest::addRow("%s, the games data after the sign-in", how) << QString() << byWindow << false << SignIn::GamesData;
+        QTest::addRow("%s, the sign-in's token check", how) << QString() << byWindow << false << SignIn::TokenCheck << StartUp::Any;
+        QTest::addRow("%s, the one-time password's answer", how)
+            << QString() << byWindow << false << SignIn::OneTimePassword << StartUp::Any;
+        QTest::addRow("%s, the games data after the sign-in", how) << QString() << byWindow << false << SignIn::GamesData
+                                                                   << StartUp::Any;
         QTest::addRow("%s, the main window's making", how)
-            << QStringLiteral("Window MainWindow.qml compiled") << byWindow << false << SignIn::MainWindow;
+            << QStringLiteral("Window MainWindow.qml compiled") << byWindow << false << SignIn::MainWindow << StartUp::Any;
     }
 }
 
@@ -242,11 +276,21 @@ void tst_LauncherQuit::endsWhenAsked()
     QFETCH(bool, byWindow);
     QFETCH(bool, afterHomePage);
     QFETCH(SignIn, signIn);
+    QFETCH(StartUp, startUp);
     // The answers the launcher waits for when it is asked to end come a little later: in its
     // clean-up, unless that drops what waits for them.
     const int answerDelayMs = 300;
     QList<QPair<QByteArray, QString>> awaited;
     QStringList arguments{QStringLiteral("--api_constants"), m_urlTablePath};
+    if (startUp == StartUp::CrashReport) {
+        // The marker of a run that did not end: its report is sent first, and waited for.
+        const QString crashFolder = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Zivivode Demo/Crash");
+        QVERIFY(QDir().mkpath(crashFolder));
+        QVERIFY(ZivivodeTest::writeFile(crashFolder + QStringLiteral("/crash_") + QLatin1String(DemoProject::ProjectId), QByteArray()));
+        awaited = {{"POST", DemoProject::metricsPath()}};
+    } else if (startUp == StartUp::Configuration) {
+        awaited = {{"GET", DemoProject::projectConfigurationPath()}};
+    }
     if (signIn == SignIn::TokenCheck) {
         awaited = {{"POST", TokenCheckPath}};
         arguments = QStringList{QStringLiteral("--scheme"),
@@ -257,6 +301,9 @@ void tst_LauncherQuit::endsWhenAsked()
         awaited = {{"GET", DemoGames::gamesListPath()}, {"POST", RealTimeSessionPath}};
         signInWithOneTimePassword();
     } else if (signIn == SignIn::MainWindow) {
+        signInWithOneTimePassword();
+    } else if (signIn == SignIn::OneTimePassword) {
+        awaited = {{"GET", QStringLiteral("/otp/%1").arg(QLatin1String(ZivivodeTest::DemoAuth::Otp))}};
         signInWithOneTimePassword();
     }
     // Signing in follows the update check.
@@ -305,12 +352,27 @@ void tst_LauncherQuit::endsWhenAsked()
         QVERIFY2(log.indexOf(QLatin1String(line), end) < 0, line);
     // Nothing is torn down under its own handlers either.
     QVERIFY(!log.contains(QStringLiteral("destroyed while one of its QML signal handlers is in progress")));
-    // A sign-in whose token check is answered in the clean-up leads to nothing: no real-time
-    // session, no games list, no friends.
-    if (signIn == SignIn::TokenCheck) {
+    // A sign-in answered in the clean-up leads to nothing: no real-time session, no games list, no
+    // account, no friends, no presence.
+    if (signIn == SignIn::TokenCheck || signIn == SignIn::OneTimePassword) {
         QCOMPARE(m_backend->requests("POST", RealTimeSessionPath).size(), 0);
         QCOMPARE(m_backend->requests("GET", DemoGames::gamesListPath()).size(), 0);
         QCOMPARE(m_backend->requests("GET", MeInfoPath).size(), 0);
+        QCOMPARE(m_backend->requests("GET", PresencePath).size() + m_backend->requests("POST", PresencePath).size(), 0);
+        for (const ZivivodeTest::FakeRequest &request : m_backend->requests())
+            QVERIFY2(!request.path.startsWith(RelationshipsPrefix), qPrintable(request.path));
+    }
+    // A start-up step answered in the clean-up leads to none after it: no release template, no
+    // restored settings, no update check.
+    if (startUp == StartUp::Configuration) {
+        QCOMPARE(m_backend->requests("GET", DemoProject::templateReleasePath()).size(), 0);
+        QCOMPARE(m_backend->requests("POST", DemoProject::restoredSettingsPath()).size(), 0);
+        QCOMPARE(m_backend->requests("GET", DemoProject::zivivodeUpdatePath()).size(), 0);
+    }
+    // A hub that was not made asked nothing.
+    if (!log.contains(QLatin1String(StartLines[std::size(StartLines) - 1]))) {
+        QCOMPARE(m_backend->requests("GET", WidgetSettingsPath).size(), 0);
+        QCOMPARE(m_backend->requests("GET", DemoProject::maintenancePath()).size(), 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "social/usermodel.h"
 #include "social/zivivodeuser.h"
 
+#include "app/quitsignalwatcher.h"
 #include "app/startup.h"
 #include "hub/zivivodemanager.h"
 
@@ -15,6 +16,7 @@
 #include "demosocial.h"
 #include "fakebackend.h"
 #include "fakerealtimeserver.h"
+#include "logcapture.h"
 
 #include "core/vapplication.h"
 #include "network/httpapirequester.h"
@@ -30,6 +32,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
 
 using ZivivodeTest::DemoSocial;
 using ZivivodeTest::FakeBackend;
@@ -73,6 +77,8 @@ private slots:
     void gameFlagFromTheHub();
     void logOutAndSignInAsAnother();
     void qmlTypes();
+    // Last: the launcher's end begins once per process.
+    void nothingFollowsARequestToEnd();
 
 private:
     void serveSecondUser();
@@ -269,6 +275,27 @@ void tst_SocialComposer::qmlTypes()
         QVERIFY(uncreatable.isError());
         QVERIFY2(uncreatable.errorString().contains("NOT MAY CREATE"), qPrintable(uncreatable.errorString()));
     }
+}
+
+// A sign-in whose account answer comes once a request to end has arrived (no event loop has read
+// it yet, as in a local wait of the clean-up) loads no list; nor does a sign-in afterwards.
+void tst_SocialComposer::nothingFollowsARequestToEnd()
+{
+    QVERIFY(QuitSignalWatcher::installHandlers());
+    FakeBackend *backend = m_fixture.demo.backend.get();
+    QVERIFY(backend->delayReplies("GET", QStringLiteral("/api/users/me"), 300));
+    ZivivodeTest::LogCapture log;
+    SocialComposer composer(m_fixture.demo.requester);
+    composer.init();
+    QVERIFY(backend->waitForRequests("GET", QStringLiteral("/api/users/me"), 1));
+    ::raise(SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Quit requested by signal 15")), ZivivodeTest::EventTimeout);
+    QVERIFY(!composer.isActive());
+    QCOMPARE(requestsWithKey(QLatin1String(DemoSocial::AccessKey)), 0);
+    composer.init();
+    QVERIFY(!composer.isActive());
+    QCOMPARE(backend->requests("GET", QStringLiteral("/api/users/me")).size(), 1);
+    QCOMPARE(requestsWithKey(QLatin1String(DemoSocial::AccessKey)), 0);
 }
 
 QTEST_MAIN(tst_SocialComposer)

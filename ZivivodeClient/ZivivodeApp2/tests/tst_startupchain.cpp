@@ -1,6 +1,9 @@
+#include "app/launcherend.h"
+#include "app/quitsignalwatcher.h"
 #include "configuration/configurationreceiver.h"
 #include "fakebackend.h"
 #include "fakesysteminfomanager.h"
+#include "logcapture.h"
 #include "metrics/metricssender.h"
 #include "restoredsettings/restoredsettingscontroller.h"
 #include "startup/abstactaction.h"
@@ -12,6 +15,8 @@
 
 #include <QTcpServer>
 #include <QtTest>
+
+#include <csignal>
 
 using Vantel::Zivivode::AbstactAction;
 using Vantel::Zivivode::IAction;
@@ -409,6 +414,39 @@ private slots:
         QCOMPARE(chain.success.count(), 0);
         QCOMPARE(chain.error.count(), 1);
         QVERIFY(chain.events.isEmpty());
+    }
+
+    // Last: the launcher's end begins once per process. A step resumed once a request to end has
+    // arrived (no event loop has read it yet, as in a local wait of the clean-up) starts nothing,
+    // and no chain has an outcome, whether its configuration loaded or failed.
+    void noStepAfterARequestToEnd()
+    {
+        QVERIFY(QuitSignalWatcher::installHandlers());
+        ZivivodeTest::LogCapture log;
+        QStringList events;
+        ScriptedHub loading(&events);
+        ScriptedHub failing(&events);
+        failing.configurationLoads = false;
+        FakeHomePageDownloader downloader(&events);
+        auto manager = QSharedPointer<LoggingSystemInfoManager>::create(&events);
+        Starter first(&loading, &downloader, manager);
+        Starter second(&failing, &downloader, manager);
+        recordOutcome(first, &events);
+        recordOutcome(second, &events);
+        first.start();
+        second.start();
+        // The configurations' outcomes come from the event loop, after the request to end.
+        ::raise(SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Start-up chain: not started, the launcher is ending: the system information")),
+                                 ZivivodeTest::EventTimeout);
+        QTRY_VERIFY(log.contains(QStringLiteral("Quit requested by signal 15")));
+        QCoreApplication::processEvents();
+        QCOMPARE(events, (QStringList{QStringLiteral("configuration"), QStringLiteral("configuration")}));
+        QCOMPARE(manager->requests, 0);
+        // Nor does a chain started afterwards take a step.
+        Starter third(&loading, &downloader, manager);
+        third.start();
+        QCOMPARE(events.size(), 2);
     }
 };
 

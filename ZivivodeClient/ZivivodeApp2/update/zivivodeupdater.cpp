@@ -1,4 +1,5 @@
 #include "zivivodeupdater.h"
+#include "app/launcherend.h"
 
 #include "analytics/eventstracker.h"
 #include "core/vapplication.h"
@@ -191,6 +192,12 @@ void ZivivodeUpdater::checkUpdates()
         qCWarning(lcZivivodeUpdater) << "An update check is already under way";
         return;
     }
+    // Once the launcher's end has begun nothing is asked, and the answer under way leads nowhere.
+    if (!LauncherEnd::instance()->track(this, "the launcher's update check", [this] {
+            if (m_checkRequest)
+                disconnect(m_checkRequest, nullptr, this, nullptr);
+        }))
+        return;
     qCDebug(lcZivivodeUpdater) << " check updates!";
     trackUpdateEvent("Checking update start");
     m_state = State::Checking;
@@ -206,6 +213,7 @@ void ZivivodeUpdater::checkUpdates()
     qCDebug(lcZivivodeUpdater).noquote() << "Url: " << url.toString();
 
     VantelSDK::HttpApiRequest *request = m_requester->get(url);
+    m_checkRequest = request;
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [this, request](const QByteArray &data) {
         request->deleteLater();
         trackUpdateEvent("Checking update finish");

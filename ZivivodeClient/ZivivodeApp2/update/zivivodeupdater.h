@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -14,6 +15,7 @@ class QThread;
 class UpdateExtraction;
 
 namespace VantelSDK {
+class HttpApiRequest;
 class HttpApiRequester;
 }
 
@@ -28,7 +30,8 @@ class HttpApiRequester;
 // local host), is checked against the "sha256" of the check's answer when it carries one, and
 // never leaves files outside the update folder. A failed, stopped or unverified download or
 // extraction ends in `error` and never starts the finisher; so does a finisher that cannot start.
-// Destroying the updater stops its download or extraction.
+// Destroying the updater stops its download or extraction. Once the launcher's end has begun
+// (LauncherEnd) no check starts, and the answer of one under way is dropped.
 class ZIVIVODEAPP_EXPORT ZivivodeUpdater : public QObject
 {
     Q_OBJECT
@@ -107,6 +110,7 @@ private:
     bool m_fromDravo = false;
     QNetworkReply *m_reply = nullptr;
     std::shared_ptr<VantelSDK::HttpApiRequester> m_requester;
+    QPointer<VantelSDK::HttpApiRequest> m_checkRequest; // the update check's request
 
     QString m_workFolder;
     QByteArray m_expectedSha256; // lower-case hex; empty when the check gave none

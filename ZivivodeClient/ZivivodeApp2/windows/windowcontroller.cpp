@@ -307,7 +307,18 @@ void WindowController::onWindowStatus(QQmlComponent *component, const QUrl &url,
         return;
     }
     m_pendingComponent = nullptr;
-    onWindowCreated(component->create(), component, url, releasesTray);
+    const quint64 serial = m_loadSerial;
+    QObject *object = component->create();
+    // The launcher's end may begin in the window's own handlers as it is made: it is not shown.
+    if (serial != m_loadSerial) {
+        qCInfo(lcWindowController).noquote() << "Window" << url.fileName() << "not shown: the launcher is ending";
+        if (auto *window = qobject_cast<QWindow *>(object))
+            window->setVisible(false);
+        if (object)
+            object->deleteLater();
+        return;
+    }
+    onWindowCreated(object, component, url, releasesTray);
 }
 
 void WindowController::createInSlices(QQmlComponent *component, const QUrl &url, bool releasesTray)
