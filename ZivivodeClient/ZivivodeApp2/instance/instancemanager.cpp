@@ -20,7 +20,6 @@
 #include <QWebSocket>
 
 #include <cerrno>
-#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,19 +82,18 @@ InstanceManager::InstanceManager(const QString &key, QObject *parent)
 {
     const QString folder = channelFolder();
     if (folder.isEmpty()) {
-        qCWarning(lcInstanceManager) << "Failed create instance lock with error code:" << int(QLockFile::PermissionError)
-                                     << "error reason:" << "no private runtime folder";
+        qCWarning(lcInstanceManager) << "Failed create instance lock: no private runtime folder";
         return;
     }
     m_channelPath = folder + QStringLiteral("/instance_") + fileComponent(key) + QStringLiteral(".port");
 
-    // Only a lock whose process has ended is stale; a long-running launcher keeps its lock.
-    m_lock.setStaleLockTime(0);
-    if (m_lock.tryLock(0)) {
+    // The lock belongs to the launcher's process: it is free once that process has ended, whatever
+    // children it left.
+    switch (m_lock.tryLock()) {
+    case VantelSDK::ProcessLock::Result::Taken:
         startServer(key);
         return;
-    }
-    if (m_lock.error() == QLockFile::LockFailedError) {
+    case VantelSDK::ProcessLock::Result::Busy:
         connect(m_client, &QWebSocket::connected, this, &InstanceManager::handleOnConnectedClient);
         connect(m_client, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
                 &InstanceManager::handleOnConnectedErrorClient);
@@ -106,11 +104,12 @@ InstanceManager::InstanceManager(const QString &key, QObject *parent)
         connect(m_channelTimer, &QTimer::timeout, this, &InstanceManager::tryToConnect);
         m_channelTimer->setInterval(kChannelPollMs);
         m_anotherInstance = true;
+        qCInfo(lcInstanceManager) << "The instance lock is held by process" << m_lock.holder();
         return;
+    case VantelSDK::ProcessLock::Result::Failed:
+        break;
     }
-    qCWarning(lcInstanceManager) << "Failed create instance lock with error code:" << int(m_lock.error())
-                                 << "error reason:" << (m_lock.error() == QLockFile::PermissionError
-                                                            ? "permission denied" : "unknown error");
+    qCWarning(lcInstanceManager) << "Failed create instance lock:" << m_lock.errorString();
 }
 
 InstanceManager::~InstanceManager()
@@ -194,15 +193,10 @@ bool InstanceManager::readChannelFile()
     const qint64 pid = channel.value(QStringLiteral("pid")).toVariant().toLongLong();
     if (port < 0 || port > 65535 || token.size() != 2 * kTokenBytes)
         return false;
-    // A file left by an earlier launcher belongs to another process than the lock's holder; a
-    // lock whose holder cannot be read yet, or has ended (a launcher is taking its lock over right
-    // now), is being taken.
-    qint64 holder = 0;
-    QString hostName;
-    QString appName;
-    if (!m_lock.getLockInfo(&holder, &hostName, &appName) || holder != pid || holder <= 0)
-        return false;
-    if (::kill(pid_t(holder), 0) != 0 && errno != EPERM)
+    // A file left by an earlier launcher belongs to another process than the lock's holder; a lock
+    // that nobody holds any more is being taken over by a launcher right now.
+    const qint64 holder = m_lock.holder();
+    if (holder <= 0 || holder != pid)
         return false;
     m_port = static_cast<quint16>(port);
     m_token = token;

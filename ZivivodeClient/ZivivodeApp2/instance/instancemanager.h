@@ -2,10 +2,11 @@
 
 #include "zivivodeapp_export.h"
 
+#include "os/processlock.h"
+
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -27,11 +28,12 @@ class InstanceServer;
 //   first -> second   "success", or "error" for a text that does not begin with "showOnTop"
 //
 // The first process refuses connections that carry another token or any Origin (web pages), so
-// only the same user's launcher reaches it. A lock left by a process that no longer runs is taken
-// over by the next start. A later process that finds the lock taken but the file not yet written
-// (two starts at the same moment) waits for the file, at most a few seconds. The first process's
-// server answers on a thread of its own, at once, however long the GUI thread is busy; the request
-// reaches openWindow on the GUI thread once it is free. Otherwise GUI thread only.
+// only the same user's launcher reaches it. The lock belongs to the process (see ProcessLock): once
+// it has ended, the next start takes the lock over, even while a child it forked lives on. A later
+// process that finds the lock taken but the file not yet written (two starts at the same moment)
+// waits for the file, at most a few seconds. The first process's server answers on a thread of its
+// own, at once, however long the GUI thread is busy; the request reaches openWindow on the GUI
+// thread once it is free. Otherwise GUI thread only.
 class ZIVIVODEAPP_EXPORT InstanceManager : public QObject
 {
     Q_OBJECT
@@ -81,7 +83,7 @@ private:
     void finishRequest(bool success);
 
     quint16 m_port = 0;
-    QLockFile m_lock;
+    VantelSDK::ProcessLock m_lock;
     bool m_anotherInstance = false;
     InstanceServer *m_server = nullptr;
     QThread *m_serverThread = nullptr;

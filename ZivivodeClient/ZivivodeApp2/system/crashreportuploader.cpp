@@ -91,10 +91,13 @@ void CrashReportUploader::start()
         QMetaObject::invokeMethod(this, &CrashReportUploader::finish, Qt::QueuedConnection);
         return;
     }
-    m_lock = std::make_unique<QLockFile>(folder.filePath(QStringLiteral(".sending.lock")));
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        qCInfo(lcCrashDumpSender) << "Another launcher is sending the crash reports";
+    m_lock = std::make_unique<VantelSDK::ProcessLock>(folder.filePath(QStringLiteral(".sending.lock")));
+    const VantelSDK::ProcessLock::Result locked = m_lock->tryLock();
+    if (locked != VantelSDK::ProcessLock::Result::Taken) {
+        if (locked == VantelSDK::ProcessLock::Result::Busy)
+            qCInfo(lcCrashDumpSender) << "Another launcher is sending the crash reports";
+        else
+            qCWarning(lcCrashDumpSender) << "Crash reports are not sent:" << m_lock->errorString();
         m_lock.reset();
         QMetaObject::invokeMethod(this, &CrashReportUploader::finish, Qt::QueuedConnection);
         return;

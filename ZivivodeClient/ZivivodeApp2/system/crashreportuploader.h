@@ -2,7 +2,8 @@
 
 #include "zivivodeapp_export.h"
 
-#include <QLockFile>
+#include "os/processlock.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -71,7 +72,7 @@ private:
     int m_timeoutMs = 60000;
     int m_retryDelayMs = 5000;
     bool m_running = false;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<VantelSDK::ProcessLock> m_lock;
     QNetworkAccessManager *m_network = nullptr;
     QTimer *m_retry = nullptr;
     QPointer<QNetworkReply> m_reply;

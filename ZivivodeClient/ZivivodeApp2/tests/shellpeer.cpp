@@ -9,16 +9,22 @@
 // A later process hands its request and link over, prints "handed over" and exits with 0, or
 // prints "error" and exits with 1 (where the launcher shows its message box). With "--busy" a first
 // process, once ready, holds its GUI thread for that long between the lines "busy" and "idle".
+// A first process that reads the line "fork" forks a child that shares its descriptors and never
+// executes a program, as a child caught between fork and exec by the launcher's end, and prints
+// "forked <pid>".
 #include "core/vapplication.h"
 #include "deeplinks/deeplinkmanager.h"
 #include "instance/instancemanager.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -90,5 +96,22 @@ int main(int argc, char **argv)
             say(QStringLiteral("idle"));
         });
     }
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&input] {
+        char line[16] = {};
+        const ssize_t got = ::read(STDIN_FILENO, line, sizeof line - 1);
+        if (got <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        if (QByteArray(line).trimmed() != "fork")
+            return;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;)
+                ::pause();
+        }
+        say(QStringLiteral("forked %1").arg(child));
+    });
     return app.exec();
 }

@@ -10,7 +10,6 @@
 #include "testutils.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QSignalSpy>
@@ -230,8 +229,8 @@ private slots:
     void oneSenderAtATime()
     {
         QVERIFY(!crash(QStringLiteral("segv")).isEmpty());
-        QLockFile other(folder() + QStringLiteral("/.sending.lock"));
-        QVERIFY(other.tryLock(0));
+        VantelSDK::ProcessLock other(folder() + QStringLiteral("/.sending.lock"));
+        QVERIFY(other.tryLock() == VantelSDK::ProcessLock::Result::Taken);
         FakeBackend service;
         DemoCrashReports::installRoutes(&service);
         auto sender = uploader(service);

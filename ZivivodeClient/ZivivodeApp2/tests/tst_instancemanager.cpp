@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "instance/instancemanager.h"
 #include "instance/instanceserver.h"
+#include "os/processlock.h"
 
 #include "logcapture.h"
 #include "testutils.h"
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -199,12 +199,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, ZivivodeTest::EventTimeout);
     }
 
+    void lockOfKilledLauncherIsTakenOver_data()
+    {
+        QTest::addColumn<bool>("forkedChild");
+        QTest::newRow("alone") << false;
+        // A child forked just before the end, which never executes its program, shares every
+        // descriptor of the launcher.
+        QTest::newRow("a forked child lives on") << true;
+    }
+
     void lockOfKilledLauncherIsTakenOver()
     {
+        QFETCH(bool, forkedChild);
         Peer &crashed = startFirst();
         QCOMPARE(crashed.process.state(), QProcess::Running);
+        qint64 child = 0;
+        if (forkedChild) {
+            crashed.process.write("fork\n");
+            const QString forked = crashed.waitForLine(QStringLiteral("^forked \\d+$"));
+            child = forked.section(QLatin1Char(' '), 1).toLongLong();
+            QVERIFY2(child > 0, qPrintable(crashed.lines.join(QLatin1Char('|'))));
+        }
+        const auto endChild = qScopeGuard([child] {
+            if (child > 0)
+                ::kill(pid_t(child), SIGKILL);
+        });
         crashed.process.kill();
         QVERIFY(crashed.process.waitForFinished(ZivivodeTest::EventTimeout));
+        if (forkedChild)
+            QCOMPARE(::kill(pid_t(child), 0), 0);
 
         Peer &next = startFirst();
         QCOMPARE(next.process.state(), QProcess::Running);
@@ -293,8 +316,8 @@ private slots:
         QFETCH(int, minimumMs);
 
         // This test holds the lock, as a launcher that hangs would.
-        QLockFile lock(ZivivodeUtils::InstanceManager::channelFolder() + QStringLiteral("/instance_4242.lock"));
-        QVERIFY(lock.tryLock(0));
+        VantelSDK::ProcessLock lock(ZivivodeUtils::InstanceManager::channelFolder() + QStringLiteral("/instance_4242.lock"));
+        QVERIFY(lock.tryLock() == VantelSDK::ProcessLock::Result::Taken);
         QTcpServer silent;
         if (server == QLatin1String("silent"))
             QVERIFY(silent.listen(QHostAddress::LocalHost));
@@ -322,8 +345,8 @@ private slots:
     // has written its channel file, waits for it and hands over.
     void channelWrittenLateIsWaitedFor()
     {
-        QLockFile lock(ZivivodeUtils::InstanceManager::channelFolder() + QStringLiteral("/instance_4242.lock"));
-        QVERIFY(lock.tryLock(0));
+        VantelSDK::ProcessLock lock(ZivivodeUtils::InstanceManager::channelFolder() + QStringLiteral("/instance_4242.lock"));
+        QVERIFY(lock.tryLock() == VantelSDK::ProcessLock::Result::Taken);
         QFile::remove(channelFile());
         QWebSocketServer server(QStringLiteral("first"), QWebSocketServer::NonSecureMode);
         QVERIFY(server.listen(QHostAddress::LocalHost));
