@@ -14,7 +14,6 @@
 #include <cstring>
 #include <mutex>
 
-#include <execinfo.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -33,7 +32,6 @@ using CrashReport::ReportWriter;
 
 constexpr std::size_t kPathCapacity = 4096;
 constexpr std::size_t kIdLength = 36;
-constexpr int kMaxFrames = 128;
 constexpr unsigned long long kMaxMapsBytes = 4ULL * 1024 * 1024;
 
 // What the handler reads, prepared by install(): fixed buffers only.
@@ -103,9 +101,7 @@ bool writeReport(const char *path, const char *id, int signal, const siginfo_t *
     out.text("time: ").number(static_cast<unsigned long long>(now.tv_sec)).text("\n");
     FatalSignals::describe(out, signal, info, context);
     out.text("backtrace:\n");
-    out.flush();
-    void *frames[kMaxFrames];
-    ::backtrace_symbols_fd(frames, ::backtrace(frames, kMaxFrames), out.fd());
+    FatalSignals::writeBacktrace(out);
     out.text("maps:\n");
     out.flush();
     ReportWriter::copyFileTailTo("/proc/self/maps", out.fd(), kMaxMapsBytes);

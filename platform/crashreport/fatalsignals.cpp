@@ -2,6 +2,9 @@
 
 #include "reportwriter.h"
 
+#include <atomic>
+#include <csetjmp>
+
 #include <execinfo.h>
 #include <pthread.h>
 #include <sys/syscall.h>
@@ -19,6 +22,55 @@ int indexOf(int signal)
             return static_cast<int>(i);
     }
     return -1;
+}
+
+constexpr int kMaxFrames = 128;
+
+// The thread running a limited step, and where its time-out jumps to.
+std::atomic<long> g_stepThread {0};
+sigjmp_buf g_stepEscape;
+
+void onStepTimeout(int)
+{
+    const long thread = g_stepThread.load();
+    if (thread == 0)
+        return;
+    // The alarm reaches any thread of the process: it is handed to the one that waits.
+    if (thread != FatalSignals::currentThread()) {
+        ::syscall(SYS_tgkill, ::getpid(), thread, SIGALRM);
+        return;
+    }
+    siglongjmp(g_stepEscape, 1);
+}
+
+// Runs `step`, giving it up after FatalSignals::kStepSeconds; true when it ran to its end. What
+// the step held stays held: only the process's end may follow.
+template <typename Step>
+bool withinLimit(Step step)
+{
+    struct sigaction action {};
+    action.sa_handler = onStepTimeout;
+    action.sa_flags = SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    struct sigaction previous {};
+    ::sigaction(SIGALRM, &action, &previous);
+    sigset_t alarmOnly;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    sigset_t before;
+    ::pthread_sigmask(SIG_UNBLOCK, &alarmOnly, &before);
+    volatile bool finished = false;
+    if (sigsetjmp(g_stepEscape, 1) == 0) {
+        g_stepThread.store(FatalSignals::currentThread());
+        ::alarm(FatalSignals::kStepSeconds);
+        step();
+        finished = true;
+    }
+    ::alarm(0);
+    g_stepThread.store(0);
+    ::sigaction(SIGALRM, &previous, nullptr);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return finished;
 }
 
 } // namespace
@@ -156,6 +208,22 @@ void FatalSignals::describe(ReportWriter &out, int signal, const siginfo_t *info
 long FatalSignals::currentThread()
 {
     return static_cast<long>(::syscall(SYS_gettid));
+}
+
+void FatalSignals::writeBacktrace(ReportWriter &out)
+{
+    void *frames[kMaxFrames];
+    volatile int count = 0;
+    if (!withinLimit([&] { count = ::backtrace(frames, kMaxFrames); })) {
+        out.text("(the stack could not be read: the dynamic loader is busy)\n");
+        return;
+    }
+    out.flush();
+    if (withinLimit([&] { ::backtrace_symbols_fd(frames, count, out.fd()); }))
+        return;
+    out.text("(no symbols: the dynamic loader is busy)\n");
+    for (int i = 0; i < count; ++i)
+        out.text("[").hex(reinterpret_cast<unsigned long long>(frames[i])).text("]\n");
 }
 
 } // namespace CrashReport

@@ -51,6 +51,15 @@ public:
     // The calling thread's id. Async-signal-safe.
     static long currentThread();
 
+    // For a handler: writes the calling thread's stack to `out`, one frame a line as
+    // backtrace_symbols_fd() writes them. Reading the stack and naming its symbols wait for the
+    // dynamic loader's locks, which the crash may have left held (a thread interrupted inside
+    // fork() holds the allocator's locks, for which another thread's dlopen() waits holding the
+    // loader's lock): each gets kStepSeconds, after which the frames' addresses alone are written
+    // (maps.txt names their modules), or a line that says the stack could not be read.
+    static constexpr unsigned kStepSeconds = 2;
+    static void writeBacktrace(ReportWriter &out);
+
 private:
     Handler m_handler = nullptr;
     struct sigaction m_previous[kCount] = {};

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <vector>
 
-#include <execinfo.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -29,7 +28,6 @@ constexpr int kMaxAdditionalFiles = 8;
 constexpr unsigned long long kMaxCopiedBytes = 32ULL * 1024 * 1024;
 constexpr unsigned long long kMaxMapsBytes = 4ULL * 1024 * 1024;
 constexpr std::size_t kKeptReports = 20;
-constexpr int kMaxFrames = 128;
 
 struct State
 {
@@ -157,9 +155,7 @@ void writeReport(unsigned int code, siginfo_t *info, void *context, const char *
 
     ReportWriter trace;
     if (trace.open(fileIn("backtrace.txt"))) {
-        void *frames[kMaxFrames];
-        const int count = ::backtrace(frames, kMaxFrames);
-        ::backtrace_symbols_fd(frames, count, trace.fd());
+        FatalSignals::writeBacktrace(trace);
         trace.close();
     }
 

@@ -1,6 +1,7 @@
 // A program that installs the launcher's crash reports, logs one line through the launcher's log
 // manager, names that log for the reports and then fails in the way its argument says:
-//   segv, segv-wild (a write to address 0x1234), overflow, abort, terminate, oom, bus, ill, fpe
+//   segv, segv-wild (a write to address 0x1234), overflow, abort, terminate, oom, bus, ill, fpe,
+//   segv-loader-busy (segv while another thread holds the dynamic loader's lock for ever)
 // With a second argument "--recording-handler" it first installs a crash handler of its own, the
 // SA_SIGINFO handler of signalrecorder.h, which prints the siginfo and context it is handed.
 #include "logging/logmanager.h"
@@ -8,6 +9,7 @@
 #include "system/crashdumpsender.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryFile>
 
@@ -15,6 +17,9 @@
 #include <csignal>
 #include <cstdint>
 #include <stdexcept>
+#include <thread>
+
+#include <dlfcn.h>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -70,6 +75,19 @@ PROBE_FUNCTION void allocateTooMuch()
     block[0] = 1;
 }
 
+PROBE_FUNCTION void crashWhileTheLoaderIsBusy()
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return;
+    ::setenv("CRASHPROBE_READY_FD", QByteArray::number(ready[1]).constData(), 1);
+    const QByteArray library = QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/libcrashprobe-loaderbusy.so"));
+    std::thread([library] { ::dlopen(library.constData(), RTLD_NOW); }).detach();
+    char byte = 0;
+    if (::read(ready[0], &byte, 1) == 1)
+        crashWithNullPointer();
+}
+
 int main(int argc, char **argv)
 {
     if (argc > 2 && qstrcmp(argv[2], "--recording-handler") == 0)
@@ -87,6 +105,8 @@ int main(int argc, char **argv)
 
     if (mode == QLatin1String("segv"))
         crashWithNullPointer();
+    else if (mode == QLatin1String("segv-loader-busy"))
+        crashWhileTheLoaderIsBusy();
     else if (mode == QLatin1String("segv-wild"))
         crashAtWildAddress();
     else if (mode == QLatin1String("overflow"))

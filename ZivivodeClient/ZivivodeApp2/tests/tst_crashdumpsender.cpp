@@ -112,6 +112,24 @@ private slots:
         QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
     }
 
+    // A crash while another thread holds the dynamic loader's lock (as one waiting in dlopen for a
+    // lock of the crashed thread may): the report is written without what needs the loader, and
+    // the process still ends by its signal.
+    void crashWhileTheLoaderIsBusy()
+    {
+        QProcess probe;
+        runProbe(probe, probePath(), QStringLiteral("segv-loader-busy"));
+        QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(probe.exitCode(), SIGSEGV);
+        const QStringList found = reports(QStringLiteral("zivivode"));
+        QCOMPARE(found.size(), 1);
+        const QString folder = reportRoot(QStringLiteral("zivivode")) + QLatin1Char('/') + found.first();
+        QVERIFY(ZivivodeTest::readFile(folder + QStringLiteral("/report.txt")).contains("signal: 11 SIGSEGV\n"));
+        const QByteArray trace = ZivivodeTest::readFile(folder + QStringLiteral("/backtrace.txt"));
+        QVERIFY2(trace.contains("the dynamic loader is busy"), trace.constData());
+        QVERIFY(ZivivodeTest::readFile(folder + QStringLiteral("/maps.txt")).contains("crashprobe"));
+    }
+
     // A crash handler the program installed before the sender is handed the crash as the system
     // delivered it, once: the same signal, code, fault address and context (whose instruction
     // pointer the report names too).
