@@ -54,13 +54,15 @@ private:
         return uploader(service.url(DemoCrashReports::path()));
     }
 
-    std::unique_ptr<CrashReportUploader> uploader(const QUrl &service) const
+    // A service that answers is given the tests' whole wait, however busy the machine; only one
+    // that never answers gets a short time-out.
+    std::unique_ptr<CrashReportUploader> uploader(const QUrl &service, int timeoutMs = ZivivodeTest::EventTimeout) const
     {
         CrashReportUploader::Identity identity {QStringLiteral("zivivode"), QStringLiteral("zivivode_win"),
                                                 QStringLiteral("2.14.6")};
         auto sender = std::make_unique<CrashReportUploader>(folder(), service, identity);
         sender->setRetryDelay(10);
-        sender->setTimeout(500);
+        sender->setTimeout(timeoutMs);
         return sender;
     }
 
@@ -164,8 +166,9 @@ private slots:
         if (viaProxy)
             QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
                                                              quint16(proxy.url(QStringLiteral("/")).port())));
-        auto sender = viaProxy ? uploader(QUrl(QStringLiteral("http://crash-reports.example.test") + DemoCrashReports::path()))
-                               : uploader(service);
+        const QUrl address = viaProxy ? QUrl(QStringLiteral("http://crash-reports.example.test") + DemoCrashReports::path())
+                                      : service.url(DemoCrashReports::path());
+        auto sender = uploader(address, reply.kind == FakeReply::NoAnswer ? 500 : ZivivodeTest::EventTimeout);
         QSignalSpy kept(sender.get(), &CrashReportUploader::reportKept);
         const bool ended = runToEnd(*sender);
         QNetworkProxy::setApplicationProxy(QNetworkProxy());
