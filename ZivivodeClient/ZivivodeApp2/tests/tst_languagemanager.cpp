@@ -273,6 +273,9 @@ private slots:
 
         qCritical().noquote() << "have error:" << refusal;
         qWarning().noquote() << "shown:" << shown;
+        // A folder's name stays as it is, whatever it holds.
+        const QString folder = QStringLiteral("/home/player/") + why + QStringLiteral("/saves");
+        qInfo().noquote() << "folder:" << folder;
         const QString english = QStringLiteral("Refused to run %1: %2.").arg(path, QLatin1String(changed));
         const QByteArray log = ZivivodeTest::readFile(VantelSDK::LogManager::instance().getCurrentLogFileName());
         QVERIFY2(log.contains(("have error: " + english + '\n').toUtf8()), log.constData());
@@ -280,6 +283,7 @@ private slots:
                                + "\n\t| The game keeps the build it had. Trying again will not help: click REPAIR.")
                                   .toUtf8()),
                  log.constData());
+        QVERIFY2(log.contains(("folder: " + folder + '\n').toUtf8()), log.constData());
     }
 };
 
