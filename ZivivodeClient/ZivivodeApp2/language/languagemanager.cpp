@@ -1,5 +1,7 @@
 #include "language/languagemanager.h"
 
+#include "logging/sourcetexts.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
@@ -187,7 +189,9 @@ bool LanguageManager::eventFilter(QObject *watched, QEvent *event)
 void LanguageManager::addTranslators(const QString &code)
 {
     if (!m_translators.contains(code))
-        m_translators.insert(code, TranslatorPair(new QTranslator(this), new QTranslator(this)));
+        // The launcher's own texts, which the log writes back in English (Qt's own are not logged).
+        m_translators.insert(code, TranslatorPair(new VantelSDK::SourceTextTranslator(this),
+                                                  new VantelSDK::SourceTextTranslator(this)));
 }
 
 QVariantList LanguageManager::languageList() const

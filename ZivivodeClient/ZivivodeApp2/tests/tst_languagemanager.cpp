@@ -1,6 +1,9 @@
+#include "actions/installaction.h"
 #include "language/languagemanager.h"
 #include "logcapture.h"
+#include "logging/logmanager.h"
 #include "testutils.h"
+#include "transactor/transactor.h"
 
 #include <QtTest>
 
@@ -54,6 +57,9 @@ private slots:
                 QVERIFY(QFile::copy(source.filePath(kind + QLatin1Char('/') + file),
                                     QStringLiteral("translations/%1/%2").arg(kind, file)));
         }
+        // The log as the launcher writes it.
+        VantelSDK::LogManager::instance(false);
+        qInstallMessageHandler(VantelSDK::messageHandler);
     }
 
     void table_data()
@@ -212,6 +218,72 @@ private slots:
         manager.setLanguage(QStringLiteral("ru"));
         manager.setLanguage(QStringLiteral("en"));
         QCOMPARE(guiText("Sign in"), QStringLiteral("Sign in"));
+    }
+
+    void refusalShownTranslatedLoggedInEnglish_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QString>("afterPath"); // what the language's sentence puts after it
+        QTest::newRow("Arabic") << "ar" << true << ": ";
+        QTest::newRow("Hebrew") << "he" << true << " ";
+        QTest::newRow("French") << "fr" << false << " ";
+    }
+
+    // The engine's refusal of an installer, as the game page shows it and as the log writes it.
+    // Shown in the user's language, the path isolated left to right with the colon after the
+    // isolate, so that a right-to-left sentence keeps the path whole and the colon and the reason
+    // after it; logged in English, the language support searches in, whatever the user's.
+    void refusalShownTranslatedLoggedInEnglish()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, rtl);
+        QFETCH(QString, afterPath);
+        // The language's translations as the build ships them.
+        for (const QString &kind : {QStringLiteral("core"), QStringLiteral("gui")}) {
+            const QString file = QStringLiteral("%1/zivivode_%2.qm").arg(kind, code);
+            QVERIFY(QFile::copy(QStringLiteral(SHIPPED_TRANSLATIONS_DIR "/") + file, QStringLiteral("translations/") + file));
+        }
+        const auto removeFiles = qScopeGuard([&code] {
+            QFile::remove(QStringLiteral("translations/core/zivivode_%1.qm").arg(code));
+            QFile::remove(QStringLiteral("translations/gui/zivivode_%1.qm").arg(code));
+        });
+        LanguageManager manager;
+        manager.setLanguages({QStringLiteral("en"), code});
+        manager.setLanguage(code);
+        QCOMPARE(manager.code(), code);
+
+        const QString path = QStringLiteral("/home/player/Games/Pocket Orbit %1/redist/setup.sh").arg(code);
+        const char *changed = "it has changed since the launcher installed it";
+        const QString why = QCoreApplication::translate("Vantel::InstallAction", changed);
+        QVERIFY(why != QLatin1String(changed));
+        const QString refusal = Vantel::InstallAction::refusalText(path, why);
+        const QString isolated = QChar(0x2066) + path + QChar(0x2069);
+        QCOMPARE(refusal.count(isolated), 1);
+        QCOMPARE(refusal.count(QChar(0x2066)), 1);
+        QCOMPARE(refusal.count(QChar(0x2069)), 1);
+        QCOMPARE(refusal.mid(refusal.indexOf(isolated) + isolated.size(), afterPath.size()), afterPath);
+        QVERIFY(refusal.contains(why));
+        QCOMPARE(refusal.isRightToLeft(), rtl);
+        const QString shown = QCoreApplication::translate(
+            "MainWindow", "The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. "
+                          "Trying again will not help: click REPAIR. The repair restores the game's files and runs "
+                          "the installers that have not run yet.").arg(refusal);
+        QVERIFY(shown.contains(refusal) && !shown.startsWith(QLatin1String("The launcher")));
+
+        qCritical().noquote() << "have error:" << refusal;
+        qWarning().noquote() << "shown:" << shown;
+        // A folder's name stays as it is, whatever it holds.
+        const QString folder = QStringLiteral("/home/player/") + why + QStringLiteral("/saves");
+        qInfo().noquote() << "folder:" << folder;
+        const QString english = QStringLiteral("Refused to run %1: %2.").arg(path, QLatin1String(changed));
+        const QByteArray log = ZivivodeTest::readFile(VantelSDK::LogManager::instance().getCurrentLogFileName());
+        QVERIFY2(log.contains(("have error: " + english + '\n').toUtf8()), log.constData());
+        QVERIFY2(log.contains(("shown: The launcher did not run an installer of the game:\n\t| " + english
+                               + "\n\t| The game keeps the build it had. Trying again will not help: click REPAIR.")
+                                  .toUtf8()),
+                 log.constData());
+        QVERIFY2(log.contains(("folder: " + folder + '\n').toUtf8()), log.constData());
     }
 };
 

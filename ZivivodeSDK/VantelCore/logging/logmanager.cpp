@@ -4,6 +4,7 @@
 #include "logging/logscollector.h"
 #include "logging/logsink.h"
 #include "logging/redaction.h"
+#include "logging/sourcetexts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -282,12 +283,14 @@ bool formatLine(std::optional<Line> &line, QtMsgType type, const QMessageLogCont
     const char *category = categoryOf(context);
     if (std::strcmp(category, "ApiUsage") == 0)
         return false;
-    line.emplace(levelWord(type), category, message);
-    if ((line->flags() & MayBeDropped) && isDropped(message))
+    // Texts shown to the user are written in their source language, whatever the user's.
+    const QString logged = sourceText(message);
+    line.emplace(levelWord(type), category, logged);
+    if ((line->flags() & MayBeDropped) && isDropped(logged))
         return false;
     if (line->flags() & MayHoldSecret) {
-        const QString redacted = redactSecrets(message);
-        if (redacted != message)
+        const QString redacted = redactSecrets(logged);
+        if (redacted != logged)
             line->replaceMessage(redacted);
     }
     return true;

@@ -91,7 +91,7 @@ void InstallAction::run()
         // The document names a program outside the game folders: no repair brings it there.
         _fail(_shownName().isEmpty()
                   ? tr("Refused to run an install step that names no program.")
-                  : tr("Refused to run %1: %2.").arg(_shownPath(), tr("it is not inside the game folders")),
+                  : refusalText(_shownName(), tr("it is not inside the game folders")),
               QStringLiteral("Refused"));
         return;
     }
@@ -108,7 +108,7 @@ void InstallAction::run()
         // transaction's own, which no repair brings.
         if (isInGameFolder(m_program, t->gamePath()))
             t->refuseInstallStep();
-        _fail(tr("Refused to run %1: %2.").arg(_shownPath(), why), QStringLiteral("Refused"));
+        _fail(refusalText(_shownName(), why), QStringLiteral("Refused"));
         return;
     }
     m_digest = InstallSteps::digestOf(m_program);
@@ -158,6 +158,11 @@ void InstallAction::_onFinished(int exitCode)
     }
     _fail(tr("The installer %1 ended with code %2").arg(_shownPath()).arg(exitCode),
           QStringLiteral("Failed with code ") + QString::number(exitCode));
+}
+
+QString InstallAction::refusalText(const QString &program, const QString &why)
+{
+    return tr("Refused to run %1: %2.").arg(VantelSDK::VUtils::isolatedPath(program), why);
 }
 
 QString InstallAction::_shownName() const

@@ -37,6 +37,9 @@ public:
     void stop() override;
 
     static bool isSuccessCode(int exitCode);
+    // The player's message for a program the launcher refused to run and why: the path isolated,
+    // so that a right-to-left sentence keeps it whole and the colon and the reason after it.
+    static QString refusalText(const QString &program, const QString &why);
 
     // The program (a confined path, empty when refused) and its command line.
     QString program() const { return m_program; }
