@@ -530,6 +530,13 @@ void GamesController::writeGameShortCut(const Game &game, const QString &regionC
     const QString link = GameShortcut::deepLink(VantelSDK::VApplication::instance().configManager()->zivivodeProjectId(),
                                                 game.id(), regionCode);
     const QString text = GameShortcut::desktopEntry(game.name(), link, iconPath, project);
+    // The entry this one replaces names the region to go back to should this one's region not
+    // stay in use.
+    QFile replaced(path);
+    if (replaced.open(QIODevice::ReadOnly))
+        m_replacedShortcuts.insert(project, QString::fromUtf8(replaced.readAll()));
+    else
+        m_replacedShortcuts.remove(project);
     if (!GameShortcut::writeFile(path, text))
         qCWarning(lcGamesController) << "Can't write the game's menu entry" << path;
 }
@@ -553,6 +560,7 @@ void GamesController::keepGameShortCutOn(qlonglong publisherProjectId, const QSt
     const auto pending = m_pendingShortcuts.find(publisherProjectId);
     if (pending != m_pendingShortcuts.end() && !regionsInUse.contains(pending->regionCode))
         m_pendingShortcuts.erase(pending);
+    const QString replaced = m_replacedShortcuts.take(publisherProjectId);
     const Game *game = m_allGamesModel->findGameByPublisherProjectId(publisherProjectId);
     VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
     const QString folder = GameShortcut::shortcutFolder(config->productName());
@@ -569,11 +577,17 @@ void GamesController::keepGameShortCutOn(qlonglong publisherProjectId, const QSt
         return; // the game has no entry
     const QString text = QString::fromUtf8(file.readAll());
     file.close();
+    const auto opensRegion = [&](const QString &entryText, const QString &region) {
+        return GameShortcut::opensLink(entryText, GameShortcut::deepLink(config->zivivodeProjectId(), game->id(), region));
+    };
     for (const QString &region : regionsInUse) {
-        if (GameShortcut::opensLink(text, GameShortcut::deepLink(config->zivivodeProjectId(), game->id(), region)))
+        if (opensRegion(text, region))
             return;
     }
-    const QString region = regionsInUse.first();
+    // Back to the region the entry opened before, when it is still in use.
+    const auto before = std::find_if(regionsInUse.cbegin(), regionsInUse.cend(),
+                                     [&](const QString &region) { return opensRegion(replaced, region); });
+    const QString region = before != regionsInUse.cend() ? *before : regionsInUse.first();
     const QString link = GameShortcut::deepLink(config->zivivodeProjectId(), game->id(), region);
     if (GameShortcut::writeFile(file.fileName(), GameShortcut::withLink(text, link)))
         qCInfo(lcGamesController).noquote() << "The menu entry" << file.fileName() << "now opens region" << region;

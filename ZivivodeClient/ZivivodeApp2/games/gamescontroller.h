@@ -144,8 +144,8 @@ public:
     // Fits the menu entry of the listed game of a publisher project to the regions of the game
     // still in use (installed or being installed): with none, the entry goes, and the product's
     // menu folder with its last entry (only an empty folder is removed); an entry that opens none of
-    // them is made to open the first; one that opens one of them stays as it is. A game without
-    // an entry gets none.
+    // them is made to open the one the entry it replaced opened, else the first; one that opens one
+    // of them stays as it is. A game without an entry gets none.
     void keepGameShortCutOn(qlonglong publisherProjectId, const QStringList &regionsInUse);
     // The folder whose img/GamesIcons holds the prepared icons; the program's own by default.
     void setProgramFolder(const QString &folder);
@@ -249,6 +249,9 @@ private:
         QString regionCode;
     };
     QHash<qlonglong, PendingShortcut> m_pendingShortcuts;
+    // The text of the entry the latest written one replaced, by publisher project, until the
+    // entry is next fitted to the regions in use.
+    QHash<qlonglong, QString> m_replacedShortcuts;
     quint64 m_shortcutTicket = 0;
     VantelSDK::Commerce *m_commerce = nullptr;
     // Store tokens: one request at a time (the sign-in and a language change both ask).

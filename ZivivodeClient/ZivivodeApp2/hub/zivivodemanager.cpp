@@ -371,7 +371,11 @@ void ZivivodeManager::onUninstallFinished(qlonglong publisherProjectId, const QS
         settings()->setGameInstalled(publisherProjectId, regionCode, false);
         settings()->removeGamePath(publisherProjectId, regionCode);
     }
-    // The game's menu entry stays while another of its regions is installed, or being installed.
+    keepMenuEntryWithout(publisherProjectId, regionCode);
+}
+
+void ZivivodeManager::keepMenuEntryWithout(qlonglong publisherProjectId, const QString &regionCode)
+{
     QStringList regionsInUse = settings()->installedRegions(publisherProjectId);
     regionsInUse.removeAll(regionCode);
     if (m_load.running && m_load.publisherProjectId == publisherProjectId && !regionsInUse.contains(m_load.regionCode))
@@ -875,6 +879,7 @@ void ZivivodeManager::stopLoad()
     if (!m_load.running && m_load.firstInstallRefusedForSpace) {
         m_load.firstInstallRefusedForSpace = false;
         removeLoadLeftovers(true);
+        keepMenuEntryWithout(m_load.publisherProjectId, m_load.regionCode);
     }
     disconnect(m_pendingLoadStart);
     // A load stops even before its first phase (while the update service is asked).
@@ -1012,6 +1017,10 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     // The page hears of a mark this load left now, not as a notice of the launcher's end.
     forgetWholeGameNotice(load);
     endLoad();
+    // The menu entry does not wait for the leftovers to go (which may never be): it opens no region
+    // that is not installed.
+    if (load.publisherProjectId >= 0 && !installed)
+        keepMenuEntryWithout(load.publisherProjectId, load.regionCode);
     m_actionInProgress = false;
     emit actionInProgressChanged(false);
     resetCheckUpdateTimer();
@@ -1037,6 +1046,8 @@ void ZivivodeManager::onLoadStopped()
     removeLoadLeftovers(false);
     forgetWholeGameNotice(load);
     endLoad();
+    if (load.publisherProjectId >= 0 && !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
+        keepMenuEntryWithout(load.publisherProjectId, load.regionCode);
     // The engine has let go of the game: what its stop could not put back is tried again.
     if (!load.filesNotRestored && load.publisherProjectId >= 0)
         recoverGameFolder(load.publisherProjectId, load.regionCode,

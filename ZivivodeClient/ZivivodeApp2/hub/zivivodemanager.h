@@ -397,6 +397,9 @@ private:
     // The web-game window's start, end and failure as a game run.
     void connectWebGame();
     void onUninstallFinished(qlonglong publisherProjectId, const QString &regionCode);
+    // The game's menu entry stays on a region of the game still installed, or being installed,
+    // other than `regionCode`; it goes with the last.
+    void keepMenuEntryWithout(qlonglong publisherProjectId, const QString &regionCode);
     void runGameProcess(const QString &executable, const QString &workingDirectory, const QStringList &arguments);
     // The end of a game run: `crashed` after a crash exit or a process that vanished.
     void endGameRun(Game *game, bool crashed);

@@ -158,6 +158,8 @@ private slots:
     void storeLinks();
     void stoppedInstallOfARegionKeepsTheMenuEntryOfAnother_data();
     void stoppedInstallOfARegionKeepsTheMenuEntryOfAnother();
+    void failedInstallOfARegionLeavesTheMenuEntryOnAnother_data();
+    void failedInstallOfARegionLeavesTheMenuEntryOnAnother();
     void menuEntryOfARegionLoadedAgainStays();
     void linkLeavesTheRegionOfALoad();
     void failedUpdateLeavesARepairNeed_data();
@@ -186,6 +188,8 @@ private:
     // Pocket Orbit's menu entry, and the link of its page in a region.
     static QString menuEntry();
     QString pageLink(const QString &region) const;
+    // The update service answers with a build no disk can take.
+    void expectABuildTooLarge();
     // Loads the games' regions: Pocket Orbit's stored one, Europe, becomes current.
     void loadRegions();
     // Runs a load of the current game to its end, agreeing to its installers; true when it
@@ -297,6 +301,14 @@ QString tst_HubLoad::pageLink(const QString &region) const
 {
     return GameShortcut::deepLink(VantelSDK::VApplication::instance().configManager()->zivivodeProjectId(),
                                   DemoGames::PocketOrbitId, region);
+}
+
+void tst_HubLoad::expectABuildTooLarge()
+{
+    m_demo.backend->expect("GET", QStringLiteral("/updates"),
+                           ZivivodeTest::FakeReply::ok(
+                               "<actions><action type=\"extracted_size\" data_size=\"9000000000000000\"/>"
+                               "<action type=\"extract\" file=\"$temp_path/x.7z\" to=\"$game_path\"/></actions>"));
 }
 
 void tst_HubLoad::loadRegions()
@@ -590,10 +602,7 @@ void tst_HubLoad::failedFirstInstallLeavesNothing()
     if (end == QLatin1String("refused")) {
         engine->setAnswer(DemoEngine::Answer::ErrorText);
     } else if (end == QLatin1String("no space")) {
-        m_demo.backend->expect("GET", QStringLiteral("/updates"),
-                               ZivivodeTest::FakeReply::ok(
-                                   "<actions><action type=\"extracted_size\" data_size=\"9000000000000000\"/>"
-                                   "<action type=\"extract\" file=\"$temp_path/x.7z\" to=\"$game_path\"/></actions>"));
+        expectABuildTooLarge();
     } else {
         Lib7z::QIODeviceOutStream::setFaultInjector([](Lib7z::QIODeviceOutStream::FaultPoint point, const QString &) {
             return point == Lib7z::QIODeviceOutStream::FaultPoint::Write ? ENOSPC : 0;
@@ -657,10 +666,7 @@ void tst_HubLoad::notEnoughSpace()
 
     // A real load whose build does not fit: nothing is transferred, the load ends and the game is
     // neither installing nor installed.
-    m_demo.backend->expect("GET", QStringLiteral("/updates"),
-                           ZivivodeTest::FakeReply::ok(
-                               "<actions><action type=\"extracted_size\" data_size=\"9000000000000000\"/>"
-                               "<action type=\"extract\" file=\"$temp_path/x.7z\" to=\"$game_path\"/></actions>"));
+    expectABuildTooLarge();
     QSignalSpy finished(m_hub.get(), &ZivivodeManager::loadingFinished);
     m_hub->setCanStartLoad(true);
     m_hub->setActionType(ZivivodeManager::INSTALLING);
@@ -984,6 +990,102 @@ void tst_HubLoad::stoppedInstallOfARegionKeepsTheMenuEntryOfAnother()
     else
         QVERIFY(!QFileInfo::exists(menuEntry()));
     settings()->setGameInstalled(DemoGames::PocketOrbitProject, us, false);
+}
+
+void tst_HubLoad::failedInstallOfARegionLeavesTheMenuEntryOnAnother_data()
+{
+    // How a first install in Europe with "Create a menu entry" ticked ends without the player's
+    // Stop on its page, the game's other regions installed, the region its menu entry opened before
+    // (empty: no entry), and the region it opens once the install is over (empty: the entry is gone).
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("entryBefore");
+    QTest::addColumn<QString>("entryAfter");
+    const QString as = QStringLiteral("as");
+    const QString us = QStringLiteral("us");
+    for (const char *end : {"refused by the service", "discarded for lack of space", "stopped as the window closes"}) {
+        QTest::addRow("%s, North America installed", end) << QString::fromLatin1(end) << QStringList{us} << us << us;
+        QTest::addRow("%s, no other region", end) << QString::fromLatin1(end) << QStringList() << QString() << QString();
+    }
+    QTest::newRow("refused by the service, the entry's region of two installed")
+        << QStringLiteral("refused by the service") << QStringList{as, us} << us << us;
+}
+
+void tst_HubLoad::failedInstallOfARegionLeavesTheMenuEntryOnAnother()
+{
+    QFETCH(QString, end);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, entryBefore);
+    QFETCH(QString, entryAfter);
+    const auto uninstall = qScopeGuard([&] {
+        for (const QString &region : qAsConst(installed))
+            settings()->setGameInstalled(DemoGames::PocketOrbitProject, region, false);
+    });
+    QVERIFY(QDir(QFileInfo(menuEntry()).path()).removeRecursively());
+    for (const QString &region : qAsConst(installed))
+        settings()->setGameInstalled(DemoGames::PocketOrbitProject, region, true);
+    if (!entryBefore.isEmpty())
+        QVERIFY(GameShortcut::writeFile(menuEntry(), GameShortcut::desktopEntry(currentGame()->name(), pageLink(entryBefore),
+                                                                                QStringLiteral("/icons/orbit.png"),
+                                                                                DemoGames::PocketOrbitProject)));
+    // The game's icon is prepared beside the program: the entry is written as the load starts.
+    QTemporaryDir program;
+    QVERIFY(ZivivodeTest::writeFile(GameShortcut::preparedIconPath(program.path(), DemoGames::PocketOrbitProject), "icon"));
+    m_hub->gamesController()->setProgramFolder(program.path());
+    loadRegions();
+    settings()->setCreateShortCut(true);
+    if (end == QLatin1String("refused by the service")) {
+        m_demo.project->engine()->setAnswer(DemoEngine::Answer::ErrorText);
+    } else if (end == QLatin1String("discarded for lack of space")) {
+        expectABuildTooLarge();
+    }
+    // The entry as it is once the load has ended, before what the load left is removed (which may
+    // never be, as when the launcher ends first).
+    QString entryAtTheEnd = QStringLiteral("not yet");
+    const auto readEntry = [&] {
+        const QByteArray text = ZivivodeTest::readFile(menuEntry());
+        entryAtTheEnd = QString();
+        for (const QString &region : {Eu, QStringLiteral("as"), QStringLiteral("us")}) {
+            if (GameShortcut::opensLink(QString::fromUtf8(text), pageLink(region)))
+                entryAtTheEnd = region;
+        }
+    };
+    QMetaObject::Connection ended;
+    if (end == QLatin1String("refused by the service"))
+        ended = connect(m_hub.get(), &ZivivodeManager::loadingFailed, this, readEntry);
+    else if (end == QLatin1String("stopped as the window closes"))
+        ended = connect(m_hub->downloadController(), &DownloadController::stopped, this, readEntry);
+    const auto disconnectEnd = qScopeGuard([&ended] { disconnect(ended); });
+    QSignalSpy noSpace(m_hub.get(), &ZivivodeManager::notEnoughDiskSpaceError);
+    QSignalSpy uninstalled(m_hub->uninstallController(), &UninstallController::uninstallFinished);
+    if (end == QLatin1String("stopped as the window closes")) {
+        startPacedLoad(ZivivodeManager::INSTALLING);
+    } else {
+        m_hub->setCanStartLoad(true);
+        m_hub->setActionType(ZivivodeManager::INSTALLING);
+        m_hub->startLoad(false);
+    }
+    QVERIFY(GameShortcut::opensLink(QString::fromUtf8(ZivivodeTest::readFile(menuEntry())), pageLink(Eu)));
+    if (end == QLatin1String("discarded for lack of space")) {
+        QTRY_COMPARE_WITH_TIMEOUT(noSpace.size(), 1, ZivivodeTest::EventTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_hub->isLoadRunning(), ZivivodeTest::EventTimeout);
+        // The player discards the install, as the window does.
+        m_hub->setActionType(ZivivodeManager::NONE);
+        m_hub->stopLoad();
+        readEntry();
+    } else if (end == QLatin1String("stopped as the window closes")) {
+        m_hub->stopLoad();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(entryAtTheEnd != QLatin1String("not yet"), ZivivodeTest::EventTimeout);
+    QCOMPARE(entryAtTheEnd, entryAfter);
+    // What the load left goes, and the entry stays as it is.
+    QTRY_COMPARE_WITH_TIMEOUT(uninstalled.size(), 1, ZivivodeTest::EventTimeout);
+    QVERIFY(!QFileInfo::exists(gamePath()));
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+    if (entryAfter.isEmpty())
+        QVERIFY(!QFileInfo::exists(menuEntry()));
+    else
+        QVERIFY(GameShortcut::opensLink(QString::fromUtf8(ZivivodeTest::readFile(menuEntry())), pageLink(entryAfter)));
 }
 
 void tst_HubLoad::menuEntryOfARegionLoadedAgainStays()
