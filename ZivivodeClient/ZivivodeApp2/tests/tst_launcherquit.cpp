@@ -322,12 +322,15 @@ void tst_LauncherQuit::endsWhenAsked()
     if (afterHomePage)
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(index), ZivivodeTest::EventTimeout);
     if (byWindow) {
-        // Asked once: a second request would find no window.
+        // Asked until the launcher has heard it: a close that reaches a window as the next one
+        // replaces it goes with the replaced window, and the player then closes the new one (the
+        // main window has the login window's title).
         bool closed = false;
         for (const QElapsedTimer clock = ZivivodeTest::startedClock();
-             !(closed = closeWindow({UpdateWindowTitle, LoginWindowTitle})) && run.isRunning()
-             && clock.elapsed() < ZivivodeTest::EventTimeout;)
-            QTest::qWait(50);
+             run.isRunning() && !run.hasOutput(QStringLiteral("Quit requested")) && clock.elapsed() < ZivivodeTest::EventTimeout;) {
+            closed = closeWindow({UpdateWindowTitle, LoginWindowTitle}) || closed;
+            QTest::qWait(closed ? 250 : 50);
+        }
         QVERIFY(closed);
     } else {
         ::kill(static_cast<pid_t>(run.pid()), SIGTERM);
