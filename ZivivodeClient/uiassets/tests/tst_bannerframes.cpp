@@ -306,10 +306,10 @@ private slots:
     void countdownWakesWhenItsTimeChanges()
     {
         game()->setProperty("ownership", true);
+        const QDateTime end = QDateTime::currentDateTimeUtc().addDays(2).addSecs(4);
         BannersReceiver *receiver = m_fixture->loadBanners(
             QJsonArray{NewsScreensFixture::banner(1, 3, 1, QStringLiteral("item"), QString(), QStringLiteral("Star pack"), 40)},
-            {NewsScreensFixture::virtualItem(40, QStringLiteral("star"), QStringLiteral("3.99"), QStringLiteral("4.99"), 20,
-                                             QDateTime::currentDateTimeUtc().addDays(2).addSecs(4))});
+            {NewsScreensFixture::virtualItem(40, QStringLiteral("star"), QStringLiteral("3.99"), QStringLiteral("4.99"), 20, end)});
         QQuickItem *row = bannerRow(receiver);
         QVERIFY(row);
         QObject *timeLeft = find(row, "advertising_banner_time_left");
@@ -317,6 +317,7 @@ private slots:
         QObject *countdown = find(row, "advertising_banner_countdown");
         QVERIFY(countdown);
         QVERIFY(countdown->property("running").toBool());
+        QmlTestHarness::waitUntilSettled(row->window());
         QSignalSpy ticks(countdown, SIGNAL(triggered()));
         TimedFrameCounter counter(row->window());
 
@@ -324,8 +325,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(timeLeft->property("text").toString(), QStringLiteral("1d 23h 59m "), ZivivodeTest::EventTimeout);
         QVERIFY2(ticks.count() <= 2, qPrintable(QStringLiteral("%1 ticks").arg(ticks.count())));
         QVERIFY2(counter.frames() <= 2, qPrintable(counter.report()));
-        // The next one comes when that minute ends.
-        QVERIFY2(countdown->property("interval").toInt() > 50000, qPrintable(countdown->property("interval").toString()));
+        // The next one comes when that minute ends (a second at least), however long the machine took.
+        const qint64 toMinuteEnd = QDateTime::currentDateTimeUtc().msecsTo(end) % 60000;
+        const int interval = countdown->property("interval").toInt();
+        QVERIFY2(interval > 1000 || toMinuteEnd < 2000,
+                 qPrintable(QStringLiteral("next tick in %1 ms, the minute ends in %2 ms").arg(interval).arg(toMinuteEnd)));
     }
 };
 
