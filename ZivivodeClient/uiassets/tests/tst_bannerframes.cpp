@@ -3,7 +3,7 @@
 // one: the server's OpenGL is Mesa's rasteriser), on the real receivers and models: a carousel
 // changes its banner only while it is seen; where the window is drawn on the processor each change
 // is one step drawn in one frame, with no picture loaded, and elsewhere the change slides (a
-// picture of the slide is kept); a sale countdown draws only when the time it shows changes.
+// picture of the slide is kept); a sale countdown wakes and draws only when the time it shows changes.
 
 #include "carouselchanges.h"
 #include "fixturetypes.h"
@@ -300,29 +300,36 @@ private slots:
         QVERIFY2(reds > 5 && blues > 5, qPrintable(QStringLiteral("%1 red and %2 blue samples; %3").arg(reds).arg(blues).arg(watch.report())));
     }
 
-    // An item on sale until two days from now: the badge counts down in days, hours and minutes,
-    // so its ticks each second draw only when a minute ends.
-    void countdownDrawsWhenItsTimeChanges()
+    // An item on sale until two days and four seconds from now: the badge counts down in days, hours
+    // and minutes, so its timer wakes when the minute shown ends, not every second, and the window
+    // draws then.
+    void countdownWakesWhenItsTimeChanges()
     {
         game()->setProperty("ownership", true);
+        const QDateTime end = QDateTime::currentDateTimeUtc().addDays(2).addSecs(4);
         BannersReceiver *receiver = m_fixture->loadBanners(
             QJsonArray{NewsScreensFixture::banner(1, 3, 1, QStringLiteral("item"), QString(), QStringLiteral("Star pack"), 40)},
-            {NewsScreensFixture::virtualItem(40, QStringLiteral("star"), QStringLiteral("3.99"), QStringLiteral("4.99"), 20,
-                                             QDateTime::currentDateTimeUtc().addDays(2))});
+            {NewsScreensFixture::virtualItem(40, QStringLiteral("star"), QStringLiteral("3.99"), QStringLiteral("4.99"), 20, end)});
         QQuickItem *row = bannerRow(receiver);
         QVERIFY(row);
         QObject *timeLeft = find(row, "advertising_banner_time_left");
         QVERIFY(timeLeft);
-        QTRY_VERIFY(timeLeft->property("text").toString().startsWith(QLatin1String("1d 23h")));
         QObject *countdown = find(row, "advertising_banner_countdown");
         QVERIFY(countdown);
         QVERIFY(countdown->property("running").toBool());
-
-        TimedFrameCounter counter(row->window());
+        QmlTestHarness::waitUntilSettled(row->window());
         QSignalSpy ticks(countdown, SIGNAL(triggered()));
-        QVERIFY(QTest::qWaitFor([&ticks] { return ticks.count() >= 3; }, ZivivodeTest::EventTimeout));
-        // A minute may have ended meanwhile: one frame for it.
-        QVERIFY2(counter.frames() <= 1, qPrintable(counter.report()));
+        TimedFrameCounter counter(row->window());
+
+        // The four seconds' end shows, by a tick at that moment.
+        QTRY_COMPARE_WITH_TIMEOUT(timeLeft->property("text").toString(), QStringLiteral("1d 23h 59m "), ZivivodeTest::EventTimeout);
+        QVERIFY2(ticks.count() <= 2, qPrintable(QStringLiteral("%1 ticks").arg(ticks.count())));
+        QVERIFY2(counter.frames() <= 2, qPrintable(counter.report()));
+        // The next one comes when that minute ends (a second at least), however long the machine took.
+        const qint64 toMinuteEnd = QDateTime::currentDateTimeUtc().msecsTo(end) % 60000;
+        const int interval = countdown->property("interval").toInt();
+        QVERIFY2(interval > 1000 || toMinuteEnd < 2000,
+                 qPrintable(QStringLiteral("next tick in %1 ms, the minute ends in %2 ms").arg(interval).arg(toMinuteEnd)));
     }
 };
 

@@ -83,6 +83,30 @@ TestCase {
         compare(Actions.timeLeftText(data.ms, data.format), data.text)
     }
 
+    function test_timeLeftChange_data() {
+        var minute = 60000
+        return [
+            { tag: "mid-minute", ms: 5 * minute + 30000 },
+            { tag: "just into a minute", ms: 5 * minute + 1 },
+            { tag: "on a minute's end", ms: 5 * minute },
+            { tag: "under a second into a minute", ms: 5 * minute + 300 },
+            { tag: "the last minute", ms: 59000 },
+            { tag: "passed", ms: -5000 },
+        ]
+    }
+
+    // The wait ends after the text changes (or the time is up), and not much later unless it is a
+    // second at least.
+    function test_timeLeftChange(data) {
+        var wait = Actions.untilTimeLeftChanges(data.ms)
+        verify(wait >= 1000 && wait <= 60020, wait)
+        if (data.ms <= 0)
+            return
+        verify(data.ms - wait < 0 || Actions.timeLeftText(data.ms - wait) !== Actions.timeLeftText(data.ms), wait)
+        if (wait > 1000)
+            compare(Actions.timeLeftText(data.ms - wait + 40), Actions.timeLeftText(data.ms))
+    }
+
     function test_visibleBanners() {
         var banners = [{ type: "item", id: 1 }, { type: "game", id: 2 }, { type: "", id: 3 }]
         compare(Actions.visibleBanners(banners, true).length, 3)

@@ -319,6 +319,8 @@ Item {
                                 color: group.bannerStyle.sale_text_color
                             }
 
+                            // The badge shows whole minutes: the timer wakes when the minute it
+                            // shows ends, not every second.
                             Timer {
                                 objectName: "advertising_banner_countdown"
                                 interval: 1000
@@ -330,6 +332,7 @@ Item {
                                     if (left <= 0)
                                         group.promotionEnded = true
                                     saleBadge.timeLeft = BannerActions.timeLeftText(left, qsTr("%1d %2h %3m "))
+                                    interval = BannerActions.untilTimeLeftChanges(left)
                                 }
                             }
                         }

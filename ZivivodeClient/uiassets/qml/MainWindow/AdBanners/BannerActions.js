@@ -88,6 +88,14 @@ function timeLeftText(msLeft, format) {
     return String(format || "%1d %2h %3m ").arg(days).arg(hours).arg(minutes % 60)
 }
 
+// Milliseconds from `msLeft` until timeLeftText shows another minute (a little after, so that the
+// text read then has changed), at least a second.
+function untilTimeLeftChanges(msLeft) {
+    if (msLeft <= 0)
+        return 1000
+    return Math.max(1000, msLeft % 60000 + 20)
+}
+
 // The banners a group shows: without the "item" banners while the game is not owned.
 function visibleBanners(banners, owned) {
     var result = []
