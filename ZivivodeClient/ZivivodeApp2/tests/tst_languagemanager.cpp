@@ -1,6 +1,8 @@
 #include "actions/installaction.h"
 #include "language/languagemanager.h"
+#include "fakebackend.h"
 #include "logcapture.h"
+#include "logging/errorlogger.h"
 #include "logging/logmanager.h"
 #include "testutils.h"
 #include "transactor/transactor.h"
@@ -284,6 +286,17 @@ private slots:
                                   .toUtf8()),
                  log.constData());
         QVERIFY2(log.contains(("folder: " + folder + '\n').toUtf8()), log.constData());
+
+        // An error report says it in English too.
+        ZivivodeTest::FakeBackend service;
+        service.expect("*", "/*", ZivivodeTest::FakeReply::ok("{\"id\":\"5f1e\"}"));
+        VantelSDK::ErrorLoggerSettings settings;
+        settings.dsn = QStringLiteral("http://0c1e5d2a9b7f4e3c:b3e07c91d5a24f68@127.0.0.1:%1/34").arg(service.port());
+        VantelSDK::ErrorLogger reporter(settings);
+        reporter.logError({QStringLiteral("Failed install game"), refusal, {}, QStringLiteral("distribution")});
+        QVERIFY(service.waitForRequests(1));
+        const QJsonObject extra = QJsonDocument::fromJson(service.requests().first().body).object().value("extra").toObject();
+        QCOMPARE(extra.value("detailed_message").toString(), english);
     }
 };
 

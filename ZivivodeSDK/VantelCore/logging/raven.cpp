@@ -1,6 +1,7 @@
 #include "raven.h"
 
 #include "logging/redaction.h"
+#include "logging/sourcetexts.h"
 #include "os/applicationend.h"
 
 #include <QCryptographicHash>
@@ -67,12 +68,22 @@ QString firstIpv4Address()
     return QStringLiteral("0.0.0.0");
 }
 
+// A text as a report carries it, as the log writes it: in the source language of the launcher's
+// texts, without the direction isolates that keep a path whole in a window's sentence (they only
+// stand between the text and a search for it), its secrets masked.
+QString reported(const QString &text)
+{
+    QString source = VantelSDK::sourceText(text);
+    for (const ushort isolate : {0x2066, 0x2067, 0x2068, 0x2069})
+        source.remove(QChar(isolate));
+    return VantelSDK::redactSecrets(source);
+}
+
 QJsonObject redacted(const QJsonObject &object)
 {
     QJsonObject result;
     for (auto it = object.begin(); it != object.end(); ++it)
-        result.insert(it.key(), it.value().isString() ? QJsonValue(VantelSDK::redactSecrets(it.value().toString()))
-                                                      : it.value());
+        result.insert(it.key(), it.value().isString() ? QJsonValue(reported(it.value().toString())) : it.value());
     return result;
 }
 
@@ -165,8 +176,8 @@ void Raven::capture(int level, const QString &culprit, const QString &message, c
         {QStringLiteral("server_name"), QHostInfo::localHostName()},
         {QStringLiteral("user"), QJsonObject{{QStringLiteral("ip_address"), firstIpv4Address()}}},
         {QStringLiteral("level"), levelWord(level)},
-        {QStringLiteral("culprit"), VantelSDK::redactSecrets(culprit)},
-        {QStringLiteral("message"), VantelSDK::redactSecrets(message)},
+        {QStringLiteral("culprit"), reported(culprit)},
+        {QStringLiteral("message"), reported(message)},
         {QStringLiteral("logger"), QString::fromLatin1(kClientName)},
         {QStringLiteral("platform"), QStringLiteral("c")},
     };
