@@ -41,6 +41,8 @@ namespace {
 const QString TokenPath = QStringLiteral("/api/oauth2/token");
 const QString Google = QLatin1String(ZivivodeTest::DemoAuth::SocialProvider);
 
+// True when a connection to `port` is accepted. The sign-in's server closes once its answer has
+// gone out, after the sign-in ended: a check that it stopped listening waits for that.
 bool serverListens(int port)
 {
     QTcpSocket socket;
@@ -148,7 +150,7 @@ void signInByHand(AbstractSession &session, const QString &address, int port)
     browser.open(QUrl(address));
     QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
     QCOMPARE(error.count(), 0);
-    QVERIFY(!serverListens(port));
+    QTRY_VERIFY_WITH_TIMEOUT(!serverListens(port), ZivivodeTest::EventTimeout);
 }
 
 QString withoutItem(const QString &address, const QString &name)
@@ -229,7 +231,7 @@ void TestSocialNetworkSessions::oauthSignsIn()
     const FakeRequest exchange = environment.backend().requests("POST", TokenPath).constFirst();
     QCOMPARE(QUrlQuery(QString::fromLatin1(exchange.body)).queryItemValue("redirect_uri", QUrl::FullyDecoded), redirectUri);
     // The server is gone with the first result.
-    QVERIFY(!serverListens(QUrl(redirectUri).port()));
+    QTRY_VERIFY_WITH_TIMEOUT(!serverListens(QUrl(redirectUri).port()), ZivivodeTest::EventTimeout);
 }
 
 void TestSocialNetworkSessions::oauthScope_data()
@@ -283,7 +285,7 @@ void TestSocialNetworkSessions::oauthRedirectFailures()
     QCOMPARE(outcome.errorText, error);
     QCOMPARE(browser.lastStatus, status);
     QCOMPARE(environment.backend().requests("POST", TokenPath).size(), 0);
-    QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
+    QTRY_VERIFY_WITH_TIMEOUT(!serverListens(QUrl(session.redirectUri()).port()), ZivivodeTest::EventTimeout);
 }
 
 void TestSocialNetworkSessions::oauthForeignRequests_data()
@@ -334,7 +336,7 @@ void TestSocialNetworkSessions::oauthTimeout()
     const Outcome outcome = signIn(session);
     QCOMPARE(outcome.errorText, QStringLiteral("Authorization timeout"));
     // A redirect after that finds no server.
-    QVERIFY(!serverListens(QUrl(session.redirectUri()).port()));
+    QTRY_VERIFY_WITH_TIMEOUT(!serverListens(QUrl(session.redirectUri()).port()), ZivivodeTest::EventTimeout);
     QCOMPARE(TestBrowser::fetch(QUrl(browser.redirectAddress)), 0);
 }
 
@@ -403,7 +405,7 @@ void TestSocialNetworkSessions::tokenSchemeSignsIn()
     QCOMPARE(log.linesContaining(back.path().mid(1)), QStringList());
     QVERIFY(log.contains(QStringLiteral("login_url=http%3A%2F%2Flocalhost%3A%1%2F***").arg(back.port())));
     QCOMPARE(browser.lastStatus, error == QLatin1String("Network error") ? 400 : 302);
-    QVERIFY(!serverListens(QUrl(items.at(2).second).port()));
+    QTRY_VERIFY_WITH_TIMEOUT(!serverListens(QUrl(items.at(2).second).port()), ZivivodeTest::EventTimeout);
 }
 
 void TestSocialNetworkSessions::tokenSchemeBrowserDoesNotOpen()
