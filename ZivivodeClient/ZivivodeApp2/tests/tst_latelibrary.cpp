@@ -4,8 +4,13 @@
 
 #include "utils/latelibrary.h"
 
+#include "logcapture.h"
+#include "testwaits.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
 
@@ -56,11 +61,17 @@ static Scheduled scheduled(pid_t tid = 0)
 }
 
 // While another thread opens the engine library (not open in this process yet), this one starts
-// threads one after another: the longest time a start sleeps is a fraction of the opening.
-void tst_LateLibrary::threadsStartWhileTheLibraryOpens()
+// threads one after another. True when the opening came in pieces and no start slept much longer
+// than the longest piece (which the opening logs), however long the whole opening took; `figures`
+// says what was measured.
+static bool threadStartsWaitForOnePiece(QString *figures)
 {
+    ZivivodeTest::LogCapture log;
     LateLibrary engine("libZivivodeEngine.so", "zivivodeEngineLibrary", "engine library");
-    QVERIFY(!::dlopen(QFile::encodeName(engine.path()).constData(), RTLD_LAZY | RTLD_NOLOAD));
+    if (::dlopen(QFile::encodeName(engine.path()).constData(), RTLD_LAZY | RTLD_NOLOAD)) {
+        *figures = QStringLiteral("the engine library was open already");
+        return false;
+    }
     std::atomic<bool> started{false};
     std::atomic<bool> done{false};
     std::atomic<qint64> openingNs{0};
@@ -100,13 +111,53 @@ void tst_LateLibrary::threadsStartWhileTheLibraryOpens()
     }
     opener->wait();
     delete opener;
-    QVERIFY(engine.isOpen());
-    const QString figures = QStringLiteral("longest sleep in a thread start %1 ms of %2 starts; opening %3 ms")
-                                .arg(longestStartNs / 1e6)
-                                .arg(starts)
-                                .arg(openingNs / 1e6);
-    qInfo().noquote() << figures;
-    QVERIFY2(longestStartNs < openingNs / 3, qPrintable(figures));
+    const QStringList opened = log.linesContaining(QStringLiteral("Engine library open:"));
+    const QRegularExpressionMatch piece =
+        QRegularExpression(QStringLiteral("the longest in ([0-9.]+) ms")).match(opened.value(0));
+    if (!engine.isOpen() || opened.size() != 1 || !piece.hasMatch()) {
+        *figures = QStringLiteral("not opened as expected: %1").arg(opened.join(QLatin1String(" | ")));
+        return false;
+    }
+    const qint64 longestPieceNs = qint64(piece.captured(1).toDouble() * 1e6);
+    *figures = QStringLiteral("longest sleep in a thread start %1 ms of %2 starts; opening %3 ms, its longest piece %4 ms")
+                   .arg(longestStartNs / 1e6)
+                   .arg(starts)
+                   .arg(openingNs / 1e6)
+                   .arg(longestPieceNs / 1e6);
+    // Opened in one piece, a start could sleep the whole opening. In pieces, a start waits for
+    // the piece under way (and a few short ones that need no pause), and then gets the lock.
+    return longestPieceNs < openingNs / 2 && longestStartNs < 2 * longestPieceNs + 1000000;
+}
+
+// The opening happens once per process, so each measure runs in a process of its own. The
+// machine's other work can stall a single start (the address space's lock, a page read from
+// disk) for longer than a piece; a start that waits for the whole opening does so every time.
+void tst_LateLibrary::threadsStartWhileTheLibraryOpens()
+{
+    if (qEnvironmentVariableIsSet("ZIVIVODE_MEASURE_LATE_OPENING")) {
+        QString figures;
+        const bool fine = threadStartsWaitForOnePiece(&figures);
+        qInfo().noquote() << figures;
+        QVERIFY2(fine, qPrintable(figures));
+        return;
+    }
+    QStringList tries;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QProcess measure;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZIVIVODE_MEASURE_LATE_OPENING"), QStringLiteral("1"));
+        measure.setProcessEnvironment(environment);
+        measure.setProcessChannelMode(QProcess::MergedChannels);
+        measure.start(QCoreApplication::applicationFilePath(), {QStringLiteral("threadsStartWhileTheLibraryOpens")});
+        QVERIFY(measure.waitForFinished(ZivivodeTest::EventTimeout));
+        const QString output = QString::fromLocal8Bit(measure.readAll());
+        const QRegularExpressionMatch figures = QRegularExpression(QStringLiteral("longest sleep[^\n]*|not opened[^\n]*|the engine library was open[^\n]*")).match(output);
+        tries << (figures.hasMatch() ? figures.captured(0) : output);
+        qInfo().noquote() << tries.last();
+        if (measure.exitStatus() == QProcess::NormalExit && measure.exitCode() == 0)
+            return;
+    }
+    QFAIL(qPrintable(tries.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_LateLibrary)

@@ -194,7 +194,10 @@ void *LateLibrary::object()
     const qint64 longestFirst = guiThread ? 0 : openDependenciesOneByOne(path());
     QLibrary library(path());
     using Entry = void *(*)();
+    QElapsedTimer own;
+    own.start();
     const auto entry = reinterpret_cast<Entry>(library.resolve(m_entryPoint));
+    const qint64 longest = std::max(longestFirst, own.nsecsElapsed());
     if (!entry) {
         m_failure = library.errorString();
         qCCritical(lcLateLibrary).noquote() << "Cannot open the" << m_what << library.fileName() << ':' << m_failure;
@@ -206,8 +209,8 @@ void *LateLibrary::object()
     QString what = QString::fromLatin1(m_what);
     what[0] = what[0].toUpper();
     const QString where = guiThread ? QStringLiteral("on the GUI thread")
-                                    : QStringLiteral("in the background; the libraries it needs opened one at a time first, the longest in %1 ms")
-                                          .arg(longestFirst / 1000000.0, 0, 'f', 1);
+                                    : QStringLiteral("in the background, it and the libraries it needs one at a time, the longest in %1 ms")
+                                          .arg(longest / 1000000.0, 0, 'f', 1);
     qCInfo(lcLateLibrary).noquote() << what << "open:" << library.fileName() << QStringLiteral("(%1 ms, %2)").arg(clock.elapsed()).arg(where);
     settle();
     return m_object;
