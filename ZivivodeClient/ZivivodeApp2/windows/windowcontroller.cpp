@@ -421,6 +421,8 @@ void WindowController::adoptWindow(QQuickWindow *window, bool releasesTray)
     });
     if (!releasesTray)
         makeTrayIcon();
+    else
+        afterFirstWindow(this, [this] { compileTrayIcon(); }, "the tray icon's compile");
     watchFirstFrame(window);
     const QList<QScreen *> screens = QGuiApplication::screens();
     QScreen *target = nullptr;
