@@ -308,6 +308,10 @@ void WindowController::loadWindow(const QUrl &url, bool releasesTray, bool inSli
         onWindowStatus(loaded, url, releasesTray, slices);
         return loaded == m_pendingComponent.data();
     });
+    // After any other window (the login window), the tray icon's document compiles, ready for the
+    // main window; not while the start-up holds its work for the first window.
+    if (releasesTray && !m_holding)
+        compileTrayIcon();
 }
 
 void WindowController::onWindowStatus(QQmlComponent *component, const QUrl &url, bool releasesTray, bool inSlices)
@@ -421,8 +425,6 @@ void WindowController::adoptWindow(QQuickWindow *window, bool releasesTray)
     });
     if (!releasesTray)
         makeTrayIcon();
-    else
-        afterFirstWindow(this, [this] { compileTrayIcon(); }, "the tray icon's compile");
     watchFirstFrame(window);
     const QList<QScreen *> screens = QGuiApplication::screens();
     QScreen *target = nullptr;

@@ -172,9 +172,9 @@ private:
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickWindow> m_waiting;
     QPointer<QObject> m_trayIcon;
-    // The tray icon's document, compiled ahead while another window shows (or, without one, when
-    // the main window is asked for): the main window's adoption then makes the icon without
-    // waiting for the loader thread, which is compiling the main window's screens meanwhile.
+    // The tray icon's document, compiled ahead after the window before the main window (or, without
+    // one, when the main window is asked for): the main window's adoption then makes the icon
+    // without waiting for the loader thread, which is compiling the main window's screens then.
     QPointer<QQmlComponent> m_trayDocument;
     QVector<QPointer<QQmlComponent>> m_preloaded;
     // The window being compiled or created in slices, if any; each load takes a new serial, and a
