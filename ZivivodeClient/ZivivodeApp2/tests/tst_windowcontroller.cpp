@@ -113,9 +113,9 @@ private slots:
     }
 
     // The main window's adoption makes the tray icon without the engine's loader thread: its
-    // document is compiled while the main window is made. In the launcher the loader thread is
-    // then busy with the main window's screens; here a document it fetches, whose request is held
-    // on that thread, stands in.
+    // document is compiled ahead, after the window before the main window. In the launcher the
+    // loader thread is busy with the main window's screens at the adoption; here a document it
+    // fetches, whose request is held on that thread, stands in.
     void trayIconDoesNotWaitForTheLoaderThread()
     {
         struct Hold
