@@ -8,6 +8,13 @@
 // measurement must not count its ticks). At the first frame it copies /proc/self/maps to
 // STALLWATCH_FILE.maps: what the process had mapped by then. The launcher's children do not
 // inherit the preload.
+//
+// With STALLWATCH_STACKS=<ms> a thread of its own samples the GUI thread's stack every <ms> while
+// a tick is overdue by 10 ms or more (a signal to that thread takes its backtrace), into
+// STALLWATCH_FILE.stacks:
+//     sample <seconds since the epoch> <ms overdue>
+//       <library>+<offset> <symbol>                   one line a frame, innermost first
+// Symbols are the dynamic ones; addr2line -f -C -e <library> <offset> names the others.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,7 +28,15 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -36,6 +51,14 @@ char mapsFile[4096];
 int thresholdMs = 20;
 std::atomic<bool> frameSeen{false};
 std::atomic<qint64> frameNs{0};
+// The GUI thread's last tick, for the stack sampler.
+std::atomic<qint64> lastTickNs{0};
+int sampleEveryMs = 0;
+FILE *stacksOutput = nullptr;
+pthread_t guiThread;
+constexpr int MaxFrames = 64;
+void *sampleFrames[MaxFrames];
+std::atomic<int> sampleDepth{-1};
 
 void copyMaps()
 {
@@ -77,9 +100,81 @@ __attribute__((constructor)) void prepare()
         if (const char *ms = std::getenv("STALLWATCH_MS"))
             thresholdMs = std::max(1, std::atoi(ms));
     }
+    if (const char *ms = std::getenv("STALLWATCH_STACKS"); output && ms && std::atoi(ms) > 0) {
+        sampleEveryMs = std::atoi(ms);
+        char stacksFile[4096];
+        std::snprintf(stacksFile, sizeof stacksFile, "%s.stacks", file);
+        stacksOutput = std::fopen(stacksFile, "w");
+    }
     unsetenv("LD_PRELOAD");
     unsetenv("STALLWATCH_FILE");
     unsetenv("STALLWATCH_MS");
+    unsetenv("STALLWATCH_STACKS");
+}
+
+// Runs on the GUI thread, in the signal: only the backtrace, which the sampler thread waits for.
+void takeSample(int)
+{
+    sampleDepth.store(backtrace(sampleFrames, MaxFrames));
+}
+
+void writeFrame(void *address)
+{
+    Dl_info info{};
+    if (!dladdr(address, &info) || !info.dli_fname) {
+        std::fprintf(stacksOutput, "  ?+%p\n", address);
+        return;
+    }
+    const char *name = std::strrchr(info.dli_fname, '/');
+    name = name ? name + 1 : info.dli_fname;
+    const auto offset = static_cast<unsigned long>(static_cast<char *>(address) - static_cast<char *>(info.dli_fbase));
+    int status = 0;
+    char *demangled = info.dli_sname ? abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status) : nullptr;
+    std::fprintf(stacksOutput, "  %s+0x%lx %s\n", name, offset,
+                 demangled ? demangled : info.dli_sname ? info.dli_sname : "?");
+    std::free(demangled);
+}
+
+void *sampler(void *)
+{
+    const qint64 everyNs = static_cast<qint64>(sampleEveryMs) * 1000000;
+    for (;;) {
+        timespec pause{0, static_cast<long>(everyNs)};
+        nanosleep(&pause, nullptr);
+        const qint64 last = lastTickNs.load();
+        const qint64 overdueNs = monotonicNs() - last - TickMs * 1000000LL;
+        if (last == 0 || overdueNs < 10000000)
+            continue;
+        sampleDepth.store(-1);
+        if (pthread_kill(guiThread, SIGPROF) != 0)
+            return nullptr;
+        for (int i = 0; i < 1000 && sampleDepth.load() < 0; ++i) {
+            timespec wait{0, 100000};
+            nanosleep(&wait, nullptr);
+        }
+        const int depth = sampleDepth.load();
+        if (depth < 0)
+            continue;
+        std::fprintf(stacksOutput, "sample %.6f %lld\n", epochSeconds(), static_cast<long long>(overdueNs / 1000000));
+        for (int i = 2; i < depth; ++i) // past the handler and the signal's return
+            writeFrame(sampleFrames[i]);
+        std::fflush(stacksOutput);
+    }
+}
+
+void startSampler()
+{
+    guiThread = pthread_self();
+    void *warm[2];
+    backtrace(warm, 2); // loads the unwinder now, not in the signal
+    struct sigaction action{};
+    action.sa_handler = takeSample;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPROF, &action, nullptr);
+    pthread_t thread;
+    if (pthread_create(&thread, nullptr, sampler, nullptr) == 0)
+        pthread_detach(thread);
 }
 
 class StallWatch : public QObject
@@ -113,12 +208,15 @@ private:
         const qint64 elapsed = m_sinceTick.restart();
         if (!frameSeen.load())
             return;
+        if (stacksOutput)
+            lastTickNs.store(monotonicNs());
         if (m_filtering) {
             m_filtering = false;
             QCoreApplication::instance()->removeEventFilter(this);
         }
         struct stat info;
         if (stat(stopFile, &info) == 0) {
+            lastTickNs.store(0);
             m_timer.stop();
             return;
         }
@@ -161,8 +259,11 @@ private:
 
 void start()
 {
-    if (output && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (output && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         new StallWatch(QCoreApplication::instance());
+        if (stacksOutput)
+            startSampler();
+    }
 }
 
 } // namespace

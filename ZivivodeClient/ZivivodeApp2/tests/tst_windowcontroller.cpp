@@ -11,6 +11,10 @@
 #include <QCloseEvent>
 #include <QtTest>
 #include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -106,6 +110,74 @@ private slots:
         QTRY_VERIFY(!m_controller->holdsNextWindow());
         settle();
         QGuiApplication::setQuitOnLastWindowClosed(true);
+    }
+
+    // The main window's adoption makes the tray icon without the engine's loader thread: its
+    // document is compiled ahead, after the window before the main window. In the launcher the
+    // loader thread is busy with the main window's screens at the adoption; here a document it
+    // fetches, whose request is held on that thread, stands in.
+    void trayIconDoesNotWaitForTheLoaderThread()
+    {
+        struct Hold
+        {
+            QMutex mutex;
+            QWaitCondition released;
+            bool release = false;
+            bool boundPassed = false;
+        };
+        // Both outlive the case: the loader thread keeps the manager the factory made.
+        static Hold hold;
+        // The loader thread's network access manager: a request for the held document waits there
+        // until the test lets it go (or, should the test thread never come back, a bound passes).
+        struct HoldingManager : QNetworkAccessManager
+        {
+            Hold *hold = nullptr;
+            QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+            {
+                if (request.url().host() == QLatin1String("held.invalid")) {
+                    QMutexLocker lock(&hold->mutex);
+                    QDeadlineTimer bound(ZivivodeTest::EventTimeout);
+                    while (!hold->release && !hold->boundPassed)
+                        hold->boundPassed = !hold->released.wait(&hold->mutex, bound);
+                }
+                return QNetworkAccessManager::createRequest(op, QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:1/"))), data);
+            }
+        };
+        struct Factory : QQmlNetworkAccessManagerFactory
+        {
+            Hold *hold = nullptr;
+            QNetworkAccessManager *create(QObject *parent) override
+            {
+                auto *manager = new HoldingManager;
+                manager->hold = hold;
+                manager->setParent(parent);
+                return manager;
+            }
+        };
+        static Factory factory;
+        factory.hold = &hold;
+        m_engine->setNetworkAccessManagerFactory(&factory);
+        // The first case to open a main window: the engine has not compiled a tray document yet.
+        QVERIFY(!m_controller->trayIcon());
+        QPointer<QQuickWindow> update = open(&WindowController::openUpdateWindow, "ZivivodeUpdateWindow");
+        QVERIFY(update);
+        QVERIFY(QTest::qWaitForWindowExposed(update));
+
+        QSignalSpy opened(m_controller, &WindowController::windowOpened);
+        m_controller->openMainWindow();
+        QQmlComponent held(m_engine, QUrl(QStringLiteral("http://held.invalid/Held.qml")), QQmlComponent::Asynchronous);
+        QTRY_VERIFY(!opened.isEmpty());
+        const bool trayMade = m_controller->trayIcon() != nullptr;
+        {
+            QMutexLocker lock(&hold.mutex);
+            hold.release = true;
+            hold.released.wakeAll();
+        }
+        QTRY_VERIFY(held.status() != QQmlComponent::Loading);
+        m_engine->setNetworkAccessManagerFactory(nullptr);
+        QCOMPARE(m_controller->currentWindow()->title(), QStringLiteral("MainWindow"));
+        QVERIFY(trayMade);
+        QVERIFY2(!hold.boundPassed, "the main window's adoption waited for the loader thread");
     }
 
     void opensOneWindowAtATime_data()

@@ -165,6 +165,7 @@ void WindowController::openMainWindow()
     MetricsSender::instance()->sendUIEventMetrics(QStringLiteral("main_window"), QStringLiteral("open_window"),
                                                   QString(), true);
     loadWindow(QUrl(QStringLiteral("qrc:/qml/MainWindow/MainWindow.qml")), false, true);
+    compileTrayIcon();
     const std::function<void()> prepare = [this, serial = m_loadSerial] {
         if (serial == m_loadSerial)
             emit mainWindowPreparing();
@@ -192,12 +193,27 @@ void WindowController::whenLoaded(QQmlComponent *component, const QUrl &url, boo
     check();
 }
 
+void WindowController::compileTrayIcon()
+{
+    if (!m_engine || (m_trayDocument && m_trayDocument->engine() == m_engine))
+        return;
+    if (m_trayDocument)
+        m_trayDocument->deleteLater();
+    // The engine's child: it goes with the engine.
+    m_trayDocument = new QQmlComponent(m_engine, QUrl(QString::fromLatin1(trayDocument)), QQmlComponent::Asynchronous,
+                                       m_engine);
+}
+
 void WindowController::makeTrayIcon()
 {
     // One tray icon: a main window opened again keeps the one that is there.
     if (m_trayIcon || m_trayPending || !m_engine)
         return;
     m_trayPending = true;
+    if (m_trayDocument && m_trayDocument->engine() == m_engine && m_trayDocument->isReady()) {
+        onTrayStatus(m_trayDocument);
+        return;
+    }
     whenLoaded(new QQmlComponent(m_engine), QUrl(QString::fromLatin1(trayDocument)), false,
                [this](QQmlComponent *component) {
                    onTrayStatus(component);
@@ -292,6 +308,10 @@ void WindowController::loadWindow(const QUrl &url, bool releasesTray, bool inSli
         onWindowStatus(loaded, url, releasesTray, slices);
         return loaded == m_pendingComponent.data();
     });
+    // After any other window (the login window), the tray icon's document compiles, ready for the
+    // main window; not while the start-up holds its work for the first window.
+    if (releasesTray && !m_holding)
+        compileTrayIcon();
 }
 
 void WindowController::onWindowStatus(QQmlComponent *component, const QUrl &url, bool releasesTray, bool inSlices)

@@ -149,6 +149,8 @@ private:
     void releaseWaitingWindow();
     void makeTrayIcon();
     void onTrayStatus(QQmlComponent *component);
+    // Starts compiling the tray icon's document on the loader thread, once; kept compiled.
+    void compileTrayIcon();
     // handler answers whether it keeps the component (and deletes it later itself).
     void whenLoaded(QQmlComponent *component, const QUrl &url, bool async,
                     const std::function<bool(QQmlComponent *)> &handler);
@@ -170,6 +172,10 @@ private:
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickWindow> m_waiting;
     QPointer<QObject> m_trayIcon;
+    // The tray icon's document, compiled ahead after the window before the main window (or, without
+    // one, when the main window is asked for): the main window's adoption then makes the icon
+    // without waiting for the loader thread, which is compiling the main window's screens then.
+    QPointer<QQmlComponent> m_trayDocument;
     QVector<QPointer<QQmlComponent>> m_preloaded;
     // The window being compiled or created in slices, if any; each load takes a new serial, and a
     // result of an older one is dropped.
