@@ -53,6 +53,7 @@
 #include <QMetaMethod>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QUrl>
 #include <QtConcurrent>
 
@@ -346,6 +347,11 @@ void ZivivodeManager::connectControllerSignals()
     });
     connect(m_uninstallController, &UninstallController::uninstallFinishedFor, this,
             &ZivivodeManager::onUninstallFinished);
+    // Once, at the start: the first games list names the games whose entries are fitted.
+    connect(m_gamesController, &GamesController::loadGamesListFinished, this, [this] {
+        if (!m_menuEntriesFitted)
+            fitMenuEntries();
+    });
     connect(m_maintenanceController, &MaintenanceController::maintenanceInfoGetted, m_gamesController,
             &GamesController::setMaintenanceInfo);
     connect(m_uninstallController, &UninstallController::uninstallStarted, this, [] {
@@ -376,11 +382,29 @@ void ZivivodeManager::onUninstallFinished(qlonglong publisherProjectId, const QS
 
 void ZivivodeManager::keepMenuEntryWithout(qlonglong publisherProjectId, const QString &regionCode)
 {
-    QStringList regionsInUse = settings()->installedRegions(publisherProjectId);
-    regionsInUse.removeAll(regionCode);
-    if (m_load.running && m_load.publisherProjectId == publisherProjectId && !regionsInUse.contains(m_load.regionCode))
-        regionsInUse.append(m_load.regionCode);
-    m_gamesController->keepGameShortCutOn(publisherProjectId, regionsInUse);
+    QStringList installed = settings()->installedRegions(publisherProjectId);
+    installed.removeAll(regionCode);
+    keepMenuEntryOn(publisherProjectId, installed);
+}
+
+void ZivivodeManager::keepMenuEntryOn(qlonglong publisherProjectId, QStringList regions)
+{
+    if (m_load.running && m_load.publisherProjectId == publisherProjectId && !regions.contains(m_load.regionCode))
+        regions.append(m_load.regionCode);
+    m_gamesController->keepGameShortCutOn(publisherProjectId, regions);
+}
+
+void ZivivodeManager::fitMenuEntries()
+{
+    QSet<qlonglong> projects;
+    for (const Game *game : m_gamesController->allGamesModel()->rawList()) {
+        m_menuEntriesFitted = true;
+        const qlonglong project = game->publisherProjectId();
+        if (!projects.contains(project)) {
+            projects.insert(project);
+            keepMenuEntryOn(project, settings()->installedRegions(project));
+        }
+    }
 }
 
 void ZivivodeManager::onGameRegionRequested(qint64 gameId, const QString &regionCode)
