@@ -135,6 +135,11 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
 {
     m_authManager = QSharedPointer<VantelSDK::AuthManager>(new VantelSDK::AuthManager);
     m_requester = QSharedPointer<VantelSDK::HttpApiRequester>(new VantelSDK::HttpApiRequester);
+    // Requests held back for a free connection would go out after the launcher's end has begun,
+    // once the replies ahead of them come: the end drops them, with the work that asked for them.
+    LauncherEnd::instance()->track(this, "the requests waiting to be sent", [requester = m_requester] {
+        requester->dropWaiting();
+    });
     m_userSettings = std::make_shared<UserSettings>(UserSettings::DefaultName);
 
     m_htmlTabModel = new HtmlTabModel(config(), this);

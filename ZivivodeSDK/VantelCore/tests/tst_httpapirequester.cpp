@@ -466,6 +466,33 @@ private slots:
         QCOMPARE(backend.requests("GET", "/slow").last().query, QStringLiteral("last"));
     }
 
+    // Requests dropped while they wait for a connection are never sent, not once the connections
+    // free either; those on the wire are answered, and a later request is sent as before.
+    void droppedWaitingRequestsAreNeverSent()
+    {
+        FakeBackend backend;
+        backend.expect("GET", "/held", FakeReply::ok("late").delayed(ZivivodeTest::EventTimeout));
+        backend.expect("GET", "/quick", FakeReply::ok("now"));
+        HttpApiRequester requester;
+        QList<std::shared_ptr<Outcome>> held;
+        for (int i = 0; i < HttpApiRequester::ConnectionsPerHost; ++i)
+            held.append(watch(requester.get(backend.url("/held"))));
+        QVERIFY(backend.waitForRequests("GET", "/held", HttpApiRequester::ConnectionsPerHost));
+        auto dropped = watch(requester.get(backend.url("/quick?dropped")));
+        requester.dropWaiting();
+        backend.answerDelayedNow();
+        for (const std::shared_ptr<Outcome> &outcome : qAsConst(held))
+            QTRY_COMPARE_WITH_TIMEOUT(outcome->finished, 1, ZivivodeTest::EventTimeout);
+        // Sent after the dropped one would have been.
+        auto later = watch(requester.get(backend.url("/quick?later")));
+        QTRY_COMPARE_WITH_TIMEOUT(later->finished, 1, ZivivodeTest::EventTimeout);
+        QVERIFY(later->noErrors);
+        QCOMPARE(dropped->finished, 0);
+        const QList<ZivivodeTest::FakeRequest> quick = backend.requests("GET", "/quick");
+        QCOMPARE(quick.size(), 1);
+        QCOMPARE(quick.first().query, QStringLiteral("later"));
+    }
+
     void rateLimitDelayInRange()
     {
         QSet<int> seen;
