@@ -23,6 +23,7 @@
 #include "utils/zivivodeutils.h"
 #include "web/browserlibrary.h"
 #include "web/homepagedownloader.h"
+#include "windows/refusingnetworkfactory.h"
 #include "windows/scenebackend.h"
 #include "windows/windowcontroller.h"
 
@@ -237,6 +238,10 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     qmlRegisterUncreatableType<Vantel::GameTypeWrapper>("GameType", 1, 0, "GameType",
                                                         QStringLiteral("Not creatable as it is an enum type"));
     auto *engine = new QQmlApplicationEngine;
+    // What the documents fetch from the network stops with the launcher's end (a window being made
+    // is completed before it goes).
+    static RefusingNetworkFactory qmlNetwork([] { return LauncherEnd::hasBegun(); });
+    engine->setNetworkAccessManagerFactory(&qmlNetwork);
     engine->rootContext()->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
     WindowController::instance()->setEngine(engine);
 
