@@ -524,10 +524,14 @@ private slots:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("data");
+        // Only a server that never answers gets a short transfer time-out; the others get the
+        // tests' whole wait, however busy the machine.
+        QTest::addColumn<int>("transferTimeoutMs");
 
-        QTest::newRow("server error") << FakeReply::withStatus(500, "oops").reason("Broken") << 500 << QByteArray("oops");
-        QTest::newRow("dropped") << FakeReply::dropConnection() << 0 << QByteArray();
-        QTest::newRow("never answered") << FakeReply::noAnswer() << 0 << QByteArray();
+        QTest::newRow("server error") << FakeReply::withStatus(500, "oops").reason("Broken") << 500 << QByteArray("oops")
+                                      << ZivivodeTest::EventTimeout;
+        QTest::newRow("dropped") << FakeReply::dropConnection() << 0 << QByteArray() << ZivivodeTest::EventTimeout;
+        QTest::newRow("never answered") << FakeReply::noAnswer() << 0 << QByteArray() << 300;
     }
 
     // Errors other than 403 and 429 end the request once; a server that never answers ends it
@@ -537,12 +541,13 @@ private slots:
         QFETCH(FakeReply, reply);
         QFETCH(int, status);
         QFETCH(QByteArray, data);
+        QFETCH(int, transferTimeoutMs);
 
         FakeBackend backend;
         backend.expect("GET", "/f", reply);
         HttpApiRequester requester;
         QCOMPARE(requester.transferTimeout(), HttpApiRequester::kDefaultTransferTimeoutMs);
-        requester.setTransferTimeout(300);
+        requester.setTransferTimeout(transferTimeoutMs);
         auto outcome = watch(requester.get(backend.url("/f")));
         QTRY_COMPARE_WITH_TIMEOUT(outcome->finished, 1, ZivivodeTest::EventTimeout);
         QVERIFY(!outcome->noErrors);
