@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app/crashmarker.h"
+#include "app/launcherend.h"
 #include "deeplinks/deeplinkmanager.h"
 #include "deeplinks/loginlink.h"
 #include "games/gamepagedownloader.h"
@@ -47,6 +48,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSysInfo>
+#include <QTimer>
 #include <QVersionNumber>
 #include <QtQml>
 
@@ -179,6 +181,22 @@ void sendPendingCrashReport()
     MetricsSender *sender = MetricsSender::instance();
     sender->init(s.crashZivivodeProjectId, s.crashLoginProjectId, s.crashMetricsUrl);
     sender->sendMetrics({{QStringLiteral("type"), QStringLiteral("crash")}}, false);
+}
+
+void sendStartMetrics(quint32 startTime, bool updated)
+{
+    const auto send = [startTime, updated] {
+        MetricsSender *metrics = MetricsSender::instance();
+        metrics->sendEventMetrics(QStringLiteral("event"),
+                                  settings()->isFirstLaunch() ? QStringLiteral("zivivode_start_first_time")
+                                                              : QStringLiteral("zivivode_start"),
+                                  QString(), true);
+        settings()->setZivivodeFirstLaunch(false);
+        if (updated)
+            metrics->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_updated"), QString(), true);
+        metrics->sendSessionStartMetrics(startTime);
+    };
+    QTimer::singleShot(0, LauncherEnd::instance()->later(nullptr, "the start metrics", send));
 }
 
 void releaseCrashMarker()

@@ -51,6 +51,11 @@ ZIVIVODEAPP_EXPORT void checkPreviousCrash(int argc, char **argv);
 // waits for the reply (at most one second) so that a short run still delivers it.
 ZIVIVODEAPP_EXPORT void sendPendingCrashReport();
 
+// The start's metrics ("zivivode_start" or "zivivode_start_first_time", "zivivode_updated" when
+// `updated`, "session_start" at `startTime`), from the event loop's first turn. Once the end has
+// begun they are not sent, and a first start stays the first.
+ZIVIVODEAPP_EXPORT void sendStartMetrics(quint32 startTime, bool updated);
+
 // Removes this run's crash marker (a controlled end).
 ZIVIVODEAPP_EXPORT void releaseCrashMarker();
 

@@ -23,6 +23,7 @@
 #include "utils/zivivodeutils.h"
 #include "web/browserlibrary.h"
 #include "web/homepagedownloader.h"
+#include "windows/refusingnetworkfactory.h"
 #include "windows/scenebackend.h"
 #include "windows/windowcontroller.h"
 
@@ -237,6 +238,10 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     qmlRegisterUncreatableType<Vantel::GameTypeWrapper>("GameType", 1, 0, "GameType",
                                                         QStringLiteral("Not creatable as it is an enum type"));
     auto *engine = new QQmlApplicationEngine;
+    // What the documents fetch from the network stops with the launcher's end (a window being made
+    // is completed before it goes).
+    static RefusingNetworkFactory qmlNetwork([] { return LauncherEnd::hasBegun(); });
+    engine->setNetworkAccessManagerFactory(&qmlNetwork);
     engine->rootContext()->setContextProperty(QStringLiteral("softwareRenderEnabled"), false);
     WindowController::instance()->setEngine(engine);
 
@@ -401,7 +406,8 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     // Only the launcher that stays puts game folders back: a start that hands over touches none.
     hub->beginGameFolderRecovery();
 
-    // The crash reports of earlier runs go to the crash-report service in the background.
+    // The crash reports of earlier runs go to the crash-report service in the background, until the
+    // end begins.
     startCrashReportUpload(&application);
 
     // Qt Quick's back end, before the first window (a back end named in QT_QUICK_BACKEND, and the
@@ -409,14 +415,8 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     chooseSceneBackend(settings->isSteamAutoLogin());
     ZivivodeUtils::configureSslDefaults();
 
-    // Start metrics.
-    metrics->sendEventMetrics(QStringLiteral("event"),
-                              settings->isFirstLaunch() ? QStringLiteral("zivivode_start_first_time")
-                                                        : QStringLiteral("zivivode_start"),
-                              QString(), true);
-    settings->setZivivodeFirstLaunch(false);
-    if (ZivivodeUtils::hasUpdatedFlag(argc, argv))
-        metrics->sendEventMetrics(QStringLiteral("event"), QStringLiteral("zivivode_updated"), QString(), true);
+    // The start metrics, unless the end begins before the event loop runs.
+    Startup::sendStartMetrics(startTime, ZivivodeUtils::hasUpdatedFlag(argc, argv));
 
     // The link handler (once the first window is drawn), and an empty temporary folder.
     WindowController::instance()->afterFirstWindow(
@@ -424,12 +424,11 @@ int zivivodeMain(int argc, char **argv, GuiLibrary::EntryPoint initGui, GuiLibra
     const QString tempFolder = settings->tempPath();
     VantelSDK::OwnFolder::removeTree(tempFolder);
 
-    // Fonts, the QML context and types, and the session-start metrics.
+    // Fonts, the QML context and types.
     Startup::loadFontsOnce(engine->rootContext());
     QObject::connect(engine, &QQmlApplicationEngine::quit, &application, &LauncherEnd::quit);
     Startup::setRootContextProperties(engine->rootContext());
     Startup::registerQmlTypes();
-    metrics->sendSessionStartMetrics(startTime);
     // The first window's document (the update window, unless the start-up goes elsewhere)
     // compiles while the start-up chain waits for the network.
     if (!hub->needElevate() && !hub->login()->mailRuAutoLogin() && !settings->isSteamAutoLogin())

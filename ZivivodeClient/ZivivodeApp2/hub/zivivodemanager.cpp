@@ -53,6 +53,7 @@
 #include <QMetaMethod>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QUrl>
 #include <QtConcurrent>
 
@@ -134,6 +135,11 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
 {
     m_authManager = QSharedPointer<VantelSDK::AuthManager>(new VantelSDK::AuthManager);
     m_requester = QSharedPointer<VantelSDK::HttpApiRequester>(new VantelSDK::HttpApiRequester);
+    // Requests held back for a free connection would go out after the launcher's end has begun,
+    // once the replies ahead of them come: the end drops them, with the work that asked for them.
+    LauncherEnd::instance()->track(this, "the requests waiting to be sent", [requester = m_requester] {
+        requester->dropWaiting();
+    });
     m_userSettings = std::make_shared<UserSettings>(UserSettings::DefaultName);
 
     m_htmlTabModel = new HtmlTabModel(config(), this);
@@ -346,6 +352,11 @@ void ZivivodeManager::connectControllerSignals()
     });
     connect(m_uninstallController, &UninstallController::uninstallFinishedFor, this,
             &ZivivodeManager::onUninstallFinished);
+    // Once, at the start: the first games list names the games whose entries are fitted.
+    connect(m_gamesController, &GamesController::loadGamesListFinished, this, [this] {
+        if (!m_menuEntriesFitted)
+            fitMenuEntries();
+    });
     connect(m_maintenanceController, &MaintenanceController::maintenanceInfoGetted, m_gamesController,
             &GamesController::setMaintenanceInfo);
     connect(m_uninstallController, &UninstallController::uninstallStarted, this, [] {
@@ -376,11 +387,29 @@ void ZivivodeManager::onUninstallFinished(qlonglong publisherProjectId, const QS
 
 void ZivivodeManager::keepMenuEntryWithout(qlonglong publisherProjectId, const QString &regionCode)
 {
-    QStringList regionsInUse = settings()->installedRegions(publisherProjectId);
-    regionsInUse.removeAll(regionCode);
-    if (m_load.running && m_load.publisherProjectId == publisherProjectId && !regionsInUse.contains(m_load.regionCode))
-        regionsInUse.append(m_load.regionCode);
-    m_gamesController->keepGameShortCutOn(publisherProjectId, regionsInUse);
+    QStringList installed = settings()->installedRegions(publisherProjectId);
+    installed.removeAll(regionCode);
+    keepMenuEntryOn(publisherProjectId, installed);
+}
+
+void ZivivodeManager::keepMenuEntryOn(qlonglong publisherProjectId, QStringList regions)
+{
+    if (m_load.running && m_load.publisherProjectId == publisherProjectId && !regions.contains(m_load.regionCode))
+        regions.append(m_load.regionCode);
+    m_gamesController->keepGameShortCutOn(publisherProjectId, regions);
+}
+
+void ZivivodeManager::fitMenuEntries()
+{
+    QSet<qlonglong> projects;
+    for (const Game *game : m_gamesController->allGamesModel()->rawList()) {
+        m_menuEntriesFitted = true;
+        const qlonglong project = game->publisherProjectId();
+        if (!projects.contains(project)) {
+            projects.insert(project);
+            keepMenuEntryOn(project, settings()->installedRegions(project));
+        }
+    }
 }
 
 void ZivivodeManager::onGameRegionRequested(qint64 gameId, const QString &regionCode)

@@ -400,6 +400,11 @@ private:
     // The game's menu entry stays on a region of the game still installed, or being installed,
     // other than `regionCode`; it goes with the last.
     void keepMenuEntryWithout(qlonglong publisherProjectId, const QString &regionCode);
+    // The game's menu entry stays on one of `regions` or the region being loaded, else goes.
+    void keepMenuEntryOn(qlonglong publisherProjectId, QStringList regions);
+    // Fits each listed game's menu entry to the regions installed: a launcher killed during a
+    // first install left it on that region, with no end of the load to fit it.
+    void fitMenuEntries();
     void runGameProcess(const QString &executable, const QString &workingDirectory, const QStringList &arguments);
     // The end of a game run: `crashed` after a crash exit or a process that vanished.
     void endGameRun(Game *game, bool crashed);
@@ -568,6 +573,7 @@ private:
     QString m_merchantId;
     QString m_publisherLogoUrl;
     bool m_newsWaitForFirstWindow = false;
+    bool m_menuEntriesFitted = false;
     bool m_homePageEnabled = false;
     bool m_homePageIsError = false;
     QString m_homePageResLink;

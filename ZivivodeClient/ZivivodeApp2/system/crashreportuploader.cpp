@@ -1,5 +1,6 @@
 #include "system/crashreportuploader.h"
 
+#include "app/launcherend.h"
 #include "os/ownfolder.h"
 #include "system/crashdumpsender.h"
 
@@ -112,6 +113,8 @@ void CrashReportUploader::start()
 
 void CrashReportUploader::next()
 {
+    if (!m_running)
+        return; // stopped by the end
     if (m_pending.isEmpty()) {
         finish();
         return;
@@ -123,6 +126,12 @@ void CrashReportUploader::next()
 
 void CrashReportUploader::send()
 {
+    if (!m_running)
+        return;
+    if (!LauncherEnd::instance()->track(this, "the crash reports' upload", [this] { stop(); })) {
+        stop();
+        return;
+    }
     const QDir report(QDir(m_folder).filePath(m_current));
     const QFileInfoList files = report.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     if (!report.exists() || files.isEmpty()) {
@@ -205,4 +214,21 @@ void CrashReportUploader::finish()
     m_lock.reset();
     m_running = false;
     emit finished();
+}
+
+void CrashReportUploader::stop()
+{
+    if (!m_running)
+        return;
+    m_retry->stop();
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    qCInfo(lcCrashDumpSender) << "Crash reports kept for the next start: the launcher is ending";
+    m_pending.clear();
+    m_lock.reset();
+    m_running = false;
 }

@@ -28,6 +28,9 @@ class QTimer;
 // a proxy's sign-in, not about the report), ends the round: every report stays.
 // Folders still being written (a name beginning with ".") are left alone, and one sender works on
 // a folder at a time.
+// Once the launcher's end has begun (LauncherEnd) no report is sent: the reply under way is
+// aborted, every report not yet accepted stays for the next start, and the round ends without
+// finished().
 class ZIVIVODEAPP_EXPORT CrashReportUploader : public QObject
 {
     Q_OBJECT
@@ -65,6 +68,8 @@ private:
     void send();
     void onReply(QNetworkReply *reply);
     void finish();
+    // The launcher's end: drops the round.
+    void stop();
 
     QString m_folder;
     QUrl m_service;

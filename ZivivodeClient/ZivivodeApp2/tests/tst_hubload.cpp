@@ -160,6 +160,8 @@ private slots:
     void stoppedInstallOfARegionKeepsTheMenuEntryOfAnother();
     void failedInstallOfARegionLeavesTheMenuEntryOnAnother_data();
     void failedInstallOfARegionLeavesTheMenuEntryOnAnother();
+    void menuEntryLeftOnARegionNotInstalledIsFitted_data();
+    void menuEntryLeftOnARegionNotInstalledIsFitted();
     void menuEntryOfARegionLoadedAgainStays();
     void linkLeavesTheRegionOfALoad();
     void failedUpdateLeavesARepairNeed_data();
@@ -1086,6 +1088,50 @@ void tst_HubLoad::failedInstallOfARegionLeavesTheMenuEntryOnAnother()
         QVERIFY(!QFileInfo::exists(menuEntry()));
     else
         QVERIFY(GameShortcut::opensLink(QString::fromUtf8(ZivivodeTest::readFile(menuEntry())), pageLink(entryAfter)));
+}
+
+void tst_HubLoad::menuEntryLeftOnARegionNotInstalledIsFitted_data()
+{
+    // A launcher killed during a first install in Europe left the game's menu entry on Europe,
+    // which is not installed; the game's regions installed, and the regions the entry may open once
+    // the next launcher has its games list (empty: the entry is gone).
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("entryAfter");
+    const QString as = QStringLiteral("as");
+    const QString us = QStringLiteral("us");
+    QTest::newRow("North America installed") << QStringList{us} << QStringList{us};
+    QTest::newRow("two others installed") << QStringList{as, us} << QStringList{as, us};
+    QTest::newRow("no region installed") << QStringList() << QStringList();
+    QTest::newRow("Europe installed after all") << QStringList{Eu, us} << QStringList{Eu};
+}
+
+void tst_HubLoad::menuEntryLeftOnARegionNotInstalledIsFitted()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, entryAfter);
+    const auto uninstall = qScopeGuard([&] {
+        for (const QString &region : qAsConst(installed))
+            settings()->setGameInstalled(DemoGames::PocketOrbitProject, region, false);
+    });
+    QVERIFY(QDir(QFileInfo(menuEntry()).path()).removeRecursively());
+    for (const QString &region : qAsConst(installed))
+        settings()->setGameInstalled(DemoGames::PocketOrbitProject, region, true);
+    const QString entryText = GameShortcut::desktopEntry(currentGame()->name(), pageLink(Eu), QStringLiteral("/icons/orbit.png"),
+                                                         DemoGames::PocketOrbitProject);
+    QVERIFY(GameShortcut::writeFile(menuEntry(), entryText));
+    // The next launcher's hub, once it has the games list.
+    m_hub.reset();
+    makeHub();
+    if (entryAfter.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(menuEntry()));
+        return;
+    }
+    const QString text = QString::fromUtf8(ZivivodeTest::readFile(menuEntry()));
+    const auto opens = std::find_if(entryAfter.cbegin(), entryAfter.cend(),
+                                    [this, &text](const QString &region) { return GameShortcut::opensLink(text, pageLink(region)); });
+    QVERIFY2(opens != entryAfter.cend(), qPrintable(text));
+    // Only the link changes.
+    QCOMPARE(text, GameShortcut::withLink(entryText, pageLink(*opens)));
 }
 
 void tst_HubLoad::menuEntryOfARegionLoadedAgainStays()

@@ -84,6 +84,11 @@ void HttpApiRequester::sendWaiting(const QString &host)
     }
 }
 
+void HttpApiRequester::dropWaiting()
+{
+    m_waiting.clear();
+}
+
 void HttpApiRequester::setNetworkAccessManager(QNetworkAccessManager *manager)
 {
     if (m_manager && m_manager->parent() == this)

@@ -52,6 +52,11 @@ public:
     void setTransferTimeout(int msecs);
     int transferTimeout() const;
 
+    // Drops the requests waiting for a free connection (an application that is ending has no use
+    // for their answers): they are never sent and never finish; their objects stay the requester's.
+    // Those on the wire go on, and later requests are sent as before.
+    void dropWaiting();
+
     // The pause before a request answered 429 is repeated; rateLimitDelay() by default.
     void setRateLimitDelayFunction(std::function<int()> delayMs);
     // 1000 + 1000 * (a random number mod 10) milliseconds: 1 to 10 whole seconds.

@@ -466,6 +466,33 @@ private slots:
         QCOMPARE(backend.requests("GET", "/slow").last().query, QStringLiteral("last"));
     }
 
+    // Requests dropped while they wait for a connection are never sent, not once the connections
+    // free either; those on the wire are answered, and a later request is sent as before.
+    void droppedWaitingRequestsAreNeverSent()
+    {
+        FakeBackend backend;
+        backend.expect("GET", "/held", FakeReply::ok("late").delayed(ZivivodeTest::EventTimeout));
+        backend.expect("GET", "/quick", FakeReply::ok("now"));
+        HttpApiRequester requester;
+        QList<std::shared_ptr<Outcome>> held;
+        for (int i = 0; i < HttpApiRequester::ConnectionsPerHost; ++i)
+            held.append(watch(requester.get(backend.url("/held"))));
+        QVERIFY(backend.waitForRequests("GET", "/held", HttpApiRequester::ConnectionsPerHost));
+        auto dropped = watch(requester.get(backend.url("/quick?dropped")));
+        requester.dropWaiting();
+        backend.answerDelayedNow();
+        for (const std::shared_ptr<Outcome> &outcome : qAsConst(held))
+            QTRY_COMPARE_WITH_TIMEOUT(outcome->finished, 1, ZivivodeTest::EventTimeout);
+        // Sent after the dropped one would have been.
+        auto later = watch(requester.get(backend.url("/quick?later")));
+        QTRY_COMPARE_WITH_TIMEOUT(later->finished, 1, ZivivodeTest::EventTimeout);
+        QVERIFY(later->noErrors);
+        QCOMPARE(dropped->finished, 0);
+        const QList<ZivivodeTest::FakeRequest> quick = backend.requests("GET", "/quick");
+        QCOMPARE(quick.size(), 1);
+        QCOMPARE(quick.first().query, QStringLiteral("later"));
+    }
+
     void rateLimitDelayInRange()
     {
         QSet<int> seen;
@@ -497,10 +524,14 @@ private slots:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("data");
+        // Only a server that never answers gets a short transfer time-out; the others get the
+        // tests' whole wait, however busy the machine.
+        QTest::addColumn<int>("transferTimeoutMs");
 
-        QTest::newRow("server error") << FakeReply::withStatus(500, "oops").reason("Broken") << 500 << QByteArray("oops");
-        QTest::newRow("dropped") << FakeReply::dropConnection() << 0 << QByteArray();
-        QTest::newRow("never answered") << FakeReply::noAnswer() << 0 << QByteArray();
+        QTest::newRow("server error") << FakeReply::withStatus(500, "oops").reason("Broken") << 500 << QByteArray("oops")
+                                      << ZivivodeTest::EventTimeout;
+        QTest::newRow("dropped") << FakeReply::dropConnection() << 0 << QByteArray() << ZivivodeTest::EventTimeout;
+        QTest::newRow("never answered") << FakeReply::noAnswer() << 0 << QByteArray() << 300;
     }
 
     // Errors other than 403 and 429 end the request once; a server that never answers ends it
@@ -510,12 +541,13 @@ private slots:
         QFETCH(FakeReply, reply);
         QFETCH(int, status);
         QFETCH(QByteArray, data);
+        QFETCH(int, transferTimeoutMs);
 
         FakeBackend backend;
         backend.expect("GET", "/f", reply);
         HttpApiRequester requester;
         QCOMPARE(requester.transferTimeout(), HttpApiRequester::kDefaultTransferTimeoutMs);
-        requester.setTransferTimeout(300);
+        requester.setTransferTimeout(transferTimeoutMs);
         auto outcome = watch(requester.get(backend.url("/f")));
         QTRY_COMPARE_WITH_TIMEOUT(outcome->finished, 1, ZivivodeTest::EventTimeout);
         QVERIFY(!outcome->noErrors);
