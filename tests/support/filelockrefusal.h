@@ -103,8 +103,9 @@ private:
 };
 
 // The main function of a test program whose process cannot lock folders: sets the filter before any
-// thread starts, serves as the holder when started as one, else runs the tests of `Test`.
-template <typename Test>
+// thread starts, serves as the holder when started as one, else runs the tests of `Test` in an
+// `Application`.
+template <typename Test, typename Application = QCoreApplication>
 int execWithFolderLocksRefused(int argc, char **argv)
 {
     folderLocksRefused = refuseFolderLocks();
@@ -113,7 +114,7 @@ int execWithFolderLocksRefused(int argc, char **argv)
     const int held = holdFolderIfAsked(argc, argv);
     if (held >= 0)
         return held;
-    QCoreApplication application(argc, argv);
+    Application application(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);
 }
