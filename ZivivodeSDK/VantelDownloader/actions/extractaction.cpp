@@ -192,7 +192,7 @@ bool ExtractAction::_checkAgainstFolder(const QString &archive, const QVector<Li
 }
 
 QString ExtractAction::refusalAgainstFolder(const QString &targetFolder, const QVector<Lib7z::ArchiveItem> &items,
-                                            const QString &archiveName, QString *problem)
+                                            const QString &archiveName, QString *problem, QString *folderLink)
 {
     // The unpack checks every item again, the archive's own links with their targets (which a
     // listing may not give); here only what already lies in the folder is weighed, so that such a
@@ -209,6 +209,8 @@ QString ExtractAction::refusalAgainstFolder(const QString &targetFolder, const Q
     }
     if (problem)
         *problem = check.problem();
+    if (folderLink)
+        *folderLink = check.folderLink();
     if (check.problem().isEmpty())
         return QString();
     if (check.folderLink().isEmpty()) {

@@ -674,12 +674,15 @@ QString VantelDownloader::_wholeGameRefusal(const AnswerVerdict &verdict) const
                 items << item;
         }
         QString problem;
-        const QString refusal =
-            ExtractAction::refusalAgainstFolder(target.path(), items, QFileInfo(unpack.first).fileName(), &problem);
-        if (!refusal.isEmpty()) {
+        QString link;
+        const QString refusal = ExtractAction::refusalAgainstFolder(target.path(), items,
+                                                                    QFileInfo(unpack.first).fileName(), &problem, &link);
+        // Only a link is known to stand in the way of the new build as well; anything else the
+        // unpack weighs against the archive itself.
+        if (!link.isEmpty()) {
             qCCritical(lcDownloader).noquote() << "Not downloading the whole game: its unpack into" << target.path()
-                                               << "would be refused for what the folder holds in the way of the"
-                                               << "installed build's files:" << problem;
+                                               << "would be refused, a link stands in the way of the installed"
+                                               << "build's files:" << problem;
             return refusal;
         }
     }

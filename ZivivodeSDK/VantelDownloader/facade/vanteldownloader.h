@@ -138,8 +138,8 @@ private:
     // into the game folder.
     bool _judgeWork(const AnswerVerdict &verdict, bool wholeGame);
     // Why the whole game's unpack would be refused for what the game folder holds, known before
-    // anything is downloaded: the files the installed builds recorded come again, and one in a
-    // link's way is refused (ExtractAction::refusalAgainstFolder). Empty when nothing is known.
+    // anything is downloaded: the files the installed builds recorded come again, and a link in
+    // their way is refused (ExtractAction::refusalAgainstFolder). Empty when nothing is known.
     QString _wholeGameRefusal(const AnswerVerdict &verdict) const;
     QString _fillQuery(const QString &urlTemplate, const QString &version, const QString &projectId,
                        const QString &region, const QString &stage) const;
