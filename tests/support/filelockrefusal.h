@@ -1,9 +1,9 @@
 #pragma once
 
-// A process on whose file systems no folder can be locked, as on an NFS mount without its lock
-// service: every flock() is refused with ENOLCK (a filter of system calls, inherited by the threads
-// and the children started afterwards). And another launcher of the same computer that holds a game
-// folder through the launcher's own lock meanwhile.
+// A test process on whose file systems no folder can be locked (folderlockfilter.h), and another
+// launcher of the same computer that holds a game folder through the launcher's own lock meanwhile.
+
+#include "folderlockfilter.h"
 
 #include "os/gamefolderlock.h"
 
@@ -12,39 +12,15 @@
 #include <QString>
 #include <QtTest>
 
-#include <cerrno>
-#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
 
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-
 namespace ZivivodeTest {
 
 // Whether the filter is set (refuseFolderLocks()).
 inline bool folderLocksRefused = false;
-
-// To be called before any thread starts. False when the filter cannot be set.
-inline bool refuseFolderLocks()
-{
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOLCK & SECCOMP_RET_DATA)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
 
 constexpr const char *HoldFolderOption = "--hold-folder";
 
@@ -103,8 +79,9 @@ private:
 };
 
 // The main function of a test program whose process cannot lock folders: sets the filter before any
-// thread starts, serves as the holder when started as one, else runs the tests of `Test`.
-template <typename Test>
+// thread starts, serves as the holder when started as one, else runs the tests of `Test` in an
+// `Application`.
+template <typename Test, typename Application = QCoreApplication>
 int execWithFolderLocksRefused(int argc, char **argv)
 {
     folderLocksRefused = refuseFolderLocks();
@@ -113,7 +90,7 @@ int execWithFolderLocksRefused(int argc, char **argv)
     const int held = holdFolderIfAsked(argc, argv);
     if (held >= 0)
         return held;
-    QCoreApplication application(argc, argv);
+    Application application(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -35,6 +35,7 @@
 #include "network/httpapirequest.h"
 #include "network/httpapirequester.h"
 #include "network/vnetworkaccessmanager.h"
+#include "os/gamefolderlock.h"
 #include "os/ownfolder.h"
 #include "os/updatejournal.h"
 #include "os/vutils.h"
@@ -1192,6 +1193,21 @@ bool ZivivodeManager::reportUnrestoredFiles()
     m_lastLoadRefused = false;
     emit loadingFailed(notice.reason, false, RepairRequired, false, false, notice.files, notice.cause);
     return true;
+}
+
+QString ZivivodeManager::takeGameFolderLockNotice()
+{
+    const qlonglong project = settings()->publisherProjectId();
+    const QString path = settings()->gamePath(project, settings()->regionCode(project));
+    const QString key = QDir::cleanPath(path);
+    if (path.isEmpty() || m_folderLockNoticesTold.contains(key) || !VantelSDK::GameFolderLock::wasHeldByOwnLock(path))
+        return QString();
+    m_folderLockNoticesTold.insert(key);
+    return tr("The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps "
+              "its other copies on this computer out of the folder while it changes the game, but not a launcher on "
+              "another computer that uses the same folder. Do not install, update, repair or uninstall the game from "
+              "another computer while this one does.")
+        .arg(VantelSDK::VUtils::isolatedPath(QDir::toNativeSeparators(key)));
 }
 
 void ZivivodeManager::beginGameFolderRecovery()

@@ -156,6 +156,10 @@ public:
     // Tells the page (loadingFailed) about the current game's files that a putting back found
     // before the page listened; false when there is nothing to tell.
     Q_INVOKABLE bool reportUnrestoredFiles();
+    // What the current game's page is to tell, once per game folder and run, when the folder's file
+    // system refused the lock on it and only the launcher's own lock held it (a load, a putting back
+    // or an uninstall): another computer sharing the folder is not kept out. Empty otherwise.
+    Q_INVOKABLE QString takeGameFolderLockNotice();
     // Sets a game's repair need, at any time: the page follows the current game's.
     Q_INVOKABLE void setRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need);
     // The folder of the launcher's log files, for the messages that send the player to support.
@@ -567,6 +571,8 @@ private:
     // Game folders whose interrupted whole-game write the page has been told of (or that a load of
     // this run left so).
     QSet<QString> m_wholeGameNoticesTold;
+    // Game folders whose refused lock the page has been told of (takeGameFolderLockNotice).
+    QSet<QString> m_folderLockNoticesTold;
     QVariantMap m_gameArguments;
     QStringList m_additionalGameArguments;
     QString m_zivivodeName;

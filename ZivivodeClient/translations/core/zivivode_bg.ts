@@ -856,6 +856,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The launcher ended while it was writing the game&apos;s files.</source>
         <translation>Лаунчерът беше затворен, докато записваше файловете на играта.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
+        <translation>Файловата система на папката на играта %1 не позволява на лаунчера да заключи папката. Лаунчерът не допуска другите си копия на този компютър до папката, докато променя играта, но не и лаунчер на друг компютър, който използва същата папка. Не инсталирайте, не обновявайте, не поправяйте и не деинсталирайте играта от друг компютър, докато този го прави.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

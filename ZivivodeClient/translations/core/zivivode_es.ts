@@ -856,6 +856,10 @@ Haga clic en «REPARAR» para restaurar los archivos del juego.</translation>
         <source>The launcher ended while it was writing the game&apos;s files.</source>
         <translation>El launcher se cerró mientras escribía los archivos del juego.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
+        <translation>El sistema de archivos de la carpeta del juego %1 no permite que el launcher bloquee la carpeta. El launcher impide que sus otras copias en este equipo usen la carpeta mientras cambia el juego, pero no a un launcher de otro equipo que use la misma carpeta. No instales, actualices, repares ni desinstales el juego desde otro equipo mientras este lo hace.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

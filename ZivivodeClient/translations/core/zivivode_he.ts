@@ -856,6 +856,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The launcher ended while it was writing the game&apos;s files.</source>
         <translation>המשגר נסגר בזמן שכתב את קובצי המשחק.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
+        <translation>מערכת הקבצים של תיקיית המשחק %1 אינה מאפשרת למשגר לנעול את התיקייה. המשגר מרחיק את העותקים האחרים שלו במחשב הזה מהתיקייה בזמן שהוא משנה את המשחק, אבל לא משגר במחשב אחר שמשתמש באותה תיקייה. אל תתקינו, תעדכנו, תתקנו או תסירו את המשחק ממחשב אחר בזמן שהמחשב הזה עושה זאת.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

@@ -856,6 +856,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The launcher ended while it was writing the game&apos;s files.</source>
         <translation>ランチャーはゲームのファイルを書き込んでいる途中で終了しました。</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
+        <translation>ゲームフォルダー %1 のファイルシステムでは、ランチャーがフォルダーをロックできません。ランチャーはゲームを変更している間、このコンピューター上の他のランチャーをフォルダーに立ち入らせませんが、同じフォルダーを使う別のコンピューター上のランチャーは防げません。このコンピューターで作業している間は、別のコンピューターからゲームのインストール、アップデート、修復、アンインストールを行わないでください。</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

@@ -856,6 +856,10 @@ Clique em &quot;REPARAR&quot; para restaurar os arquivos do jogo.</translation>
         <source>The launcher ended while it was writing the game&apos;s files.</source>
         <translation>O launcher terminou enquanto escrevia os ficheiros do jogo.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
+        <translation>O sistema de ficheiros da pasta do jogo %1 não permite que o launcher bloqueie a pasta. O launcher mantém as suas outras cópias neste computador fora da pasta enquanto altera o jogo, mas não um launcher noutro computador que use a mesma pasta. Não instale, atualize, repare nem desinstale o jogo a partir de outro computador enquanto este o faz.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

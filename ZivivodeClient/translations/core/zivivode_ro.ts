@@ -856,6 +856,10 @@ Faceți clic pe „REPARAȚI” pentru a restabili fișierele jocului.</translat
         <source>The launcher ended while it was writing the game&apos;s files.</source>
         <translation>Launcherul s-a închis în timp ce scria fișierele jocului.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
+        <translation>Sistemul de fișiere al folderului jocului %1 nu permite launcherului să blocheze folderul. Launcherul își ține celelalte copii de pe acest computer departe de folder cât timp modifică jocul, dar nu și un launcher de pe alt computer care folosește același folder. Nu instalați, nu actualizați, nu reparați și nu dezinstalați jocul de pe alt computer cât timp acesta o face.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

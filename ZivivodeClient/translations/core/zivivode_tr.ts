@@ -856,6 +856,10 @@ Oyunun dosyalarını geri yüklemek için &quot;ONAR&quot;a tıklayın.</transla
         <source>The launcher ended while it was writing the game&apos;s files.</source>
         <translation>Başlatıcı, oyunun dosyalarını yazarken kapandı.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
+        <translation>Oyun klasörü %1 dosya sistemi, başlatıcının klasörü kilitlemesine izin vermiyor. Başlatıcı oyunu değiştirirken bu bilgisayardaki diğer kopyalarını klasörden uzak tutar, ancak aynı klasörü kullanan başka bir bilgisayardaki başlatıcıyı uzak tutamaz. Bu bilgisayar bunu yaparken oyunu başka bir bilgisayardan yüklemeyin, güncellemeyin, onarmayın veya kaldırmayın.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

@@ -856,6 +856,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The launcher ended while it was writing the game&apos;s files.</source>
         <translation>啟動器在寫入遊戲檔案時關閉了。</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
+        <translation>遊戲資料夾 %1 所在的檔案系統不允許啟動器鎖定該資料夾。啟動器在變更遊戲時會阻止這台電腦上的其他啟動器副本使用該資料夾，但無法阻止另一台使用同一資料夾的電腦上的啟動器。在這台電腦進行安裝、更新、修復或解除安裝時，請勿在另一台電腦上對該遊戲執行這些操作。</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

@@ -856,6 +856,10 @@ Nhấp &quot;SỬA CHỮA&quot; để khôi phục các tệp của trò chơi.<
         <source>The launcher ended while it was writing the game&apos;s files.</source>
         <translation>Trình khởi chạy đã đóng khi đang ghi các tệp của trò chơi.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
+        <translation>Hệ thống tệp của thư mục trò chơi %1 không cho phép trình khởi chạy khóa thư mục. Trình khởi chạy ngăn các bản khác của nó trên máy tính này dùng thư mục trong khi thay đổi trò chơi, nhưng không ngăn được trình khởi chạy trên một máy tính khác dùng cùng thư mục. Đừng cài đặt, cập nhật, sửa chữa hay gỡ cài đặt trò chơi từ máy tính khác trong khi máy này đang làm việc đó.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

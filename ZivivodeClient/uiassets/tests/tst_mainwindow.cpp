@@ -1790,6 +1790,66 @@ private slots:
         QCOMPARE(state(), QStringLiteral("update"));
     }
 
+    // A game folder that only the launcher's own lock held: the page tells it once, alone at the
+    // end of a load or an uninstall, below the message of a failed load.
+    void folderLockNoticeIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        const QString notice = QStringLiteral("The file system of the game folder /mnt/share/game does not let the launcher lock the folder.");
+        QTest::newRow("load finished") << "finished" << notice;
+        QTest::newRow("load failed")
+            << "failed"
+            << "The update of the game did not complete:\nbroken\nThe installed version of the game stays as it was and "
+               "can still be played.\n\n" + notice;
+        QTest::newRow("uninstall finished") << "uninstalled" << notice;
+    }
+
+    void folderLockNoticeIsToldOnce()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        setGames({QStringLiteral("Tide Runner")});
+        games()->setProperty("gameInstalled", true);
+        game()->setProperty("canSkipUpdate", true);
+        QVERIFY(open());
+        finishUpdateCheck();
+        setState("installation");
+        hub()->setProperty("folderLockNotice", QStringLiteral("The file system of the game folder /mnt/share/game does "
+                                                              "not let the launcher lock the folder."));
+        const auto endWork = [this, &end] {
+            if (end == QLatin1String("finished")) {
+                QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFinished"));
+            } else if (end == QLatin1String("failed")) {
+                QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("broken")),
+                                                  Q_ARG(bool, false), Q_ARG(int, 0), Q_ARG(bool, false), Q_ARG(bool, false),
+                                                  Q_ARG(QVariant, QStringList()), Q_ARG(int, 0)));
+            } else {
+                hubChild("uninstallController")->setProperty("uninstallState", 4);
+            }
+        };
+        endWork();
+        auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->property("shownText").toString(), message);
+        QmlTestHarness::click(QmlTestHarness::findByName(window, QStringLiteral("error_window_button")));
+        QTRY_VERIFY(!window->isVisible());
+
+        // Told: the next end of the same kind shows nothing of it.
+        setState("installation");
+        if (end == QLatin1String("uninstalled"))
+            hubChild("uninstallController")->setProperty("uninstallState", 0);
+        endWork();
+        if (end == QLatin1String("failed")) {
+            QTRY_VERIFY(window->isVisible());
+            QVERIFY(!window->property("shownText").toString().contains(QLatin1String("does not let the launcher")));
+        } else {
+            QTest::qWait(0);
+            QVERIFY(!window->isVisible());
+        }
+    }
+
     // An update refused once is not started again by itself, neither by the derivation nor by a
     // page that is entered again; the page offers UPDATE and, in its Options, the repair.
     void refusedUpdateWaitsForThePlayer_data()

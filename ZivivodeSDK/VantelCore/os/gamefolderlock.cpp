@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -34,6 +35,7 @@ struct Registry
 {
     QMutex mutex;
     std::list<Held> folders;
+    QSet<QString> ownLockNames; // the folders held by the launcher's own lock so far, as named
 };
 
 // Never destroyed: a lock may still be let go of by a thread that outlives the static objects.
@@ -117,6 +119,8 @@ GameFolderLock::State GameFolderLock::tryLock(int folderFd, const QString &gameF
             ++held.holders;
             m_key = &held;
             m_ownLock = held.ownLock;
+            if (held.ownLock)
+                all.ownLockNames.insert(QDir::cleanPath(gameFolder));
             return State::Locked;
         }
     }
@@ -148,6 +152,7 @@ GameFolderLock::State GameFolderLock::tryLock(int folderFd, const QString &gameF
             m_key = &all.folders.back();
             m_ownLock = true;
             m_error = refusal;
+            all.ownLockNames.insert(QDir::cleanPath(gameFolder));
             return State::Locked;
         case FolderLockFile::Result::Busy:
             m_error = QStringLiteral("Another process works on the game folder %1").arg(gameFolder);
@@ -182,6 +187,13 @@ void GameFolderLock::unlock()
     }
     m_key = nullptr;
     m_ownLock = false;
+}
+
+bool GameFolderLock::wasHeldByOwnLock(const QString &gameFolder)
+{
+    Registry &all = registry();
+    QMutexLocker locker(&all.mutex);
+    return all.ownLockNames.contains(QDir::cleanPath(gameFolder));
 }
 
 QString GameFolderLock::ownLockNote(const QString &gameFolder)

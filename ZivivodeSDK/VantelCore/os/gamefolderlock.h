@@ -53,6 +53,9 @@ public:
     bool isOwnLock() const { return m_ownLock; }
     QString errorString() const { return m_error; }
 
+    // Whether a lock of this process has held `gameFolder` (as named to tryLock) by the launcher's
+    // own lock since the process started: the player is to hear what that lock does not cover.
+    static bool wasHeldByOwnLock(const QString &gameFolder);
     // What the launcher's own lock on `gameFolder` does not cover (for the log).
     static QString ownLockNote(const QString &gameFolder);
 

@@ -181,10 +181,23 @@ bool ExtractAction::_list(const QString &archive)
 
 bool ExtractAction::_checkAgainstFolder(const QString &archive, const QVector<Lib7z::ArchiveItem> &items)
 {
+    QString problem;
+    const QString refusal = refusalAgainstFolder(m_targetFolder, items, QFileInfo(archive).fileName(), &problem);
+    if (refusal.isEmpty())
+        return true;
+    qCCritical(lcExtract).noquote() << "Refused to unpack" << archive << "into" << QDir::cleanPath(m_targetFolder)
+                                    << ":" << problem;
+    _fail(refusal, QLatin1String(RefusedType));
+    return false;
+}
+
+QString ExtractAction::refusalAgainstFolder(const QString &targetFolder, const QVector<Lib7z::ArchiveItem> &items,
+                                            const QString &archiveName, QString *problem, QString *folderLink)
+{
     // The unpack checks every item again, the archive's own links with their targets (which a
     // listing may not give); here only what already lies in the folder is weighed, so that such a
     // refusal comes before anything of the game is written.
-    const QString root = QDir::cleanPath(m_targetFolder);
+    const QString root = QDir::cleanPath(targetFolder);
     Lib7z::ExtractionCheck check(root);
     for (Lib7z::ArchiveItem item : items) {
         if (item.kind == Lib7z::ArchiveItem::Kind::SymbolicLink || item.kind == Lib7z::ArchiveItem::Kind::HardLink) {
@@ -194,23 +207,22 @@ bool ExtractAction::_checkAgainstFolder(const QString &archive, const QVector<Li
         if (!check.add(item))
             break;
     }
+    if (problem)
+        *problem = check.problem();
+    if (folderLink)
+        *folderLink = check.folderLink();
     if (check.problem().isEmpty())
-        return true;
-    qCCritical(lcExtract).noquote() << "Refused to unpack" << archive << "into" << root << ":" << check.problem();
+        return QString();
     if (check.folderLink().isEmpty()) {
-        _fail(tr("The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game "
-                 "cannot be installed as it is, so trying again will not help: please contact support.")
-                  .arg(QFileInfo(archive).fileName(), check.problem()),
-              QLatin1String(RefusedType));
-        return false;
+        return tr("The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game "
+                  "cannot be installed as it is, so trying again will not help: please contact support.")
+            .arg(archiveName, check.problem());
     }
     const QString link = root + QLatin1Char('/') + check.folderLink();
     const QString leadsTo = QFileInfo(link).symLinkTarget();
-    _fail(tr("%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was "
-             "unpacked. Move the folder %2 back to %1 in the link's place, then try again.")
-              .arg(QDir::toNativeSeparators(link), QDir::toNativeSeparators(leadsTo), QFileInfo(archive).fileName()),
-          QLatin1String(RefusedType));
-    return false;
+    return tr("%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was "
+              "unpacked. Move the folder %2 back to %1 in the link's place, then try again.")
+        .arg(QDir::toNativeSeparators(link), QDir::toNativeSeparators(leadsTo), archiveName);
 }
 
 QPair<qint64, qint64> ExtractAction::_progressAt(double percent) const

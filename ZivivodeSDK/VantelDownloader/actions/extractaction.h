@@ -41,6 +41,14 @@ public:
     void resume() override;
     void stop() override;
 
+    // Why an archive named `archiveName` holding `items` is refused for what `targetFolder` already
+    // holds (a link in an item's way, or in an item's place where the item is a folder), as the
+    // step says it; empty when it is not. `problem` gets the check's own words (for the log),
+    // `folderLink` the link of the folder the refusal is for (empty when it is for another cause).
+    static QString refusalAgainstFolder(const QString &targetFolder, const QVector<Lib7z::ArchiveItem> &items,
+                                        const QString &archiveName, QString *problem = nullptr,
+                                        QString *folderLink = nullptr);
+
     // The name of the first volume of a split archive: "x.7z" gives "x-1.7z", "x.7z.001" gives
     // "x-1.7z.001"; empty when the name holds no ".7z".
     static QString firstVolumeName(const QString &archive);

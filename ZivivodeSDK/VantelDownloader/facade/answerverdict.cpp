@@ -45,6 +45,8 @@ AnswerVerdict AnswerVerdict::of(const QByteArray &actionsXml, const QString &gam
             targets << action.attribute(QStringLiteral("binaries"));
         for (const QString &target : qAsConst(targets))
             verdict.writesGameFolder = verdict.writesGameFolder || isInside(target, gamePath);
+        if (type == QLatin1String("extract") && isInside(action.attribute(QStringLiteral("to")), gamePath))
+            verdict.gameUnpacks.append({action.attribute(QStringLiteral("file")), action.attribute(QStringLiteral("to"))});
     }
     return verdict;
 }

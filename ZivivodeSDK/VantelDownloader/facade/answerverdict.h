@@ -3,7 +3,9 @@
 #include "vanteldownloader_export.h"
 
 #include <QByteArray>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 namespace Vantel {
 
@@ -19,6 +21,8 @@ struct VANTELDOWNLOADER_EXPORT AnswerVerdict
     bool hasWork = false;
     // A step writes into the game folder: an unpacking or a download into it, or a patch of it.
     bool writesGameFolder = false;
+    // The unpackings into the game folder or a folder in it: (archive, target folder).
+    QVector<QPair<QString, QString>> gameUnpacks;
 };
 
 } // namespace Vantel

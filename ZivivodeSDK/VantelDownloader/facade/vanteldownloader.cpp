@@ -1,6 +1,7 @@
 #include "facade/vanteldownloader.h"
 
 #include "actions/downloadaction.h"
+#include "actions/extractaction.h"
 #include "core/vapplication.h"
 #include "facade/answerverdict.h"
 #include "facade/spacecheck.h"
@@ -12,12 +13,14 @@
 #include "os/updatejournal.h"
 #include "os/vutils.h"
 #include "settings/settings.h"
+#include "transactor/installrecord.h"
 #include "transactor/transactor.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -634,13 +637,56 @@ bool VantelDownloader::_judgeWork(const AnswerVerdict &verdict, bool wholeGame)
 {
     // Asked for the whole game, an answer that puts nothing into the game folder is no
     // installation: it must not end as one.
-    if (!wholeGame || verdict.writesGameFolder)
+    if (!wholeGame)
         return true;
+    if (verdict.writesGameFolder) {
+        const QString refusal = _wholeGameRefusal(verdict);
+        if (refusal.isEmpty())
+            return true;
+        // The game stays as it is: nothing was downloaded, nothing written.
+        stop();
+        emit error(refusal, QLatin1String(ExtractAction::RefusedType), false);
+        return false;
+    }
     const QString text = tr("The update service's answer installs nothing into the game folder");
     qCCritical(lcDownloader).noquote() << text;
     report(QStringLiteral("Failed get server-answer"), text, m_lastQueryUrl);
     onError(text, QStringLiteral("actionsXml"));
     return false;
+}
+
+QString VantelDownloader::_wholeGameRefusal(const AnswerVerdict &verdict) const
+{
+    if (verdict.gameUnpacks.isEmpty() || m_gamePath.isEmpty())
+        return QString();
+    InstallRecord record;
+    record.setFolders({{QStringLiteral("game"), m_gamePath}});
+    const QStringList installed = record.gameFiles();
+    const QDir game(QDir::cleanPath(m_gamePath));
+    for (const auto &unpack : verdict.gameUnpacks) {
+        const QDir target(QDir::cleanPath(unpack.second));
+        QVector<Lib7z::ArchiveItem> items;
+        items.reserve(installed.size());
+        for (const QString &file : installed) {
+            Lib7z::ArchiveItem item;
+            item.path = target.relativeFilePath(game.filePath(file));
+            if (item.path != QLatin1String("..") && !item.path.startsWith(QLatin1String("../")))
+                items << item;
+        }
+        QString problem;
+        QString link;
+        const QString refusal = ExtractAction::refusalAgainstFolder(target.path(), items,
+                                                                    QFileInfo(unpack.first).fileName(), &problem, &link);
+        // Only a link is known to stand in the way of the new build as well; anything else the
+        // unpack weighs against the archive itself.
+        if (!link.isEmpty()) {
+            qCCritical(lcDownloader).noquote() << "Not downloading the whole game: its unpack into" << target.path()
+                                               << "would be refused, a link stands in the way of the installed"
+                                               << "build's files:" << problem;
+            return refusal;
+        }
+    }
+    return QString();
 }
 
 void VantelDownloader::_queueAnswer(const QByteArray &prepared, bool fromFile)

@@ -137,6 +137,10 @@ private:
     // False (and the start fails) when the whole game was asked for and the answer writes nothing
     // into the game folder.
     bool _judgeWork(const AnswerVerdict &verdict, bool wholeGame);
+    // Why the whole game's unpack would be refused for what the game folder holds, known before
+    // anything is downloaded: the files the installed builds recorded come again, and a link in
+    // their way is refused (ExtractAction::refusalAgainstFolder). Empty when nothing is known.
+    QString _wholeGameRefusal(const AnswerVerdict &verdict) const;
     QString _fillQuery(const QString &urlTemplate, const QString &version, const QString &projectId,
                        const QString &region, const QString &stage) const;
     UpdateServiceQuery *_query(const QString &url);

@@ -916,6 +916,20 @@ bool InstallRecord::hasUnsavedChanges() const
     return m_dirty || (game && game->files->hasPending());
 }
 
+QStringList InstallRecord::gameFiles()
+{
+    Folder *game = gameFolder();
+    if (!game)
+        return {};
+    load();
+    QStringList files;
+    merged(*game).forEach([&files](std::string_view name, const FileIdentity &) {
+        files << QString::fromUtf8(name.data(), int(name.size()));
+        return true;
+    });
+    return files;
+}
+
 QByteArray InstallRecord::serialized() const
 {
     QByteArray data = "{\"files\":{\"game\":{";

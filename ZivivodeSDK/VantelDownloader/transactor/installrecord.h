@@ -104,6 +104,10 @@ public:
     // Whether `path` is a file the record holds and that has not changed since it was recorded.
     bool contains(const QString &path) { return check(path) == Verdict::Unchanged; }
 
+    // The game folder's recorded files, relative, in byte order: what the builds installed, changed
+    // since or not.
+    QStringList gameFiles();
+
     // The record file, empty without a game folder.
     QString fileName() const;
 

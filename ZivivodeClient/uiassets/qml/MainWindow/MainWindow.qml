@@ -103,8 +103,29 @@ VWindow {
     }
 
     function showMessage(text) {
+        // A notice held for the message of the work that met it goes below that message.
+        if (_heldNotice) {
+            text = text ? text + "\n\n" + _heldNotice : _heldNotice
+            _heldNotice = ""
+        }
         messageDialog.text = text
         messageDialog.show()
+    }
+
+    // The current game's folder held only by the launcher's own lock (its file system refuses
+    // locks): told once, with the message of the work that ended, or alone.
+    property string _heldNotice: ""
+
+    function _holdFolderLockNotice() {
+        var notice = ZivivodeManager.takeGameFolderLockNotice()
+        if (notice)
+            _heldNotice = notice
+    }
+
+    function _tellFolderLockNotice() {
+        _holdFolderLockNotice()
+        if (_heldNotice)
+            showMessage(ZivivodeManager.lang.emptyString)
     }
 
     function _load(url, properties) {
@@ -654,6 +675,7 @@ VWindow {
         function onLoadingStarted() { gameWindowState = "installation" }
         function onCheckUpdatesStarted() { gameWindowState = "installation" }
         function onLoadingFinished() {
+            _tellFolderLockNotice()
             _stateAfterLoad()
             // The build just installed may already have an update: the page asks, as on entering
             // it, before it offers PLAY.
@@ -661,6 +683,7 @@ VWindow {
                 checkUpdates()
         }
         function onLoadingFailed(errorMsg, checkInternet, repairNeed, repair, installerRefused, filesNotRestored, repairCause) {
+            _holdFolderLockNotice()
             if (repairCause !== undefined && repairCause !== ZivivodeType.NoRepairCause) {
                 showMessage(_repairCauseMessage(repairCause, errorMsg, repair, filesNotRestored) + ZivivodeManager.lang.emptyString)
             } else if (checkInternet && !repair && gamesController.gameInstalled) {
@@ -745,6 +768,7 @@ VWindow {
                     gameWindowState = "installation"
             } else if (gameWindowState === "installation" && !ZivivodeManager.actionInProgress) {
                 updateMainWindowState(false)
+                _tellFolderLockNotice()
             }
         }
         function onCheckUpdatesFinished() {
@@ -780,10 +804,12 @@ VWindow {
             if (ZivivodeManager.uninstallController.uninstallState === 4) {
                 gameWindowState = "preinstall"
                 ZivivodeManager.actionInProgress = false
+                _tellFolderLockNotice()
             }
         }
         // Told before the end: what the uninstallation could not remove stays on the disk.
         function onUninstallLeftBehind(folders) {
+            _holdFolderLockNotice()
             showMessage(qsTr("Some of the game's files could not be removed. They are still in:\n%1\nYou can delete them yourself.")
                         .arg(folders.map(Utils.isolatedPath).join("\n")) + ZivivodeManager.lang.emptyString)
         }
