@@ -16,6 +16,8 @@
 #include "testutils.h"
 #include "actions/extractaction.h"
 #include "actions/installaction.h"
+#include "archive/lib7z/qiodeviceoutstream.h"
+#include "patching/binariescontroller.h"
 #include "patching/deltacontroller.h"
 #include "patching/fileops.h"
 #include "patching/signaturescontroller.h"
@@ -35,6 +37,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -1591,6 +1594,87 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
         QCOMPARE(vouched(), recorded);
         QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+    }
+
+    // The game folder renamed and a link to an empty folder put in its place while a step writes
+    // into it: the patch, or the unpack of the whole-game fall-back. The step's later writes still
+    // reach the folder the update holds and nothing reaches where the link leads; the update stops
+    // and says why, leaving that folder at the old build (the patch put back) or at the build the
+    // fall-back unpacked whole, and once the folder is back a repair brings build 61.
+    void gameFolderSwappedWhileAStepWrites_data()
+    {
+        QTest::addColumn<bool>("fallBack");
+        QTest::newRow("while the patch writes") << false;
+        QTest::newRow("while the whole-game fall-back unpacks") << true;
+    }
+
+    void gameFolderSwappedWhileAStepWrites()
+    {
+        QFETCH(bool, fallBack);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        if (fallBack)
+            damageWorld(); // the patch does not verify: the whole game comes
+        const QMap<QString, QByteArray> before = gameFiles();
+        const QString game = m_game;
+        const QString moved = m_root->filePath(QStringLiteral("games/eu/moved"));
+        const QString lure = m_root->filePath(QStringLiteral("lure"));
+        QVERIFY(QDir().mkpath(lure));
+        // On the worker that writes: before the first rule of the patch, or before the unpack opens
+        // its second file of the game.
+        std::atomic<int> writes{0};
+        std::atomic<bool> swapped{false};
+        const auto write = [&, game, moved, lure](int swapAt) {
+            if (writes++ == swapAt)
+                swapped = QDir().rename(game, moved) && QFile::link(lure, game);
+        };
+        const auto restoreHooks = qScopeGuard([] {
+            Vantel::BinariesController::setRuleHook({});
+            Lib7z::QIODeviceOutStream::setFaultInjector({});
+        });
+        if (fallBack) {
+            Lib7z::QIODeviceOutStream::setFaultInjector([&, game](Lib7z::QIODeviceOutStream::FaultPoint point,
+                                                                  const QString &path) {
+                if (point == Lib7z::QIODeviceOutStream::FaultPoint::Open
+                    && (path.startsWith(game + QLatin1Char('/')) || path.startsWith(QLatin1String("/proc/"))))
+                    write(1);
+                return 0;
+            });
+        } else {
+            Vantel::BinariesController::setRuleHook([&](const QString &) { write(0); });
+        }
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QVERIFY(swapped);
+        QCOMPARE(QDir(lure).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        const QString message = update.error.at(0).at(0).toString();
+        QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderMovedType));
+        QVERIFY2(message.contains(QStringLiteral("a link to %1 stands in its place").arg(lure)), qPrintable(message));
+        QVERIFY(!message.contains(QLatin1String("/proc/")));
+        QVERIFY(QFile::remove(m_game));
+        QVERIFY(QDir().rename(moved, m_game));
+        if (fallBack) {
+            // The fall-back unpacks build 60 whole, then patches it: it stopped before the patch.
+            const QMap<QString, QByteArray> files = gameFiles();
+            const QMap<QString, QByteArray> build60 = DemoEngine::files60();
+            for (auto it = build60.cbegin(); it != build60.cend(); ++it)
+                QVERIFY2(files.value(it.key()) == it.value(), qPrintable(it.key()));
+        } else {
+            QCOMPARE(gameFiles(), before);
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+            QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+        }
+        Session repair(m_requester);
+        QVERIFY(loadNorthAmerica(repair, true));
+        QCOMPARE(repair.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        const QMap<QString, QByteArray> repaired = gameFiles();
+        const QMap<QString, QByteArray> build61 = DemoEngine::files61();
+        for (auto it = build61.cbegin(); it != build61.cend(); ++it)
+            QVERIFY2(repaired.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
     // The journal folder holds a journal the launcher did not write (the game's, or one of another
