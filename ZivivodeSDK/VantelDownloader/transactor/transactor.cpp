@@ -994,7 +994,7 @@ QStringList Transactor::_restoreGameFiles()
     // they were.
     forgetChangedFiles(outcome.added);
     if (!outcome.restoredInstalled.isEmpty())
-        _installRecord().add(outcome.restoredInstalled);
+        _installRecord().add(_heldPaths(outcome.restoredInstalled));
     return outcome.failures;
 }
 
