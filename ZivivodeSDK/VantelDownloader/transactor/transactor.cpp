@@ -486,13 +486,6 @@ QString Transactor::namedPath(const QString &path)
     return VantelSDK::HeldFolder::shown(path);
 }
 
-QStringList Transactor::namedPaths(QStringList paths)
-{
-    for (QString &path : paths)
-        path = namedPath(path);
-    return paths;
-}
-
 QStringList Transactor::_heldPaths(QStringList paths)
 {
     // The record names the files by the folder's name and takes what they are through the folder.

@@ -184,11 +184,10 @@ public:
     void adoptGameFolder(int folderFd);
     // `path` inside the game folder as a path through the folder the transaction holds (see
     // VantelSDK::HeldFolder): what a step writes there reaches that folder even when its name
-    // leads elsewhere meanwhile. Other paths unchanged. Messages and the record take
-    // namedPath(), which every method of the Transactor applies to the paths it is given.
+    // leads elsewhere meanwhile. Other paths unchanged. The methods of the Transactor take paths
+    // of either form; a message takes namedPath(), the path by the folder's name.
     QString heldPath(const QString &path);
     static QString namedPath(const QString &path);
-    static QStringList namedPaths(QStringList paths);
     // Whether `gameFolder` still names the folder open at `folderFd` (a link to it does). False,
     // with `message` for the player, when it was moved, removed or replaced meanwhile.
     static bool isGameFolderInPlace(const QString &gameFolder, int folderFd, QString *message);
