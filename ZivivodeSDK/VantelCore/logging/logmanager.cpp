@@ -5,6 +5,7 @@
 #include "logging/logsink.h"
 #include "logging/redaction.h"
 #include "logging/sourcetexts.h"
+#include "os/heldfolder.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -284,7 +285,8 @@ bool formatLine(std::optional<Line> &line, QtMsgType type, const QMessageLogCont
     if (std::strcmp(category, "ApiUsage") == 0)
         return false;
     // Texts shown to the user are written in their source language, whatever the user's.
-    const QString logged = sourceText(message);
+    // Paths through a held folder's descriptor are written with the folder's name.
+    const QString logged = HeldFolder::shown(sourceText(message));
     line.emplace(levelWord(type), category, logged);
     if ((line->flags() & MayBeDropped) && isDropped(logged))
         return false;

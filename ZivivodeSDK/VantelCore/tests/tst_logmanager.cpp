@@ -1,5 +1,6 @@
 #include "config/deploymentsettings.h"
 #include "logging/logmanager.h"
+#include "os/heldfolder.h"
 
 #include "fakebackend.h"
 #include "testutils.h"
@@ -388,6 +389,27 @@ private slots:
         const QList<QByteArray> lines = linesWith(readLog(launcherLog()), marker);
         QCOMPARE(lines.size(), 1);
         QCOMPARE(QString::fromUtf8(lines.first().mid(30)), written);
+    }
+
+    // A path through a held folder's descriptor is written with the folder's name.
+    void heldFolderNamedByItsName()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const int fd = ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+        VantelSDK::HeldFolder held;
+        held.hold(fd, folder.path());
+        const QString path = held.below(folder.path() + QStringLiteral("/data/a.pak"));
+        QVERIFY(path.startsWith(QLatin1String("/proc/")));
+        const QMessageLogContext context(nullptr, 0, nullptr, "Main");
+        VantelSDK::messageHandler(QtWarningMsg, context, QStringLiteral("heldMarker Can't write ") + path);
+        const QList<QByteArray> lines = linesWith(readLog(launcherLog()), "\theldMarker ");
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().endsWith(QFile::encodeName(QStringLiteral("heldMarker Can't write ") + folder.path()
+                                                          + QStringLiteral("/data/a.pak"))),
+                 lines.first().constData());
     }
 
     // A message cannot forge a line: each of its line breaks starts a continuation line, which

@@ -81,6 +81,8 @@ void ExtractAction::run()
         _fail(tr("Can't extract. %1").arg(refused));
         return;
     }
+    // Everything of the unpack goes through the game folder the transaction holds.
+    m_targetFolder = t->heldPath(m_targetFolder);
     QString archive = m_archive;
     if (!QFile(archive).open(QIODevice::ReadOnly)) {
         const QString firstVolume = firstVolumeName(archive);
@@ -153,7 +155,8 @@ bool ExtractAction::_list(const QString &archive)
     // before anything of it is unpacked.
     const QString journal = transactor()->gamePath().isEmpty()
         ? QString()
-        : VantelSDK::UpdateJournal::folderOf(QDir(transactor()->gamePath()).absolutePath());
+        : QDir::cleanPath(transactor()->heldPath(
+            VantelSDK::UpdateJournal::folderOf(QDir(transactor()->gamePath()).absolutePath())));
     for (const Lib7z::ArchiveItem &item : qAsConst(items)) {
         QString relative;
         if (!Lib7z::EntryPath::relative(item.path, &relative) || relative.isEmpty())
@@ -213,13 +216,16 @@ QString ExtractAction::refusalAgainstFolder(const QString &targetFolder, const Q
         *folderLink = check.folderLink();
     if (check.problem().isEmpty())
         return QString();
+    // A held folder's paths are named by the folder's own name.
+    const QString named = Transactor::namedPath(check.problem());
     if (check.folderLink().isEmpty()) {
         return tr("The archive %1 cannot be unpacked safely (%2): nothing of it was unpacked. This build of the game "
                   "cannot be installed as it is, so trying again will not help: please contact support.")
-            .arg(archiveName, check.problem());
+            .arg(archiveName, named);
     }
-    const QString link = root + QLatin1Char('/') + check.folderLink();
-    const QString leadsTo = QFileInfo(link).symLinkTarget();
+    const QString held = root + QLatin1Char('/') + check.folderLink();
+    const QString link = Transactor::namedPath(held);
+    const QString leadsTo = Transactor::namedPath(QFileInfo(held).symLinkTarget());
     return tr("%1 is a link to %2. The launcher writes no file of the game through a link, so nothing of %3 was "
               "unpacked. Move the folder %2 back to %1 in the link's place, then try again.")
         .arg(QDir::toNativeSeparators(link), QDir::toNativeSeparators(leadsTo), archiveName);
@@ -319,7 +325,7 @@ void ExtractAction::_onExtractError(const QStringList &errors)
     QStringList list = errors;
     if (list.size() >= 3 && list.at(0) == QLatin1String(ArchiveController::GaveUpMarker)
         && list.at(2) == QLatin1String(ArchiveController::NoDiskSpaceText)) {
-        const QString file = list.at(1);
+        const QString file = Transactor::namedPath(list.at(1));
         const QString disk = QStorageInfo(VantelSDK::VUtils::getFirstExistingDir(file)).rootPath();
         qCCritical(lcExtract).noquote() << "The disk mounted at" << disk << "is full: can't write" << file;
         VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Disk full"));

@@ -67,7 +67,8 @@ void PatchAction::run()
     connect(m_controller, &BinariesController::patchProgress, this, &PatchAction::setProgress, Qt::QueuedConnection);
     connect(m_controller, &BinariesController::finished, this, &PatchAction::_onFinished);
     t->appliedPatchCountIncr();
-    if (!m_controller->applyPatch(m_folderToPatch, m_patchFolder)) {
+    // The patch writes through the game folder the transaction holds.
+    if (!m_controller->applyPatch(t->heldPath(m_folderToPatch), m_patchFolder)) {
         // An empty folder or a refused rules file: the controller reports nothing more.
         m_controller->disconnect(this);
         qCCritical(lcPatch) << "The patch could not be started";

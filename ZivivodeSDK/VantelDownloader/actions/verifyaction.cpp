@@ -47,7 +47,7 @@ void VerifyAction::run()
         return;
     }
     if (!m_checksum.isEmpty()) {
-        if (m_controller->verifyPatchedFile(m_target, m_checksum.toLatin1())) {
+        if (m_controller->verifyPatchedFile(transactor()->heldPath(m_target), m_checksum.toLatin1())) {
             transactor()->recordInstalledFiles(m_controller->takePlacedFiles());
             emit success();
             return;
@@ -81,7 +81,7 @@ void VerifyAction::run()
             _fail(tr("Error on verify files step"), QStringLiteral("Verify files finished with error"));
         }
     });
-    if (!m_controller->verifyPatchedFiles(m_target, m_patchFolder)) {
+    if (!m_controller->verifyPatchedFiles(transactor()->heldPath(m_target), m_patchFolder)) {
         m_controller->disconnect(this);
         _fail(tr("Error on verify files step"), QStringLiteral("Can't verify files"));
     }

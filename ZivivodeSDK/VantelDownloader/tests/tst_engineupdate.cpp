@@ -16,6 +16,8 @@
 #include "testutils.h"
 #include "actions/extractaction.h"
 #include "actions/installaction.h"
+#include "archive/lib7z/qiodeviceoutstream.h"
+#include "patching/binariescontroller.h"
 #include "patching/deltacontroller.h"
 #include "patching/fileops.h"
 #include "patching/signaturescontroller.h"
@@ -35,6 +37,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -1521,20 +1524,27 @@ private slots:
         QVERIFY(QFileInfo(m_game + QLatin1Char('/') + QLatin1String(Vantel::InstallRecord::FileName)).isFile());
     }
 
-    // The game folder renamed and a link to an empty folder put in its place before the update
-    // writes into it: while its patch downloads, or as its whole-game fall-back starts. Nothing
-    // is written where the link leads, the update stops and says why, and the folder it held is
-    // as it was, its install record included.
-    void gameFolderSwappedBeforeItIsWritten_data()
+    // The game folder renamed and a link to an empty folder put in its place during an update:
+    // before it writes into the folder (while its patch downloads, or as its whole-game fall-back
+    // starts), or while a step writes there (the patch, or the fall-back's unpack; the step's later
+    // writes still reach the folder the update holds). Nothing is written where the link leads, the
+    // update stops and says why, and the folder it held is as it was, its install record included,
+    // or, after the fall-back's unpack, the build unpacked whole; once the folder is back, a repair
+    // brings build 61.
+    void gameFolderSwappedDuringAnUpdate_data()
     {
         QTest::addColumn<bool>("fallBack");
-        QTest::newRow("while the patch downloads") << false;
-        QTest::newRow("as the whole-game fall-back starts") << true;
+        QTest::addColumn<bool>("whileWriting");
+        QTest::newRow("while the patch downloads") << false << false;
+        QTest::newRow("as the whole-game fall-back starts") << true << false;
+        QTest::newRow("while the patch writes") << false << true;
+        QTest::newRow("while the whole-game fall-back unpacks") << true << true;
     }
 
-    void gameFolderSwappedBeforeItIsWritten()
+    void gameFolderSwappedDuringAnUpdate()
     {
         QFETCH(bool, fallBack);
+        QFETCH(bool, whileWriting);
         installNorthAmerica();
         if (QTest::currentTestFailed())
             return;
@@ -1554,43 +1564,80 @@ private slots:
         const QMap<QString, QByteArray> before = gameFiles();
         const QStringList recorded = vouched();
         QVERIFY(recorded.contains(QStringLiteral("bin/pocket-orbit")));
+        const QString game = m_game;
         const QString moved = m_root->filePath(QStringLiteral("games/eu/moved"));
         const QString lure = m_root->filePath(QStringLiteral("lure"));
         QVERIFY(QDir().mkpath(lure));
-        int swaps = 0;
-        const auto swap = [&] {
-            if (swaps++ == 0)
-                QVERIFY(QDir().rename(m_game, moved) && QFile::link(lure, m_game));
+        // Called where the swap belongs; `at` picks the call that swaps. The steps' hooks call it on
+        // the worker that writes.
+        std::atomic<int> calls{0};
+        std::atomic<int> swaps{0};
+        const auto swap = [&, game, moved, lure](int at) {
+            if (calls++ == at && QDir().rename(game, moved) && QFile::link(lure, game))
+                ++swaps;
         };
-        if (fallBack) {
+        const auto restoreHooks = qScopeGuard([] {
+            Vantel::BinariesController::setRuleHook({});
+            Lib7z::QIODeviceOutStream::setFaultInjector({});
+        });
+        if (whileWriting && fallBack) {
+            // Before the unpack opens its second file of the game.
+            Lib7z::QIODeviceOutStream::setFaultInjector([&, game](Lib7z::QIODeviceOutStream::FaultPoint point,
+                                                                  const QString &path) {
+                if (point == Lib7z::QIODeviceOutStream::FaultPoint::Open
+                    && (path.startsWith(game + QLatin1Char('/')) || path.startsWith(QLatin1String("/proc/"))))
+                    swap(1);
+                return 0;
+            });
+        } else if (whileWriting) {
+            // Before the first rule of the patch.
+            Vantel::BinariesController::setRuleHook([&](const QString &) { swap(0); });
+        } else if (fallBack) {
             const QByteArray whole = m_demo->splitInstallDocument(false, true);
             m_backend->handle("GET", QStringLiteral("/updates"), [&, whole](const ZivivodeTest::FakeRequest &request) {
                 if (request.queryItems().queryItemValue(QStringLiteral("no_redistr")) != QLatin1String("true"))
                     return FakeReply::ok(DemoEngine::splitPatchDocument(), "application/xml");
-                swap();
+                swap(0);
                 return FakeReply::ok(whole, "application/xml");
             });
         } else {
             m_backend->handle("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z"), [&](const ZivivodeTest::FakeRequest &) {
-                swap();
+                swap(0);
                 return FakeReply::ok(DemoEngine::patchArchive61(), "application/octet-stream");
             });
         }
         Session update(m_requester);
         QVERIFY(loadNorthAmerica(update));
-        QCOMPARE(swaps, 1);
+        QCOMPARE(swaps.load(), 1);
+        QCOMPARE(QDir(lure).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(update.success.count(), 0);
         QCOMPARE(update.error.count(), 1);
         const QString message = update.error.at(0).at(0).toString();
         QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderMovedType));
         QVERIFY2(message.contains(QStringLiteral("a link to %1 stands in its place").arg(lure)), qPrintable(message));
-        QCOMPARE(QDir(lure).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY2(!message.contains(QLatin1String("/proc/")), qPrintable(message));
         QVERIFY(QFile::remove(m_game));
         QVERIFY(QDir().rename(moved, m_game));
-        QCOMPARE(gameFiles(), before);
-        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
-        QCOMPARE(vouched(), recorded);
-        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+        if (whileWriting && fallBack) {
+            // The fall-back unpacks build 60 whole, then patches it: it stopped before the patch.
+            const QMap<QString, QByteArray> files = gameFiles();
+            const QMap<QString, QByteArray> build60 = DemoEngine::files60();
+            for (auto it = build60.cbegin(); it != build60.cend(); ++it)
+                QVERIFY2(files.value(it.key()) == it.value(), qPrintable(it.key()));
+        } else {
+            QCOMPARE(gameFiles(), before);
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+            QCOMPARE(vouched(), recorded);
+            QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
+        }
+        Session repair(m_requester);
+        QVERIFY(loadNorthAmerica(repair, true));
+        QCOMPARE(repair.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        const QMap<QString, QByteArray> repaired = gameFiles();
+        const QMap<QString, QByteArray> build61 = DemoEngine::files61();
+        for (auto it = build61.cbegin(); it != build61.cend(); ++it)
+            QVERIFY2(repaired.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
     // The journal folder holds a journal the launcher did not write (the game's, or one of another

@@ -1,5 +1,6 @@
 #include "transactor/installrecord.h"
 
+#include "os/heldfolder.h"
 #include "os/ownfolder.h"
 #include "patching/fileops.h"
 
@@ -825,7 +826,8 @@ InstallRecord::Folder *InstallRecord::locate(const QString &path, QByteArray *re
 {
     if (!QDir::isAbsolutePath(path))
         return nullptr;
-    const QString cleaned = QDir::cleanPath(path);
+    // A path through a held folder's descriptor is located by the folder's name.
+    const QString cleaned = QDir::cleanPath(VantelSDK::HeldFolder::shown(path));
     // The deepest folder wins: the temp folder may lie inside another.
     Folder *found = nullptr;
     int bestLength = -1;

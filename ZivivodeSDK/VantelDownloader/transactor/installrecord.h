@@ -89,6 +89,8 @@ public:
     // its path. The caller keeps it open while the record is used.
     void setGameFolderFd(int fd) { m_gameFolderFd = fd; }
 
+    // The paths below may also lead through a held folder's descriptor (VantelSDK::HeldFolder):
+    // such a path counts under the folder's name, and its file is looked at through the descriptor.
     // Records `paths` (absolute; those outside the folders, and anything but regular files, are
     // skipped) as they are now; they count at once, and on disk from the next save().
     void add(const QStringList &paths);

@@ -12,6 +12,7 @@
 #include "download/downloadspool.h"
 #include "extractors/extractormanager.h"
 #include "os/gamefolderlock.h"
+#include "os/heldfolder.h"
 #include "os/ownfolder.h"
 #include "os/updatejournal.h"
 #include "settings/settings.h"
@@ -142,6 +143,7 @@ Transactor::~Transactor()
     for (Action *action : m_queue)
         action->deleteLater();
     m_queue.clear();
+    m_held.release();
     if (m_gameFd >= 0)
         ::close(m_gameFd);
     qCDebug(lcTransactor) << "Transactor destructor";
@@ -337,8 +339,9 @@ void Transactor::run()
                 return;
             }
         }
-        // Steps write by path: none may run once the path leads to another folder, an unpack
-        // included, though it marks the folder itself once it begins to write.
+        // No step starts once the path leads to another folder: it would be told nothing of the
+        // folder its player knows, and an installer is started by that path. An unpack is
+        // checked too, though it marks the folder itself once it begins to write.
         const bool changesGameFolder = _mayChangeGameFolder(action);
         if ((changesGameFolder || qobject_cast<const ExtractAction *>(action)) && !_checkGameFolderInPlace())
             break;
@@ -389,6 +392,9 @@ void Transactor::_conclude()
     m_completedSteps = 0;
     m_runningAsync = 0;
     m_installApproved = false;
+    // The last step, too, may have written by the folder's name (an installer).
+    if (!m_error && !_checkGameFolderInPlace())
+        return;
     if (!m_error) {
         // The record of the new files reaches the disk while the journal can still put the old
         // ones back: a process ended in between leaves the two in agreement.
@@ -467,8 +473,30 @@ int Transactor::duplicateGameFolderFd() const
     return fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
 }
 
+QString Transactor::heldPath(const QString &path)
+{
+    if (m_gamePath.isEmpty() || gameFolderFd() < 0)
+        return path;
+    m_held.hold(m_gameFd, m_gamePath);
+    return m_held.below(path);
+}
+
+QString Transactor::namedPath(const QString &path)
+{
+    return VantelSDK::HeldFolder::shown(path);
+}
+
+QStringList Transactor::_heldPaths(QStringList paths)
+{
+    // The record names the files by the folder's name and takes what they are through the folder.
+    for (QString &path : paths)
+        path = heldPath(namedPath(path));
+    return paths;
+}
+
 void Transactor::adoptGameFolder(int folderFd)
 {
+    m_held.release();
     if (m_gameFd >= 0) {
         m_folderLock.unlock();
         ::close(m_gameFd);
@@ -744,6 +772,7 @@ QString Transactor::gamePath() const { return m_gamePath; }
 void Transactor::setGamePath(const QString &gamePath)
 {
     if (gamePath != m_gamePath && m_gameFd >= 0) {
+        m_held.release();
         m_folderLock.unlock();
         ::close(m_gameFd);
         m_gameFd = -1;
@@ -788,7 +817,7 @@ void Transactor::recordInstalledFiles(const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
-    _installRecord().add(paths);
+    _installRecord().add(_heldPaths(paths));
     // Many small steps (a file each) are written together.
     if (!m_recordSaveTimer.isActive())
         m_recordSaveTimer.start();
@@ -798,7 +827,7 @@ void Transactor::forgetChangedFiles(const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
-    _installRecord().forgetChanged(paths);
+    _installRecord().forgetChanged(_heldPaths(paths));
     if (!m_recordSaveTimer.isActive())
         m_recordSaveTimer.start();
 }
@@ -812,7 +841,7 @@ void Transactor::_saveInstallRecord()
 
 InstallRecord::Verdict Transactor::installedFileVerdict(const QString &path)
 {
-    return _installRecord().check(path);
+    return _installRecord().check(_heldPaths({path}).constFirst());
 }
 
 // ---- install steps ----
@@ -827,7 +856,7 @@ InstallSteps &Transactor::_installSteps()
 QString Transactor::_gameRelative(const QString &path) const
 {
     const QString root = QDir::cleanPath(m_gamePath);
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = QDir::cleanPath(namedPath(path));
     if (m_gamePath.isEmpty() || !clean.startsWith(root + QLatin1Char('/')))
         return QString();
     return clean.mid(root.size() + 1);
@@ -936,7 +965,7 @@ bool Transactor::keepGameFilesFor(const QString &folderToPatch, const QString &p
     if (!m_backup)
         m_backup = std::make_unique<GameFolderBackup>(m_gamePath, gameFolderFd());
     return m_backup->keepForPatch(
-        folderToPatch, patchFolder, [this](const QString &path) { return confinedFileName(path); },
+        namedPath(folderToPatch), patchFolder, [this](const QString &path) { return confinedFileName(path); },
         [this](const QString &path) { return installedFileVerdict(path) == InstallRecord::Verdict::Unchanged; },
         error);
 }
@@ -958,14 +987,14 @@ QStringList Transactor::_restoreGameFiles()
     // they were.
     forgetChangedFiles(outcome.added);
     if (!outcome.restoredInstalled.isEmpty())
-        _installRecord().add(outcome.restoredInstalled);
+        _installRecord().add(_heldPaths(outcome.restoredInstalled));
     return outcome.failures;
 }
 
 bool Transactor::gameFolderChanges(const QString &path, QString *error)
 {
     if (!m_bringsWholeGame || m_repairMarked || m_gamePath.isEmpty()
-        || !isInside(QDir::cleanPath(path), QDir::cleanPath(m_gamePath)))
+        || !isInside(QDir::cleanPath(namedPath(path)), QDir::cleanPath(m_gamePath)))
         return true;
     if (!GameFolderBackup::markRepairRequired(m_gamePath, error, gameFolderFd())) {
         qCCritical(lcTransactor).noquote() << *error;

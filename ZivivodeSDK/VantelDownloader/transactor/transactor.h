@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "os/gamefolderlock.h"
+#include "os/heldfolder.h"
 
 #include <atomic>
 #include <deque>
@@ -55,9 +56,11 @@ class TorrentSession;
 // GameFolderBlockedType where a file of the game's stands in the journal folder's place. The game
 // folder is opened once for the transaction (a folder that is itself a link resolved first): the
 // lock, the journal, the install record and the install steps are all taken and written below
-// that one descriptor, so a folder renamed and replaced meanwhile never receives them; and before
-// each step that may write into the game folder the transaction checks that the folder's path
-// still names that folder, and fails with GameFolderMovedType when it does not. The
+// that one descriptor, so a folder renamed and replaced meanwhile never receives them; the
+// unpacks, patches and verifications work through it too (heldPath). Before each step that may
+// write into the game folder, and before the transaction succeeds, it checks that the folder's
+// path still names that folder (installers are started by that name), and fails with
+// GameFolderMovedType when it does not. The
 // install steps each build asks for, and which of them completed, are kept in the game folder
 // (InstallSteps); a document with no install steps of its own (a repair, a full download without
 // redistributables) gets those of its build that have not run, just before its version step.
@@ -179,6 +182,12 @@ public:
     // this one's game folder instead of opening its path anew (a fall-back works on the folder
     // its update held); the Transactor closes it. Set after the game path, before anything runs.
     void adoptGameFolder(int folderFd);
+    // `path` inside the game folder as a path through the folder the transaction holds (see
+    // VantelSDK::HeldFolder): what a step writes there reaches that folder even when its name
+    // leads elsewhere meanwhile. Other paths unchanged. The methods of the Transactor take paths
+    // of either form; a message takes namedPath(), the path by the folder's name.
+    QString heldPath(const QString &path);
+    static QString namedPath(const QString &path);
     // Whether `gameFolder` still names the folder open at `folderFd` (a link to it does). False,
     // with `message` for the player, when it was moved, removed or replaced meanwhile.
     static bool isGameFolderInPlace(const QString &gameFolder, int folderFd, QString *message);
@@ -306,6 +315,8 @@ private:
     QStringList _roots() const;
     InstallRecord &_installRecord();
     InstallSteps &_installSteps();
+    // Paths of any form as heldPath() gives them.
+    QStringList _heldPaths(QStringList paths);
     // `path` relative to the game folder; empty when it lies outside.
     QString _gameRelative(const QString &path) const;
     // Notes the install steps of the document for its build, or, when it has none, appends those
@@ -373,6 +384,7 @@ private:
     std::unique_ptr<GameFolderBackup> m_backup;
     VantelSDK::GameFolderLock m_folderLock;
     std::atomic<int> m_gameFd{-1};
+    VantelSDK::HeldFolder m_held;
     std::unique_ptr<DownloadedFiles> m_downloaded;
     int m_targetBuild = -1;
     QTimer m_statsTimer;

@@ -1,5 +1,6 @@
 #include "patching/binariescontroller.h"
 
+#include "os/heldfolder.h"
 #include "patching/confinedpath.h"
 #include "patching/fileops.h"
 #include "patching/patchrulekeys.h"
@@ -28,6 +29,9 @@ namespace {
 
 const QString kRulesFileName = QStringLiteral("patchRules.json");
 const QString kTempSuffix = QStringLiteral(".temp");
+
+QMutex ruleHookAccess;
+BinariesController::RuleHook ruleHook;
 
 // Progress reports closer together than this are folded into the next one.
 constexpr qint64 kProgressIntervalMs = 100;
@@ -175,8 +179,9 @@ bool BinariesController::loadRules(RunKind kind, const QString &binariesFolder,
         return fail(head + QStringLiteral(" Can't parse %1: not an array").arg(rulesPath));
     *rules = document.array().toVariantList();
 
-    *binariesRoot = QFileInfo(binariesFolder).canonicalFilePath();
-    *patchRoot = QFileInfo(patchPath).canonicalFilePath();
+    // A folder reached through a held descriptor stays reached through it.
+    *binariesRoot = VantelSDK::HeldFolder::canonical(binariesFolder);
+    *patchRoot = VantelSDK::HeldFolder::canonical(patchPath);
     // Every path must stay inside both folders before any rule touches a file.
     for (const QVariant &rule : qAsConst(*rules)) {
         const QString relativePath = rule.toMap().value(kRelativePath).toString();
@@ -228,12 +233,23 @@ void BinariesController::startRun(RunKind kind, const QVariantList &rules,
     }
 }
 
+void BinariesController::setRuleHook(RuleHook hook)
+{
+    QMutexLocker lock(&ruleHookAccess);
+    ruleHook = std::move(hook);
+}
+
 bool BinariesController::applyRule(RunState &run, const QVariantMap &rule,
                                    const QString &binariesRoot, const QString &patchRoot)
 {
     const QString relativePath = rule.value(kRelativePath).toString();
     const QString name = rule.value(kRule).toString();
     QString reason;
+    {
+        QMutexLocker lock(&ruleHookAccess);
+        if (ruleHook)
+            ruleHook(relativePath);
+    }
 
     if (name == QLatin1String("delete")) {
         const QString path = ConfinedPath::join(binariesRoot, relativePath,

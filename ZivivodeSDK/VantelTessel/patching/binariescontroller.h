@@ -14,6 +14,7 @@
 #include <QVariantList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace Vantel {
@@ -59,6 +60,11 @@ public:
     // The files "delete" rules have removed since the last call (absolute paths), also those that
     // were gone already.
     QStringList takeRemovedFiles();
+
+    // Test seam: when set, it is called on the worker thread before each rule of a patch being
+    // applied touches its file, with the rule's relative path.
+    using RuleHook = std::function<void(const QString &relativePath)>;
+    static void setRuleHook(RuleHook hook);
 
 signals:
     void patchProgress(qint64, qint64);
