@@ -64,15 +64,15 @@ int execDetached(void *data) noexcept
     auto *start = static_cast<DetachedStart *>(data);
     // A handler of the launcher's must not run here, in its memory, once signals are unblocked.
     // SIGPIPE, which the launcher ignores (Qt does), would stay ignored across exec.
-    for (int signal = 1; signal < NSIG; ++signal) {
+    for (int number = 1; number < NSIG; ++number) {
         struct sigaction action {};
-        if (::sigaction(signal, nullptr, &action) != 0)
+        if (::sigaction(number, nullptr, &action) != 0)
             continue;
-        if (signal != SIGPIPE && (action.sa_handler == SIG_IGN || action.sa_handler == SIG_DFL))
+        if (number != SIGPIPE && (action.sa_handler == SIG_IGN || action.sa_handler == SIG_DFL))
             continue;
         action = {};
         action.sa_handler = SIG_DFL;
-        ::sigaction(signal, &action, nullptr);
+        ::sigaction(number, &action, nullptr);
     }
     for (int stream = 0; stream < 3; ++stream)
         redirect(start->redirects[stream], stream);

@@ -19,8 +19,9 @@ public:
     // Starts the program in a session of its own, which outlives this object and the launcher;
     // the program, arguments, working folder, environment and the standard files set on this
     // object are used, and standard streams without a file are the launcher's. False with
-    // errorString() when it could not be executed. Hides QProcess::startDetached(), which would
-    // hand the program every descriptor without close-on-exec.
+    // errorString() when it could not be executed. The new processes borrow the launcher's memory
+    // until the program executes, instead of a copy of it that would cost after its size. Hides
+    // QProcess::startDetached(), which would hand the program every descriptor without close-on-exec.
     bool startDetached(qint64 *pid = nullptr);
 
     // As QProcess's, and remembered for startDetached().
@@ -29,7 +30,7 @@ public:
     void setStandardErrorFile(const QString &fileName, OpenMode mode = Truncate);
 
     // Marks every descriptor above standard error close-on-exec. Only async-signal-safe calls: for
-    // a child between fork and exec.
+    // a child between fork (or clone) and exec.
     static void markDescriptorsCloseOnExec() noexcept;
     // The same by the listing of /proc/self/fd, for kernels without close_range(CLOSE_RANGE_CLOEXEC).
     static void markListedDescriptorsCloseOnExec() noexcept;
