@@ -9,16 +9,14 @@
 #include "os/vutils.h"
 #include "testutils.h"
 #include "testwaits.h"
+#include "writtenmemory.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,42 +188,20 @@ private slots:
     // page of the caller's write-protected, so that the caller's next write to each page faults.
     void detachedStartCopiesNoMemory()
     {
-        const long pageSize = ::sysconf(_SC_PAGESIZE);
-        const std::size_t size = 64 << 20;
-        const long pages = long(size / std::size_t(pageSize));
-        void *ballast = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        QVERIFY(ballast != MAP_FAILED);
-        const auto unmap = qScopeGuard([&] { ::munmap(ballast, size); });
-        // One fault a page, not one a huge page.
-        QCOMPARE(::madvise(ballast, size, MADV_NOHUGEPAGE), 0);
-        std::memset(ballast, 1, size);
-        char value = 1;
-        const auto faultsWriting = [&] {
-            rusage before{};
-            rusage after{};
-            ::getrusage(RUSAGE_THREAD, &before);
-            std::memset(ballast, ++value, size);
-            ::getrusage(RUSAGE_THREAD, &after);
-            return after.ru_minflt - before.ru_minflt;
-        };
-
+        ZivivodeTest::WrittenMemory memory;
+        QVERIFY(memory.isValid());
         // What a copy of the process shows.
-        const pid_t copy = ::fork();
-        if (copy == 0)
-            ::_exit(0);
-        QVERIFY(copy > 0);
-        QCOMPARE(::waitpid(copy, nullptr, 0), copy);
-        const long afterCopy = faultsWriting();
-        QVERIFY2(afterCopy >= pages / 2, qPrintable(QStringLiteral("%1 faults on %2 pages").arg(afterCopy).arg(pages)));
+        const long afterCopy = memory.faultsAfterFork();
+        QVERIFY2(memory.showsACopy(afterCopy), qPrintable(memory.describe(afterCopy)));
 
         const QString out = newOutput();
         ChildProcess process;
         process.setProgram(QStringLiteral("sh"));
         process.setArguments({QStringLiteral("-c"), QStringLiteral("echo started > \"$1\""), QStringLiteral("sh"), out});
         QVERIFY2(process.startDetached(), qPrintable(process.errorString()));
-        const long afterStart = faultsWriting();
+        const long afterStart = memory.faultsRewriting();
         QTRY_COMPARE(ZivivodeTest::readFile(out), QByteArray("started\n"));
-        QVERIFY2(afterStart < pages / 2, qPrintable(QStringLiteral("%1 faults on %2 pages").arg(afterStart).arg(pages)));
+        QVERIFY2(!memory.showsACopy(afterStart), qPrintable(memory.describe(afterStart)));
     }
 
     void detachedStartFailures_data()
