@@ -10,6 +10,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,23 +20,25 @@ namespace VantelSDK {
 
 namespace {
 
-// What the detached start's helper processes report to the launcher through a close-on-exec pipe:
-// the program's process id, or the step that failed with its errno. The pipe's end of file without
-// a failure means that the program is executing.
-struct Report
+// The detached start's two processes run in the launcher's memory, on stacks of their own, while
+// the starting thread waits: no copy of the launcher is made. What they are given and what they
+// report back, the program's process id or the step that failed with its errno, is in here.
+struct DetachedStart
 {
-    enum Step : int { Forked, ForkFailed, ChdirFailed, ExecFailed };
-    int step;
-    int error;
-    pid_t pid;
+    enum Step : int { None, SpawnFailed, ChdirFailed, ExecFailed };
+
+    const int *redirects;
+    const char *folder;
+    const char *file;
+    char *const *argv;
+    char *const *envp;
+    char *programStack;
+    pid_t started = 0;
+    Step failed = None;
+    int error = 0;
 };
 
-void send(int fd, Report::Step step, int error, pid_t pid = 0) noexcept
-{
-    const Report report{step, error, pid};
-    while (::write(fd, &report, sizeof report) < 0 && errno == EINTR) {
-    }
-}
+constexpr std::size_t StackSize = 64 * 1024;
 
 void setCloseOnExec(int fd) noexcept
 {
@@ -54,28 +58,56 @@ void redirect(int fd, int target) noexcept
         ::dup2(fd, target);
 }
 
-// The detached program's process: never returns.
-[[noreturn]] void execDetached(int reportFd, const int redirects[3], const char *folder, const char *file,
-                               char *const argv[], char *const envp[]) noexcept
+// The detached program's process, entered with every signal blocked.
+int execDetached(void *data) noexcept
 {
-    // The launcher ignores SIGPIPE (Qt does), which would survive exec; its mask would too.
-    ::signal(SIGPIPE, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    auto *start = static_cast<DetachedStart *>(data);
+    // A handler of the launcher's must not run here, in its memory, once signals are unblocked.
+    // SIGPIPE, which the launcher ignores (Qt does), would stay ignored across exec.
+    for (int number = 1; number < NSIG; ++number) {
+        struct sigaction action {};
+        if (::sigaction(number, nullptr, &action) != 0)
+            continue;
+        if (number != SIGPIPE && (action.sa_handler == SIG_IGN || action.sa_handler == SIG_DFL))
+            continue;
+        action = {};
+        action.sa_handler = SIG_DFL;
+        ::sigaction(number, &action, nullptr);
+    }
     for (int stream = 0; stream < 3; ++stream)
-        redirect(redirects[stream], stream);
-    if (folder && ::chdir(folder) != 0) {
-        send(reportFd, Report::ChdirFailed, errno);
+        redirect(start->redirects[stream], stream);
+    if (start->folder && ::chdir(start->folder) != 0) {
+        start->error = errno;
+        start->failed = DetachedStart::ChdirFailed;
         ::_exit(127);
     }
     ChildProcess::markDescriptorsCloseOnExec();
-    if (envp)
-        ::execve(file, argv, envp);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (start->envp)
+        ::execve(start->file, start->argv, start->envp);
     else
-        ::execv(file, argv);
-    send(reportFd, Report::ExecFailed, errno);
+        ::execv(start->file, start->argv);
+    start->error = errno;
+    start->failed = DetachedStart::ExecFailed;
     ::_exit(127);
+}
+
+// A session of its own, and a parent that ends once the program executes: the program is nobody's
+// child here and outlives the launcher.
+int startInSession(void *data) noexcept
+{
+    auto *start = static_cast<DetachedStart *>(data);
+    ::setsid();
+    const pid_t started = ::clone(execDetached, start->programStack, CLONE_VM | CLONE_VFORK | SIGCHLD, start);
+    if (started < 0) {
+        start->error = errno;
+        start->failed = DetachedStart::SpawnFailed;
+    } else {
+        start->started = started;
+    }
+    ::_exit(0);
 }
 
 QString systemError(int error)
@@ -157,7 +189,7 @@ void ChildProcess::setStandardErrorFile(const QString &fileName, OpenMode mode)
 
 bool ChildProcess::startDetached(qint64 *pid)
 {
-    // Everything the new processes need is made here: after fork they only make system calls.
+    // Everything the new processes need is made here: they only make system calls.
     const QString name = program();
     if (name.isEmpty()) {
         setErrorString(QStringLiteral("No program defined"));
@@ -212,65 +244,48 @@ bool ChildProcess::startDetached(qint64 *pid)
             return false;
         }
     }
-    int reportPipe[2];
-    if (::pipe2(reportPipe, O_CLOEXEC) != 0) {
+    // The two stacks, one under the other; stacks grow down on every platform Linux runs here.
+    void *stacks = ::mmap(nullptr, 2 * StackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stacks == MAP_FAILED) {
         setErrorString(QStringLiteral("Cannot start %1: %2").arg(name, systemError(errno)));
         closeRedirects();
         return false;
     }
+    DetachedStart start{redirects, folder.isEmpty() ? nullptr : folder.constData(), file.constData(), argv.data(),
+                        envp.empty() ? nullptr : envp.data(), static_cast<char *>(stacks) + 2 * StackSize};
 
-    const pid_t helper = ::fork();
-    if (helper == 0) {
-        // A session of its own, and a parent that ends at once: the program is nobody's child
-        // here and outlives the launcher.
-        ::close(reportPipe[0]);
-        ::setsid();
-        const pid_t started = ::fork();
-        if (started == 0)
-            execDetached(reportPipe[1], redirects, folder.isEmpty() ? nullptr : folder.constData(), file.constData(),
-                         argv.data(), envp.empty() ? nullptr : envp.data());
-        if (started < 0)
-            send(reportPipe[1], Report::ForkFailed, errno);
-        else
-            send(reportPipe[1], Report::Forked, 0, started);
-        ::_exit(0);
-    }
-    const int forkError = errno;
-    ::close(reportPipe[1]);
-    closeRedirects();
-    if (helper < 0) {
-        ::close(reportPipe[0]);
-        setErrorString(QStringLiteral("Cannot start %1: %2").arg(name, systemError(forkError)));
-        return false;
-    }
-    while (::waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
-    }
-
-    // Until the program executes or its start fails: the pipe's end of file.
-    pid_t started = 0;
-    QString failure;
-    for (;;) {
-        Report report{};
-        const ssize_t got = ::read(reportPipe[0], &report, sizeof report);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got != ssize_t(sizeof report))
-            break;
-        if (report.step == Report::Forked) {
-            started = report.pid;
-        } else if (report.step == Report::ChdirFailed) {
-            failure = QStringLiteral("cannot enter %1: %2").arg(workingDirectory(), systemError(report.error));
-        } else {
-            failure = systemError(report.error);
+    // Until both new processes have left this thread's memory: the session's process has ended
+    // and the program is executing, or its start failed. No signal handler of the launcher's may
+    // run in them, so they start with every signal blocked.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t session = ::clone(startInSession, static_cast<char *>(stacks) + StackSize,
+                                  CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    const int spawnError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (session > 0) {
+        while (::waitpid(session, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
-    ::close(reportPipe[0]);
-    if (started <= 0 || !failure.isEmpty()) {
-        setErrorString(QStringLiteral("Cannot start %1: %2").arg(name, failure.isEmpty() ? QStringLiteral("no process was made") : failure));
+    ::munmap(stacks, 2 * StackSize);
+    closeRedirects();
+    if (session < 0) {
+        start.failed = DetachedStart::SpawnFailed;
+        start.error = spawnError;
+    }
+    if (start.failed != DetachedStart::None || start.started <= 0) {
+        QString failure = QStringLiteral("no process was made");
+        if (start.failed == DetachedStart::ChdirFailed)
+            failure = QStringLiteral("cannot enter %1: %2").arg(workingDirectory(), systemError(start.error));
+        else if (start.failed != DetachedStart::None)
+            failure = systemError(start.error);
+        setErrorString(QStringLiteral("Cannot start %1: %2").arg(name, failure));
         return false;
     }
     if (pid)
-        *pid = started;
+        *pid = start.started;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "os/vutils.h"
 #include "testutils.h"
 #include "testwaits.h"
+#include "writtenmemory.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -180,6 +181,27 @@ private slots:
         errno = 0;
         QCOMPARE(::waitpid(pid_t(pid), nullptr, WNOHANG), pid_t(-1));
         QCOMPARE(errno, ECHILD);
+    }
+
+    // A detached start lends the caller's memory to the new processes until the program executes
+    // instead of copying it: a copy (fork) costs the caller time after its size and leaves every
+    // page of the caller's write-protected, so that the caller's next write to each page faults.
+    void detachedStartCopiesNoMemory()
+    {
+        ZivivodeTest::WrittenMemory memory;
+        QVERIFY(memory.isValid());
+        // What a copy of the process shows.
+        const long afterCopy = memory.faultsAfterFork();
+        QVERIFY2(memory.showsACopy(afterCopy), qPrintable(memory.describe(afterCopy)));
+
+        const QString out = newOutput();
+        ChildProcess process;
+        process.setProgram(QStringLiteral("sh"));
+        process.setArguments({QStringLiteral("-c"), QStringLiteral("echo started > \"$1\""), QStringLiteral("sh"), out});
+        QVERIFY2(process.startDetached(), qPrintable(process.errorString()));
+        const long afterStart = memory.faultsRewriting();
+        QTRY_COMPARE(ZivivodeTest::readFile(out), QByteArray("started\n"));
+        QVERIFY2(!memory.showsACopy(afterStart), qPrintable(memory.describe(afterStart)));
     }
 
     void detachedStartFailures_data()

@@ -1,6 +1,6 @@
 #include "archive/consolerun.h"
 
-#include "os/childprocess.h"
+#include "os/spawnedprocess.h"
 
 #include <QLoggingCategory>
 
@@ -16,6 +16,7 @@ constexpr int kKillWaitMs = 5000;
 
 ConsoleRun::ConsoleRun(QObject *parent)
     : QObject(parent)
+    , m_process(new VantelSDK::SpawnedProcess(this))
 {
     m_watchdog.setSingleShot(true);
     m_watchdog.setInterval(kDefaultInactivityMs);
@@ -23,6 +24,27 @@ ConsoleRun::ConsoleRun(QObject *parent)
         qCWarning(lcConsoleRun) << "7-Zip wrote nothing for" << m_watchdog.interval() << "ms, stopping it";
         stop();
         emit stalled();
+    });
+    connect(m_process, &VantelSDK::SpawnedProcess::started, this, &ConsoleRun::started);
+    connect(m_process, &VantelSDK::SpawnedProcess::standardOutput, this, [this](const QByteArray &bytes) {
+        m_watchdog.start();
+        emit output(bytes);
+    });
+    // Only with separate channels.
+    connect(m_process, &VantelSDK::SpawnedProcess::standardError, this, [this](const QByteArray &bytes) {
+        m_watchdog.start();
+        const QByteArray text = bytes.trimmed();
+        if (!text.isEmpty())
+            qCDebug(lcConsoleRun).noquote() << QString::fromUtf8(text);
+    });
+    connect(m_process, &VantelSDK::SpawnedProcess::finished, this, [this](int exitCode, bool crashed) {
+        m_watchdog.stop();
+        emit ended(exitCode, crashed);
+    });
+    connect(m_process, &VantelSDK::SpawnedProcess::failedToStart, this, [this] {
+        m_watchdog.stop();
+        qCWarning(lcConsoleRun) << "Failed start 7z." << m_process->program() << m_process->errorString();
+        emit failedToStart();
     });
 }
 
@@ -40,67 +62,16 @@ void ConsoleRun::start(const QString &program, const QStringList &arguments, con
                        bool dataOnStandardOutput)
 {
     stop();
-    auto *process = new VantelSDK::ChildProcess(this);
-    m_process = process;
-    process->setProcessChannelMode(dataOnStandardOutput ? QProcess::SeparateChannels : QProcess::MergedChannels);
-    if (dataOnStandardOutput) {
-        connect(process, &QProcess::readyReadStandardError, this, [this, process] {
-            m_watchdog.start();
-            const QByteArray text = process->readAllStandardError().trimmed();
-            if (!text.isEmpty())
-                qCDebug(lcConsoleRun).noquote() << QString::fromUtf8(text);
-        });
-    }
-    if (!workingFolder.isEmpty())
-        process->setWorkingDirectory(workingFolder);
-    connect(process, &QProcess::started, this, [this, process] {
-        process->closeWriteChannel();
-        emit started();
-    });
-    connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
-        m_watchdog.start();
-        emit output(process->readAllStandardOutput());
-    });
-    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
-            [this, process](int exitCode, QProcess::ExitStatus status) {
-                const QByteArray rest = process->readAllStandardOutput();
-                if (!rest.isEmpty())
-                    emit output(rest);
-                if (m_process != process)
-                    return; // stopped by a receiver of the output
-                release();
-                emit ended(exitCode, status == QProcess::CrashExit);
-            });
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart || m_process != process)
-            return;
-        qCWarning(lcConsoleRun) << "Failed start 7z." << process->program() << process->errorString();
-        release();
-        emit failedToStart();
-    });
     m_watchdog.start();
-    process->start(program, arguments, QIODevice::ReadWrite);
-}
-
-QProcess *ConsoleRun::release()
-{
-    m_watchdog.stop();
-    QProcess *process = m_process;
-    m_process = nullptr;
-    if (process) {
-        process->disconnect(this);
-        process->deleteLater();
-    }
-    return process;
+    m_process->start(program, arguments, workingFolder,
+                    dataOnStandardOutput ? VantelSDK::SpawnedProcess::Channels::Separate
+                                         : VantelSDK::SpawnedProcess::Channels::Merged);
 }
 
 void ConsoleRun::stop()
 {
-    QProcess *process = release();
-    if (process && process->state() != QProcess::NotRunning) {
-        process->kill();
-        process->waitForFinished(kKillWaitMs);
-    }
+    m_watchdog.stop();
+    m_process->kill(kKillWaitMs);
 }
 
 } // namespace Vantel

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "vanteltessel_export.h"
+
 #include <QObject>
-#include <QProcess>
 #include <QStringList>
 #include <QTimer>
+
+namespace VantelSDK {
+class SpawnedProcess;
+}
 
 namespace Vantel {
 
@@ -12,7 +17,7 @@ namespace Vantel {
 // (a question such as a password prompt reads end of input instead of waiting), and stopped when
 // it writes nothing for too long. After `start` exactly one of `ended`, `failedToStart` and
 // `stalled` follows, unless `stop` came first.
-class ConsoleRun : public QObject
+class VANTELTESSEL_EXPORT ConsoleRun : public QObject
 {
     Q_OBJECT
 
@@ -37,9 +42,7 @@ signals:
     void stalled();
 
 private:
-    QProcess *release();
-
-    QProcess *m_process = nullptr;
+    VantelSDK::SpawnedProcess *m_process;
     QTimer m_watchdog;
 };
 
