@@ -90,6 +90,32 @@ int ignoreXError(Display *, XErrorEvent *)
 
 // Asks the top-level window titled one of `titles` to close, as a window manager's close does (the
 // launcher's own close button closes the window the same way). False when there is none.
+// The title a window manager shows: _NET_WM_NAME, else WM_NAME. Qt leaves WM_NAME empty for a
+// window without a title of its own (the main window), which shows the application's name.
+QString windowTitle(Display *display, Window window)
+{
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &items, &after, &data) == Success
+        && data) {
+        const QString title = QString::fromUtf8(reinterpret_cast<const char *>(data), int(items));
+        XFree(data);
+        if (type == utf8 && !title.isEmpty())
+            return title;
+    }
+    char *name = nullptr;
+    if (!XFetchName(display, window, &name) || !name)
+        return QString();
+    const QString title = QString::fromLocal8Bit(name);
+    XFree(name);
+    return title;
+}
+
 bool closeWindow(const QStringList &titles)
 {
     Display *display = XOpenDisplay(nullptr);
@@ -106,13 +132,9 @@ bool closeWindow(const QStringList &titles)
         const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
         const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
         for (unsigned int i = 0; i < count; ++i) {
-            char *name = nullptr;
             XWindowAttributes attributes;
-            if (!XFetchName(display, children[i], &name) || !name)
-                continue;
-            const bool match = titles.contains(QString::fromLocal8Bit(name))
+            const bool match = titles.contains(windowTitle(display, children[i]))
                 && XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable;
-            XFree(name);
             if (!match)
                 continue;
             XEvent event = {};
@@ -332,6 +354,7 @@ void tst_LauncherQuit::endsWhenAsked()
             QTest::qWait(closed ? 250 : 50);
         }
         QVERIFY(closed);
+        QVERIFY2(!run.isRunning() || run.hasOutput(QStringLiteral("Quit requested")), "no close reached the launcher");
     } else {
         ::kill(static_cast<pid_t>(run.pid()), SIGTERM);
     }

@@ -209,7 +209,7 @@ void *LateLibrary::object()
     QString what = QString::fromLatin1(m_what);
     what[0] = what[0].toUpper();
     const QString where = guiThread ? QStringLiteral("on the GUI thread")
-                                    : QStringLiteral("in the background, it and the libraries it needs one at a time, the longest in %1 ms")
+                                    : QStringLiteral("in the background; it and the libraries it needs one at a time, the longest in %1 ms")
                                           .arg(longest / 1000000.0, 0, 'f', 1);
     qCInfo(lcLateLibrary).noquote() << what << "open:" << library.fileName() << QStringLiteral("(%1 ms, %2)").arg(clock.elapsed()).arg(where);
     settle();

@@ -934,11 +934,22 @@ private slots:
         }
     }
 
-    // A player moved the game's data folder to another disk and left a link: the update, and its
-    // whole-game retry, write nothing through it, the game stays playable as build 60 (no repair
-    // mark), and the error names the link and where it leads.
-    void updateOfAGameWithALinkedDataFolder()
+    // A player moved the game's data folder to another disk and left a link. The update's patch
+    // refuses the link, and the whole game, asked for by the update's fall-back or by a repair, is
+    // refused before a byte of it is downloaded, since its unpack would be refused for the same link
+    // (the installed build's files lie below it). The message is the unpack's own, naming the link
+    // and where it leads; the game stays playable as build 60, unmarked, and nothing is written
+    // through the link.
+    void linkedDataFolderRefusedBeforeTheWholeGameIsFetched_data()
     {
+        QTest::addColumn<bool>("repair");
+        QTest::newRow("update, then its whole-game fall-back") << false;
+        QTest::newRow("repair") << true;
+    }
+
+    void linkedDataFolderRefusedBeforeTheWholeGameIsFetched()
+    {
+        QFETCH(bool, repair);
         installNorthAmerica();
         if (QTest::currentTestFailed())
             return;
@@ -948,13 +959,19 @@ private slots:
         QVERIFY(QFile::link(moved, m_game + QStringLiteral("/data")));
         const QMap<QString, QByteArray> before = gameFiles();
         const QMap<QString, QByteArray> outside = EngineTest::treeOf(moved);
-        Session update(m_requester);
-        QVERIFY(loadNorthAmerica(update));
-        QCOMPARE(update.success.count(), 0);
-        QCOMPARE(update.error.count(), 1);
-        const QString error = update.error.at(0).at(0).toString();
-        QVERIFY2(error.startsWith(QStringLiteral("%1/data is a link to %2.").arg(m_game, moved)), qPrintable(error));
-        QCOMPARE(update.error.at(0).at(1).toString(), QLatin1String(Vantel::ExtractAction::RefusedType));
+        const QString volume = QStringLiteral("/cdn/builds/42/us/60/game.7z.001");
+        const int fetched = m_backend->requests("GET", volume).size() + m_backend->requests("HEAD", volume).size();
+        Session load(m_requester);
+        QVERIFY(loadNorthAmerica(load, repair));
+        QCOMPARE(load.success.count(), 0);
+        QCOMPARE(load.error.count(), 1);
+        QCOMPARE(load.error.at(0).at(0).toString(),
+                 QStringLiteral("%1/data is a link to %2. The launcher writes no file of the game through a link, so "
+                                "nothing of game.7z.001 was unpacked. Move the folder %2 back to %1/data in the link's "
+                                "place, then try again.")
+                     .arg(m_game, moved));
+        QCOMPARE(load.error.at(0).at(1).toString(), QLatin1String(Vantel::ExtractAction::RefusedType));
+        QCOMPARE(m_backend->requests("GET", volume).size() + m_backend->requests("HEAD", volume).size(), fetched);
         QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
         QCOMPARE(gameFiles(), before);
         QCOMPARE(EngineTest::treeOf(moved), outside);
@@ -2175,47 +2192,6 @@ private slots:
         // Nothing of it is left to run: the next repair is not held by it.
         QVERIFY(Vantel::InstallSteps(m_game).notCompleted(DemoEngine::SplitUpdateBuild).isEmpty());
         QCOMPARE(runs("orbit-runtime.log"), 1);
-    }
-
-    // The game's data folder moved to another disk behind a link: the whole game, asked for by the
-    // update's fall-back or by a repair, is refused before a byte of it is downloaded, since its
-    // unpack would be refused for the same link (the installed build's files lie below it). The
-    // message is the unpack's own, the game stays as it was, unmarked.
-    void linkedDataFolderRefusedBeforeTheWholeGameIsFetched_data()
-    {
-        QTest::addColumn<bool>("repair");
-        QTest::newRow("update, then its whole-game fall-back") << false;
-        QTest::newRow("repair") << true;
-    }
-
-    void linkedDataFolderRefusedBeforeTheWholeGameIsFetched()
-    {
-        QFETCH(bool, repair);
-        installNorthAmerica();
-        if (QTest::currentTestFailed())
-            return;
-        const QString moved = m_root->filePath(QStringLiteral("other disk/data"));
-        QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
-        QVERIFY(QDir().rename(m_game + QStringLiteral("/data"), moved));
-        QVERIFY(QFile::link(moved, m_game + QStringLiteral("/data")));
-        const QMap<QString, QByteArray> before = gameFiles();
-        const QMap<QString, QByteArray> outside = EngineTest::treeOf(moved);
-        const QString volume = QStringLiteral("/cdn/builds/42/us/60/game.7z.001");
-        const int fetched = m_backend->requests("GET", volume).size() + m_backend->requests("HEAD", volume).size();
-        Session load(m_requester);
-        QVERIFY(loadNorthAmerica(load, repair));
-        QCOMPARE(load.success.count(), 0);
-        QCOMPARE(load.error.count(), 1);
-        QCOMPARE(load.error.at(0).at(0).toString(),
-                 QStringLiteral("%1/data is a link to %2. The launcher writes no file of the game through a link, so "
-                                "nothing of game.7z.001 was unpacked. Move the folder %2 back to %1/data in the link's "
-                                "place, then try again.")
-                     .arg(m_game, moved));
-        QCOMPARE(load.error.at(0).at(1).toString(), QLatin1String(Vantel::ExtractAction::RefusedType));
-        QCOMPARE(m_backend->requests("GET", volume).size() + m_backend->requests("HEAD", volume).size(), fetched);
-        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(m_game)));
-        QCOMPARE(gameFiles(), before);
-        QCOMPARE(EngineTest::treeOf(moved), outside);
     }
 };
 
