@@ -1003,11 +1003,14 @@ bool GameFolderBackup::conclude(const QByteArray &record, bool dropMark)
     m_madeFolders.clear();
     removeAllButRepairMark(UpdateJournal::ConcludingRecordName);
     conclusionStep(ConclusionStep::JournalDropped);
-    if (::renameat(folder.get(), UpdateJournal::ConcludingRecordName, m_gameFd, kRecordFile.constData()) == 0)
+    if (::renameat(folder.get(), UpdateJournal::ConcludingRecordName, m_gameFd, kRecordFile.constData()) == 0) {
         OwnFolder::syncFolder(m_gameFd);
-    else
-        qCWarning(lcBackup).noquote() << "Can't put the install record of" << m_gameFolder << "in place:"
-                                      << errorText(errno);
+    } else {
+        // Written in place instead (the journal folder may be another file system's).
+        QString reason = errorText(errno);
+        if (!OwnFolder::writeFileAt(m_gameFd, kRecordFile, record, &reason))
+            qCWarning(lcBackup).noquote() << "Can't put the install record of" << m_gameFolder << "in place:" << reason;
+    }
     removeAllButRepairMark();
     dropLegacyJournal();
     release();
