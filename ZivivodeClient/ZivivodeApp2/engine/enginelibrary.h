@@ -52,7 +52,8 @@ public:
     // back (then the game is neither build). Waits while a transaction of this process works on
     // the folder; `busy` when another process holds it (nothing was done). `refused` says why a
     // journal found was not trusted, `lockError` why the folder could not be locked: nothing was put
-    // back then. Any thread; quick when there is nothing to put back.
+    // back then. A transaction that had succeeded when it was cut short is ended instead
+    // (`concluded`): the game is its new build. Any thread; quick when there is nothing to put back.
     struct Recovery
     {
         bool found = false;
@@ -60,6 +61,7 @@ public:
         bool busy = false;
         QString refused;
         QString lockError;
+        bool concluded = false;
     };
     virtual Recovery recoverGameFolder(const QString &gameFolder) = 0;
 

@@ -47,7 +47,8 @@ public:
         if (gameFolder.isEmpty() || !VantelSDK::UpdateJournal::exists(gameFolder))
             return {};
         const Vantel::GameFolderBackup::Outcome outcome = Vantel::Transactor::recoverGameFolder(gameFolder);
-        return {outcome.journalFound, outcome.failures, outcome.busy, outcome.refused, outcome.lockError};
+        return {outcome.journalFound, outcome.failures, outcome.busy, outcome.refused, outcome.lockError,
+                outcome.concluded};
     }
 
     bool extractArchive(const QString &archive, const QString &target, const QString &stage,

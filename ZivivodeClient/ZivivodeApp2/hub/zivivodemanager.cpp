@@ -194,6 +194,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_downloadController, &DC::error, this,
             [this](const QString &error, const QString &errorType, bool checkInternet) {
                 m_load.refusedUnchanged = isRefusalBeforeChange(errorType);
+                m_lastRefusalFinal = isFinalRefusal(errorType);
                 onLoadFailed(error, checkInternet);
             });
     connect(m_downloadController, &DC::stopped, this, &ZivivodeManager::onLoadStopped);
@@ -848,6 +849,10 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     m_load.gameId = game->id();
     m_load.repair = repair;
     m_load.update = !repair && (m_actionType == UPDATING || settings()->gameInstalled(projectId, m_load.regionCode));
+    m_load.overUnfinishedInstall = !repair && !m_load.update
+        && PathController::holdsUnfinishedInstall(settings()->gamePath(projectId, m_load.regionCode));
+    if (m_load.overUnfinishedInstall)
+        qCInfo(lcZivivodeManager) << "The install goes on from what an earlier one left in the game folder";
 
     m_sleepInhibitor->acquire(QStringLiteral("A game is being installed"));
     m_gamesController->setIsGameInstalling(game, m_load.regionCode, true);
@@ -1065,8 +1070,15 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
 
 bool ZivivodeManager::isRefusalBeforeChange(const QString &errorType)
 {
-    // The engine's types (Transactor::GameFolderBlockedType, ExtractAction::RefusedType).
-    return errorType == QLatin1String("GameFolderBlocked") || errorType == QLatin1String("ExtractRefused");
+    // The engine's types (Transactor::GameFolderBlockedType, ExtractAction::RefusedType and
+    // BuildRefusedType).
+    return errorType == QLatin1String("GameFolderBlocked") || errorType == QLatin1String("ExtractRefused")
+        || errorType == QLatin1String("ExtractBuildRefused");
+}
+
+bool ZivivodeManager::isFinalRefusal(const QString &errorType)
+{
+    return errorType == QLatin1String("GameFolderBlocked") || errorType == QLatin1String("ExtractBuildRefused");
 }
 
 void ZivivodeManager::onLoadStopped()
@@ -1234,53 +1246,75 @@ void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QStr
         return;
     // A repair or a full download that did not succeed: the game waits for a repair, whatever its
     // version file says. Nothing is put back into it (a journal beside the mark is void: the next
-    // transaction removes it), so the page is not held busy.
+    // transaction removes it), so the page is not held busy. One that had succeeded when it was cut
+    // short is ended first.
     const QString key = QDir::cleanPath(folder);
-    if (VantelSDK::UpdateJournal::repairRequired(folder)) {
-        qCInfo(lcZivivodeManager).noquote() << "A transaction that writes the whole game of project"
-                                            << publisherProjectId << "in region" << regionCode
-                                            << "did not succeed: the game needs a repair";
-        raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
-        // A load that was stopped or failed told the page itself; one the launcher's end cut short
-        // is told once the page shows.
-        if (atStart && !m_wholeGameNoticesTold.contains(key)) {
-            m_unreportedNotices.insert(key, {tr("The launcher ended while it was writing the game's files."), {},
-                                             EndedWhileWritingWholeGame});
-            if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))
-                reportUnrestoredFiles();
-        }
-        m_wholeGameNoticesTold.insert(key);
+    if (VantelSDK::UpdateJournal::repairRequired(folder) && !VantelSDK::UpdateJournal::concluding(folder)) {
+        noteWholeGameNotWritten(publisherProjectId, regionCode, folder, atStart);
         return;
     }
     // A load of the game puts its folder back itself, first.
     if (m_recoveringFolders.contains(key)
         || (m_load.running && m_load.publisherProjectId == publisherProjectId && m_load.regionCode == regionCode))
         return;
-    qCInfo(lcZivivodeManager).noquote() << "An update of project" << publisherProjectId << "in region" << regionCode
-                                        << "did not end; putting its files back";
+    qCInfo(lcZivivodeManager).noquote() << "A transaction on project" << publisherProjectId << "in region" << regionCode
+                                        << "did not end; ending it or putting its files back";
     m_recoveringFolders.insert(key);
     emit gameFolderRecoveringChanged();
-    runGameFolderRecovery(publisherProjectId, regionCode, folder, reason);
+    runGameFolderRecovery(publisherProjectId, regionCode, folder, reason, atStart);
+}
+
+void ZivivodeManager::noteWholeGameNotWritten(qlonglong publisherProjectId, const QString &regionCode,
+                                              const QString &folder, bool atStart)
+{
+    const QString key = QDir::cleanPath(folder);
+    qCInfo(lcZivivodeManager).noquote() << "A transaction that writes the whole game of project" << publisherProjectId
+                                        << "in region" << regionCode << "did not succeed: the game needs a repair";
+    raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
+    // A load that was stopped or failed told the page itself; one the launcher's end cut short
+    // is told once the page shows.
+    if (atStart && !m_wholeGameNoticesTold.contains(key)) {
+        m_unreportedNotices.insert(key, {tr("The launcher ended while it was writing the game's files."), {},
+                                         EndedWhileWritingWholeGame});
+        if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))
+            reportUnrestoredFiles();
+    }
+    m_wholeGameNoticesTold.insert(key);
 }
 
 void ZivivodeManager::runGameFolderRecovery(qlonglong publisherProjectId, const QString &regionCode,
-                                            const QString &folder, const QString &reason)
+                                            const QString &folder, const QString &reason, bool atStart)
 {
     const QString key = QDir::cleanPath(folder);
     auto *watcher = new QFutureWatcher<EngineLibrary::Recovery>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, publisherProjectId, regionCode, folder, key,
-                                                           reason] {
+                                                           reason, atStart] {
         watcher->deleteLater();
         const EngineLibrary::Recovery recovery = watcher->result();
         if (recovery.busy) {
             // Another launcher works on the folder: the game stays busy until it lets go.
             qCInfo(lcZivivodeManager).noquote() << "Another launcher works on" << folder << "; trying again in 2 s";
-            QTimer::singleShot(2000, this, [this, publisherProjectId, regionCode, folder, reason] {
-                runGameFolderRecovery(publisherProjectId, regionCode, folder, reason);
+            QTimer::singleShot(2000, this, [this, publisherProjectId, regionCode, folder, reason, atStart] {
+                runGameFolderRecovery(publisherProjectId, regionCode, folder, reason, atStart);
             });
             return;
         }
         m_recoveringFolders.remove(key);
+        if (recovery.concluded) {
+            // The transaction had succeeded: the game is its new build, as after a load that finished.
+            qCInfo(lcZivivodeManager).noquote() << "The transaction on project" << publisherProjectId << "in region"
+                                                << regionCode << "had succeeded when it was cut short: it is ended";
+            m_unreportedNotices.remove(key);
+            setRepairNeed(publisherProjectId, regionCode,
+                          VantelSDK::UpdateJournal::repairRequired(folder) ? RepairRequired : RepairNotNeeded);
+            emit gameFolderRecoveringChanged();
+            return;
+        }
+        if (VantelSDK::UpdateJournal::repairRequired(folder)) {
+            noteWholeGameNotWritten(publisherProjectId, regionCode, folder, atStart);
+            emit gameFolderRecoveringChanged();
+            return;
+        }
         // Nothing could be put back, or trusted to be: the game's files are unknown.
         UnrestoredNotice notice{reason, {}, NoRepairCause};
         if (!recovery.lockError.isEmpty()) {
@@ -1354,6 +1388,14 @@ void ZivivodeManager::removeLoadLeftovers(bool withUpdateFolder)
     const LoadTarget load = m_load;
     if (load.publisherProjectId < 0 || settings()->gameInstalled(load.publisherProjectId, load.regionCode))
         return; // an installed game keeps its files
+    if (load.overUnfinishedInstall) {
+        // The folder held more than this load wrote: it stays, and the next install goes on there.
+        qCInfo(lcZivivodeManager) << "The game folder of project" << load.publisherProjectId
+                                  << "stays for the next install";
+        if (withUpdateFolder)
+            m_uninstallController->removeTempPathAsyncFor(load.publisherProjectId, load.regionCode);
+        return;
+    }
     qCInfo(lcZivivodeManager) << "Removing what the load of project" << load.publisherProjectId << "left";
     if (m_uninstallController->startUninstalAsyncFor(load.publisherProjectId, load.regionCode, withUpdateFolder))
         return;

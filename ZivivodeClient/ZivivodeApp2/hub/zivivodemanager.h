@@ -81,6 +81,9 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     // The load loadingFailed() told of was refused before it changed anything of the game, for a
     // cause its message names with what the player can do: trying again alone cannot help.
     Q_PROPERTY(bool lastLoadRefused READ lastLoadRefused NOTIFY loadingFailed)
+    // That refusal's cause is one another try cannot remove (the build itself, or a file that may
+    // have come with the game): the message says whom to ask, and nothing promises a new try.
+    Q_PROPERTY(bool lastLoadRefusalFinal READ lastLoadRefusalFinal NOTIFY loadingFailed)
     Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(BannersReceiver *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
@@ -146,9 +149,12 @@ public:
     // until then the game is neither offered nor started.
     bool gameFolderRecovering() const;
     bool lastLoadRefused() const { return m_lastLoadRefused; }
+    bool lastLoadRefusalFinal() const { return m_lastLoadRefused && m_lastRefusalFinal; }
     // Whether an engine error of `errorType` refused a load before it changed the game, for a cause
     // of the game folder or of the build that its message names.
     static bool isRefusalBeforeChange(const QString &errorType);
+    // Whether such a refusal's cause is one another try cannot remove.
+    static bool isFinalRefusal(const QString &errorType);
     // Starts putting back the game folders whose updates did not end, now and whenever the current
     // game changes; called once the process is the launcher that stays (a second start that hands
     // over to the running one never touches a game folder).
@@ -441,13 +447,17 @@ private:
     // that cannot go back makes the game's repair required, and the current game's page says why
     // with `reason`. `atStart`: the launcher ended during a transaction that wrote the whole game
     // (its mark is there), and the page is told so once.
+    // A transaction that had succeeded when it was cut short is ended by the engine first.
     void recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason,
                            bool atStart = false);
     void recoverCurrentGameFolder();
     // Runs the putting back of `folder` (already counted in m_recoveringFolders); while another
     // process holds the folder it stays there and is tried again every 2 s.
     void runGameFolderRecovery(qlonglong publisherProjectId, const QString &regionCode, const QString &folder,
-                               const QString &reason);
+                               const QString &reason, bool atStart);
+    // The folder holds the mark of a transaction that wrote the whole game and did not succeed.
+    void noteWholeGameNotWritten(qlonglong publisherProjectId, const QString &regionCode, const QString &folder,
+                                 bool atStart);
     void onNotEnoughSpace(const QString &gamePath, qint64 needSpaceForGame, qint64 needSpaceForTempFiles);
     void onCheckUpdatesFinished(const QString &regionCode, qint64 gameId, bool hasUpdates);
     void onCheckUpdatesFailed(const QString &regionCode, qint64 gameId);
@@ -537,8 +547,13 @@ private:
         bool firstInstallRefusedForSpace = false;
         // The engine refused the load before it changed the game (lastLoadRefused).
         bool refusedUnchanged = false;
+        // A first install that goes on in a game folder holding an install of the launcher's that
+        // did not end (PathController::holdsUnfinishedInstall): what it leaves stays for the next
+        // one, and nothing of the folder is removed that the launcher cannot tell for its own.
+        bool overUnfinishedInstall = false;
     } m_load;
     bool m_lastLoadRefused = false;
+    bool m_lastRefusalFinal = false;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;
     // The one-shot connections of the running loadGamesData step.

@@ -2,8 +2,11 @@
 
 #include "games/game.h"
 
+#include "core/vapplication.h"
 #include "os/mountinfo.h"
+#include "os/updatejournal.h"
 #include "os/vutils.h"
+#include "settings/sdksettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,8 @@
 #include <QQmlEngine>
 #include <QSet>
 #include <QStorageInfo>
+
+#include <algorithm>
 
 #include <sys/statvfs.h>
 
@@ -112,12 +117,35 @@ QString PathController::getCurrentGameDefaultPath(const QString &gamesDirectory,
     return QDir(path).path();
 }
 
+bool PathController::holdsUnfinishedInstall(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    const QFileInfo info(clean);
+    if (clean.isEmpty() || info.isSymLink() || !info.isDir())
+        return false;
+    const QFileInfo journal(VantelSDK::UpdateJournal::folderOf(clean));
+    const QFileInfo record(clean + QStringLiteral("/.install_record.json"));
+    if (!(journal.isDir() && !journal.isSymLink()) && !(record.isFile() && !record.isSymLink()))
+        return false;
+    // An installed game's folder is that game's, whatever is installed there next.
+    const QStringList installed =
+        VantelSDK::VApplication::instance().settingsManager()->installedGamePaths();
+    return std::none_of(installed.cbegin(), installed.cend(),
+                        [&clean](const QString &folder) { return QDir::cleanPath(folder) == clean; });
+}
+
 PathController::PathControllerError PathController::checkInstallationDirectory(const QString &path)
 {
     m_error.clear();
     const QDir folder(path);
-    if (!folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
-        return DirIsNotEmptyError;
+    if (!folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!holdsUnfinishedInstall(path)) {
+            m_error = tr("The folder is %1.").arg(VUtils::isolatedPath(QDir::toNativeSeparators(QDir::cleanPath(path))));
+            return DirIsNotEmptyError;
+        }
+        qCInfo(lcPathController).noquote() << "The folder" << QDir::cleanPath(path)
+                                            << "holds what an install of the launcher's left there: the install goes on from it";
+    }
     if (folder.exists()) {
         if (!VUtils::checkAccessToWrite(path)) {
             fail(tr("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(path)));

@@ -40,8 +40,16 @@ public:
     Q_INVOKABLE QString getCurrentGameDefaultPath(const QString &gamesDirectory, const QString &zivivodeName,
                                                   const QString &zivivodeProjectId, const Game *currentGame,
                                                   const QString &drive) const;
-    // Whether an installation can go into `path`; makes the folder when it is missing.
+    // Whether an installation can go into `path`; makes the folder when it is missing. A folder
+    // that holds entries can take it only when it holds an install of the launcher's that did not
+    // end (holdsUnfinishedInstall): the installation goes on from what is there. errorString()
+    // names the folder of a DirIsNotEmptyError.
     Q_INVOKABLE PathController::PathControllerError checkInstallationDirectory(const QString &path);
+    // Whether the game folder `path` holds what the launcher's own installation left there, one
+    // cut short or not recorded as installed: its journal folder (a real folder, which no archive may
+    // bring) or its install record (a regular file), and no game installed according to the
+    // settings has that folder.
+    static bool holdsUnfinishedInstall(const QString &path);
     // Makes sure the launcher can write into `path`: makes it when missing; a folder it cannot
     // write to is given to the user (asking for administrator rights) only when `changeAcl` is set.
     // When false, errorString() says why.

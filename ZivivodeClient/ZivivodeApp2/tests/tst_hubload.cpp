@@ -39,6 +39,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -173,6 +174,10 @@ private slots:
     void interruptedRepairWaitsForARepair();
     void untrustedJournalIsLeftAlone_data();
     void untrustedJournalIsLeftAlone();
+    void strandedFirstInstallGoesOn_data();
+    void strandedFirstInstallGoesOn();
+    void loadEndedAfterItsStampIsWhole_data();
+    void loadEndedAfterItsStampIsWhole();
 
 private:
     // A hub signed in to the demo project with Pocket Orbit as its current game, installed into
@@ -201,6 +206,10 @@ private:
     QList<int> m_actionsAtConsent;
     // The settings file as it is saved.
     static QByteArray savedSettings();
+    // The files of Pocket Orbit's build below `folder` that differ from the build's.
+    static QStringList differingFiles(const QString &folder);
+    // The GET requests of the build's archive so far.
+    int archiveRequests() const;
 
     GamesFixture::DemoBackend m_demo;
     std::unique_ptr<QTemporaryDir> m_games;
@@ -345,6 +354,25 @@ QByteArray tst_HubLoad::savedSettings()
     if (!QTest::qWaitFor([] { return !settings()->hasPendingChanges(); }, ZivivodeTest::EventTimeout))
         return QByteArray();
     return ZivivodeTest::readFile(settings()->rootPath() + QStringLiteral("zivivode_settings.ini"));
+}
+
+QStringList tst_HubLoad::differingFiles(const QString &folder)
+{
+    QStringList differing;
+    const QMap<QString, QByteArray> files = DemoEngine::files();
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (ZivivodeTest::readFile(folder + it.key()) != it.value())
+            differing << it.key();
+    }
+    return differing;
+}
+
+int tst_HubLoad::archiveRequests() const
+{
+    int count = 0;
+    for (const auto &request : m_demo.backend->requests())
+        count += request.method == "GET" && request.path.endsWith(QLatin1String("/game.7z")) ? 1 : 0;
+    return count;
 }
 
 void tst_HubLoad::installsPocketOrbit_data()
@@ -645,6 +673,8 @@ void tst_HubLoad::installRefusedBeforeItWrites()
     const QString message = failed.at(0).at(0).toString();
     QVERIFY2(message.contains(QDir::cleanPath(blocker)), qPrintable(message));
     QVERIFY(m_hub->lastLoadRefused());
+    // Another try cannot help while the file is there: nothing promises one.
+    QVERIFY(m_hub->lastLoadRefusalFinal());
 }
 
 void tst_HubLoad::notEnoughSpace()
@@ -1497,6 +1527,8 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     QCOMPARE(refusedRepair.first().at(2).toInt(), int(ZivivodeManager::RepairRequired));
     QCOMPARE(refusedRepair.first().at(6).toInt(), int(ZivivodeManager::NoRepairCause));
     QVERIFY(m_hub->lastLoadRefused());
+    // The player can move the folder back, then try again.
+    QVERIFY(!m_hub->lastLoadRefusalFinal());
     QVERIFY(VantelSDK::UpdateJournal::repairRequired(gamePath(us)));
     QVERIFY(QFile::remove(data));
     QVERIFY(QDir().rename(moved, data));
@@ -1551,6 +1583,132 @@ void tst_HubLoad::untrustedJournalIsLeftAlone()
     QCOMPARE(failed.first(), (QVariantList{QStringLiteral("The launcher ended before the update did."), false,
                                            int(ZivivodeManager::RepairRequired), false, false, QStringList(),
                                            int(ZivivodeManager::JournalNotTrusted)}));
+}
+
+// A first install cut short while it unpacked (the engine killed, or the folder as an earlier
+// launcher left it after a quit or a kill, its mark naming no build) is no game at the next start,
+// so the page offers INSTALL; INSTALL into the same folder is accepted and goes on from what is
+// there to the whole build. A file the launcher never wrote stays, also through an install that
+// fails there meanwhile.
+void tst_HubLoad::strandedFirstInstallGoesOn_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("the engine killed while unpacking") << true;
+    QTest::newRow("left so by an earlier launcher") << false;
+}
+
+void tst_HubLoad::strandedFirstInstallGoesOn()
+{
+    QFETCH(bool, killed);
+    const QString game = QDir::cleanPath(gamePath());
+    const QString kept = VantelSDK::UpdateJournal::folderOf(game);
+    if (killed) {
+        QTemporaryDir work;
+        const QString document = work.filePath(QStringLiteral("install.xml"));
+        QString text = QString::fromUtf8(m_demo.project->engine()->installDocument());
+        text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+        text.replace(QStringLiteral("$game_path"), game);
+        text.replace(QStringLiteral("$temp_path/"), tempPath());
+        QString cdn = settings()->cdnLink();
+        if (!cdn.endsWith(QLatin1Char('/')))
+            cdn += QLatin1Char('/');
+        text.replace(QStringLiteral("$cdn_url/"), cdn);
+        QVERIFY(ZivivodeTest::writeFile(document, text.toUtf8()));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.setStandardOutputFile(QProcess::nullDevice());
+        child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/updatechild"),
+                    {document, work.filePath(QStringLiteral("base")), game, tempPath(), QStringLiteral("unpack"),
+                     QStringLiteral("whole")});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 120000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    } else {
+        QVERIFY(ZivivodeTest::writeFile(gamePath() + QStringLiteral("bin/pocket-orbit"), "#!/bin/sh\n"));
+        QVERIFY(ZivivodeTest::writeFile(gamePath() + QStringLiteral("data/world.pak"), "the first blocks"));
+        QVERIFY(ZivivodeTest::writeFile(kept + QLatin1Char('/') + QLatin1String(VantelSDK::UpdateJournal::RepairMarkName),
+                                        "The whole game is being written; it needs a repair until that succeeds.\n"));
+    }
+    QVERIFY(VantelSDK::UpdateJournal::repairRequired(game));
+    QVERIFY(!QDir(game).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    const QString mine = gamePath() + QStringLiteral("saves/mine.sav");
+    QVERIFY(ZivivodeTest::writeFile(mine, "the player's"));
+
+    // The next start: no game, INSTALL, and the folder the install window picks is accepted.
+    m_hub.reset();
+    makeHub();
+    m_hub->beginGameFolderRecovery();
+    QVERIFY(!m_hub->gameInstalled());
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+    QCOMPARE(m_hub->pathController()->checkInstallationDirectory(gamePath()), PathController::NoError);
+
+    // An install that fails there takes nothing away.
+    const QMap<QString, QByteArray> before = ZivivodeTest::treeOf(game);
+    m_demo.project->engine()->setAnswer(DemoEngine::Answer::ErrorText);
+    QVERIFY(!loadToTheEnd(ZivivodeManager::INSTALLING));
+    m_demo.project->engine()->setAnswer(DemoEngine::Answer::Normal);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->uninstallController()->isBusy(), ZivivodeTest::EventTimeout);
+    QCOMPARE(ZivivodeTest::treeOf(game), before);
+    QCOMPARE(m_hub->pathController()->checkInstallationDirectory(gamePath()), PathController::NoError);
+
+    QVERIFY(loadToTheEnd(ZivivodeManager::INSTALLING));
+    QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+    QCOMPARE(differingFiles(gamePath()), QStringList());
+    QCOMPARE(ZivivodeTest::readFile(gamePath() + QStringLiteral(".version")), QByteArray("&game=57"));
+    QVERIFY(!QFileInfo::exists(kept));
+    QCOMPARE(ZivivodeTest::readFile(mine), QByteArray("the player's"));
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+}
+
+// A load ended after its version step, while its install record went through the journal folder
+// (a first install whose end the launcher never heard, or a repair): the next start ends it as its
+// success would, so a whole game is never left asking for a repair. The first install is then
+// installed by INSTALL into its folder without fetching the build again.
+void tst_HubLoad::loadEndedAfterItsStampIsWhole_data()
+{
+    QTest::addColumn<bool>("repair");
+    QTest::newRow("a first install") << false;
+    QTest::newRow("a repair") << true;
+}
+
+void tst_HubLoad::loadEndedAfterItsStampIsWhole()
+{
+    QFETCH(bool, repair);
+    // Build 57 stays the latest: what the next start leaves is the end of the cut-short load alone.
+    m_demo.project->engine()->setUpdatePublished(false);
+    QVERIFY(loadToTheEnd(ZivivodeManager::INSTALLING));
+    const QString game = QDir::cleanPath(gamePath());
+    const QString kept = VantelSDK::UpdateJournal::folderOf(game);
+    const QString record = gamePath() + QStringLiteral(".install_record.json");
+    const QByteArray recorded = ZivivodeTest::readFile(record);
+    QVERIFY(!recorded.isEmpty());
+    // As a process ended between the record reaching the journal folder and the mark going leaves it.
+    QVERIFY(ZivivodeTest::writeFile(kept + QLatin1Char('/') + QLatin1String(VantelSDK::UpdateJournal::RepairMarkName),
+                                    "The whole game is being written; it needs a repair until that succeeds.\nbuild=57\n"));
+    QVERIFY(ZivivodeTest::writeFile(kept + QLatin1Char('/') + QLatin1String(VantelSDK::UpdateJournal::ConcludingRecordName),
+                                    recorded));
+    QVERIFY(QFile::remove(record));
+    settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, repair);
+    if (repair)
+        settings()->setGameRepairNeed(DemoGames::PocketOrbitProject, Eu, ZivivodeManager::RepairRequired);
+
+    m_hub.reset();
+    makeHub();
+    m_hub->beginGameFolderRecovery();
+    if (!repair) {
+        QVERIFY(!m_hub->gameInstalled());
+        QCOMPARE(m_hub->pathController()->checkInstallationDirectory(gamePath()), PathController::NoError);
+        const int fetched = archiveRequests();
+        QVERIFY(loadToTheEnd(ZivivodeManager::INSTALLING));
+        QCOMPARE(archiveRequests(), fetched);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_hub->gameFolderRecovering(), ZivivodeTest::EventTimeout);
+    QVERIFY(settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+    QVERIFY(!QFileInfo::exists(kept));
+    QCOMPARE(ZivivodeTest::readFile(record), recorded);
+    QCOMPARE(differingFiles(gamePath()), QStringList());
+    QVERIFY(!m_hub->reportUnrestoredFiles());
 }
 
 QTEST_MAIN(tst_HubLoad)

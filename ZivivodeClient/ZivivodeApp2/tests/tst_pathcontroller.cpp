@@ -6,7 +6,10 @@
 
 #include "testutils.h"
 
+#include "core/vapplication.h"
+#include "os/updatejournal.h"
 #include "os/vutils.h"
+#include "settings/sdksettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,6 +150,16 @@ void tst_PathController::installationDirectory_data()
     QTest::newRow("a folder in it") << "folder" << false << false << 0 << int(P::DirIsNotEmptyError) << true << 0;
     // Hidden entries are not counted by the emptiness test.
     QTest::newRow("only hidden entries") << "hidden" << false << false << 0 << int(P::NoError) << true << 0;
+    // An install of the launcher's that did not end, or that the settings do not know: it goes on
+    // there. A link in the journal folder's place, or a game installed there, keeps it refused.
+    QTest::newRow("an unfinished install (its repair mark)") << "marked" << false << false << 0 << int(P::NoError)
+                                                             << true << 0;
+    QTest::newRow("an install the settings do not know (its record)") << "recorded" << false << false << 0
+                                                                      << int(P::NoError) << true << 0;
+    QTest::newRow("a link named as the launcher's journal folder") << "linked journal" << false << false << 0
+                                                                   << int(P::DirIsNotEmptyError) << true << 0;
+    QTest::newRow("an installed game's folder") << "installed" << false << false << 0 << int(P::DirIsNotEmptyError)
+                                                << true << 0;
 }
 
 void tst_PathController::installationDirectory()
@@ -168,13 +181,37 @@ void tst_PathController::installationDirectory()
         QVERIFY(QDir().mkpath(target + QStringLiteral("/bin")));
     if (setup == QLatin1String("hidden"))
         QVERIFY(ZivivodeTest::writeFile(target + QStringLiteral("/.cache"), "x"));
+    const QString journal = VantelSDK::UpdateJournal::folderOf(target);
+    if (setup == QLatin1String("marked") || setup == QLatin1String("installed")) {
+        QVERIFY(ZivivodeTest::writeFile(target + QStringLiteral("/data/world.pak"), "part of it"));
+        QVERIFY(ZivivodeTest::writeFile(journal + QLatin1Char('/') + QLatin1String(VantelSDK::UpdateJournal::RepairMarkName),
+                                        "The whole game is being written; it needs a repair until that succeeds.\n"));
+    }
+    if (setup == QLatin1String("recorded")) {
+        QVERIFY(ZivivodeTest::writeFile(target + QStringLiteral("/bin/orbit"), "the game"));
+        QVERIFY(ZivivodeTest::writeFile(target + QStringLiteral("/.install_record.json"), "{\"files\":{}}"));
+    }
+    if (setup == QLatin1String("linked journal")) {
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/bin")));
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("elsewhere"))));
+        QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), journal));
+    }
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    const auto forget = qScopeGuard([settings] { settings->setGameInstalled(77, QStringLiteral("eu"), false); });
+    settings->setGamePath(77, QStringLiteral("eu"), target + QLatin1Char('/'));
+    settings->setGameInstalled(77, QStringLiteral("eu"), setup == QLatin1String("installed"));
     usePlatform(elevated, locked ? root.path() : QString(), commandExit);
     PathController paths;
     QCOMPARE(int(paths.checkInstallationDirectory(target)), result);
     QCOMPARE(QDir(target).exists(), existsAfter);
     QCOMPARE(m_commands.size(), commands);
-    // Only a rights failure has a reason for the user.
-    QCOMPARE(paths.errorString().isEmpty(), result != int(PathController::AdministratorPermissionsError));
+    // A refusal has its reason for the user: the folder the check was about, or the rights.
+    if (result == int(PathController::DirIsNotEmptyError))
+        QCOMPARE(paths.errorString(), QStringLiteral("The folder is \u2066%1\u2069.").arg(target));
+    QCOMPARE(paths.errorString().isEmpty(), result == int(PathController::NoError));
+    // Nothing of what the folder held went.
+    if (setup == QLatin1String("marked"))
+        QCOMPARE(ZivivodeTest::readFile(target + QStringLiteral("/data/world.pak")), QByteArray("part of it"));
 }
 
 void tst_PathController::prepareDirectory_data()

@@ -63,6 +63,10 @@
 <context>
     <name>PathController</name>
     <message>
+        <source>The folder is %1.</source>
+        <translation>La carpeta es %1.</translation>
+    </message>
+    <message>
         <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123"/>
         <location line="+23"/>
         <source>The folder %1 cannot be written to.</source>
@@ -150,6 +154,10 @@
 </context>
 <context>
     <name>Vantel::ExtractAction</name>
+    <message>
+        <source>There was not enough memory to unpack %1. Close other programs, then try again.</source>
+        <translation>No había memoria suficiente para descomprimir %1. Cierre otros programas y vuelva a intentarlo.</translation>
+    </message>
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+80"/>
         <source>Can&apos;t extract. %1</source>

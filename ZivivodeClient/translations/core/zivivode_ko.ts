@@ -63,6 +63,10 @@
 <context>
     <name>PathController</name>
     <message>
+        <source>The folder is %1.</source>
+        <translation>해당 폴더는 %1입니다.</translation>
+    </message>
+    <message>
         <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123"/>
         <location line="+23"/>
         <source>The folder %1 cannot be written to.</source>
@@ -150,6 +154,10 @@
 </context>
 <context>
     <name>Vantel::ExtractAction</name>
+    <message>
+        <source>There was not enough memory to unpack %1. Close other programs, then try again.</source>
+        <translation>%1의 압축을 풀 메모리가 부족했습니다. 다른 프로그램을 닫은 후 다시 시도하세요.</translation>
+    </message>
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+80"/>
         <source>Can&apos;t extract. %1</source>

@@ -63,6 +63,10 @@
 <context>
     <name>PathController</name>
     <message>
+        <source>The folder is %1.</source>
+        <translation>該資料夾為 %1。</translation>
+    </message>
+    <message>
         <location filename="../../ZivivodeApp2/paths/pathcontroller.cpp" line="+123"/>
         <location line="+23"/>
         <source>The folder %1 cannot be written to.</source>
@@ -150,6 +154,10 @@
 </context>
 <context>
     <name>Vantel::ExtractAction</name>
+    <message>
+        <source>There was not enough memory to unpack %1. Close other programs, then try again.</source>
+        <translation>記憶體不足，無法解壓縮 %1。請關閉其他程式，然後再試一次。</translation>
+    </message>
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/actions/extractaction.cpp" line="+80"/>
         <source>Can&apos;t extract. %1</source>

@@ -1069,8 +1069,9 @@ private slots:
         QTest::addColumn<int>("check");
         QTest::addColumn<QString>("message");
         QTest::newRow("fine") << 0 << QString();
+        // The folder the check was about is named after the sentence.
         QTest::newRow("not empty")
-            << 1 << "You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.";
+            << 1 << "You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder. The folder is /Games/eu/game.";
         QTest::newRow("not writable")
             << 2 << "You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.";
         QTest::newRow("other") << 7 << "Something impossible happened";
@@ -1703,6 +1704,7 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("repair");
         QTest::addColumn<bool>("refused"); // before the load changed anything (lastLoadRefused)
+        QTest::addColumn<bool>("forGood"); // for a cause another try cannot remove (lastLoadRefusalFinal)
         const QString noAnswer = QStringLiteral("no answer");
         const QString blocked = QStringLiteral("The game folder holds a file named .zivivode-journal of its own");
         const QString update = QStringLiteral(
@@ -1714,34 +1716,39 @@ private slots:
                                 << QStringLiteral("The update could not reach the server. Please check your internet "
                                                   "connection and try again; the update will go on from what it has "
                                                   "already downloaded.\nThe installed version of the game stays as it was.")
-                                << "update" << false << false;
+                                << "update" << false << false << false;
         // A skippable update is offered beside PLAY.
-        QTest::newRow("skippable update") << true << true << true << noAnswer << update << "play" << false << false;
+        QTest::newRow("skippable update") << true << true << true << noAnswer << update << "play" << false << false << false;
         QTest::newRow("first install")
             << false << false << true << noAnswer
             << "Could not install the game. Please check your internet connection and try again." << "preinstall" << false
-            << false;
+            << false << false;
         QTest::newRow("update refused")
             << true << false << false << blocked
             << "The update of the game did not complete:\n" + blocked
                 + "\nThe installed version of the game stays as it was. UPDATE starts the update again."
-            << "update" << false << true;
+            << "update" << false << true << false;
+        // A refusal that says another try cannot help never ends with the button that tries again.
+        QTest::newRow("update refused for good")
+            << true << false << false << blocked
+            << "The update of the game did not complete:\n" + blocked + "\nThe installed version of the game stays as it was."
+            << "update" << false << true << true;
         QTest::newRow("skippable update refused")
             << true << true << false << blocked
             << "The update of the game did not complete:\n" + blocked
                 + "\nThe installed version of the game stays as it was and can still be played."
-            << "play" << false << true;
+            << "play" << false << true << false;
         QTest::newRow("first install refused")
             << false << false << false << blocked
-            << "The game could not be installed:\n" + blocked << "preinstall" << false << true;
+            << "The game could not be installed:\n" + blocked << "preinstall" << false << true << false;
         QTest::newRow("first install failed")
             << false << false << false << noAnswer << "Game installation failed with error\nno answer\nPlease, try again."
-            << "preinstall" << false << false;
+            << "preinstall" << false << false << false;
         // Nothing the repair changed, and nothing another one would change: no "try again later".
         QTest::newRow("repair refused")
             << true << true << false << blocked
             << "The repair of the game did not complete:\n" + blocked + "\nThe launcher changed nothing in the game."
-            << "play" << true << true;
+            << "play" << true << true << false;
     }
 
     void failedLoadKeepsTheBuild()
@@ -1754,6 +1761,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(bool, repair);
         QFETCH(bool, refused);
+        QFETCH(bool, forGood);
         setGames({QStringLiteral("Tide Runner")});
         games()->setProperty("gameInstalled", installed);
         game()->setProperty("canSkipUpdate", canSkip);
@@ -1766,6 +1774,7 @@ private slots:
         QCOMPARE(state(), QStringLiteral("installation"));
         hub()->setProperty("actionInProgress", false);
         hub()->setProperty("lastLoadRefused", refused);
+        hub()->setProperty("lastLoadRefusalFinal", forGood);
         QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, error), Q_ARG(bool, checkInternet),
                                           Q_ARG(int, 0), Q_ARG(bool, repair), Q_ARG(bool, false),
                                           Q_ARG(QVariant, QStringList()), Q_ARG(int, 0)));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -17,6 +18,20 @@ namespace VantelSDK {
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+QMutex replaceHookMutex;
+OwnFolder::ReplaceHook replaceHook;
+
+void beforeReplace(const QByteArray &name)
+{
+    OwnFolder::ReplaceHook hook;
+    {
+        QMutexLocker lock(&replaceHookMutex);
+        hook = replaceHook;
+    }
+    if (hook)
+        hook(name);
+}
 
 // Empties the folder open at `dirFd` (closed here) without following links.
 bool emptyFolder(int dirFd)
@@ -145,6 +160,12 @@ bool OwnFolder::syncFolder(int dirFd)
     return ::fsync(dirFd) == 0;
 }
 
+void OwnFolder::setReplaceHook(ReplaceHook hook)
+{
+    QMutexLocker lock(&replaceHookMutex);
+    replaceHook = std::move(hook);
+}
+
 bool OwnFolder::writeFileAt(int dirFd, const QByteArray &name, const QByteArray &data, QString *error, int mode)
 {
     const auto fail = [&](int code) {
@@ -171,7 +192,10 @@ bool OwnFolder::writeFileAt(int dirFd, const QByteArray &name, const QByteArray 
         at += written;
         left -= written;
     }
-    if (::fdatasync(out) != 0 || ::renameat(dirFd, temp.constData(), dirFd, name.constData()) != 0) {
+    const bool synced = ::fdatasync(out) == 0;
+    if (synced)
+        beforeReplace(name);
+    if (!synced || ::renameat(dirFd, temp.constData(), dirFd, name.constData()) != 0) {
         const int code = errno;
         ::close(out);
         ::unlinkat(dirFd, temp.constData(), 0);

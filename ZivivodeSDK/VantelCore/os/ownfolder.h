@@ -2,7 +2,10 @@
 
 #include "vantelcore_export.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace VantelSDK {
 
@@ -38,6 +41,11 @@ public:
     // with `error` set, when it could not be written.
     static bool writeFileAt(int dirFd, const QByteArray &name, const QByteArray &data, QString *error,
                             int mode = 0644);
+
+    // Test seam: when set, writeFileAt() calls it with the file's name once the new content is on
+    // the disk, just before it takes the file's place.
+    using ReplaceHook = std::function<void(const QByteArray &name)>;
+    static void setReplaceHook(ReplaceHook hook);
 };
 
 } // namespace VantelSDK

@@ -71,6 +71,24 @@ bool UpdateJournal::repairRequired(const QString &gameFolder)
     return lstatOf(mark, &st) && S_ISREG(st.st_mode);
 }
 
+bool UpdateJournal::concluding(const QString &gameFolder)
+{
+    if (gameFolder.isEmpty())
+        return false;
+    struct stat st {};
+    const QString folder = folderOf(gameFolder);
+    if (!lstatOf(folder, &st) || !S_ISDIR(st.st_mode))
+        return false;
+    const QString name = QLatin1String(ConcludingRecordName);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &entry : names) {
+        if ((entry == name || entry.startsWith(name + QLatin1Char('.')))
+            && lstatOf(folder + QLatin1Char('/') + entry, &st) && S_ISREG(st.st_mode))
+            return true;
+    }
+    return false;
+}
+
 bool UpdateJournal::isBlocked(const QString &gameFolder)
 {
     struct stat st {};

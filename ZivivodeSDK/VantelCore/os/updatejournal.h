@@ -21,7 +21,14 @@ namespace VantelSDK {
 // A transaction that writes the whole game (a repair, a full download over an installed game, a
 // first install) keeps nothing to put back: before it changes the first game file it leaves the
 // mark "repair-required" there instead, and only its success removes it. A game folder with the
-// mark cannot be played until a repair has succeeded, and nothing is put back into it.
+// mark cannot be played until a repair has succeeded, and nothing is put back into it. The mark
+// names the build the transaction brings ("build=<n>" on its second line; earlier launchers named
+// none).
+//
+// A transaction that succeeds with a journal or a mark ends through that folder too: its install
+// record is written there complete ("install-record"), then the mark and the journal go, then the
+// record is renamed into the game folder. A start that finds the record there finishes that end
+// (GameFolderBackup::concludeInterrupted).
 class VANTELCORE_EXPORT UpdateJournal
 {
 public:
@@ -29,6 +36,7 @@ public:
     static constexpr const char *LegacyFolderName = ".kept";
     static constexpr const char *FileName = "journal.json";
     static constexpr const char *RepairMarkName = "repair-required";
+    static constexpr const char *ConcludingRecordName = "install-record";
 
     static QString folderOf(const QString &gameFolder);
     // The journal folder an earlier launcher left, when it holds its journal and nothing but what
@@ -44,6 +52,10 @@ public:
     // Whether the game folder holds the mark of a whole-game transaction that did not succeed
     // (in the real folder, not through a link). Two lstat calls; any thread.
     static bool repairRequired(const QString &gameFolder);
+    // Whether the journal folder holds the install record of a transaction that had succeeded
+    // when it was cut short (ConcludingRecordName, or the new file about to become it). A listing
+    // of the folder; any thread.
+    static bool concluding(const QString &gameFolder);
     // Whether something of the game's (neither a folder nor a link) stands where the journal folder
     // belongs.
     static bool isBlocked(const QString &gameFolder);

@@ -754,6 +754,23 @@ QStringList SDKSettings::getPathsForAllInstalledGames() const
     return valuesOfKeysEndingWith(QStringLiteral("GAME_PATH"));
 }
 
+QStringList SDKSettings::installedGamePaths() const
+{
+    const QString installed = GAME_INSTALLED.mid(GAME_INSTALLED.lastIndexOf(QLatin1Char('.')) + 1);
+    const QString path = GAME_PATH.mid(GAME_PATH.lastIndexOf(QLatin1Char('.')) + 1);
+    QMutexLocker locker(&m_mutex);
+    QStringList paths;
+    const QStringList keys = m_settings->allKeys();
+    for (const QString &key : keys) {
+        if (!key.endsWith(QLatin1Char('.') + installed) || !_value(key, false).toBool())
+            continue;
+        const QString folder = _value(key.left(key.size() - installed.size()) + path).toString();
+        if (!folder.isEmpty())
+            paths.append(folder);
+    }
+    return paths;
+}
+
 void SDKSettings::removeAllGameInstallations()
 {
     QMutexLocker locker(&m_mutex);

@@ -49,6 +49,8 @@ public:
 
     QStringList getAllGameTempPaths() const;
     QStringList getPathsForAllInstalledGames() const;
+    // The game folders of the games and regions marked installed.
+    QStringList installedGamePaths() const;
     // Forgets every game's folder, temporary folder, made folders, installed mark and repair need
     // ("%1.%2.GAME_PATH", "%1.%2.GAME_TEMP_PATH", "%1.%2.GAME_FOLDERS_MADE",
     // "%1.%2.GAME_INSTALLED", "%1.%2.GAME_REPAIR_NEED"), saved at once.

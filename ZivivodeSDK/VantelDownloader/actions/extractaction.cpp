@@ -169,7 +169,7 @@ bool ExtractAction::_list(const QString &archive)
                      "it was unpacked. This build of the game cannot be installed as it is, so trying again will not "
                      "help: please contact support.")
                       .arg(QFileInfo(archive).fileName(), item.path, QLatin1String(VantelSDK::UpdateJournal::FolderName)),
-                  QLatin1String(RefusedType));
+                  QLatin1String(BuildRefusedType));
             return false;
         }
         if (item.kind == Lib7z::ArchiveItem::Kind::Directory) {
@@ -185,12 +185,13 @@ bool ExtractAction::_list(const QString &archive)
 bool ExtractAction::_checkAgainstFolder(const QString &archive, const QVector<Lib7z::ArchiveItem> &items)
 {
     QString problem;
-    const QString refusal = refusalAgainstFolder(m_targetFolder, items, QFileInfo(archive).fileName(), &problem);
+    QString link;
+    const QString refusal = refusalAgainstFolder(m_targetFolder, items, QFileInfo(archive).fileName(), &problem, &link);
     if (refusal.isEmpty())
         return true;
     qCCritical(lcExtract).noquote() << "Refused to unpack" << archive << "into" << QDir::cleanPath(m_targetFolder)
                                     << ":" << problem;
-    _fail(refusal, QLatin1String(RefusedType));
+    _fail(refusal, QLatin1String(link.isEmpty() ? BuildRefusedType : RefusedType));
     return false;
 }
 
@@ -333,6 +334,15 @@ void ExtractAction::_onExtractError(const QStringList &errors)
                       "disk.")
                        .arg(VantelSDK::VUtils::isolatedPath(QDir::toNativeSeparators(disk)),
                             VantelSDK::VUtils::isolatedPath(QDir::toNativeSeparators(file))),
+                   kTag);
+        return;
+    }
+    if (list.size() >= 3 && list.at(0) == QLatin1String(ArchiveController::GaveUpMarker)
+        && list.at(2) == QLatin1String(ArchiveController::OutOfMemoryText)) {
+        qCCritical(lcExtract).noquote() << "Out of memory while unpacking" << m_extracted << ":" << list;
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Out of memory"));
+        emit error(tr("There was not enough memory to unpack %1. Close other programs, then try again.")
+                       .arg(QFileInfo(m_extracted).fileName()),
                    kTag);
         return;
     }

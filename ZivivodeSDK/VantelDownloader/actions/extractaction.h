@@ -29,8 +29,11 @@ class VANTELDOWNLOADER_EXPORT ExtractAction : public Action
     Q_OBJECT
 
 public:
-    // The error type of an archive refused before anything of it was unpacked.
+    // The error type of an archive refused before anything of it was unpacked, for what the
+    // target folder holds (a link the player can move back).
     static constexpr const char *RefusedType = "ExtractRefused";
+    // The same for what the archive itself holds: another try of the same build cannot help.
+    static constexpr const char *BuildRefusedType = "ExtractBuildRefused";
 
     ExtractAction(Transactor *transactor, const QString &type, const QString &archive, const QString &targetFolder,
                   const QString &stages);

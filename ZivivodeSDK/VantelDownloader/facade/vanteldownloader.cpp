@@ -195,7 +195,9 @@ void VantelDownloader::_whenGameFolderIsBack(const std::function<void()> &next)
     // An update of the folder did not end: its files go back, on the engine thread, before the
     // version file is read or anything else runs. After a transaction that writes the whole game
     // nothing goes back: only what it left beside its mark is removed.
-    if (VantelSDK::UpdateJournal::repairRequired(m_gamePath))
+    if (VantelSDK::UpdateJournal::concluding(m_gamePath))
+        qCInfo(lcDownloader) << "A transaction on" << m_gamePath << "was cut short as it ended: it is ended first";
+    else if (VantelSDK::UpdateJournal::repairRequired(m_gamePath))
         qCInfo(lcDownloader) << "A transaction that writes the whole game of" << m_gamePath
                              << "did not succeed: nothing is put back, the game needs a repair";
     else

@@ -299,6 +299,69 @@ private slots:
         QCOMPARE(EngineTest::recordedFiles(game), DemoEngine::files58().keys());
     }
 
+    // A first install (the whole game) or an update killed with SIGKILL once its version step has
+    // run, while its install record takes its place: as that record's new file is about to be
+    // renamed, once it is complete beside the mark or the journal, or once these are gone. The next
+    // start ends the transaction as its success would: the new build's files, stamped, listed
+    // unchanged by the record, and neither mark, journal nor a record's new file left.
+    void killedAsItEnds_data()
+    {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("stage");
+        for (const char *stage : {"record-rename", "recorded", "unmarked"}) {
+            QTest::addRow("first install killed at %s", stage) << false << stage;
+            QTest::addRow("update killed at %s", stage) << true << stage;
+        }
+    }
+
+    void killedAsItEnds()
+    {
+        QFETCH(bool, update);
+        QFETCH(QString, stage);
+        FakeBackend backend;
+        DemoEngine demo(&backend);
+        demo.install();
+        QTemporaryDir root;
+        const QString game = root.filePath(QStringLiteral("games/eu/game"));
+        const QString temp = root.filePath(QStringLiteral("games/eu/update"));
+        const QString base = root.filePath(QStringLiteral("base"));
+        const QString cdn = backend.url(QStringLiteral("/cdn")).toString();
+        EngineTest::configure(64 * 1024, ZivivodeTest::EventTimeout, 3);
+        EngineTest::setBaseFolder(base);
+        VantelSDK::VApplication::instance().settingsManager()->setCDNLink(cdn);
+        const QString document = root.filePath(QStringLiteral("document.xml"));
+        QStringList arguments{document, base, game, temp, stage};
+        // As the engine makes them before a transaction.
+        QVERIFY(QDir().mkpath(game));
+        QVERIFY(QDir().mkpath(temp));
+        if (update) {
+            QCOMPARE(loadNorthAmerica(backend, game, temp, false, DemoEngine::Region), QString());
+            demo.setUpdatePublished(true);
+            QVERIFY(ZivivodeTest::writeFile(document, prepared(demo.patchDocument(), game, temp, cdn)));
+        } else {
+            QVERIFY(ZivivodeTest::writeFile(document, prepared(demo.installDocument(), game, temp, cdn)));
+            arguments << QStringLiteral("whole");
+        }
+        const QByteArray stamp = update ? QByteArray("&game=58") : QByteArray("&game=57");
+        QCOMPARE(runUpdateChild(arguments), QProcess::CrashExit);
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), stamp);
+        QVERIFY(VantelSDK::UpdateJournal::exists(game));
+
+        const Vantel::GameFolderBackup::Outcome outcome = Vantel::Transactor::recoverGameFolder(game);
+        QVERIFY(outcome.concluded);
+        QVERIFY(outcome.isComplete());
+        QVERIFY(!QFileInfo::exists(VantelSDK::UpdateJournal::folderOf(game)));
+        QVERIFY(!VantelSDK::UpdateJournal::repairRequired(game));
+        QCOMPARE(ZivivodeTest::readFile(game + QStringLiteral("/.version")), stamp);
+        QCOMPARE(EngineTest::mismatches(game, update ? DemoEngine::sha512List58() : DemoEngine::sha512List()),
+                 QStringList());
+        QCOMPARE(EngineTest::recordedFiles(game), update ? DemoEngine::files58().keys() : DemoEngine::files().keys());
+        QCOMPARE(QDir(game).entryList({QStringLiteral(".install_record.json.*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+        // Nothing is left to end or put back at the start after.
+        QVERIFY(!Vantel::Transactor::recoverGameFolder(game).concluded);
+    }
+
     // A document that brings the whole game, a repair of build 61 or the full retry of an update of
     // build 60 that did not end, killed with SIGKILL at each of its stages: what it unpacked is
     // never put back as a state of the game. The folder is marked as needing a repair through the

@@ -204,7 +204,7 @@ class TestEngineUpdate : public QObject
 
     // Runs the steps `actions` in a Transactor of the game folders (a repair's when asked),
     // agreeing to its install steps; the error's text, empty after a success.
-    QString runSteps(const QByteArray &actions, bool repair = false, bool wholeGame = false)
+    QString runSteps(const QByteArray &actions, bool repair = false, bool wholeGame = false, QString *errorType = nullptr)
     {
         Vantel::Transactor transactor;
         transactor.setGamePath(m_game);
@@ -220,6 +220,8 @@ class TestEngineUpdate : public QObject
         transactor.start();
         if (!QTest::qWaitFor([&] { return !success.isEmpty() || !error.isEmpty(); }, 60000))
             return QStringLiteral("no end");
+        if (errorType && !error.isEmpty())
+            *errorType = error.at(0).at(1).toString();
         return error.isEmpty() ? QString() : error.at(0).at(0).toString();
     }
 
@@ -874,6 +876,29 @@ private slots:
         QCOMPARE(EngineTest::recordedFiles(m_game), QStringList{QStringLiteral("keep/old.txt")});
     }
 
+    // An unpack that runs out of memory says so and names the archive, instead of "details in
+    // logs": what it added goes again, as after any failed unpack.
+    void unpackOutOfMemorySaysSo()
+    {
+        QVERIFY(QDir().mkpath(m_game));
+        QVERIFY(QDir().mkpath(m_temp));
+        const QString tree = m_root->filePath(QStringLiteral("tree"));
+        QVERIFY(writeTree(tree, {{QStringLiteral("readme.txt"), "hello\n"}, {QStringLiteral("data/big.pak"), noise(200 * 1024, 3)}}));
+        QVERIFY(packWith(tree, m_temp + QStringLiteral("/game.7z"), {QStringLiteral("-t7z"), QStringLiteral("-mx=0")}));
+        Lib7z::QIODeviceOutStream::setFaultInjector([](Lib7z::QIODeviceOutStream::FaultPoint point, const QString &path) {
+            return point == Lib7z::QIODeviceOutStream::FaultPoint::Write && path.endsWith(QLatin1String("/big.pak")) ? ENOMEM : 0;
+        });
+        const auto restore = qScopeGuard([] { Lib7z::QIODeviceOutStream::setFaultInjector({}); });
+        QString type;
+        const QString error = runSteps(("<action type=\"extract\" file=\"" + m_temp + "/game.7z\" to=\"" + m_game
+                                        + "\" extractor=\"wrapper\"/><action type=\"wait\"/>")
+                                           .toUtf8(),
+                                       false, false, &type);
+        QCOMPARE(error, QStringLiteral("There was not enough memory to unpack game.7z. Close other programs, then try again."));
+        QCOMPARE(type, QStringLiteral("ExtractAction"));
+        QCOMPARE(entriesBelow(m_game), QStringList());
+    }
+
     // A transaction that writes the whole game marks the game as needing a repair only once its
     // unpack begins to write: an archive refused for what the folder holds (a link where the
     // archive has a folder, as a player leaves who moved a folder to another disk) or for an entry
@@ -913,11 +938,18 @@ private slots:
         const QMap<QString, QByteArray> before = EngineTest::treeOf(m_game);
         const QMap<QString, QByteArray> outside = EngineTest::treeOf(moved);
 
+        QString type;
         const QString error = runSteps(("<action type=\"extract\" file=\"" + m_temp + "/game.7z\" to=\"" + m_game
                                         + "\"/><action type=\"wait\"/><action type=\"version\" version=\"61\"/>")
                                            .toUtf8(),
-                                       true, true);
+                                       true, true, &type);
         QVERIFY(!error.isEmpty());
+        // Told apart by type: a link the player can move back, or the build itself, which no other
+        // try of it mends.
+        if (fault == QLatin1String("link"))
+            QCOMPARE(type, QLatin1String(Vantel::ExtractAction::RefusedType));
+        else if (fault == QLatin1String("journal"))
+            QCOMPARE(type, QLatin1String(Vantel::ExtractAction::BuildRefusedType));
         QCOMPARE(VantelSDK::UpdateJournal::repairRequired(m_game), marked);
         QCOMPARE(EngineTest::treeOf(moved), outside);
         if (marked)

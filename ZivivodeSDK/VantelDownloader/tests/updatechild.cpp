@@ -16,14 +16,20 @@
 //   stamped     after the version stamp, before the transaction ends
 //   final       after the last version stamp (none is left to run), before the transaction ends
 //   dropped     as the journal of the succeeded transaction is removed
+//   record-rename  the install record of the stamped game is on the disk, about to take its name
+//   recorded    the succeeded transaction's record is in the journal folder, its mark or journal
+//               still there
+//   unmarked    the mark and the journal are gone, the record not yet in place
 //
 // Exits 0 after a success, 1 after an error (the message on standard error), when not killed.
 // UPDATECHILD_SETTINGS_OF names the program whose settings (the install steps' key with them) it
 // takes, as a launcher that is started again does.
 
 #include "enginetestutils.h"
+#include "os/ownfolder.h"
 #include "os/updatejournal.h"
 #include "testutils.h"
+#include "transactor/gamefolderbackup.h"
 #include "transactor/transactor.h"
 
 #include <QCoreApplication>
@@ -96,6 +102,16 @@ int main(int argc, char **argv)
             }
         }).detach();
     }
+    // The end of a succeeded transaction, at the seams of its steps.
+    VantelSDK::OwnFolder::setReplaceHook([&](const QByteArray &name) {
+        const bool record = name == ".install_record.json" || name == VantelSDK::UpdateJournal::ConcludingRecordName;
+        if (record && ZivivodeTest::readFile(game + QStringLiteral("/.version"))
+                == "&game=" + QByteArray::number(transactor.stampedBuild()))
+            dieAt("record-rename");
+    });
+    Vantel::GameFolderBackup::setConclusionHook([&](Vantel::GameFolderBackup::ConclusionStep step) {
+        dieAt(step == Vantel::GameFolderBackup::ConclusionStep::RecordWritten ? "recorded" : "unmarked");
+    });
     QObject::connect(&transactor, &Vantel::Transactor::appliedPatchCountChanged, &transactor,
                      [&] { dieAt("patch"); }, Qt::DirectConnection);
     QObject::connect(&transactor, &Vantel::Transactor::installActionsStarted, &transactor, [&] {

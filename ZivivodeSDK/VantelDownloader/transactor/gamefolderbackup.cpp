@@ -51,6 +51,9 @@ const QString kInstalled = QStringLiteral("installed");
 const QString kKeptKind = QStringLiteral("kept");
 const QString kAddedKind = QStringLiteral("added");
 const QString kMac = QStringLiteral("mac");
+const QString kBuild = QStringLiteral("build");
+const QByteArray kMarkBuild = QByteArrayLiteral("build=");
+const QByteArray kRecordFile = QByteArrayLiteral(".install_record.json");
 const QByteArray kMacLabel = QByteArrayLiteral("update-journal/1");
 // A transaction never notes more than this: a larger journal is not one the launcher wrote.
 constexpr qint64 kMaxJournalSize = 32 * 1024 * 1024;
@@ -65,6 +68,56 @@ QByteArray encoded(const QString &path)
 QString errorText(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QMutex conclusionHookMutex;
+GameFolderBackup::ConclusionHook conclusionHook;
+
+void conclusionStep(GameFolderBackup::ConclusionStep step)
+{
+    GameFolderBackup::ConclusionHook hook;
+    {
+        QMutexLocker lock(&conclusionHookMutex);
+        hook = conclusionHook;
+    }
+    if (hook)
+        hook(step);
+}
+
+// The whole content of the regular file `name` in the folder `dirFd` (not through a link), at most
+// `limit` bytes; false when there is no such file or it is larger.
+bool readFileAt(int dirFd, const char *name, qint64 limit, QByteArray *data)
+{
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= limit;
+    data->clear();
+    while (ok) {
+        char buffer[65536];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        data->append(buffer, int(got));
+        ok = data->size() <= limit;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// The build a version file's text names ("&game=<n>"); -1 for any other text.
+int versionBuild(const QByteArray &text)
+{
+    if (!text.startsWith("&game="))
+        return -1;
+    bool ok = false;
+    const int build = text.mid(6).toInt(&ok);
+    return ok && build >= 0 ? build : -1;
 }
 
 // A file descriptor closed with its holder.
@@ -440,7 +493,10 @@ QJsonObject GameFolderBackup::journalDocument() const
             entry.insert(kInstalled, it->installed);
         entries.append(entry);
     }
-    return QJsonObject{{kEntries, entries}, {kMadeFolders, QJsonArray::fromStringList(m_madeFolders)}};
+    QJsonObject document{{kEntries, entries}, {kMadeFolders, QJsonArray::fromStringList(m_madeFolders)}};
+    if (m_targetBuild >= 0)
+        document.insert(kBuild, m_targetBuild);
+    return document;
 }
 
 QByteArray GameFolderBackup::journalMac(const QJsonObject &document) const
@@ -574,6 +630,7 @@ bool GameFolderBackup::readJournal(QString *refusal)
     }
     m_entries = entries;
     m_madeFolders = madeFolders;
+    m_targetBuild = document.value(kBuild).toInt(-1);
     return true;
 }
 
@@ -738,14 +795,15 @@ void GameFolderBackup::removeFolder()
     removeAllButRepairMark();
 }
 
-bool GameFolderBackup::removeAllButRepairMark()
+bool GameFolderBackup::removeAllButRepairMark(const QByteArray &alsoKeep)
 {
     // Only the launcher's folder, or a link in its place, is removed: a file of the game's there
     // stays.
     const Fd folder(openBackupFolder(false));
     if (!folder.isValid())
         return errno == ENOENT;
-    if (!holdsRepairMark()) {
+    const bool markStays = holdsRepairMark();
+    if (!markStays && alsoKeep.isEmpty()) {
         const bool removed = OwnFolder::removeEntry(m_gameFd, encoded(m_folderName));
         OwnFolder::syncFolder(m_gameFd);
         return removed;
@@ -762,7 +820,8 @@ bool GameFolderBackup::removeAllButRepairMark()
     QList<QByteArray> names;
     while (const dirent *entry = ::readdir(listing)) {
         const QByteArray name(entry->d_name);
-        if (name != "." && name != ".." && name != UpdateJournal::RepairMarkName)
+        if (name != "." && name != ".." && (!markStays || name != UpdateJournal::RepairMarkName)
+            && (alsoKeep.isEmpty() || name != alsoKeep))
             names << name;
     }
     ::closedir(listing);
@@ -865,7 +924,7 @@ GameFolderBackup::Outcome GameFolderBackup::recover(const QString &gameFolder, i
     return outcome;
 }
 
-bool GameFolderBackup::markRepairRequired(const QString &gameFolder, QString *error, int gameFd)
+bool GameFolderBackup::markRepairRequired(const QString &gameFolder, QString *error, int gameFd, int targetBuild)
 {
     const GameFolderBackup backup(gameFolder, gameFd);
     if (backup.journalPlaceBlocked()) {
@@ -877,7 +936,9 @@ bool GameFolderBackup::markRepairRequired(const QString &gameFolder, QString *er
     if (!kept.isValid()) {
         reason = errorText(errno);
     } else if (OwnFolder::writeFileAt(kept.get(), UpdateJournal::RepairMarkName,
-                                      "The whole game is being written; it needs a repair until that succeeds.\n",
+                                      "The whole game is being written; it needs a repair until that succeeds.\n"
+                                          + (targetBuild >= 0 ? kMarkBuild + QByteArray::number(targetBuild) + '\n'
+                                                              : QByteArray()),
                                       &reason)) {
         OwnFolder::syncFolder(backup.m_gameFd);
         // What an earlier transaction kept must never go back over the files written from now on.
@@ -899,6 +960,120 @@ void GameFolderBackup::dropRepairMark(const QString &gameFolder, int gameFd)
         OwnFolder::syncFolder(folder.get());
     // The rest goes as at any success, a journal an earlier launcher left with it.
     backup.drop();
+}
+
+int GameFolderBackup::markedBuild(int journalFolderFd)
+{
+    QByteArray mark;
+    if (!readFileAt(journalFolderFd, UpdateJournal::RepairMarkName, 4096, &mark))
+        return -1;
+    for (const QByteArray &line : mark.split('\n')) {
+        if (!line.startsWith(kMarkBuild))
+            continue;
+        bool ok = false;
+        const int build = line.mid(kMarkBuild.size()).toInt(&ok);
+        return ok && build >= 0 ? build : -1;
+    }
+    return -1;
+}
+
+void GameFolderBackup::setConclusionHook(ConclusionHook hook)
+{
+    QMutexLocker lock(&conclusionHookMutex);
+    conclusionHook = std::move(hook);
+}
+
+bool GameFolderBackup::conclude(const QByteArray &record, bool dropMark)
+{
+    const Fd folder(m_folderName == QLatin1String(UpdateJournal::FolderName) ? openBackupFolder(false) : -1);
+    QString reason = folder.isValid() ? QStringLiteral("the record is too large") : errorText(errno);
+    if (!folder.isValid() || record.isEmpty()
+        || !OwnFolder::writeFileAt(folder.get(), UpdateJournal::ConcludingRecordName, record, &reason)) {
+        qCWarning(lcBackup).noquote() << "Can't write the install record into" << UpdateJournal::folderOf(m_gameFolder)
+                                      << ":" << reason;
+        return false;
+    }
+    // From here on the transaction is over: what follows is finished at the next start if need be.
+    conclusionStep(ConclusionStep::RecordWritten);
+    if (dropMark && ::unlinkat(folder.get(), UpdateJournal::RepairMarkName, 0) == 0)
+        OwnFolder::syncFolder(folder.get());
+    if (::unlinkat(folder.get(), UpdateJournal::FileName, 0) == 0)
+        OwnFolder::syncFolder(folder.get());
+    m_entries.clear();
+    m_madeFolders.clear();
+    removeAllButRepairMark(UpdateJournal::ConcludingRecordName);
+    conclusionStep(ConclusionStep::JournalDropped);
+    if (::renameat(folder.get(), UpdateJournal::ConcludingRecordName, m_gameFd, kRecordFile.constData()) == 0) {
+        OwnFolder::syncFolder(m_gameFd);
+    } else {
+        // Written in place instead (the journal folder may be another file system's).
+        QString reason = errorText(errno);
+        if (!OwnFolder::writeFileAt(m_gameFd, kRecordFile, record, &reason))
+            qCWarning(lcBackup).noquote() << "Can't put the install record of" << m_gameFolder << "in place:" << reason;
+    }
+    removeAllButRepairMark();
+    dropLegacyJournal();
+    release();
+    return true;
+}
+
+bool GameFolderBackup::concludeInterrupted(const QString &gameFolder, int gameFd)
+{
+    GameFolderBackup backup(gameFolder, gameFd);
+    if (backup.m_gameFd < 0 || backup.journalPlaceBlocked())
+        return false;
+    const Fd folder(backup.openBackupFolder(false));
+    if (!folder.isValid())
+        return false;
+    // The record, or the new file that was about to become it (complete once it parses as a
+    // whole: it is written in one go and reaches the disk before it is renamed).
+    const QByteArray name = UpdateJournal::ConcludingRecordName;
+    QList<QByteArray> candidates{name};
+    const int copy = ::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0);
+    if (DIR *listing = copy >= 0 ? ::fdopendir(copy) : nullptr) {
+        while (const dirent *entry = ::readdir(listing)) {
+            if (QByteArray(entry->d_name).startsWith(name + '.'))
+                candidates << QByteArray(entry->d_name);
+        }
+        ::closedir(listing);
+    } else if (copy >= 0) {
+        ::close(copy);
+    }
+    QByteArray record;
+    bool found = false;
+    for (const QByteArray &candidate : qAsConst(candidates)) {
+        if (readFileAt(folder.get(), candidate.constData(), InstallRecord::MaxFileSize, &record)
+            && QJsonDocument::fromJson(record).object().value(QStringLiteral("files")).isObject()) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return false;
+    struct stat st {};
+    QByteArray version;
+    const int build = readFileAt(backup.m_gameFd, encoded(kVersionFile).constData(), 64, &version)
+        ? versionBuild(version)
+        : -1;
+    // The mark and the journal, where still there, name the build their transaction stamped last.
+    const bool marked = backup.holdsRepairMark();
+    if (marked && (build < 0 || markedBuild(folder.get()) != build)) {
+        qCInfo(lcBackup).noquote() << "The whole game of" << backup.m_gameFolder
+                                   << "was not stamped with the build its mark names: the mark stays";
+        return false;
+    }
+    if (::fstatat(folder.get(), UpdateJournal::FileName, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        QString refusal;
+        if (!backup.readJournal(&refusal) || backup.m_targetBuild < 0 || backup.m_targetBuild != build) {
+            qCInfo(lcBackup).noquote() << "The update of" << backup.m_gameFolder
+                                       << "was not stamped with the build its journal names: it is put back";
+            return false;
+        }
+    }
+    backup.claim();
+    qCInfo(lcBackup).noquote() << "The transaction on" << backup.m_gameFolder << "had succeeded with build" << build
+                               << ": ending it";
+    return backup.conclude(record, true);
 }
 
 } // namespace Vantel

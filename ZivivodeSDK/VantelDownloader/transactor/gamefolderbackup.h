@@ -47,8 +47,16 @@ namespace Vantel {
 //
 // A transaction that writes the whole game keeps nothing: its mark (UpdateJournal::RepairMarkName,
 // markRepairRequired()) stays in the journal folder through restore(), drop() and recover() until
-// dropRepairMark() at its success. While it is there nothing is put back, and the game needs a
-// repair.
+// dropRepairMark() or conclude() at its success. While it is there nothing is put back, and the
+// game needs a repair.
+//
+// The journal and the mark name the build their transaction brings (its version step's). A
+// transaction that succeeds ends with conclude(): its install record is written complete into the
+// journal folder (UpdateJournal::ConcludingRecordName), then the mark (when the transaction wrote
+// the whole game), the journal and what it kept go, then the record is renamed into the game
+// folder and the journal folder goes. A process ended on the way leaves the record in the journal
+// folder; concludeInterrupted() finishes that end when the version file holds the build the mark
+// or the journal names, and otherwise leaves the mark, or the journal for recover().
 //
 // Every change is made below one descriptor of the game folder (the transaction's, or one opened
 // once, a game folder that is itself a link resolved first), so that a game folder renamed and
@@ -83,6 +91,7 @@ public:
         bool repairRequired = false; // recover(): the repair mark is there; nothing was put back
         QString refused; // recover(): why the journal found was not read; nothing was put back
         QString lockError; // recover(): the folder's file system refuses the lock; nothing was done
+        bool concluded = false; // a transaction that had succeeded was ended (concludeInterrupted())
 
         // No file failed to go back (busy, refused and lockError tell what was not tried).
         bool isComplete() const { return failures.isEmpty(); }
@@ -96,6 +105,8 @@ public:
     GameFolderBackup &operator=(const GameFolderBackup &) = delete;
 
     bool isEmpty() const { return m_entries.isEmpty(); }
+    // The build the transaction brings, noted in its journal from the next write on (-1: none).
+    void setTargetBuild(int build) { m_targetBuild = build; }
 
     // Keeps what the rules of the patch folder `patchFolder` ("patchRules.json") name below
     // `folderToPatch` (also the ".temp" file a "patch" rule rebuilds beside its file), and the
@@ -109,6 +120,21 @@ public:
     Outcome restore();
     // Forgets what was kept (the transaction succeeded).
     void drop();
+    // Ends the transaction that succeeded, as drop() does, and puts `record` (the text of the
+    // game's install record, InstallRecord::contents()) in place through the journal folder; the
+    // mark goes too when `dropMark`. False, with nothing changed, when the record could not be
+    // written there (or there is no journal folder): the caller saves the record and drops as
+    // before.
+    bool conclude(const QByteArray &record, bool dropMark);
+    // At a start, before recover(): ends a transaction whose conclude() was cut short (see above).
+    // True when it did; the journal folder is left to recover() otherwise.
+    static bool concludeInterrupted(const QString &gameFolder, int gameFd);
+
+    // Test seam: when set, conclude() calls it once the record is in the journal folder
+    // (RecordWritten) and once the mark and the journal are gone (JournalDropped).
+    enum class ConclusionStep { RecordWritten, JournalDropped };
+    using ConclusionHook = std::function<void(ConclusionStep step)>;
+    static void setConclusionHook(ConclusionHook hook);
 
     // Puts the game folder back from the journal a transaction left (VantelSDK::UpdateJournal names
     // it, also an earlier launcher's; a link in the place of the journal folder counts as one and is
@@ -121,7 +147,8 @@ public:
     // that the game needs a repair until that transaction succeeds; a journal an earlier
     // transaction left is void from then on and removed. False, with `error` set, when the mark
     // cannot be written: then nothing of the game may change.
-    static bool markRepairRequired(const QString &gameFolder, QString *error, int gameFd = -1);
+    // `targetBuild` (when not negative) is the build the transaction brings.
+    static bool markRepairRequired(const QString &gameFolder, QString *error, int gameFd = -1, int targetBuild = -1);
     // Removes the mark and everything kept: the whole game was written.
     static void dropRepairMark(const QString &gameFolder, int gameFd = -1);
 
@@ -158,9 +185,12 @@ private:
     // Removes the backup folder, its journal first.
     void removeFolder();
     // Removes the backup folder, or all of it but the repair mark when it holds one; true when
-    // nothing else is left.
-    bool removeAllButRepairMark();
+    // nothing else is left. `alsoKeep` names one more entry of it to leave.
+    bool removeAllButRepairMark(const QByteArray &alsoKeep = QByteArray());
     bool holdsRepairMark() const;
+    // The build the repair mark in the journal folder open at `journalFolderFd` names; -1 when it
+    // names none (or there is no mark).
+    static int markedBuild(int journalFolderFd);
     // Removes an earlier launcher's folder whose journal this run reads as one.
     void dropLegacyJournal();
     void claim();
@@ -171,6 +201,7 @@ private:
     QString m_folderName; // the backup folder's name in the game folder
     QMap<QString, Entry> m_entries; // path relative to the game folder -> what to do with it
     QStringList m_madeFolders; // relative, folders the patches may create
+    int m_targetBuild = -1;
     bool m_claimed = false;
 };
 

@@ -950,6 +950,22 @@ QByteArray InstallRecord::serialized() const
     return whole ? data : QByteArray();
 }
 
+QByteArray InstallRecord::contents()
+{
+    Folder *game = gameFolder();
+    if (!game)
+        return QByteArray();
+    load();
+    merged(*game);
+    const QByteArray data = serialized();
+    return data.size() > MaxFileSize ? QByteArray() : data;
+}
+
+void InstallRecord::written()
+{
+    m_dirty = false;
+}
+
 bool InstallRecord::save()
 {
     Folder *game = gameFolder();

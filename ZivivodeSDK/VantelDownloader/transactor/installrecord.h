@@ -102,6 +102,11 @@ public:
     bool save();
     // Whether save() may have anything to write.
     bool hasUnsavedChanges() const;
+    // The record file's text as save() would write it now, also when nothing changed; empty
+    // without a game folder or when it would exceed MaxFileSize. written() tells the record that
+    // the caller put that text in place.
+    QByteArray contents();
+    void written();
     Verdict check(const QString &path);
     // Whether `path` is a file the record holds and that has not changed since it was recorded.
     bool contains(const QString &path) { return check(path) == Verdict::Unchanged; }

@@ -197,6 +197,7 @@ bool Transactor::addActions(const QByteArray &actionsXml)
 
     m_reversed = false;
     int lastBuildNumber = -1;
+    int lastPatchStamp = -1;
     std::vector<Action *> list;
     Action *versionStep = nullptr;
     for (QDomElement element = root.firstChildElement(QStringLiteral("action")); !element.isNull();
@@ -229,12 +230,14 @@ bool Transactor::addActions(const QByteArray &actionsXml)
                 connect(patchVersion, &Action::progressChanged, this, &Transactor::_onActionProgressChanged);
                 list.push_back(patchVersion);
                 ++m_totalSteps;
+                lastPatchStamp = static_cast<VersionAction *>(patchVersion)->buildNumber();
             } else {
                 patchVersion->deleteLater();
             }
         }
     }
     m_targetBuild = versionStep ? static_cast<VersionAction *>(versionStep)->buildNumber() : -1;
+    m_stampedBuild = versionStep ? m_targetBuild : lastPatchStamp;
     if (!_planInstallSteps(list)) {
         qDeleteAll(list);
         delete versionStep;
@@ -396,16 +399,36 @@ void Transactor::_conclude()
     if (!m_error && !_checkGameFolderInPlace())
         return;
     if (!m_error) {
-        // The record of the new files reaches the disk while the journal can still put the old
-        // ones back: a process ended in between leaves the two in agreement.
-        _saveInstallRecord();
-        if (m_backup)
-            m_backup->drop();
-        if (m_bringsWholeGame && !m_gamePath.isEmpty())
-            GameFolderBackup::dropRepairMark(m_gamePath, gameFolderFd());
+        _endGameFolderChanges();
         _flushIncomingTraffic();
         emit success();
     }
+}
+
+void Transactor::_endGameFolderChanges()
+{
+    const bool dropMark = m_bringsWholeGame && !m_gamePath.isEmpty();
+    const bool journal = m_backup && !m_backup->isEmpty();
+    // The record of the new files goes through the journal folder while the mark or the journal is
+    // still there: a process ended on the way leaves an end that the next start finishes.
+    if ((m_repairMarked || journal) && gameFolderFd() >= 0) {
+        std::unique_ptr<GameFolderBackup> own;
+        if (!journal)
+            own = std::make_unique<GameFolderBackup>(m_gamePath, gameFolderFd());
+        GameFolderBackup &backup = journal ? *m_backup : *own;
+        if (backup.conclude(_installRecord().contents(), dropMark)) {
+            m_recordSaveTimer.stop();
+            _installRecord().written();
+            return;
+        }
+    }
+    // Otherwise the record reaches the disk while the journal can still put the old files back: a
+    // process ended in between leaves the two in agreement.
+    _saveInstallRecord();
+    if (m_backup)
+        m_backup->drop();
+    if (dropMark)
+        GameFolderBackup::dropRepairMark(m_gamePath, gameFolderFd());
 }
 
 void Transactor::_onSyncActionSuccess()
@@ -964,6 +987,7 @@ bool Transactor::keepGameFilesFor(const QString &folderToPatch, const QString &p
         return true;
     if (!m_backup)
         m_backup = std::make_unique<GameFolderBackup>(m_gamePath, gameFolderFd());
+    m_backup->setTargetBuild(m_stampedBuild);
     return m_backup->keepForPatch(
         namedPath(folderToPatch), patchFolder, [this](const QString &path) { return confinedFileName(path); },
         [this](const QString &path) { return installedFileVerdict(path) == InstallRecord::Verdict::Unchanged; },
@@ -996,7 +1020,7 @@ bool Transactor::gameFolderChanges(const QString &path, QString *error)
     if (!m_bringsWholeGame || m_repairMarked || m_gamePath.isEmpty()
         || !isInside(QDir::cleanPath(namedPath(path)), QDir::cleanPath(m_gamePath)))
         return true;
-    if (!GameFolderBackup::markRepairRequired(m_gamePath, error, gameFolderFd())) {
+    if (!GameFolderBackup::markRepairRequired(m_gamePath, error, gameFolderFd(), m_stampedBuild)) {
         qCCritical(lcTransactor).noquote() << *error;
         return false;
     }
@@ -1034,6 +1058,12 @@ GameFolderBackup::Outcome Transactor::_recoverGameFolder(const QString &gameFold
     // Held until the record, too, is written (the put-back takes the same lock of this process).
     VantelSDK::GameFolderLock lock;
     lock.tryLock(gameFd, gameFolder);
+    // A transaction that had succeeded is ended first: nothing of it is put back.
+    if (lock.isLocked() && GameFolderBackup::concludeInterrupted(gameFolder, gameFd)) {
+        GameFolderBackup::Outcome outcome;
+        outcome.concluded = true;
+        return outcome;
+    }
     GameFolderBackup::Outcome outcome = GameFolderBackup::recover(gameFolder, gameFd);
     if (!outcome.journalFound || !outcome.refused.isEmpty())
         return outcome;

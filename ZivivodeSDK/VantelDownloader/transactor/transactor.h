@@ -194,6 +194,9 @@ public:
 
     // The build the document brings the game to (its version step), -1 without one.
     int targetBuild() const { return m_targetBuild; }
+    // The build the transaction's last version step stamps (the document's, or else its last
+    // patch's); -1 when none does.
+    int stampedBuild() const { return m_stampedBuild; }
     // An install step of the game folder ran `program` with `arguments` to success; `digest` is
     // the program's content as it ran (InstallSteps::digestOf).
     void installStepSucceeded(const QString &program, const QString &arguments, const QByteArray &digest);
@@ -310,6 +313,9 @@ private slots:
 
 private:
     void _conclude();
+    // At the success: the install record in place, the journal and the mark (of a transaction that
+    // wrote the whole game) gone.
+    void _endGameFolderChanges();
     void _flushIncomingTraffic();
     void _deleteWhenIdle();
     QStringList _roots() const;
@@ -387,6 +393,7 @@ private:
     VantelSDK::HeldFolder m_held;
     std::unique_ptr<DownloadedFiles> m_downloaded;
     int m_targetBuild = -1;
+    int m_stampedBuild = -1;
     QTimer m_statsTimer;
     QTimer m_totalProgressTimer;
     QTimer m_recordSaveTimer;

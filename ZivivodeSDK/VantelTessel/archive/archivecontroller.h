@@ -33,6 +33,8 @@ public:
     static constexpr const char *GaveUpMarker = "##$$##";
     // The line that follows them when the disk was full.
     static constexpr const char *NoDiskSpaceText = "Not enough disk space then write to file";
+    // The line that follows them when memory ran out.
+    static constexpr const char *OutOfMemoryText = "Not enough memory to unpack the file";
 
     explicit ArchiveController(QObject *parent = nullptr);
 
@@ -41,7 +43,8 @@ public:
     // one; any other text fails at once. `progress`, when given, receives percentages in the
     // calling thread. When the in-process stage gave up on a file, the error list starts with
     // "##$$##" and that file's path, followed by "application:image path" per process holding
-    // it, or by "Not enough disk space then write to file".
+    // it, or by "Not enough disk space then write to file", or by "Not enough memory to unpack the
+    // file".
     bool extractArchive(const QString &archive, const QString &outDir, const QString &stages,
                         std::function<void(double)> progress = {});
 

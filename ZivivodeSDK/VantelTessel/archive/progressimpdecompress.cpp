@@ -31,10 +31,14 @@ ProgressImpDecompress::~ProgressImpDecompress()
 
 void ProgressImpDecompress::run()
 {
-    if (Lib7z::extractVolumes(this, m_volumes, m_destination))
+    if (Lib7z::extractVolumes(this, m_volumes, m_destination)) {
         emit finished();
-    else
-        emit error(m_errors);
+        return;
+    }
+    // A failure always reaches the caller with a reason.
+    if (m_errors.isEmpty())
+        m_errors << QStringLiteral("The archive could not be unpacked in process");
+    emit error(m_errors);
 }
 
 bool ProgressImpDecompress::cancelled()
@@ -81,6 +85,15 @@ bool ProgressImpDecompress::onNoDiskSpace(const QString &path)
         return false;
     m_errors << QLatin1String(ArchiveController::GaveUpMarker) << path << QLatin1String(ArchiveController::NoDiskSpaceText);
     return false;
+}
+
+void ProgressImpDecompress::onOutOfMemory(const QString &path)
+{
+    if (!m_errors.isEmpty() && m_errors.constFirst() == QLatin1String(ArchiveController::GaveUpMarker))
+        return;
+    m_errors = QStringList{QLatin1String(ArchiveController::GaveUpMarker), path,
+                           QLatin1String(ArchiveController::OutOfMemoryText)}
+        + m_errors;
 }
 
 void ProgressImpDecompress::onProblem(const QString &text)

@@ -29,6 +29,7 @@ public:
     bool onFileLocked(const QString &path, const QList<Lib7z::LockHolder> &holders) override;
     bool onNoDiskSpace(const QString &path) override;
     void onProblem(const QString &text) override;
+    void onOutOfMemory(const QString &path) override;
 
 signals:
     // The stage's own signals, distinct from the thread's start and end notifications. `started`

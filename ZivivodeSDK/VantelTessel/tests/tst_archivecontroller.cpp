@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -772,6 +773,56 @@ private slots:
                                                   QStringLiteral("Not enough disk space then write to file")}));
         else
             QCOMPARE(outcome.errors, QStringList{QStringLiteral("Can't write the file ") + failedPath});
+    }
+
+    // Memory runs out while the in-process stage writes: the error list names that cause (never an
+    // empty list), at once, for the 7z reader on one thread or on several (an archive in parts) as
+    // for the zip reader; with both stages the console program, a process of its own, unpacks the
+    // archive whole instead.
+    void outOfMemoryIsNamed_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QString>("stages");
+        for (const char *name : {"7z", "7z in parts", "zip"}) {
+            for (const char *stage : {"wrapper", ""})
+                QTest::addRow("%s by '%s'", name, stage) << QString::fromLatin1(name) << QString::fromLatin1(stage);
+        }
+    }
+
+    void outOfMemoryIsNamed()
+    {
+        QFETCH(QString, archive);
+        QFETCH(QString, stages);
+        QTemporaryDir work;
+        const QString out = work.filePath(QStringLiteral("out"));
+        QString path = archivePath(archive);
+        if (archive == QLatin1String("7z in parts")) {
+            path = work.filePath(QStringLiteral("parts.7z"));
+            QVERIFY(ArchiveTest::run7z({QStringLiteral("a"), QStringLiteral("-bd"), QStringLiteral("-t7z"),
+                                        QStringLiteral("-ms=off"), QStringLiteral("-mx1"), QStringLiteral("--"), path,
+                                        m_source + QStringLiteral("/*")},
+                                       m_root.path()));
+        }
+        // One file fails, whichever thread writes it first.
+        QMutex mutex;
+        QString failedPath;
+        Lib7z::QIODeviceOutStream::setFaultInjector([&](Lib7z::QIODeviceOutStream::FaultPoint p, const QString &path) {
+            if (p != Lib7z::QIODeviceOutStream::FaultPoint::Write)
+                return 0;
+            QMutexLocker lock(&mutex);
+            if (failedPath.isEmpty())
+                failedPath = path;
+            return path == failedPath ? ENOMEM : 0;
+        });
+        const Outcome outcome = extract(path, out, stages);
+        if (!stages.isEmpty()) {
+            QVERIFY(!outcome.result);
+            QCOMPARE(outcome.errors.mid(0, 3), (QStringList{QStringLiteral("##$$##"), failedPath,
+                                                          QLatin1String(ArchiveController::OutOfMemoryText)}));
+            return;
+        }
+        QVERIFY2(outcome.result, qPrintable(outcome.errors.join(QLatin1Char('|'))));
+        QCOMPARE(ArchiveTest::treeOf(out), ArchiveTest::treeOf(m_source));
     }
 
     // A build that turns a file into a folder of the same name: the old file, which lies in the

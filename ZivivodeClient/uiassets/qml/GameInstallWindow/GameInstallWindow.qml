@@ -138,8 +138,10 @@ VWindow {
             installClicked()
             break
         case PathController.DirIsNotEmptyError:
+            // The launcher's sentence naming the folder that was checked follows the window's own.
+            var folder = ZivivodeManager.pathController.errorString()
             showError(qsTr("You cannot install the game to the folder that already contains files. Please select another disk or clear the current folder.")
-                      + ZivivodeManager.lang.emptyString)
+                      + (folder ? " " + folder : "") + ZivivodeManager.lang.emptyString)
             break
         case PathController.AdministratorPermissionsError:
             showError(qsTr("You do not have permission to install the game into the selected folder. Select another disk or run Zivivode as an administrator.")

@@ -730,7 +730,7 @@ VWindow {
                 if (gameWindowState === "play")
                     showMessage(qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was and can still be played.").arg(errorMsg)
                                 + ZivivodeManager.lang.emptyString)
-                else if (gameWindowState === "update")
+                else if (gameWindowState === "update" && ZivivodeManager.lastLoadRefusalFinal !== true)
                     showMessage(qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was. UPDATE starts the update again.").arg(errorMsg)
                                 + ZivivodeManager.lang.emptyString)
                 else

@@ -128,6 +128,14 @@ struct ParallelExtraction::Shared
                 return true;
             });
         }
+        void onOutOfMemory(const QString &path) override
+        {
+            m_shared.ask(false, [&] {
+                if (ProgressCB *target = m_shared.callback->progress())
+                    target->onOutOfMemory(path);
+                return true;
+            });
+        }
 
     private:
         Shared &m_shared;
@@ -553,8 +561,15 @@ HRESULT ParallelExtraction::run()
             ExtractCallback::logOperationResult(d->failureResult, d->items.value(d->failedItem).path);
             return E_FAIL;
         }
-        if (d->failure == E_OUTOFMEMORY)
-            qCWarning(lcLib7z).noquote() << "Out of memory while extracting" << d->items.value(d->failedItem).path;
+        if (d->failure == E_OUTOFMEMORY) {
+            const QString disk = d->failedItem >= 0 && d->failedItem < d->items.size()
+                ? d->fileSlots[d->failedItem].diskPath
+                : QString();
+            const QString path = disk.isEmpty() ? d->items.value(d->failedItem).path : disk;
+            qCWarning(lcLib7z).noquote() << "Out of memory while extracting" << path;
+            if (ProgressCB *progress = callback->progress())
+                progress->onOutOfMemory(path);
+        }
         return d->failure != S_OK ? d->failure : E_FAIL;
     }
     return callback->SetCompleted(total);

@@ -6,3 +6,8 @@ void ProgressCB::onProblem(const QString &text)
 {
     Q_UNUSED(text)
 }
+
+void ProgressCB::onOutOfMemory(const QString &path)
+{
+    onProblem(QStringLiteral("Out of memory while unpacking %1").arg(path));
+}

@@ -22,4 +22,7 @@ public:
     virtual bool onNoDiskSpace(const QString &path) = 0;
     // Why the extraction is about to fail, naming the item or path (called before it gives up).
     virtual void onProblem(const QString &text);
+    // The extraction fails for lack of memory while it writes `path`; by default a problem that
+    // says so.
+    virtual void onOutOfMemory(const QString &path);
 };

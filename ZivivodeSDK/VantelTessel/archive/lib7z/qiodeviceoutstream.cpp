@@ -221,6 +221,12 @@ HRESULT QIODeviceOutStream::write(qint64 offset, const void *data, quint32 size,
                            << " " << errorText;
         if (!m_ownFile)
             return E_FAIL;
+        // Nothing to wait for: the extraction fails for lack of memory.
+        if (error == ENOMEM) {
+            if (m_progress)
+                m_progress->onOutOfMemory(m_path);
+            return E_OUTOFMEMORY;
+        }
 
         struct statvfs volume;
         const bool haveVolume = ::statvfs(QFile::encodeName(m_path).constData(), &volume) == 0;
