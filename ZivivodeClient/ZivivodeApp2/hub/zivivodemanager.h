@@ -81,6 +81,8 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     // The load loadingFailed() told of was refused before it changed anything of the game, for a
     // cause its message names with what the player can do: trying again alone cannot help.
     Q_PROPERTY(bool lastLoadRefused READ lastLoadRefused NOTIFY loadingFailed)
+    // The load loadingFailed() told of was an update of the installed game.
+    Q_PROPERTY(bool lastLoadUpdate READ lastLoadUpdate NOTIFY loadingFailed)
     Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(BannersReceiver *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
@@ -146,6 +148,7 @@ public:
     // until then the game is neither offered nor started.
     bool gameFolderRecovering() const;
     bool lastLoadRefused() const { return m_lastLoadRefused; }
+    bool lastLoadUpdate() const { return m_lastLoadUpdate; }
     // Whether an engine error of `errorType` refused a load before it changed the game, for a cause
     // of the game folder or of the build that its message names.
     static bool isRefusalBeforeChange(const QString &errorType);
@@ -539,6 +542,7 @@ private:
         bool refusedUnchanged = false;
     } m_load;
     bool m_lastLoadRefused = false;
+    bool m_lastLoadUpdate = false;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;
     // The one-shot connections of the running loadGamesData step.
