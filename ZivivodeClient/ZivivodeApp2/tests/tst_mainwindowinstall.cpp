@@ -956,6 +956,11 @@ void tst_MainWindowInstall::loseTheServerAndResume(const std::function<void()> &
     using ZivivodeTest::FakeReply;
     backend->expect("GET", cdn, {FakeReply::ok(archive).versioned(published).stallAfter(kept + 100), FakeReply::noAnswer()});
     backend->expect("GET", mirror, FakeReply::noAnswer());
+    // Whatever happens, the demo's own routes serve the archive again afterwards.
+    const auto demoRoutes = qScopeGuard([backend, cdn, mirror] {
+        backend->removeRoute("GET", cdn);
+        backend->removeRoute("GET", mirror);
+    });
     // The stall is found by the download's time-out for a transfer without data: a short one here.
     VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
     const QJsonObject options = m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject();
@@ -1032,7 +1037,6 @@ void tst_MainWindowInstall::installAndRepairThatLoseTheirServer()
             QFile::remove(partialPath() + QLatin1String(suffix));
     m_project->engine()->setUpdatePublished(false);
     const auto published = qScopeGuard([this] { m_project->engine()->setUpdatePublished(true); });
-    const auto serversBack = qScopeGuard([this] { m_project->engine()->install(); });
 
     loseTheServerAndResume([this] { installFromThePage(); },
                            QStringLiteral("Could not install the game. Please check your internet connection and try again."),
