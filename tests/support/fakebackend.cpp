@@ -455,6 +455,19 @@ void FakeBackend::handle(const QByteArray &method, const QString &path, const Ha
     addRoute(route);
 }
 
+bool FakeBackend::removeRoute(const QByteArray &method, const QString &path)
+{
+    QMutexLocker locker(&m_mutex);
+    const Route *route = findRoute(routeKey(method, path));
+    for (int i = 0; route && i < m_routes.size(); ++i) {
+        if (&m_routes.at(i) == route) {
+            m_routes.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void FakeBackend::clearRoutes()
 {
     QMutexLocker locker(&m_mutex);

@@ -156,6 +156,9 @@ public:
     // Sends every answer still held back by its delay at once: a long delay then holds an answer
     // until the test has seen what it waited for, however long the machine takes.
     void answerDelayedNow();
+    // Removes the route of `method` `path` as expect() or handle() set it (a route it shadowed
+    // answers again); false when there is none.
+    bool removeRoute(const QByteArray &method, const QString &path);
     void clearRoutes();
 
     // The request log, oldest first; filtered by method and path (without query) when given.

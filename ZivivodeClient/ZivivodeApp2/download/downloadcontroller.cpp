@@ -80,6 +80,7 @@ InstallEngine *DownloadController::engine()
     connect(m_engine, &InstallEngine::gettingTotalInstalledSizeFinished, this,
             &DownloadController::_onTotalInstalledSize);
     connect(m_engine, &InstallEngine::engineStopped, this, &DownloadController::_onEngineStopped);
+    connect(m_engine, &InstallEngine::stalledChanged, this, &DownloadController::_setStalled);
     return m_engine;
 }
 
@@ -226,6 +227,7 @@ void DownloadController::stop()
 {
     m_deferredStart = nullptr;
     m_metrics.stopCollecting();
+    _setStalled(false);
     if (m_engine)
         m_engine->stop();
     _reportWhenEngineLetGo([this] { emit stopped(); });
@@ -240,6 +242,14 @@ void DownloadController::setP2pEnabled(bool p2pEnabled)
 void DownloadController::_reportMissingEngine()
 {
     emit error(EngineLibrary::errorString(), QStringLiteral("engine"), false);
+}
+
+void DownloadController::_setStalled(bool stalled)
+{
+    if (m_stalled == stalled)
+        return;
+    m_stalled = stalled;
+    emit stalledChanged(stalled);
 }
 
 void DownloadController::resetProgress()

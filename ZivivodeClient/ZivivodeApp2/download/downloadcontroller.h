@@ -43,6 +43,8 @@ class ZIVIVODEAPP_EXPORT DownloadController : public QObject
     Q_PROPERTY(qint64 totalSizeForInstall READ totalSizeForInstall NOTIFY totalSizeForInstallChanged)
     Q_PROPERTY(bool installedSizeIsGetting READ installedSizeIsGetting WRITE setInstalledSizeIsGetting
                    NOTIFY installedSizeIsGettingChanged)
+    // The running load's transfers get no data and try again; false once data come or it ends.
+    Q_PROPERTY(bool stalled READ stalled NOTIFY stalledChanged)
 
 public:
     explicit DownloadController(QSharedPointer<VantelSDK::IHttpApiRequester> requester, QObject *parent = nullptr);
@@ -58,6 +60,7 @@ public:
     qint64 tempSize() const { return m_tempSize; }
     qint64 totalSizeForInstall() const { return m_installedSize + m_tempSize; }
     bool installedSizeIsGetting() const { return m_installedSizeIsGetting; }
+    bool stalled() const { return m_stalled; }
 
     void setInstalledSize(qint64 size);
     void setTempSize(qint64 size);
@@ -110,6 +113,7 @@ signals:
     void tempSizeChanged(qint64 size);
     void totalSizeForInstallChanged(qint64 size);
     void installedSizeIsGettingChanged(bool result);
+    void stalledChanged(bool stalled);
     void startInstallAction();
     void installActionsStarted();
     void installActionsFinished();
@@ -129,6 +133,7 @@ signals:
 private:
     // A new load starts at 0 %, not at the percentage the last one ended with.
     void resetProgress();
+    void _setStalled(bool stalled);
     void _onProgress(qint64 loadedSize, qint64 totalSize, qint64 downSpeed, quint64 peersCount, quint64 seedsCount);
     void _onEngineError(const QString &message, const QString &errorType);
     void _onSuccess();
@@ -159,6 +164,7 @@ private:
     qint64 m_installedSize = -1;
     qint64 m_tempSize = -1;
     bool m_installedSizeIsGetting = false;
+    bool m_stalled = false;
     QLocale m_locale{QLocale::English, QLocale::UnitedStates};
     QList<std::function<void()>> m_reports;
     // A start asked for while reports wait; it runs after them (a stop cancels it).

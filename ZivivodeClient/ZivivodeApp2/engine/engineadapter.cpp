@@ -29,6 +29,7 @@ EngineAdapter::EngineAdapter(QSharedPointer<VantelSDK::IHttpApiRequester> reques
     connect(m_facade, &VantelDownloader::gameFilesNotRestored, this, &InstallEngine::gameFilesNotRestored);
     connect(m_facade, &VantelDownloader::gameJournalRefused, this, &InstallEngine::gameJournalRefused);
     connect(m_facade, &VantelDownloader::currentIncomingTraficChanged, this, &InstallEngine::currentIncomingTraficChanged);
+    connect(m_facade, &VantelDownloader::stalledChanged, this, &InstallEngine::stalledChanged);
     connect(m_facade, &VantelDownloader::checkUpdatesFailed, this, &InstallEngine::checkUpdatesFailed);
     connect(m_facade, &VantelDownloader::checkUpdatesFinished, this, &InstallEngine::checkUpdatesFinished);
     connect(m_facade, &VantelDownloader::engineStopped, this, &InstallEngine::engineStopped);

@@ -55,6 +55,8 @@ signals:
     // not trust it: nothing was put back (`reason` says why).
     void gameJournalRefused(QString reason);
     void currentIncomingTraficChanged(qint64 traffic);
+    // No data arrive while the transfers try again; false once data come or the load ends.
+    void stalledChanged(bool stalled);
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdate, qint64 downloadSize);
     void engineStopped();

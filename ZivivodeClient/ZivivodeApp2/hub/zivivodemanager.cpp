@@ -1046,9 +1046,10 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
         // A game that had to be repaired before still has to.
         need = repairNeedOf(load.publisherProjectId, load.regionCode);
     }
-    // A failed first install leaves nothing, its downloads neither.
+    // A failed first install leaves nothing, its downloads neither, unless its servers could not be
+    // reached: then the next try goes on from what they kept.
     if (firstInstall)
-        removeLoadLeftovers(true);
+        removeLoadLeftovers(!checkInternet);
     // The page hears of a mark this load left now, not as a notice of the launcher's end.
     forgetWholeGameNotice(load);
     endLoad();
@@ -1065,6 +1066,7 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
         ? shownGameFiles(settings()->gamePath(load.publisherProjectId, load.regionCode), load.unrestoredFiles)
         : QStringList();
     m_lastLoadRefused = load.refusedUnchanged && cause == NoRepairCause;
+    m_lastLoadUpdate = load.update;
     emit loadingFailed(error, checkInternet, need, load.repair, load.installerRefused, files, cause);
 }
 

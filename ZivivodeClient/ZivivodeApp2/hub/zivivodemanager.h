@@ -84,6 +84,8 @@ class ZIVIVODEAPP_EXPORT ZivivodeManager : public QObject
     // That refusal's cause is one another try cannot remove (the build itself, or a file that may
     // have come with the game): the message says whom to ask, and nothing promises a new try.
     Q_PROPERTY(bool lastLoadRefusalFinal READ lastLoadRefusalFinal NOTIFY loadingFailed)
+    // The load loadingFailed() told of was an update of the installed game.
+    Q_PROPERTY(bool lastLoadUpdate READ lastLoadUpdate NOTIFY loadingFailed)
     Q_PROPERTY(VantelSDK::AuthManager *authManager READ authManager CONSTANT)
     Q_PROPERTY(GamesController *gamesController READ gamesController NOTIFY gamesControllerChanged)
     Q_PROPERTY(BannersReceiver *bannersReceiver READ bannersReceiver NOTIFY bannersReceiverChanged)
@@ -150,6 +152,7 @@ public:
     bool gameFolderRecovering() const;
     bool lastLoadRefused() const { return m_lastLoadRefused; }
     bool lastLoadRefusalFinal() const { return m_lastLoadRefused && m_lastRefusalFinal; }
+    bool lastLoadUpdate() const { return m_lastLoadUpdate; }
     // Whether an engine error of `errorType` refused a load before it changed the game, for a cause
     // of the game folder or of the build that its message names.
     static bool isRefusalBeforeChange(const QString &errorType);
@@ -554,6 +557,7 @@ private:
     } m_load;
     bool m_lastLoadRefused = false;
     bool m_lastRefusalFinal = false;
+    bool m_lastLoadUpdate = false;
     // The one-shot connections of a running updateGamesData.
     QList<QMetaObject::Connection> m_updateGamesDataConnections;
     // The one-shot connections of the running loadGamesData step.

@@ -78,6 +78,7 @@ public:
         add(controller, &C::checkUpdatesFailed, "checkUpdatesFailed");
         add(controller, &C::checkUpdatesFinished, "checkUpdatesFinished");
         add(controller, &C::appliedPatchCountChanged, "appliedPatchCountChanged");
+        add(controller, &C::stalledChanged, "stalledChanged");
     }
 
     QStringList seen;
@@ -258,6 +259,21 @@ private slots:
                            "notEnoughSpace(/games, 10, 20)", "installActionsStarted()", "startInstallAction()",
                            "installActionsFinished()", "installActionsFailed()", "finished()",
                            "error(broken, ExtractAction, false)"};
+        QTest::newRow("a stall is told until data come")
+            << Script([](DownloadController &controller, InstallEngine &engine) {
+                   emit engine.stalledChanged(true);
+                   emit engine.stalledChanged(true);
+                   QVERIFY(controller.stalled());
+                   emit engine.stalledChanged(false);
+               })
+            << QStringList{"stalledChanged(true)", "stalledChanged(false)"};
+        QTest::newRow("a stop ends a stall at once")
+            << Script([](DownloadController &controller, InstallEngine &engine) {
+                   emit engine.stalledChanged(true);
+                   controller.stop();
+                   QVERIFY(!controller.stalled());
+               })
+            << QStringList{"stalledChanged(true)", "stalledChanged(false)", "stopped()"};
         QTest::newRow("pause and resume answer at once")
             << Script([](DownloadController &controller, InstallEngine &) {
                    controller.pause();

@@ -45,6 +45,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,6 +69,7 @@ private slots:
     void updateThatLosesItsServer();
     void updateOfAGameWithALinkedDataFolder();
     void linksAtTheDownloadsTargets();
+    void installAndRepairThatLoseTheirServer();
     void fullDiskAtTheRegionsFolder();
 
 public slots:
@@ -108,6 +110,10 @@ private:
     void agreeToInstallers();
     // Installs build 60 of the split region from its page, which then offers UPDATE to 61.
     void installSplitRegionAt60();
+    // Starts a load with `click` while the archive's servers send three blocks and then answer no
+    // more; checks that the page tells of the stall until the load fails with `failure`, and that
+    // the verified blocks stay. Then, with the servers back, the same click goes on from them.
+    void loseTheServerAndResume(const std::function<void()> &click, const QString &failure, const QString &after);
     // UPDATE on the page, Continue in the permission window; the update succeeds and PLAY comes.
     void updateFromThePage();
     // Options, Uninstall and the uninstall window's button; waits until the game is gone.
@@ -936,6 +942,124 @@ void tst_MainWindowInstall::linksAtTheDownloadsTargets()
 
     uninstallFromThePage();
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, us));
+}
+
+void tst_MainWindowInstall::loseTheServerAndResume(const std::function<void()> &click, const QString &failure,
+                                                   const QString &after)
+{
+    ZivivodeTest::FakeBackend *backend = m_launcher.backend();
+    const QString cdn = m_project->engine()->cdnPath(QStringLiteral("game.7z"));
+    const QString mirror = QString(cdn).replace(0, 4, QStringLiteral("/mirror"));
+    const QByteArray archive = ZivivodeTest::DemoEngine::archive();
+    const QDateTime published(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+    const qint64 kept = 3 * 1048576;
+    using ZivivodeTest::FakeReply;
+    backend->expect("GET", cdn, {FakeReply::ok(archive).versioned(published).stallAfter(kept + 100), FakeReply::noAnswer()});
+    backend->expect("GET", mirror, FakeReply::noAnswer());
+    // Whatever happens, the demo's own routes serve the archive again afterwards.
+    const auto demoRoutes = qScopeGuard([backend, cdn, mirror] {
+        backend->removeRoute("GET", cdn);
+        backend->removeRoute("GET", mirror);
+    });
+    // The stall is found by the download's time-out for a transfer without data: a short one here.
+    VantelSDK::ConfigManager *config = VantelSDK::VApplication::instance().configManager();
+    const QJsonObject options = m_project->projectConfiguration().value(QStringLiteral("configuration_json")).toObject();
+    QJsonObject shortWait = options;
+    shortWait.insert(QStringLiteral("cdn_network_timeout"), 2000);
+    config->initConfigurationValues(shortWait, QJsonObject());
+    const auto longWait = qScopeGuard([config, options] { config->initConfigurationValues(options, QJsonObject()); });
+    QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
+    QSignalSpy failed(m_hub, &ZivivodeManager::loadingFailed);
+    QObject *bar = find("game_page_progress_bar");
+    m_texts.clear();
+    QVERIFY(connect(bar, SIGNAL(textChanged()), this, SLOT(recordText())));
+    const QMetaObject::Connection failedMark = connect(m_hub, &ZivivodeManager::loadingFailed, this,
+                                                      [this] { m_texts << QStringLiteral("<failed>"); });
+    click();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    disconnect(bar, SIGNAL(textChanged()), this, SLOT(recordText()));
+    disconnect(failedMark);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(failed.at(0).at(1).toBool(), true);
+    // The notice came before the failure and stood, over the retry and the other address, until
+    // the load ended.
+    const QString notice = QStringLiteral("No data has arrived for a while. Trying again");
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < m_texts.size(); ++i) {
+        if (m_texts.at(i).startsWith(notice)) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
+    }
+    QVERIFY2(first >= 0 && first < m_texts.indexOf(QStringLiteral("<failed>")), qPrintable(m_texts.join(QLatin1Char('|'))));
+    for (int i = first; i <= last; ++i)
+        QVERIFY2(m_texts.at(i).startsWith(notice), qPrintable(m_texts.join(QLatin1Char('|'))));
+    QQuickWindow *message = findWindow("main_window_message");
+    QVERIFY(message);
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->property("text").toString(), failure);
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(message, QStringLiteral("error_window_button")));
+    QTRY_VERIFY(!message->isVisible());
+    QTRY_COMPARE(state(), after);
+    QTRY_VERIFY(mainButtonEnabled());
+    QCOMPARE(ZivivodeTest::verifiedDownloadSize(partialPath()), kept);
+
+    // The servers answer again: the load goes on from the kept blocks.
+    backend->expect("GET", cdn, FakeReply::ok(archive).versioned(published));
+    backend->expect("GET", mirror, FakeReply::ok(archive).versioned(published));
+    const int before = backend->requests("GET", cdn).size();
+    finished.clear();
+    failed.clear();
+    click();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0 || failed.count() > 0, ZivivodeTest::EventTimeout);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    const QList<ZivivodeTest::FakeRequest> resumed = backend->requests("GET", cdn).mid(before);
+    QCOMPARE(resumed.size(), 1);
+    QCOMPARE(resumed.at(0).header("Range"), "bytes=" + QByteArray::number(kept) + '-' + QByteArray::number(archive.size()));
+    const QMap<QString, QByteArray> files = ZivivodeTest::DemoEngine::files();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY2(ZivivodeTest::readFile(gamePath() + it.key()) == it.value(), qPrintable(it.key()));
+}
+
+// An install and a repair whose servers stop answering part-way: the page says that no data
+// arrive and that the launcher tries again before the load fails with a message naming its work;
+// the verified blocks stay, and the next INSTALL or Repair goes on from them.
+void tst_MainWindowInstall::installAndRepairThatLoseTheirServer()
+{
+    m_hub->regionsController()->updateCurrentRegionByCode(eu());
+    QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), eu());
+    QTRY_COMPARE(state(), QStringLiteral("preinstall"));
+    QTRY_VERIFY(mainButtonEnabled());
+    // What an earlier test's stopped install kept is not this test's.
+    if (!tempPath().isEmpty())
+        for (const char *suffix : {"", ".cs", ".validator"})
+            QFile::remove(partialPath() + QLatin1String(suffix));
+    m_project->engine()->setUpdatePublished(false);
+    const auto published = qScopeGuard([this] { m_project->engine()->setUpdatePublished(true); });
+
+    loseTheServerAndResume([this] { installFromThePage(); },
+                           QStringLiteral("Could not install the game. Please check your internet connection and try again."),
+                           QStringLiteral("preinstall"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
+    shoot(m_window, "e2e-MainWindow-installed-after-a-stall");
+
+    const auto repair = [this] {
+        QmlTestHarness::clickWhenShown(find("options_button_area"));
+        QTRY_VERIFY(find("options_menu")->property("opened").toBool());
+        QmlTestHarness::clickWhenShown(find("options_repair"));
+        QTRY_COMPARE(state(), QStringLiteral("installation"));
+    };
+    loseTheServerAndResume(repair,
+                           QStringLiteral("Could not repair the game. Please check your internet connection and try again."),
+                           QStringLiteral("play"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QStringLiteral("play"), ZivivodeTest::EventTimeout);
+    uninstallFromThePage();
+    QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));
 }
 
 int main(int argc, char **argv)

@@ -389,6 +389,12 @@ The game stays installed.</source>
         <translation>正在修复数据：剩余 %1 MB</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>已有一段时间未收到数据。正在重试</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>正在下载：%1/%2 MB，速度 %3 %4，用户：%5，种子：%6</translation>
@@ -935,6 +941,16 @@ The installed version of the game stays as it was.</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>无法修复游戏。请检查网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>无法更新游戏。请检查网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>无法安装游戏。请检查网络连接，然后重试。</translation>
     </message>

@@ -389,6 +389,12 @@ El juego sigue instalado.</translation>
         <translation>Reparando datos: quedan %1 MB</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>Hace un rato que no llegan datos. Reintentando</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>Descargando: %1 de %2 MB a %3 %4, pares: %5, semillas: %6</translation>
@@ -935,6 +941,16 @@ La versión instalada del juego sigue igual.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>No se ha podido reparar el juego. Compruebe su conexión a Internet e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>No se ha podido actualizar el juego. Compruebe su conexión a Internet e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>No se ha podido instalar el juego. Compruebe su conexión a Internet e inténtelo de nuevo.</translation>
     </message>

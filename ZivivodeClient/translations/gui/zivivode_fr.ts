@@ -389,6 +389,12 @@ Le jeu reste installé.</translation>
         <translation>Réparation des données&#xa0;: %1 Mo restants</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>Aucune donnée n&apos;est arrivée depuis un moment. Nouvelle tentative en cours</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>Téléchargement&#xa0;: %1/%2 Mo à %3 %4, pairs&#xa0;: %5, sources&#xa0;: %6</translation>
@@ -935,6 +941,16 @@ La version installée du jeu reste telle quelle.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>Impossible de réparer le jeu. Veuillez vérifier votre connexion Internet et réessayer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>Impossible de mettre à jour le jeu. Veuillez vérifier votre connexion Internet et réessayer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Impossible d&apos;installer le jeu. Veuillez vérifier votre connexion Internet et réessayer.</translation>
     </message>

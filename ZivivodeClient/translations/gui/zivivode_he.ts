@@ -389,6 +389,12 @@ The game stays installed.</source>
         <translation>תיקון נתונים: נותרו ⁦%1 MB⁩</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>כבר זמן מה לא התקבלו נתונים. מנסה שוב</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>הורדה: %1 מתוך ⁦%2 MB⁩ במהירות ⁦%3 %4⁩, עמיתים: %5, זורעים: %6</translation>
@@ -935,6 +941,16 @@ The installed version of the game stays as it was.</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>לא ניתן לתקן את המשחק. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>לא ניתן לעדכן את המשחק. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>לא ניתן להתקין את המשחק. יש לבדוק את החיבור לאינטרנט ולנסות שוב.</translation>
     </message>

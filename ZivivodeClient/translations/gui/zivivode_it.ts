@@ -389,6 +389,12 @@ Il gioco resta installato.</translation>
         <translation>Riparazione dei dati: %1 MB rimanenti</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>Da un po&apos; non arrivano dati. Nuovo tentativo in corso</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>Download: %1 di %2 MB a %3 %4, peer: %5, seed: %6</translation>
@@ -935,6 +941,16 @@ La versione installata del gioco resta invariata.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>Impossibile riparare il gioco. Controllare la connessione a Internet e riprovare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>Impossibile aggiornare il gioco. Controllare la connessione a Internet e riprovare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Impossibile installare il gioco. Controllare la connessione a Internet e riprovare.</translation>
     </message>

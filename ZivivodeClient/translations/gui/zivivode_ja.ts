@@ -389,6 +389,12 @@ The game stays installed.</source>
         <translation>データを修復中（残り %1 MB）</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>しばらくデータが届いていません。再試行しています</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>ダウンロード中: %1 / %2 MB（%3 %4、ピア: %5、シード: %6）</translation>
@@ -935,6 +941,16 @@ The installed version of the game stays as it was.</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>ゲームを修復できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>ゲームをアップデートできませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>ゲームをインストールできませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>

@@ -389,6 +389,12 @@ The game stays installed.</source>
         <translation>데이터 복구 중: %1MB 남음</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>한동안 데이터가 수신되지 않았습니다. 다시 시도하는 중</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>다운로드 중: %1/%2MB(%3 %4), 피어: %5, 시드: %6</translation>
@@ -935,6 +941,16 @@ The installed version of the game stays as it was.</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>게임을 복구할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>게임을 업데이트할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>게임을 설치할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>

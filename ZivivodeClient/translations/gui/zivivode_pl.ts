@@ -389,6 +389,12 @@ Gra pozostaje zainstalowana.</translation>
         <translation>Naprawianie danych: pozostało %1 MB</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>Od pewnego czasu nie dotarły żadne dane. Ponawianie próby</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>Pobieranie: %1 z %2 MB, %3 %4, peery: %5, seedy: %6</translation>
@@ -935,6 +941,16 @@ Zainstalowana wersja gry pozostaje bez zmian.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>Nie udało się naprawić gry. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>Nie udało się zaktualizować gry. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Nie udało się zainstalować gry. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>

@@ -389,6 +389,12 @@ O jogo continua instalado.</translation>
         <translation>A reparar os dados: faltam %1 MB</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>Há algum tempo que não chegam dados. A tentar novamente</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>A transferir: %1 de %2 MB a %3 %4, pares: %5, sementes: %6</translation>
@@ -935,6 +941,16 @@ A versão instalada do jogo mantém-se.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>Não foi possível reparar o jogo. Verifique a sua ligação à Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>Não foi possível atualizar o jogo. Verifique a sua ligação à Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Não foi possível instalar o jogo. Verifique a sua ligação à Internet e tente novamente.</translation>
     </message>

@@ -389,6 +389,12 @@ Jocul rămâne instalat.</translation>
         <translation>Se repară datele: mai sunt %1 MB</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>De ceva timp nu au mai sosit date. Se încearcă din nou</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>Se descarcă: %1 din %2 MB cu %3 %4, parteneri: %5, surse: %6</translation>
@@ -935,6 +941,16 @@ Versiunea instalată a jocului rămâne neschimbată.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>Jocul nu a putut fi reparat. Verificați conexiunea la internet și încercați din nou.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>Jocul nu a putut fi actualizat. Verificați conexiunea la internet și încercați din nou.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Jocul nu a putut fi instalat. Verificați conexiunea la internet și încercați din nou.</translation>
     </message>

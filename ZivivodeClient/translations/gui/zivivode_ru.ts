@@ -389,6 +389,12 @@ The game stays installed.</source>
         <translation>Восстановление данных: осталось %1 МБ</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>Данные давно не поступают. Повторная попытка</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>Загрузка: %1 из %2 МБ, %3 %4, пиры: %5, сиды: %6</translation>
@@ -935,6 +941,16 @@ The installed version of the game stays as it was.</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>Не удалось восстановить игру. Проверьте подключение к интернету и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>Не удалось обновить игру. Проверьте подключение к интернету и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Не удалось установить игру. Проверьте подключение к интернету и попробуйте ещё раз.</translation>
     </message>

@@ -389,6 +389,12 @@ The game stays installed.</source>
         <translation>กำลังซ่อมแซมข้อมูล: เหลืออีก %1 MB</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>ไม่ได้รับข้อมูลมาระยะหนึ่งแล้ว กำลังลองอีกครั้ง</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>กำลังดาวน์โหลด: %1 จาก %2 MB ความเร็ว %3 %4 เพียร์: %5 ซีด: %6</translation>
@@ -935,6 +941,16 @@ The installed version of the game stays as it was.</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>ไม่สามารถซ่อมแซมเกมได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>ไม่สามารถอัปเดตเกมได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>ไม่สามารถติดตั้งเกมได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
     </message>

@@ -389,6 +389,12 @@ Oyun yüklü kalır.</translation>
         <translation>Veriler onarılıyor: kalan %1 MB</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>Bir süredir veri gelmedi. Yeniden deneniyor</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>İndiriliyor: %1/%2 MB, %3 %4, eşler: %5, kaynaklar: %6</translation>
@@ -935,6 +941,16 @@ Oyunun yüklü sürümü olduğu gibi kalır.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>Oyun onarılamadı. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>Oyun güncellenemedi. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Oyun yüklenemedi. Lütfen internet bağlantınızı kontrol edip tekrar deneyin.</translation>
     </message>

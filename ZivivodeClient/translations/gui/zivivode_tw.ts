@@ -389,6 +389,12 @@ The game stays installed.</source>
         <translation>正在修復資料：剩餘 %1 MB</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>已有一段時間未收到資料。正在重試</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>正在下載：%1/%2 MB，速度 %3 %4，使用者：%5，種子：%6</translation>
@@ -935,6 +941,16 @@ The installed version of the game stays as it was.</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>無法修復遊戲。請檢查網際網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>無法更新遊戲。請檢查網際網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>無法安裝遊戲。請檢查網際網路連線，然後再試一次。</translation>
     </message>

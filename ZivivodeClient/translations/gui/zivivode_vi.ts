@@ -389,6 +389,12 @@ Trò chơi vẫn được cài đặt.</translation>
         <translation>Đang sửa chữa dữ liệu: còn %1 MB</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No data has arrived for a while. Trying again</source>
+        <extracomment>A download gets no data; the launcher waits for them and asks again.</extracomment>
+        <translation>Đã một lúc không nhận được dữ liệu. Đang thử lại</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6</source>
         <translation>Đang tải xuống: %1/%2 MB, %3 %4, peer: %5, seed: %6</translation>
@@ -935,6 +941,16 @@ Phiên bản trò chơi đã cài đặt vẫn giữ nguyên.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Could not repair the game. Please check your internet connection and try again.</source>
+        <translation>Không thể sửa chữa trò chơi. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update the game. Please check your internet connection and try again.</source>
+        <translation>Không thể cập nhật trò chơi. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not install the game. Please check your internet connection and try again.</source>
         <translation>Không thể cài đặt trò chơi. Vui lòng kiểm tra kết nối internet và thử lại.</translation>
     </message>

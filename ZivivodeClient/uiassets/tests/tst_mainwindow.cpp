@@ -1705,6 +1705,7 @@ private slots:
         QTest::addColumn<bool>("repair");
         QTest::addColumn<bool>("refused"); // before the load changed anything (lastLoadRefused)
         QTest::addColumn<bool>("forGood"); // for a cause another try cannot remove (lastLoadRefusalFinal)
+        QTest::addColumn<bool>("update");  // the load was an update (lastLoadUpdate)
         const QString noAnswer = QStringLiteral("no answer");
         const QString blocked = QStringLiteral("The game folder holds a file named .zivivode-journal of its own");
         const QString update = QStringLiteral(
@@ -1716,39 +1717,49 @@ private slots:
                                 << QStringLiteral("The update could not reach the server. Please check your internet "
                                                   "connection and try again; the update will go on from what it has "
                                                   "already downloaded.\nThe installed version of the game stays as it was.")
-                                << "update" << false << false << false;
+                                << "update" << false << false << false << true;
         // A skippable update is offered beside PLAY.
-        QTest::newRow("skippable update") << true << true << true << noAnswer << update << "play" << false << false << false;
+        QTest::newRow("skippable update") << true << true << true << noAnswer << update << "play" << false << false << false
+                                          << true;
         QTest::newRow("first install")
             << false << false << true << noAnswer
             << "Could not install the game. Please check your internet connection and try again." << "preinstall" << false
-            << false << false;
+            << false << false << false;
         QTest::newRow("update refused")
             << true << false << false << blocked
             << "The update of the game did not complete:\n" + blocked
                 + "\nThe installed version of the game stays as it was. UPDATE starts the update again."
-            << "update" << false << true << false;
+            << "update" << false << true << false << true;
         // A refusal that says another try cannot help never ends with the button that tries again.
         QTest::newRow("update refused for good")
             << true << false << false << blocked
             << "The update of the game did not complete:\n" + blocked + "\nThe installed version of the game stays as it was."
-            << "update" << false << true << true;
+            << "update" << false << true << true << true;
         QTest::newRow("skippable update refused")
             << true << true << false << blocked
             << "The update of the game did not complete:\n" + blocked
                 + "\nThe installed version of the game stays as it was and can still be played."
-            << "play" << false << true << false;
+            << "play" << false << true << false << true;
         QTest::newRow("first install refused")
             << false << false << false << blocked
-            << "The game could not be installed:\n" + blocked << "preinstall" << false << true << false;
+            << "The game could not be installed:\n" + blocked << "preinstall" << false << true << false << false;
         QTest::newRow("first install failed")
             << false << false << false << noAnswer << "Game installation failed with error\nno answer\nPlease, try again."
-            << "preinstall" << false << false << false;
+            << "preinstall" << false << false << false << false;
+        // A repair or an update whose server could not be reached names its own work.
+        QTest::newRow("repair, server not reached")
+            << true << true << true << noAnswer
+            << "Could not repair the game. Please check your internet connection and try again." << "play" << true
+            << false << false << false;
+        QTest::newRow("update of a game the page does not show installed, server not reached")
+            << false << false << true << noAnswer
+            << "Could not update the game. Please check your internet connection and try again." << "preinstall"
+            << false << false << false << true;
         // Nothing the repair changed, and nothing another one would change: no "try again later".
         QTest::newRow("repair refused")
             << true << true << false << blocked
             << "The repair of the game did not complete:\n" + blocked + "\nThe launcher changed nothing in the game."
-            << "play" << true << true << false;
+            << "play" << true << true << false << false;
     }
 
     void failedLoadKeepsTheBuild()
@@ -1762,6 +1773,7 @@ private slots:
         QFETCH(bool, repair);
         QFETCH(bool, refused);
         QFETCH(bool, forGood);
+        QFETCH(bool, update);
         setGames({QStringLiteral("Tide Runner")});
         games()->setProperty("gameInstalled", installed);
         game()->setProperty("canSkipUpdate", canSkip);
@@ -1775,6 +1787,7 @@ private slots:
         hub()->setProperty("actionInProgress", false);
         hub()->setProperty("lastLoadRefused", refused);
         hub()->setProperty("lastLoadRefusalFinal", forGood);
+        hub()->setProperty("lastLoadUpdate", update);
         QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, error), Q_ARG(bool, checkInternet),
                                           Q_ARG(int, 0), Q_ARG(bool, repair), Q_ARG(bool, false),
                                           Q_ARG(QVariant, QStringList()), Q_ARG(int, 0)));

@@ -1,5 +1,6 @@
 #include "actions/torrentdownloadaction.h"
 
+#include "actions/downloadaction.h"
 #include "analytics/eventstracker.h"
 #include "download/download.h"
 #include "download/downloadspool.h"
@@ -11,6 +12,8 @@
 #include <QLoggingCategory>
 
 #include <libtorrent/torrent_info.hpp>
+
+#include <algorithm>
 
 namespace Vantel {
 
@@ -97,7 +100,11 @@ DownloadReuse TorrentDownloadAction::_reuse() const
     return reuse;
 }
 
-void TorrentDownloadAction::pause() {}
+void TorrentDownloadAction::pause()
+{
+    // Nothing is expected while paused.
+    _tellTransfer(TransferState::Idle);
+}
 
 void TorrentDownloadAction::resume()
 {
@@ -112,7 +119,17 @@ void TorrentDownloadAction::resume()
 void TorrentDownloadAction::stop()
 {
     _observe(QString());
+    _tellTransfer(TransferState::Idle);
     Action::stop();
+}
+
+void TorrentDownloadAction::_tellTransfer(TransferState state)
+{
+    if (m_transferState == state)
+        return;
+    m_transferState = state;
+    if (Transactor *t = transactor())
+        t->setTransferState(this, state);
 }
 
 void TorrentDownloadAction::onDownloadProgress(const QString &file, qint64 done, qint64 total)
@@ -183,6 +200,7 @@ void TorrentDownloadAction::_onTorrentFileDownloadFinished()
         return;
     }
     m_stage = Stage::Torrent;
+    _tellTransfer(TransferState::Starting);
     m_dataFiles = _dataFiles();
     connect(t, &Transactor::torrentStatsUpdated, this, &TorrentDownloadAction::_onTimer, Qt::UniqueConnection);
 }
@@ -216,6 +234,14 @@ void TorrentDownloadAction::_onTimer()
         ++m_ticks;
     else
         m_ticks = 0;
+    // The player hears of a torrent without payload well before its fall-back.
+    const int stallTicks = std::max(1, (std::min(stallNoticeDelay(), m_timeoutMs / 2) + 499) / 500);
+    if (state->peersDownloadRate > 0)
+        _tellTransfer(TransferState::Receiving);
+    else if (m_ticks >= stallTicks)
+        _tellTransfer(TransferState::Stalled);
+    else if (m_transferState == TransferState::Idle)
+        _tellTransfer(TransferState::Starting);
     if (m_ticks >= std::max(1, m_timeoutMs / 500)) {
         qCWarning(lcTorrentAction) << "Torrent downloading timeout! Start load from alt link";
         _startLoadFromAltLink();
@@ -275,6 +301,8 @@ void TorrentDownloadAction::_beginFallbackDownload()
     _observe(m_fallbackTarget);
     if (m_pool)
         m_pool->addDownload(m_fallbackTarget, m_fallbackUrl, _reuse());
+    // The fall-back's transfer is the pool's from here on.
+    _tellTransfer(TransferState::Idle);
 }
 
 void TorrentDownloadAction::_onAltLinkFileDownloadFinished()
@@ -312,7 +340,8 @@ void TorrentDownloadAction::_onAltLinkFileDownloadError(QNetworkReply::NetworkEr
     }
     qCCritical(lcTorrentAction).noquote() << QStringLiteral("network error url = %1 code = %2").arg(link).arg(error);
     _fail(tr("network error url = %1 code = %2").arg(link).arg(error),
-          QStringLiteral("Network error, code = ") + QString::number(error));
+          QStringLiteral("Network error, code = ") + QString::number(error),
+          Download::isUnreachable(error) ? DownloadAction::UnreachableType : QString());
 }
 
 QStringList TorrentDownloadAction::_dataFiles() const
@@ -333,16 +362,18 @@ void TorrentDownloadAction::_succeed()
         disconnect(t, &Transactor::torrentStatsUpdated, this, &TorrentDownloadAction::_onTimer);
     m_finished = true;
     m_stage = Stage::Done;
+    _tellTransfer(TransferState::Idle);
     emit success();
 }
 
-void TorrentDownloadAction::_fail(const QString &message, const QString &event)
+void TorrentDownloadAction::_fail(const QString &message, const QString &event, const QString &errorType)
 {
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, event);
     if (Transactor *t = transactor())
         disconnect(t, &Transactor::torrentStatsUpdated, this, &TorrentDownloadAction::_onTimer);
     m_stage = Stage::Done;
-    emit error(message, kTag);
+    _tellTransfer(TransferState::Idle);
+    emit error(message, errorType.isEmpty() ? kTag : errorType);
 }
 
 } // namespace Vantel

@@ -2,6 +2,7 @@
 
 #include "actions/action.h"
 #include "download/downloadobserver.h"
+#include "download/transferstate.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -19,7 +20,11 @@ class DownloadsPool;
 // Loads a .torrent file over HTTP, then its data with the Transactor's BitTorrent session, and
 // falls back to an HTTP download of the data when peer-to-peer is off, when the .torrent cannot
 // be loaded or added, or when the torrent delivers no payload for the time-out. The fallback
-// begins once the torrent and its partial data are gone from the session.
+// begins once the torrent and its partial data are gone from the session. A torrent without
+// payload for stallNoticeDelay() (at most half the time-out) counts as stalled for the
+// Transactor's notice until payload comes; the stall stays told over the fallback's start. A
+// fall-back whose server cannot be reached fails as a download step's does
+// (DownloadAction::UnreachableType).
 class VANTELDOWNLOADER_EXPORT TorrentDownloadAction : public Action, public DownloadObserver
 {
     Q_OBJECT
@@ -64,8 +69,11 @@ private:
     void _observe(const QString &file);
     // The files of the added torrent in its save folder.
     QStringList _dataFiles() const;
-    void _fail(const QString &message, const QString &event);
+    // `errorType` is the step's own unless the fall-back's server could not be reached.
+    void _fail(const QString &message, const QString &event, const QString &errorType = QString());
     void _succeed();
+    // Tells the Transactor how the torrent transfer stands.
+    void _tellTransfer(TransferState state);
 
     QPointer<DownloadsPool> m_pool;
     QString m_torrentFileAttribute;
@@ -80,6 +88,7 @@ private:
     qint64 m_dataSize = 0;
     int m_timeoutMs;
     int m_ticks = 0;
+    TransferState m_transferState = TransferState::Idle;
     int m_removalTicks = 0;
     bool m_finished = false;
     Stage m_stage = Stage::Queued;

@@ -243,7 +243,16 @@ int configuredBlockSize()
     return size > 0 ? size : Download::kDefaultBlockSize;
 }
 
+// The longest wait without data before the player is told.
+constexpr int kLongestStallNoticeDelayMs = 5000;
+
 } // namespace
+
+int stallNoticeDelay()
+{
+    const int timeout = VantelSDK::VApplication::instance().configManager()->cdnNetworkTimeout();
+    return std::max(1, std::min(kLongestStallNoticeDelayMs, timeout / 2));
+}
 
 Download::Download(QObject *parent)
     : QObject(parent)
@@ -513,6 +522,9 @@ void Download::retry()
         m_speedTimer = new QTimer(this);
         m_speedTimer->setSingleShot(true);
         connect(m_speedTimer, &QTimer::timeout, this, &Download::_onSpeedTimeout);
+        m_stallTimer = new QTimer(this);
+        m_stallTimer->setSingleShot(true);
+        connect(m_stallTimer, &QTimer::timeout, this, [this] { _setTransferState(TransferState::Stalled); });
     }
     m_lastError = QNetworkReply::NoError;
     m_reply = reply;
@@ -521,8 +533,31 @@ void Download::retry()
     connect(reply, &HttpGet::received, this, &Download::_onReceived);
     connect(reply, &HttpGet::finished, this, &Download::_onReplyFinished);
     reply->start();
+    // A new attempt of a stalled download stays stalled until data come. The stall timer starts
+    // first: with equal delays it still fires before the network timer.
+    if (m_transferState == TransferState::Idle)
+        _setTransferState(TransferState::Starting);
+    if (m_transferState != TransferState::Stalled)
+        m_stallTimer->start(stallNoticeDelay());
     m_networkTimer->start(VantelSDK::VApplication::instance().configManager()->cdnNetworkTimeout());
     m_speedTimer->start(kSpeedIntervalMs);
+}
+
+void Download::_setTransferState(TransferState state)
+{
+    if (m_transferState == state)
+        return;
+    m_transferState = state;
+    if (state == TransferState::Stalled)
+        qCInfo(lcDownload).noquote() << "No data from" << urlForLog(m_url) << "for a while; waiting and trying again";
+    emit transferStateChanged(state);
+}
+
+void Download::_waitWithoutData()
+{
+    if (m_stallTimer)
+        m_stallTimer->stop();
+    _setTransferState(TransferState::Stalled);
 }
 
 void Download::_reject(QNetworkReply::NetworkError error, const QString &why)
@@ -534,6 +569,7 @@ void Download::_reject(QNetworkReply::NetworkError error, const QString &why)
         m_reply->disconnect(this);
         m_reply->abort();
     }
+    _waitWithoutData();
 }
 
 void Download::_onMetaData()
@@ -691,6 +727,8 @@ void Download::_onReceived()
     if (!m_reply || m_rejected || m_ended)
         return;
     m_networkTimer->start(VantelSDK::VApplication::instance().configManager()->cdnNetworkTimeout());
+    m_stallTimer->start(stallNoticeDelay());
+    _setTransferState(TransferState::Receiving);
     emit progress(_offset() + m_filled, m_totalSize);
 }
 
@@ -751,6 +789,7 @@ void Download::_onReplyFinished()
         m_lastError = reply->error();
         qCDebug(lcDownload).noquote() << "Retry " + QString::number(m_attempts) + " finish with error: "
                                              + reply->errorString();
+        _waitWithoutData();
         return; // the network timer decides
     }
     if (m_notModified) {
@@ -768,6 +807,7 @@ void Download::_onReplyFinished()
     if (_offset() < m_totalSize || m_data->size() != m_totalSize) {
         m_lastError = QNetworkReply::ProtocolFailure;
         qCWarning(lcDownload) << "Reply ended at" << m_data->size() << "of" << m_totalSize << "bytes; retrying";
+        _waitWithoutData();
         return; // an incomplete file is never finished; the network timer starts the next attempt
     }
     _complete();
@@ -800,6 +840,7 @@ void Download::_complete()
     for (const char *suffix : {kCheckSumName, kVersionName, kVersionTemporaryName})
         removeOwn(m_folderFd, _entry(suffix));
     m_ended = true;
+    m_transferState = TransferState::Idle; // the pool forgets an ended download
     qCDebug(lcDownload) << "Result crc: " << m_checksum;
     emit progress(m_totalSize, m_totalSize);
     emit downloadFinished();
@@ -828,6 +869,7 @@ void Download::_completeUnchanged()
     _closeFiles();
     _removePartialFiles();
     m_ended = true;
+    m_transferState = TransferState::Idle; // the pool forgets an ended download
     m_unchanged = true;
     qCDebug(lcDownload).noquote() << urlForLog(m_url) << "is unchanged on the server; the kept file stays";
     emit progress(qint64(target.st_size), qint64(target.st_size));
@@ -839,6 +881,7 @@ void Download::_failLocally(const QString &text)
     _endAttempt();
     _closeFiles();
     m_ended = true;
+    m_transferState = TransferState::Idle; // the pool forgets an ended download
     m_errorString = text;
     emit downloadError(QNetworkReply::UnknownContentError);
 }
@@ -863,11 +906,12 @@ void Download::_onNetworkTimeout()
         return;
     }
     _closeFiles();
-    // A server that answered with something unusable may answer so again: its data go. One that
-    // could not be reached leaves the verified blocks for the next start to resume from.
-    if (!isUnreachable(error) || m_blocksDone == 0)
+    // The verified blocks stay for the next start to resume from; that one learns whether the
+    // server still has their version.
+    if (m_blocksDone == 0)
         _removePartialFiles();
     m_ended = true;
+    m_transferState = TransferState::Idle; // the pool forgets an ended download
     emit downloadError(error);
 }
 
@@ -885,6 +929,7 @@ void Download::_endAttempt()
     if (m_networkTimer) {
         m_networkTimer->stop();
         m_speedTimer->stop();
+        m_stallTimer->stop();
     }
     if (HttpGet *reply = m_reply) {
         reply->disconnect(this);
@@ -900,6 +945,7 @@ void Download::abort()
     _endAttempt();
     _closeFiles();
     m_ended = true;
+    m_transferState = TransferState::Idle; // the pool forgets an ended download
 }
 
 void Download::pause()
@@ -914,6 +960,7 @@ void Download::pause()
     _endAttempt();
     m_speedCounter = 0;
     emit downloadSpeed(0);
+    _setTransferState(TransferState::Idle);
 }
 
 void Download::resume()

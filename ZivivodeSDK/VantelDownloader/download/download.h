@@ -3,6 +3,7 @@
 #include "vanteldownloader_export.h"
 
 #include "download/httpvalidator.h"
+#include "download/transferstate.h"
 
 #include <QByteArray>
 #include <QNetworkReply>
@@ -58,9 +59,11 @@ struct DownloadResult
 // Only a 200 reply (or a 206 starting at the resume offset, for the stored total) is written;
 // a 200 to a range request starts over from byte 0. Every attempt has a time-out without data;
 // after the configured number of attempts in a row that wrote no block the download fails. Its
-// partial files are removed, unless the server could not be reached (isUnreachable) after some
-// blocks were verified: those stay for the next start to resume from. A failed write (full disk) fails it at once, keeping the verified
-// blocks. Lives on the engine thread; the transfer goes through that thread's libcurl multi handle
+// verified blocks stay for the next start to resume from (only files without any are removed). A
+// failed write (full disk) fails it at once, keeping the verified blocks too. While it runs, the
+// download tells whether data arrive (transferState()): it counts as stalled once nothing has come
+// for stallNoticeDelay(), or at once when an attempt ended without its data, until data come again.
+// Lives on the engine thread; the transfer goes through that thread's libcurl multi handle
 // (HttpGet), and each piece goes from libcurl's receive buffer straight to its place in the data
 // file, its CRC-32 taken on the way; a block's chain value follows once the block's last byte is
 // written. So the data file may hold part of the next block beyond the chain (as after a killed
@@ -94,6 +97,8 @@ public:
     void setReuse(const DownloadReuse &reuse);
     // What the download brought, once it has finished.
     DownloadResult result() const;
+    // Idle before run(), while paused and once ended.
+    TransferState transferState() const { return m_transferState; }
 
     // The URL as it may be logged: without user information, query and fragment.
     static QString urlForLog(const QString &url);
@@ -125,6 +130,7 @@ signals:
     void downloadError(QNetworkReply::NetworkError networkError);
     void downloadSpeed(double speed);
     void retryLoad();
+    void transferStateChanged(Vantel::TransferState state);
 
 private:
     bool _openFiles();
@@ -149,6 +155,9 @@ private:
     void _onReplyFinished();
     void _onNetworkTimeout();
     void _onSpeedTimeout();
+    void _setTransferState(TransferState state);
+    // The attempt gets no more data: only the network timer ends it.
+    void _waitWithoutData();
     void _reject(QNetworkReply::NetworkError error, const QString &why);
     void _endAttempt();
     void _complete();
@@ -164,6 +173,8 @@ private:
     QPointer<HttpGet> m_reply;
     QTimer *m_networkTimer = nullptr;
     QTimer *m_speedTimer = nullptr;
+    QTimer *m_stallTimer = nullptr;
+    TransferState m_transferState = TransferState::Idle;
 
     int m_blockSize = kDefaultBlockSize;
     qint64 m_blocksDone = 0;        // complete blocks on disk with their chain values

@@ -42,6 +42,7 @@ void DownloadsPool::addDownload(const QString &file, const QString &url, const D
         m_queue.push_back(download);
     }
     _startNext();
+    _updateTransferState();
 }
 
 void DownloadsPool::setObserver(const QString &file, DownloadObserver *observer)
@@ -74,6 +75,7 @@ void DownloadsPool::abortAll()
     }
     m_running = 0;
     m_paused = false;
+    _updateTransferState();
 }
 
 void DownloadsPool::pause()
@@ -83,6 +85,7 @@ void DownloadsPool::pause()
     m_paused = true;
     for (Download *download : qAsConst(m_active))
         download->pause();
+    _updateTransferState();
 }
 
 void DownloadsPool::resume()
@@ -94,6 +97,7 @@ void DownloadsPool::resume()
     for (Download *download : downloads)
         download->resume();
     _startNext();
+    _updateTransferState();
 }
 
 int DownloadsPool::runningCount() const { return m_running; }
@@ -142,6 +146,7 @@ void DownloadsPool::_start(Download *download)
             observer->onDownloadFinished(file, result);
         emit replyFinished(file);
         _startNext();
+        _updateTransferState();
     });
     connect(download, &Download::downloadError, this, [this, download, file](QNetworkReply::NetworkError error) {
         const QString text = download->errorString();
@@ -150,8 +155,10 @@ void DownloadsPool::_start(Download *download)
             observer->onDownloadError(file, error, text);
         emit replyError(file, error);
         _startNext();
+        _updateTransferState();
     });
     connect(download, &Download::downloadSpeed, this, [this, url](double value) { emit speed(url, value); });
+    connect(download, &Download::transferStateChanged, this, &DownloadsPool::_updateTransferState);
     if (!download->run()) {
         const QString text = download->errorString();
         _end(download);
@@ -159,6 +166,19 @@ void DownloadsPool::_start(Download *download)
             observer->onDownloadError(file, QNetworkReply::UnknownServerError, text);
         emit replyError(file, QNetworkReply::UnknownServerError);
     }
+}
+
+void DownloadsPool::_updateTransferState()
+{
+    TransferState state = TransferState::Idle;
+    if (!m_paused) {
+        for (const Download *download : qAsConst(m_active))
+            state = combined(state, download->transferState());
+    }
+    if (state == m_transferState)
+        return;
+    m_transferState = state;
+    emit transferStateChanged(state);
 }
 
 void DownloadsPool::_end(Download *download)

@@ -19,7 +19,8 @@ class DownloadObserver;
 // The queue of the engine's HTTP transfers: at most five run at once, the rest wait in the order
 // they were added. A target that is already running or waiting is not added a second time.
 // Reports go to the observer registered for the target file and, for every listener, to the
-// pool's signals. Lives on the engine thread.
+// pool's signals. transferState() takes the running transfers together: receiving while one
+// receives, stalled while none does and one is stalled (Download). Lives on the engine thread.
 class VANTELDOWNLOADER_EXPORT DownloadsPool : public QObject
 {
     Q_OBJECT
@@ -48,17 +49,21 @@ public:
     int waitingCount() const;
     // Whether a transfer of `file` is running or waiting.
     bool contains(const QString &file) const;
+    // Idle while nothing runs or the pool is paused.
+    TransferState transferState() const { return m_transferState; }
 
 signals:
     void replyFinished(QString file);
     void replyError(QString file, QNetworkReply::NetworkError networkError);
     void downloadProgress(QString file, qint64 done, qint64 total, QNetworkReply::NetworkError error);
     void speed(QString url, double speed);
+    void transferStateChanged(Vantel::TransferState state);
 
 private:
     void _startNext();
     void _start(Download *download);
     void _end(Download *download);
+    void _updateTransferState();
     DownloadObserver *_observer(const QString &file) const;
 
     mutable QMutex m_mutex; // guards the queue while the next download is taken off it
@@ -67,6 +72,7 @@ private:
     QHash<QString, DownloadObserver *> m_observers;
     qint8 m_running = 0;
     bool m_paused = false;
+    TransferState m_transferState = TransferState::Idle;
 };
 
 } // namespace Vantel

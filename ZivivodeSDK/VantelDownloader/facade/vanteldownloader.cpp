@@ -294,6 +294,7 @@ void VantelDownloader::_initTransactor(int heldFolder)
     connect(transactor, &Transactor::currentIncomingTraficChanged, this,
             &VantelDownloader::currentIncomingTraficChanged);
     connect(transactor, &Transactor::torrentStats, this, &VantelDownloader::torrentTrafficsChanged);
+    connect(transactor, &Transactor::stalledChanged, this, &VantelDownloader::_setStalled);
 
     connect(this, &VantelDownloader::needAddActions, transactor, &Transactor::parseActions);
     connect(this, &VantelDownloader::needStart, transactor, &Transactor::start);
@@ -326,6 +327,7 @@ void VantelDownloader::stop()
     }
     if (!m_transactor)
         return;
+    _setStalled(false);
     qCDebug(lcDownloader) << "Disconnect transactor from all signals";
     disconnect(m_transactor, nullptr, this, nullptr);
     disconnect(this, nullptr, m_transactor, nullptr);
@@ -426,6 +428,14 @@ void VantelDownloader::onPhaseChanged(QString phase)
             m_progressGate.update(m_transactor->getProgressDone(), m_transactor->getProgressTotal());
     }
     emit phaseChanged(phase);
+}
+
+void VantelDownloader::_setStalled(bool stalled)
+{
+    if (m_stalled == stalled)
+        return;
+    m_stalled = stalled;
+    emit stalledChanged(stalled);
 }
 
 void VantelDownloader::onTorrentStats(Vantel::SessionStatus status, Vantel::PeerList info)

@@ -101,6 +101,9 @@ signals:
     // not trust it (`reason` says why): nothing was put back, and the game needs a repair.
     void gameJournalRefused(QString reason);
     void currentIncomingTraficChanged(qint64 traffic);
+    // The running transaction's transfers get no data and try again (Transactor::stalledChanged);
+    // false once data come or the transaction ends.
+    void stalledChanged(bool stalled);
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdate, qint64 downloadSize);
     // A stopped engine's thread has ended: its transfers are aborted and no step runs any more.
@@ -146,6 +149,7 @@ private:
     UpdateServiceQuery *_query(const QString &url);
     // Reports the gate's figures with the current speed, peers and seeds.
     void _emitProgress();
+    void _setStalled(bool stalled);
 
     QSharedPointer<VantelSDK::IHttpApiRequester> m_requester;
     QString m_gamePath;
@@ -173,6 +177,7 @@ private:
     ProgressGate m_progressGate;
     QString m_phase; // the running transaction's phase, as last reported
     qint64 m_peersSpeed = 0; // download rate of the BitTorrent peers, as last counted
+    bool m_stalled = false;
 };
 
 } // namespace Vantel

@@ -335,6 +335,48 @@ private slots:
         QVERIFY(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")) != "&game=4");
     }
 
+    // The transaction is stalled once a transfer is stalled and none receives; a transfer begun
+    // anew after a stall (a retry, another address, a torrent's fall-back) leaves it told until
+    // data come, while nothing running, a pause or data end it.
+    void stallNotice_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "<transfer> <state>", "pause" or "resume"
+        QTest::addColumn<QList<bool>>("told");
+        QTest::newRow("stalls, then receives")
+            << QStringList{"0 Starting", "0 Stalled", "0 Starting", "0 Receiving"} << QList<bool>{true, false};
+        QTest::newRow("one receiving is enough")
+            << QStringList{"0 Receiving", "1 Starting", "1 Stalled", "0 Starting", "0 Idle"} << QList<bool>{true};
+        QTest::newRow("the fall-back begins before the torrent lets go")
+            << QStringList{"0 Stalled", "1 Starting", "0 Idle", "1 Stalled", "1 Idle"} << QList<bool>{true, false};
+        QTest::newRow("nothing starting is told")
+            << QStringList{"0 Starting", "1 Starting", "0 Idle"} << QList<bool>{};
+        QTest::newRow("a pause ends it, the resume finds it again")
+            << QStringList{"0 Stalled", "pause", "resume", "0 Receiving"} << QList<bool>{true, false, true, false};
+    }
+
+    void stallNotice()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<bool>, told);
+        Transactor transactor;
+        prepare(transactor);
+        QObject transfers[2];
+        QList<bool> seen;
+        connect(&transactor, &Transactor::stalledChanged, this, [&seen](bool stalled) { seen << stalled; });
+        const QStringList names{"Idle", "Starting", "Stalled", "Receiving"};
+        for (const QString &step : steps) {
+            if (step == QLatin1String("pause"))
+                transactor.pause();
+            else if (step == QLatin1String("resume"))
+                transactor.resume();
+            else
+                transactor.setTransferState(&transfers[step.section(QLatin1Char(' '), 0, 0).toInt()],
+                                            Vantel::TransferState(names.indexOf(step.section(QLatin1Char(' '), 1))));
+        }
+        QCOMPARE(seen, told);
+        QCOMPARE(transactor.isStalled(), !told.isEmpty() && told.constLast());
+    }
+
     void asyncStepsUntilWait()
     {
         Transactor transactor;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -486,26 +487,31 @@ private slots:
     void stalls_data()
     {
         QTest::addColumn<qint64>("stallAfter");
-        QTest::addColumn<bool>("answersAgain");
+        QTest::addColumn<FakeReply>("then");
         QTest::addColumn<int>("keptBlocks"); // -1: the download finishes
+        QTest::addColumn<int>("error");
         // With one attempt allowed, a stall after a written block starts a new attempt; a stall
         // before the first block fails the download and removes its partial files. A server that
-        // no longer answers that new attempt fails the download too, but the verified blocks stay
-        // and the next download of the file resumes from them.
-        QTest::newRow("after three blocks") << qint64(3 * kBlock + 10) << true << -1;
-        QTest::newRow("before the first block") << qint64(kBlock - 1) << true << 0;
-        QTest::newRow("after three blocks, then no answer") << qint64(3 * kBlock + 10) << false << 3;
+        // no longer answers that new attempt, or answers it with an error, fails the download too,
+        // but the verified blocks stay and the next download of the file resumes from them.
+        QTest::newRow("after three blocks") << qint64(3 * kBlock + 10) << FakeReply::ok(content()) << -1 << -1;
+        QTest::newRow("before the first block")
+            << qint64(kBlock - 1) << FakeReply::ok(content()) << 0 << int(QNetworkReply::TimeoutError);
+        QTest::newRow("after three blocks, then no answer")
+            << qint64(3 * kBlock + 10) << FakeReply::noAnswer() << 3 << int(QNetworkReply::TimeoutError);
+        QTest::newRow("after three blocks, then 503")
+            << qint64(3 * kBlock + 10) << FakeReply::withStatus(503, "busy") << 3
+            << int(QNetworkReply::ServiceUnavailableError);
     }
 
     void stalls()
     {
         QFETCH(qint64, stallAfter);
-        QFETCH(bool, answersAgain);
+        QFETCH(FakeReply, then);
         QFETCH(int, keptBlocks);
+        QFETCH(int, error);
         EngineTest::configure(kBlock, 800, 1);
-        m_backend->expect("GET", QStringLiteral("/file"),
-                          {FakeReply::ok(content()).stallAfter(stallAfter),
-                           answersAgain ? FakeReply::ok(content()) : FakeReply::noAnswer()});
+        m_backend->expect("GET", QStringLiteral("/file"), {FakeReply::ok(content()).stallAfter(stallAfter), then});
         const Outcome outcome = load(m_target, m_backend->url(QStringLiteral("/file")).toString());
         QCOMPARE(outcome.finished, keptBlocks < 0);
         const QList<FakeRequest> requests = m_backend->requests("GET", QStringLiteral("/file"));
@@ -515,7 +521,7 @@ private slots:
             QCOMPARE(requests.at(1).header("Range"), range(3 * kBlock));
             return;
         }
-        QCOMPARE(outcome.error, int(QNetworkReply::TimeoutError));
+        QCOMPARE(outcome.error, error);
         QCOMPARE(requests.size(), keptBlocks > 0 ? 2 : 1);
         QVERIFY(!QFile::exists(m_target));
         if (keptBlocks == 0) {
@@ -531,6 +537,68 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_target), content());
         QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).last().header("Range"),
                  range(qint64(keptBlocks) * kBlock));
+    }
+
+    // A transfer that gets no data says so before the attempt ends, whether its server accepts
+    // and never answers, refuses the connection, answers with an error or stops sending part-way,
+    // and counts as receiving again once data come. `attempts` in a row without data are allowed.
+    void stallIsToldBeforeTheAttemptEnds_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("requests");
+        const QStringList failed{"Starting", "Stalled", "error", "Idle"};
+        QTest::newRow("accepts and never answers") << "hangs" << 2 << failed << 2;
+        QTest::newRow("refuses the connection") << "refuses" << 2 << failed << 0;
+        QTest::newRow("answers 503") << "503" << 2 << failed << 2;
+        QTest::newRow("stops part-way, then answers")
+            << "stops" << 1 << QStringList{"Starting", "Receiving", "Stalled", "Receiving", "finished", "Idle"} << 2;
+    }
+
+    void stallIsToldBeforeTheAttemptEnds()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, attempts);
+        QFETCH(QStringList, events);
+        QFETCH(int, requests);
+        EngineTest::configure(kBlock, 2000, attempts);
+        QString url = m_backend->url(QStringLiteral("/file")).toString();
+        if (server == QLatin1String("hangs")) {
+            m_backend->expect("GET", QStringLiteral("/file"), FakeReply::noAnswer());
+        } else if (server == QLatin1String("503")) {
+            m_backend->expect("GET", QStringLiteral("/file"), FakeReply::withStatus(503, "busy"));
+        } else if (server == QLatin1String("stops")) {
+            m_backend->expect("GET", QStringLiteral("/file"),
+                              {FakeReply::ok(content()).stallAfter(3 * kBlock + 10), FakeReply::ok(content())});
+        } else {
+            FakeBackend closed;
+            url = closed.url(QStringLiteral("/file")).toString();
+        }
+        DownloadsPool pool;
+        QStringList seen;
+        int requestsWhenStalled = -1;
+        const char *names[] = {"Idle", "Starting", "Stalled", "Receiving"};
+        connect(&pool, &DownloadsPool::transferStateChanged, this, [&](Vantel::TransferState state) {
+            seen << QLatin1String(names[int(state)]);
+            if (state == Vantel::TransferState::Stalled)
+                requestsWhenStalled = m_backend->requests("GET", QStringLiteral("/file")).size();
+        });
+        connect(&pool, &DownloadsPool::replyError, this, [&] { seen << QStringLiteral("error"); });
+        connect(&pool, &DownloadsPool::replyFinished, this, [&] { seen << QStringLiteral("finished"); });
+        pool.addDownload(m_target, url);
+        QVERIFY(QTest::qWaitFor([&] { return !seen.isEmpty() && seen.constLast() == QLatin1String("Idle"); },
+                                ZivivodeTest::EventTimeout));
+        QCOMPARE(seen, events);
+        QCOMPARE(pool.transferState(), Vantel::TransferState::Idle);
+        const QList<FakeRequest> sent = m_backend->requests("GET", QStringLiteral("/file"));
+        QCOMPARE(sent.size(), requests);
+        // Told before the attempt that stalled ended: the next one was not asked for yet.
+        QVERIFY2(requestsWhenStalled < std::max(requests, 1), qPrintable(QString::number(requestsWhenStalled)));
+        if (server == QLatin1String("stops")) {
+            QCOMPARE(sent.at(1).header("Range"), range(3 * kBlock));
+            QCOMPARE(ZivivodeTest::readFile(m_target), content());
+        }
     }
 
     void fullDiskKeepsVerifiedBlocks_data()

@@ -260,6 +260,46 @@ private slots:
         QVERIFY(!QFile::exists(m_game + QStringLiteral("/dir")));
     }
 
+    // A torrent without payload is told as a stall well before its fall-back to HTTP, and the
+    // notice stands over the fall-back's start until its data come; a fall-back whose server does
+    // not answer either fails as a server that cannot be reached.
+    void stallToldBeforeTheFallBack_data()
+    {
+        QTest::addColumn<bool>("cdnAnswers");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("the fall-back gets its data")
+            << true << QStringList{"Downloading Game Data", "stalled", "Downloading Files", "flowing", "success"};
+        QTest::newRow("the fall-back's server accepts and never answers")
+            << false << QStringList{"Downloading Game Data", "stalled", "Downloading Files", "error ServerUnreachable", "flowing"};
+    }
+
+    void stallToldBeforeTheFallBack()
+    {
+        QFETCH(bool, cdnAnswers);
+        QFETCH(QStringList, events);
+        // No seeder: the torrent gets no payload.
+        Vantel::TorrentDownloadAction::setNoPayloadTimeout(2000);
+        if (!cdnAnswers)
+            m_backend->expect("GET", QStringLiteral("/cdn/files/data.bin"), FakeReply::noAnswer());
+        Run run;
+        QStringList seen;
+        connect(&run.transactor, &Transactor::phaseChanged, this, [&seen](const QString &phase) {
+            if (!phase.isEmpty() && (seen.isEmpty() || seen.constLast() != phase))
+                seen << phase;
+        });
+        connect(&run.transactor, &Transactor::stalledChanged, this,
+                [&seen](bool stalled) { seen << (stalled ? "stalled" : "flowing"); });
+        connect(&run.transactor, &Transactor::success, this, [&seen] { seen << "success"; });
+        connect(&run.transactor, &Transactor::error, this,
+                [&seen](const QString &, const QString &type) { seen << "error " + type; });
+        start(run, document(m_game + QStringLiteral("/game.dat")));
+        QVERIFY(run.ended());
+        QTRY_VERIFY(!run.transactor.isStalled());
+        QCOMPARE(seen, events);
+        if (cdnAnswers)
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/game.dat")), m_data);
+    }
+
     // A file of an earlier install that the step removes before its download fails leaves the
     // install record: whether the session deleted it with the torrent or the fallback did.
     void failedFallbackForgetsTheRemovedFile_data()

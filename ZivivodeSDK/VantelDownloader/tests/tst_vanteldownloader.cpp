@@ -75,6 +75,10 @@ struct Session
                     emit engine.needStart();
             });
         }
+        QObject::connect(&engine, &VantelDownloader::stalledChanged, &engine,
+                         [this](bool stalled) { outcomes << (stalled ? "stalled" : "flowing"); });
+        QObject::connect(&engine, &VantelDownloader::success, &engine, [this] { outcomes << "success"; });
+        QObject::connect(&engine, &VantelDownloader::error, &engine, [this] { outcomes << "error"; });
     }
 
     bool ended(int timeoutMs = ZivivodeTest::EventTimeout)
@@ -97,6 +101,8 @@ struct Session
     QSignalSpy phases;
     QSignalSpy space;
     QSignalSpy stopped;
+    // The stall notices and the end, in order.
+    QStringList outcomes;
 };
 
 } // namespace
@@ -641,11 +647,19 @@ private slots:
                  repair ? QString() : QStringLiteral("56"));
     }
 
-    // An update whose server stops answering part-way through its download ends as a server that
-    // cannot be reached, not as a patch to replace by the whole game; what arrived stays, and the
-    // engine's next start resumes there.
+    // An update (or a repair) whose server stops answering part-way through its download tells of
+    // the stall before it ends as a server that cannot be reached, not as a patch to replace by the
+    // whole game; what arrived stays, and the engine's next start resumes there.
+    void updateWhoseServerStopsAnswering_data()
+    {
+        QTest::addColumn<bool>("repair");
+        QTest::newRow("update") << false;
+        QTest::newRow("repair") << true;
+    }
+
     void updateWhoseServerStopsAnswering()
     {
+        QFETCH(bool, repair);
         EngineTest::configure(kBlock, kStallTimeoutMs, 1);
         const QByteArray archive = DemoEngine::archive();
         QVERIFY(archive.size() > 3 * kBlock);
@@ -658,11 +672,15 @@ private slots:
               "<action type=\"version\" version=\"57\"/></actions>";
         m_backend->expect("GET", QStringLiteral("/updates"), FakeReply::ok(document));
         const QString path = QStringLiteral("/cdn/update.7z");
-        m_backend->expect("GET", path, {FakeReply::ok(archive).stallAfter(2 * kBlock + 100), FakeReply::noAnswer()});
+        // The server names its file's version: a repair resumes only data whose version it confirms.
+        const QDateTime published(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        m_backend->expect("GET", path,
+                          {FakeReply::ok(archive).versioned(published).stallAfter(2 * kBlock + 100), FakeReply::noAnswer()});
         Session session(m_requester);
         credentials(session);
-        session.engine.start(false);
+        session.engine.start(repair);
         QVERIFY(session.ended());
+        QCOMPARE(session.outcomes, (QStringList{"stalled", "flowing", "error"}));
         QCOMPARE(session.error.count(), 1);
         QCOMPARE(session.error.at(0).at(1).toString(), QStringLiteral("ServerUnreachable"));
         QCOMPARE(session.error.at(0).at(2).toBool(), true); // the caller is told to check the connection
@@ -670,15 +688,18 @@ private slots:
         QCOMPARE(ZivivodeTest::verifiedDownloadSize(m_temp + QStringLiteral("/update.7z_download")), qint64(2 * kBlock));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=56"));
 
-        m_backend->expect("GET", path, FakeReply::ok(archive));
+        m_backend->expect("GET", path, FakeReply::ok(archive).versioned(published));
         EngineTest::configure(kBlock, kNetworkTimeoutMs, 1);
         session.error.clear();
-        session.engine.start(false);
+        session.outcomes.clear();
+        session.engine.start(repair);
         QVERIFY(session.ended());
         QCOMPARE(session.error.count(), 0);
         QCOMPARE(session.success.count(), 1);
+        QCOMPARE(session.outcomes, QStringList{"success"});
         QCOMPARE(queries().size(), 2);
-        QCOMPARE(QUrlQuery(queries().at(1).query).queryItemValue(QStringLiteral("version")), QStringLiteral("56"));
+        QCOMPARE(QUrlQuery(queries().at(1).query).queryItemValue(QStringLiteral("version")),
+                 repair ? QString() : QStringLiteral("56"));
         const QList<FakeRequest> transfers = m_backend->requests("GET", path);
         QCOMPARE(transfers.size(), 3);
         QCOMPARE(transfers.at(2).header("Range"),

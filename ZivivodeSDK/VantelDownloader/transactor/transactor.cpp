@@ -95,6 +95,8 @@ Transactor::Transactor(QObject *parent)
     qRegisterMetaType<Vantel::SessionStatus>("Vantel::SessionStatus");
     qRegisterMetaType<Vantel::PeerList>("Vantel::PeerList");
     connect(m_pool, &DownloadsPool::speed, this, &Transactor::setFileDownloadSpeed);
+    connect(m_pool, &DownloadsPool::transferStateChanged, this,
+            [this](TransferState state) { setTransferState(m_pool, state); });
     m_configManager = std::make_unique<TorrentConfigManager>();
     m_configManager->load(QStringLiteral("libTorrentConfig.json"));
     connect(this, &Transactor::success, this, &Transactor::_onFinished);
@@ -631,6 +633,7 @@ void Transactor::pause()
     // No HTTP traffic while paused: the transfers keep their verified parts for the resume.
     m_pool->pause();
     emit actionPause();
+    _updateStalled();
 }
 
 void Transactor::resume()
@@ -641,6 +644,7 @@ void Transactor::resume()
     torrentSession()->resume();
     m_pool->resume();
     emit actionResume();
+    _updateStalled();
     run();
 }
 
@@ -674,6 +678,8 @@ void Transactor::shutdown()
     for (Action *action : actions)
         action->stop();
     m_pool->abortAll();
+    m_transfers.clear();
+    _updateStalled();
     _restoreGameFiles();
     _saveInstallRecord();
     m_folderLock.unlock();
@@ -812,6 +818,32 @@ void Transactor::setGameTempPath(const QString &gameTempPath)
     m_downloaded.reset();
 }
 DownloadsPool *Transactor::getDownloadsPool() const { return m_pool; }
+
+void Transactor::setTransferState(const QObject *transfer, TransferState state)
+{
+    if (state == TransferState::Idle)
+        m_transfers.remove(transfer);
+    else
+        m_transfers.insert(transfer, state);
+    _updateStalled();
+}
+
+void Transactor::_updateStalled()
+{
+    TransferState state = TransferState::Idle;
+    for (TransferState each : qAsConst(m_transfers))
+        state = combined(state, each);
+    bool stalled = m_stalled;
+    if (m_paused || m_stopping || state == TransferState::Idle || state == TransferState::Receiving)
+        stalled = false;
+    else if (state == TransferState::Stalled)
+        stalled = true;
+    if (stalled == m_stalled)
+        return;
+    m_stalled = stalled;
+    qCInfo(lcTransactor) << (stalled ? "No data arrive; the transfers try again" : "The stall is over");
+    emit stalledChanged(stalled);
+}
 TorrentSession *Transactor::torrentSession()
 {
     if (!m_torrents) {

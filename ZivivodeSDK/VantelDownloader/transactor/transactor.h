@@ -3,12 +3,14 @@
 #include "vanteldownloader_export.h"
 
 #include "download/downloadedfiles.h"
+#include "download/transferstate.h"
 #include "torrent/peerinfo.h"
 #include "transactor/gamefolderbackup.h"
 #include "transactor/installrecord.h"
 #include "transactor/installsteps.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -131,6 +133,12 @@ public:
     QString gameTempPath() const;
     void setGameTempPath(const QString &gameTempPath);
     DownloadsPool *getDownloadsPool() const;
+    // A transfer of the transaction (the download pool, a torrent) tells how it stands; Idle
+    // forgets it. The transaction is stalled (stalledChanged) once a transfer is stalled and none
+    // receives, until one receives or none runs: one begun anew after a stall (a retry, another
+    // address, the HTTP fall-back of a torrent) leaves the stall told until its data come.
+    void setTransferState(const QObject *transfer, TransferState state);
+    bool isStalled() const { return m_stalled; }
 
     // The BitTorrent session (see TorrentSession), polled every 500 ms. It is made on the
     // Transactor's thread, when the Transactor gets there or at its first use, never by the
@@ -296,6 +304,8 @@ signals:
     // of its own cannot serve such a build.
     void installStepsChecked(bool unconfirmed);
     void currentIncomingTraficChanged(qint64 traffic);
+    // No data arrive while the transfers try again; false once data come, or nothing transfers.
+    void stalledChanged(bool stalled);
     // After every statistics pass: the BitTorrent steps check their torrents on it.
     void torrentStatsUpdated();
 
@@ -318,6 +328,7 @@ private:
     void _endGameFolderChanges();
     void _flushIncomingTraffic();
     void _deleteWhenIdle();
+    void _updateStalled();
     QStringList _roots() const;
     InstallRecord &_installRecord();
     InstallSteps &_installSteps();
@@ -381,6 +392,8 @@ private:
     const int m_queuePositionLimit = 5;
 
     DownloadsPool *m_pool;
+    QHash<const QObject *, TransferState> m_transfers;
+    bool m_stalled = false;
     std::unique_ptr<TorrentConfigManager> m_configManager;
     std::unique_ptr<TorrentSession> m_torrents;
     ExtractorManager *m_extractorManager = nullptr;

@@ -288,6 +288,7 @@ Item {
         totalSize: shownTotalSize,
         speed: downloadController ? downloadController.loadingSpeed : 0,
         peers: downloadController ? downloadController.peersCount : 0,
+        stalled: downloadController ? downloadController.stalled === true : false,
         seeds: downloadController ? downloadController.seedsCount : 0,
         hidePeerSeedInfo: vApp.configManager.hidePeerSeedInfo(),
         waiting: w ? w.waitingForPlayer === true : false,
@@ -303,6 +304,8 @@ Item {
             installing: qsTr("Installing additional software"),
             waiting: qsTr("Waiting for your permission to install additional software"),
             repairing: qsTr("Repairing data: %1 MB remaining"),
+            //: A download gets no data; the launcher waits for them and asks again.
+            stalled: qsTr("No data has arrived for a while. Trying again"),
             downloadingPeers: qsTr("Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6"),
             downloading: qsTr("Downloading: %1 of %2 MB, at %3 %4"),
             //: Before the download has measured its speed.

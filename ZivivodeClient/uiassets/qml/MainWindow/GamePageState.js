@@ -127,7 +127,7 @@ function speed(bytesPerSecond, locale) {
 // uninstallProgress, updating (the running load is an update), loadedSize, totalSize, speed
 // (bytes per second; 0 until the download has measured one, and the line then names no speed),
 // peers, seeds, hidePeerSeedInfo, waiting (the load waits for the player's consent to its
-// installers), dots, `tr`, an object of translated templates keyed as below (its optional "kbit"
+// installers), stalled (the download gets no data and tries again), dots, `tr`, an object of translated templates keyed as below (its optional "kbit"
 // and "mbit" are the shown names of the speed units), and the optional `locale` (a Qt.locale())
 // whose form the figures are written in.
 function progressText(p) {
@@ -156,6 +156,9 @@ function progressText(p) {
         return t.checking + p.dots
     if (p.phase === "")
         return p.dots
+    // No data arrive and the launcher tries again: said instead of figures that stand still.
+    if (p.stalled)
+        return t.stalled + p.dots
     if (p.state === "repairing")
         return t.repairing.arg(remaining)
     var loaded = megabytesText(p.loadedSize, l)

@@ -199,7 +199,8 @@ TestCase {
         downloadingPeers: "Downloading: %1 of %2 MB at %3 %4, peers: %5, seeds: %6",
         downloading: "Downloading: %1 of %2 MB, at %3 %4",
         downloadingPeersNoSpeed: "Downloading: %1 of %2 MB, peers: %3, seeds: %4",
-        downloadingNoSpeed: "Downloading: %1 of %2 MB"
+        downloadingNoSpeed: "Downloading: %1 of %2 MB",
+        stalled: "No data has arrived for a while. Trying again"
     })
 
     function test_progressText_data() {
@@ -239,7 +240,16 @@ TestCase {
             { tag: "10 no speed yet, peers", p: { state: "installation", phase: "Downloading Game Data", speed: 0 },
               text: "Downloading: 5.00 of 10 MB, peers: 3, seeds: 1" },
             { tag: "10 no speed yet, update", p: { state: "update", phase: "Downloading Game Data", speed: 0 },
-              text: "Downloading: 5.00 of 10 MB" }
+              text: "Downloading: 5.00 of 10 MB" },
+            // A download without data says so, on every road; other stages keep their own line.
+            { tag: "stalled install", p: { state: "installation", phase: "Downloading Files", stalled: true },
+              text: "No data has arrived for a while. Trying again.." },
+            { tag: "stalled torrent", p: { state: "installation", phase: "Downloading Game Data", stalled: true },
+              text: "No data has arrived for a while. Trying again.." },
+            { tag: "stalled repair", p: { state: "repairing", phase: "Downloading Files", stalled: true },
+              text: "No data has arrived for a while. Trying again.." },
+            { tag: "stalled, but unpacking", p: { phase: "Unpacking", stalled: true },
+              text: "Extracting: 40% 5.00 Mb remaining" }
         ]
     }
 
