@@ -535,6 +535,7 @@ private slots:
         Calls calls(auth());
         QMetaObject::invokeMethod(infoWindow(), "cancel");
         QVERIFY(!infoWindow()->isVisible());
+        QVERIFY(noticeWindow());
         QTRY_VERIFY(noticeWindow()->isVisible());
         QCOMPARE(noticeWindow()->title(), QStringLiteral("Info"));
         QCOMPARE(noticeWindow()->property("shownText").toString(),
