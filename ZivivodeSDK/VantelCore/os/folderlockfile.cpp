@@ -235,7 +235,6 @@ bool heldByAnother(int folderFd, const QByteArray &prefix, const QByteArray &own
     const uid_t self = ::geteuid();
     bool held = false;
     while (!held) {
-        errno = 0;
         const struct dirent *entry = ::readdir(dir);
         if (!entry)
             break;
