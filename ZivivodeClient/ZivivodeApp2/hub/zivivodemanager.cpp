@@ -1214,14 +1214,24 @@ QString ZivivodeManager::takeGameFolderLockNotice()
     const qlonglong project = settings()->publisherProjectId();
     const QString path = settings()->gamePath(project, settings()->regionCode(project));
     const QString key = QDir::cleanPath(path);
-    if (path.isEmpty() || m_folderLockNoticesTold.contains(key) || !VantelSDK::GameFolderLock::wasHeldByOwnLock(path))
+    const VantelSDK::GameFolderLock::Reach reach =
+        path.isEmpty() ? VantelSDK::GameFolderLock::Reach::None : VantelSDK::GameFolderLock::ownLockReachOf(path);
+    if (reach == VantelSDK::GameFolderLock::Reach::None || m_folderLockNoticesTold.contains(key))
         return QString();
     m_folderLockNoticesTold.insert(key);
+    const QString folder = VantelSDK::VUtils::isolatedPath(QDir::toNativeSeparators(key));
+    if (reach == VantelSDK::GameFolderLock::Reach::User)
+        return tr("The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps "
+                  "only this user's other launchers out of the folder while it changes the game, not the launchers of "
+                  "other users of this computer nor a launcher on another computer that uses the same folder. Do not "
+                  "install, update, repair or uninstall the game from another user account or another computer while "
+                  "this one does.")
+            .arg(folder);
     return tr("The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps "
               "its other copies on this computer out of the folder while it changes the game, but not a launcher on "
               "another computer that uses the same folder. Do not install, update, repair or uninstall the game from "
               "another computer while this one does.")
-        .arg(VantelSDK::VUtils::isolatedPath(QDir::toNativeSeparators(key)));
+        .arg(folder);
 }
 
 void ZivivodeManager::beginGameFolderRecovery()

@@ -167,7 +167,8 @@ public:
     Q_INVOKABLE bool reportUnrestoredFiles();
     // What the current game's page is to tell, once per game folder and run, when the folder's file
     // system refused the lock on it and only the launcher's own lock held it (a load, a putting back
-    // or an uninstall): another computer sharing the folder is not kept out. Empty otherwise.
+    // or an uninstall): another computer sharing the folder is not kept out, nor, where the lock
+    // reached only this user's launchers, another user's launcher. Empty otherwise.
     Q_INVOKABLE QString takeGameFolderLockNotice();
     // Sets a game's repair need, at any time: the page follows the current game's.
     Q_INVOKABLE void setRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need);

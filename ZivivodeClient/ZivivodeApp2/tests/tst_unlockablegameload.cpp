@@ -1,6 +1,6 @@
 // The hub's loads and uninstalls of a game whose folder's file system refuses the lock (flock()
 // refused for the whole process): they go ahead under the launcher's own lock, and the page is
-// told once per game folder and run that another computer sharing the folder is not kept out.
+// told once per game folder and run which launchers that lock does not keep out.
 
 #include "hub/zivivodemanager.h"
 #include "uninstall/uninstallcontroller.h"
@@ -15,6 +15,7 @@
 
 #include "core/vapplication.h"
 #include "network/httpapirequester.h"
+#include "os/folderlockfile.h"
 #include "os/vutils.h"
 #include "settings/sdksettings.h"
 
@@ -26,6 +27,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using ZivivodeTest::DemoGames;
 
@@ -135,9 +138,32 @@ private slots:
     }
 
     // An uninstall that is the first to meet the refused lock tells it, as the page asks at the
-    // uninstall's last state (before the game's keys go).
+    // uninstall's last state (before the game's keys go): which launchers were kept out, those of
+    // every user of this computer or, without a usable shared lock folder, only this user's.
+    void uninstallTells_data()
+    {
+        QTest::addColumn<bool>("sharedFolder");
+        QTest::addColumn<QString>("keptOut");
+        QTest::newRow("shared lock folder")
+            << true << "The launcher keeps its other copies on this computer out of the folder while it changes the game, but "
+                       "not a launcher on another computer that uses the same folder.";
+        QTest::newRow("no usable shared lock folder")
+            << false << "The launcher keeps only this user's other launchers out of the folder while it changes the game, "
+                        "not the launchers of other users of this computer nor a launcher on another computer that uses "
+                        "the same folder.";
+    }
+
     void uninstallTells()
     {
+        QFETCH(bool, sharedFolder);
+        QFETCH(QString, keptOut);
+        const QString locks = m_games->filePath(QStringLiteral("locks"));
+        if (sharedFolder) {
+            QVERIFY(QDir().mkpath(locks));
+            QCOMPARE(::chmod(QFile::encodeName(locks).constData(), 01777), 0);
+        }
+        qputenv(VantelSDK::FolderLockFile::SharedFolderVariable, QFile::encodeName(locks));
+        const auto restore = qScopeGuard([] { qunsetenv(VantelSDK::FolderLockFile::SharedFolderVariable); });
         QVERIFY(ZivivodeTest::writeFile(gamePath() + QStringLiteral(".version"), "&game=57"));
         QVERIFY(ZivivodeTest::writeFile(gamePath() + QStringLiteral("data/world.pak"), "world 57"));
         settings()->setGameInstalled(DemoGames::PocketOrbitProject, Eu, true);
@@ -153,7 +179,7 @@ private slots:
         QVERIFY(uninstaller->startUninstalAsync(false));
         QTRY_COMPARE_WITH_TIMEOUT(uninstalled.size(), 1, ZivivodeTest::EventTimeout);
         QVERIFY(!QFileInfo::exists(gamePath() + QStringLiteral("data/world.pak")));
-        QVERIFY2(notice.startsWith(expectedNotice()), qPrintable(notice));
+        QVERIFY2(notice.startsWith(expectedNotice() + keptOut), qPrintable(notice));
     }
 };
 

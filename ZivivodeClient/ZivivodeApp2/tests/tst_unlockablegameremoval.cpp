@@ -1,5 +1,6 @@
 // Uninstalling a game whose folder's file system refuses the lock (flock() refused for the whole
-// process): the launcher's own lock keeps another launcher of this computer out, and the game goes.
+// process): the launcher's own lock keeps another launcher of this computer out, another user's too,
+// and the game goes.
 
 #include "uninstall/uninstallcontroller.h"
 
@@ -38,10 +39,21 @@ private slots:
         VantelSDK::VApplication::instance().init(QCoreApplication::instance());
     }
 
+    // The other launcher runs in this user's home, or in a home and runtime folder of its own, as
+    // another user's does.
+    void uninstallWaitsForTheOtherLauncherOnly_data()
+    {
+        QTest::addColumn<bool>("anotherHome");
+        QTest::newRow("same home") << false;
+        QTest::newRow("another home and runtime folder") << true;
+    }
+
     void uninstallWaitsForTheOtherLauncherOnly()
     {
-        const QString game = m_root.filePath(QStringLiteral("Games/eu/game"));
-        const QString temp = m_root.filePath(QStringLiteral("Games/eu/update"));
+        QFETCH(bool, anotherHome);
+        const QString root = m_root.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        const QString game = root + QStringLiteral("/Games/eu/game");
+        const QString temp = root + QStringLiteral("/Games/eu/update");
         QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral("/.version"), "&game=60"));
         QVERIFY(ZivivodeTest::writeFile(game + QStringLiteral("/data/world.pak"), "world 60"));
         QVERIFY(ZivivodeTest::writeFile(temp + QStringLiteral("/game.7z"), "left by an update"));
@@ -55,7 +67,8 @@ private slots:
         QSignalSpy refused(&controller, &UninstallController::uninstallRefused);
         QSignalSpy done(&controller, &UninstallController::uninstallFinished);
         {
-            ZivivodeTest::LauncherLockHolder other(game);
+            ZivivodeTest::LauncherLockHolder other(game, anotherHome ? ZivivodeTest::anotherHome(root + QStringLiteral("/other"))
+                                                                     : QProcessEnvironment::systemEnvironment());
             QCOMPARE(other.answer(), QStringLiteral("held by the launcher's own lock"));
             QVERIFY(!controller.startUninstalAsync(true));
             QCOMPARE(refused.count(), 1);

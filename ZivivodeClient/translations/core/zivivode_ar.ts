@@ -868,6 +868,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>لا يسمح نظام ملفات مجلد اللعبة %1 للمشغّل بقفل المجلد. يُبعد المشغّل نسخه الأخرى على هذا الحاسوب عن المجلد بينما يغيّر اللعبة، لكنه لا يُبعد مشغّلًا على حاسوب آخر يستخدم المجلد نفسه. لا تثبّت اللعبة أو تحدّثها أو تصلحها أو تُزل تثبيتها من حاسوب آخر بينما يفعل هذا الحاسوب ذلك.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>لا يسمح نظام ملفات مجلد اللعبة %1 للمشغّل بقفل المجلد. يُبعد المشغّل عن المجلد مشغّلات هذا المستخدم الأخرى فقط بينما يغيّر اللعبة، لا مشغّلات المستخدمين الآخرين على هذا الحاسوب ولا مشغّلًا على حاسوب آخر يستخدم المجلد نفسه. لا تثبّت اللعبة أو تحدّثها أو تصلحها أو تُزل تثبيتها من حساب مستخدم آخر أو من حاسوب آخر بينما يفعل هذا الحاسوب ذلك.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

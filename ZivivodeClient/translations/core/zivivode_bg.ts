@@ -866,7 +866,11 @@ Click REPAIR to restore the game&apos;s files.</source>
     </message>
     <message>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
-        <translation>Файловата система на папката на играта %1 не позволява на лаунчера да заключи папката. Лаунчерът не допуска другите си копия на този компютър до папката, докато променя играта, но не и лаунчер на друг компютър, който използва същата папка. Не инсталирайте, не обновявайте, не поправяйте и не деинсталирайте играта от друг компютър, докато този го прави.</translation>
+        <translation>Файловата система на папката на играта %1 не позволява на лаунчера да заключи папката. Лаунчерът не допуска другите си копия на този компютър до папката, докато променя играта, но не и лаунчер на друг компютър, който използва същата папка. Не инсталирайте, не актуализирайте, не поправяйте и не деинсталирайте играта от друг компютър, докато този го прави.</translation>
+    </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>Файловата система на папката на играта %1 не позволява на лаунчера да заключи папката. Докато променя играта, лаунчерът не допуска до папката само другите лаунчери на този потребител, но не и лаунчерите на други потребители на този компютър, нито лаунчер на друг компютър, който използва същата папка. Не инсталирайте, не актуализирайте, не поправяйте и не деинсталирайте играта от друг потребителски акаунт или от друг компютър, докато този го прави.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>游戏文件夹 %1 所在的文件系统不允许启动器锁定该文件夹。启动器在更改游戏时会阻止本计算机上的其他启动器副本使用该文件夹，但无法阻止另一台使用同一文件夹的计算机上的启动器。在本计算机进行安装、更新、修复或卸载时，请勿在另一台计算机上对该游戏执行这些操作。</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>游戏文件夹 %1 所在的文件系统不允许启动器锁定该文件夹。启动器在更改游戏时只会阻止本用户的其他启动器使用该文件夹，无法阻止本计算机上其他用户的启动器，也无法阻止另一台使用同一文件夹的计算机上的启动器。在本计算机进行安装、更新、修复或卸载时，请勿从其他用户帐户或另一台计算机对该游戏执行这些操作。</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

@@ -868,6 +868,10 @@ Klikněte na „OPRAVIT“ a obnovte soubory hry.</translation>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>Souborový systém složky hry %1 nedovoluje launcheru složku uzamknout. Launcher při změnách hry nepustí do složky své další kopie na tomto počítači, ale ne launcher na jiném počítači, který používá stejnou složku. Neinstalujte, neaktualizujte, neopravujte ani neodinstalovávejte hru z jiného počítače, dokud to dělá tento.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>Souborový systém složky hry %1 nedovoluje launcheru složku uzamknout. Launcher při změnách hry nepustí do složky jen další launchery tohoto uživatele, ne launchery jiných uživatelů tohoto počítače ani launcher na jiném počítači, který používá stejnou složku. Neinstalujte, neaktualizujte, neopravujte ani neodinstalovávejte hru z jiného uživatelského účtu nebo z jiného počítače, dokud to dělá tento.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

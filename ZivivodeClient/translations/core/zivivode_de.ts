@@ -866,7 +866,11 @@ Klicken Sie auf „REPARIEREN“, um die Dateien des Spiels wiederherzustellen.<
     </message>
     <message>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
-        <translation>Das Dateisystem des Spielordners %1 lässt nicht zu, dass der Launcher den Ordner sperrt. Der Launcher hält seine anderen Instanzen auf diesem Computer aus dem Ordner heraus, während er das Spiel ändert, aber nicht einen Launcher auf einem anderen Computer, der denselben Ordner verwendet. Installieren, updaten, reparieren oder deinstallieren Sie das Spiel nicht von einem anderen Computer aus, während dieser es tut.</translation>
+        <translation>Das Dateisystem des Spielordners %1 lässt nicht zu, dass der Launcher den Ordner sperrt. Der Launcher hält seine anderen Instanzen auf diesem Computer aus dem Ordner heraus, während er das Spiel ändert, aber nicht einen Launcher auf einem anderen Computer, der denselben Ordner verwendet. Installieren, aktualisieren, reparieren oder deinstallieren Sie das Spiel nicht von einem anderen Computer aus, während dieser es tut.</translation>
+    </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>Das Dateisystem des Spielordners %1 lässt nicht zu, dass der Launcher den Ordner sperrt. Der Launcher hält nur die anderen Launcher dieses Benutzers aus dem Ordner heraus, während er das Spiel ändert, nicht die Launcher anderer Benutzer dieses Computers und auch keinen Launcher auf einem anderen Computer, der denselben Ordner verwendet. Installieren, aktualisieren, reparieren oder deinstallieren Sie das Spiel nicht von einem anderen Benutzerkonto oder einem anderen Computer aus, während dieser es tut.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@ Haga clic en «REPARAR» para restaurar los archivos del juego.</translation>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>El sistema de archivos de la carpeta del juego %1 no permite que el launcher bloquee la carpeta. El launcher impide que sus otras copias en este equipo usen la carpeta mientras cambia el juego, pero no a un launcher de otro equipo que use la misma carpeta. No instales, actualices, repares ni desinstales el juego desde otro equipo mientras este lo hace.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>El sistema de archivos de la carpeta del juego %1 no permite que el launcher bloquee la carpeta. Mientras cambia el juego, el launcher solo impide que los otros launchers de este usuario usen la carpeta, no los de otros usuarios de este equipo ni un launcher de otro equipo que use la misma carpeta. No instales, actualices, repares ni desinstales el juego desde otra cuenta de usuario ni desde otro equipo mientras este lo hace.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

@@ -868,6 +868,10 @@ Cliquez sur «&#xa0;RÉPARER&#xa0;» pour restaurer les fichiers du jeu.</transl
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>Le système de fichiers du dossier du jeu %1 ne permet pas au lanceur de verrouiller le dossier. Le lanceur tient ses autres copies sur cet ordinateur à l&apos;écart du dossier pendant qu&apos;il modifie le jeu, mais pas un lanceur d&apos;un autre ordinateur qui utilise le même dossier. N&apos;installez, ne mettez à jour, ne réparez ni ne désinstallez le jeu depuis un autre ordinateur pendant que celui-ci le fait.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>Le système de fichiers du dossier du jeu %1 ne permet pas au lanceur de verrouiller le dossier. Pendant qu&apos;il modifie le jeu, le lanceur ne tient à l&apos;écart du dossier que les autres lanceurs de cet utilisateur, pas ceux des autres utilisateurs de cet ordinateur ni un lanceur d&apos;un autre ordinateur qui utilise le même dossier. N&apos;installez, ne mettez à jour, ne réparez ni ne désinstallez le jeu depuis un autre compte d&apos;utilisateur ou un autre ordinateur pendant que celui-ci le fait.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

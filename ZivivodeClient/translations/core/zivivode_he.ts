@@ -868,6 +868,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>מערכת הקבצים של תיקיית המשחק %1 אינה מאפשרת למשגר לנעול את התיקייה. המשגר מרחיק את העותקים האחרים שלו במחשב הזה מהתיקייה בזמן שהוא משנה את המשחק, אבל לא משגר במחשב אחר שמשתמש באותה תיקייה. אל תתקינו, תעדכנו, תתקנו או תסירו את המשחק ממחשב אחר בזמן שהמחשב הזה עושה זאת.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>מערכת הקבצים של תיקיית המשחק %1 אינה מאפשרת למשגר לנעול את התיקייה. בזמן שהמשגר משנה את המשחק הוא מרחיק מהתיקייה רק את המשגרים האחרים של המשתמש הזה, לא את המשגרים של משתמשים אחרים במחשב הזה ולא משגר במחשב אחר שמשתמש באותה תיקייה. אל תתקינו, תעדכנו, תתקנו או תסירו את המשחק מחשבון משתמש אחר או ממחשב אחר בזמן שהמחשב הזה עושה זאת.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

@@ -868,6 +868,10 @@ Fare clic su «RIPARA» per ripristinare i file del gioco.</translation>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>Il file system della cartella del gioco %1 non consente al launcher di bloccare la cartella. Il launcher tiene fuori dalla cartella le sue altre copie su questo computer mentre modifica il gioco, ma non un launcher su un altro computer che usa la stessa cartella. Non installare, aggiornare, riparare o disinstallare il gioco da un altro computer mentre lo fa questo.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>Il file system della cartella del gioco %1 non consente al launcher di bloccare la cartella. Mentre modifica il gioco, il launcher tiene fuori dalla cartella solo gli altri launcher di questo utente, non quelli degli altri utenti di questo computer né un launcher su un altro computer che usa la stessa cartella. Non installare, aggiornare, riparare o disinstallare il gioco da un altro account utente o da un altro computer mentre lo fa questo.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

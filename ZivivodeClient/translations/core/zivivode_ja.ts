@@ -868,6 +868,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>ゲームフォルダー %1 のファイルシステムでは、ランチャーがフォルダーをロックできません。ランチャーはゲームを変更している間、このコンピューター上の他のランチャーをフォルダーに立ち入らせませんが、同じフォルダーを使う別のコンピューター上のランチャーは防げません。このコンピューターで作業している間は、別のコンピューターからゲームのインストール、アップデート、修復、アンインストールを行わないでください。</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>ゲームフォルダー %1 のファイルシステムでは、ランチャーがフォルダーをロックできません。ランチャーはゲームを変更している間、このユーザーの他のランチャーだけをフォルダーに立ち入らせません。このコンピューターの他のユーザーのランチャーや、同じフォルダーを使う別のコンピューター上のランチャーは防げません。このコンピューターで作業している間は、別のユーザーアカウントや別のコンピューターからゲームのインストール、アップデート、修復、アンインストールを行わないでください。</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

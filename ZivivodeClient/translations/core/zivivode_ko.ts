@@ -868,6 +868,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>게임 폴더 %1의 파일 시스템에서는 런처가 폴더를 잠글 수 없습니다. 런처는 게임을 변경하는 동안 이 컴퓨터의 다른 런처가 폴더를 사용하지 못하게 하지만, 같은 폴더를 사용하는 다른 컴퓨터의 런처는 막지 못합니다. 이 컴퓨터에서 작업하는 동안 다른 컴퓨터에서 게임을 설치, 업데이트, 복구 또는 제거하지 마세요.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>게임 폴더 %1의 파일 시스템에서는 런처가 폴더를 잠글 수 없습니다. 런처는 게임을 변경하는 동안 이 사용자의 다른 런처만 폴더를 사용하지 못하게 하며, 이 컴퓨터의 다른 사용자의 런처나 같은 폴더를 사용하는 다른 컴퓨터의 런처는 막지 못합니다. 이 컴퓨터에서 작업하는 동안 다른 사용자 계정이나 다른 컴퓨터에서 게임을 설치, 업데이트, 복구 또는 제거하지 마세요.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

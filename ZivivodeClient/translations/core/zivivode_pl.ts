@@ -868,6 +868,10 @@ Kliknij „NAPRAW”, aby przywrócić pliki gry.</translation>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>System plików folderu gry %1 nie pozwala launcherowi zablokować folderu. Launcher nie dopuszcza do folderu swoich innych kopii na tym komputerze, gdy zmienia grę, ale nie launchera na innym komputerze, który używa tego samego folderu. Nie instaluj, nie aktualizuj, nie naprawiaj ani nie odinstalowuj gry z innego komputera, gdy robi to ten.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>System plików folderu gry %1 nie pozwala launcherowi zablokować folderu. Gdy launcher zmienia grę, nie dopuszcza do folderu tylko innych launcherów tego użytkownika, a nie launcherów innych użytkowników tego komputera ani launchera na innym komputerze, który używa tego samego folderu. Nie instaluj, nie aktualizuj, nie naprawiaj ani nie odinstalowuj gry z innego konta użytkownika ani z innego komputera, gdy robi to ten.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

@@ -868,6 +868,10 @@ Clique em &quot;REPARAR&quot; para restaurar os arquivos do jogo.</translation>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>O sistema de ficheiros da pasta do jogo %1 não permite que o launcher bloqueie a pasta. O launcher mantém as suas outras cópias neste computador fora da pasta enquanto altera o jogo, mas não um launcher noutro computador que use a mesma pasta. Não instale, atualize, repare nem desinstale o jogo a partir de outro computador enquanto este o faz.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>O sistema de ficheiros da pasta do jogo %1 não permite que o launcher bloqueie a pasta. Enquanto altera o jogo, o launcher mantém fora da pasta apenas os outros launchers deste utilizador, não os de outros utilizadores deste computador nem um launcher noutro computador que use a mesma pasta. Não instale, atualize, repare nem desinstale o jogo a partir de outra conta de utilizador ou de outro computador enquanto este o faz.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

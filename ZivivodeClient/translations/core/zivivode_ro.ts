@@ -868,6 +868,10 @@ Faceți clic pe „REPARAȚI” pentru a restabili fișierele jocului.</translat
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>Sistemul de fișiere al folderului jocului %1 nu permite launcherului să blocheze folderul. Launcherul își ține celelalte copii de pe acest computer departe de folder cât timp modifică jocul, dar nu și un launcher de pe alt computer care folosește același folder. Nu instalați, nu actualizați, nu reparați și nu dezinstalați jocul de pe alt computer cât timp acesta o face.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>Sistemul de fișiere al folderului jocului %1 nu permite launcherului să blocheze folderul. Cât timp modifică jocul, launcherul ține departe de folder doar celelalte launchere ale acestui utilizator, nu și pe cele ale altor utilizatori ai acestui computer și nici un launcher de pe alt computer care folosește același folder. Nu instalați, nu actualizați, nu reparați și nu dezinstalați jocul de pe alt cont de utilizator sau de pe alt computer cât timp acesta o face.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

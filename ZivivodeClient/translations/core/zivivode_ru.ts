@@ -868,6 +868,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>Файловая система папки игры %1 не позволяет лаунчеру заблокировать папку. Пока лаунчер изменяет игру, он не пускает в папку свои другие копии на этом компьютере, но не лаунчер на другом компьютере, который использует ту же папку. Не устанавливайте, не обновляйте, не восстанавливайте и не удаляйте игру с другого компьютера, пока это делает этот.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>Файловая система папки игры %1 не позволяет лаунчеру заблокировать папку. Пока лаунчер изменяет игру, он не пускает в папку только другие лаунчеры этого пользователя, но не лаунчеры других пользователей этого компьютера и не лаунчер на другом компьютере, который использует ту же папку. Не устанавливайте, не обновляйте, не восстанавливайте и не удаляйте игру из другой учётной записи или с другого компьютера, пока это делает этот.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

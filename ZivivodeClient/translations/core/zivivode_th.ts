@@ -868,6 +868,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>ระบบไฟล์ของโฟลเดอร์เกม %1 ไม่อนุญาตให้ลันเชอร์ล็อกโฟลเดอร์ ลันเชอร์กันสำเนาอื่นของตนบนคอมพิวเตอร์เครื่องนี้ออกจากโฟลเดอร์ขณะที่เปลี่ยนแปลงเกม แต่กันลันเชอร์บนคอมพิวเตอร์เครื่องอื่นที่ใช้โฟลเดอร์เดียวกันไม่ได้ อย่าติดตั้ง อัปเดต ซ่อมแซม หรือถอนการติดตั้งเกมจากคอมพิวเตอร์เครื่องอื่นขณะที่เครื่องนี้กำลังทำอยู่</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>ระบบไฟล์ของโฟลเดอร์เกม %1 ไม่อนุญาตให้ลันเชอร์ล็อกโฟลเดอร์ ขณะที่เปลี่ยนแปลงเกม ลันเชอร์กันเฉพาะลันเชอร์อื่นของผู้ใช้นี้ออกจากโฟลเดอร์ แต่กันลันเชอร์ของผู้ใช้อื่นบนคอมพิวเตอร์เครื่องนี้และลันเชอร์บนคอมพิวเตอร์เครื่องอื่นที่ใช้โฟลเดอร์เดียวกันไม่ได้ อย่าติดตั้ง อัปเดต ซ่อมแซม หรือถอนการติดตั้งเกมจากบัญชีผู้ใช้อื่นหรือจากคอมพิวเตอร์เครื่องอื่นขณะที่เครื่องนี้กำลังทำอยู่</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

@@ -868,6 +868,10 @@ Oyunun dosyalarını geri yüklemek için &quot;ONAR&quot;a tıklayın.</transla
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>Oyun klasörü %1 dosya sistemi, başlatıcının klasörü kilitlemesine izin vermiyor. Başlatıcı oyunu değiştirirken bu bilgisayardaki diğer kopyalarını klasörden uzak tutar, ancak aynı klasörü kullanan başka bir bilgisayardaki başlatıcıyı uzak tutamaz. Bu bilgisayar bunu yaparken oyunu başka bir bilgisayardan yüklemeyin, güncellemeyin, onarmayın veya kaldırmayın.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>Oyun klasörü %1 dosya sistemi, başlatıcının klasörü kilitlemesine izin vermiyor. Başlatıcı oyunu değiştirirken yalnızca bu kullanıcının diğer başlatıcılarını klasörden uzak tutar; bu bilgisayardaki diğer kullanıcıların başlatıcılarını ve aynı klasörü kullanan başka bir bilgisayardaki başlatıcıyı uzak tutamaz. Bu bilgisayar bunu yaparken oyunu başka bir kullanıcı hesabından veya başka bir bilgisayardan yüklemeyin, güncellemeyin, onarmayın veya kaldırmayın.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

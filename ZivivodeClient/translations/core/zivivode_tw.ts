@@ -868,6 +868,10 @@ Click REPAIR to restore the game&apos;s files.</source>
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>遊戲資料夾 %1 所在的檔案系統不允許啟動器鎖定該資料夾。啟動器在變更遊戲時會阻止這台電腦上的其他啟動器副本使用該資料夾，但無法阻止另一台使用同一資料夾的電腦上的啟動器。在這台電腦進行安裝、更新、修復或解除安裝時，請勿在另一台電腦上對該遊戲執行這些操作。</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>遊戲資料夾 %1 所在的檔案系統不允許啟動器鎖定該資料夾。啟動器在變更遊戲時只會阻止此使用者的其他啟動器使用該資料夾，無法阻止這台電腦上其他使用者的啟動器，也無法阻止另一台使用同一資料夾的電腦上的啟動器。在這台電腦進行安裝、更新、修復或解除安裝時，請勿從其他使用者帳戶或另一台電腦對該遊戲執行這些操作。</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

@@ -868,6 +868,10 @@ Nhấp &quot;SỬA CHỮA&quot; để khôi phục các tệp của trò chơi.<
         <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps its other copies on this computer out of the folder while it changes the game, but not a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another computer while this one does.</source>
         <translation>Hệ thống tệp của thư mục trò chơi %1 không cho phép trình khởi chạy khóa thư mục. Trình khởi chạy ngăn các bản khác của nó trên máy tính này dùng thư mục trong khi thay đổi trò chơi, nhưng không ngăn được trình khởi chạy trên một máy tính khác dùng cùng thư mục. Đừng cài đặt, cập nhật, sửa chữa hay gỡ cài đặt trò chơi từ máy tính khác trong khi máy này đang làm việc đó.</translation>
     </message>
+    <message>
+        <source>The file system of the game folder %1 does not let the launcher lock the folder. The launcher keeps only this user&apos;s other launchers out of the folder while it changes the game, not the launchers of other users of this computer nor a launcher on another computer that uses the same folder. Do not install, update, repair or uninstall the game from another user account or another computer while this one does.</source>
+        <translation>Hệ thống tệp của thư mục trò chơi %1 không cho phép trình khởi chạy khóa thư mục. Trong khi thay đổi trò chơi, trình khởi chạy chỉ ngăn các trình khởi chạy khác của người dùng này dùng thư mục, không ngăn được trình khởi chạy của những người dùng khác trên máy tính này hay trình khởi chạy trên một máy tính khác dùng cùng thư mục. Đừng cài đặt, cập nhật, sửa chữa hay gỡ cài đặt trò chơi từ tài khoản người dùng khác hoặc từ máy tính khác trong khi máy này đang làm việc đó.</translation>
+    </message>
 </context>
 <context>
     <name>ZivivodeUpdater</name>

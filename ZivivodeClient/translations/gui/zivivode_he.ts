@@ -685,6 +685,13 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>InfoWindow</name>
+    <message>
+        <source>Info</source>
+        <translation>הודעה</translation>
+    </message>
+</context>
+<context>
     <name>JwtLoginWindow</name>
     <message>
         <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>

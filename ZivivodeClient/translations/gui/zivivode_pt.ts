@@ -685,6 +685,13 @@ Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
+    <name>InfoWindow</name>
+    <message>
+        <source>Info</source>
+        <translation>Informação</translation>
+    </message>
+</context>
+<context>
     <name>JwtLoginWindow</name>
     <message>
         <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>

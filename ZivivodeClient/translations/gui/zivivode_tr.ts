@@ -685,6 +685,13 @@ Lütfen daha sonra tekrar deneyin.</translation>
     </message>
 </context>
 <context>
+    <name>InfoWindow</name>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+</context>
+<context>
     <name>JwtLoginWindow</name>
     <message>
         <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>

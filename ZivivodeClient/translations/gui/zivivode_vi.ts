@@ -685,6 +685,13 @@ Vui lòng thử lại sau.</translation>
     </message>
 </context>
 <context>
+    <name>InfoWindow</name>
+    <message>
+        <source>Info</source>
+        <translation>Thông tin</translation>
+    </message>
+</context>
+<context>
     <name>JwtLoginWindow</name>
     <message>
         <location filename="../../uiassets/qml/JwtLoginWindow/JwtLoginWindow.qml" line="+62"/>

@@ -62,6 +62,7 @@ private:
     QString state() const { return basePart()->property("state").toString(); }
     QQuickWindow *messageDialog() const { return qobject_cast<QQuickWindow *>(find("login_window_message_dialog")); }
     QQuickWindow *infoWindow() const { return qobject_cast<QQuickWindow *>(find("login_window_info_window")); }
+    QQuickWindow *noticeWindow() const { return qobject_cast<QQuickWindow *>(find("login_window_notice")); }
 
     // Opens the window; one that signs in by itself stays hidden.
     QQuickWindow *open()
@@ -510,9 +511,9 @@ private slots:
                  message);
     }
 
-    // Closed after no browser could be opened, the info window says what is true: the link still
-    // signs in until another sign-in starts, and followed later it does, whether or not the message
-    // has been closed by then.
+    // Closed after no browser could be opened, the info window says what is true, as a notice in the
+    // Info window (not the error window): the link still signs in until another sign-in starts, and
+    // followed later it does, whether or not the notice has been closed by then.
     void infoWindowClosedWithoutABrowser_data()
     {
         QTest::addColumn<bool>("messageClosedFirst");
@@ -534,18 +535,24 @@ private slots:
         Calls calls(auth());
         QMetaObject::invokeMethod(infoWindow(), "cancel");
         QVERIFY(!infoWindow()->isVisible());
-        QTRY_VERIFY(messageDialog()->isVisible());
-        QCOMPARE(messageDialog()->property("text").toString(),
+        QVERIFY(noticeWindow());
+        QTRY_VERIFY(noticeWindow()->isVisible());
+        QCOMPARE(noticeWindow()->title(), QStringLiteral("Info"));
+        QCOMPARE(noticeWindow()->property("shownText").toString(),
                  QStringLiteral("The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in."));
+        QVERIFY(!messageDialog()->isVisible());
+        QCOMPARE(messageDialog()->title(), QStringLiteral("Error"));
         QCOMPARE(state(), QStringLiteral("ready"));
-        if (messageClosedFirst)
-            messageDialog()->hide();
+        if (messageClosedFirst) {
+            noticeWindow()->hide();
+            QCOMPARE(state(), QStringLiteral("ready"));
+        }
 
         Calls hub(fixture("ZivivodeManager"));
         QMetaObject::invokeMethod(session, "loginFinished");
         QCOMPARE(state(), QStringLiteral("checking_game_access"));
         QVERIFY(hub.names().contains(QStringLiteral("loadGamesData")));
-        messageDialog()->hide();
+        noticeWindow()->hide();
         QCOMPARE(state(), QStringLiteral("checking_game_access"));
         // The session that was waiting signed in: no other was started.
         QCOMPARE(calls.names().filter(QRegularExpression(QStringLiteral("^(try|login)"))), QStringList());

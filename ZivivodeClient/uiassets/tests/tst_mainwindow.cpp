@@ -1812,33 +1812,34 @@ private slots:
         QCOMPARE(state(), QStringLiteral("update"));
     }
 
-    // A game folder that only the launcher's own lock held: the page tells it once, alone at the
-    // end of a load or an uninstall, below the message of a failed load.
+    // A game folder that only the launcher's own lock held: the page tells it once, in the Info
+    // window, alone at the end of a load or an uninstall, after the error window of a failed load
+    // (which shows only its own message).
     void folderLockNoticeIsToldOnce_data()
     {
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("message");
-        const QString notice = QStringLiteral("The file system of the game folder /mnt/share/game does not let the launcher lock the folder.");
-        QTest::newRow("load finished") << "finished" << notice;
+        QTest::newRow("load finished") << "finished" << QString();
         QTest::newRow("load failed")
             << "failed"
             << "The update of the game did not complete:\nbroken\nThe installed version of the game stays as it was and "
-               "can still be played.\n\n" + notice;
-        QTest::newRow("uninstall finished") << "uninstalled" << notice;
+               "can still be played.";
+        QTest::newRow("uninstall finished") << "uninstalled" << QString();
     }
 
     void folderLockNoticeIsToldOnce()
     {
         QFETCH(QString, end);
         QFETCH(QString, message);
+        const QString notice = QStringLiteral("The file system of the game folder /mnt/share/game does not let the launcher "
+                                              "lock the folder.");
         setGames({QStringLiteral("Tide Runner")});
         games()->setProperty("gameInstalled", true);
         game()->setProperty("canSkipUpdate", true);
         QVERIFY(open());
         finishUpdateCheck();
         setState("installation");
-        hub()->setProperty("folderLockNotice", QStringLiteral("The file system of the game folder /mnt/share/game does "
-                                                              "not let the launcher lock the folder."));
+        hub()->setProperty("folderLockNotice", notice);
         const auto endWork = [this, &end] {
             if (end == QLatin1String("finished")) {
                 QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFinished"));
@@ -1850,26 +1851,42 @@ private slots:
                 hubChild("uninstallController")->setProperty("uninstallState", 4);
             }
         };
+        auto *error = qobject_cast<QQuickWindow *>(find("main_window_message"));
+        auto *info = qobject_cast<QQuickWindow *>(find("main_window_info"));
+        QVERIFY(error);
+        QVERIFY(info);
+        const auto closeError = [error, &message] {
+            QTRY_VERIFY(error->isVisible());
+            QCOMPARE(error->title(), QStringLiteral("Error"));
+            QCOMPARE(error->property("shownText").toString(), message);
+            QmlTestHarness::click(QmlTestHarness::findByName(error, QStringLiteral("error_window_button")));
+            QTRY_VERIFY(!error->isVisible());
+        };
         endWork();
-        auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));
-        QVERIFY(window);
-        QTRY_VERIFY(window->isVisible());
-        QCOMPARE(window->property("shownText").toString(), message);
-        QmlTestHarness::click(QmlTestHarness::findByName(window, QStringLiteral("error_window_button")));
-        QTRY_VERIFY(!window->isVisible());
+        if (!message.isEmpty()) {
+            QTRY_VERIFY(error->isVisible());
+            // The notice waits for the message.
+            QTest::qWait(0);
+            QVERIFY(!info->isVisible());
+            closeError();
+        }
+        QTRY_VERIFY(info->isVisible());
+        QCOMPARE(info->title(), QStringLiteral("Info"));
+        QCOMPARE(info->property("shownText").toString(), notice);
+        QVERIFY(!error->isVisible());
+        QmlTestHarness::click(QmlTestHarness::findByName(info, QStringLiteral("error_window_button")));
+        QTRY_VERIFY(!info->isVisible());
 
         // Told: the next end of the same kind shows nothing of it.
         setState("installation");
         if (end == QLatin1String("uninstalled"))
             hubChild("uninstallController")->setProperty("uninstallState", 0);
         endWork();
-        if (end == QLatin1String("failed")) {
-            QTRY_VERIFY(window->isVisible());
-            QVERIFY(!window->property("shownText").toString().contains(QLatin1String("does not let the launcher")));
-        } else {
-            QTest::qWait(0);
-            QVERIFY(!window->isVisible());
-        }
+        if (!message.isEmpty())
+            closeError();
+        QTest::qWait(0);
+        QVERIFY(!info->isVisible());
+        QVERIFY(!error->isVisible());
     }
 
     // An update refused once is not started again by itself, neither by the derivation nor by a

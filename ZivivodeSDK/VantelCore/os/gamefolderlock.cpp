@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
-#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -26,16 +26,26 @@ struct Held
 {
     dev_t device;
     ino_t inode;
-    int fd;
+    int fd; // the folder's flock, or -1
     int holders;
-    bool ownLock; // held by the launcher's lock file, the folder's file system refusing its lock
+    // The launcher's own lock, the folder's file system refusing its lock.
+    FolderLockFile::Claim claim;
+    GameFolderLock::Reach reach;
 };
 
 struct Registry
 {
     QMutex mutex;
     std::list<Held> folders;
-    QSet<QString> ownLockNames; // the folders held by the launcher's own lock so far, as named
+    // The folders held by the launcher's own lock so far, as named, with the narrowest reach.
+    QHash<QString, GameFolderLock::Reach> ownLockNames;
+
+    void noteOwnLock(const QString &gameFolder, GameFolderLock::Reach reach)
+    {
+        GameFolderLock::Reach &noted = ownLockNames[QDir::cleanPath(gameFolder)];
+        if (noted != GameFolderLock::Reach::User)
+            noted = reach;
+    }
 };
 
 // Never destroyed: a lock may still be let go of by a thread that outlives the static objects.
@@ -118,9 +128,9 @@ GameFolderLock::State GameFolderLock::tryLock(int folderFd, const QString &gameF
         if (held.device == st.st_dev && held.inode == st.st_ino) {
             ++held.holders;
             m_key = &held;
-            m_ownLock = held.ownLock;
-            if (held.ownLock)
-                all.ownLockNames.insert(QDir::cleanPath(gameFolder));
+            m_reach = held.reach;
+            if (held.reach != Reach::None)
+                all.noteOwnLock(gameFolder, held.reach);
             return State::Locked;
         }
     }
@@ -144,18 +154,20 @@ GameFolderLock::State GameFolderLock::tryLock(int folderFd, const QString &gameF
         }
         const QString refusal = QStringLiteral("Can't lock the game folder %1: %2").arg(gameFolder, errorText(lockError));
         // The launchers of this computer are still kept apart, by a lock of their own.
-        int ownFd = -1;
+        FolderLockFile::Claim claim;
         QString why;
-        switch (FolderLockFile::take(folderFd, &ownFd, &why)) {
-        case FolderLockFile::Result::Taken:
-            all.folders.push_back({st.st_dev, st.st_ino, ownFd, 1, true});
+        switch (FolderLockFile::take(folderFd, &claim, &why)) {
+        case FolderLockFile::Result::Taken: {
+            const Reach reach = claim.reach() == FolderLockFile::Reach::Computer ? Reach::Computer : Reach::User;
+            all.folders.push_back({st.st_dev, st.st_ino, -1, 1, std::move(claim), reach});
             m_key = &all.folders.back();
-            m_ownLock = true;
-            m_error = refusal;
-            all.ownLockNames.insert(QDir::cleanPath(gameFolder));
+            m_reach = reach;
+            m_error = why.isEmpty() ? refusal : refusal + QStringLiteral("; ") + why;
+            all.noteOwnLock(gameFolder, reach);
             return State::Locked;
+        }
         case FolderLockFile::Result::Busy:
-            m_error = QStringLiteral("Another process works on the game folder %1").arg(gameFolder);
+            m_error = QStringLiteral("Another process works on the game folder %1: %2").arg(gameFolder, why);
             return State::Busy;
         case FolderLockFile::Result::Failed:
             break;
@@ -163,9 +175,9 @@ GameFolderLock::State GameFolderLock::tryLock(int folderFd, const QString &gameF
         m_error = refusal + QStringLiteral("; nor by the launcher's own lock: ") + why;
         return State::Unsupported;
     }
-    all.folders.push_back({st.st_dev, st.st_ino, fd, 1, false});
+    all.folders.push_back({st.st_dev, st.st_ino, fd, 1, {}, Reach::None});
     m_key = &all.folders.back();
-    m_ownLock = false;
+    m_reach = Reach::None;
     return State::Locked;
 }
 
@@ -179,30 +191,45 @@ void GameFolderLock::unlock()
         if (&*it != m_key)
             continue;
         if (--it->holders == 0) {
-            // Closing the only descriptor of the open file lets go of the flock.
-            ::close(it->fd);
+            // Closing the only descriptor of the open file lets go of the flock; the claim lets go
+            // of the launcher's own lock.
+            if (it->fd >= 0)
+                ::close(it->fd);
             all.folders.erase(it);
         }
         break;
     }
     m_key = nullptr;
-    m_ownLock = false;
+    m_reach = Reach::None;
 }
 
 bool GameFolderLock::wasHeldByOwnLock(const QString &gameFolder)
 {
+    return ownLockReachOf(gameFolder) != Reach::None;
+}
+
+GameFolderLock::Reach GameFolderLock::ownLockReachOf(const QString &gameFolder)
+{
     Registry &all = registry();
     QMutexLocker locker(&all.mutex);
-    return all.ownLockNames.contains(QDir::cleanPath(gameFolder));
+    return all.ownLockNames.value(QDir::cleanPath(gameFolder), Reach::None);
 }
 
 QString GameFolderLock::ownLockNote(const QString &gameFolder)
 {
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(gameFolder));
+    if (ownLockReachOf(gameFolder) == Reach::User)
+        return QStringLiteral("The file system of the game folder %1 does not let the launcher lock it, and there is "
+                              "no shared lock folder the launchers of every user can use. The launcher keeps only "
+                              "this user's other instances from changing the folder at the same time, not a launcher "
+                              "of another user of this computer nor one on another computer that shares the folder: "
+                              "do not install, update, repair or uninstall the game there meanwhile.")
+            .arg(folder);
     return QStringLiteral("The file system of the game folder %1 does not let the launcher lock it. The launcher "
-                          "keeps its own instances on this computer from changing the folder at the same time, but "
-                          "not a launcher on another computer that shares the folder: do not install, update, repair "
-                          "or uninstall the game there meanwhile.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(gameFolder)));
+                          "keeps its own instances on this computer, those of every user, from changing the folder at "
+                          "the same time, but not a launcher on another computer that shares the folder: do not "
+                          "install, update, repair or uninstall the game there meanwhile.")
+        .arg(folder);
 }
 
 } // namespace VantelSDK

@@ -14,9 +14,10 @@ namespace VantelSDK {
 // ordered by its own means). Any thread.
 //
 // Where the folder's file system refuses the lock (a network file system without its lock
-// service), the claim is a lock of the launcher's own instead, on a file of its runtime folder named
-// after the folder (isOwnLock()): it keeps the launchers of this computer apart, not those of
-// another computer sharing the folder (ownLockNote() says so).
+// service), the claim is a lock of the launcher's own instead (isOwnLock(), FolderLockFile): in the
+// computer's shared lock folder it keeps the launchers of every user of this computer apart; where
+// that folder is not usable, only this user's (ownLockReach()). It never keeps out a launcher of
+// another computer sharing the folder (ownLockNote() says what it covers).
 //
 // The folder is opened once (openFolder): a game folder that is itself a symbolic link is resolved
 // to its target first, so that the lock and every write made below the descriptor reach the same
@@ -30,6 +31,13 @@ public:
         Busy, // another process holds the folder
         Failed, // the folder cannot be opened (missing, not a folder)
         Unsupported, // its file system refuses the lock, and the launcher's own lock cannot be taken
+    };
+
+    // Which launchers the launcher's own lock keeps out.
+    enum class Reach {
+        None, // not held by the launcher's own lock
+        Computer, // every user's launchers on this computer
+        User, // only this user's launchers
     };
 
     GameFolderLock() = default;
@@ -50,19 +58,23 @@ public:
     void unlock();
     bool isLocked() const { return m_key != nullptr; }
     // Locked by the launcher's own lock only; errorString() then says why the folder's was refused.
-    bool isOwnLock() const { return m_ownLock; }
+    bool isOwnLock() const { return m_reach != Reach::None; }
+    Reach ownLockReach() const { return m_reach; }
     QString errorString() const { return m_error; }
 
     // Whether a lock of this process has held `gameFolder` (as named to tryLock) by the launcher's
     // own lock since the process started: the player is to hear what that lock does not cover.
     static bool wasHeldByOwnLock(const QString &gameFolder);
+    // The narrowest reach with which the launcher's own lock has held `gameFolder` since the process
+    // started (User once it held it for this user's launchers only).
+    static Reach ownLockReachOf(const QString &gameFolder);
     // What the launcher's own lock on `gameFolder` does not cover (for the log).
     static QString ownLockNote(const QString &gameFolder);
 
 private:
     void *m_key = nullptr; // the process-wide entry of the folder
     QString m_error;
-    bool m_ownLock = false;
+    Reach m_reach = Reach::None;
 };
 
 } // namespace VantelSDK

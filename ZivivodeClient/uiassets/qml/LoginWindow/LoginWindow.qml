@@ -77,6 +77,13 @@ VWindow {
         messageDialog.show()
     }
 
+    // The launcher's own notices, in the Info window; closing it unlocks the form as a message does.
+    function showNotice(text) {
+        reveal()
+        noticeDialog.text = text
+        noticeDialog.show()
+    }
+
     function trackUiEvent(action) {
         EventsTracker.trackEvent("UI Event", "", action)
     }
@@ -403,9 +410,16 @@ VWindow {
             needOnCloseAction = false
             // The session goes on waiting for the link until another sign-in replaces it.
             loginWindow.basePart.state = "ready"
-            loginWindow.showMessage(qsTr("The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.")
-                                    + ZivivodeManager.lang.emptyString)
+            loginWindow.showNotice(qsTr("The sign-in link still works until you start a new sign-in: if you copied it, paste it into your browser to sign in.")
+                                   + ZivivodeManager.lang.emptyString)
         }
+    }
+
+    InfoWindow {
+        id: noticeDialog
+        objectName: "login_window_notice"
+        modality: Qt.ApplicationModal
+        onCanceled: loginWindow.onMessageClosed()
     }
 
     vContentItem: Item {

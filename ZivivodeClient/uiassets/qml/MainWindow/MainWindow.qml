@@ -103,29 +103,32 @@ VWindow {
     }
 
     function showMessage(text) {
-        // A notice held for the message of the work that met it goes below that message.
-        if (_heldNotice) {
-            text = text ? text + "\n\n" + _heldNotice : _heldNotice
-            _heldNotice = ""
-        }
         messageDialog.text = text
         messageDialog.show()
     }
 
-    // The current game's folder held only by the launcher's own lock (its file system refuses
-    // locks): told once, with the message of the work that ended, or alone.
-    property string _heldNotice: ""
+    // The launcher's own notices go to the Info window, each after the message shown before it.
+    property var _heldNotices: []
 
-    function _holdFolderLockNotice() {
-        var notice = ZivivodeManager.takeGameFolderLockNotice()
-        if (notice)
-            _heldNotice = notice
+    function showNotice(text) {
+        _heldNotices.push(text)
+        Qt.callLater(_showHeldNotice)
     }
 
+    function _showHeldNotice() {
+        if (_heldNotices.length === 0 || messageDialog.visible || messageDialog._showPending || infoDialog.visible
+                || infoDialog._showPending)
+            return
+        infoDialog.text = _heldNotices.shift()
+        infoDialog.show()
+    }
+
+    // The current game's folder held only by the launcher's own lock (its file system refuses
+    // locks): told once, alone or after the message of the work that ended.
     function _tellFolderLockNotice() {
-        _holdFolderLockNotice()
-        if (_heldNotice)
-            showMessage(ZivivodeManager.lang.emptyString)
+        var notice = ZivivodeManager.takeGameFolderLockNotice()
+        if (notice)
+            showNotice(notice)
     }
 
     function _load(url, properties) {
@@ -683,7 +686,7 @@ VWindow {
                 checkUpdates()
         }
         function onLoadingFailed(errorMsg, checkInternet, repairNeed, repair, installerRefused, filesNotRestored, repairCause) {
-            _holdFolderLockNotice()
+            _tellFolderLockNotice()
             if (repairCause !== undefined && repairCause !== ZivivodeType.NoRepairCause) {
                 showMessage(_repairCauseMessage(repairCause, errorMsg, repair, filesNotRestored) + ZivivodeManager.lang.emptyString)
             } else if (checkInternet && !repair && gamesController.gameInstalled) {
@@ -815,7 +818,7 @@ VWindow {
         }
         // Told before the end: what the uninstallation could not remove stays on the disk.
         function onUninstallLeftBehind(folders) {
-            _holdFolderLockNotice()
+            _tellFolderLockNotice()
             showMessage(qsTr("Some of the game's files could not be removed. They are still in:\n%1\nYou can delete them yourself.")
                         .arg(folders.map(Utils.isolatedPath).join("\n")) + ZivivodeManager.lang.emptyString)
         }
@@ -962,6 +965,16 @@ VWindow {
         transientParent: mainWindowRoot
         modality: Qt.ApplicationModal
         textFormat: Text.PlainText
+        onCanceled: Qt.callLater(mainWindowRoot._showHeldNotice)
+    }
+
+    InfoWindow {
+        id: infoDialog
+        objectName: "main_window_info"
+        transientParent: mainWindowRoot
+        modality: Qt.ApplicationModal
+        textFormat: Text.PlainText
+        onCanceled: Qt.callLater(mainWindowRoot._showHeldNotice)
     }
 
     ErrorWindow {
