@@ -87,14 +87,20 @@ QString startBusDaemon(QProcess &daemon)
     return address.startsWith(QLatin1String("unix:")) ? address : QString();
 }
 
-qint64 timerLoopMs(int ms)
+LoopTimeout::LoopTimeout(int ms)
+    : m_ms(ms)
+    , m_timer(new QTimer)
 {
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return clock.elapsed();
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->start(ms);
+}
+
+LoopTimeout::~LoopTimeout() = default;
+
+bool LoopTimeout::pending() const
+{
+    return m_timer->isActive();
 }
 
 ParallelWait::ParallelWait(int ms)

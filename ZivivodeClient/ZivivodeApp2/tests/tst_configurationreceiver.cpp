@@ -350,9 +350,9 @@ private slots:
         m_backend->expect("GET", kProjectPath, FakeReply::noAnswer());
         ConfigurationReceiver receiver;
         receiver.setTransferTimeout(300);
-        // The time-out set here ended it, not the default one: compared with a wait of the default
-        // one beside it.
-        const ZivivodeTest::ParallelWait defaultTimeout(ConfigurationReceiver::kTransferTimeoutMs);
+        // The time-out set here ended it, not the default one: before a time-out of the default's
+        // length on the same thread has fired.
+        const ZivivodeTest::LoopTimeout defaultTimeout(ConfigurationReceiver::kTransferTimeoutMs);
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(run(receiver), Failed);

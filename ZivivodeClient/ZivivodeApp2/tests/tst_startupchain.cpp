@@ -399,9 +399,9 @@ private slots:
 
         RealChain chain;
         chain.hub.receiver.setTransferTimeout(500);
-        // The receiver's own time-out ended it, not the default one: compared with a wait of the
-        // default one beside it.
-        const ZivivodeTest::ParallelWait defaultTimeout(ConfigurationReceiver::kTransferTimeoutMs);
+        // The receiver's own time-out ended it, not the default one: before a time-out of the
+        // default's length on the same thread has fired.
+        const ZivivodeTest::LoopTimeout defaultTimeout(ConfigurationReceiver::kTransferTimeoutMs);
         QElapsedTimer timer;
         timer.start();
         chain.starter.start();
