@@ -141,34 +141,40 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("firstPrints");
+        QTest::addColumn<QString>("currentAtLast"); // the current game of the last link line
 
         const QString scheme = QStringLiteral("--scheme");
-        QTest::newRow("no link") << QStringList() << QStringList{QStringLiteral("^openWindow $")};
+        QTest::newRow("no link") << QStringList() << QStringList{QStringLiteral("^openWindow $")} << QString();
+        // The game comes twice, as the request (a game change, 4) and as the link (a game window,
+        // 1), in whichever order: the change finds no game current in fresh settings, or the
+        // link's; the link makes its game current, and it stays so.
         QTest::newRow("game window link")
             << QStringList{scheme, QStringLiteral("v4242:--link--game_window--42")}
-            << QStringList{QStringLiteral("^openWindow 42$"), QStringLiteral("^deepLink 4  42 \\d+$"),
-                           QStringLiteral("^deepLink 1  (42)? 42$")};
+            << QStringList{QStringLiteral("^openWindow 42$"), QStringLiteral("^deepLink 4  42 (42|-1)$"),
+                           QStringLiteral("^deepLink 1  (42)? 42$")}
+            << QStringLiteral("42");
         // No game is current in fresh settings.
         QTest::newRow("one news link")
             << QStringList{scheme, QStringLiteral("v4242:--link--one_news_window--77")}
-            << QStringList{QStringLiteral("^openWindow $"), QStringLiteral("^deepLink 3 77  -1$")};
+            << QStringList{QStringLiteral("^openWindow $"), QStringLiteral("^deepLink 3 77  -1$")} << QStringLiteral("-1");
         // A link that fails a check is not handed over; the launcher is still raised.
         QTest::newRow("news id that is not a number")
             << QStringList{scheme, QStringLiteral("v4242:--link--one_news_window--7?x=/../")}
-            << QStringList{QStringLiteral("^openWindow $")};
+            << QStringList{QStringLiteral("^openWindow $")} << QString();
         // Longer than the channel takes: the first launcher is still raised, without the game.
         QTest::newRow("game id longer than a message")
             << QStringList{scheme, QStringLiteral("v4242:--link--game_window--") + QString(5000, QLatin1Char('7'))}
-            << QStringList{QStringLiteral("^openWindow $")};
+            << QStringList{QStringLiteral("^openWindow $")} << QString();
         QTest::newRow("window argument longer than a message")
             << QStringList{QStringLiteral("--show"), QString(5000, QLatin1Char('7'))}
-            << QStringList{QStringLiteral("^openWindow $")};
+            << QStringList{QStringLiteral("^openWindow $")} << QString();
     }
 
     void secondStartHandsOver()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, firstPrints);
+        QFETCH(QString, currentAtLast);
 
         Peer &first = startFirst();
         Peer &second = startPeer(arguments);
@@ -179,6 +185,10 @@ private slots:
 
         for (const QString &pattern : qAsConst(firstPrints))
             QVERIFY2(!first.waitForLine(pattern).isEmpty(), qPrintable(pattern + QStringLiteral(" in ") + first.lines.join(QLatin1Char('|'))));
+        const QStringList links = first.lines.filter(QRegularExpression(QStringLiteral("^deepLink ")));
+        QCOMPARE(links.size(), firstPrints.size() - 1);
+        if (!currentAtLast.isEmpty())
+            QCOMPARE(links.constLast().section(QLatin1Char(' '), -1), currentAtLast);
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 
