@@ -43,6 +43,7 @@
 #include <vector>
 
 #include <dirent.h>
+#include <errno.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -343,7 +344,7 @@ private:
         const int fd = ::open(m_settings.timesFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0)
             return;
-        const std::string line = trimmed(readText("/proc/self/comm")) + "\t" + function + "\t"
+        const std::string line = std::string(program_invocation_short_name) + "\t" + function + "\t"
             + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) + "\n";
         [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
         ::close(fd);
@@ -419,7 +420,7 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         say("FAIL!  : " + function + " ended by the test watchdog\n");
-        std::fflush(stdout);
+        // Not flushed: a hung thread may hold the stream's lock (Qt Test flushes each line itself).
         std::_Exit(124);
     }
 
