@@ -3,6 +3,8 @@
 #include "settings/sdksettings.h"
 #include "testutils.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -98,8 +100,25 @@ private slots:
 
     void userSettingDefaults()
     {
-        // A user without stored values gets the project's defaults; stored values stay. Runs
-        // first: every merge stores these defaults in the process's one settings store.
+        // A user without stored values gets the project's defaults; stored values stay. Every
+        // merge stores these defaults in the process's one settings store, so the case runs in a
+        // process of its own, on a settings folder of its own.
+        if (!qEnvironmentVariableIsSet("ZIVIVODE_FRESH_SETTINGS")) {
+            QTemporaryDir configHome;
+            QVERIFY(configHome.isValid());
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("ZIVIVODE_FRESH_SETTINGS"), QStringLiteral("1"));
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+            QProcess own;
+            own.setProcessEnvironment(environment);
+            own.setProcessChannelMode(QProcess::MergedChannels);
+            own.start(QCoreApplication::applicationFilePath(), {QStringLiteral("userSettingDefaults")});
+            QVERIFY(own.waitForFinished(ZivivodeTest::EventTimeout));
+            const QByteArray output = own.readAll();
+            QVERIFY2(own.exitStatus() == QProcess::NormalExit && own.exitCode() == 0, output.constData());
+            QVERIFY2(output.contains("PASS   : TestConfigManager::userSettingDefaults()"), output.constData());
+            return;
+        }
         QVERIFY(!m_settings->hasp2pEnabledOption());
         m_settings->setAutoupdateEnabled(false);
         ConfigManager configuration;
