@@ -57,6 +57,15 @@ QStringList otherThreadNames(const QStringList &awaited = QStringList(), int tim
 int runAndReportThreads(int argc, char **argv, const std::function<int(const QStringList &)> &run,
                         const QStringList &awaited);
 
+// For a case whose effects stay with the process (an application's quit, the launcher's end, the
+// first use of a process-wide service): runs the current test function, with its current data row,
+// in a process of its own (this program, with `variables` added to its environment) and reports
+// its outcome here; true then, and the caller returns. In that process: false, and the caller runs
+// the case.
+//     if (ZivivodeTest::ranInOwnProcess())
+//         return;
+bool ranInOwnProcess(const QMap<QString, QString> &variables = {});
+
 // A time-out of `ms` on the calling thread's timers, started with the code under test: the order of
 // two events, not a duration. The timers of one thread fire in the order they fall due, however
 // late the thread gets to them, so code on this thread that ends on a shorter time-out of its own

@@ -372,11 +372,14 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(ConfigurationReceiver::cacheFilePath()), document.toJson(QJsonDocument::Indented));
     }
 
-    // Last: the launcher's end begins once per process. The answer that comes once a request to end
-    // has arrived (no event loop has read it yet) leads to no further request and no outcome; nor
-    // does a sequence started afterwards.
+    // The answer that comes once a request to end has arrived (no event loop has read it yet)
+    // leads to no further request and no outcome; nor does a sequence started afterwards. The
+    // launcher's end begins once per process.
     void nothingFollowsARequestToEnd()
     {
+        // The launcher's end is the process's: the case runs in a process of its own.
+        if (ZivivodeTest::ranInOwnProcess())
+            return;
         QVERIFY(QuitSignalWatcher::installHandlers());
         serve(StartupFixture::projectConfiguration());
         QVERIFY(m_backend->delayReplies("GET", kProjectPath, 300));

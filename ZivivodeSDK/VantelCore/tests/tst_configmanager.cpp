@@ -3,7 +3,6 @@
 #include "settings/sdksettings.h"
 #include "testutils.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,22 +102,10 @@ private slots:
         // A user without stored values gets the project's defaults; stored values stay. Every
         // merge stores these defaults in the process's one settings store, so the case runs in a
         // process of its own, on a settings folder of its own.
-        if (!qEnvironmentVariableIsSet("ZIVIVODE_FRESH_SETTINGS")) {
-            QTemporaryDir configHome;
-            QVERIFY(configHome.isValid());
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("ZIVIVODE_FRESH_SETTINGS"), QStringLiteral("1"));
-            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
-            QProcess own;
-            own.setProcessEnvironment(environment);
-            own.setProcessChannelMode(QProcess::MergedChannels);
-            own.start(QCoreApplication::applicationFilePath(), {QStringLiteral("userSettingDefaults")});
-            QVERIFY(own.waitForFinished(ZivivodeTest::EventTimeout));
-            const QByteArray output = own.readAll();
-            QVERIFY2(own.exitStatus() == QProcess::NormalExit && own.exitCode() == 0, output.constData());
-            QVERIFY2(output.contains("PASS   : TestConfigManager::userSettingDefaults()"), output.constData());
+        QTemporaryDir configHome;
+        QVERIFY(configHome.isValid());
+        if (ZivivodeTest::ranInOwnProcess({{QStringLiteral("XDG_CONFIG_HOME"), configHome.path()}}))
             return;
-        }
         QVERIFY(!m_settings->hasp2pEnabledOption());
         m_settings->setAutoupdateEnabled(false);
         ConfigManager configuration;

@@ -6,6 +6,7 @@
 #include "workshop/steamworkshop.h"
 
 #include "logcapture.h"
+#include "testutils.h"
 #include "urlcatcher.h"
 
 #include "steam_api/steamapitesting.h"
@@ -13,7 +14,6 @@
 #include "steam_api/steamcallbackstesting.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -177,19 +177,8 @@ void tst_VantelSteam::quitReleasesOnlyTheLoopsHold()
 {
     // The application's quit ends the loop's hold for the rest of the process: the case runs in a
     // process of its own, and the other cases find the loop as a start leaves it.
-    if (!qEnvironmentVariableIsSet("ZIVIVODE_QUIT_IN_OWN_PROCESS")) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ZIVIVODE_QUIT_IN_OWN_PROCESS"), QStringLiteral("1"));
-        QProcess own;
-        own.setProcessEnvironment(environment);
-        own.setProcessChannelMode(QProcess::MergedChannels);
-        own.start(QCoreApplication::applicationFilePath(), {QStringLiteral("quitReleasesOnlyTheLoopsHold")});
-        QVERIFY(own.waitForFinished(ZivivodeTest::EventTimeout));
-        const QByteArray output = own.readAll();
-        QVERIFY2(own.exitStatus() == QProcess::NormalExit && own.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("PASS   : tst_VantelSteam::quitReleasesOnlyTheLoopsHold()"), output.constData());
+    if (ZivivodeTest::ranInOwnProcess())
         return;
-    }
     VantelSteam steam;
     const int shutdownsBefore = SteamApiTesting::counters().shutdownCalls;
     runAndQuit();
