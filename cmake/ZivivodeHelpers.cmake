@@ -53,6 +53,29 @@ function(zivivode_test_timeout out seconds)
   math(EXPR scaled "${seconds} * ${ZIVIVODE_TEST_TIMEOUT_FACTOR}")
   set(${out} ${scaled} PARENT_SCOPE)
 endfunction()
+# Every test program has a watchdog (tests/support/testwatchdog.cpp): a test function, each row of
+# it, that runs longer than ZIVIVODE_TEST_FUNCTION_TIMEOUT seconds, or a program that nears its
+# TIMEOUT, is taken for hung and ended with the stacks of its threads and child processes in its
+# output. ZIVIVODE_TEST_DUMP_TIME seconds of the TIMEOUT are kept for writing them. Both are times
+# the factor too.
+set(ZIVIVODE_TEST_FUNCTION_TIMEOUT 120)
+set(ZIVIVODE_TEST_DUMP_TIME 20)
+# Without a TIMEOUT of its own a test gets this one.
+set(ZIVIVODE_TEST_DEFAULT_TIMEOUT 60)
+
+# zivivode_test_properties(<test> TIMEOUT seconds LABELS ... [ENVIRONMENT VAR=value ...]): the
+# properties of a registered test: its labels, ctest's TIMEOUT and the environment of every test
+# (the watchdog's bounds among them).
+function(zivivode_test_properties test)
+  cmake_parse_arguments(T "" "TIMEOUT" "LABELS;ENVIRONMENT" ${ARGN})
+  zivivode_test_timeout(timeout ${T_TIMEOUT})
+  zivivode_test_timeout(function_timeout ${ZIVIVODE_TEST_FUNCTION_TIMEOUT})
+  zivivode_test_timeout(dump_time ${ZIVIVODE_TEST_DUMP_TIME})
+  set_tests_properties(${test} PROPERTIES
+    LABELS "${T_LABELS}"
+    TIMEOUT ${timeout}
+    ENVIRONMENT "ZIVIVODE_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZIVIVODE_BINARY_DIR=${PROJECT_BINARY_DIR};ZIVIVODE_TEST_TIMEOUT=${timeout};ZIVIVODE_TEST_FUNCTION_TIMEOUT=${function_timeout};ZIVIVODE_TEST_DUMP_TIME=${dump_time};${T_ENVIRONMENT}")
+endfunction()
 
 # zivivode_add_test(<name> SOURCES ... [LIBRARIES ...] [LABELS unit|integration|gui|keyring ...]
 #                   [TIMEOUT seconds] [ENVIRONMENT VAR=value ...])
@@ -66,9 +89,8 @@ function(zivivode_add_test name)
     set(T_LABELS unit)
   endif()
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+    set(T_TIMEOUT ${ZIVIVODE_TEST_DEFAULT_TIMEOUT})
   endif()
-  zivivode_test_timeout(T_TIMEOUT ${T_TIMEOUT})
   set(mode)
   set(isolation ZivivodeIsolation)
   if("keyring" IN_LIST T_LABELS)
@@ -79,8 +101,24 @@ function(zivivode_add_test name)
   target_link_libraries(${name} PRIVATE ZivivodeTestSupport Qt5::Test ${T_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${ZIVIVODE_ISOLATED_RUN} ${mode} $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES
-    LABELS "${T_LABELS}"
-    TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "ZIVIVODE_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZIVIVODE_BINARY_DIR=${PROJECT_BINARY_DIR};${T_ENVIRONMENT}")
+  zivivode_test_properties(${name} TIMEOUT ${T_TIMEOUT} LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT})
+endfunction()
+
+# zivivode_add_test_run(<name> PROGRAM <test target> [LABELS ...] [TIMEOUT seconds]
+#                       [ENVIRONMENT VAR=value ...])
+# Registers one more run of a test program of zivivode_add_test, in another environment.
+function(zivivode_add_test_run name)
+  cmake_parse_arguments(T "" "PROGRAM;TIMEOUT" "LABELS;ENVIRONMENT" ${ARGN})
+  if(NOT T_LABELS)
+    set(T_LABELS unit)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT ${ZIVIVODE_TEST_DEFAULT_TIMEOUT})
+  endif()
+  set(mode)
+  if("keyring" IN_LIST T_LABELS)
+    set(mode --keyring)
+  endif()
+  add_test(NAME ${name} COMMAND ${ZIVIVODE_ISOLATED_RUN} ${mode} $<TARGET_FILE:${T_PROGRAM}>)
+  zivivode_test_properties(${name} TIMEOUT ${T_TIMEOUT} LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT})
 endfunction()

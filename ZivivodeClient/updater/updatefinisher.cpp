@@ -136,7 +136,8 @@ void UpdateFinisher::waitAndTerminateZivivode()
     const LauncherProcesses launchers(m_installDir / LauncherName);
     if (launchers.waitForExit(m_options.startDelay))
         return;
-    m_log.line("Ending the launcher " + launchers.program().string());
+    m_log.line("Ending the launcher " + launchers.program().string() + " (killed if it has not ended after "
+               + std::to_string(m_options.stopTimeout.count()) + " ms)");
     const int left = launchers.terminate(m_options.stopTimeout, m_options.killTimeout);
     if (left > 0)
         m_log.line("   " + std::to_string(left) + " launcher process(es) did not end.");

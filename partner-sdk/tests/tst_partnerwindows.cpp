@@ -145,6 +145,16 @@ class TestPartnerWindows : public QObject
     Q_OBJECT
 
 private slots:
+    // No platform client is installed unless a case says so, and no screenshot taken yet: what an
+    // earlier case wrote into the registry or took goes.
+    void init()
+    {
+        QVERIFY(QDir(QStringLiteral("screenshot")).removeRecursively());
+        const RegistryStore::Location key = RegistryStore().locate("HKLM\\SOFTWARE\\Wow6432Node\\PelkoGame\\PelkoSkyhall");
+        QVERIFY(key.valid);
+        QVERIFY(!QFile::exists(QString::fromStdString(key.file)) || QFile::remove(QString::fromStdString(key.file)));
+    }
+
     void screenshotOfTheGameWindow()
     {
         Launch launch{SdkSettings(), RegistryStore()};

@@ -1,6 +1,7 @@
 // Launch, attach and the platform protocol against the fake platform client on the real socket.
 
 #include "fakeplatformclientprocess.h"
+#include "common/sdklog.h"
 #include "launch.h"
 #include "platform/platformpipe.h"
 #include "platform/platformprotocol.h"
@@ -41,6 +42,39 @@ void clearStatuses()
     std::lock_guard<std::mutex> lock(g_statusMutex);
     g_statuses.clear();
 }
+
+// The SDK's log lines while it exists, from any thread.
+class SdkLines
+{
+public:
+    SdkLines()
+    {
+        SdkLog::setSink([this](const std::string &line) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lines.push_back(QString::fromStdString(line));
+        });
+    }
+    ~SdkLines() { SdkLog::setSink(nullptr); }
+
+    // The lines that hold `text`.
+    int count(const QString &text) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return int(std::count_if(m_lines.begin(), m_lines.end(), [&text](const QString &line) { return line.contains(text); }));
+    }
+    QString all() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return QStringList(m_lines.begin(), m_lines.end()).join(QLatin1Char('\n'));
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<QString> m_lines;
+};
+
+// The pipe's waits that can end on its I/O time-out, as it logs them.
+const QString IoTimedOut = QStringLiteral("within 2000 ms");
 
 std::atomic<int> g_loginCalls {0};
 std::atomic<int32_t> g_loginError {-1};
@@ -247,11 +281,15 @@ private slots:
         QVERIFY(client.start());
         Launch launch;
         QCOMPARE(launch.LaunchOfficialA("Game", 7, nullptr), 0);
-        // The write's and the read's time-outs at most, compared with a wait of both beside it.
-        const ZivivodeTest::ParallelWait wait(2 * PlatformPipe::kIoTimeoutMs);
+        // The write's and the read's time-outs at most: one request, and each of its waits ends
+        // once, on its answer or on its own time-out.
+        const SdkLines log;
         int32_t error = -1;
         const PlatformLoginInfo info = launch.GetLoginInfo(&error);
-        QVERIFY(wait.pending());
+        QVERIFY(client.waitForRequests(102, 1));
+        QCOMPARE(client.requests(102).size(), 1);
+        QVERIFY2(log.count(QStringLiteral("request not taken ") + IoTimedOut) <= 1, qPrintable(log.all()));
+        QVERIFY2(log.count(QStringLiteral("no reply ") + IoTimedOut) <= 1, qPrintable(log.all()));
         QCOMPARE(error, expectedError);
         QCOMPARE(QByteArray(info.ticket), expectedTicket);
         QCOMPARE(info.ticket[255], '\0');
@@ -353,11 +391,11 @@ private slots:
         QCOMPARE(GetZivivode(), sdk);
         QCOMPARE(sdk->LaunchOfficialExA("Game", 7, nullptr, &recordStatus), 0);
         QTRY_VERIFY(countStatus(0) > 0);
-        // No I/O time-out is sat out, compared with a wait of one beside it.
+        // No I/O time-out is sat out: the release ends the pipe's waits.
         {
-            const ZivivodeTest::ParallelWait wait(PlatformPipe::kIoTimeoutMs);
+            const SdkLines log;
             sdk->Release();
-            QVERIFY(wait.pending());
+            QVERIFY2(log.count(IoTimedOut) == 0, qPrintable(log.all()));
         }
         clearStatuses();
         QTest::qWait(300);
@@ -394,13 +432,18 @@ private slots:
 
     void noSocketAtAll()
     {
-        // No wait for the socket to appear, compared with one step of that wait beside it.
-        const ZivivodeTest::ParallelWait wait(PlatformPipe::kOpenStepMs);
+        // No wait for the socket to appear: with a cancel asked for beforehand, any wait would
+        // end the exchange as cancelled (4).
+        int cancel[2];
+        QCOMPARE(::pipe(cancel), 0);
+        QCOMPARE(::write(cancel[1], "x", 1), ssize_t(1));
         uint8_t reply[PlatformPipe::kReplyBufferSize];
         std::size_t length = 0;
         const uint8_t request[8] = {112};
-        QCOMPARE(PlatformPipe::transact(request, sizeof request, reply, length), 5);
-        QVERIFY(wait.pending());
+        const int32_t result = PlatformPipe::transact(request, sizeof request, reply, length, cancel[0]);
+        ::close(cancel[0]);
+        ::close(cancel[1]);
+        QCOMPARE(result, 5);
     }
 
     void steamLaunch()

@@ -698,6 +698,7 @@ void FakeBackend::processBuffer(QTcpSocket *socket)
         }
         auto *delay = new QTimer(this);
         delay->setSingleShot(true);
+        delay->setTimerType(Qt::PreciseTimer); // never early: tests count on the whole delay
         m_delays.append(delay);
         connect(delay, &QTimer::timeout, this, [this, guard, respond, reply, delay] {
             m_delays.removeAll(delay);

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
+#include <QtTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -87,14 +88,58 @@ QString startBusDaemon(QProcess &daemon)
     return address.startsWith(QLatin1String("unix:")) ? address : QString();
 }
 
-qint64 timerLoopMs(int ms)
+bool ranInOwnProcess(const QMap<QString, QString> &variables)
 {
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return clock.elapsed();
+    const char *variable = "ZIVIVODE_OWN_PROCESS_CASE";
+    QString testCase = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *tag = QTest::currentDataTag())
+        testCase += QLatin1Char(':') + QString::fromUtf8(tag);
+    if (qEnvironmentVariable(variable) == testCase)
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(variable), testCase);
+    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
+        environment.insert(it.key(), it.value());
+    QProcess own;
+    own.setProcessEnvironment(environment);
+    own.setProcessChannelMode(QProcess::MergedChannels);
+    own.start(QCoreApplication::applicationFilePath(), {testCase});
+    const bool ended = own.waitForStarted(EventTimeout) && own.waitForFinished(3 * EventTimeout);
+    if (!ended)
+        own.kill();
+    own.waitForFinished(EventTimeout);
+    const QString output = QString::fromUtf8(own.readAll());
+    // Its result line: "PASS   : <class>::<function>(<tag>)".
+    const QString name = QStringLiteral("::%1(%2)").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                                         QString::fromUtf8(QTest::currentDataTag()));
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    const auto said = [&lines, &name](const char *result) {
+        return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.startsWith(QLatin1String(result)) && line.trimmed().endsWith(name);
+        });
+    };
+    const QString report = QStringLiteral("in a process of its own:\n") + output;
+    if (ended && own.exitStatus() == QProcess::NormalExit && own.exitCode() == 0 && said("SKIP   : "))
+        QTest::qSkip(qPrintable(report), __FILE__, __LINE__);
+    else if (!ended || own.exitStatus() != QProcess::NormalExit || own.exitCode() != 0 || !said("PASS   : "))
+        QTest::qFail(qPrintable(report), __FILE__, __LINE__);
+    return true;
+}
+
+LoopTimeout::LoopTimeout(int ms)
+    : m_ms(ms)
+    , m_timer(new QTimer)
+{
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->start(ms);
+}
+
+LoopTimeout::~LoopTimeout() = default;
+
+bool LoopTimeout::pending() const
+{
+    return m_timer->isActive();
 }
 
 ParallelWait::ParallelWait(int ms)

@@ -8,10 +8,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 class QProcess;
+class QTimer;
 
 // Small helpers shared by the tests. Every test runs with its own HOME, XDG folders and working
 // folder (tests/support/isolated-run), so plain relative paths and QStandardPaths are safe to use.
@@ -55,9 +57,36 @@ QStringList otherThreadNames(const QStringList &awaited = QStringList(), int tim
 int runAndReportThreads(int argc, char **argv, const std::function<int(const QStringList &)> &run,
                         const QStringList &awaited);
 
-// How long an event loop that a single-shot timer of `ms` ends takes on this machine now: the
-// measure, taken in the same run, of a wait that the code under test makes on its own.
-qint64 timerLoopMs(int ms);
+// For a case whose effects stay with the process (an application's quit, the launcher's end, the
+// first use of a process-wide service): runs the current test function, with its current data row,
+// in a process of its own (this program, with `variables` added to its environment) and reports
+// its outcome here; true then, and the caller returns. In that process: false, and the caller runs
+// the case.
+//     if (ZivivodeTest::ranInOwnProcess())
+//         return;
+bool ranInOwnProcess(const QMap<QString, QString> &variables = {});
+
+// A time-out of `ms` on the calling thread's timers, started with the code under test: the order of
+// two events, not a duration. The timers of one thread fire in the order they fall due, however
+// late the thread gets to them, so code on this thread that ends on a shorter time-out of its own
+// ends while a LoopTimeout of a longer one is pending, and code that sits out the longer one does
+// not.
+class LoopTimeout
+{
+public:
+    explicit LoopTimeout(int ms);
+    ~LoopTimeout();
+    LoopTimeout(const LoopTimeout &) = delete;
+    LoopTimeout &operator=(const LoopTimeout &) = delete;
+
+    // The time-out has not fired yet.
+    bool pending() const;
+    int ms() const { return m_ms; }
+
+private:
+    const int m_ms;
+    std::unique_ptr<QTimer> m_timer;
+};
 
 // A wait of `ms` on a thread of its own, started with the code under test and timed by the same
 // clock and scheduler: how long such a wait takes on this machine while that code runs. Code that

@@ -281,6 +281,8 @@ void InstanceManager::handleOnConnectedErrorClient(QAbstractSocket::SocketError 
 
 void InstanceManager::handleReplyTimeout()
 {
+    if (m_requestPending)
+        qCWarning(lcInstanceManager) << "No answer from the running launcher within" << kReplyTimeoutMs << "ms";
     finishRequest(false);
     m_client->abort();
 }

@@ -73,7 +73,7 @@ bool LauncherRun::hasOutput(const QString &text) const
     return m_output.contains(text.toUtf8());
 }
 
-bool LauncherRun::waitForOutput(const QString &text, int silenceMs)
+bool LauncherRun::waitForOutput(const QString &text, int silenceMs, int limitMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -85,7 +85,7 @@ bool LauncherRun::waitForOutput(const QString &text, int silenceMs)
         if (hasOutput(text))
             return true;
         const qint64 silent = qMin(clock.elapsed(), m_lastOutput.isValid() ? m_lastOutput.elapsed() : clock.elapsed());
-        if (!running || silent > silenceMs)
+        if (!running || silent > silenceMs || clock.elapsed() > limitMs)
             break;
         QTest::qWait(20);
     }
@@ -98,7 +98,7 @@ bool LauncherRun::waitForOutput(const QString &text, int silenceMs)
         if (name.open(QIODevice::ReadOnly) && wchan.open(QIODevice::ReadOnly))
             threads += QString::fromUtf8(name.readAll().trimmed() + ':' + wchan.readAll() + ' ');
     }
-    qWarning().noquote() << "No" << text << "after" << clock.elapsed() << "ms; the launcher"
+    qWarning().noquote() << "No" << text << "after" << clock.elapsed() << "ms (at most" << limitMs << "ms); the launcher"
                          << (isRunning() ? QStringLiteral("runs,") : QStringLiteral("has ended,")) << m_output.size()
                          << "bytes of output, the last" << (m_lastOutput.isValid() ? m_lastOutput.elapsed() : -1)
                          << "ms ago; threads:" << threads;

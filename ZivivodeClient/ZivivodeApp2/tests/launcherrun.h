@@ -25,11 +25,15 @@ public:
                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     ~LauncherRun();
 
+    // The longest waitForOutput waits for its line, however much the launcher writes meanwhile.
+    static constexpr int OutputLimitMs = 3 * ZivivodeTest::EventTimeout;
+
     bool start();
     // Waits until a line holding `text` has been written, as long as the launcher runs and goes on
-    // writing: false once it has ended without the line or written nothing for `silenceMs`. A busy
+    // writing: false once it has ended without the line, has written nothing for `silenceMs`, or
+    // `limitMs` have passed (a launcher that keeps writing without reaching the line). A busy
     // machine makes a start slow, not silent.
-    bool waitForOutput(const QString &text, int silenceMs = ZivivodeTest::EventTimeout);
+    bool waitForOutput(const QString &text, int silenceMs = ZivivodeTest::EventTimeout, int limitMs = OutputLimitMs);
     bool hasOutput(const QString &text) const;
     // Asks the launcher to end (SIGTERM) and waits for it; false when it did not end in time.
     bool terminate(int timeoutMs = ZivivodeTest::EventTimeout);

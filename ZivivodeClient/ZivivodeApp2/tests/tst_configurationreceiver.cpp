@@ -350,9 +350,9 @@ private slots:
         m_backend->expect("GET", kProjectPath, FakeReply::noAnswer());
         ConfigurationReceiver receiver;
         receiver.setTransferTimeout(300);
-        // The time-out set here ended it, not the default one: compared with a wait of the default
-        // one beside it.
-        const ZivivodeTest::ParallelWait defaultTimeout(ConfigurationReceiver::kTransferTimeoutMs);
+        // The time-out set here ended it, not the default one: before a time-out of the default's
+        // length on the same thread has fired.
+        const ZivivodeTest::LoopTimeout defaultTimeout(ConfigurationReceiver::kTransferTimeoutMs);
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(run(receiver), Failed);
@@ -372,11 +372,14 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(ConfigurationReceiver::cacheFilePath()), document.toJson(QJsonDocument::Indented));
     }
 
-    // Last: the launcher's end begins once per process. The answer that comes once a request to end
-    // has arrived (no event loop has read it yet) leads to no further request and no outcome; nor
-    // does a sequence started afterwards.
+    // The answer that comes once a request to end has arrived (no event loop has read it yet)
+    // leads to no further request and no outcome; nor does a sequence started afterwards. The
+    // launcher's end begins once per process.
     void nothingFollowsARequestToEnd()
     {
+        // The launcher's end is the process's: the case runs in a process of its own.
+        if (ZivivodeTest::ranInOwnProcess())
+            return;
         QVERIFY(QuitSignalWatcher::installHandlers());
         serve(StartupFixture::projectConfiguration());
         QVERIFY(m_backend->delayReplies("GET", kProjectPath, 300));

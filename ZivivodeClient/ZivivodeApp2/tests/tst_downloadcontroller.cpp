@@ -446,11 +446,14 @@ private slots:
         QCOMPARE(stopped.size(), 1);
     }
 
-    // Last: the launcher's end begins once per process. An unpack under way when it begins is
-    // stopped, and its end is no failure: nothing reported, no error metric, no log upload, no
-    // critical line; nothing starts afterwards.
+    // An unpack under way when the launcher's end begins is stopped, and its end is no failure:
+    // nothing reported, no error metric, no log upload, no critical line; nothing starts
+    // afterwards. The end begins once per process.
     void theLaunchersEndStopsAnUnpackQuietly()
     {
+        // The launcher's end is the process's: the case runs in a process of its own.
+        if (ZivivodeTest::ranInOwnProcess())
+            return;
         // A console 7-Zip that unpacks far longer than the test waits for anything.
         QTemporaryDir tools;
         const QString console = tools.filePath(QStringLiteral("slow7z"));

@@ -599,6 +599,8 @@ void tst_GamesController::shortcutEntry()
 
     const QString prepared = GameShortcut::preparedIconPath(program.path(), DemoGames::PocketOrbitProject);
     QVERIFY(ZivivodeTest::writeFile(prepared, DemoGames::picture(DemoGames::PocketOrbitId, QStringLiteral("icon"))));
+    // The menu's folder as it is before any entry, whatever an earlier case put there.
+    QVERIFY(QDir(folder).removeRecursively());
     m_demo.backend->clearRequests();
     controller.createGameShortCut();
     // The prepared icon is used as it is: written at once, nothing downloaded.

@@ -12,6 +12,7 @@
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "gamesfixture.h"
+#include "testutils.h"
 #include "webchannelclient.h"
 
 #include "core/vapplication.h"
@@ -76,7 +77,7 @@ private slots:
     void channelOrigin();
     void coreOverChannel();
     void initNotReentered();
-    // Last: it marks this process as ending.
+    // It marks its process as ending: run in a process of its own.
     void stopAndTheRunsEnd();
 
 private:
@@ -258,6 +259,9 @@ void tst_HomePage::initNotReentered()
 // SIGTERM) an update starts nothing.
 void tst_HomePage::stopAndTheRunsEnd()
 {
+    // The launcher's end is the process's: the case runs in a process of its own.
+    if (ZivivodeTest::ranInOwnProcess())
+        return;
     const QByteArray good = sevenZip({{QStringLiteral("index.html"), Item::File, "<html>home</html>", {}, 0}});
     m_demo.backend->expect("GET", ArchivePath, {FakeReply::ok(good).stallAfter(10), FakeReply::ok(good)});
     HomePageDownloader downloader;

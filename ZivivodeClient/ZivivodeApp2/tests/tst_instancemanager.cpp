@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "testutils.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -34,7 +36,8 @@ class Peer
 public:
     explicit Peer(const QStringList &arguments)
     {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its log lines too: they say which wait ended a request.
+        process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(qEnvironmentVariable("ZIVIVODE_BINARY_DIR") + QStringLiteral("/tests/shellpeer"),
                       QStringList{kProjectId} + arguments);
     }
@@ -87,6 +90,7 @@ class TestInstanceManager : public QObject
 
 private:
     std::vector<std::unique_ptr<Peer>> m_peers;
+    std::unique_ptr<QTemporaryDir> m_folders;
 
     Peer &startPeer(const QStringList &arguments = {})
     {
@@ -104,44 +108,73 @@ private:
     }
 
 private slots:
+    // Each function and each row starts from folders of its own, for this process and the launchers
+    // it starts: settings, hand-over files and the channel are never what an earlier row's launcher
+    // left (ended by a kill, it may have left its settings half written).
+    void init()
+    {
+        m_folders = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folders->isValid());
+        const QString home = m_folders->filePath(QStringLiteral("home"));
+        const QString runtime = m_folders->filePath(QStringLiteral("run"));
+        const QList<QPair<const char *, QString>> folders{
+            {"HOME", home},
+            {"XDG_CONFIG_HOME", home + QStringLiteral("/.config")},
+            {"XDG_DATA_HOME", home + QStringLiteral("/.local/share")},
+            {"XDG_CACHE_HOME", home + QStringLiteral("/.cache")},
+            {"XDG_STATE_HOME", home + QStringLiteral("/.local/state")},
+            {"XDG_RUNTIME_DIR", runtime}};
+        for (const auto &folder : folders) {
+            QVERIFY(QDir().mkpath(folder.second));
+            qputenv(folder.first, QFile::encodeName(folder.second));
+        }
+        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+
     void cleanup()
     {
         m_peers.clear();
+        m_folders.reset();
     }
 
     void secondStartHandsOver_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("firstPrints");
+        QTest::addColumn<QString>("currentAtLast"); // the current game of the last link line
 
         const QString scheme = QStringLiteral("--scheme");
-        QTest::newRow("no link") << QStringList() << QStringList{QStringLiteral("^openWindow $")};
+        QTest::newRow("no link") << QStringList() << QStringList{QStringLiteral("^openWindow $")} << QString();
+        // The game comes twice, as the request (a game change, 4) and as the link (a game window,
+        // 1), in whichever order: the change finds no game current in fresh settings, or the
+        // link's; the link makes its game current, and it stays so.
         QTest::newRow("game window link")
             << QStringList{scheme, QStringLiteral("v4242:--link--game_window--42")}
-            << QStringList{QStringLiteral("^openWindow 42$"), QStringLiteral("^deepLink 4  42 \\d+$"),
-                           QStringLiteral("^deepLink 1  (42)? 42$")};
-        // Whichever game an earlier row's launcher left current, if its settings reached the file
-        // before it was ended (-1: none).
+            << QStringList{QStringLiteral("^openWindow 42$"), QStringLiteral("^deepLink 4  42 (42|-1)$"),
+                           QStringLiteral("^deepLink 1  (42)? 42$")}
+            << QStringLiteral("42");
+        // No game is current in fresh settings.
         QTest::newRow("one news link")
             << QStringList{scheme, QStringLiteral("v4242:--link--one_news_window--77")}
-            << QStringList{QStringLiteral("^openWindow $"), QStringLiteral("^deepLink 3 77  -?\\d+$")};
+            << QStringList{QStringLiteral("^openWindow $"), QStringLiteral("^deepLink 3 77  -1$")} << QStringLiteral("-1");
         // A link that fails a check is not handed over; the launcher is still raised.
         QTest::newRow("news id that is not a number")
             << QStringList{scheme, QStringLiteral("v4242:--link--one_news_window--7?x=/../")}
-            << QStringList{QStringLiteral("^openWindow $")};
+            << QStringList{QStringLiteral("^openWindow $")} << QString();
         // Longer than the channel takes: the first launcher is still raised, without the game.
         QTest::newRow("game id longer than a message")
             << QStringList{scheme, QStringLiteral("v4242:--link--game_window--") + QString(5000, QLatin1Char('7'))}
-            << QStringList{QStringLiteral("^openWindow $")};
+            << QStringList{QStringLiteral("^openWindow $")} << QString();
         QTest::newRow("window argument longer than a message")
             << QStringList{QStringLiteral("--show"), QString(5000, QLatin1Char('7'))}
-            << QStringList{QStringLiteral("^openWindow $")};
+            << QStringList{QStringLiteral("^openWindow $")} << QString();
     }
 
     void secondStartHandsOver()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, firstPrints);
+        QFETCH(QString, currentAtLast);
 
         Peer &first = startFirst();
         Peer &second = startPeer(arguments);
@@ -152,6 +185,10 @@ private slots:
 
         for (const QString &pattern : qAsConst(firstPrints))
             QVERIFY2(!first.waitForLine(pattern).isEmpty(), qPrintable(pattern + QStringLiteral(" in ") + first.lines.join(QLatin1Char('|'))));
+        const QStringList links = first.lines.filter(QRegularExpression(QStringLiteral("^deepLink ")));
+        QCOMPARE(links.size(), firstPrints.size() - 1);
+        if (!currentAtLast.isEmpty())
+            QCOMPARE(links.constLast().section(QLatin1Char(' '), -1), currentAtLast);
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 
@@ -302,11 +339,14 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<bool>("ownPid");
         QTest::addColumn<int>("minimumMs");
+        QTest::addColumn<QString>("endedBy"); // the wait that ended the request, as logged
 
-        QTest::newRow("never answers") << "silent" << true << 4500;
-        QTest::newRow("not listening") << "none" << true << 0;
+        QTest::newRow("never answers") << "silent" << true << 4500
+                                       << "No answer from the running launcher within 5000 ms";
+        QTest::newRow("not listening") << "none" << true << 0 << "";
         // The running launcher's own file may still come: it is waited for, a few seconds.
-        QTest::newRow("channel of an earlier launcher") << "silent" << false << 4500;
+        QTest::newRow("channel of an earlier launcher") << "silent" << false << 4500
+                                                        << "Fail to read the instance channel file";
     }
 
     void requestWithoutAnswerFails()
@@ -314,6 +354,7 @@ private slots:
         QFETCH(QString, server);
         QFETCH(bool, ownPid);
         QFETCH(int, minimumMs);
+        QFETCH(QString, endedBy);
 
         // This test holds the lock, as a launcher that hangs would.
         VantelSDK::ProcessLock lock(ZivivodeUtils::InstanceManager::channelFolder() + QStringLiteral("/instance_4242.lock"));
@@ -327,18 +368,22 @@ private slots:
         channel.insert(QStringLiteral("pid"), ownPid ? QCoreApplication::applicationPid() : 1);
         QVERIFY(ZivivodeTest::writeFile(channelFile(), QJsonDocument(channel).toJson()));
 
-        // At most the channel's wait and the reply's time-out (5 s each) and the start: compared
-        // with a wait of 12 s beside it.
-        const ZivivodeTest::ParallelWait wait(12000);
         QElapsedTimer timer;
         timer.start();
         Peer &second = startPeer({QStringLiteral("--scheme"), QStringLiteral("v4242:--link--game_window--3")});
         // The kernel accepts the connection; nobody ever answers on it.
         QVERIFY(second.process.waitForFinished(ZivivodeTest::EventTimeout));
-        QVERIFY2(wait.pending(), qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(second.process.exitCode(), 1);
         QVERIFY(!second.waitForLine(QStringLiteral("^error$")).isEmpty());
         QVERIFY2(timer.elapsed() >= minimumMs, qPrintable(QString::number(timer.elapsed())));
+        // At most the channel's wait or the reply's time-out: the one the row names ended the
+        // request, once, and no other wait was sat out.
+        const QString said = second.lines.join(QLatin1Char('\n'));
+        for (const QString &wait : {QStringLiteral("No answer from the running launcher within"),
+                                    QStringLiteral("Fail to read the instance channel file")})
+            QVERIFY2(second.lines.filter(wait).size() == (!endedBy.isEmpty() && endedBy.startsWith(wait) ? 1 : 0), qPrintable(said));
+        if (!endedBy.isEmpty())
+            QVERIFY2(said.contains(endedBy), qPrintable(said));
     }
 
     // Two launchers started at the same moment: the second finds the lock taken before the first

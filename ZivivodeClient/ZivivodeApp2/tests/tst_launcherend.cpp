@@ -5,6 +5,8 @@
 #include "app/launcherend.h"
 #include "app/quitsignalwatcher.h"
 
+#include "testutils.h"
+
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -24,7 +26,7 @@ private slots:
     void stopsRunOnceWhenTheEndBegins();
     void theApplicationsRoadsBeginTheEnd_data();
     void theApplicationsRoadsBeginTheEnd();
-    // Last: a request by signal stays for the rest of the process.
+    // A request by signal stays for the rest of the process: the case runs in a process of its own.
     void aRequestBySignalCountsOnArrival();
 };
 
@@ -133,6 +135,8 @@ void tst_LauncherEnd::theApplicationsRoadsBeginTheEnd()
 
 void tst_LauncherEnd::aRequestBySignalCountsOnArrival()
 {
+    if (ZivivodeTest::ranInOwnProcess())
+        return;
     QVERIFY(QuitSignalWatcher::installHandlers());
     LauncherEnd end;
     int ran = 0;

@@ -75,6 +75,7 @@ private slots:
 public slots:
     // The progress bar's texts as they change.
     void recordText() { m_texts << sender()->property("text").toString(); }
+    void recordProgress() { m_progress << sender()->property("progress").toInt(); }
     // The main button's text of each frame the window draws, when it changed.
     void recordButtonText()
     {
@@ -143,6 +144,7 @@ private:
     ZivivodeManager *m_hub = nullptr;
     QQuickWindow *m_window = nullptr;
     QStringList m_texts;
+    QList<int> m_progress;
     QStringList m_shownTexts;
     QStringList m_buttonTexts;
 };
@@ -258,6 +260,7 @@ void tst_MainWindowInstall::installPlayUninstall()
     QObject *bar = find("game_page_progress_bar");
     QVERIFY(bar);
     m_texts.clear();
+    m_progress.clear();
     QVERIFY(connect(bar, SIGNAL(textChanged()), this, SLOT(recordText())));
     QSignalSpy finished(m_hub, &ZivivodeManager::loadingFinished);
     m_project->engine()->setCdnRate(8 * 1024 * 1024);
@@ -270,16 +273,27 @@ void tst_MainWindowInstall::installPlayUninstall()
     QVERIFY(visibleItem("game_page_progress"));
     QCOMPARE(mainButtonText(), QStringLiteral("BUSY"));
     QVERIFY(!mainButtonEnabled());
-    // The download's progress shows in figures while it runs.
-    QTRY_VERIFY_WITH_TIMEOUT(bar->property("text").toString().startsWith(QLatin1String("Downloading: ")), ZivivodeTest::EventTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(bar->property("progress").toInt() > 0, ZivivodeTest::EventTimeout);
+    // The download's progress shows in figures while it runs: read from the bar's recorded texts
+    // and values, the download being over by the time this thread looks, on a busy machine.
+    QVERIFY(connect(bar, SIGNAL(progressChanged()), this, SLOT(recordProgress())));
+    const auto downloadingText = [this] {
+        for (const QString &text : qAsConst(m_texts)) {
+            if (text.startsWith(QLatin1String("Downloading: ")))
+                return text;
+        }
+        return QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!downloadingText().isEmpty(), ZivivodeTest::EventTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_progress.cbegin(), m_progress.cend(), [](int value) { return value > 0; }),
+                             ZivivodeTest::EventTimeout);
     shoot(m_window, "e2e-MainWindow-downloading");
-    const QString downloading = bar->property("text").toString();
+    const QString downloading = downloadingText();
     QVERIFY2(downloading.contains(QLatin1String(" of 24 MB")) || downloading.contains(QLatin1String(" of 25 MB")),
              qPrintable(downloading));
     // The signal may come while an earlier check spins the event loop.
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, ZivivodeTest::EventTimeout);
     disconnect(bar, SIGNAL(textChanged()), this, SLOT(recordText()));
+    disconnect(bar, SIGNAL(progressChanged()), this, SLOT(recordProgress()));
     QTRY_COMPARE(state(), QStringLiteral("play"));
     bool extracting = false;
     for (const QString &text : qAsConst(m_texts))

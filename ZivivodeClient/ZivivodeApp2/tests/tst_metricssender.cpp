@@ -231,8 +231,9 @@ private slots:
         QSignalSpy success(m_sender, &MetricsSender::sendingSuccess);
         QSignalSpy failure(m_sender, &MetricsSender::sendingFailed);
         ZivivodeTest::LogCapture log;
-        // Compared with a wait of the send's second, or of two, beside it.
-        const ZivivodeTest::ParallelWait wait(timesOut ? 2000 : 1000);
+        // The send's wait and the reply are on this thread: it ends before a time-out of the
+        // wait's second on the same thread, or of two when it sits the wait out.
+        const ZivivodeTest::LoopTimeout wait(timesOut ? 2000 : 1000);
         QElapsedTimer timer;
         timer.start();
         m_sender->sendEventMetrics("ui_event", "push_close_app", "", false);

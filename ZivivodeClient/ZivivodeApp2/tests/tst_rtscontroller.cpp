@@ -15,8 +15,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebSocket>
 
 using ZivivodeTest::FakeRealtimeServer;
 using ZivivodeTest::FakeReply;
@@ -231,13 +233,20 @@ void tst_RTSController::credentialFailuresBackOff()
     channel()->setAccessKey(QStringLiteral("key-1"));
     channel()->initConnection();
 
-    QList<int> delays;
-    for (int attempt = 1; attempt <= 4; ++attempt) {
-        QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/connect"), attempt));
-        QTRY_VERIFY(channel()->scheduledRetryMs() > 0);
-        delays << channel()->scheduledRetryMs();
-    }
-    QCOMPARE(delays, (QList<int>{100, 200, 400, 400}));
+    // Each retry is pending only until it goes out: its delay is read from the line the channel
+    // logs as it schedules it.
+    static const QRegularExpression scheduled(QStringLiteral("New RTS credentials in (\\d+) ms"));
+    const auto delays = [&log] {
+        QList<int> found;
+        for (const QString &line : log.linesContaining(QStringLiteral("New RTS credentials in")))
+            found << scheduled.match(line).captured(1).toInt();
+        return found;
+    };
+    QVERIFY(m_fixture.demo.backend->waitForRequests("POST", QStringLiteral("/connect"), 4));
+    QTRY_VERIFY(delays().size() >= 4);
+    QCOMPARE(delays().mid(0, 4), (QList<int>{100, 200, 400, 400}));
+    // Further failures keep the longest delay, as the channel reports it while one is pending.
+    QTRY_COMPARE(channel()->scheduledRetryMs(), 400);
     QVERIFY(!channel()->rtsConnected());
     QCOMPARE(m_fixture.realtime->handshakes().size(), 0);
     if (status == 200 && body.contains("error"))
@@ -356,20 +365,43 @@ void tst_RTSController::logOutCancelsPendingWork_data()
 void tst_RTSController::logOutCancelsPendingWork()
 {
     QFETCH(bool, resume);
+    int handshakes = -1;
+    int requests = -1;
+    const auto logOut = [&] {
+        handshakes = m_fixture.realtime->handshakes().size();
+        requests = credentialRequests();
+        channel()->deinitConnection();
+    };
     if (resume) {
+        // The resume waits a random time, possibly none: the log-out comes as the drop has been
+        // handled, before the event loop may run the resume (a slot of the socket's signal
+        // connected after the channel's own).
         channel()->setResumeDelayLimit(400);
         QVERIFY(m_fixture.connect());
+        QWebSocket *socket = nullptr;
+        for (QWebSocket *candidate : channel()->findChildren<QWebSocket *>()) {
+            if (candidate->state() == QAbstractSocket::ConnectedState)
+                socket = candidate;
+        }
+        QVERIFY(socket);
+        bool pendingOnDrop = false;
+        QObject context; // the socket outlives this function
+        connect(socket, &QWebSocket::disconnected, &context, [&] {
+            pendingOnDrop = channel()->isResumePending();
+            logOut();
+        });
         m_fixture.realtime->dropClients();
-        QTRY_VERIFY(channel()->isResumePending());
+        QTRY_VERIFY(handshakes >= 0);
+        QVERIFY(pendingOnDrop);
     } else {
+        // Failed credentials are asked again and again: a retry is pending between the requests,
+        // and the log-out comes while one is, with no event in between.
         m_fixture.failCredentials(500, QByteArray());
         channel()->setAccessKey(QStringLiteral("key-1"));
         channel()->initConnection();
         QTRY_VERIFY(channel()->scheduledRetryMs() > 0);
+        logOut();
     }
-    const int handshakes = m_fixture.realtime->handshakes().size();
-    const int requests = credentialRequests();
-    channel()->deinitConnection();
     QVERIFY(!channel()->isResumePending());
     QCOMPARE(channel()->scheduledRetryMs(), -1);
     QTest::qWait(900);
@@ -393,15 +425,22 @@ void tst_RTSController::handshakeRefused()
     QFETCH(QString, logged);
     QFETCH(int, credentialRequests);
     LogCapture log;
-    channel()->setRetryDelays(1000, 1000); // time to accept the next handshake
     m_fixture.realtime->setHandshakeStatus(status);
+    // The next session is accepted: the server takes the second handshake, whenever it comes.
+    QObject context;
+    int handshakes = 0;
+    if (status == 403) {
+        connect(m_fixture.realtime.get(), &FakeRealtimeServer::handshakeReceived, &context, [&] {
+            if (++handshakes == 2)
+                m_fixture.realtime->setHandshakeStatus(101);
+        });
+    }
     channel()->setAccessKey(QStringLiteral("key-3"));
     channel()->initConnection();
     QTRY_VERIFY(log.contains(logged));
     if (status == 403) {
-        // The next session is accepted.
-        m_fixture.realtime->setHandshakeStatus(101);
         QTRY_VERIFY_WITH_TIMEOUT(channel()->rtsConnected(), ZivivodeTest::EventTimeout);
+        QCOMPARE(handshakes, 2);
         QCOMPARE(channel()->sessionId(), QStringLiteral("S2"));
         QCOMPARE(QJsonDocument::fromJson(m_fixture.demo.backend->requests().constLast().body).object().value("auth_token"),
                  QJsonValue("key-3"));

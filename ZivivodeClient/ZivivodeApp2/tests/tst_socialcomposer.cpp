@@ -17,6 +17,7 @@
 #include "fakebackend.h"
 #include "fakerealtimeserver.h"
 #include "logcapture.h"
+#include "testutils.h"
 
 #include "core/vapplication.h"
 #include "network/httpapirequester.h"
@@ -77,7 +78,7 @@ private slots:
     void gameFlagFromTheHub();
     void logOutAndSignInAsAnother();
     void qmlTypes();
-    // Last: the launcher's end begins once per process.
+    // The launcher's end begins once per process: run in a process of its own.
     void nothingFollowsARequestToEnd();
 
 private:
@@ -281,6 +282,9 @@ void tst_SocialComposer::qmlTypes()
 // it yet, as in a local wait of the clean-up) loads no list; nor does a sign-in afterwards.
 void tst_SocialComposer::nothingFollowsARequestToEnd()
 {
+    // The launcher's end is the process's: the case runs in a process of its own.
+    if (ZivivodeTest::ranInOwnProcess())
+        return;
     QVERIFY(QuitSignalWatcher::installHandlers());
     FakeBackend *backend = m_fixture.demo.backend.get();
     QVERIFY(backend->delayReplies("GET", QStringLiteral("/api/users/me"), 300));

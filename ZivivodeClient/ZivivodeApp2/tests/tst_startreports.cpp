@@ -1,7 +1,7 @@
 // The reports the start-up sets out before its event loop runs: the start metrics and the upload of
 // earlier runs' crash reports. They go from the event loop; a request to end by signal that comes
 // before it ran sends none of them, also in the clean-up's wait for the session's last record. The
-// end begins once per process, so the request comes in the last function.
+// end begins once per process, so that case runs in a process of its own.
 
 #include "app/launcherend.h"
 #include "app/quitsignalwatcher.h"
@@ -114,9 +114,12 @@ private slots:
     }
 
     // A request to end after they were set out, before the event loop ran: the launcher begins its
-    // end, and its clean-up sends the session's last record, alone.
+    // end, and its clean-up sends the session's last record, alone. The end is the process's: the
+    // case runs in a process of its own.
     void noneAfterARequestToEnd()
     {
+        if (ZivivodeTest::ranInOwnProcess())
+            return;
         QVERIFY(QuitSignalWatcher::installHandlers());
         ZivivodeTest::LogCapture log;
         settings()->setZivivodeFirstLaunch(true);

@@ -222,6 +222,11 @@ class TestStartupChain : public QObject
 private:
     FakeBackend *m_backend = nullptr;
 
+    static QString systemInfoHashFile()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/sysInfoHash");
+    }
+
     void serveProject()
     {
         m_backend->expect("GET", QStringLiteral("/projects/123"),
@@ -338,6 +343,8 @@ private slots:
 
     void loadsFromTheBackend()
     {
+        // A first run: no machine reported before, whatever an earlier case did.
+        QVERIFY(!QFile::exists(systemInfoHashFile()) || QFile::remove(systemInfoHashFile()));
         serveProject();
         RealChain chain;
         chain.starter.start();
@@ -368,6 +375,16 @@ private slots:
 
     void offlineWithCachedConfiguration()
     {
+        // An earlier run of this machine that loaded the configuration and reported the machine.
+        serveProject();
+        {
+            RealChain online;
+            online.starter.start();
+            QVERIFY(online.success.wait(ZivivodeTest::EventTimeout));
+            QVERIFY(online.inventory.count() || online.inventory.wait(ZivivodeTest::EventTimeout));
+            QTRY_COMPARE(online.events, (QStringList{"link:http://cdn.test/template_home.zip", "update"}));
+        }
+        m_backend->clearRequests();
         StartupFixture::initCore(StartupFixture::launcherConfig(), closedPort());
         RealChain chain;
         chain.starter.start();
@@ -399,9 +416,9 @@ private slots:
 
         RealChain chain;
         chain.hub.receiver.setTransferTimeout(500);
-        // The receiver's own time-out ended it, not the default one: compared with a wait of the
-        // default one beside it.
-        const ZivivodeTest::ParallelWait defaultTimeout(ConfigurationReceiver::kTransferTimeoutMs);
+        // The receiver's own time-out ended it, not the default one: before a time-out of the
+        // default's length on the same thread has fired.
+        const ZivivodeTest::LoopTimeout defaultTimeout(ConfigurationReceiver::kTransferTimeoutMs);
         QElapsedTimer timer;
         timer.start();
         chain.starter.start();
@@ -416,11 +433,14 @@ private slots:
         QVERIFY(chain.events.isEmpty());
     }
 
-    // Last: the launcher's end begins once per process. A step resumed once a request to end has
-    // arrived (no event loop has read it yet, as in a local wait of the clean-up) starts nothing,
-    // and no chain has an outcome, whether its configuration loaded or failed.
+    // A step resumed once a request to end has arrived (no event loop has read it yet, as in a
+    // local wait of the clean-up) starts nothing, and no chain has an outcome, whether its
+    // configuration loaded or failed. The launcher's end begins once per process.
     void noStepAfterARequestToEnd()
     {
+        // The launcher's end is the process's: the case runs in a process of its own.
+        if (ZivivodeTest::ranInOwnProcess())
+            return;
         QVERIFY(QuitSignalWatcher::installHandlers());
         ZivivodeTest::LogCapture log;
         QStringList events;

@@ -94,8 +94,12 @@ void tst_SteamPumps::aPurchaseReachesTheHubOnce()
     QCOMPARE(canceled.count(), authorized ? 0 : 1);
 }
 
+// The application's quit ends the library's loop for the rest of the process: the case runs in a
+// process of its own.
 void tst_SteamPumps::theLibrarysEndLeavesSteamToTheHub()
 {
+    if (ZivivodeTest::ranInOwnProcess())
+        return;
     ZivivodeManager hub;
     QSignalSpy canceled(&hub, &ZivivodeManager::steamMicroTxnAuthorizationCanceled);
     VantelSDK::VantelSteam steam;

@@ -9,6 +9,7 @@
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "gamesfixture.h"
+#include "testutils.h"
 #include "xvfbserver.h"
 
 #include "config/configmanager.h"
@@ -35,7 +36,7 @@ class tst_WebGame : public QObject
 private slots:
     void initTestCase();
     void init();
-    void browserStartsWithFirstPage(); // first: nothing has used the browser yet
+    void browserStartsWithFirstPage();
     void parser_data();
     void parser();
     void webGame();
@@ -86,6 +87,9 @@ int browserProcesses()
 // host, and not for a game without an address.
 void tst_WebGame::browserStartsWithFirstPage()
 {
+    // The browser starts once per process: in a process of its own, nothing has used it yet.
+    if (ZivivodeTest::ranInOwnProcess())
+        return;
     Vantel::WebEngineProcess host(nullptr);
     QSignalSpy error(&host, &Vantel::WebEngineProcess::errorOccurred);
     host.start(Vantel::GameWebConfigParser().parse(QVariant()), QStringLiteral("Game"));

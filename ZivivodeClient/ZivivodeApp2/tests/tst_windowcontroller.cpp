@@ -2,6 +2,7 @@
 #include "core/vapplication.h"
 #include "fakebackend.h"
 #include "logcapture.h"
+#include "testutils.h"
 #include "testwaits.h"
 #include "metrics/metricssender.h"
 #include "settings/sdksettings.h"
@@ -665,9 +666,12 @@ private slots:
     }
 
     // When not even the error window opens, the window the user has stays; with none at all the
-    // launcher ends with a failure status instead of running on invisibly.
+    // launcher ends with a failure status instead of running on invisibly. That asks the
+    // application to end, for the rest of the process: the case runs in a process of its own.
     void errorWindowThatFailsToo()
     {
+        if (ZivivodeTest::ranInOwnProcess())
+            return;
         struct BreakErrorWindow : QQmlAbstractUrlInterceptor
         {
             QUrl intercept(const QUrl &url, DataType type) override
@@ -706,10 +710,12 @@ private slots:
     // made, as a sign-in's last step may begin it - no window opens: not that one, nor the one the
     // current window's work kept, nor any asked for later, and no work waits for a first window.
     // The window being made is torn down by the application's quit, not under its own handler
-    // (Qt ends the process when an object goes while one of its handlers runs). Last: the end is
-    // the process's.
+    // (Qt ends the process when an object goes while one of its handlers runs). The end is the
+    // process's: the case runs in a process of its own.
     void nothingOpensOnceTheLauncherEnds()
     {
+        if (ZivivodeTest::ranInOwnProcess())
+            return;
         EndTrigger trigger;
         m_engine->rootContext()->setContextProperty("endOnCompletion", &trigger);
         m_controller->openUpdateWindow();

@@ -914,6 +914,8 @@ void tst_ZivivodeManager::gameFolders()
 void tst_ZivivodeManager::uninstallHooks()
 {
     VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    // No installation an earlier case recorded (another region of the game keeps its menu entry).
+    settings->removeAllGameInstallations();
     ZivivodeManager hub;
     QVERIFY(loadGames(hub));
     const QString folder = gameFolderWith("exit 0\n");

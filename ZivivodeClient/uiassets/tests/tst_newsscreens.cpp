@@ -23,6 +23,7 @@
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -460,10 +461,19 @@ private slots:
         QCOMPARE(row->height(), h >= 336 ? 336.0 : h >= 269 ? 269.0 : h >= 226 ? 226.0 : h);
         // Its banners come in later slices.
         QTRY_VERIFY(item(row, QStringLiteral("advertising_banner_3")));
-        QVERIFY(!shown(window, QStringLiteral("game_page_banners_busy")));
+        QQuickItem *busy = item(window, QStringLiteral("game_page_banners_busy"));
+        QVERIFY(busy && !busy->isVisible());
+        // The indicator shows while the banners load again, the row hidden meanwhile: read as the
+        // visibility of either changes, the load being over by the time this thread looks, on a
+        // busy machine.
+        QList<QPair<bool, bool>> busyAndRow;
+        QObject context;
+        const QPointer<QQuickItem> shownRow(row);
+        const auto record = [&] { busyAndRow.append({busy->isVisible(), shownRow && shownRow->isVisible()}); };
+        connect(busy, &QQuickItem::visibleChanged, &context, record);
+        connect(row, &QQuickItem::visibleChanged, &context, record);
         receiver->onLocaleChanged(QString());
-        QTRY_VERIFY(shown(window, QStringLiteral("game_page_banners_busy")));
-        QVERIFY(!row->isVisible());
+        QTRY_VERIFY(busyAndRow.contains(qMakePair(true, false)));
     }
 
     // The carousel and the first page of all games' news; scrolling to the end reads the next

@@ -3,6 +3,7 @@
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
 
+#include <QAnimationDriver>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -14,6 +15,24 @@ const QString updateWindowUrl = QStringLiteral("qrc:/qml/ZivivodeUpdateWindow/Zi
 const QString errorWindowUrl = QStringLiteral("qrc:/qml/LoginWindow/ErrorWindow.qml");
 
 using Calls = FixtureCalls;
+
+// Moves the time of the process's animations only when the test does: what an animation shows at
+// a given point of its run, however busy the machine.
+class ManualAnimationDriver : public QAnimationDriver
+{
+public:
+    ManualAnimationDriver() { install(); }
+    ~ManualAnimationDriver() override { uninstall(); }
+    void advanceBy(qint64 ms)
+    {
+        m_elapsed += ms;
+        advance();
+    }
+    qint64 elapsed() const override { return m_elapsed; }
+
+private:
+    qint64 m_elapsed = 0;
+};
 
 } // namespace
 
@@ -70,6 +89,7 @@ private slots:
     {
         QmlTestHarness harness;
         Calls events(harness.fixture(QStringLiteral("EventsTracker")));
+        ManualAnimationDriver animations;
         QQuickWindow *window = open(harness);
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -80,8 +100,12 @@ private slots:
         QCOMPARE(window->property("phaseState").toString(), QStringLiteral("state_checking"));
         QCOMPARE(itemText(window, "zivivode_update_phase_title"), QStringLiteral("Checking for updates"));
         QCOMPARE(itemText(window, "zivivode_update_progress_bar"), QString());
-        QTRY_VERIFY(window->property("progress").toReal() > 0);
-        QVERIFY(window->property("progress").toReal() < 10);
+        // A quarter of the way through its two seconds, then to its end.
+        QCOMPARE(window->property("progress").toReal(), 0.0);
+        animations.advanceBy(500);
+        QVERIFY2(window->property("progress").toReal() > 0 && window->property("progress").toReal() < 10,
+                 qPrintable(window->property("progress").toString()));
+        animations.advanceBy(1500);
         QTRY_COMPARE_WITH_TIMEOUT(window->property("progress").toReal(), 10.0, ZivivodeTest::EventTimeout);
         QTRY_VERIFY(events.names().contains(QStringLiteral("trackScreen")));
         QCOMPARE(events.args(events.names().indexOf(QStringLiteral("trackScreen"))),
@@ -160,9 +184,11 @@ private slots:
         QmlTestHarness harness;
         Calls hub(harness.fixture(QStringLiteral("ZivivodeManager")));
         Calls windows(harness.fixture(QStringLiteral("WindowController")));
+        ManualAnimationDriver animations;
         QQuickWindow *window = open(harness);
         QVERIFY(window);
-        QTRY_VERIFY(window->property("progress").toReal() > 1);
+        animations.advanceBy(500);
+        QVERIFY(window->property("progress").toReal() > 1);
         if (byCheckingFinished)
             emit updater()->checkingFinished(true);
         else
@@ -170,7 +196,8 @@ private slots:
         const qreal stopped = window->property("progress").toReal();
         QVERIFY(stopped < 10);
         QCOMPARE(window->property("phaseState").toString(), QStringLiteral("state_downloading"));
-        QTest::qWait(300);
+        // The animation's time goes past its end; the progress stays.
+        animations.advanceBy(2000);
         QCOMPARE(window->property("progress").toReal(), stopped);
         emit updater()->phaseChanged(QStringLiteral("Downloading"));
         emit updater()->progressChanged(40);

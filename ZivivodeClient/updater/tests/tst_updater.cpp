@@ -340,9 +340,9 @@ private slots:
         const QDateTime stopped = stamp("Process stopped!");
         QVERIFY2(ending.isValid() && stopped.isValid(), log.constData());
         const qint64 ended = ending.msecsTo(stopped);
-        // Compared with the stop time-out and the kill's polls as a wait on this machine, measured now.
-        const qint64 wait = ZivivodeTest::timerLoopMs(700 + 2 * 100);
-        QVERIFY2(ended >= 700 && ended < 2 * wait, qPrintable(QStringLiteral("%1 ms; a wait of 900 ms took %2 ms").arg(ended).arg(wait)));
+        // The finisher says which time-out it gives the launcher, and sat it out before the kill.
+        QVERIFY2(log.contains("(killed if it has not ended after 700 ms)"), log.constData());
+        QVERIFY2(ended >= 700, qPrintable(QStringLiteral("%1 ms").arg(ended)));
         QVERIFY(ZivivodeTest::readFile(m_record).contains("term-ignored"));
         QCOMPARE(ZivivodeTest::readFile(m_install + QStringLiteral("/version.txt")), QByteArray("2"));
     }

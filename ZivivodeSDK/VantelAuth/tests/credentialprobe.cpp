@@ -41,8 +41,10 @@ int main(int argc, char **argv)
         return 2;
     const QString command = arguments.at(1);
     const QString target = arguments.at(2);
-    const ZivivodeTest::ParallelWait limit(VantelSDK::SecretServiceCredentialStore::DefaultTimeoutMs);
-    const ZivivodeTest::ParallelWait twiceLimit(2 * VantelSDK::SecretServiceCredentialStore::DefaultTimeoutMs);
+    // A direct call waits for the service on this thread's timers: it ends before these fire when
+    // it keeps to its limit (or does not wait at all).
+    const ZivivodeTest::LoopTimeout limit(VantelSDK::SecretServiceCredentialStore::DefaultTimeoutMs);
+    const ZivivodeTest::LoopTimeout twiceLimit(2 * VantelSDK::SecretServiceCredentialStore::DefaultTimeoutMs);
     QElapsedTimer clock;
     clock.start();
     QString result;
@@ -59,14 +61,23 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &application, [&eventRan] { eventRan = true; });
         QEventLoop loop;
         bool ok = false;
+        bool done = false;
+        bool laterEventRan = false;
+        bool laterEventBeforeDone = false;
         QElapsedTimer call;
         call.start();
         VantelSDK::CredentialQueue::instance()->write({target, arguments.at(3), arguments.at(4)}, &loop,
                                                       [&](const VantelSDK::CredentialQueue::Result &written) {
                                                           ok = written.ok;
+                                                          done = true;
+                                                          laterEventBeforeDone = laterEventRan;
                                                           loop.quit();
                                                       });
         out << "call_ms " << call.elapsed() << '\n' << "nested " << (eventRan ? 1 : 0) << '\n';
+        // The order of events: the call returned before the write was done, and an event that
+        // came after the call was handled while the write still waited.
+        out << "done_at_return " << (done ? 1 : 0) << '\n';
+        QTimer::singleShot(0, &loop, [&laterEventRan] { laterEventRan = true; });
         // The event loop ticks every 10 ms while the write is under way.
         QElapsedTimer sinceTick;
         sinceTick.start();
@@ -76,7 +87,7 @@ int main(int argc, char **argv)
         ticker.start(10);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
-        out << "max_gap_ms " << maxGap << '\n';
+        out << "max_gap_ms " << maxGap << '\n' << "event_before_done " << (laterEventBeforeDone ? 1 : 0) << '\n';
         result = ok ? QStringLiteral("true") : QStringLiteral("false");
     } else if (command == QLatin1String("held-end") && arguments.size() == 5) {
         VantelSDK::CredentialQueue *queue = VantelSDK::CredentialQueue::instance();

@@ -22,11 +22,13 @@
 
 #include "credentials/credentialqueue.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 
 #include <functional>
 #include <memory>
@@ -764,25 +766,58 @@ void TestAuthManager::sessionEndsDuringRefresh()
 namespace {
 
 // A keyring that takes its time over every call, on whichever thread asks.
-class SlowCredentialStore : public InMemoryCredentialStore
+// A keyring that answers only once the test lets it: each call waits while the store is shut
+// (should the test never open it, it opens by itself after a minute).
+class HeldCredentialStore : public InMemoryCredentialStore
 {
 public:
     bool read(const QString &target, VantelSDK::CredentialRecord &record) override
     {
-        QThread::msleep(DelayMs);
+        pass();
         return InMemoryCredentialStore::read(target, record);
     }
     bool write(const VantelSDK::CredentialRecord &record) override
     {
-        QThread::msleep(DelayMs);
+        pass();
         return InMemoryCredentialStore::write(record);
     }
     bool remove(const QString &target) override
     {
-        QThread::msleep(DelayMs);
+        pass();
         return InMemoryCredentialStore::remove(target);
     }
-    static constexpr int DelayMs = 2500;
+
+    void shut()
+    {
+        QMutexLocker locker(&m_gate);
+        m_open = false;
+    }
+    void open()
+    {
+        QMutexLocker locker(&m_gate);
+        m_open = true;
+        m_opened.wakeAll();
+    }
+    bool isOpen() const
+    {
+        QMutexLocker locker(&m_gate);
+        return m_open;
+    }
+
+private:
+    void pass()
+    {
+        QMutexLocker locker(&m_gate);
+        QDeadlineTimer deadline(ZivivodeTest::EventTimeout);
+        while (!m_open) {
+            if (!m_opened.wait(&m_gate, deadline))
+                m_open = true;
+        }
+    }
+
+    mutable QMutex m_gate;
+    QWaitCondition m_opened;
+    bool m_open = true;
 };
 
 } // namespace
@@ -793,16 +828,18 @@ public:
 void TestAuthManager::slowKeyringNeverHoldsTheCaller()
 {
     AuthTestEnvironment environment;
-    SlowCredentialStore keyring;
-    // The call returns well before the keyring would answer (compared with a wait of half the
-    // keyring's delay beside it), and no event ran inside it.
-    const auto noWaitIn = [](const std::function<void()> &call) {
+    HeldCredentialStore keyring;
+    // The call returns while the keyring is still held, and no event ran inside it; the keyring
+    // answers afterwards.
+    const auto noWaitIn = [&keyring](const std::function<void()> &call) {
         QObject context; // takes the event along when it goes
         bool eventRan = false;
         QTimer::singleShot(0, &context, [&eventRan] { eventRan = true; });
-        const ZivivodeTest::ParallelWait halfDelay(SlowCredentialStore::DelayMs / 2);
+        keyring.shut();
         call();
-        return halfDelay.pending() && !eventRan;
+        const bool held = !keyring.isOpen();
+        keyring.open();
+        return held && !eventRan;
     };
     settings()->setRememberMe(true);
     std::unique_ptr<AuthManager> manager;

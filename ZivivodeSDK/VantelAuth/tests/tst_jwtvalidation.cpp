@@ -80,9 +80,9 @@ void TestJwtValidation::synchronousCheckIsBounded()
     JWTchecker checker;
     QCOMPARE(checker.syncTimeout(), 15000);
     checker.setSyncTimeout(300);
-    // The time-out set here ends the check, not the default one: compared with a wait of the
-    // default beside it.
-    const ZivivodeTest::ParallelWait defaultWait(15000);
+    // The time-out set here ends the check, not the default one: before a time-out of the
+    // default's length on the same thread has fired.
+    const ZivivodeTest::LoopTimeout defaultWait(15000);
     QVERIFY(!checker.validateJWT(QStringLiteral("the-jwt")));
     QVERIFY(defaultWait.pending());
 }

@@ -217,14 +217,14 @@ private slots:
         QVERIFY2(run.ran, qPrintable(run.errorOutput));
         QCOMPARE(run.result, answering ? QStringLiteral("true") : QStringLiteral("false"));
         // The call runs no event loop inside, and holds this thread for none of the write: with a
-        // Secret Service that never answers, the write waits for an answer elsewhere, and neither
-        // the call nor any stand-still of the event loop takes half of that wait.
+        // Secret Service that never answers, the write waits for an answer elsewhere, the call
+        // returns before it is done, and the event loop handles what comes meanwhile.
         const qint64 callMs = run.figures.value(QStringLiteral("call_ms"), -1);
         const qint64 maxGapMs = run.figures.value(QStringLiteral("max_gap_ms"), -1);
         QVERIFY(callMs >= 0 && maxGapMs >= 0);
         QCOMPARE(run.figures.value(QStringLiteral("nested"), -1), 0);
         if (!answering) {
-            QVERIFY2(2 * callMs < run.elapsedMs && 2 * maxGapMs < run.elapsedMs,
+            QVERIFY2(run.figures.value(QStringLiteral("done_at_return"), -1) == 0 && run.figures.value(QStringLiteral("event_before_done"), -1) == 1,
                      qPrintable(QStringLiteral("call %1 ms, event loop still for %2 ms, write %3 ms").arg(callMs).arg(maxGapMs).arg(run.elapsedMs)));
         }
         if (answering) {

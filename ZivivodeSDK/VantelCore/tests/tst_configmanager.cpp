@@ -3,6 +3,7 @@
 #include "settings/sdksettings.h"
 #include "testutils.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -98,8 +99,13 @@ private slots:
 
     void userSettingDefaults()
     {
-        // A user without stored values gets the project's defaults; stored values stay. Runs
-        // first: every merge stores these defaults in the process's one settings store.
+        // A user without stored values gets the project's defaults; stored values stay. Every
+        // merge stores these defaults in the process's one settings store, so the case runs in a
+        // process of its own, on a settings folder of its own.
+        QTemporaryDir configHome;
+        QVERIFY(configHome.isValid());
+        if (ZivivodeTest::ranInOwnProcess({{QStringLiteral("XDG_CONFIG_HOME"), configHome.path()}}))
+            return;
         QVERIFY(!m_settings->hasp2pEnabledOption());
         m_settings->setAutoupdateEnabled(false);
         ConfigManager configuration;

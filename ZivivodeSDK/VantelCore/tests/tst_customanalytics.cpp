@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QNetworkReply>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -29,6 +30,59 @@ QString eventNameOf(const FakeRequest &request)
 {
     return QJsonDocument::fromJson(request.body).object().value(QStringLiteral("EventName")).toString();
 }
+
+// The posts a client makes in each tick of its timer: the replies it has created when a tick
+// begins (the timer's event, before the client's handler) and when it ends (a slot of the timer's
+// signal connected after the client's own).
+class TickPosts : public QObject
+{
+public:
+    TickPosts(CustomAnalytics *client, QTimer *timer)
+        : m_client(client)
+        , m_timer(timer)
+        , m_known(replies())
+    {
+        timer->installEventFilter(this);
+        connect(timer, &QTimer::timeout, this, [this] {
+            const QSet<QNetworkReply *> now = replies();
+            for (QNetworkReply *reply : now) {
+                if (!m_known.contains(reply))
+                    ticksOfPosts << ticks;
+            }
+            m_known = now;
+        });
+    }
+
+    int ticks = 0;
+    QList<int> ticksOfPosts; // the tick of each post, in order
+    int outsideTicks = 0; // posts made between ticks
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_timer && event->type() == QEvent::Timer
+            && static_cast<QTimerEvent *>(event)->timerId() == m_timer->timerId()) {
+            const QSet<QNetworkReply *> now = replies();
+            for (QNetworkReply *reply : now)
+                outsideTicks += m_known.contains(reply) ? 0 : 1;
+            m_known = now;
+            ++ticks;
+        }
+        return false;
+    }
+
+private:
+    // Answered replies are deleted later, never within a tick.
+    QSet<QNetworkReply *> replies() const
+    {
+        const QList<QNetworkReply *> list = m_client->findChildren<QNetworkReply *>();
+        return QSet<QNetworkReply *>(list.begin(), list.end());
+    }
+
+    CustomAnalytics *m_client;
+    QTimer *m_timer;
+    QSet<QNetworkReply *> m_known;
+};
 
 } // namespace
 
@@ -149,25 +203,27 @@ private slots:
     }
 
     // One event a tick, the first a tick after it was queued; the timer runs only while events wait.
+    // The posts are the client's own, read as each tick of its timer begins and ends.
     void oneEventPerTick()
     {
         CustomAnalytics client;
         client.init(config(1000));
-        const QTimer *timer = client.findChild<QTimer *>();
+        QTimer *timer = client.findChild<QTimer *>();
         QVERIFY(timer && !timer->isActive());
-        QElapsedTimer clock;
-        QList<qint64> arrivals;
-        connect(m_backend, &FakeBackend::requestReceived, this, [&] { arrivals << clock.elapsed(); });
-        clock.start();
+        QCOMPARE(timer->interval(), 1000);
+        TickPosts posts(&client, timer);
         client.trackEvent(QStringLiteral("first"));
         client.trackEvent(QStringLiteral("second"));
         QVERIFY(m_backend->waitForRequests(2, ZivivodeTest::EventTimeout));
-        disconnect(m_backend, &FakeBackend::requestReceived, this, nullptr);
-        QVERIFY2(arrivals.at(0) >= 900, qPrintable(QString::number(arrivals.at(0))));
-        QVERIFY2(arrivals.at(1) - arrivals.at(0) >= 900, qPrintable(QString::number(arrivals.at(1))));
+        QCOMPARE(posts.outsideTicks, 0);
+        QCOMPARE(posts.ticksOfPosts.size(), 2);
+        QCOMPARE(posts.ticksOfPosts.at(0), 1);
+        QVERIFY2(posts.ticksOfPosts.at(1) > posts.ticksOfPosts.at(0), qPrintable(QString::number(posts.ticksOfPosts.at(1))));
         QCOMPARE(eventNameOf(m_backend->requests().at(0)), QStringLiteral("first"));
         QCOMPARE(eventNameOf(m_backend->requests().at(1)), QStringLiteral("second"));
         QTRY_VERIFY(!timer->isActive());
+        QCOMPARE(posts.outsideTicks, 0);
+        QCOMPARE(posts.ticksOfPosts.size(), 2);
     }
 
     // A failing event stays first and is retried at later ticks, within bounds.

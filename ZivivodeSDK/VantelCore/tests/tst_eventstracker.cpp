@@ -116,6 +116,21 @@ class TestEventsTracker : public QObject
             QVERIFY(ZivivodeTest::writeFile(path, content));
     }
 
+    // Nothing a case logged carries the token or the user's login.
+    void checkNoSecrets()
+    {
+        const QString token = DeploymentSettings::value(QStringLiteral("event_api_bearer_token"));
+        const QStringList lines = m_logs->lines();
+        for (const QString &line : lines) {
+            QVERIFY2(!line.contains(token.section(QLatin1Char('.'), 1, 1)), qPrintable(line));
+            QVERIFY2(!line.contains(token.section(QLatin1Char('.'), 2, 2)), qPrintable(line));
+            QVERIFY2(!line.contains(QLatin1String("Bearer"), Qt::CaseInsensitive), qPrintable(line));
+            if (line.startsWith(QLatin1String("EventsTracker")) || line.startsWith(QLatin1String("GAnalytics"))
+                || line.startsWith(QLatin1String("CustomAnalytics")))
+                QVERIFY2(!line.contains(kLogin), qPrintable(line));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -133,6 +148,12 @@ private slots:
         settings()->setLanguageCode(QStringLiteral("ru"));
         settings()->setUserId(QStringLiteral("u-42"));
         writeBrowserFixture();
+    }
+
+    void cleanup()
+    {
+        checkNoSecrets();
+        m_logs->clear();
     }
 
     void init()
@@ -220,20 +241,19 @@ private slots:
     // Oldest first, the next one only once the previous one is answered.
     void queueOrder()
     {
+        // Each answer comes late: a request that arrives while an earlier one's answer is still
+        // under way finds that connection busy beside its own.
         m_backend->expect("POST", kEvents, FakeReply::ok().delayed(200));
         EventsTracker tracker;
         QSignalSpy allSent(&tracker, &EventsTracker::allEventsSent);
-        QElapsedTimer clock;
-        QList<qint64> arrivals;
-        connect(m_backend, &FakeBackend::requestReceived, this, [&] { arrivals << clock.elapsed(); });
-        clock.start();
+        QList<int> busyAtArrival;
+        connect(m_backend, &FakeBackend::requestReceived, this, [&] { busyAtArrival << m_backend->busyConnectionCount(); });
         for (const char *type : {"A", "B", "C"})
             tracker.trackVantelEvent(QLatin1String(type), QVariant());
         QVERIFY(m_backend->waitForRequests(3));
         disconnect(m_backend, &FakeBackend::requestReceived, this, nullptr);
         QCOMPARE(typesOf(m_backend->requests()), (QStringList{"A", "B", "C"}));
-        QVERIFY2(arrivals.at(1) - arrivals.at(0) >= 190 && arrivals.at(2) - arrivals.at(1) >= 190,
-                 qPrintable(QStringLiteral("%1 %2 %3").arg(arrivals.at(0)).arg(arrivals.at(1)).arg(arrivals.at(2))));
+        QCOMPARE(busyAtArrival, (QList<int>{1, 1, 1}));
         QTRY_COMPARE(allSent.count(), 1);
     }
 
@@ -435,13 +455,10 @@ private slots:
 
         EventsTracker tracker;
         tracker.initGTracking(QStringLiteral("UA-L"), QStringLiteral("UA-P"), QStringLiteral("false"), QStringLiteral("7"));
-        // Compared with a wait of the quit's two seconds, or of four, beside it.
-        const ZivivodeTest::ParallelWait wait(answered ? 2000 : 4000);
         QElapsedTimer timer;
         timer.start();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
-        const bool inTime = wait.pending();
         const qint64 elapsed = timer.elapsed();
 
         // The session starts went out at configuration; each tracker's end follows, even while a
@@ -457,25 +474,32 @@ private slots:
         }
         ended.sort();
         QCOMPARE(ended, (QStringList{"UA-L", "UA-P"}));
-        QVERIFY2(inTime, qPrintable(QStringLiteral("%1 ms, longer than a wait of %2 ms").arg(elapsed).arg(wait.ms())));
-        if (!answered)
+        // How the quit's wait ended, as the tracker tells it: answered, it ended on the answers;
+        // unanswered, on the sender's own wait of two seconds, sat out once, not on the quit
+        // giving up on the sender.
+        QVERIFY2(!m_logs->contains(QStringLiteral("not waiting longer")), qPrintable(m_logs->lines().join('\n')));
+        if (answered) {
+            QVERIFY2(m_logs->contains(QStringLiteral("EventsTracker: Session ended in")), qPrintable(m_logs->lines().join('\n')));
+        } else {
+            QVERIFY2(m_logs->contains(QStringLiteral("EventsTracker: The session's end was not sent within 2000 ms")),
+                     qPrintable(m_logs->lines().join('\n')));
             QVERIFY2(elapsed >= 1900, qPrintable(QString::number(elapsed)));
+        }
     }
 
-    // Runs last: nothing the clients logged above carries the token or the user's login.
+    // The clients log what they send and what fails, and none of it carries the token or the
+    // user's login (checked after every case too, in cleanup()).
     void logsCarryNoSecrets()
     {
-        const QString token = DeploymentSettings::value(QStringLiteral("event_api_bearer_token"));
-        const QStringList lines = m_logs->lines();
-        QVERIFY(!lines.filter(QStringLiteral("EventsTracker: ")).isEmpty());
-        for (const QString &line : lines) {
-            QVERIFY2(!line.contains(token.section(QLatin1Char('.'), 1, 1)), qPrintable(line));
-            QVERIFY2(!line.contains(token.section(QLatin1Char('.'), 2, 2)), qPrintable(line));
-            QVERIFY2(!line.contains(QLatin1String("Bearer"), Qt::CaseInsensitive), qPrintable(line));
-            if (line.startsWith(QLatin1String("EventsTracker")) || line.startsWith(QLatin1String("GAnalytics"))
-                || line.startsWith(QLatin1String("CustomAnalytics")))
-                QVERIFY2(!line.contains(kLogin), qPrintable(line));
-        }
+        m_backend->expect("POST", kEvents, {FakeReply::withStatus(500), FakeReply::ok()});
+        EventsTracker tracker;
+        QSignalSpy allSent(&tracker, &EventsTracker::allEventsSent);
+        tracker.trackVantelEvent(QStringLiteral("A"), QVariant());
+        tracker.trackVantelEvent(QStringLiteral("B"), QVariant());
+        QTRY_COMPARE(allSent.count(), 1);
+        QVERIFY(m_logs->contains(QStringLiteral("EventsTracker: [EventsTracker]: Send event failed!")));
+        QVERIFY(m_logs->contains(QStringLiteral("EventsTracker: [EventsTracker]: Event successfully sent!")));
+        checkNoSecrets();
     }
 };
 

@@ -414,7 +414,8 @@ private slots:
         QSignalSpy rateLimited(request, &HttpApiRequest::rateLimitError);
         auto outcome = watch(request);
         QTRY_COMPARE(outcome->finished, 1);
-        QVERIFY(timer.elapsed() >= 250);
+        // Not before the delay's timer, a coarse one, which may end up to 5 % early.
+        QVERIFY2(timer.elapsed() >= 250 * 95 / 100, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(rateLimited.size(), 1);
         QVERIFY(outcome->noErrors);
         QCOMPARE(outcome->data, QByteArray("bought"));

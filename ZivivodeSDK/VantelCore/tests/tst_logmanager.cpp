@@ -75,6 +75,16 @@ class TestLogManager : public QObject
 
     QString m_folder;
     ZivivodeTest::FakeBackend *m_backend = nullptr;
+    struct AtStart
+    {
+        qint64 launcherLogSize = -1;
+        qint64 torrentLogSize = -1;
+        QByteArray dailyLog;
+        bool fifteenDays = true;
+        bool hidden = true;
+        bool fourteenDays = false;
+        bool shadowMode = false;
+    } m_atStart;
 
     QString launcherLog() const { return m_folder + QStringLiteral("zivivode_log.txt"); }
     QString torrentLog() const { return m_folder + QStringLiteral("libtorrent_log.txt"); }
@@ -106,20 +116,25 @@ private slots:
                                                 QStringLiteral("http://127.0.0.1:%1/{bucket}").arg(m_backend->port()));
 
         LogManager::instance(false);
+        // The folder as the start of the run left it, before any case logs a line.
+        m_atStart = {QFileInfo(launcherLog()).size(), QFileInfo(torrentLog()).size(), readLog(dailyLog()),
+                     QFile::exists(m_folder + QStringLiteral("15 days.txt")), QFile::exists(m_folder + QStringLiteral(".hidden")),
+                     QFile::exists(m_folder + QStringLiteral("14 days.log")),
+                     QFile::exists(m_folder + QStringLiteral("shadowMode/40 days.txt"))};
         qInstallMessageHandler(VantelSDK::messageHandler);
     }
 
     void startOfRun()
     {
-        QCOMPARE(QFileInfo(launcherLog()).size(), 0);
-        QCOMPARE(QFileInfo(torrentLog()).size(), 0);
-        QVERIFY(readLog(dailyLog()).startsWith("earlier run today\n" + kSeparator));
+        QCOMPARE(m_atStart.launcherLogSize, 0);
+        QCOMPARE(m_atStart.torrentLogSize, 0);
+        QVERIFY(m_atStart.dailyLog.startsWith("earlier run today\n" + kSeparator));
         // More than 14 calendar days old, whatever the name: gone. Exactly 14, folders and the
         // shadow-mode folder's files: kept.
-        QVERIFY(!QFile::exists(m_folder + QStringLiteral("15 days.txt")));
-        QVERIFY(!QFile::exists(m_folder + QStringLiteral(".hidden")));
-        QVERIFY(QFile::exists(m_folder + QStringLiteral("14 days.log")));
-        QVERIFY(QFile::exists(m_folder + QStringLiteral("shadowMode/40 days.txt")));
+        QVERIFY(!m_atStart.fifteenDays);
+        QVERIFY(!m_atStart.hidden);
+        QVERIFY(m_atStart.fourteenDays);
+        QVERIFY(m_atStart.shadowMode);
     }
 
     void firstModeStays()

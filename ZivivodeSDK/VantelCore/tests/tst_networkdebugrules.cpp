@@ -211,7 +211,8 @@ private slots:
             finishedFlag = reply->isFinished();
         });
         QTRY_COMPARE(order.size(), 2);
-        QVERIFY(timer.elapsed() >= atLeast);
+        // Not before the reply's timer, a coarse one, which may end up to 5 % early.
+        QVERIFY2(timer.elapsed() >= atLeast * 95 / 100, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(order, (QStringList{QStringLiteral("error"), QStringLiteral("finished")}));
         QVERIFY(finishedFlag);
         QCOMPARE(managerFinished, 1);

@@ -146,18 +146,20 @@ private slots:
         Raven raven;
         QVERIFY(raven.initialize(dsnFor(backend)));
 
-        // Nothing under way: no wait, compared with a wait of a second beside it.
+        // Nothing under way: no wait, so no event of this thread runs inside.
         {
-            const ZivivodeTest::ParallelWait second(1000);
+            QObject context;
+            bool eventRan = false;
+            QTimer::singleShot(0, &context, [&eventRan] { eventRan = true; });
             raven.waitForIdle();
-            QVERIFY(second.pending());
+            QVERIFY(!eventRan);
         }
 
-        // An unanswered report: the two seconds' wait is sat out once, compared with a wait of
-        // four beside it.
+        // An unanswered report: the two seconds' wait is sat out once, before a time-out of four
+        // on the same thread has fired.
         Raven::capture(Raven::Error, QString(), QStringLiteral("m"), {}, {});
         QTest::ignoreMessage(QtDebugMsg, "Raven loop ended on timeout.");
-        const ZivivodeTest::ParallelWait twice(4000);
+        const ZivivodeTest::LoopTimeout twice(4000);
         QElapsedTimer timer;
         timer.start();
         raven.waitForIdle();

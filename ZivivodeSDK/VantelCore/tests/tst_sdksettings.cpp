@@ -5,6 +5,7 @@
 #include "steam_api/steamapitesting.h"
 #include "testutils.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sched.h>
@@ -15,6 +16,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -147,9 +149,14 @@ private slots:
         m_workFolder = QDir::currentPath();
     }
 
+    // Each case has a settings folder of its own: Qt keeps a settings file's content, with changes
+    // it could not write, for the next store of the same path in the process.
     void init()
     {
         QDir::setCurrent(m_workFolder);
+        m_configHome = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_configHome->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome->path()));
         QDir(configFolder()).removeRecursively();
         QFile::remove(QStringLiteral("zivivode_settings.ini"));
         SteamApiTesting::reset();
@@ -614,6 +621,7 @@ private slots:
 
 private:
     QString m_workFolder;
+    std::unique_ptr<QTemporaryDir> m_configHome;
 };
 
 // The child of pendingChangesSavedAtExit: changes the launcher's own store and ends at once.

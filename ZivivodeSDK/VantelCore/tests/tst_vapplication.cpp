@@ -28,31 +28,36 @@ class TestVApplication : public QObject
 {
     Q_OBJECT
 
+    // What the concurrent first calls of initTestCase() were handed.
+    std::vector<VApplication *> m_firstCalls;
+
 private slots:
     void initTestCase()
     {
         QCoreApplication::setOrganizationName(QStringLiteral("VantelTest"));
         QCoreApplication::setApplicationName(QStringLiteral("Facade"));
-    }
-
-    // Must run first: concurrent first calls create one facade and one set of services.
-    void concurrentFirstCalls()
-    {
+        // The process's first calls, whichever functions run: eight threads at once.
         constexpr int threads = 8;
         std::vector<std::thread> workers;
-        std::vector<VApplication *> seen(threads, nullptr);
+        m_firstCalls.assign(threads, nullptr);
         std::atomic<bool> go{false};
         for (int i = 0; i < threads; ++i) {
             workers.emplace_back([&, i] {
                 while (!go.load()) {
                 }
-                seen[i] = &VApplication::instance();
+                m_firstCalls[i] = &VApplication::instance();
             });
         }
         go.store(true);
         for (std::thread &worker : workers)
             worker.join();
-        for (VApplication *app : seen)
+    }
+
+    // Concurrent first calls create one facade and one set of services.
+    void concurrentFirstCalls()
+    {
+        QCOMPARE(int(m_firstCalls.size()), 8);
+        for (VApplication *app : m_firstCalls)
             QCOMPARE(app, &VApplication::instance());
     }
 

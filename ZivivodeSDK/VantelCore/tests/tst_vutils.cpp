@@ -62,6 +62,8 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, expected);
+        // A folder of each row's own, whatever an earlier case left in the working folder.
+        QVERIFY(QDir("games").removeRecursively());
         QVERIFY(QDir().mkpath("games"));
         QVERIFY(ZivivodeTest::writeFile("games/file.txt", "x"));
         QCOMPARE(VUtils::getFirstExistingDir(path), expected);
@@ -237,6 +239,7 @@ private slots:
         QVERIFY(!sleep.isEmpty());
         QList<QProcess *> running;
         QStringList exes;
+        QVERIFY(QDir("games").removeRecursively());
         for (const QString dir : {"games/A", "games/AB", "games/a"}) {
             QVERIFY(QDir().mkpath(dir));
             const QString exe = QDir::current().absoluteFilePath(dir + "/game");

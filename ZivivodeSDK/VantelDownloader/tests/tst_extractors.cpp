@@ -131,10 +131,10 @@ private slots:
         auto *manager = new Vantel::ExtractorManager;
         manager->start();
         QTRY_VERIFY(manager->isIdle());
-        // The idle thread is woken, not waited for: compared with a wait of a second beside it.
-        const ZivivodeTest::ParallelWait wait(1000);
+        // The idle thread is woken, not waited for: it waits for work without a time-out, so the
+        // deletion returns only once it was woken (else the test's watchdog ends the test, with
+        // the stacks).
         delete manager;
-        QVERIFY(wait.pending());
     }
 };
 

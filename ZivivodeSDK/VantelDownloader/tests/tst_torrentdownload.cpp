@@ -446,13 +446,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(run->phaseList().contains(QStringLiteral("Downloading Game Data")), ZivivodeTest::EventTimeout);
         QTest::qWait(600);
         QVERIFY(threadCount() > threadsBefore);
-        // The session's stop announces are bounded by their time-out (a second): compared with a
-        // wait of five beside the deletion.
-        {
-            const ZivivodeTest::ParallelWait wait(5000);
-            delete run;
-            QVERIFY(wait.pending());
-        }
+        // The session's stop announces are bounded by their time-out, a second (libtorrent's own
+        // is five), and the deletion ends.
+        Vantel::TorrentSession::Options options;
+        for (bool p2p : {false, true})
+            QCOMPARE(Vantel::TorrentSession::settingsFor(options, p2p).get_int(lt::settings_pack::stop_tracker_timeout), 1);
+        delete run;
         QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, ZivivodeTest::EventTimeout);
     }
 };

@@ -872,18 +872,17 @@ private slots:
     void destructorJoinsTheEngine()
     {
         m_demo->setCdnRate(128 * 1024);
-        // The engine's threads end before the join's time-out gives up on them: compared with a
-        // wait of that time-out beside the destructor.
-        std::unique_ptr<ZivivodeTest::ParallelWait> join;
+        // The engine's threads end before the join's time-out gives up on them: the destructor
+        // says when it does.
+        ZivivodeTest::LogCapture log;
         {
             Session session(m_requester);
             credentials(session);
             session.engine.start(false);
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size() > 0, ZivivodeTest::EventTimeout);
             QVERIFY(session.engine.hasEngineThread());
-            join = std::make_unique<ZivivodeTest::ParallelWait>(VantelDownloader::kJoinTimeoutMs);
         }
-        QVERIFY(join->pending());
+        QVERIFY2(!log.contains(QStringLiteral("An engine thread did not end within")), qPrintable(log.lines().join('\n')));
         const qint64 size = QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size();
         QTest::qWait(400);
         QCOMPARE(QFileInfo(m_temp + QStringLiteral("/game.7z_download")).size(), size);

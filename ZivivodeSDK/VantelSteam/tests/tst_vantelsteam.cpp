@@ -6,6 +6,7 @@
 #include "workshop/steamworkshop.h"
 
 #include "logcapture.h"
+#include "testutils.h"
 #include "urlcatcher.h"
 
 #include "steam_api/steamapitesting.h"
@@ -174,6 +175,10 @@ void tst_VantelSteam::oneInitialisationOnePump()
 
 void tst_VantelSteam::quitReleasesOnlyTheLoopsHold()
 {
+    // The application's quit ends the loop's hold for the rest of the process: the case runs in a
+    // process of its own, and the other cases find the loop as a start leaves it.
+    if (ZivivodeTest::ranInOwnProcess())
+        return;
     VantelSteam steam;
     const int shutdownsBefore = SteamApiTesting::counters().shutdownCalls;
     runAndQuit();

@@ -5,6 +5,7 @@
 #include "archive/sevenzipprogram.h"
 
 #include "archivetestutils.h"
+#include "logcapture.h"
 #include "testutils.h"
 
 #include <QDir>
@@ -706,11 +707,13 @@ private slots:
         QList<Lib7z::LockHolder> holders;
         QTRY_VERIFY((holders.clear(), Lib7z::lockHolders(locked, holders), holders.size() == 1 && holders.constFirst().appName == QLatin1String("sleep")));
 
+        ZivivodeTest::LogCapture log;
         const Outcome outcome = extract(archivePath(QStringLiteral("7z")), out, QStringLiteral("wrapper"));
         holder.kill();
         holder.waitForFinished();
         QVERIFY(!outcome.result);
         QVERIFY2(outcome.elapsedMs >= 12000, "four waits of three seconds");
+        QCOMPARE(log.linesContaining(QStringLiteral("File is locked, waiting")).size(), 4);
         QCOMPARE(outcome.errors.at(0), QStringLiteral("##$$##"));
         QCOMPARE(outcome.errors.at(1), locked);
         QCOMPARE(outcome.errors.mid(2), QStringList{QStringLiteral("sleep:/usr/bin/sleep")});
@@ -762,11 +765,11 @@ private slots:
             return error;
         });
 
-        // No waiting for a disk that cannot take the data, as for a locked file: compared with
-        // one of the waits for a locked file (3 s) beside the extraction.
-        const ZivivodeTest::ParallelWait lockedFileWait(3000);
+        // No waiting for a disk that cannot take the data, as for a locked file: the waits for a
+        // locked file are logged.
+        ZivivodeTest::LogCapture log;
         const Outcome outcome = extract(archivePath(QStringLiteral("zip")), out, QStringLiteral("wrapper"));
-        QVERIFY2(lockedFileWait.pending(), qPrintable(QString::number(outcome.elapsedMs)));
+        QVERIFY2(!log.contains(QStringLiteral("File is locked, waiting")), qPrintable(log.lines().join('\n')));
         QVERIFY(!outcome.result);
         if (reportsSpace)
             QCOMPARE(outcome.errors, (QStringList{QStringLiteral("##$$##"), failedPath,

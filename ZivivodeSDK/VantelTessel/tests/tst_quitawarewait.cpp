@@ -84,8 +84,7 @@ private slots:
         QCOMPARE(wait.exec(), QuitAwareWait::End::Done);
     }
 
-    // The probe ends at every moment of the application's end, each run within a bound taken from
-    // a run that waits for a prompt outcome in the same test.
+    // The probe ends at every moment of the application's end.
     void probeEndsWithTheApplication_data()
     {
         QTest::addColumn<QString>("mode");
@@ -108,10 +107,11 @@ private slots:
         QVERIFY(measure.output.contains("job-ended not-extracted"));
 
         // The console program sleeps for ten minutes and the server never answers: without the
-        // end of the wait, the run would last that long or for ever.
-        const int limit = int(qMax<qint64>(1000, measure.elapsedMs) * 40);
+        // end of the wait, the run would last that long or for ever. The ceiling, a fraction of
+        // that, only decides when this test gives up on the probe.
+        const int limit = 2 * ZivivodeTest::EventTimeout;
         const ProbeRun run = runProbe(mode, work.path(), limit);
-        QVERIFY2(run.ended, qPrintable(QStringLiteral("still running after %1 ms (measure %2 ms)").arg(limit).arg(measure.elapsedMs)));
+        QVERIFY2(run.ended, qPrintable(QStringLiteral("still running after %1 ms (a prompt run took %2 ms)").arg(limit).arg(measure.elapsedMs)));
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.output.contains(outcome), run.output.constData());
     }

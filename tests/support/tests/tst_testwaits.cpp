@@ -3,6 +3,7 @@
 #include "testutils.h"
 
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 class TestTestWaits : public QObject
@@ -39,6 +40,25 @@ private slots:
         const ZivivodeTest::ParallelWait shortWait(10);
         QTRY_VERIFY(!shortWait.pending());
         QCOMPARE(shortWait.ms(), 10);
+    }
+
+    // A time-out of the code under test that falls due first fires first, while a LoopTimeout
+    // started with it is pending, however late the thread gets to both: here it is held up past
+    // both before its event loop runs.
+    void loopTimeoutKeepsTheOrderOfTimers()
+    {
+        const ZivivodeTest::LoopTimeout longer(100);
+        bool pendingWhenShorterFired = false;
+        bool shorterFired = false;
+        QTimer::singleShot(50, Qt::CoarseTimer, this, [&] {
+            shorterFired = true;
+            pendingWhenShorterFired = longer.pending();
+        });
+        QThread::msleep(300);
+        QTRY_VERIFY(shorterFired);
+        QVERIFY(pendingWhenShorterFired);
+        QTRY_VERIFY(!longer.pending());
+        QCOMPARE(longer.ms(), 100);
     }
 };
 
