@@ -1743,6 +1743,8 @@ private slots:
         QMap<QString, QByteArray> lureBefore;
         int swaps = 0;
         const auto swap = [&] {
+            if (swaps > 0)
+                return; // once: a later transaction (the fall-back) finds the folder as it is then
             if (lureHolds == QLatin1String("a copy"))
                 writeRunnableTree(lure, EngineTest::treeOf(temp));
             lureBefore = EngineTest::treeOf(lure);
