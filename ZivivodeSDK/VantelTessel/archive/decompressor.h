@@ -20,10 +20,11 @@ class ProgressImpDecompress;
 //
 // The console program resolves every folder of its output by name, so below a held folder (an
 // output folder reached through a descriptor of this process, VantelSDK::HeldFolder) it writes
-// into a fresh folder of its own (".zivivode-unpack-…", reached through its descriptor), from which the unpacked entries are moved into place below the output folder's
-// descriptor without following a link. A link, or anything but a folder, found where the output
-// folder had a folder an entry needs fails the stage with ArchiveController::LinkInWayMarker and
-// that folder's path in the error list; nothing goes through it.
+// into a fresh folder of its own (".zivivode-unpack-…", reached through its descriptor), from
+// which the unpacked entries are moved into place below the output folder's descriptor without
+// following a link. A link, or anything but a folder, found where the output folder had a folder
+// an entry needs fails the stage with ArchiveController::LinkInWayMarker and that folder's path in
+// the error list; nothing goes through it.
 class VANTELTESSEL_EXPORT Decompressor : public QObject
 {
     Q_OBJECT
