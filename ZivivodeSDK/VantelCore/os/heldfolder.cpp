@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,18 +101,82 @@ QString HeldFolder::shown(const QString &text)
     return result;
 }
 
-QString HeldFolder::canonical(const QString &path)
+bool HeldFolder::splitHead(const QString &path, QString *head, QString *rest)
 {
     const QString own = ownFdFolder();
     const QString clean = QDir::cleanPath(path);
     if (!clean.startsWith(own))
-        return QFileInfo(path).canonicalFilePath();
+        return false;
     int end = own.size();
     while (end < clean.size() && clean.at(end).isDigit())
         ++end;
     if (end == own.size() || (end < clean.size() && clean.at(end) != QLatin1Char('/')))
+        return false;
+    if (head)
+        *head = clean.left(end);
+    if (rest)
+        *rest = clean.mid(end + 1);
+    return true;
+}
+
+QString HeldFolder::pathOf(int fd)
+{
+    return ownFdFolder() + QString::number(fd);
+}
+
+int HeldFolder::openBelow(const QString &root, const QString &relative, bool create)
+{
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    int fd = ::open(QFile::encodeName(root).constData(), flags);
+    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (fd < 0)
+            return -1;
+        if (part == QLatin1String(".") || part == QLatin1String("..")) {
+            ::close(fd);
+            errno = EINVAL;
+            return -1;
+        }
+        const QByteArray name = QFile::encodeName(part);
+        int next = ::openat(fd, name.constData(), flags | O_NOFOLLOW);
+        if (next < 0 && errno == ENOENT && create) {
+            if (::mkdirat(fd, name.constData(), 0755) == 0 || errno == EEXIST)
+                next = ::openat(fd, name.constData(), flags | O_NOFOLLOW);
+        }
+        if (next < 0 && errno == ENOTDIR) {
+            // O_NOFOLLOW reports a link as ELOOP, but not every file system does.
+            struct stat st;
+            if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+                errno = ELOOP;
+        }
+        const int code = errno;
+        ::close(fd);
+        errno = code;
+        fd = next;
+    }
+    return fd;
+}
+
+int HeldFolder::openFolder(const QString &path, bool create)
+{
+    QString head;
+    QString rest;
+    if (splitHead(path, &head, &rest))
+        return openBelow(head, rest, create);
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && create && QDir().mkpath(path))
+        fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd;
+}
+
+QString HeldFolder::canonical(const QString &path)
+{
+    QString head;
+    if (!splitHead(path, &head, nullptr))
         return QFileInfo(path).canonicalFilePath();
-    const QString head = clean.left(end);
+    const QString clean = QDir::cleanPath(path);
+    const int end = head.size();
     struct stat st;
     if (::stat(QFile::encodeName(head).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return QString();

@@ -36,6 +36,22 @@ public:
     // and must pass through no link below it; empty when it does or does not exist.
     static QString canonical(const QString &path);
 
+    // The path "/proc/<pid>/fd/<fd>" of the descriptor `fd` of this process.
+    static QString pathOf(int fd);
+    // Opens the folder `relative` below the folder `root` (opened as it is: a held folder's path
+    // opens the folder held), name by name without following a link; missing folders are made when
+    // `create`. The descriptor (close-on-exec; the caller closes it), or -1 with errno set: ELOOP
+    // when a link stands in the way, ENOTDIR when something else does. An empty `relative` opens
+    // `root` itself.
+    static int openBelow(const QString &root, const QString &relative, bool create = false);
+    // Opens the folder `path`: one through a descriptor of this process ("/proc/<pid>/fd/<fd>/…")
+    // as openBelow() opens what lies below that head, any other path as open(2) does (made with
+    // its parents when missing and `create`).
+    static int openFolder(const QString &path, bool create = false);
+    // `path` cut after its head through a descriptor of this process: the head and the rest
+    // (without its leading "/"); false for a path without such a head.
+    static bool splitHead(const QString &path, QString *head, QString *rest);
+
 private:
     QString m_prefix; // "/proc/<pid>/fd/<fd>"
     QString m_name;

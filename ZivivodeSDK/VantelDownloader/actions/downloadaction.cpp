@@ -3,6 +3,7 @@
 #include "analytics/eventstracker.h"
 #include "download/download.h"
 #include "download/downloadspool.h"
+#include "os/testseam.h"
 #include "transactor/transactor.h"
 
 #include <QFileInfo>
@@ -61,8 +62,16 @@ void DownloadAction::run()
               QStringLiteral("Can't start download. Destination dir is undefined"), kTag);
         return;
     }
+    // Written into the folder the transaction holds, whatever its name leads to meanwhile.
+    const QString transferFile = t->heldPath(m_targetFile);
+    if (m_pool && transferFile != m_transferFile) {
+        if (!m_transferFile.isEmpty() && m_transferFile != m_targetFile)
+            m_pool->setObserver(m_transferFile, nullptr);
+        m_transferFile = transferFile;
+        m_pool->setObserver(m_transferFile, this);
+    }
     if (m_pool)
-        m_pool->addDownload(m_targetFile, m_link, _reuse());
+        m_pool->addDownload(m_transferFile, m_link, _reuse());
 }
 
 DownloadReuse DownloadAction::_reuse()
@@ -85,11 +94,11 @@ DownloadReuse DownloadAction::_reuse()
         return reuse;
     // The server's date is sent back only as the date of the version received then: a later one
     // would have a server confirm every version dated before it.
-    kept = kept.datedNoLaterThan(QFileInfo(m_targetFile).lastModified());
+    kept = kept.datedNoLaterThan(QFileInfo(m_transferFile).lastModified());
     qint64 done = 0;
     qint64 size = 0;
     getProgress(done, size);
-    if (size > 0 && QFileInfo(m_targetFile).size() != size) {
+    if (size > 0 && QFileInfo(m_transferFile).size() != size) {
         qCInfo(lcDownloadAction).noquote() << "Kept download" << m_targetFile << "is not of the size the document gives;"
                                            << "downloading it again from" << link;
     } else if (!kept.canConfirm() || m_link != m_requestedLink) {
@@ -127,14 +136,14 @@ void DownloadAction::stop()
 
 void DownloadAction::onDownloadProgress(const QString &file, qint64 done, qint64 total)
 {
-    if (file != m_targetFile || isPaused())
+    if ((file != m_targetFile && file != m_transferFile) || isPaused())
         return;
     setProgress(done, total);
 }
 
 void DownloadAction::onDownloadFinished(const QString &file, const DownloadResult &result)
 {
-    if (file != m_targetFile)
+    if (file != m_targetFile && file != m_transferFile)
         return;
     if (Transactor *t = transactor())
         t->setFileDownloadSpeed(m_link, 0);
@@ -160,16 +169,19 @@ void DownloadAction::_finish(const DownloadResult &result)
         t->recordInstalledFiles({m_targetFile});
         // A version named by the alternative address says nothing about the document's.
         t->noteDownloaded(m_targetFile, m_requestedLink, m_link == m_requestedLink ? result.version : HttpValidator());
+        if (result.inode >= 0)
+            t->noteFinishedDownload(m_targetFile, {result.device, result.inode});
     }
     qCDebug(lcDownloadAction).noquote() << "Finish download from url" << Download::urlForLog(m_link) << " to file"
                                         << m_targetFile;
+    VantelSDK::TestSeam::hold("download.finished", m_targetFile);
     emit success();
 }
 
 void DownloadAction::onDownloadError(const QString &file, QNetworkReply::NetworkError error,
                                      const QString &errorText)
 {
-    if (file != m_targetFile)
+    if (file != m_targetFile && file != m_transferFile)
         return;
     if (Transactor *t = transactor())
         t->setFileDownloadSpeed(m_link, 0);
@@ -198,7 +210,9 @@ void DownloadAction::_handleError(QNetworkReply::NetworkError error, const QStri
     qCCritical(lcDownloadAction) << " Alternative Url is empty : ";
     if (!errorText.isEmpty()) {
         qCCritical(lcDownloadAction).noquote() << errorText;
-        _fail(tr("Download of %1 failed: %2").arg(link, errorText), QStringLiteral("Local file error"), kTag);
+        // Named by the folder's name, not by the descriptor the transfer wrote through.
+        _fail(tr("Download of %1 failed: %2").arg(link, Transactor::namedPath(errorText)),
+              QStringLiteral("Local file error"), kTag);
         return;
     }
     qCCritical(lcDownloadAction).noquote() << QStringLiteral("network error url = %1 code = %2").arg(link).arg(error);
@@ -219,6 +233,8 @@ void DownloadAction::_disconnectFromDownloadsPool()
 {
     if (m_pool && !m_targetFile.isEmpty())
         m_pool->setObserver(m_targetFile, nullptr);
+    if (m_pool && !m_transferFile.isEmpty())
+        m_pool->setObserver(m_transferFile, nullptr);
 }
 
 } // namespace Vantel

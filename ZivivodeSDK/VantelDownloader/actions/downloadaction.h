@@ -61,6 +61,8 @@ private:
     QString m_link;
     QString m_requestedLink; // as the document gives it, before any switch to the alternative
     QString m_targetFile;
+    // The target as the transfer writes it: through the folder the transaction holds.
+    QString m_transferFile;
     QString m_refusedReason;
     QString m_alternativeUrl;
     bool m_finished = false;

@@ -2,8 +2,11 @@
 
 #include "analytics/eventstracker.h"
 #include "archive/archivecontroller.h"
+#include "archive/archivevolumes.h"
 #include "archive/lib7z/entrypath.h"
 #include "archive/lib7z/extractioncheck.h"
+#include "os/heldfolder.h"
+#include "os/testseam.h"
 #include "os/updatejournal.h"
 #include "os/vutils.h"
 #include "transactor/transactor.h"
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,9 +85,10 @@ void ExtractAction::run()
         _fail(tr("Can't extract. %1").arg(refused));
         return;
     }
-    // Everything of the unpack goes through the game folder the transaction holds.
+    // Everything of the unpack goes through the folders the transaction holds: the archive is read
+    // from the update folder it holds, whatever that folder's name leads to meanwhile.
     m_targetFolder = t->heldPath(m_targetFolder);
-    QString archive = m_archive;
+    QString archive = t->heldPath(m_archive);
     if (!QFile(archive).open(QIODevice::ReadOnly)) {
         const QString firstVolume = firstVolumeName(archive);
         if (!firstVolume.isEmpty()) {
@@ -92,12 +97,13 @@ void ExtractAction::run()
         }
     }
     if (!QFileInfo::exists(archive)) {
-        const QString message = tr("Error, file %1 is not founded").arg(VantelSDK::VUtils::isolatedPath(archive));
+        const QString message =
+            tr("Error, file %1 is not founded").arg(VantelSDK::VUtils::isolatedPath(Transactor::namedPath(archive)));
         qCCritical(lcExtract).noquote() << message;
         _fail(message);
         return;
     }
-    if (!_list(archive))
+    if (!_checkDownloaded(archive) || !_list(archive))
         return;
     _noteNewPaths();
     // Nothing of the game has changed up to here.
@@ -116,6 +122,7 @@ void ExtractAction::run()
     }
     connect(m_controller, &ArchiveController::extractError, this, &ExtractAction::_onExtractError);
     connect(m_controller, &ArchiveController::extractSuccess, this, &ExtractAction::_onExtractSuccess);
+    VantelSDK::TestSeam::hold("extract.unpack", m_archive);
     m_running = true;
     m_extracted = archive;
     const QPointer<ExtractAction> self(this);
@@ -127,6 +134,40 @@ void ExtractAction::run()
     });
     if (self)
         m_running = false;
+}
+
+bool ExtractAction::_checkDownloaded(const QString &archive)
+{
+    QStringList volumes;
+    QString problem;
+    if (!ArchiveVolumes::collect(archive, &volumes, &problem))
+        volumes = QStringList{archive}; // the unpack reports it
+    for (const QString &volume : qAsConst(volumes)) {
+        QPair<qint64, qint64> key;
+        if (!transactor()->finishedDownload(volume, &key))
+            continue; // no download of this transaction brought it: taken as it is
+        // Opened below its folder without following a link, as the unpack reads it.
+        const int folder = VantelSDK::HeldFolder::openFolder(QFileInfo(volume).path());
+        const int fd = folder < 0 ? -1
+                                  : ::openat(folder, QFile::encodeName(QFileInfo(volume).fileName()).constData(),
+                                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat st {};
+        const bool same = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && qint64(st.st_dev) == key.first
+            && qint64(st.st_ino) == key.second;
+        if (fd >= 0)
+            ::close(fd);
+        if (folder >= 0)
+            ::close(folder);
+        if (same)
+            continue;
+        const QString named = Transactor::namedPath(volume);
+        qCCritical(lcExtract).noquote() << "Refused to unpack" << named << ": it is not the file its download finished";
+        _fail(tr("The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing "
+                 "of it was unpacked. Try again.")
+                  .arg(VantelSDK::VUtils::isolatedPath(QDir::toNativeSeparators(named))));
+        return false;
+    }
+    return true;
 }
 
 bool ExtractAction::_list(const QString &archive)
@@ -324,6 +365,17 @@ void ExtractAction::_onExtractError(const QStringList &errors)
     // Files it had overwritten before it failed are no longer those the record holds.
     transactor()->forgetChangedFiles(m_files + m_folders);
     QStringList list = errors;
+    for (int i = 0; i + 1 < list.size(); ++i) {
+        if (list.at(i) != QLatin1String(ArchiveController::LinkInWayMarker))
+            continue;
+        // A folder swapped for a link while the console program ran: nothing went through it.
+        const QString folder = Transactor::namedPath(list.at(i + 1));
+        const QString message = Transactor::folderReplacedMessage(folder);
+        qCCritical(lcExtract).noquote() << message;
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Unpacking error"));
+        emit error(message, QLatin1String(Transactor::GameFolderMovedType));
+        return;
+    }
     if (list.size() >= 3 && list.at(0) == QLatin1String(ArchiveController::GaveUpMarker)
         && list.at(2) == QLatin1String(ArchiveController::NoDiskSpaceText)) {
         const QString file = Transactor::namedPath(list.at(1));

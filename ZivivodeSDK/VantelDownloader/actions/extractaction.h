@@ -14,7 +14,9 @@ class ArchiveController;
 
 // Unpacks an archive through the archive controller, keeping the engine thread in the
 // controller's local event loop meanwhile. Archive and target folder must lie in the game, game
-// temp or engine temp folder. stop() cancels a running extraction.
+// temp or engine temp folder; both are reached through the folders the transaction holds. An
+// archive (or volume) that a download of the transaction finished is unpacked only while it is
+// still that very file (same device and inode). stop() cancels a running extraction.
 //
 // The archive is listed before anything is unpacked: an archive that cannot be listed fails the
 // step, since its files could not be recorded as the ones the launcher installed. An unpack that
@@ -64,6 +66,9 @@ private:
     void _onExtractSuccess();
     void _onExtractError(const QStringList &errors);
     void _fail(const QString &message, const QString &errorType = QString());
+    // Whether the archive and each of its volumes that a download of the transaction finished is
+    // still that very file; false (and the step failed) when one is not.
+    bool _checkDownloaded(const QString &archive);
     // Lists the archive; false (and the step failed) when it cannot be listed or is refused.
     bool _list(const QString &archive);
     // Checks the listed items against what the target folder holds; false (and the step failed)

@@ -2,8 +2,12 @@
 
 #include "analytics/eventstracker.h"
 #include "core/vapplication.h"
+#include "os/heldfolder.h"
+#include "os/ownfolder.h"
+#include "os/testseam.h"
 #include "os/vapprunner.h"
 #include "os/vutils.h"
+#include "patching/fileops.h"
 #include "transactor/installsteps.h"
 #include "transactor/transactor.h"
 
@@ -11,6 +15,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vantel {
 
@@ -111,8 +124,22 @@ void InstallAction::run()
         _fail(refusalText(_shownName(), why), QStringLiteral("Refused"));
         return;
     }
-    m_digest = InstallSteps::digestOf(m_program);
+    // From here the program is the file open below its folder, the folder reached through the
+    // folder the transaction holds without following a link: what its names lead to meanwhile
+    // changes nothing of what runs.
+    QString why;
+    const int program = _openProgram(&why);
+    if (program < 0) {
+        qCCritical(lcInstall).noquote() << "Install refused:" << m_program << "-" << why;
+        if (isInGameFolder(m_program, t->gamePath()))
+            t->refuseInstallStep();
+        _fail(refusalText(_shownName(), why), QStringLiteral("Refused"));
+        return;
+    }
+    m_digest = InstallSteps::digestOf(VantelSDK::HeldFolder::pathOf(program));
     if (m_onlyWhenNotRun && t->installStepHasRun(m_program, m_arguments, m_digest)) {
+        ::close(program);
+        _release();
         qCInfo(lcInstall).noquote() << "Not run again:" << m_program << "ran before as it is";
         t->installStepSucceeded(m_program, m_arguments, m_digest);
         emit success();
@@ -120,15 +147,37 @@ void InstallAction::run()
     }
     // A file that came over the network carries no executable bit; a mode change keeps it the
     // file the launcher installed.
-    if (!(QFile::permissions(m_program) & QFile::ExeOwner))
-        QFile::setPermissions(m_program, QFile::permissions(m_program) | QFile::ExeOwner);
+    struct stat st {};
+    if (::fstat(program, &st) == 0 && !(st.st_mode & S_IXUSR))
+        ::fchmod(program, (st.st_mode & 07777) | S_IXUSR);
+    VantelSDK::TestSeam::hold("install.start", m_program);
+    // Elevation takes a path of its own: a private copy, checked against the program's digest.
+    // Without it the program is started through the folder's descriptor.
+    QString started;
+    if (VantelSDK::VUtils::IsElevated()) {
+        started = VantelSDK::HeldFolder::pathOf(m_programFolderFd) + QLatin1Char('/') + QFileInfo(m_program).fileName();
+    } else if (!_privateCopy(program, &started, &why)) {
+        ::close(program);
+        qCCritical(lcInstall).noquote() << "Install error " + why;
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Failed to start"));
+        _release();
+        if (VantelSDK::VApplication::instance().configManager()->continueOnRedistError()) {
+            emit success();
+            return;
+        }
+        emit error(tr("Failed to start %1").arg(_shownPath()) + QLatin1Char('\n') + why, kTag);
+        return;
+    }
+    ::close(program);
+    qCDebug(lcInstall).noquote() << "Starting" << m_program << "as" << started;
     m_runner = new VantelSDK::VAppRunner(this);
-    m_runner->setAppName(m_program);
+    m_runner->setAppName(started);
     connect(m_runner.data(), &VantelSDK::VAppRunner::finished, this, &InstallAction::_onFinished);
     m_runner->setArguments(m_arguments);
     m_runner->setRunAsAdmin(true);
     if (m_runner->startDetached())
         return;
+    _release();
     // The runner's error text says only that the program did not start; the system says why.
     const QString errorText = m_runner->startFailure().isEmpty() ? m_runner->errorString() : m_runner->startFailure();
     qCCritical(lcInstall).noquote() << "Install error " + errorText;
@@ -142,6 +191,7 @@ void InstallAction::run()
 
 void InstallAction::_onFinished(int exitCode)
 {
+    _release();
     if (!transactor())
         return;
     qCDebug(lcInstall) << "Install finished:" << "File :" << m_program << "Code :" << exitCode;
@@ -190,10 +240,103 @@ void InstallAction::stop()
 
 void InstallAction::_stop()
 {
-    if (!m_runner)
-        return;
-    m_runner->disconnect(this);
-    m_runner->kill();
+    if (m_runner) {
+        m_runner->disconnect(this);
+        m_runner->kill();
+    }
+    _release();
+}
+
+int InstallAction::_openProgram(QString *why)
+{
+    Transactor *t = transactor();
+    const QString held = t->heldPath(m_program);
+    _release();
+    m_programFolderFd = VantelSDK::HeldFolder::openFolder(QFileInfo(held).path());
+    if (m_programFolderFd < 0) {
+        *why = errno == ELOOP || errno == ENOTDIR ? tr("a link stands in the place of its folder")
+                                                  : tr("there is no such file");
+        return -1;
+    }
+    const QByteArray name = QFile::encodeName(QFileInfo(held).fileName());
+    const int fd = ::openat(m_programFolderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        *why = tr("there is no such file");
+        _release();
+        return -1;
+    }
+    // The file open must be the one the record vouched for: found by the same names now, and
+    // with the identity recorded.
+    const InstallRecord::FileIdentity opened{qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                                             qint64(st.st_mtim.tv_nsec)};
+    if (opened != InstallRecord::FileIdentity::of(held) || _verdict() != InstallRecord::Verdict::Unchanged) {
+        ::close(fd);
+        *why = tr("it has changed since the launcher installed it");
+        _release();
+        return -1;
+    }
+    return fd;
+}
+
+bool InstallAction::_privateCopy(int program, QString *path, QString *why)
+{
+    // A folder of the user's own (0700) that nothing else knows of.
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    QByteArray folder = QFile::encodeName(base + QStringLiteral("/zivivode-installer-XXXXXX"));
+    if (!::mkdtemp(folder.data())) {
+        *why = tr("the installer could not be copied for the administrator's run (%1)")
+                   .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    m_privateFolder = QFile::decodeName(folder);
+    const QString copy = m_privateFolder + QLatin1Char('/') + QFileInfo(m_program).fileName();
+    const int out = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
+    bool ok = out >= 0 && ::lseek(program, 0, SEEK_SET) == 0;
+    for (;;) {
+        if (!ok)
+            break;
+        qint64 copied = 0;
+        int code = 0;
+        constexpr qint64 chunk = 64 * 1024 * 1024;
+        ok = FileOps::copyBlock(program, out, chunk, &copied, &code) == FileOps::BlockResult::Ok;
+        if (!ok)
+            errno = code;
+        if (!ok || copied < chunk)
+            break;
+    }
+    ok = ok && ::fsync(out) == 0;
+    const int code = errno;
+    if (out >= 0)
+        ::close(out);
+    if (!ok) {
+        *why = tr("the installer could not be copied for the administrator's run (%1)")
+                   .arg(QString::fromLocal8Bit(std::strerror(code)));
+        return false;
+    }
+    // What runs is checked once it is in its place, as it will be read.
+    if (InstallSteps::digestOf(copy) != m_digest) {
+        *why = tr("its copy for the administrator's run is not the installer the launcher checked");
+        return false;
+    }
+    *path = copy;
+    return true;
+}
+
+void InstallAction::_release()
+{
+    if (m_programFolderFd >= 0) {
+        ::close(m_programFolderFd);
+        m_programFolderFd = -1;
+    }
+    if (!m_privateFolder.isEmpty()) {
+        VantelSDK::OwnFolder::removeTree(m_privateFolder);
+        m_privateFolder.clear();
+    }
 }
 
 } // namespace Vantel

@@ -18,7 +18,11 @@ namespace Vantel {
 // changed, or never the launcher's), and only a refused program of the game folder, which a
 // repair restores, is reported as installStepRefused. Exit codes 0, 3010, 1641 and 1638 count as
 // success; any other code, and a program that cannot be started (the system's reason is given),
-// fail the step unless the configuration says to go on. A program of the game folder that ran to
+// fail the step unless the configuration says to go on. The program is checked and started as the
+// file open below its folder, that folder reached through the folders the transaction holds
+// without following a link: started through that folder's descriptor, or, when administrator
+// rights are asked (which takes a path), from a copy in a private folder of the user's, checked
+// against the program's digest and removed once the installer has ended. A program of the game folder that ran to
 // success is noted with its content for the transaction's build (InstallSteps).
 //
 // A step planned from an earlier document of the build (setOnlyWhenNotRun) whose program is not
@@ -56,6 +60,14 @@ private:
     // a regular file).
     InstallRecord::Verdict _verdict();
     void _stop();
+    // Opens the program below its folder (kept open in m_programFolderFd) and checks that it is the
+    // file the record vouches for; its descriptor, or -1 with `why` set.
+    int _openProgram(QString *why);
+    // Copies the open `program` into a private folder of the user's and checks the copy's digest;
+    // false with `why` set.
+    bool _privateCopy(int program, QString *path, QString *why);
+    // Closes the program's folder and removes the private copy.
+    void _release();
     void _onFinished(int exitCode);
     void _fail(const QString &message, const QString &event);
     // The program as the log names it, and as the player's messages do (isolated).
@@ -69,6 +81,8 @@ private:
     QByteArray m_digest; // the program's content as it is started
     bool m_onlyWhenNotRun = false;
     QPointer<VantelSDK::VAppRunner> m_runner;
+    int m_programFolderFd = -1;
+    QString m_privateFolder;
 };
 
 } // namespace Vantel

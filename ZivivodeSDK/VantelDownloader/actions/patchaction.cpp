@@ -45,7 +45,9 @@ void PatchAction::run()
         _fail(QStringLiteral("Can't patch files"));
         return;
     }
-    if (!QFileInfo(m_patchFolder).isDir()) {
+    // The patch is read from the update folder the transaction holds.
+    const QString patchFolder = t->heldPath(m_patchFolder);
+    if (!QFileInfo(patchFolder).isDir()) {
         qCCritical(lcPatch).noquote() << QStringLiteral("can't patch files in %1").arg(m_folderToPatch)
                                       << "Can't patch files, patch dir does not exist";
         _fail(QStringLiteral("Can't patch files"));
@@ -57,7 +59,7 @@ void PatchAction::run()
         return;
     }
     QString keepError;
-    if (!t->keepGameFilesFor(m_folderToPatch, m_patchFolder, &keepError)) {
+    if (!t->keepGameFilesFor(m_folderToPatch, patchFolder, &keepError)) {
         qCCritical(lcPatch).noquote() << "Can't patch files:" << keepError;
         _fail(QStringLiteral("Can't keep the game's files"));
         return;
@@ -68,7 +70,7 @@ void PatchAction::run()
     connect(m_controller, &BinariesController::finished, this, &PatchAction::_onFinished);
     t->appliedPatchCountIncr();
     // The patch writes through the game folder the transaction holds.
-    if (!m_controller->applyPatch(t->heldPath(m_folderToPatch), m_patchFolder)) {
+    if (!m_controller->applyPatch(t->heldPath(m_folderToPatch), patchFolder)) {
         // An empty folder or a refused rules file: the controller reports nothing more.
         m_controller->disconnect(this);
         qCCritical(lcPatch) << "The patch could not be started";
@@ -85,6 +87,15 @@ void PatchAction::_onFinished(bool ok)
     // failed; patched files count once their verification commits them.
     transactor()->recordInstalledFiles(m_controller->takePlacedFiles());
     transactor()->forgetChangedFiles(m_controller->takeRemovedFiles());
+    const QStringList linksInWay = m_controller->takeLinksInWay();
+    if (!linksInWay.isEmpty()) {
+        // A folder swapped for a link while the patch ran: nothing went through it.
+        const QString message = Transactor::folderReplacedMessage(Transactor::namedPath(linksInWay.constFirst()));
+        qCCritical(lcPatch).noquote() << message;
+        VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Patch failed"));
+        emit error(message, QLatin1String(Transactor::GameFolderMovedType));
+        return;
+    }
     if (!ok) {
         _fail(QStringLiteral("Patch failed"));
         return;

@@ -52,11 +52,15 @@ void VerifyAction::run()
             emit success();
             return;
         }
+        if (_failForLinks())
+            return;
         _fail(QStringLiteral("Verify file ") + m_target + QStringLiteral(" finished with error"),
               QStringLiteral("Verify file finished with error"));
         return;
     }
-    if (!QFileInfo(m_patchFolder).isDir()) {
+    // The patch is read from the update folder the transaction holds.
+    const QString patchFolder = transactor()->heldPath(m_patchFolder);
+    if (!QFileInfo(patchFolder).isDir()) {
         qCCritical(lcVerify).noquote() << QStringLiteral("can't verify files in %1").arg(m_target)
                                        << "Can't verify files, patch_rules does not exist";
         _fail(tr("Error on verify files step"), QStringLiteral("Can't find patch rules"));
@@ -77,11 +81,11 @@ void VerifyAction::run()
         transactor()->recordInstalledFiles(m_controller->takePlacedFiles());
         if (ok) {
             emit success();
-        } else {
+        } else if (!_failForLinks()) {
             _fail(tr("Error on verify files step"), QStringLiteral("Verify files finished with error"));
         }
     });
-    if (!m_controller->verifyPatchedFiles(transactor()->heldPath(m_target), m_patchFolder)) {
+    if (!m_controller->verifyPatchedFiles(transactor()->heldPath(m_target), patchFolder)) {
         m_controller->disconnect(this);
         _fail(tr("Error on verify files step"), QStringLiteral("Can't verify files"));
     }
@@ -90,6 +94,20 @@ void VerifyAction::run()
 void VerifyAction::cancelWork()
 {
     m_controller->cancel();
+}
+
+bool VerifyAction::_failForLinks()
+{
+    const QStringList linksInWay = m_controller->takeLinksInWay();
+    if (linksInWay.isEmpty())
+        return false;
+    // A folder swapped for a link before a file was put in place: nothing went through it.
+    const QString message = Transactor::folderReplacedMessage(Transactor::namedPath(linksInWay.constFirst()));
+    qCCritical(lcVerify).noquote() << message;
+    VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag,
+                                                    QStringLiteral("Verify files finished with error"));
+    emit error(message, QLatin1String(Transactor::GameFolderMovedType));
+    return true;
 }
 
 void VerifyAction::_fail(const QString &message, const QString &event)

@@ -22,6 +22,9 @@ public:
 
 private:
     void _fail(const QString &message, const QString &event);
+    // Fails the step when a link stood in the place of a folder a file was to be put in; false when
+    // none did.
+    bool _failForLinks();
 
     QString m_target;
     QString m_patchFolder;

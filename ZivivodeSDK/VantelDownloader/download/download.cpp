@@ -3,6 +3,7 @@
 #include "download/httpget.h"
 
 #include "core/vapplication.h"
+#include "os/heldfolder.h"
 #include "os/ownfolder.h"
 #include "os/vutils.h"
 
@@ -111,9 +112,13 @@ bool writeLittleEndianAt(int fd, T value, qint64 offset)
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// Opens the real folder `path`, made when missing; a link or a file in its place is replaced.
+// Opens the real folder `path`, made when missing; a link or a file in its place is replaced. A
+// folder held by the transaction (VantelSDK::HeldFolder) is opened as the folder held, what lies
+// below it without following a link.
 int openFolder(const QString &path)
 {
+    if (VantelSDK::HeldFolder::splitHead(path, nullptr, nullptr))
+        return VantelSDK::HeldFolder::openFolder(path, true);
     const QByteArray encoded = QFile::encodeName(path);
     int fd = ::open(encoded.constData(), kFolderFlags);
     if (fd < 0 && (errno == ENOENT || errno == ELOOP || errno == ENOTDIR)) {
@@ -278,7 +283,7 @@ void Download::setReuse(const DownloadReuse &reuse)
 
 DownloadResult Download::result() const
 {
-    return {m_version, m_unchanged};
+    return {m_version, m_unchanged, m_finishedDevice, m_finishedInode};
 }
 
 QString Download::urlForLog(const QString &url)
@@ -839,6 +844,8 @@ void Download::_complete()
     }
     for (const char *suffix : {kCheckSumName, kVersionName, kVersionTemporaryName})
         removeOwn(m_folderFd, _entry(suffix));
+    m_finishedDevice = qint64(written.st_dev);
+    m_finishedInode = qint64(written.st_ino);
     m_ended = true;
     m_transferState = TransferState::Idle; // the pool forgets an ended download
     qCDebug(lcDownload) << "Result crc: " << m_checksum;
@@ -871,6 +878,8 @@ void Download::_completeUnchanged()
     m_ended = true;
     m_transferState = TransferState::Idle; // the pool forgets an ended download
     m_unchanged = true;
+    m_finishedDevice = qint64(target.st_dev);
+    m_finishedInode = qint64(target.st_ino);
     qCDebug(lcDownload).noquote() << urlForLog(m_url) << "is unchanged on the server; the kept file stays";
     emit progress(qint64(target.st_size), qint64(target.st_size));
     emit downloadFinished();

@@ -41,6 +41,9 @@ struct DownloadResult
     HttpValidator version;
     // The server confirmed the kept target (304), which was left as it is.
     bool unchanged = false;
+    // The finished target's device and inode as it was put in place (-1 when unknown).
+    qint64 device = -1;
+    qint64 inode = -1;
 };
 
 // One HTTP transfer into a target file, resumable across attempts, stops and program restarts.
@@ -191,6 +194,8 @@ private:
     bool m_conditional = false;     // the current attempt asked for the kept target only if changed
     bool m_notModified = false;     // … and the server answered that it has not
     bool m_unchanged = false;       // finished by a 304
+    qint64 m_finishedDevice = -1;   // the finished target, as it was put in place
+    qint64 m_finishedInode = -1;
 
     bool m_verified = false;        // the disk was checked against the chain in this object
     bool m_rejected = false;        // the current reply is refused; the timer ends the attempt

@@ -11,7 +11,10 @@
 #include "inheriteddescriptors.h"
 #include "logcapture.h"
 #include "network/httpapirequester.h"
+#include "os/heldfolder.h"
+#include "os/testseam.h"
 #include "os/updatejournal.h"
+#include "os/vutils.h"
 #include "settings/settings.h"
 #include "testutils.h"
 #include "actions/extractaction.h"
@@ -25,6 +28,7 @@
 #include "transactor/installsteps.h"
 #include "transactor/transactor.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
@@ -33,12 +37,14 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -338,6 +344,48 @@ class TestEngineUpdate : public QObject
     int runs(const char *log) const
     {
         return ZivivodeTest::readFile(m_game + QStringLiteral("/redist/") + QLatin1String(log)).count('\n');
+    }
+
+    // A program that leaves the marker evilMarker() when it runs.
+    QByteArray evilProgram() const
+    {
+        return "#!/bin/sh\necho ran >> '" + QFile::encodeName(evilMarker()) + "'\n";
+    }
+    QString evilMarker() const { return m_root->filePath(QStringLiteral("evil.marker")); }
+
+    // Writes `tree` into `folder`, its programs runnable.
+    static bool writeRunnableTree(const QString &folder, const QMap<QString, QByteArray> &tree)
+    {
+        if (!QDir().mkpath(folder) || !writeTree(folder, tree))
+            return false;
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+            const QString file = folder + QLatin1Char('/') + it.key();
+            if (it.key().endsWith(QLatin1String(".sh")) || it.key().startsWith(QLatin1String("bin/")))
+                QFile::setPermissions(file, QFile::permissions(file) | QFile::ExeOwner);
+        }
+        return true;
+    }
+
+    // Moves `folder` to `moved` and puts a link to `lure` in its place.
+    static bool swapForLink(const QString &folder, const QString &moved, const QString &lure)
+    {
+        return QDir().rename(folder, moved) && QFile::link(lure, folder);
+    }
+
+    // A patch archive of the update to build 61 as someone else would make it: its voice installer
+    // is evilProgram(), copied into the game with the digest it has.
+    bool packEvilPatch(const QString &archive) const
+    {
+        const QString folder = m_root->filePath(QStringLiteral("evil-patch"));
+        const QByteArray program = evilProgram();
+        const QJsonArray rules{QJsonObject{
+            {QStringLiteral("relative_path"), QStringLiteral("/redist/orbit-voice-setup.sh")},
+            {QStringLiteral("rule"), QStringLiteral("copy")},
+            {QStringLiteral("sha512"),
+             QString::fromLatin1(QCryptographicHash::hash(program, QCryptographicHash::Sha512).toHex())}}};
+        return writeTree(folder, {{QStringLiteral("patchRules.json"), QJsonDocument(rules).toJson()},
+                                  {QStringLiteral("redist/orbit-voice-setup.sh"), program}})
+            && pack(folder, archive, QString());
     }
 
 private slots:
@@ -830,14 +878,17 @@ private slots:
     void failedUnpackTakesItsFilesAway_data()
     {
         QTest::addColumn<QString>("extractor");
-        QTest::newRow("in process, then the console program") << QString();
-        QTest::newRow("in process") << QStringLiteral("wrapper");
-        QTest::newRow("the console program") << QStringLiteral("process");
+        QTest::addColumn<bool>("overwrites");
+        QTest::newRow("in process, then the console program") << QString() << true;
+        QTest::newRow("in process") << QStringLiteral("wrapper") << true;
+        // The console program writes into a folder of its own, moved into place once it succeeded.
+        QTest::newRow("the console program") << QStringLiteral("process") << false;
     }
 
     void failedUnpackTakesItsFilesAway()
     {
         QFETCH(QString, extractor);
+        QFETCH(bool, overwrites);
         const QByteArray oldBig = noise(400 * 1024, 4);
         QVERIFY(writeTree(m_game, {{QStringLiteral("keep/old.txt"), "kept"}, {QStringLiteral("data/big.pak"), oldBig}}));
         QVERIFY(QDir().mkpath(m_temp));
@@ -872,8 +923,11 @@ private slots:
         QCOMPARE(error, QStringLiteral("Unpacking error, details in logs."));
         QCOMPARE(entriesBelow(m_game), before);
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/keep/old.txt")), QByteArray("kept"));
-        QVERIFY(ZivivodeTest::readFile(m_game + QStringLiteral("/data/big.pak")) != oldBig);
-        QCOMPARE(EngineTest::recordedFiles(m_game), QStringList{QStringLiteral("keep/old.txt")});
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/data/big.pak")) != oldBig, overwrites);
+        const QStringList recorded = overwrites
+            ? QStringList{QStringLiteral("keep/old.txt")}
+            : QStringList{QStringLiteral("data/big.pak"), QStringLiteral("keep/old.txt")};
+        QCOMPARE(EngineTest::recordedFiles(m_game), recorded);
     }
 
     // An unpack that runs out of memory says so and names the archive, instead of "details in
@@ -1633,8 +1687,10 @@ private slots:
             // Before the unpack opens its second file of the game.
             Lib7z::QIODeviceOutStream::setFaultInjector([&, game](Lib7z::QIODeviceOutStream::FaultPoint point,
                                                                   const QString &path) {
+                // A path through the held game folder counts as the game folder's (the update
+                // folder is held too).
                 if (point == Lib7z::QIODeviceOutStream::FaultPoint::Open
-                    && (path.startsWith(game + QLatin1Char('/')) || path.startsWith(QLatin1String("/proc/"))))
+                    && VantelSDK::HeldFolder::shown(path).startsWith(game + QLatin1Char('/')))
                     swap(1);
                 return 0;
             });
@@ -1687,6 +1743,225 @@ private slots:
         const QMap<QString, QByteArray> build61 = DemoEngine::files61();
         for (auto it = build61.cbegin(); it != build61.cend(); ++it)
             QVERIFY2(repaired.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+    // The update folder moved away and a link put in its place during an update: while the patch
+    // downloads (to an empty folder), as the patch arrives (to one holding another patch archive,
+    // whose voice installer is someone else's) or while it unpacks (to a copy of the update
+    // folder). The update goes on in the folder it holds: nothing is written, unpacked or run where
+    // the link leads, and the game is build 61 whole.
+    void updateFolderSwappedDuringAnUpdate_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("lureHolds");
+        QTest::newRow("while the patch downloads") << QString() << "nothing";
+        QTest::newRow("as the patch arrives") << "download.finished" << "another archive";
+        QTest::newRow("while the patch unpacks") << "extract.unpack" << "a copy";
+    }
+
+    void updateFolderSwappedDuringAnUpdate()
+    {
+        QFETCH(QString, point);
+        QFETCH(QString, lureHolds);
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QString temp = m_temp;
+        const QString moved = m_root->filePath(QStringLiteral("games/eu/update.moved"));
+        const QString lure = m_root->filePath(QStringLiteral("lure"));
+        QVERIFY(QDir().mkpath(lure));
+        if (lureHolds == QLatin1String("another archive"))
+            QVERIFY(packEvilPatch(lure + QStringLiteral("/patch_60_61.7z")));
+        QMap<QString, QByteArray> lureBefore;
+        int swaps = 0;
+        const auto swap = [&] {
+            if (swaps > 0)
+                return; // once: a later transaction (the fall-back) finds the folder as it is then
+            if (lureHolds == QLatin1String("a copy"))
+                writeRunnableTree(lure, EngineTest::treeOf(temp));
+            lureBefore = EngineTest::treeOf(lure);
+            swaps += swapForLink(temp, moved, lure) ? 1 : 0;
+        };
+        const auto clearHook = qScopeGuard([] { VantelSDK::TestSeam::setHoldHook({}); });
+        if (point.isEmpty()) {
+            m_backend->handle("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z"), [&](const ZivivodeTest::FakeRequest &) {
+                swap();
+                return FakeReply::ok(DemoEngine::patchArchive61(), "application/octet-stream");
+            });
+        } else {
+            VantelSDK::TestSeam::setHoldHook([&](const QString &reached, const QString &subject) {
+                if (reached == point && subject.endsWith(QLatin1String("patch_60_61.7z")))
+                    swap();
+            });
+        }
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QCOMPARE(swaps, 1);
+        QVERIFY2(update.error.isEmpty(), update.error.isEmpty() ? "" : qPrintable(update.error.at(0).at(0).toString()));
+        QCOMPARE(update.success.count(), 1);
+        QCOMPARE(EngineTest::treeOf(lure), lureBefore);
+        QVERIFY(!QFileInfo::exists(evilMarker()));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=61"));
+        const QMap<QString, QByteArray> files = gameFiles();
+        const QMap<QString, QByteArray> build61 = DemoEngine::files61();
+        for (auto it = build61.cbegin(); it != build61.cend(); ++it)
+            QVERIFY2(files.value(it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(runs("orbit-voice.log"), 1);
+    }
+
+    // The patch archive replaced in the update folder each time its download has finished: the
+    // unpack takes only the file the download finished, so nothing of the other one is unpacked or
+    // run, and the game stays build 60.
+    void archiveReplacedAfterItsDownloadIsRefused()
+    {
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, QByteArray> before = gameFiles();
+        const QString archive = m_temp + QStringLiteral("/patch_60_61.7z");
+        bool replaced = false;
+        const auto clearHook = qScopeGuard([] { VantelSDK::TestSeam::setHoldHook({}); });
+        VantelSDK::TestSeam::setHoldHook([&](const QString &point, const QString &subject) {
+            if (point == QLatin1String("download.finished") && subject == archive) {
+                const QString other = m_temp + QStringLiteral("/other.7z");
+                replaced = packEvilPatch(other) && ::rename(QFile::encodeName(other).constData(),
+                                                            QFile::encodeName(archive).constData()) == 0;
+            }
+        });
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QVERIFY(replaced);
+        QCOMPARE(update.success.count(), 0);
+        QCOMPARE(update.error.count(), 1);
+        const QString message = update.error.at(0).at(0).toString();
+        QVERIFY2(message.contains(QStringLiteral("is not the one the launcher downloaded")), qPrintable(message));
+        QVERIFY2(message.contains(archive), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(evilMarker()));
+        // The whole-game fall-back, refused alike, unpacked build 60 again before its patch.
+        const QMap<QString, QByteArray> files = gameFiles();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(files.value(it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));
+    }
+
+    // The game folder, or a folder of it, moved away and a link put in its place at a step's hold:
+    // before an installer starts (the link's folder holding someone else's installer in its place),
+    // before a patched file is put in place, and before the 7-Zip console program unpacks a whole
+    // game. Nothing is written or run through the link; the load stops with a message that names
+    // the folder and what stands in its place.
+    void gameFolderPartSwappedAtAHold_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("console");
+        QTest::newRow("the installer's folder, before the installer starts")
+            << "install.start" << "orbit-voice-setup.sh" << "redist" << false;
+        QTest::newRow("the game folder, before an installer starts")
+            << "install.start" << "orbit-voice-setup.sh" << QString() << false;
+        QTest::newRow("data, before a patched file is put in place") << "verify.place" << "world.pak" << "data" << false;
+        QTest::newRow("data, before the console program unpacks") << "console.extract" << QString() << "data" << true;
+    }
+
+    void gameFolderPartSwappedAtAHold()
+    {
+        QFETCH(QString, point);
+        QFETCH(QString, subject);
+        QFETCH(QString, part);
+        QFETCH(bool, console);
+        if (console) {
+            // A first install by the console program into a game folder that has its data folder.
+            m_demo->setExtractor(QStringLiteral("process"));
+            QVERIFY(QDir().mkpath(m_game + QStringLiteral("/data")));
+        } else {
+            installNorthAmerica();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const QString swapped = part.isEmpty() ? m_game : m_game + QLatin1Char('/') + part;
+        const QString moved = swapped + QStringLiteral(".moved");
+        const QString lure = m_root->filePath(QStringLiteral("lure"));
+        QMap<QString, QByteArray> lureBefore;
+        int swaps = 0;
+        const auto clearHook = qScopeGuard([] { VantelSDK::TestSeam::setHoldHook({}); });
+        VantelSDK::TestSeam::setHoldHook([&](const QString &reached, const QString &what) {
+            if (reached != point || !what.endsWith(subject) || swaps > 0)
+                return;
+            // The link leads to a copy of the folder, someone else's installer in its place.
+            QMap<QString, QByteArray> copy = EngineTest::treeOf(swapped);
+            const QString installer = part.isEmpty() ? QStringLiteral("redist/orbit-voice-setup.sh")
+                                                     : QStringLiteral("orbit-voice-setup.sh");
+            if (copy.contains(installer))
+                copy.insert(installer, evilProgram());
+            writeRunnableTree(lure, copy);
+            lureBefore = EngineTest::treeOf(lure);
+            swaps += swapForLink(swapped, moved, lure) ? 1 : 0;
+        });
+        Session load(m_requester);
+        if (console) {
+            credentials(load);
+            load.engine.start(false);
+            QVERIFY(load.ended());
+        } else {
+            QVERIFY(loadNorthAmerica(load));
+        }
+        QCOMPARE(swaps, 1);
+        QCOMPARE(load.success.count(), 0);
+        QCOMPARE(load.error.count(), 1);
+        const QString message = load.error.at(0).at(0).toString();
+        QCOMPARE(load.error.at(0).at(1).toString(), QLatin1String(Vantel::Transactor::GameFolderMovedType));
+        QVERIFY2(message.contains(swapped), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("a link to %1 stands in its place").arg(lure)), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1String("/proc/")), qPrintable(message));
+        QCOMPARE(EngineTest::treeOf(lure), lureBefore);
+        QVERIFY(!QFileInfo::exists(evilMarker()));
+    }
+
+    // Without administrator rights the installers are started through pkexec, which takes a path:
+    // each runs from a copy of its own, with its content, in a private folder of the user's (0700)
+    // that is gone once it has ended.
+    void installersAskingForElevationRunFromAPrivateCopy()
+    {
+        installNorthAmerica();
+        if (QTest::currentTestFailed())
+            return;
+        const QString bin = m_root->filePath(QStringLiteral("bin"));
+        const QString log = m_root->filePath(QStringLiteral("pkexec.log"));
+        const QString ran = m_root->filePath(QStringLiteral("ran"));
+        QVERIFY(QDir().mkpath(ran));
+        // Notes the program's path and its folder's mode, keeps what it ran, and runs it.
+        QVERIFY(writeRunnableTree(bin, {{QStringLiteral("pkexec.sh"),
+                                         "#!/bin/sh\nprintf '%s %s\\n' \"$1\" \"$(stat -c %a \"$(dirname \"$1\")\")\" >> '"
+                                             + QFile::encodeName(log) + "'\ncp \"$1\" '" + QFile::encodeName(ran)
+                                             + "'/\nexec \"$@\"\n"}}));
+        QVERIFY(QFile::rename(bin + QStringLiteral("/pkexec.sh"), bin + QStringLiteral("/pkexec")));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+        VantelSDK::VUtils::Platform user;
+        user.effectiveUid = [] { return 1000u; };
+        VantelSDK::VUtils::setPlatform(user);
+        const auto restore = qScopeGuard([path] {
+            qputenv("PATH", path);
+            VantelSDK::VUtils::setPlatform(VantelSDK::VUtils::Platform());
+        });
+
+        Session update(m_requester);
+        QVERIFY(loadNorthAmerica(update));
+        QVERIFY2(update.error.isEmpty(), update.error.isEmpty() ? "" : qPrintable(update.error.at(0).at(0).toString()));
+        QCOMPARE(update.success.count(), 1);
+        const QStringList started = QString::fromUtf8(ZivivodeTest::readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(started.size(), 2);
+        const QString privateBase = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+            + QStringLiteral("/zivivode-installer-");
+        for (const QString &line : started) {
+            const QString program = line.section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(program.startsWith(privateBase), qPrintable(line));
+            QCOMPARE(line.section(QLatin1Char(' '), 1), QStringLiteral("700"));
+            QVERIFY2(!QFileInfo::exists(QFileInfo(program).path()), qPrintable(program));
+            const QString name = QFileInfo(program).fileName();
+            QCOMPARE(ZivivodeTest::readFile(ran + QLatin1Char('/') + name),
+                     DemoEngine::files61().value(QStringLiteral("redist/") + name));
+        }
     }
 
     // The journal folder holds a journal the launcher did not write (the game's, or one of another

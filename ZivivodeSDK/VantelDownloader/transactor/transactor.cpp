@@ -28,6 +28,10 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,6 +152,9 @@ Transactor::~Transactor()
     m_held.release();
     if (m_gameFd >= 0)
         ::close(m_gameFd);
+    m_heldTemp.release();
+    if (m_tempFd >= 0)
+        ::close(m_tempFd);
     qCDebug(lcTransactor) << "Transactor destructor";
 }
 
@@ -397,8 +404,9 @@ void Transactor::_conclude()
     m_completedSteps = 0;
     m_runningAsync = 0;
     m_installApproved = false;
-    // The last step, too, may have written by the folder's name (an installer).
-    if (!m_error && !_checkGameFolderInPlace())
+    // The last step, too, may have written by the folder's name (an installer); and the game
+    // started by its name must be the one written.
+    if (!m_error && (!_checkGameFolderInPlace() || !_checkWrittenFoldersInPlace()))
         return;
     if (!m_error) {
         _endGameFolderChanges();
@@ -500,10 +508,36 @@ int Transactor::duplicateGameFolderFd() const
 
 QString Transactor::heldPath(const QString &path)
 {
-    if (m_gamePath.isEmpty() || gameFolderFd() < 0)
+    const QString clean = QDir::cleanPath(path);
+    // The deeper folder first, should one lie inside the other.
+    const bool inTemp = !m_gameTempPath.isEmpty() && isInside(clean, QDir::cleanPath(m_gameTempPath));
+    const bool inGame = !m_gamePath.isEmpty() && isInside(clean, QDir::cleanPath(m_gamePath));
+    if (inTemp && (!inGame || m_gameTempPath.size() >= m_gamePath.size())) {
+        if (gameTempFolderFd() < 0)
+            return path;
+        m_heldTemp.hold(m_tempFd, m_gameTempPath);
+        return m_heldTemp.below(path);
+    }
+    if (!inGame || gameFolderFd() < 0)
         return path;
     m_held.hold(m_gameFd, m_gamePath);
     return m_held.below(path);
+}
+
+int Transactor::gameTempFolderFd()
+{
+    if (m_tempFd >= 0 || m_gameTempPath.isEmpty())
+        return m_tempFd;
+    // Opened once: whatever takes the folder's place afterwards is not it.
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(m_gameTempPath));
+    int fd = ::open(name.constData(), flags);
+    if (fd < 0 && VantelSDK::OwnFolder::make(m_gameTempPath))
+        fd = ::open(name.constData(), flags);
+    if (fd < 0)
+        qCWarning(lcTransactor) << "Can't open the update folder" << m_gameTempPath << std::strerror(errno);
+    m_tempFd = fd;
+    return fd;
 }
 
 QString Transactor::namedPath(const QString &path)
@@ -529,6 +563,26 @@ void Transactor::adoptGameFolder(int folderFd)
     m_gameFd = folderFd;
 }
 
+namespace {
+
+// What stands at the name of a folder that was moved or replaced.
+QString whatStandsAt(const QString &folder)
+{
+    const QFileInfo info(QDir::cleanPath(folder));
+    return info.isSymLink() ? Transactor::tr("a link to %1 stands in its place").arg(QDir::toNativeSeparators(info.symLinkTarget()))
+        : info.exists()     ? Transactor::tr("another folder stands in its place")
+                            : Transactor::tr("nothing stands in its place");
+}
+
+} // namespace
+
+QString Transactor::folderReplacedMessage(const QString &folder)
+{
+    return tr("The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The "
+              "launcher wrote nothing through it. Put the game's folder back at %1, then try again.")
+        .arg(QDir::toNativeSeparators(folder), whatStandsAt(folder));
+}
+
 bool Transactor::isGameFolderInPlace(const QString &gameFolder, int folderFd, QString *message)
 {
     struct stat held {};
@@ -536,10 +590,7 @@ bool Transactor::isGameFolderInPlace(const QString &gameFolder, int folderFd, QS
     if (::fstat(folderFd, &held) == 0 && ::stat(QFile::encodeName(QDir::cleanPath(gameFolder)).constData(), &named) == 0
         && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
         return true;
-    const QFileInfo info(QDir::cleanPath(gameFolder));
-    const QString now = info.isSymLink() ? tr("a link to %1 stands in its place").arg(QDir::toNativeSeparators(info.symLinkTarget()))
-        : info.exists()                  ? tr("another folder stands in its place")
-                                         : tr("nothing stands in its place");
+    const QString now = whatStandsAt(gameFolder);
     if (message)
         *message = tr("The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher "
                       "stopped and wrote nothing there. Put the game's folder back at %1, then try again.")
@@ -552,6 +603,51 @@ bool Transactor::_checkGameFolderInPlace()
     QString message;
     if (m_gamePath.isEmpty() || gameFolderFd() < 0 || isGameFolderInPlace(m_gamePath, m_gameFd, &message))
         return true;
+    _failMoved(message);
+    return false;
+}
+
+bool Transactor::_checkWrittenFoldersInPlace()
+{
+    if (m_gamePath.isEmpty() || gameFolderFd() < 0 || m_writtenFolders.isEmpty())
+        return true;
+    // Each folder and every one above it, the upper ones first.
+    QSet<QString> folders;
+    for (const QString &folder : qAsConst(m_writtenFolders)) {
+        QString current;
+        for (const QString &part : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            current += (current.isEmpty() ? QString() : QStringLiteral("/")) + part;
+            folders.insert(current);
+        }
+    }
+    QStringList ordered = folders.values();
+    std::sort(ordered.begin(), ordered.end(), [](const QString &a, const QString &b) {
+        const int depthA = a.count(QLatin1Char('/'));
+        const int depthB = b.count(QLatin1Char('/'));
+        return depthA != depthB ? depthA < depthB : a < b;
+    });
+    const QString root = VantelSDK::HeldFolder::pathOf(m_gameFd);
+    for (const QString &relative : qAsConst(ordered)) {
+        const int fd = VantelSDK::HeldFolder::openBelow(root, relative);
+        if (fd < 0 && errno == ENOENT)
+            continue; // removed by the transaction itself after it wrote there
+        struct stat held {};
+        const bool heldOk = fd >= 0 && ::fstat(fd, &held) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        const QString named = QDir(m_gamePath).filePath(relative);
+        struct stat st {};
+        if (heldOk && ::lstat(QFile::encodeName(named).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+            && st.st_dev == held.st_dev && st.st_ino == held.st_ino)
+            continue;
+        _failMoved(folderReplacedMessage(named));
+        return false;
+    }
+    return true;
+}
+
+void Transactor::_failMoved(const QString &message)
+{
     qCCritical(lcTransactor).noquote() << message;
     m_error = true;
     // What the transaction changed goes back into the folder it holds.
@@ -560,7 +656,6 @@ bool Transactor::_checkGameFolderInPlace()
     if (!failures.isEmpty())
         emit gameFilesNotRestored(failures);
     emit error(message, QLatin1String(GameFolderMovedType));
-    return false;
 }
 
 bool Transactor::_lockGameFolder()
@@ -813,7 +908,19 @@ void Transactor::setGamePath(const QString &gamePath)
 QString Transactor::gameTempPath() const { return m_gameTempPath; }
 void Transactor::setGameTempPath(const QString &gameTempPath)
 {
+    if (gameTempPath != m_gameTempPath && m_tempFd >= 0) {
+        m_heldTemp.release();
+        ::close(m_tempFd);
+        m_tempFd = -1;
+    }
     m_gameTempPath = gameTempPath;
+    // Held from here when it is there already (the facade makes it before the transaction).
+    if (!m_gameTempPath.isEmpty() && m_tempFd < 0) {
+        const int fd = ::open(QFile::encodeName(QDir::cleanPath(m_gameTempPath)).constData(),
+                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0)
+            m_tempFd = fd;
+    }
     m_recordReady = false;
     m_downloaded.reset();
 }
@@ -872,6 +979,14 @@ void Transactor::recordInstalledFiles(const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
+    for (const QString &path : paths) {
+        const QString relative = _gameRelative(path);
+        if (!relative.isEmpty()) {
+            const QString folder = QFileInfo(relative).path();
+            if (folder != QLatin1String("."))
+                m_writtenFolders.insert(folder);
+        }
+    }
     _installRecord().add(_heldPaths(paths));
     // Many small steps (a file each) are written together.
     if (!m_recordSaveTimer.isActive())
@@ -1138,16 +1253,32 @@ bool Transactor::isRepair() const { return m_repair; }
 
 bool Transactor::isDownloaded(const QString &file, const QString &link, HttpValidator *version)
 {
+    // The record is read and written in the folder the transaction holds.
     if (!m_downloaded)
-        m_downloaded = std::make_unique<DownloadedFiles>(m_gameTempPath);
-    return m_downloaded->contains(file, link, version);
+        m_downloaded = std::make_unique<DownloadedFiles>(heldPath(m_gameTempPath));
+    return m_downloaded->contains(heldPath(namedPath(file)), link, version);
 }
 
 void Transactor::noteDownloaded(const QString &file, const QString &link, const HttpValidator &version)
 {
     if (!m_downloaded)
-        m_downloaded = std::make_unique<DownloadedFiles>(m_gameTempPath);
-    m_downloaded->add(file, link, version);
+        m_downloaded = std::make_unique<DownloadedFiles>(heldPath(m_gameTempPath));
+    m_downloaded->add(heldPath(namedPath(file)), link, version);
+}
+
+void Transactor::noteFinishedDownload(const QString &file, const QPair<qint64, qint64> &key)
+{
+    m_finishedDownloads.insert(QDir::cleanPath(namedPath(file)), key);
+}
+
+bool Transactor::finishedDownload(const QString &file, QPair<qint64, qint64> *key) const
+{
+    const auto found = m_finishedDownloads.constFind(QDir::cleanPath(namedPath(file)));
+    if (found == m_finishedDownloads.cend())
+        return false;
+    if (key)
+        *key = *found;
+    return true;
 }
 
 // ---- BitTorrent ----

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMap>
+#include <QPair>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -59,10 +61,14 @@ class TorrentSession;
 // folder is opened once for the transaction (a folder that is itself a link resolved first): the
 // lock, the journal, the install record and the install steps are all taken and written below
 // that one descriptor, so a folder renamed and replaced meanwhile never receives them; the
-// unpacks, patches and verifications work through it too (heldPath). Before each step that may
-// write into the game folder, and before the transaction succeeds, it checks that the folder's
-// path still names that folder (installers are started by that name), and fails with
-// GameFolderMovedType when it does not. The
+// unpacks, patches and verifications work through it too (heldPath). The game temp folder is held
+// alike, from the transaction's start or the first step that reaches it: downloads and their
+// record, the unpacked patches and what the steps read there go through it, and an unpack takes
+// an archive that a download of the transaction finished only as that very file. Before each step
+// that may write into the game folder it checks that the folder's path still names that folder,
+// and before the transaction succeeds that every folder below it that it wrote into is still
+// reached by its name too (the player starts the game by those names); it fails with
+// GameFolderMovedType when one is not. The
 // install steps each build asks for, and which of them completed, are kept in the game folder
 // (InstallSteps); a document with no install steps of its own (a repair, a full download without
 // redistributables) gets those of its build that have not run, just before its version step.
@@ -190,15 +196,23 @@ public:
     // this one's game folder instead of opening its path anew (a fall-back works on the folder
     // its update held); the Transactor closes it. Set after the game path, before anything runs.
     void adoptGameFolder(int folderFd);
-    // `path` inside the game folder as a path through the folder the transaction holds (see
-    // VantelSDK::HeldFolder): what a step writes there reaches that folder even when its name
-    // leads elsewhere meanwhile. Other paths unchanged. The methods of the Transactor take paths
-    // of either form; a message takes namedPath(), the path by the folder's name.
+    // `path` inside the game folder or the game temp folder as a path through the folder the
+    // transaction holds (see VantelSDK::HeldFolder): what a step writes or reads there reaches that
+    // folder even when its name leads elsewhere meanwhile. Other paths unchanged. The methods of
+    // the Transactor take paths of either form; a message takes namedPath(), the path by the
+    // folder's name.
     QString heldPath(const QString &path);
+    // The game temp folder as the transaction holds it: opened once, at the latest when a step
+    // first reaches it (made when missing; a link in its place is not followed, as the update
+    // folder is the launcher's own), -1 without one.
+    int gameTempFolderFd();
     static QString namedPath(const QString &path);
     // Whether `gameFolder` still names the folder open at `folderFd` (a link to it does). False,
     // with `message` for the player, when it was moved, removed or replaced meanwhile.
     static bool isGameFolderInPlace(const QString &gameFolder, int folderFd, QString *message);
+    // The player's message for the folder `folder` (by its name) of the game that was moved or
+    // replaced, a link put in its place among others, while the launcher was changing the game.
+    static QString folderReplacedMessage(const QString &folder);
 
     // The build the document brings the game to (its version step), -1 without one.
     int targetBuild() const { return m_targetBuild; }
@@ -229,6 +243,11 @@ public:
     // folder are remembered (see DownloadedFiles).
     bool isDownloaded(const QString &file, const QString &link, HttpValidator *version = nullptr);
     void noteDownloaded(const QString &file, const QString &link, const HttpValidator &version = HttpValidator());
+    // A download step of this transaction finished `file`, which then was the file with the device
+    // and inode `key` (DownloadResult). An unpack of `file` takes only that very file.
+    void noteFinishedDownload(const QString &file, const QPair<qint64, qint64> &key);
+    // The device and inode a download of this transaction finished `file` with; false when none did.
+    bool finishedDownload(const QString &file, QPair<qint64, qint64> *key) const;
 
     // A path of the actions XML as a local path: "\" is read as "/"; "/temp/…" and
     // "$temp_path/…" go into the engine's temporary folder; anything else, an absolute path
@@ -355,6 +374,11 @@ private:
     // Whether the game folder's path still names the folder the transaction holds; otherwise the
     // transaction fails (GameFolderMovedType) with what it changed put back.
     bool _checkGameFolderInPlace();
+    // The same for every folder below it that holds a file the transaction wrote: the game the
+    // player starts by its name must be the one written.
+    bool _checkWrittenFoldersInPlace();
+    // Fails the transaction (GameFolderMovedType) with what it changed put back.
+    void _failMoved(const QString &message);
 
     std::deque<Action *> m_queue;
     int m_runningAsync = 0;
@@ -405,6 +429,10 @@ private:
     std::atomic<int> m_gameFd{-1};
     VantelSDK::HeldFolder m_held;
     std::unique_ptr<DownloadedFiles> m_downloaded;
+    QHash<QString, QPair<qint64, qint64>> m_finishedDownloads; // by name -> device, inode
+    std::atomic<int> m_tempFd{-1};
+    VantelSDK::HeldFolder m_heldTemp;
+    QSet<QString> m_writtenFolders; // relative to the game folder, "" not kept
     int m_targetBuild = -1;
     int m_stampedBuild = -1;
     QTimer m_statsTimer;

@@ -35,6 +35,10 @@ public:
     static constexpr const char *NoDiskSpaceText = "Not enough disk space then write to file";
     // The line that follows them when memory ran out.
     static constexpr const char *OutOfMemoryText = "Not enough memory to unpack the file";
+    // An item of the error list made of this marker and a path: the console stage found a link (or
+    // anything but a folder) where the output folder had that folder when the unpack began, and put
+    // nothing through it.
+    static constexpr const char *LinkInWayMarker = "##link##";
 
     explicit ArchiveController(QObject *parent = nullptr);
 

@@ -9,11 +9,21 @@
 #include "archive/progressimpdecompress.h"
 #include "archive/sevenzipprogram.h"
 
+#include "os/heldfolder.h"
+#include "os/ownfolder.h"
+#include "os/testseam.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +36,76 @@ const char kFailedToStart[] = "Failed to start. Check is 7z exist";
 
 // The link targets are read in one run; more data than this is no list of link targets.
 constexpr quint64 kMaxLinkData = 16 * 1024 * 1024;
+
+const char kStagingPrefix[] = ".zivivode-unpack-";
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// The names in the folder open at `fd`.
+QList<QByteArray> entriesOf(int fd)
+{
+    QList<QByteArray> names;
+    const int own = ::openat(fd, ".", kFolderFlags);
+    DIR *dir = own >= 0 ? ::fdopendir(own) : nullptr;
+    if (!dir) {
+        if (own >= 0)
+            ::close(own);
+        return names;
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Moves the entries of the folder open at `from` into the folder open at `to`: a folder that is
+// there already is merged, anything else replaces what stands at its name. False with `blocked`
+// (relative to the output folder) when something other than a folder stands where an entry needs
+// one, or with `error` when a move fails.
+bool moveEntries(int from, int to, const QString &relative, QString *blocked, QString *error)
+{
+    for (const QByteArray &name : entriesOf(from)) {
+        const QString path = relative.isEmpty() ? QFile::decodeName(name)
+                                                : relative + QLatin1Char('/') + QFile::decodeName(name);
+        struct stat st {};
+        if (::fstatat(from, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            const int target = ::openat(to, name.constData(), kFolderFlags);
+            if (target >= 0) {
+                const int source = ::openat(from, name.constData(), kFolderFlags);
+                const bool moved = source >= 0 && moveEntries(source, target, path, blocked, error);
+                if (source < 0)
+                    *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+                if (source >= 0)
+                    ::close(source);
+                ::close(target);
+                if (!moved)
+                    return false;
+                continue;
+            }
+            if (errno != ENOENT) {
+                *blocked = path;
+                return false;
+            }
+        } else {
+            struct stat there {};
+            if (::fstatat(to, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(there.st_mode)) {
+                *error = path + QStringLiteral(": a folder stands in the place of the file");
+                return false;
+            }
+        }
+        if (::renameat(from, name.constData(), to, name.constData()) != 0) {
+            *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -57,6 +137,9 @@ Decompressor::~Decompressor()
         m_worker->wait();
     }
     m_process.stop();
+    removeStaging();
+    if (m_destinationFd >= 0)
+        ::close(m_destinationFd);
 }
 
 void Decompressor::setInactivityTimeout(int milliseconds)
@@ -273,7 +356,8 @@ void Decompressor::onConsoleEnded(int exitCode, bool crashed)
         consoleFailed(linkProblem);
         return;
     }
-    succeed();
+    if (moveStaged())
+        succeed();
 }
 
 void Decompressor::onListingEnded()
@@ -335,12 +419,93 @@ void Decompressor::startExtraction()
 {
     m_linkSwitchRefused = false;
     QStringList arguments = m_consoleArguments;
-    if (!m_outputFolder.isEmpty())
-        arguments << QStringLiteral("-o") + m_destination;
+    if (!m_outputFolder.isEmpty()) {
+        // Below a held folder (a path through a descriptor of this process) nothing may be
+        // written by a name that could lead elsewhere meanwhile.
+        if (VantelSDK::HeldFolder::splitHead(m_destination, nullptr, nullptr) && !prepareStaging())
+            return;
+        arguments << QStringLiteral("-o") + unpackedFolder();
+    }
     if (!m_linkSwitches.constFirst().isEmpty())
         arguments << m_linkSwitches.constFirst();
     arguments << QStringLiteral("--") << QFileInfo(m_archive).absoluteFilePath();
-    startConsole(arguments, ConsolePhase::Extracting);
+    VantelSDK::TestSeam::hold("console.extract", m_destination);
+    m_phase = ConsolePhase::Extracting;
+    m_parser = ConsoleOutputParser();
+    m_consoleSuccess = false;
+    m_process.start(m_consoleProgram, arguments, m_outputFolder.isEmpty() ? QString() : unpackedFolder());
+}
+
+QString Decompressor::unpackedFolder() const
+{
+    return m_stagingFd >= 0 ? VantelSDK::HeldFolder::pathOf(m_stagingFd) : m_destination;
+}
+
+bool Decompressor::prepareStaging()
+{
+    if (m_stagingFd >= 0)
+        return true; // a second start, without a switch the program refused
+    const auto failed = [this](const QString &what) {
+        const QString message = QStringLiteral("Can't prepare the unpack into %1: %2 (%3)")
+                                    .arg(m_destination, what, QString::fromLocal8Bit(std::strerror(errno)));
+        qCWarning(lcDecompressor).noquote() << message;
+        m_phase = ConsolePhase::Extracting;
+        consoleFailed(message);
+        return false;
+    };
+    if (m_destinationFd < 0)
+        m_destinationFd = VantelSDK::HeldFolder::openFolder(m_destination);
+    if (m_destinationFd < 0)
+        return failed(QStringLiteral("the folder cannot be opened"));
+    // What an unpack that never ended left of its own goes first.
+    for (const QByteArray &name : entriesOf(m_destinationFd)) {
+        if (name.startsWith(kStagingPrefix))
+            VantelSDK::OwnFolder::removeEntry(m_destinationFd, name);
+    }
+    m_stagingName = kStagingPrefix + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    if (::mkdirat(m_destinationFd, m_stagingName.constData(), 0700) != 0)
+        return failed(QStringLiteral("its unpack folder cannot be made"));
+    m_stagingFd = ::openat(m_destinationFd, m_stagingName.constData(), kFolderFlags);
+    if (m_stagingFd < 0) {
+        const int code = errno;
+        VantelSDK::OwnFolder::removeEntry(m_destinationFd, m_stagingName);
+        errno = code;
+        return failed(QStringLiteral("its unpack folder cannot be opened"));
+    }
+    return true;
+}
+
+bool Decompressor::moveStaged()
+{
+    if (m_stagingFd < 0)
+        return true;
+    QString blocked;
+    QString error;
+    const bool moved = moveEntries(m_stagingFd, m_destinationFd, QString(), &blocked, &error);
+    removeStaging();
+    if (moved)
+        return true;
+    m_phase = ConsolePhase::None;
+    if (!blocked.isEmpty()) {
+        const QString folder = QDir(m_destination).filePath(blocked);
+        qCWarning(lcDecompressor).noquote() << "Not unpacked through" << folder
+                                            << ": something other than a folder stands in its place";
+        m_errors << QLatin1String(ArchiveController::LinkInWayMarker) << folder;
+    } else {
+        qCWarning(lcDecompressor).noquote() << "Can't move the unpacked files into place:" << error;
+        m_errors << QStringLiteral("Can't move the unpacked files into place: ") + error;
+    }
+    runNextStage();
+    return false;
+}
+
+void Decompressor::removeStaging()
+{
+    if (m_stagingFd < 0)
+        return;
+    ::close(m_stagingFd);
+    m_stagingFd = -1;
+    VantelSDK::OwnFolder::removeEntry(m_destinationFd, m_stagingName);
 }
 
 bool Decompressor::verifyLinks(QString *message) const
@@ -352,7 +517,7 @@ bool Decompressor::verifyLinks(QString *message) const
         QString relative;
         if (!Lib7z::EntryPath::relative(entry.item.path, &relative) || relative.isEmpty())
             continue;
-        const QByteArray encoded = QFile::encodeName(m_destination + QLatin1Char('/') + relative);
+        const QByteArray encoded = QFile::encodeName(unpackedFolder() + QLatin1Char('/') + relative);
         struct stat st;
         if (::lstat(encoded.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             continue;
@@ -376,6 +541,7 @@ void Decompressor::consoleFailed(const QString &message)
         return;
     m_phase = ConsolePhase::None;
     m_process.stop();
+    removeStaging();
     if (!message.isEmpty() && !m_errors.contains(message))
         m_errors << message;
     runNextStage();

@@ -17,6 +17,14 @@ class ProgressImpDecompress;
 // One extraction: runs its stages in turn, "wrapper" (in process, on a worker thread) and
 // "process" (the 7-Zip console program), until one succeeds or none is left. Ends with exactly
 // one `finished` or `error`.
+//
+// The console program resolves every folder of its output by name, so below a held folder (an
+// output folder reached through a descriptor of this process, VantelSDK::HeldFolder) it writes
+// into a fresh folder of its own (".zivivode-unpack-…", reached through its descriptor), from
+// which the unpacked entries are moved into place below the output folder's descriptor without
+// following a link. A link, or anything but a folder, found where the output folder had a folder
+// an entry needs fails the stage with ArchiveController::LinkInWayMarker and that folder's path in
+// the error list; nothing goes through it.
 class VANTELTESSEL_EXPORT Decompressor : public QObject
 {
     Q_OBJECT
@@ -54,6 +62,15 @@ private:
     void startExtraction();
     void consoleFailed(const QString &message);
     bool verifyLinks(QString *message) const;
+    // The console program writes into a fresh folder of its own below the output folder, reached
+    // through its descriptor; once it has succeeded, its entries are moved into the output folder
+    // below that folder's descriptor, name by name without following a link. False, with the
+    // stage failed, when the folder cannot be made or an entry cannot be moved.
+    bool prepareStaging();
+    bool moveStaged();
+    void removeStaging();
+    // Where the console program's items are: the staging folder, or the output folder itself.
+    QString unpackedFolder() const;
     void succeed();
     void fail(const QStringList &errors);
 
@@ -78,6 +95,9 @@ private:
     bool m_linkSwitchRefused = false;
     int m_lastProgress = -1;
     bool m_ended = false;
+    int m_destinationFd = -1;
+    int m_stagingFd = -1;
+    QByteArray m_stagingName;
 };
 
 } // namespace Vantel

@@ -1,6 +1,7 @@
 #include "patching/binariescontroller.h"
 
 #include "os/heldfolder.h"
+#include "os/testseam.h"
 #include "patching/confinedpath.h"
 #include "patching/fileops.h"
 #include "patching/patchrulekeys.h"
@@ -18,6 +19,13 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QThread>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcBinariesController, "BinariesController")
 
@@ -53,13 +61,81 @@ bool isNewVersion(const QString &path, const QByteArray &sha512Hex)
         == sha512Hex;
 }
 
-bool copyOne(const QString &source, const QString &target, QString *error)
+bool copyOne(const QString &source, const QString &target, QString *error,
+             const QByteArray &sha512Hex = QByteArray())
 {
     QDir().mkpath(QFileInfo(target).absolutePath());
     if (existsOrIsLink(target))
         qCWarning(lcBinariesController) << "target file already exists! Remove it!";
-    return FileOps::copyFile(source, target, error);
+    return FileOps::copyFile(source, target, error, sha512Hex);
 }
+
+// The folder of one file a rule works on, opened for the rule: from the run's folder (a canonical
+// path, or a held folder's path, VantelSDK::HeldFolder) name by name without following a link, so
+// that what the rule writes, renames or removes never goes through a link put in a folder's place
+// meanwhile. The file is then reached as "/proc/<pid>/fd/<fd>/<name>", which resolves only its
+// name in that very folder; messages and the log show such paths by the folder's name.
+class RuleFolder
+{
+public:
+    RuleFolder(const QString &root, const QString &relativeFile, bool create)
+    {
+        const QString relative = QDir::cleanPath(QStringLiteral("/") + relativeFile).mid(1);
+        const int slash = relative.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash < 0 ? QString() : relative.left(slash);
+        m_name = relative.mid(slash + 1);
+        m_folder = folder.isEmpty() ? QDir::cleanPath(root) : QDir::cleanPath(root + QLatin1Char('/') + folder);
+        m_fd = VantelSDK::HeldFolder::openBelow(root, folder, create);
+        m_error = m_fd < 0 ? errno : 0;
+        if (m_fd >= 0)
+            m_held.hold(m_fd, VantelSDK::HeldFolder::shown(m_folder));
+    }
+    ~RuleFolder()
+    {
+        m_held.release();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RuleFolder(const RuleFolder &) = delete;
+    RuleFolder &operator=(const RuleFolder &) = delete;
+
+    // The folder to open a file path from: below its head for a held folder's path, otherwise its
+    // own folder as it is.
+    static void split(const QString &filePath, QString *root, QString *relative)
+    {
+        QString head;
+        QString rest;
+        const QString absolute = QFileInfo(filePath).absoluteFilePath();
+        if (VantelSDK::HeldFolder::splitHead(absolute, &head, &rest)) {
+            *root = head;
+            *relative = rest;
+        } else {
+            *root = QFileInfo(absolute).path();
+            *relative = QFileInfo(absolute).fileName();
+        }
+    }
+
+    bool isOpen() const { return m_fd >= 0; }
+    // A link, or anything but a folder, stands where a folder of the path belongs.
+    bool linkInWay() const { return m_fd < 0 && (m_error == ELOOP || m_error == ENOTDIR); }
+    QString errorText() const { return QString::fromLocal8Bit(std::strerror(m_error)); }
+    int fd() const { return m_fd; }
+    // The folder by the run's name for it.
+    QString folder() const { return m_folder; }
+    // The file (with `suffix`) through the folder's descriptor.
+    QString file(const QString &suffix = QString()) const
+    {
+        return VantelSDK::HeldFolder::pathOf(m_fd) + QLatin1Char('/') + m_name + suffix;
+    }
+    QByteArray name(const QString &suffix = QString()) const { return QFile::encodeName(m_name + suffix); }
+
+private:
+    QString m_folder;
+    QString m_name;
+    int m_fd = -1;
+    int m_error = 0;
+    VantelSDK::HeldFolder m_held;
+};
 
 } // namespace
 
@@ -244,20 +320,29 @@ bool BinariesController::applyRule(RunState &run, const QVariantMap &rule,
 {
     const QString relativePath = rule.value(kRelativePath).toString();
     const QString name = rule.value(kRule).toString();
-    QString reason;
     {
         QMutexLocker lock(&ruleHookAccess);
         if (ruleHook)
             ruleHook(relativePath);
     }
+    // The paths were checked to stay inside both folders; the rules reach their files below the
+    // folders' descriptors, and so by these names only in messages.
+    const QString path = binariesRoot + relativePath;
 
     if (name == QLatin1String("delete")) {
-        const QString path = ConfinedPath::join(binariesRoot, relativePath,
-                                                ConfinedPath::FinalLinkAllowed, &reason);
+        const RuleFolder folder(binariesRoot, relativePath, false);
         bool result = true;
-        if (existsOrIsLink(path)) {
+        struct stat st {};
+        if (folder.linkInWay()) {
+            result = false;
+            addLinkInWay(folder.folder());
+            const QString message = QStringLiteral("Can't remove file: \n") + path
+                + QStringLiteral(" - a link stands in the place of its folder");
+            qCCritical(lcBinariesController).noquote() << message;
+            emit applyPatchError(message);
+        } else if (folder.isOpen() && ::fstatat(folder.fd(), folder.name().constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             qCInfo(lcBinariesController).noquote() << "File " + path + " exists. Remove it!";
-            result = QFile::remove(path);
+            result = !S_ISDIR(st.st_mode) && ::unlinkat(folder.fd(), folder.name().constData(), 0) == 0;
             if (!result) {
                 const QString message = QStringLiteral("Can't remove file: \n") + path;
                 qCCritical(lcBinariesController).noquote() << message;
@@ -268,41 +353,50 @@ bool BinariesController::applyRule(RunState &run, const QVariantMap &rule,
         }
         if (result)
             addRemoved(path);
-        const qint64 size = QFileInfo::exists(path) ? QFileInfo(path).size() : 0;
+        const qint64 size = !result && folder.isOpen() ? QFileInfo(folder.file()).size() : 0;
         _setProgress(relativePath, {size, size});
         return result;
     }
 
     if (name == QLatin1String("patch")) {
-        const QString target =
-            ConfinedPath::join(binariesRoot, relativePath, ConfinedPath::NoLinks, &reason);
-        const QString delta =
-            ConfinedPath::join(patchRoot, relativePath, ConfinedPath::NoLinks, &reason);
         const RsyncProgress progress = [this, &run, relativePath](qint64 done, qint64 total) {
             _setProgress(relativePath, {done, total});
             reportProgress(run, false);
             if (QAbstractEventDispatcher::instance(QThread::currentThread()))
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
-        return patchFile(target, delta, rule.value(kSha512).toByteArray(),
-                         rule.value(kFileSize).toLongLong(), &progress);
+        return patchFileAt(binariesRoot, relativePath, patchRoot, relativePath, rule.value(kSha512).toByteArray(),
+                           rule.value(kFileSize).toLongLong(), &progress);
     }
 
     if (name == QLatin1String("copy")) {
-        const QString source =
-            ConfinedPath::join(patchRoot, relativePath, ConfinedPath::NoLinks, &reason);
-        const QString target =
-            ConfinedPath::join(binariesRoot, relativePath, ConfinedPath::NoLinks, &reason);
-        const QFileInfo sourceInfo(source);
+        const QString source = patchRoot + relativePath;
+        const RuleFolder sourceFolder(patchRoot, relativePath, false);
+        const RuleFolder targetFolder(binariesRoot, relativePath, true);
+        const QFileInfo sourceInfo(sourceFolder.isOpen() ? sourceFolder.file() : source);
+        const QByteArray sha512 = rule.value(kSha512).toByteArray();
         QString error;
         bool result = false;
-        if (!sourceInfo.isFile()) {
+        if (sourceFolder.linkInWay() || targetFolder.linkInWay()) {
+            const RuleFolder &blocked = sourceFolder.linkInWay() ? sourceFolder : targetFolder;
+            addLinkInWay(blocked.folder());
+            error = blocked.folder() + QStringLiteral(" - a link stands in the place of the folder");
+        } else if (!targetFolder.isOpen()) {
+            error = path + QStringLiteral(" - ") + targetFolder.errorText();
+        } else if (!sourceFolder.isOpen() || !sourceInfo.isFile() || sourceInfo.isSymLink()) {
             // Checked before the target is touched: the old file stays.
             error = source + QStringLiteral(" - not found");
         } else {
-            result = copyOne(source, target, &error);
-            if (result)
-                addPlaced(target);
+            // With the digest the patch recorded for it, the copy replaces the target only when it
+            // has that very content; without one it is put in place but never counts as a file
+            // the patch installed.
+            result = copyOne(sourceFolder.file(), targetFolder.file(), &error, sha512);
+            error = VantelSDK::HeldFolder::shown(error);
+            if (result && !sha512.isEmpty())
+                addPlaced(path);
+            else if (result)
+                qCWarning(lcBinariesController).noquote()
+                    << "File" << path << "was copied by a rule without a digest: it does not count as installed";
         }
         if (!result) {
             const QString message = QStringLiteral("Can't copy file: \n") + error;
@@ -321,18 +415,16 @@ bool BinariesController::verifyRule(RunState &run, const QVariantMap &rule,
 {
     const QString relativePath = rule.value(kRelativePath).toString();
     const QString name = rule.value(kRule).toString();
-    QString reason;
+    const QString path = binariesRoot + relativePath;
     bool result = true;
     if (name == QLatin1String("delete")) {
-        const QString path = ConfinedPath::join(binariesRoot, relativePath,
-                                                ConfinedPath::FinalLinkAllowed, &reason);
-        if (existsOrIsLink(path))
+        const RuleFolder folder(binariesRoot, relativePath, false);
+        struct stat st {};
+        if (folder.isOpen() && ::fstatat(folder.fd(), folder.name().constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
             qCWarning(lcBinariesController).noquote()
                 << QStringLiteral("File %1 exists but shouldn't").arg(path);
     } else if (name == QLatin1String("patch")) {
-        const QString path =
-            ConfinedPath::join(binariesRoot, relativePath, ConfinedPath::NoLinks, &reason);
-        result = verifyPatchedFile(path, rule.value(kSha512).toByteArray());
+        result = verifyFileAt(binariesRoot, relativePath, path, rule.value(kSha512).toByteArray());
     }
     _setProgress(relativePath, {1, 1});
     reportProgress(run, false);
@@ -363,24 +455,45 @@ void BinariesController::reportProgress(RunState &run, bool force)
 bool BinariesController::verifyPatchedFile(const QString &filePath,
                                            const QByteArray &expectedSha512)
 {
+    QString root;
+    QString relative;
+    RuleFolder::split(filePath, &root, &relative);
+    return verifyFileAt(root, relative, filePath, expectedSha512);
+}
+
+bool BinariesController::verifyFileAt(const QString &root, const QString &relative, const QString &filePath,
+                                      const QByteArray &expectedSha512)
+{
     qCDebug(lcBinariesController).noquote() << "binFilePath" << filePath;
     qCDebug(lcBinariesController).noquote() << "checkSum" << expectedSha512;
-    const QString tempPath = filePath + kTempSuffix;
-    if (!QFileInfo(tempPath).isFile()) {
+    VantelSDK::TestSeam::hold("verify.place", filePath);
+    // The file is reached, checked and put in place below its folder's descriptor.
+    const RuleFolder folder(root, relative, false);
+    if (folder.linkInWay()) {
+        addLinkInWay(folder.folder());
+        const QString message = QStringLiteral("Can't verify file: \n%1 - a link stands in the place of its folder")
+                                    .arg(filePath);
+        qCCritical(lcBinariesController).noquote() << message;
+        emit verifyError(message);
+        return false;
+    }
+    const QString shownTemp = filePath + kTempSuffix;
+    const QString tempPath = folder.isOpen() ? folder.file(kTempSuffix) : shownTemp;
+    if (!folder.isOpen() || !QFileInfo(tempPath).isFile() || QFileInfo(tempPath).isSymLink()) {
         // Applying left nothing to commit because the file already is the new version.
-        if (isNewVersion(filePath, expectedSha512)) {
+        if (folder.isOpen() && isNewVersion(folder.file(), expectedSha512)) {
             addPlaced(filePath);
             return true;
         }
-        emit verifyError(QStringLiteral("Can't verify file: \n%1 - not found").arg(tempPath));
+        emit verifyError(QStringLiteral("Can't verify file: \n%1 - not found").arg(shownTemp));
         return false;
     }
 
-    QByteArray computed = writtenDigest(tempPath);
+    QByteArray computed = writtenDigest(shownTemp, tempPath);
     if (computed.isEmpty())
         computed = SignaturesController::calculateCheckSum(tempPath, QCryptographicHash::Sha512).toHex();
     if (computed.isEmpty() || computed != expectedSha512) {
-        QFile::remove(tempPath);
+        ::unlinkat(folder.fd(), folder.name(kTempSuffix).constData(), 0);
         const QString message = QStringLiteral("Can't verify file: \nChecksum's are not matched\n%1\n%2")
                                     .arg(QStringLiteral("expect ") + QString::fromLatin1(expectedSha512),
                                          QStringLiteral("result ") + QString::fromLatin1(computed));
@@ -389,10 +502,11 @@ bool BinariesController::verifyPatchedFile(const QString &filePath,
         return false;
     }
 
-    // One rename replaces the old file: it is never gone without the new one in its place.
-    QString error;
-    if (!FileOps::replaceFile(tempPath, filePath, &error)) {
-        const QString message = QStringLiteral("Can't verify file: \n") + error;
+    // One rename replaces the old file: it is never gone without the new one in its place, and it
+    // stays in the folder the file was checked in.
+    if (::renameat(folder.fd(), folder.name(kTempSuffix).constData(), folder.fd(), folder.name().constData()) != 0) {
+        const QString message = QStringLiteral("Can't verify file: \ncan't replace %1 with %2: %3")
+                                    .arg(filePath, shownTemp, QString::fromLocal8Bit(std::strerror(errno)));
         qCCritical(lcBinariesController).noquote() << message;
         emit verifyError(message);
         return false;
@@ -405,14 +519,40 @@ bool BinariesController::patchFile(const QString &binFilePath, const QString &pa
                                    const QByteArray &checkSum, qint64 fileSize,
                                    const RsyncProgress *progress)
 {
-    qCDebug(lcBinariesController).noquote() << "binFilePath" << binFilePath;
-    qCDebug(lcBinariesController).noquote() << "patchFilePath" << patchFilePath;
+    QString binariesRoot;
+    QString binariesRelative;
+    QString deltaRoot;
+    QString deltaRelative;
+    RuleFolder::split(binFilePath, &binariesRoot, &binariesRelative);
+    RuleFolder::split(patchFilePath, &deltaRoot, &deltaRelative);
+    return patchFileAt(binariesRoot, binariesRelative, deltaRoot, deltaRelative, checkSum, fileSize, progress);
+}
+
+bool BinariesController::patchFileAt(const QString &binariesRoot, const QString &binariesRelative,
+                                     const QString &deltaRoot, const QString &deltaRelative,
+                                     const QByteArray &checkSum, qint64 fileSize, const RsyncProgress *progress)
+{
+    const QString shownBinaries = QDir::cleanPath(binariesRoot + QLatin1Char('/') + binariesRelative);
+    const QString shownDelta = QDir::cleanPath(deltaRoot + QLatin1Char('/') + deltaRelative);
+    qCDebug(lcBinariesController).noquote() << "binFilePath" << shownBinaries;
+    qCDebug(lcBinariesController).noquote() << "patchFilePath" << shownDelta;
     qCDebug(lcBinariesController).noquote() << "checkSum" << checkSum;
 
-    const QString binaries = QFileInfo(binFilePath).absoluteFilePath();
-    const QString delta = QFileInfo(patchFilePath).absoluteFilePath();
+    // Both files are reached below their folders' descriptors, the new one written there too.
+    const RuleFolder binariesFolder(binariesRoot, binariesRelative, true);
+    const RuleFolder deltaFolder(deltaRoot, deltaRelative, false);
+    if (binariesFolder.linkInWay() || deltaFolder.linkInWay()) {
+        const QString blocked = (binariesFolder.linkInWay() ? binariesFolder : deltaFolder).folder();
+        addLinkInWay(blocked);
+        const QString message = QStringLiteral("Can't apply patch: \n%1 - a link stands in the place of the folder")
+                                    .arg(blocked);
+        qCCritical(lcBinariesController).noquote() << message;
+        emit applyPatchError(message);
+        return false;
+    }
+    const QString binaries = binariesFolder.isOpen() ? binariesFolder.file() : shownBinaries;
+    const QString delta = deltaFolder.isOpen() ? deltaFolder.file() : shownDelta;
     const QString output = binaries + kTempSuffix;
-    QDir().mkpath(QFileInfo(binaries).absolutePath());
     if (existsOrIsLink(output))
         QFile::remove(output);
 
@@ -423,7 +563,7 @@ bool BinariesController::patchFile(const QString &binFilePath, const QString &pa
     // then there is nothing to do, and verifying finds it in place.
     if ((!rebuilt || sha512.toHex() != checkSum) && isNewVersion(binaries, checkSum)) {
         QFile::remove(output);
-        qCInfo(lcBinariesController).noquote() << "File " + binaries + " is already patched. Skip!";
+        qCInfo(lcBinariesController).noquote() << "File " + shownBinaries + " is already patched. Skip!";
         if (progress)
             (*progress)(fileSize, fileSize);
         return true;
@@ -431,7 +571,7 @@ bool BinariesController::patchFile(const QString &binFilePath, const QString &pa
     if (rebuilt) {
         // The rebuilt file keeps the access rights of the file it replaces.
         QFile::setPermissions(output, QFile::permissions(binaries));
-        rememberWritten(output, sha512);
+        rememberWritten(shownBinaries + kTempSuffix, output, sha512);
         return true;
     }
 
@@ -439,11 +579,11 @@ bool BinariesController::patchFile(const QString &binFilePath, const QString &pa
     const bool haveBinaries = QFileInfo::exists(binaries);
     const bool haveDelta = QFileInfo::exists(delta);
     if (!haveBinaries)
-        notes << binaries + QStringLiteral(" - not found");
+        notes << shownBinaries + QStringLiteral(" - not found");
     if (!haveDelta)
-        notes << delta + QStringLiteral(" - not found");
+        notes << shownDelta + QStringLiteral(" - not found");
     if (haveBinaries && haveDelta)
-        notes << output + QStringLiteral(" - can't be rebuilt");
+        notes << shownBinaries + kTempSuffix + QStringLiteral(" - can't be rebuilt");
     if (existsOrIsLink(output)) {
         QFile::remove(output);
         notes << QStringLiteral("Temp file removed");
@@ -494,6 +634,21 @@ QStringList BinariesController::takePlacedFiles()
     return placed;
 }
 
+void BinariesController::addLinkInWay(const QString &folder)
+{
+    QMutexLocker locker(&m_writtenMutex);
+    if (!m_linksInWay.contains(folder))
+        m_linksInWay.append(folder);
+}
+
+QStringList BinariesController::takeLinksInWay()
+{
+    QMutexLocker locker(&m_writtenMutex);
+    QStringList links;
+    links.swap(m_linksInWay);
+    return links;
+}
+
 void BinariesController::addRemoved(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -509,9 +664,8 @@ QStringList BinariesController::takeRemovedFiles()
     return removed;
 }
 
-void BinariesController::rememberWritten(const QString &path, const QByteArray &sha512)
+void BinariesController::rememberWritten(const QString &key, const QString &path, const QByteArray &sha512)
 {
-    const QString key = QFileInfo(path).absoluteFilePath();
     const QByteArray identity = FileOps::identity(path);
     QMutexLocker locker(&m_writtenMutex);
     if (sha512.isEmpty() || identity.isEmpty())
@@ -520,12 +674,12 @@ void BinariesController::rememberWritten(const QString &path, const QByteArray &
         m_written.insert(key, {sha512.toHex(), identity});
 }
 
-QByteArray BinariesController::writtenDigest(const QString &path)
+QByteArray BinariesController::writtenDigest(const QString &key, const QString &path)
 {
     WrittenFile written;
     {
         QMutexLocker locker(&m_writtenMutex);
-        written = m_written.take(QFileInfo(path).absoluteFilePath());
+        written = m_written.take(QFileInfo(key).absoluteFilePath());
     }
     if (written.sha512Hex.isEmpty() || FileOps::identity(path) != written.identity)
         return QByteArray();

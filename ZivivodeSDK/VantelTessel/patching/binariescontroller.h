@@ -25,7 +25,14 @@ class RulesExecutorFunctor;
 // new file per rule). Applying runs the rules in parallel and leaves each rebuilt file beside the
 // old one with the suffix ".temp"; verifying hashes every ".temp" file with SHA-512 and only on a
 // match puts it in place of the old file. A file that already has the content a "patch" rule
-// makes counts as patched, so a patch applied again after a failed run completes it.
+// makes counts as patched, so a patch applied again after a failed run completes it. A "copy"
+// rule that carries the new file's SHA-512 puts the copy in place only with that content, and
+// only such a copy counts as placed (takePlacedFiles).
+//
+// Every file is reached below its folder's descriptor, the folder opened name by name from the
+// run's folder without following a link (a held folder's path, VantelSDK::HeldFolder, stays in
+// the folder held): a link put in a folder's place fails the rule (takeLinksInWay), and nothing
+// is written, renamed or removed through it.
 class VANTELTESSEL_EXPORT BinariesController : public QObject
 {
     Q_OBJECT
@@ -60,6 +67,9 @@ public:
     // The files "delete" rules have removed since the last call (absolute paths), also those that
     // were gone already.
     QStringList takeRemovedFiles();
+    // The folders (as the run names them) where a link, or anything but a folder, stood in the
+    // place of a folder a rule reaches, since the last call: nothing of the rule went through it.
+    QStringList takeLinksInWay();
 
     // Test seam: when set, it is called on the worker thread before each rule of a patch being
     // applied touches its file, with the rule's relative path.
@@ -90,6 +100,13 @@ private:
     bool applyRule(RunState &run, const QVariantMap &rule, const QString &binariesRoot,
                    const QString &patchRoot);
     bool verifyRule(RunState &run, const QVariantMap &rule, const QString &binariesRoot);
+    // verifyPatchedFile and patchFile for a file reached from `root` (see the class comment);
+    // `filePath` names it in messages.
+    bool verifyFileAt(const QString &root, const QString &relative, const QString &filePath,
+                      const QByteArray &expectedSha512);
+    bool patchFileAt(const QString &binariesRoot, const QString &binariesRelative, const QString &deltaRoot,
+                     const QString &deltaRelative, const QByteArray &checkSum, qint64 fileSize,
+                     const RsyncProgress *progress);
     void startRun(RunKind kind, const QVariantList &rules,
                   const std::shared_ptr<RunState> &run, const RulesExecutorFunctor &executor);
     void reportProgress(RunState &run, bool force);
@@ -102,16 +119,19 @@ private:
         QByteArray sha512Hex;
         QByteArray identity;
     };
-    void rememberWritten(const QString &path, const QByteArray &sha512);
-    QByteArray writtenDigest(const QString &path);
+    // Keyed by the file's path as the run names it (`key`); `path` reaches it.
+    void rememberWritten(const QString &key, const QString &path, const QByteArray &sha512);
+    QByteArray writtenDigest(const QString &key, const QString &path);
 
     void addPlaced(const QString &path);
     void addRemoved(const QString &path);
+    void addLinkInWay(const QString &folder);
 
     QMutex m_writtenMutex;
     QHash<QString, WrittenFile> m_written;
     QStringList m_placed; // guarded by m_writtenMutex
     QStringList m_removed; // guarded by m_writtenMutex
+    QStringList m_linksInWay; // guarded by m_writtenMutex
     QMutex m_progressMutex;
     QMap<QString, QPair<qint64, qint64>> m_progress;
     qint64 m_doneSum = 0;

@@ -88,6 +88,8 @@ bool DeltaController::createPatch(const QString &binariesFolderPath,
         const auto found = entryByPath.constFind(relativePath);
         if (found == entryByPath.constEnd() || matched.at(found.value())) {
             rule.insert(kRule, QStringLiteral("copy"));
+            // The copy counts as installed only with this content.
+            rule.insert(kSha512, sha512Hex(binariesRoot + relativePath));
         } else {
             matched[found.value()] = true;
             const QString digest = sha512Hex(binariesRoot + relativePath);

@@ -1,5 +1,6 @@
 #include "patching/fileops.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -85,7 +86,7 @@ FileOps::BlockResult FileOps::copyBlock(int in, int out, qint64 length, qint64 *
     return BlockResult::Ok;
 }
 
-bool FileOps::copyFile(const QString &source, const QString &target, QString *error)
+bool FileOps::copyFile(const QString &source, const QString &target, QString *error, const QByteArray &sha512Hex)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -110,6 +111,28 @@ bool FileOps::copyFile(const QString &source, const QString &target, QString *er
             break;
     }
     out.setPermissions(in.permissions());
+    if (!sha512Hex.isEmpty()) {
+        // The copy as it is on the disk, read back through its own descriptor.
+        QCryptographicHash hash(QCryptographicHash::Sha512);
+        bool read = ::lseek(out.handle(), 0, SEEK_SET) == 0;
+        std::vector<char> buffer(static_cast<size_t>(kFallbackChunk));
+        while (read) {
+            const ssize_t got = ::read(out.handle(), buffer.data(), buffer.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                read = got == 0;
+                break;
+            }
+            hash.addData(buffer.data(), int(got));
+        }
+        const QByteArray computed = read ? hash.result().toHex() : QByteArray();
+        if (computed != sha512Hex) {
+            *error = QStringLiteral("Checksum's are not matched\n%1\nexpect %2\nresult %3")
+                         .arg(target, QString::fromLatin1(sha512Hex), QString::fromLatin1(computed));
+            return false;
+        }
+    }
     out.close();
     if (!replaceFile(out.fileName(), target, error))
         return false;

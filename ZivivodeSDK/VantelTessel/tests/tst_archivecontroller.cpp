@@ -6,6 +6,8 @@
 
 #include "archivetestutils.h"
 #include "logcapture.h"
+#include "os/heldfolder.h"
+#include "os/testseam.h"
 #include "testutils.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -20,6 +23,9 @@
 
 #include <cerrno>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using ArchiveTest::Item;
 using Vantel::ArchiveController;
@@ -442,6 +448,58 @@ private slots:
         QCOMPARE(ArchiveTest::treeOf(work.filePath(QStringLiteral("outside"))).keys(), QStringList{QStringLiteral("keep.txt")});
         if (stages == QLatin1String("process"))
             QCOMPARE(bad.errors, QStringList{QStringLiteral("Unsafe link in archive: up -> ../outside")});
+    }
+
+    void consoleStageIntoAHeldFolder_data()
+    {
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("as it is") << false;
+        QTest::newRow("a folder swapped for a link while the program runs") << true;
+    }
+
+    // Into a held folder (reached through its descriptor, as the engine reaches the game folder)
+    // the console program writes into a fresh folder of its own, whose entries then go into place
+    // below the held folder's descriptor: a folder swapped for a link before the program writes
+    // receives nothing through the link, the stage fails naming that folder, and nothing of the
+    // stage's own is left. Without a swap the held folder gets the archive's tree.
+    void consoleStageIntoAHeldFolder()
+    {
+        QFETCH(bool, swapped);
+        QTemporaryDir work;
+        const QString out = work.filePath(QStringLiteral("out"));
+        const QString lure = work.filePath(QStringLiteral("lure"));
+        QVERIFY(QDir().mkpath(out + QStringLiteral("/data")) && QDir().mkpath(lure));
+        const int fd = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        VantelSDK::HeldFolder held;
+        held.hold(fd, out);
+        const auto release = qScopeGuard([&] {
+            VantelSDK::TestSeam::setHoldHook({});
+            held.release();
+            ::close(fd);
+        });
+        bool didSwap = false;
+        VantelSDK::TestSeam::setHoldHook([&](const QString &point, const QString &) {
+            if (swapped && point == QLatin1String("console.extract"))
+                didSwap = QDir().rename(out + QStringLiteral("/data"), work.filePath(QStringLiteral("data.moved")))
+                    && QFile::link(lure, out + QStringLiteral("/data"));
+        });
+        const Outcome outcome = extract(archivePath(QStringLiteral("7z")), held.below(out), QStringLiteral("process"));
+        QCOMPARE(didSwap, swapped);
+        QCOMPARE(outcome.result, !swapped);
+        QCOMPARE(ArchiveTest::treeOf(lure), (QMap<QString, QByteArray>()));
+        QMap<QString, QByteArray> tree = ArchiveTest::treeOf(out);
+        if (swapped) {
+            const int marker = outcome.errors.indexOf(QLatin1String(ArchiveController::LinkInWayMarker));
+            QVERIFY2(marker >= 0, qPrintable(outcome.errors.join(QLatin1Char('|'))));
+            QCOMPARE(VantelSDK::HeldFolder::shown(outcome.errors.value(marker + 1)), out + QStringLiteral("/data"));
+            QCOMPARE(tree.take(QStringLiteral("data")), QByteArray("-> ") + QFile::encodeName(lure));
+            for (const QString &entry : tree.keys())
+                QVERIFY2(!entry.startsWith(QLatin1String("data/")) && !entry.startsWith(QLatin1String(".zivivode")),
+                         qPrintable(entry));
+        } else {
+            QCOMPARE(tree, ArchiveTest::treeOf(m_source));
+        }
     }
 
     void linkTheConsoleMadeOtherwiseIsRemoved()

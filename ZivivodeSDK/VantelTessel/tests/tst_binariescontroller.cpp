@@ -2,6 +2,7 @@
 #include "patching/deltacontroller.h"
 #include "patching/signaturescontroller.h"
 
+#include "os/testseam.h"
 #include "patchingfixture.h"
 #include "testutils.h"
 
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,6 +92,10 @@ private slots:
     void digestTakenWhileWriting();
     void appliedAgainAfterAFailedRun_data();
     void appliedAgainAfterAFailedRun();
+    void copyCountsOnlyWithItsDigest_data();
+    void copyCountsOnlyWithItsDigest();
+    void linkInAFoldersPlace_data();
+    void linkInAFoldersPlace();
 
 private:
     QString dir(const QString &name) const { return m_dir->filePath(name); }
@@ -599,4 +605,115 @@ void BinariesControllerTest::appliedAgainAfterAFailedRun()
     QVERIFY(!after.contains(neither + ".temp"));
     for (const QString &path : atTarget)
         QCOMPARE(after[path], newTree[path]);
+}
+
+void BinariesControllerTest::copyCountsOnlyWithItsDigest_data()
+{
+    QTest::addColumn<QByteArray>("digest");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("counted");
+
+    QTest::newRow("the digest the patch recorded") << sha512Hex("new content") << true << true;
+    QTest::newRow("another digest") << sha512Hex("other content") << false << false;
+    QTest::newRow("no digest") << QByteArray() << true << false;
+}
+
+// A file a "copy" rule puts in place counts as placed (and so as installed) only when its content
+// is what the patch recorded for it; with another content it is not put in place at all.
+void BinariesControllerTest::copyCountsOnlyWithItsDigest()
+{
+    QFETCH(QByteArray, digest);
+    QFETCH(bool, replaced);
+    QFETCH(bool, counted);
+    QVERIFY(writeTree(dir("game"), {{"/redist/setup.sh", "old content"}}));
+    QVERIFY(writeTree(dir("patch"), {{"/redist/setup.sh", "new content"}}));
+    QJsonObject rule{{"relative_path", "/redist/setup.sh"}, {"rule", "copy"}};
+    if (!digest.isEmpty())
+        rule.insert("sha512", QString::fromLatin1(digest));
+    QVERIFY(writeFile(dir("patch/patchRules.json"), QJsonDocument(QJsonArray{rule}).toJson()));
+
+    BinariesController controller;
+    Recorder recorder(&controller, this);
+    QVERIFY(apply(controller, recorder));
+    QCOMPARE(recorder.finished.last().at(0).toBool(), replaced);
+    QCOMPARE(readFile(dir("game/redist/setup.sh")), QByteArray(replaced ? "new content" : "old content"));
+    QCOMPARE(controller.takePlacedFiles(),
+             counted ? QStringList{QFileInfo(dir("game/redist/setup.sh")).absoluteFilePath()} : QStringList());
+    if (!replaced)
+        QVERIFY(recorder.applyErrors.at(0).at(0).toString().contains("Checksum's are not matched"));
+    QCOMPARE(readTree(dir("game")).keys(), QStringList{"/redist/setup.sh"});
+}
+
+void BinariesControllerTest::linkInAFoldersPlace_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("whilePlacing");
+
+    QTest::newRow("a copy") << "/data/new.pak" << false;
+    QTest::newRow("a delete") << "/data/gone.pak" << false;
+    QTest::newRow("a rebuilt file") << "/data/world.pak" << false;
+    QTest::newRow("a rebuilt file put in place") << "/data/world.pak" << true;
+}
+
+// The folder of a rule's file moved away and a link to a copy of it put in its place just before
+// the rule touches the file (or the verification puts it in place): nothing is written, renamed or
+// removed through the link, the rule fails, and the folder is named as one a link stood in.
+void BinariesControllerTest::linkInAFoldersPlace()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, whilePlacing);
+    const QByteArray world = randomBytes(40000, 11);
+    const Tree oldTree{{"/data/world.pak", world}, {"/data/gone.pak", "gone"}, {"/readme.txt", "read me"}};
+    Tree newTree = oldTree;
+    newTree.remove("/data/gone.pak");
+    newTree["/data/world.pak"] = edited(world, 3, 12);
+    newTree["/data/new.pak"] = "new";
+    QVERIFY(makePatch(oldTree, newTree));
+    // The patch of this one file alone.
+    QJsonArray rules;
+    for (const QJsonValue &rule : QJsonDocument::fromJson(readFile(dir("patch/patchRules.json"))).array()) {
+        if (rule["relative_path"].toString() == file)
+            rules.append(rule);
+    }
+    QCOMPARE(rules.size(), 1);
+    QVERIFY(writeFile(dir("patch/patchRules.json"), QJsonDocument(rules).toJson()));
+
+    const QString data = QFileInfo(dir("game")).canonicalFilePath() + "/data";
+    Tree lureBefore;
+    bool swapped = false;
+    const auto swap = [&] {
+        if (swapped)
+            return;
+        swapped = writeTree(dir("lure"), readTree(data)) && QDir().rename(data, dir("game/data.moved"))
+            && QFile::link(dir("lure"), data);
+        lureBefore = readTree(dir("lure"));
+    };
+    const auto clearHooks = qScopeGuard([] {
+        BinariesController::setRuleHook({});
+        VantelSDK::TestSeam::setHoldHook({});
+    });
+    BinariesController controller;
+    Recorder recorder(&controller, this);
+    if (whilePlacing) {
+        QVERIFY(apply(controller, recorder));
+        QCOMPARE(recorder.finished.last().at(0).toBool(), true);
+        VantelSDK::TestSeam::setHoldHook([&](const QString &point, const QString &subject) {
+            if (point == "verify.place" && subject.endsWith(file))
+                swap();
+        });
+        QVERIFY(verify(controller, recorder));
+        QCOMPARE(recorder.verifyFinished.last().at(0).toBool(), false);
+    } else {
+        BinariesController::setRuleHook([&](const QString &) { swap(); });
+        QVERIFY(apply(controller, recorder));
+        QCOMPARE(recorder.finished.last().at(0).toBool(), false);
+    }
+    QVERIFY(swapped);
+    QCOMPARE(readTree(dir("lure")), lureBefore);
+    QCOMPARE(controller.takeLinksInWay(), QStringList{data});
+    // The moved folder holds its files as they were, and whatever the run wrote before the swap.
+    Tree moved = readTree(dir("game/data.moved"));
+    if (whilePlacing)
+        moved.remove("/world.pak.temp");
+    QCOMPARE(moved, (Tree{{"/world.pak", world}, {"/gone.pak", "gone"}}));
 }
