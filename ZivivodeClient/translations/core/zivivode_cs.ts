@@ -91,6 +91,21 @@
     </message>
 </context>
 <context>
+    <name>Vantel::DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Disk připojený v %1 je plný: soubor %2 se nepodařilo zapsat. Stahování potřebuje na tomto disku %3 volného místa. Uvolněte na tomto disku nějaké místo.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Disk připojený v %1 je plný: soubor %2 se nepodařilo zapsat. Rozbalení potřebuje na tomto disku %3 volného místa. Uvolněte na tomto disku nějaké místo.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Disk připojený v %1 je plný: soubor %2 se nepodařilo zapsat. Aktualizace potřebuje na tomto disku %3 volného místa. Uvolněte na tomto disku nějaké místo.</translation>
+    </message>
+</context>
+<context>
     <name>Vantel::Download</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+320"/>

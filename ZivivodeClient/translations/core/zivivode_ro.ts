@@ -91,6 +91,21 @@
     </message>
 </context>
 <context>
+    <name>Vantel::DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Discul montat în %1 este plin: fișierul %2 nu a putut fi scris. Descărcarea are nevoie de %3 de spațiu liber pe acel disc. Eliberați spațiu pe acel disc.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Discul montat în %1 este plin: fișierul %2 nu a putut fi scris. Dezarhivarea are nevoie de %3 de spațiu liber pe acel disc. Eliberați spațiu pe acel disc.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Discul montat în %1 este plin: fișierul %2 nu a putut fi scris. Actualizarea are nevoie de %3 de spațiu liber pe acel disc. Eliberați spațiu pe acel disc.</translation>
+    </message>
+</context>
+<context>
     <name>Vantel::Download</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+320"/>

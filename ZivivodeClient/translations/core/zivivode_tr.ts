@@ -91,6 +91,21 @@
     </message>
 </context>
 <context>
+    <name>Vantel::DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1 konumuna bağlı disk dolu: %2 dosyası yazılamadı. İndirme için o diskte %3 boş alan gerekiyor. O diskte biraz yer açın.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1 konumuna bağlı disk dolu: %2 dosyası yazılamadı. Arşivi açmak için o diskte %3 boş alan gerekiyor. O diskte biraz yer açın.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1 konumuna bağlı disk dolu: %2 dosyası yazılamadı. Güncelleme için o diskte %3 boş alan gerekiyor. O diskte biraz yer açın.</translation>
+    </message>
+</context>
+<context>
     <name>Vantel::Download</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelDownloader/download/download.cpp" line="+320"/>

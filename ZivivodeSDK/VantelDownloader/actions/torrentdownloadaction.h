@@ -42,7 +42,8 @@ public:
 
     void onDownloadProgress(const QString &file, qint64 done, qint64 total) override;
     void onDownloadFinished(const QString &file, const DownloadResult &result) override;
-    void onDownloadError(const QString &file, QNetworkReply::NetworkError error, const QString &errorText) override;
+    void onDownloadError(const QString &file, QNetworkReply::NetworkError error, const QString &errorText,
+                         bool diskFull) override;
 
     // Whether the step has gone over to its HTTP fallback.
     bool usesFallback() const { return m_stage >= Stage::Removing; }
@@ -56,7 +57,7 @@ private:
 
     void _onTorrentFileDownloadFinished();
     void _onAltLinkFileDownloadFinished();
-    void _onAltLinkFileDownloadError(QNetworkReply::NetworkError error, const QString &errorText);
+    void _onAltLinkFileDownloadError(QNetworkReply::NetworkError error, const QString &errorText, bool diskFull);
     void _startLoadFromAltLink();
     // What its HTTP transfers may take from earlier ones.
     DownloadReuse _reuse() const;
@@ -64,7 +65,8 @@ private:
     void _observe(const QString &file);
     // The files of the added torrent in its save folder.
     QStringList _dataFiles() const;
-    void _fail(const QString &message, const QString &event);
+    // `errorType` empty: the step's class name.
+    void _fail(const QString &message, const QString &event, const QString &errorType = QString());
     void _succeed();
 
     QPointer<DownloadsPool> m_pool;
@@ -87,6 +89,7 @@ private:
     Ended m_endedWhilePaused = Ended::No;
     QNetworkReply::NetworkError m_pausedError = QNetworkReply::NoError;
     QString m_pausedErrorText;
+    bool m_pausedDiskFull = false;
     std::unique_ptr<libtorrent::torrent_handle> m_handle;
 };
 

@@ -19,6 +19,10 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 Q_LOGGING_CATEGORY(lcBinariesController, "BinariesController")
 
 namespace Vantel {
@@ -53,12 +57,17 @@ bool isNewVersion(const QString &path, const QByteArray &sha512Hex)
         == sha512Hex;
 }
 
-bool copyOne(const QString &source, const QString &target, QString *error)
+bool copyOne(const QString &source, const QString &target, QString *error, int *writeError = nullptr)
 {
     QDir().mkpath(QFileInfo(target).absolutePath());
     if (existsOrIsLink(target))
         qCWarning(lcBinariesController) << "target file already exists! Remove it!";
-    return FileOps::copyFile(source, target, error);
+    return FileOps::copyFile(source, target, error, writeError);
+}
+
+bool isNoSpace(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
 }
 
 } // namespace
@@ -104,9 +113,24 @@ bool BinariesController::applyPatch(const QString &binariesFolder, const QString
     if (!loadRules(RunKind::Apply, binariesFolder, patchFolder, &rules, &binariesRoot, &patchRoot))
         return false;
 
+    {
+        QMutexLocker locker(&m_writtenMutex);
+        m_noSpaceFile.clear();
+    }
+    m_bytesToWrite = 0;
     for (const QVariant &rule : qAsConst(rules)) {
         const QVariantMap map = rule.toMap();
-        _setProgress(map.value(kRelativePath).toString(), {0, map.value(kFileSize).toLongLong()});
+        const QString relativePath = map.value(kRelativePath).toString();
+        _setProgress(relativePath, {0, map.value(kFileSize).toLongLong()});
+        const QString name = map.value(kRule).toString();
+        if (name == QLatin1String("patch")) {
+            m_bytesToWrite += std::max<qint64>(map.value(kFileSize).toLongLong(), 0);
+        } else if (name == QLatin1String("copy")) {
+            QString reason;
+            const QFileInfo source(ConfinedPath::join(patchRoot, relativePath, ConfinedPath::NoLinks, &reason));
+            if (source.isFile())
+                m_bytesToWrite += source.size();
+        }
     }
 
     auto run = std::make_shared<RunState>();
@@ -300,9 +324,12 @@ bool BinariesController::applyRule(RunState &run, const QVariantMap &rule,
             // Checked before the target is touched: the old file stays.
             error = source + QStringLiteral(" - not found");
         } else {
-            result = copyOne(source, target, &error);
+            int writeError = 0;
+            result = copyOne(source, target, &error, &writeError);
             if (result)
                 addPlaced(target);
+            else
+                noteWriteError(target, writeError);
         }
         if (!result) {
             const QString message = QStringLiteral("Can't copy file: \n") + error;
@@ -417,7 +444,8 @@ bool BinariesController::patchFile(const QString &binFilePath, const QString &pa
         QFile::remove(output);
 
     QByteArray sha512;
-    const bool rebuilt = rsyncPatchFile(binaries, delta, output, fileSize, progress, &sha512);
+    int writeError = 0;
+    const bool rebuilt = rsyncPatchFile(binaries, delta, output, fileSize, progress, &sha512, &writeError);
     // The delta rebuilds the new version from the old one only. When it did not, the file may
     // already be the new version (an earlier run of this patch committed it and failed later):
     // then there is nothing to do, and verifying finds it in place.
@@ -442,8 +470,11 @@ bool BinariesController::patchFile(const QString &binFilePath, const QString &pa
         notes << binaries + QStringLiteral(" - not found");
     if (!haveDelta)
         notes << delta + QStringLiteral(" - not found");
-    if (haveBinaries && haveDelta)
+    if (isNoSpace(writeError))
+        notes << output + QStringLiteral(" - ") + QString::fromLocal8Bit(std::strerror(writeError));
+    else if (haveBinaries && haveDelta)
         notes << output + QStringLiteral(" - can't be rebuilt");
+    noteWriteError(binaries, writeError);
     if (existsOrIsLink(output)) {
         QFile::remove(output);
         notes << QStringLiteral("Temp file removed");
@@ -499,6 +530,24 @@ void BinariesController::addRemoved(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QMutexLocker locker(&m_writtenMutex);
     m_removed.append(absolute);
+}
+
+void BinariesController::noteWriteError(const QString &path, int error)
+{
+    if (!isNoSpace(error))
+        return;
+    const QString shown = VantelSDK::HeldFolder::shown(QFileInfo(path).absoluteFilePath());
+    QMutexLocker locker(&m_writtenMutex);
+    if (m_noSpaceFile.isEmpty())
+        m_noSpaceFile = shown;
+}
+
+bool BinariesController::ranOutOfSpace(QString *file)
+{
+    QMutexLocker locker(&m_writtenMutex);
+    if (file)
+        *file = m_noSpaceFile;
+    return !m_noSpaceFile.isEmpty();
 }
 
 QStringList BinariesController::takeRemovedFiles()

@@ -21,8 +21,11 @@ public:
     static BlockResult copyBlock(int in, int out, qint64 length, qint64 *copied, int *error);
 
     // Copies `source` over `target`: the data goes to a temporary file beside the target, which
-    // then replaces the target in one rename; a failure leaves the target as it was.
-    static bool copyFile(const QString &source, const QString &target, QString *error);
+    // then replaces the target in one rename; a failure leaves the target as it was. `writeError`,
+    // when given, gets the errno with which the copy could not be created or written (ENOSPC: the
+    // disk is full), 0 when the failure lies elsewhere.
+    static bool copyFile(const QString &source, const QString &target, QString *error,
+                         int *writeError = nullptr);
 
     // Renames `from` to `to`, replacing `to` in one step.
     static bool replaceFile(const QString &from, const QString &to, QString *error);

@@ -1,3 +1,4 @@
+#include "os/writefault.h"
 #include "patching/binariescontroller.h"
 #include "patching/deltacontroller.h"
 #include "patching/signaturescontroller.h"
@@ -10,10 +11,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -90,6 +93,8 @@ private slots:
     void digestTakenWhileWriting();
     void appliedAgainAfterAFailedRun_data();
     void appliedAgainAfterAFailedRun();
+    void fullDiskIsTold_data();
+    void fullDiskIsTold();
 
 private:
     QString dir(const QString &name) const { return m_dir->filePath(name); }
@@ -599,4 +604,42 @@ void BinariesControllerTest::appliedAgainAfterAFailedRun()
     QVERIFY(!after.contains(neither + ".temp"));
     for (const QString &path : atTarget)
         QCOMPARE(after[path], newTree[path]);
+}
+
+// A rule whose write finds the disk full fails the run, and the controller tells so with the game
+// file it could not write and what the run writes beside the old files; the old file stays, and
+// nothing is left at the failing name.
+void BinariesControllerTest::fullDiskIsTold_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("named"); // empty: not a full disk
+    QTest::newRow("a patched file, no space") << "/bin/game.exe.temp" << ENOSPC << "/bin/game.exe";
+    QTest::newRow("a patched file, the quota") << "/bin/game.exe.temp" << EDQUOT << "/bin/game.exe";
+    QTest::newRow("a copied file, no space") << "/data/new.pak" << ENOSPC << "/data/new.pak";
+    QTest::newRow("a patched file, an input/output error") << "/bin/game.exe.temp" << EIO << "";
+}
+
+void BinariesControllerTest::fullDiskIsTold()
+{
+    QFETCH(QString, failing);
+    QFETCH(int, error);
+    QFETCH(QString, named);
+    const QByteArray exe = randomBytes(600000, 21);
+    const Tree newTree{{"/bin/game.exe", edited(exe, 8, 22, 5000)}, {"/data/new.pak", randomBytes(300000, 23)}};
+    QVERIFY(makePatch({{"/bin/game.exe", exe}}, newTree));
+    const QString failingPath = QFileInfo(dir("game") + failing).absoluteFilePath();
+    VantelSDK::WriteFault::set([failingPath, error](const QString &path) { return path == failingPath ? error : 0; });
+    const auto restore = qScopeGuard([] { VantelSDK::WriteFault::set({}); });
+
+    BinariesController controller;
+    Recorder recorder(&controller, this);
+    QVERIFY(apply(controller, recorder));
+    QCOMPARE(recorder.finished.last().at(0).toBool(), false);
+    QString file;
+    QCOMPARE(controller.ranOutOfSpace(&file), !named.isEmpty());
+    QCOMPARE(file, named.isEmpty() ? QString() : QFileInfo(dir("game") + named).absoluteFilePath());
+    QCOMPARE(controller.bytesToWrite(), qint64(newTree["/bin/game.exe"].size() + newTree["/data/new.pak"].size()));
+    QCOMPARE(readFile(dir("game/bin/game.exe")), exe);
+    QVERIFY(!QFileInfo::exists(failingPath));
 }
