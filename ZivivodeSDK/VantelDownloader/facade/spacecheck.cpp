@@ -118,13 +118,13 @@ qint64 SpaceCheck::downloadedBytes(const QByteArray &actionsXml)
     return total;
 }
 
-qint64 SpaceCheck::stillToDownload(const QByteArray &actionsXml, const QString &path)
+qint64 SpaceCheck::downloadsOn(const QByteArray &actionsXml, const QString &path)
 {
     const QString disk = diskOf(path).mountPoint;
     qint64 total = 0;
     for (const DeclaredDownload &download : declaredDownloads(actionsXml)) {
         if (!download.target.isEmpty() && diskOf(download.target).mountPoint == disk)
-            total += download.declared - download.written;
+            total += download.declared;
     }
     return total;
 }

@@ -40,9 +40,9 @@ public:
     // The bytes the answer's downloads have on disk already: each target (or its partial file),
     // at most the size the step declares.
     static qint64 downloadedBytes(const QByteArray &actionsXml);
-    // The bytes the answer's downloads still have to write on the disk of `path`: what each step
-    // declares beyond what its target (or partial file) holds, for the targets on that disk.
-    static qint64 stillToDownload(const QByteArray &actionsXml, const QString &path);
+    // The bytes the answer's downloads write on the disk of `path`, as their steps declare them: what
+    // a download there needs when it starts afresh.
+    static qint64 downloadsOn(const QByteArray &actionsXml, const QString &path);
 
     // The disk of `path` and its free space (statvfs of the nearest existing folder).
     static Disk diskOf(const QString &path);

@@ -273,7 +273,7 @@ qint64 Transactor::downloadSpaceNeeded(const QString &file) const
 {
     qint64 needed = 0;
     for (const QByteArray &document : m_documents)
-        needed += SpaceCheck::stillToDownload(document, namedPath(file));
+        needed += SpaceCheck::downloadsOn(document, namedPath(file));
     return needed;
 }
 

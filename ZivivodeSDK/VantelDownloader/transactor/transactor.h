@@ -97,8 +97,8 @@ public:
     // Appends the steps of an actions XML; false (and error(…, "actionsXml")) when the document
     // is refused, in which case nothing is queued.
     bool addActions(const QByteArray &actionsXml);
-    // What the downloads of the documents added still have to write on the disk of `file`, as
-    // their steps declare it (SpaceCheck::stillToDownload).
+    // What the downloads of the documents added write on the disk of `file`, as their steps
+    // declare it (SpaceCheck::downloadsOn).
     qint64 downloadSpaceNeeded(const QString &file) const;
     // Appends steps built elsewhere (they become children of the Transactor).
     void appendActions(const std::vector<Action *> &actions);
