@@ -945,9 +945,10 @@ int main(int argc, char **argv)
 
 
 // A small disk mounted at the region's folder, with room for the install when it starts, is filled by
-// another program during the download, so that the unpack runs out of space: the message names that
-// disk, the failed install leaves nothing of its own on it, and the next INSTALL is refused by the
-// space check naming that disk, not the home folder's; Discard leaves nothing either.
+// another program during the download, so that the unpack runs out of space: the install window shows
+// that disk's free space, the message names that disk, the failed install leaves nothing of its own
+// on it, and the next INSTALL is refused by the space check naming that disk, not the home folder's;
+// Discard leaves nothing either.
 void tst_MainWindowInstall::fullDiskAtTheRegionsFolder()
 {
     if (::geteuid() != 0)
@@ -969,6 +970,8 @@ void tst_MainWindowInstall::fullDiskAtTheRegionsFolder()
                                           QStringLiteral("size=64m"), QStringLiteral("tmpfs"), region});
     QVERIFY(mount.waitForFinished(-1) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0);
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), region}); });
+    // The window weighs the disk the game goes to, not the library folder's.
+    QTRY_COMPARE(install->property("availableText").toString(), QStringLiteral("64.0 MB"));
     const auto leftOnTheDisk = [&] {
         return QDir(region).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     };
