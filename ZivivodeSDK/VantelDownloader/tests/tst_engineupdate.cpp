@@ -5,6 +5,7 @@
 #include "demoengine.h"
 #include "enginetestutils.h"
 #include "facade/vanteldownloader.h"
+#include "facade/spacecheck.h"
 #include "fakebackend.h"
 #include "faketracker.h"
 #include "folderlockholder.h"
@@ -443,6 +444,61 @@ private slots:
         QVERIFY(!QFile::exists(m_game + QStringLiteral("/data/music.pak")));
         // The deleted file has left the install record, the patched and the new one are in it.
         QCOMPARE(EngineTest::recordedFiles(m_game), DemoEngine::files58().keys());
+    }
+
+    // The whole game that follows a failed patch is written over the installed build: its space
+    // check asks the game's disk only for what the whole game adds to the build's files there. With
+    // one byte less than that the load stops at the check; with exactly that it goes through.
+    void fallBackAsksOnlyForWhatItAdds()
+    {
+        install57();
+        damageWorld(); // the patch does not verify: the whole game comes
+        qint64 free = 0;
+        Vantel::SpaceCheck::setProbe([&free](const QString &) { return Vantel::SpaceCheck::Disk{QStringLiteral("/games"), free}; });
+        const auto restore = qScopeGuard([] { Vantel::SpaceCheck::setProbe({}); });
+        // Room for the patch's download only.
+        free = 65536 + 6553 + 1;
+        qint64 askedForGame = 0;
+        qint64 askedForDownload = 0;
+        {
+            Session session(m_requester);
+            QSignalSpy space(&session.engine, &VantelDownloader::notEnoughSpace);
+            credentials(session);
+            session.engine.start(false);
+            QVERIFY(QTest::qWaitFor([&] { return !space.isEmpty() || !session.success.isEmpty() || !session.error.isEmpty(); },
+                                    60000));
+            QCOMPARE(session.success.count() + session.error.count(), 0);
+            QCOMPARE(space.count(), 1);
+            QCOMPARE(space.at(0).at(0).toString(), m_game);
+            askedForGame = space.at(0).at(1).toLongLong();
+            askedForDownload = space.at(0).at(2).toLongLong();
+        }
+        QCOMPARE(QUrlQuery(m_backend->requests("GET", QStringLiteral("/updates")).last().query)
+                     .queryItemValue(QStringLiteral("no_redistr")),
+                 QStringLiteral("true"));
+        // The answer declares the whole game with a tenth added; the build's recorded files that are
+        // in the game folder now hold part of it.
+        const QMap<QString, QByteArray> whole = DemoEngine::files58();
+        qint64 declared = 0;
+        for (const QByteArray &content : whole)
+            declared += content.size();
+        qint64 installed = 0;
+        for (QString file : EngineTest::recordedFiles(m_game)) {
+            file.remove(QStringLiteral(" (changed)")); // the damaged file is written over too
+            installed += QFileInfo(m_game + QLatin1Char('/') + file).size();
+        }
+        QVERIFY(installed > 0);
+        QCOMPARE(askedForGame, declared + declared / 100 * 10 - installed);
+
+        // Exactly what it asked for is there: the whole game goes through.
+        free = askedForGame + askedForDownload + 1;
+        Session again(m_requester);
+        credentials(again);
+        again.engine.start(false);
+        QVERIFY(again.ended());
+        QCOMPARE(again.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
+        QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
     }
 
     void failedVerifyRetriedAsFull()
