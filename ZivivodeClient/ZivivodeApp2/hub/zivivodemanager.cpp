@@ -1590,11 +1590,7 @@ void ZivivodeManager::setGamePaths(QString gamePaths)
     }
     const qlonglong project = m_gamesController->currentPublisherProjectId();
     const QString code = m_regionsController->currentRegion().regionCode();
-    // The region code comes from the update service: it names one folder, never a way out.
-    QString regionFolder = sanitizeFolderName(code);
-    if (regionFolder.isEmpty())
-        regionFolder = QStringLiteral("default");
-    const QString base = QDir::cleanPath(gamePaths) + QLatin1Char('/') + regionFolder;
+    const QString base = regionFolderIn(gamePaths);
     const QString gameFolder = base + QStringLiteral("/game/");
     const QString updateFolder = base + QStringLiteral("/update/");
 
@@ -1616,6 +1612,22 @@ void ZivivodeManager::setGamePaths(QString gamePaths)
         m_uninstallController->removePath(oldTemp);
         settings()->setGameTempPath(project, code, updateFolder);
     }
+}
+
+QString ZivivodeManager::regionFolderIn(const QString &installationPath) const
+{
+    // The region code comes from the update service: it names one folder, never a way out.
+    QString regionFolder = sanitizeFolderName(m_regionsController->currentRegion().regionCode());
+    if (regionFolder.isEmpty())
+        regionFolder = QStringLiteral("default");
+    return QDir::cleanPath(installationPath) + QLatin1Char('/') + regionFolder;
+}
+
+QString ZivivodeManager::gameFolderFor(QString installationPath)
+{
+    if (installationPath.isEmpty() || QDir::isRelativePath(installationPath))
+        return QString();
+    return regionFolderIn(installationPath) + QStringLiteral("/game/");
 }
 
 QString ZivivodeManager::gamePath()

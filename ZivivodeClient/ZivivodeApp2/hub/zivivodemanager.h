@@ -251,6 +251,9 @@ public:
     Q_INVOKABLE void stopLoad();
     Q_INVOKABLE bool getAccessToDirectory(QString path);
     Q_INVOKABLE void setGamePaths(QString gamePaths);
+    // The game folder setGamePaths(installationPath) makes for the current region; empty for a path
+    // that is not absolute.
+    Q_INVOKABLE QString gameFolderFor(QString installationPath);
     Q_INVOKABLE QString gamePath();
     Q_INVOKABLE void startGame();
     Q_INVOKABLE void removeAllGameTempPaths();
@@ -404,6 +407,8 @@ private slots:
 
 private:
     void onMicroTxnAuthorizationResponseReceived(MicroTxnAuthorizationResponse_t *response);
+    // The current region's folder below the installation path (the game and update folders' parent).
+    QString regionFolderIn(const QString &installationPath) const;
     // Keeps the home page's object current: games, publisher logo, news language, and the load or
     // uninstallation under way with its progress.
     void connectWebCore();

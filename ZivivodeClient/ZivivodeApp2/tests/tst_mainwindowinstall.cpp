@@ -1083,9 +1083,10 @@ int main(int argc, char **argv)
 
 
 // A small disk mounted at the region's folder, with room for the install when it starts, is filled by
-// another program during the download, so that the unpack runs out of space: the message names that
-// disk, the failed install leaves nothing of its own on it, and the next INSTALL is refused by the
-// space check naming that disk, not the home folder's; Discard leaves nothing either.
+// another program during the download, so that the unpack runs out of space: the install window shows
+// that disk's free space, the message names that disk, the failed install leaves nothing of its own
+// on it, and the next INSTALL is held back by the window, which weighs that disk, not the home
+// folder's; Cancel leaves nothing either.
 void tst_MainWindowInstall::fullDiskAtTheRegionsFolder()
 {
     if (::geteuid() != 0)
@@ -1107,6 +1108,8 @@ void tst_MainWindowInstall::fullDiskAtTheRegionsFolder()
                                           QStringLiteral("size=64m"), QStringLiteral("tmpfs"), region});
     QVERIFY(mount.waitForFinished(-1) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0);
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), region}); });
+    // The window weighs the disk the game goes to, not the library folder's.
+    QTRY_COMPARE(install->property("availableText").toString(), QStringLiteral("64.0 MB"));
     const auto leftOnTheDisk = [&] {
         return QDir(region).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     };
@@ -1134,18 +1137,16 @@ void tst_MainWindowInstall::fullDiskAtTheRegionsFolder()
     QTRY_COMPARE(mainButtonText(), QStringLiteral("INSTALL"));
     shoot(m_window, "e2e-MainWindow-install-disk-full");
 
+    // The next INSTALL weighs that disk, which the other program's file has left too small: the
+    // window shows its free space and keeps Install off; Cancel leaves nothing.
     QmlTestHarness::clickWhenShown(find("game_page_main_button"));
     QTRY_VERIFY(install->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(install->property("installEnabled").toBool(), ZivivodeTest::EventTimeout);
-    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_button")));
-    QQuickWindow *space = findWindow("not_enough_disk_space_window");
-    QVERIFY(space);
-    QTRY_VERIFY_WITH_TIMEOUT(space->isVisible(), ZivivodeTest::EventTimeout);
-    const QString spaceText = space->property("text").toString();
-    QVERIFY2(spaceText.contains(QStringLiteral(" is available on %1 but ").arg(isolated(region))), qPrintable(spaceText));
-    shoot(space, "e2e-NotEnoughDiskSpaceWindow-install-disk-full");
-    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(space, QStringLiteral("discard_button")));
-    QTRY_VERIFY(!space->isVisible());
+    QTRY_COMPARE(install->property("availableText").toString(), QStringLiteral("40.0 MB"));
+    QTRY_VERIFY_WITH_TIMEOUT(!install->property("enoughSpace").toBool(), ZivivodeTest::EventTimeout);
+    QVERIFY(!install->property("installEnabled").toBool());
+    shoot(install, "e2e-GameInstallWindow-install-disk-full");
+    QmlTestHarness::clickWhenShown(QmlTestHarness::findByName(install, QStringLiteral("install_cancel")));
+    QTRY_VERIFY(!install->isVisible());
     QTRY_COMPARE(leftOnTheDisk(), others);
     QTRY_COMPARE(mainButtonText(), QStringLiteral("INSTALL"));
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, eu()));

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>القرص المركّب على %1 ممتلئ: تعذّرت كتابة الملف %2. يحتاج التنزيل إلى %3 من المساحة الحرة على ذلك القرص. حرّر بعض المساحة على ذلك القرص.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>القرص المركّب على %1 ممتلئ: تعذّرت كتابة الملف %2. يحتاج فك الضغط إلى %3 من المساحة الحرة على ذلك القرص. حرّر بعض المساحة على ذلك القرص.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>القرص المركّب على %1 ممتلئ: تعذّرت كتابة الملف %2. يحتاج التحديث إلى %3 من المساحة الحرة على ذلك القرص. حرّر بعض المساحة على ذلك القرص.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

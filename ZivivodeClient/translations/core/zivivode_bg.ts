@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Дискът, монтиран в %1, е пълен: файлът %2 не можа да бъде записан. За изтеглянето са нужни %3 свободно място на този диск. Освободете място на този диск.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Дискът, монтиран в %1, е пълен: файлът %2 не можа да бъде записан. За разархивирането са нужни %3 свободно място на този диск. Освободете място на този диск.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Дискът, монтиран в %1, е пълен: файлът %2 не можа да бъде записан. За актуализацията са нужни %3 свободно място на този диск. Освободете място на този диск.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>挂载于 %1 的磁盘已满：无法写入文件 %2。下载需要该磁盘上有 %3 的可用空间。请释放该磁盘上的一些空间。</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>挂载于 %1 的磁盘已满：无法写入文件 %2。解压需要该磁盘上有 %3 的可用空间。请释放该磁盘上的一些空间。</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>挂载于 %1 的磁盘已满：无法写入文件 %2。更新需要该磁盘上有 %3 的可用空间。请释放该磁盘上的一些空间。</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

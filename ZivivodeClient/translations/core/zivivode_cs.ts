@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Disk připojený v %1 je plný: soubor %2 se nepodařilo zapsat. Stahování potřebuje na tomto disku %3 volného místa. Uvolněte na tomto disku nějaké místo.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Disk připojený v %1 je plný: soubor %2 se nepodařilo zapsat. Rozbalení potřebuje na tomto disku %3 volného místa. Uvolněte na tomto disku nějaké místo.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Disk připojený v %1 je plný: soubor %2 se nepodařilo zapsat. Aktualizace potřebuje na tomto disku %3 volného místa. Uvolněte na tomto disku nějaké místo.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

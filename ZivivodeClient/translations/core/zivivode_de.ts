@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Der Datenträger, der unter %1 eingehängt ist, ist voll: Die Datei %2 konnte nicht geschrieben werden. Der Download benötigt %3 freien Speicherplatz auf diesem Datenträger. Geben Sie auf diesem Datenträger Speicherplatz frei.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Der Datenträger, der unter %1 eingehängt ist, ist voll: Die Datei %2 konnte nicht geschrieben werden. Das Entpacken benötigt %3 freien Speicherplatz auf diesem Datenträger. Geben Sie auf diesem Datenträger Speicherplatz frei.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Der Datenträger, der unter %1 eingehängt ist, ist voll: Die Datei %2 konnte nicht geschrieben werden. Das Update benötigt %3 freien Speicherplatz auf diesem Datenträger. Geben Sie auf diesem Datenträger Speicherplatz frei.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

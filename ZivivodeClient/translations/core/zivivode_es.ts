@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>El disco montado en %1 está lleno: no se pudo escribir el archivo %2. La descarga necesita %3 de espacio libre en ese disco. Libere algo de espacio en ese disco.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>El disco montado en %1 está lleno: no se pudo escribir el archivo %2. La descompresión necesita %3 de espacio libre en ese disco. Libere algo de espacio en ese disco.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>El disco montado en %1 está lleno: no se pudo escribir el archivo %2. La actualización necesita %3 de espacio libre en ese disco. Libere algo de espacio en ese disco.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Le disque monté sur %1 est plein&#xa0;: le fichier %2 n&apos;a pas pu être écrit. Le téléchargement nécessite %3 d&apos;espace libre sur ce disque. Libérez de l&apos;espace sur ce disque.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Le disque monté sur %1 est plein&#xa0;: le fichier %2 n&apos;a pas pu être écrit. La décompression nécessite %3 d&apos;espace libre sur ce disque. Libérez de l&apos;espace sur ce disque.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Le disque monté sur %1 est plein&#xa0;: le fichier %2 n&apos;a pas pu être écrit. La mise à jour nécessite %3 d&apos;espace libre sur ce disque. Libérez de l&apos;espace sur ce disque.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

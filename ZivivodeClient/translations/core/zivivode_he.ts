@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>הדיסק שמעוגן ב-%1 מלא: לא ניתן היה לכתוב את הקובץ %2. להורדה נדרשים %3 של מקום פנוי בדיסק הזה. יש לפנות מעט מקום בדיסק הזה.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>הדיסק שמעוגן ב-%1 מלא: לא ניתן היה לכתוב את הקובץ %2. לחילוץ נדרשים %3 של מקום פנוי בדיסק הזה. יש לפנות מעט מקום בדיסק הזה.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>הדיסק שמעוגן ב-%1 מלא: לא ניתן היה לכתוב את הקובץ %2. לעדכון נדרשים %3 של מקום פנוי בדיסק הזה. יש לפנות מעט מקום בדיסק הזה.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Il disco montato in %1 è pieno: non è stato possibile scrivere il file %2. Il download richiede %3 di spazio libero su quel disco. Liberare spazio su quel disco.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Il disco montato in %1 è pieno: non è stato possibile scrivere il file %2. L&apos;estrazione richiede %3 di spazio libero su quel disco. Liberare spazio su quel disco.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Il disco montato in %1 è pieno: non è stato possibile scrivere il file %2. L&apos;aggiornamento richiede %3 di spazio libero su quel disco. Liberare spazio su quel disco.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1 にマウントされているディスクがいっぱいです: ファイル %2 を書き込めませんでした。ダウンロードには、そのディスクに %3 の空き容量が必要です。そのディスクの空き容量を増やしてください。</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1 にマウントされているディスクがいっぱいです: ファイル %2 を書き込めませんでした。展開には、そのディスクに %3 の空き容量が必要です。そのディスクの空き容量を増やしてください。</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1 にマウントされているディスクがいっぱいです: ファイル %2 を書き込めませんでした。アップデートには、そのディスクに %3 の空き容量が必要です。そのディスクの空き容量を増やしてください。</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

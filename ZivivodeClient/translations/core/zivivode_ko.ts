@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1에 마운트된 디스크가 가득 찼습니다. %2 파일을 쓸 수 없었습니다. 다운로드하려면 해당 디스크에 %3의 여유 공간이 필요합니다. 해당 디스크의 공간을 확보하세요.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1에 마운트된 디스크가 가득 찼습니다. %2 파일을 쓸 수 없었습니다. 압축을 풀려면 해당 디스크에 %3의 여유 공간이 필요합니다. 해당 디스크의 공간을 확보하세요.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1에 마운트된 디스크가 가득 찼습니다. %2 파일을 쓸 수 없었습니다. 업데이트하려면 해당 디스크에 %3의 여유 공간이 필요합니다. 해당 디스크의 공간을 확보하세요.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Dysk zamontowany w %1 jest pełny: nie udało się zapisać pliku %2. Pobieranie wymaga %3 wolnego miejsca na tym dysku. Zwolnij trochę miejsca na tym dysku.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Dysk zamontowany w %1 jest pełny: nie udało się zapisać pliku %2. Rozpakowywanie wymaga %3 wolnego miejsca na tym dysku. Zwolnij trochę miejsca na tym dysku.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Dysk zamontowany w %1 jest pełny: nie udało się zapisać pliku %2. Aktualizacja wymaga %3 wolnego miejsca na tym dysku. Zwolnij trochę miejsca na tym dysku.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>O disco montado em %1 está cheio: não foi possível escrever o ficheiro %2. A transferência precisa de %3 de espaço livre nesse disco. Liberte algum espaço nesse disco.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>O disco montado em %1 está cheio: não foi possível escrever o ficheiro %2. A descompactação precisa de %3 de espaço livre nesse disco. Liberte algum espaço nesse disco.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>O disco montado em %1 está cheio: não foi possível escrever o ficheiro %2. A atualização precisa de %3 de espaço livre nesse disco. Liberte algum espaço nesse disco.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

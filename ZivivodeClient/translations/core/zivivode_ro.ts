@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Discul montat în %1 este plin: fișierul %2 nu a putut fi scris. Descărcarea are nevoie de %3 de spațiu liber pe acel disc. Eliberați spațiu pe acel disc.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Discul montat în %1 este plin: fișierul %2 nu a putut fi scris. Dezarhivarea are nevoie de %3 de spațiu liber pe acel disc. Eliberați spațiu pe acel disc.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Discul montat în %1 este plin: fișierul %2 nu a putut fi scris. Actualizarea are nevoie de %3 de spațiu liber pe acel disc. Eliberați spațiu pe acel disc.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Диск, смонтированный в %1, заполнен: не удалось записать файл %2. Для загрузки нужно %3 свободного места на этом диске. Освободите место на этом диске.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Диск, смонтированный в %1, заполнен: не удалось записать файл %2. Для распаковки нужно %3 свободного места на этом диске. Освободите место на этом диске.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Диск, смонтированный в %1, заполнен: не удалось записать файл %2. Для обновления нужно %3 свободного места на этом диске. Освободите место на этом диске.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>ดิสก์ที่เมานต์ไว้ที่ %1 เต็มแล้ว: ไม่สามารถเขียนไฟล์ %2 ได้ การดาวน์โหลดต้องใช้พื้นที่ว่าง %3 บนดิสก์นั้น โปรดเพิ่มพื้นที่ว่างในดิสก์นั้น</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>ดิสก์ที่เมานต์ไว้ที่ %1 เต็มแล้ว: ไม่สามารถเขียนไฟล์ %2 ได้ การแตกไฟล์ต้องใช้พื้นที่ว่าง %3 บนดิสก์นั้น โปรดเพิ่มพื้นที่ว่างในดิสก์นั้น</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>ดิสก์ที่เมานต์ไว้ที่ %1 เต็มแล้ว: ไม่สามารถเขียนไฟล์ %2 ได้ การอัปเดตต้องใช้พื้นที่ว่าง %3 บนดิสก์นั้น โปรดเพิ่มพื้นที่ว่างในดิสก์นั้น</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1 konumuna bağlı disk dolu: %2 dosyası yazılamadı. İndirme için o diskte %3 boş alan gerekiyor. O diskte biraz yer açın.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1 konumuna bağlı disk dolu: %2 dosyası yazılamadı. Arşivi açmak için o diskte %3 boş alan gerekiyor. O diskte biraz yer açın.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>%1 konumuna bağlı disk dolu: %2 dosyası yazılamadı. Güncelleme için o diskte %3 boş alan gerekiyor. O diskte biraz yer açın.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>掛載於 %1 的磁碟已滿：無法寫入檔案 %2。下載需要該磁碟上有 %3 的可用空間。請釋放該磁碟上的一些空間。</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>掛載於 %1 的磁碟已滿：無法寫入檔案 %2。解壓縮需要該磁碟上有 %3 的可用空間。請釋放該磁碟上的一些空間。</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>掛載於 %1 的磁碟已滿：無法寫入檔案 %2。更新需要該磁碟上有 %3 的可用空間。請釋放該磁碟上的一些空間。</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

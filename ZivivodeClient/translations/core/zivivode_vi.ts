@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>DiskFull</name>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The download needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Ổ đĩa được gắn tại %1 đã đầy: không thể ghi tệp %2. Việc tải xuống cần %3 dung lượng trống trên ổ đĩa đó. Hãy giải phóng bớt dung lượng trên ổ đĩa đó.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The unpack needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Ổ đĩa được gắn tại %1 đã đầy: không thể ghi tệp %2. Việc giải nén cần %3 dung lượng trống trên ổ đĩa đó. Hãy giải phóng bớt dung lượng trên ổ đĩa đó.</translation>
+    </message>
+    <message>
+        <source>The disk mounted at %1 is full: the file %2 could not be written. The update needs %3 of free space on that disk. Free some space on that disk.</source>
+        <translation>Ổ đĩa được gắn tại %1 đã đầy: không thể ghi tệp %2. Việc cập nhật cần %3 dung lượng trống trên ổ đĩa đó. Hãy giải phóng bớt dung lượng trên ổ đĩa đó.</translation>
+    </message>
+</context>
+<context>
     <name>HttpApiRequester</name>
     <message>
         <location filename="../../../ZivivodeSDK/VantelCore/network/httpapirequester.cpp" line="+153"/>

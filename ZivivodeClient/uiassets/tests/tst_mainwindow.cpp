@@ -1175,6 +1175,45 @@ private slots:
         QCOMPARE(settings()->property("installationDriveValue").toString(), QStringLiteral("/mnt/data"));
     }
 
+    // The space shown and weighed is that of the disk the game goes to, also where another disk is
+    // mounted below the chosen folder (at the region's folder, or at the game folder itself).
+    void installWindowWeighsTheGamesDisk_data()
+    {
+        QTest::addColumn<QString>("mount");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("available");
+        QTest::newRow("the drive itself") << QStringLiteral("/") << false << QStringLiteral("60.1 GB");
+        QTest::newRow("a full disk at the region's folder") << QStringLiteral("/Games/eu") << true
+                                                           << QStringLiteral("40.0 MB");
+        QTest::newRow("a disk at the game folder") << QStringLiteral("/Games/eu/game") << false
+                                                  << QStringLiteral("2.0 TB");
+    }
+
+    void installWindowWeighsTheGamesDisk()
+    {
+        QFETCH(QString, mount);
+        QFETCH(bool, full);
+        QFETCH(QString, available);
+        setGames({QStringLiteral("Tide Runner")});
+        hubChild("regionsController")->setProperty("currentRegion",
+                                                    QVariantMap{{QStringLiteral("regionCode"), QStringLiteral("eu")},
+                                                                {QStringLiteral("regionName"), QStringLiteral("Europe")}});
+        QVERIFY(open());
+        hubChild("downloadController")->setProperty("installedSize", 1048576.0);
+        QVariantMap texts{{QStringLiteral("/"), QStringLiteral("60.1 GB")}};
+        texts.insert(mount, available);
+        hub()->setProperty("diskSpaceTexts", texts);
+        hub()->setProperty("fullDrives", full ? QStringList{mount} : QStringList());
+        QmlTestHarness::click(find("game_page_main_button"));
+        auto *install = qobject_cast<QQuickWindow *>(find("game_install_window"));
+        QTRY_VERIFY(install->isVisible());
+        QCOMPARE(install->property("selectedDrive").toString(), QStringLiteral("/"));
+        QCOMPARE(QmlTestHarness::findByName(install, QStringLiteral("install_available"))->property("text").toString(),
+                 QStringLiteral("(available \u2068%1\u2069)").arg(available));
+        QCOMPARE(install->property("enoughSpace").toBool(), !full);
+        QCOMPARE(install->property("installEnabled").toBool(), !full);
+    }
+
     // An installation path shortened in its drive box or its folder field shows whole under
     // them while the pointer is on the shortened part.
     void installPathShownWhole_data()

@@ -1,5 +1,6 @@
 #include "actions/downloadaction.h"
 
+#include "actions/diskfull.h"
 #include "analytics/eventstracker.h"
 #include "download/download.h"
 #include "download/downloadspool.h"
@@ -123,7 +124,7 @@ void DownloadAction::resume()
     if (ended == Ended::Finished)
         _finish(m_pausedResult);
     else if (ended == Ended::Failed)
-        _handleError(m_pausedError, m_pausedErrorText);
+        _handleError(m_pausedError, m_pausedErrorText, m_pausedDiskFull);
     else if (!m_finished)
         run();
 }
@@ -179,7 +180,7 @@ void DownloadAction::_finish(const DownloadResult &result)
 }
 
 void DownloadAction::onDownloadError(const QString &file, QNetworkReply::NetworkError error,
-                                     const QString &errorText)
+                                     const QString &errorText, bool diskFull)
 {
     if (file != m_targetFile && file != m_transferFile)
         return;
@@ -189,15 +190,25 @@ void DownloadAction::onDownloadError(const QString &file, QNetworkReply::Network
         m_endedWhilePaused = Ended::Failed;
         m_pausedError = error;
         m_pausedErrorText = errorText;
+        m_pausedDiskFull = diskFull;
         return;
     }
-    _handleError(error, errorText);
+    _handleError(error, errorText, diskFull);
 }
 
-void DownloadAction::_handleError(QNetworkReply::NetworkError error, const QString &errorText)
+void DownloadAction::_handleError(QNetworkReply::NetworkError error, const QString &errorText, bool diskFull)
 {
-    if (!transactor())
+    Transactor *t = transactor();
+    if (!t)
         return; // stopped: the transfer was cancelled on purpose
+    // Another address fills the same disk.
+    if (diskFull) {
+        qCCritical(lcDownloadAction).noquote() << errorText;
+        const QString file = Transactor::namedPath(m_targetFile);
+        _fail(DiskFull::message(DiskFull::Work::Download, file, t->downloadSpaceNeeded(m_targetFile)),
+              QStringLiteral("Disk full"), QLatin1String(DiskFull::Type));
+        return;
+    }
     if (!m_alternativeUrl.isEmpty()) {
         qCDebug(lcDownloadAction).noquote() << "Download error. Use Alternative Url = "
                                                    + Download::urlForLog(m_alternativeUrl);

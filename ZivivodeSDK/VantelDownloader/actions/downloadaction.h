@@ -43,7 +43,8 @@ public:
 
     void onDownloadProgress(const QString &file, qint64 done, qint64 total) override;
     void onDownloadFinished(const QString &file, const DownloadResult &result) override;
-    void onDownloadError(const QString &file, QNetworkReply::NetworkError error, const QString &errorText) override;
+    void onDownloadError(const QString &file, QNetworkReply::NetworkError error, const QString &errorText,
+                         bool diskFull) override;
 
 private slots:
     void _disconnectFromDownloadsPool();
@@ -55,7 +56,7 @@ private:
     void _finish(const DownloadResult &result);
     // What the transfer may take from earlier downloads of the target.
     DownloadReuse _reuse();
-    void _handleError(QNetworkReply::NetworkError error, const QString &errorText);
+    void _handleError(QNetworkReply::NetworkError error, const QString &errorText, bool diskFull);
 
     QPointer<DownloadsPool> m_pool;
     QString m_link;
@@ -73,6 +74,7 @@ private:
     DownloadResult m_pausedResult;
     QNetworkReply::NetworkError m_pausedError = QNetworkReply::NoError;
     QString m_pausedErrorText;
+    bool m_pausedDiskFull = false;
 };
 
 } // namespace Vantel

@@ -1,5 +1,6 @@
 #include "actions/extractaction.h"
 
+#include "actions/diskfull.h"
 #include "analytics/eventstracker.h"
 #include "archive/archivecontroller.h"
 #include "archive/archivevolumes.h"
@@ -37,6 +38,15 @@ bool present(const QString &path)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// The size of the regular file at `path` (a link is not followed), else 0.
+qint64 regularFileSize(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    return qint64(st.st_size);
 }
 
 } // namespace
@@ -175,6 +185,7 @@ bool ExtractAction::_list(const QString &archive)
     m_files.clear();
     m_folders.clear();
     m_unpackedSize = 0;
+    m_spaceNeeded = 0;
     QVector<Lib7z::ArchiveItem> items;
     QString problem;
     m_running = true;
@@ -218,6 +229,7 @@ bool ExtractAction::_list(const QString &archive)
         } else {
             m_files << target.filePath(relative);
             m_unpackedSize += qint64(item.size);
+            m_spaceNeeded += std::max<qint64>(qint64(item.size) - regularFileSize(m_files.last()), 0);
         }
     }
     return _checkAgainstFolder(archive, items);
@@ -380,13 +392,10 @@ void ExtractAction::_onExtractError(const QStringList &errors)
         && list.at(2) == QLatin1String(ArchiveController::NoDiskSpaceText)) {
         const QString file = Transactor::namedPath(list.at(1));
         const QString disk = QStorageInfo(VantelSDK::VUtils::getFirstExistingDir(file)).rootPath();
-        qCCritical(lcExtract).noquote() << "The disk mounted at" << disk << "is full: can't write" << file;
+        qCCritical(lcExtract).noquote() << "The disk mounted at" << disk << "is full: can't write" << file
+                                        << "; the unpack needs" << m_spaceNeeded << "bytes there";
         VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Disk full"));
-        emit error(tr("The disk mounted at %1 is full: the file %2 could not be written. Free some space on that "
-                      "disk.")
-                       .arg(VantelSDK::VUtils::isolatedPath(QDir::toNativeSeparators(disk)),
-                            VantelSDK::VUtils::isolatedPath(QDir::toNativeSeparators(file))),
-                   kTag);
+        emit error(DiskFull::message(DiskFull::Work::Unpack, file, m_spaceNeeded), QLatin1String(DiskFull::Type));
         return;
     }
     if (list.size() >= 3 && list.at(0) == QLatin1String(ArchiveController::GaveUpMarker)

@@ -94,6 +94,8 @@ private:
     QStringList m_files;   // items that are no folders, as paths in the target folder
     QStringList m_folders; // folder items, likewise
     qint64 m_unpackedSize = 0;
+    // What the unpack adds to its disk: each file's size beyond that of the file it replaces.
+    qint64 m_spaceNeeded = 0;
     // Listed paths, and folders above them up to the target folder (included), that did not exist
     // before the unpack.
     QStringList m_newFiles;

@@ -1,5 +1,6 @@
 #include "actions/patchaction.h"
 
+#include "actions/diskfull.h"
 #include "analytics/eventstracker.h"
 #include "patching/binariescontroller.h"
 #include "transactor/transactor.h"
@@ -97,6 +98,15 @@ void PatchAction::_onFinished(bool ok)
         return;
     }
     if (!ok) {
+        QString file;
+        if (m_controller->ranOutOfSpace(&file)) {
+            const QString message =
+                DiskFull::message(DiskFull::Work::Update, Transactor::namedPath(file), m_controller->bytesToWrite());
+            qCCritical(lcPatch).noquote() << message;
+            VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Error"), kTag, QStringLiteral("Disk full"));
+            emit error(message, QLatin1String(DiskFull::Type));
+            return;
+        }
         _fail(QStringLiteral("Patch failed"));
         return;
     }

@@ -1,5 +1,6 @@
 #include "actions/torrentdownloadaction.h"
 
+#include "actions/diskfull.h"
 #include "actions/downloadaction.h"
 #include "analytics/eventstracker.h"
 #include "download/download.h"
@@ -113,7 +114,7 @@ void TorrentDownloadAction::resume()
     if (ended == Ended::Finished)
         onDownloadFinished(m_observed, DownloadResult());
     else if (ended == Ended::Failed)
-        onDownloadError(m_observed, m_pausedError, m_pausedErrorText);
+        onDownloadError(m_observed, m_pausedError, m_pausedErrorText, m_pausedDiskFull);
 }
 
 void TorrentDownloadAction::stop()
@@ -158,7 +159,7 @@ void TorrentDownloadAction::onDownloadFinished(const QString &file, const Downlo
 }
 
 void TorrentDownloadAction::onDownloadError(const QString &file, QNetworkReply::NetworkError error,
-                                            const QString &errorText)
+                                            const QString &errorText, bool diskFull)
 {
     if (file != m_observed)
         return;
@@ -166,6 +167,7 @@ void TorrentDownloadAction::onDownloadError(const QString &file, QNetworkReply::
         m_endedWhilePaused = Ended::Failed;
         m_pausedError = error;
         m_pausedErrorText = errorText;
+        m_pausedDiskFull = diskFull;
         return;
     }
     Transactor *t = transactor();
@@ -177,7 +179,7 @@ void TorrentDownloadAction::onDownloadError(const QString &file, QNetworkReply::
         qCWarning(lcTorrentAction) << "Failed upload torrent file" << "start download from altlink";
         _startLoadFromAltLink();
     } else if (m_stage == Stage::Fallback) {
-        _onAltLinkFileDownloadError(error, errorText);
+        _onAltLinkFileDownloadError(error, errorText, diskFull);
     }
 }
 
@@ -324,13 +326,21 @@ void TorrentDownloadAction::_onAltLinkFileDownloadFinished()
     _fail(message, QStringLiteral("File is not exist"));
 }
 
-void TorrentDownloadAction::_onAltLinkFileDownloadError(QNetworkReply::NetworkError error, const QString &errorText)
+void TorrentDownloadAction::_onAltLinkFileDownloadError(QNetworkReply::NetworkError error, const QString &errorText,
+                                                        bool diskFull)
 {
     Transactor *t = transactor();
     _observe(QString());
     if (!t)
         return;
     t->setFileDownloadSpeed(m_fallbackUrl, 0);
+    if (diskFull) {
+        qCCritical(lcTorrentAction).noquote() << errorText;
+        _fail(DiskFull::message(DiskFull::Work::Download, Transactor::namedPath(m_fallbackTarget),
+                                t->downloadSpaceNeeded(m_fallbackTarget)),
+              QStringLiteral("Disk full"), QLatin1String(DiskFull::Type));
+        return;
+    }
     // A cancelled transfer that the transaction did not ask for is a failure too.
     const QString link = Download::urlForLog(m_fallbackUrl);
     if (!errorText.isEmpty()) {

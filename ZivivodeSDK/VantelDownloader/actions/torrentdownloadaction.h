@@ -47,7 +47,8 @@ public:
 
     void onDownloadProgress(const QString &file, qint64 done, qint64 total) override;
     void onDownloadFinished(const QString &file, const DownloadResult &result) override;
-    void onDownloadError(const QString &file, QNetworkReply::NetworkError error, const QString &errorText) override;
+    void onDownloadError(const QString &file, QNetworkReply::NetworkError error, const QString &errorText,
+                         bool diskFull) override;
 
     // Whether the step has gone over to its HTTP fallback.
     bool usesFallback() const { return m_stage >= Stage::Removing; }
@@ -61,7 +62,7 @@ private:
 
     void _onTorrentFileDownloadFinished();
     void _onAltLinkFileDownloadFinished();
-    void _onAltLinkFileDownloadError(QNetworkReply::NetworkError error, const QString &errorText);
+    void _onAltLinkFileDownloadError(QNetworkReply::NetworkError error, const QString &errorText, bool diskFull);
     void _startLoadFromAltLink();
     // What its HTTP transfers may take from earlier ones.
     DownloadReuse _reuse() const;
@@ -69,7 +70,8 @@ private:
     void _observe(const QString &file);
     // The files of the added torrent in its save folder.
     QStringList _dataFiles() const;
-    // `errorType` is the step's own unless the fall-back's server could not be reached.
+    // `errorType` empty: the step's class name (the fall-back's unreachable server and a full disk
+    // give their own types).
     void _fail(const QString &message, const QString &event, const QString &errorType = QString());
     void _succeed();
     // Tells the Transactor how the torrent transfer stands.
@@ -96,6 +98,7 @@ private:
     Ended m_endedWhilePaused = Ended::No;
     QNetworkReply::NetworkError m_pausedError = QNetworkReply::NoError;
     QString m_pausedErrorText;
+    bool m_pausedDiskFull = false;
     std::unique_ptr<libtorrent::torrent_handle> m_handle;
 };
 

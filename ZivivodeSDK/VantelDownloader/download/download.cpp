@@ -1,11 +1,13 @@
 #include "download/download.h"
 
+#include "actions/diskfull.h"
 #include "download/httpget.h"
 
 #include "core/vapplication.h"
 #include "os/heldfolder.h"
 #include "os/ownfolder.h"
 #include "os/vutils.h"
+#include "os/writefault.h"
 
 #include <QDir>
 #include <QFile>
@@ -687,6 +689,10 @@ void Download::_onData(const char *data, qint64 size)
 
 bool Download::_writePiece(const char *data, int size)
 {
+    if (const int fault = VantelSDK::WriteFault::at(m_file + QLatin1String(kPartialSuffix))) {
+        _onWriteFailed("132", fault);
+        return false;
+    }
     if (!writeAt(m_data->handle(), data, size, _offset() + m_filled)) {
         _onWriteFailed("132", errno);
         return false;
@@ -747,7 +753,9 @@ bool Download::_writeVersion()
                        QJsonDocument(m_version.toJson()).toJson(QJsonDocument::Compact));
     if (written)
         return true;
-    _onWriteFailed("version", m_file + QLatin1String(kVersionName), QString::fromLocal8Bit(std::strerror(errno)));
+    const int error = errno;
+    m_failedForSpace = DiskFull::isNoSpace(error);
+    _onWriteFailed("version", m_file + QLatin1String(kVersionName), QString::fromLocal8Bit(std::strerror(error)));
     return false;
 }
 
@@ -769,6 +777,7 @@ void Download::_removePartialFiles()
 
 void Download::_onWriteFailed(const char *which, int error)
 {
+    m_failedForSpace = DiskFull::isNoSpace(error);
     QString reason = QString::fromLocal8Bit(std::strerror(error));
     if (reason.isEmpty())
         reason = tr("only part of the data could be written (is the disk full?)");

@@ -95,6 +95,8 @@ public:
     QString url() const;
     // Why the download failed locally; empty after a network failure.
     QString errorString() const;
+    // The local failure was a write that found its disk full (ENOSPC, EDQUOT).
+    bool failedForSpace() const { return m_failedForSpace; }
     bool isPaused() const { return m_paused; }
     // Set before run().
     void setReuse(const DownloadReuse &reuse);
@@ -203,6 +205,7 @@ private:
     bool m_paused = false;
     QNetworkReply::NetworkError m_lastError = QNetworkReply::NoError;
     QString m_errorString;
+    bool m_failedForSpace = false;
 };
 
 } // namespace Vantel

@@ -20,9 +20,10 @@ public:
     // `result`: the version the server named, and whether it only confirmed the kept target.
     virtual void onDownloadFinished(const QString &file, const DownloadResult &result) = 0;
     // `errorText` is set when the failure is local (the file could not be written or renamed, the
-    // URL is not http(s)); network failures carry only the code.
+    // URL is not http(s)); network failures carry only the code. `diskFull`: the local failure was a
+    // write that found its disk full.
     virtual void onDownloadError(const QString &file, QNetworkReply::NetworkError error,
-                                 const QString &errorText) = 0;
+                                 const QString &errorText, bool diskFull) = 0;
 };
 
 } // namespace Vantel

@@ -150,9 +150,10 @@ void DownloadsPool::_start(Download *download)
     });
     connect(download, &Download::downloadError, this, [this, download, file](QNetworkReply::NetworkError error) {
         const QString text = download->errorString();
+        const bool diskFull = download->failedForSpace();
         _end(download);
         if (DownloadObserver *observer = _observer(file))
-            observer->onDownloadError(file, error, text);
+            observer->onDownloadError(file, error, text, diskFull);
         emit replyError(file, error);
         _startNext();
         _updateTransferState();
@@ -163,7 +164,7 @@ void DownloadsPool::_start(Download *download)
         const QString text = download->errorString();
         _end(download);
         if (DownloadObserver *observer = _observer(file))
-            observer->onDownloadError(file, QNetworkReply::UnknownServerError, text);
+            observer->onDownloadError(file, QNetworkReply::UnknownServerError, text, false);
         emit replyError(file, QNetworkReply::UnknownServerError);
     }
 }

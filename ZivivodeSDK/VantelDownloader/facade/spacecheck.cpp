@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QVector>
 
 #include <algorithm>
 
@@ -53,21 +54,33 @@ void SpaceCheck::setProbe(Probe replacement)
     probe() = std::move(replacement);
 }
 
-qint64 SpaceCheck::downloadedBytes(const QByteArray &actionsXml)
+namespace {
+
+struct DeclaredDownload
 {
+    QString target; // the file a step writes, or one of them
+    qint64 declared = 0;
+    qint64 written = 0;
+};
+
+// The download steps of an answer with what each declares and has on disk already.
+QVector<DeclaredDownload> declaredDownloads(const QByteArray &actionsXml)
+{
+    QVector<DeclaredDownload> downloads;
     QDomDocument document;
     if (!document.setContent(actionsXml))
-        return 0;
-    qint64 total = 0;
+        return downloads;
     for (QDomElement action = document.documentElement().firstChildElement(QStringLiteral("action")); !action.isNull();
          action = action.nextSiblingElement(QStringLiteral("action"))) {
         const QString type = action.attribute(QStringLiteral("type"));
         QString declared = action.attribute(QStringLiteral("data_size"));
         if (declared.isEmpty())
             declared = action.attribute(QStringLiteral("size"));
-        qint64 written = 0;
+        DeclaredDownload download;
+        download.declared = std::max<qint64>(declared.toLongLong(), 0);
         if (type == QLatin1String("download")) {
-            written = writtenAt(action.attribute(QStringLiteral("to")));
+            download.target = action.attribute(QStringLiteral("to"));
+            download.written = writtenAt(download.target);
         } else if (type == QLatin1String("torrent_download")) {
             // The data file takes the .torrent's name without ".torrent" in the save folder; the
             // HTTP fall-back writes its own target.
@@ -78,21 +91,48 @@ qint64 SpaceCheck::downloadedBytes(const QByteArray &actionsXml)
             if (name.endsWith(QLatin1String(".torrent")))
                 name.chop(8);
             const QString folder = action.attribute(QStringLiteral("to"));
-            if (!name.isEmpty() && !folder.isEmpty())
-                written = writtenAt(folder + QLatin1Char('/') + name);
-            written = std::max(written, writtenAt(action.attribute(QStringLiteral("alt_to"))));
+            if (!name.isEmpty() && !folder.isEmpty()) {
+                download.target = folder + QLatin1Char('/') + name;
+                download.written = writtenAt(download.target);
+            }
+            const QString fallback = action.attribute(QStringLiteral("alt_to"));
+            if (download.target.isEmpty())
+                download.target = fallback;
+            download.written = std::max(download.written, writtenAt(fallback));
         } else {
             continue;
         }
-        total += std::min(written, std::max<qint64>(declared.toLongLong(), 0));
+        download.written = std::min(download.written, download.declared);
+        downloads << download;
+    }
+    return downloads;
+}
+
+} // namespace
+
+qint64 SpaceCheck::downloadedBytes(const QByteArray &actionsXml)
+{
+    qint64 total = 0;
+    for (const DeclaredDownload &download : declaredDownloads(actionsXml))
+        total += download.written;
+    return total;
+}
+
+qint64 SpaceCheck::downloadsOn(const QByteArray &actionsXml, const QString &path)
+{
+    const QString disk = diskOf(path).mountPoint;
+    qint64 total = 0;
+    for (const DeclaredDownload &download : declaredDownloads(actionsXml)) {
+        if (!download.target.isEmpty() && diskOf(download.target).mountPoint == disk)
+            total += download.declared;
     }
     return total;
 }
 
 SpaceCheck::Shortfall SpaceCheck::of(const QByteArray &actionsXml, const QString &gamePath, const QString &tempPath,
-                                     qint64 gameSize, qint64 downloadSize)
+                                     qint64 gameSize, qint64 downloadSize, qint64 gameBytesThere)
 {
-    const qint64 game = std::max<qint64>(gameSize, 0);
+    const qint64 game = std::max<qint64>(gameSize - std::max<qint64>(gameBytesThere, 0), 0);
     const qint64 download = std::max<qint64>(downloadSize - (downloadSize > 0 ? downloadedBytes(actionsXml) : 0), 0);
     const Disk gameDisk = diskOf(gamePath);
     const QString downloadFolder = tempPath.isEmpty() ? gamePath : tempPath;

@@ -10,9 +10,10 @@
 namespace Vantel {
 
 // Whether the disks a start writes to can take it: the game's unpacked size on the disk of the game
-// folder, and what is still to be downloaded on the disk of the temporary folder (the bytes of its
-// downloads already there, whole or in part, are not asked for again). Each disk is the one that
-// holds the nearest existing folder of the path; two folders on one disk add up.
+// folder (less what the game's files there hold already, when the start writes over them), and what
+// is still to be downloaded on the disk of the temporary folder (the bytes of its downloads already
+// there, whole or in part, are not asked for again). Each disk is the one that holds the nearest
+// existing folder of the path; two folders on one disk add up.
 class VANTELDOWNLOADER_EXPORT SpaceCheck
 {
 public:
@@ -31,13 +32,17 @@ public:
         qint64 download = 0;
     };
 
-    // `gameSize` and `downloadSize` as the answer declares them (negative: not known, nothing asked).
+    // `gameSize` and `downloadSize` as the answer declares them (negative: not known, nothing asked);
+    // `gameBytesThere`: what the files the start writes over hold in the game folder already.
     static Shortfall of(const QByteArray &actionsXml, const QString &gamePath, const QString &tempPath,
-                        qint64 gameSize, qint64 downloadSize);
+                        qint64 gameSize, qint64 downloadSize, qint64 gameBytesThere = 0);
 
     // The bytes the answer's downloads have on disk already: each target (or its partial file),
     // at most the size the step declares.
     static qint64 downloadedBytes(const QByteArray &actionsXml);
+    // The bytes the answer's downloads write on the disk of `path`, as their steps declare them: what
+    // a download there needs when it starts afresh.
+    static qint64 downloadsOn(const QByteArray &actionsXml, const QString &path);
 
     // The disk of `path` and its free space (statvfs of the nearest existing folder).
     static Disk diskOf(const QString &path);

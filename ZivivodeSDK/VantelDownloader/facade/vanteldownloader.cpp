@@ -1,5 +1,6 @@
 #include "facade/vanteldownloader.h"
 
+#include "actions/diskfull.h"
 #include "actions/downloadaction.h"
 #include "actions/extractaction.h"
 #include "core/vapplication.h"
@@ -30,6 +31,7 @@
 
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Vantel {
@@ -179,6 +181,7 @@ void VantelDownloader::start(QString path)
         qCDebug(lcDownloader).noquote() << "offline answer XML: " << QString::fromUtf8(prepared);
         qCDebug(lcDownloader) << "------------------------------------------";
         const bool wholeGame = _readDataVersion(m_gamePath).isEmpty();
+        m_wholeGameAsked = wholeGame;
         if (!_judgeWork(AnswerVerdict::of(prepared, m_gamePath), wholeGame))
             return;
         _markWholeGame(wholeGame);
@@ -389,7 +392,9 @@ void VantelDownloader::onError(QString errorMessage, QString errorType)
     // Nor can it when the game folder was moved or replaced: it would write where the path leads.
     const bool busy = Transactor::isGameFolderRefusal(errorType)
         || errorType == QLatin1String(Transactor::GameFolderMovedType);
-    if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep || unreachable || busy) {
+    // Nor can it when a disk is full: the whole game needs more of it than the update did.
+    const bool diskFull = errorType == QLatin1String(DiskFull::Type);
+    if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep || unreachable || busy || diskFull) {
         report(m_repair ? QStringLiteral("Failed repair game") : QStringLiteral("Failed install game"), detailed,
                m_lastQueryUrl);
         emit error(errorMessage, errorType, unreachable || (m_lastHttpStatus == 0 && !m_localStart));
@@ -701,12 +706,31 @@ QString VantelDownloader::_wholeGameRefusal(const AnswerVerdict &verdict) const
     return QString();
 }
 
+qint64 VantelDownloader::_installedGameBytes()
+{
+    if (m_gamePath.isEmpty())
+        return 0;
+    InstallRecord record;
+    record.setFolders({{QStringLiteral("game"), m_gamePath}});
+    const QDir game(QDir::cleanPath(m_gamePath));
+    qint64 total = 0;
+    for (const QString &file : record.gameFiles()) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(game.filePath(file)).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            total += qint64(st.st_size);
+    }
+    return total;
+}
+
 void VantelDownloader::_queueAnswer(const QByteArray &prepared, bool fromFile)
 {
     qint64 gameSize = -1;
     qint64 downloadSize = -1;
     _getTotalSizeFromXml(prepared, gameSize, downloadSize);
-    const SpaceCheck::Shortfall shortfall = SpaceCheck::of(prepared, m_gamePath, m_gameTempPath, gameSize, downloadSize);
+    // The whole game written over an installed build needs on its disk only what it adds.
+    const qint64 installed = m_wholeGameAsked ? _installedGameBytes() : 0;
+    const SpaceCheck::Shortfall shortfall =
+        SpaceCheck::of(prepared, m_gamePath, m_gameTempPath, gameSize, downloadSize, installed);
     if (shortfall.path.isEmpty()) {
         emit needAddActions(prepared);
         if (fromFile)

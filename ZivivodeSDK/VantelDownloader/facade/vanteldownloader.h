@@ -34,7 +34,8 @@ struct AnswerVerdict;
 // from the parsed steps (AnswerVerdict); an answer to a query for the whole game that writes
 // nothing into the game folder is an error, never "nothing to update". Failures end in error(); an
 // update that fails in a download, unpack or patch step is retried once as a full download (one
-// whose install step was refused or failed is not: that ends in error()).
+// whose install step was refused or failed is not, nor one that found a disk full
+// (DiskFull::Type): that ends in error()).
 //
 // Calling order: setCredentials, start(repair, noRedistr); answerChecked(true) → needStart();
 // success or error ends the start. engineStopped() tells when a stopped engine's thread has ended
@@ -134,6 +135,8 @@ private:
     QByteArray _replaceServerAnswerRegValue(const QByteArray &data);
     void _saveAnswer(const QByteArray &prepared);
     void _queueAnswer(const QByteArray &prepared, bool fromFile);
+    // What the files the game's install record names hold in the game folder now.
+    qint64 _installedGameBytes();
     void _reportAnswerFailure(const UpdateServiceQuery *query);
     void _onStartQueryFinished(UpdateServiceQuery *query);
     bool _judgeDocument(const QByteArray &prepared);

@@ -1,19 +1,24 @@
 #include "download/download.h"
+#include "download/downloadobserver.h"
 #include "download/downloadspool.h"
 #include "enginetestutils.h"
 #include "fakebackend.h"
 #include "logcapture.h"
+#include "os/writefault.h"
 #include "testutils.h"
 #include "tlsidentity.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -73,6 +78,23 @@ Outcome load(const QString &target, const QString &url, int timeoutMs = Zivivode
         outcome.error = failed.at(0).at(1).toInt();
     return outcome;
 }
+
+// What the pool reports of one target's failure.
+struct FailureObserver : Vantel::DownloadObserver
+{
+    void onDownloadProgress(const QString &, qint64, qint64) override {}
+    void onDownloadFinished(const QString &, const Vantel::DownloadResult &) override { ++finished; }
+    void onDownloadError(const QString &, QNetworkReply::NetworkError, const QString &text, bool full) override
+    {
+        ++failed;
+        errorText = text;
+        diskFull = full;
+    }
+    int finished = 0;
+    int failed = 0;
+    QString errorText;
+    bool diskFull = false;
+};
 
 } // namespace
 
@@ -639,6 +661,41 @@ private slots:
         QCOMPARE(ZivivodeTest::readFile(m_target), content());
         QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).last().header("Range"),
                  range(qint64(keptBlocks) * blockSize));
+    }
+
+    // A write the system refuses ends the download at once with the verified blocks kept; the
+    // failure tells whether the disk was full.
+    void refusedWriteSaysWhetherTheDiskIsFull_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("no space left") << ENOSPC << true;
+        QTest::newRow("the user's share used up") << EDQUOT << true;
+        QTest::newRow("an input/output error") << EIO << false;
+    }
+
+    void refusedWriteSaysWhetherTheDiskIsFull()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, diskFull);
+        const QString partial = m_target + QStringLiteral("_download");
+        // The fourth block's first write fails.
+        VantelSDK::WriteFault::set([partial, error](const QString &path) {
+            return path == partial && QFileInfo(partial).size() >= 3 * kBlock ? error : 0;
+        });
+        const auto restore = qScopeGuard([] { VantelSDK::WriteFault::set({}); });
+        DownloadsPool pool;
+        FailureObserver observer;
+        pool.setObserver(m_target, &observer);
+        QSignalSpy failed(&pool, &DownloadsPool::replyError);
+        pool.addDownload(m_target, m_backend->url(QStringLiteral("/file")).toString());
+        QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
+        QCOMPARE(observer.failed, 1);
+        QCOMPARE(observer.diskFull, diskFull);
+        QVERIFY2(observer.errorText.contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(observer.errorText));
+        QCOMPARE(m_backend->requests("GET", QStringLiteral("/file")).size(), 1);
+        QCOMPARE(QFileInfo(partial).size(), qint64(3 * kBlock));
+        QVERIFY(!QFile::exists(m_target));
     }
 
     void targetReplacedWhole()

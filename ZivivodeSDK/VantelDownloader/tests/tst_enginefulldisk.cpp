@@ -1,3 +1,4 @@
+#include "actions/diskfull.h"
 #include "archive/lib7z/qiodeviceoutstream.h"
 #include "archive/sevenzipprogram.h"
 #include "enginetestutils.h"
@@ -108,10 +109,13 @@ private slots:
         QTRY_COMPARE(success.count() + error.count(), 1);
         QCOMPARE(error.count(), 1);
         const QString file = QDir::toNativeSeparators(game + QStringLiteral("/data/big.pak"));
+        // The unpack needs the archive's files: 3 MiB and 6 bytes.
         QCOMPARE(error.at(0).at(0).toString(),
                  QStringLiteral("The disk mounted at \u2066%1\u2069 is full: the file \u2066%2\u2069 could not be "
-                                "written. Free some space on that disk.")
+                                "written. The unpack needs 3.0 MB of free space on that disk. Free some space on that "
+                                "disk.")
                      .arg(QDir::toNativeSeparators(mountPoint), file));
+        QCOMPARE(error.at(0).at(1).toString(), QLatin1String(Vantel::DiskFull::Type));
         QCOMPARE(QDir(game).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
         QVERIFY(!QFileInfo::exists(log));
     }

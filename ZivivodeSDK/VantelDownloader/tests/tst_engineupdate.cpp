@@ -5,6 +5,7 @@
 #include "demoengine.h"
 #include "enginetestutils.h"
 #include "facade/vanteldownloader.h"
+#include "facade/spacecheck.h"
 #include "fakebackend.h"
 #include "faketracker.h"
 #include "folderlockholder.h"
@@ -15,8 +16,10 @@
 #include "os/testseam.h"
 #include "os/updatejournal.h"
 #include "os/vutils.h"
+#include "os/writefault.h"
 #include "settings/settings.h"
 #include "testutils.h"
+#include "actions/diskfull.h"
 #include "actions/extractaction.h"
 #include "actions/installaction.h"
 #include "archive/lib7z/qiodeviceoutstream.h"
@@ -35,6 +38,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -340,6 +344,48 @@ class TestEngineUpdate : public QObject
         QCOMPARE(EngineTest::treeOf(held), before);
     }
 
+    // What a step of `work` needs on the disk when the first write of a load of `kind` fails, worked
+    // out from the builds themselves: the download's declared size, the patch's unpacked files,
+    // the new files the patch puts beside the old ones.
+    qint64 neededFor(const QString &kind, const QString &work) const
+    {
+        if (work == QLatin1String("download"))
+            return kind == QLatin1String("install") ? qint64(DemoEngine::archive().size())
+                                                    : 65536; // the patch document's size
+        if (work == QLatin1String("unpack")) {
+            QTemporaryDir folder;
+            const QString archive = folder.filePath(QStringLiteral("patch.7z"));
+            ZivivodeTest::writeFile(archive, DemoEngine::patchArchive());
+            QProcess sevenZip;
+            sevenZip.start(Vantel::SevenZipProgram::path(), {QStringLiteral("x"), QStringLiteral("-bd"),
+                                                             QStringLiteral("-o") + folder.filePath(QStringLiteral("x")),
+                                                             archive});
+            sevenZip.waitForFinished(60000);
+            qint64 size = 0;
+            for (const QByteArray &content : EngineTest::treeOf(folder.filePath(QStringLiteral("x"))))
+                size += content.size();
+            return size;
+        }
+        const QMap<QString, QByteArray> old = DemoEngine::files();
+        qint64 size = 0;
+        const QMap<QString, QByteArray> files = DemoEngine::files58();
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            if (old.value(it.key()) != it.value())
+                size += it.value().size();
+        }
+        return size;
+    }
+
+    // A byte count as the launcher shows it.
+    static QString sizeText(qint64 bytes)
+    {
+        if (bytes < 1024)
+            return QStringLiteral("%1 bytes").arg(bytes);
+        if (bytes < 1024 * 1024)
+            return QStringLiteral("%1 kB").arg(double(bytes) / 1024, 0, 'f', 1);
+        return QStringLiteral("%1 MB").arg(double(bytes) / (1024 * 1024), 0, 'f', 1);
+    }
+
     // The lines the demo's installers wrote into their logs: how often each ran.
     int runs(const char *log) const
     {
@@ -450,6 +496,61 @@ private slots:
         QCOMPARE(EngineTest::recordedFiles(m_game), DemoEngine::files58().keys());
     }
 
+    // The whole game that follows a failed patch is written over the installed build: its space
+    // check asks the game's disk only for what the whole game adds to the build's files there. With
+    // one byte less than that the load stops at the check; with exactly that it goes through.
+    void fallBackAsksOnlyForWhatItAdds()
+    {
+        install57();
+        damageWorld(); // the patch does not verify: the whole game comes
+        qint64 free = 0;
+        Vantel::SpaceCheck::setProbe([&free](const QString &) { return Vantel::SpaceCheck::Disk{QStringLiteral("/games"), free}; });
+        const auto restore = qScopeGuard([] { Vantel::SpaceCheck::setProbe({}); });
+        // Room for the patch's download only.
+        free = 65536 + 6553 + 1;
+        qint64 askedForGame = 0;
+        qint64 askedForDownload = 0;
+        {
+            Session session(m_requester);
+            QSignalSpy space(&session.engine, &VantelDownloader::notEnoughSpace);
+            credentials(session);
+            session.engine.start(false);
+            QVERIFY(QTest::qWaitFor([&] { return !space.isEmpty() || !session.success.isEmpty() || !session.error.isEmpty(); },
+                                    60000));
+            QCOMPARE(session.success.count() + session.error.count(), 0);
+            QCOMPARE(space.count(), 1);
+            QCOMPARE(space.at(0).at(0).toString(), m_game);
+            askedForGame = space.at(0).at(1).toLongLong();
+            askedForDownload = space.at(0).at(2).toLongLong();
+        }
+        QCOMPARE(QUrlQuery(m_backend->requests("GET", QStringLiteral("/updates")).last().query)
+                     .queryItemValue(QStringLiteral("no_redistr")),
+                 QStringLiteral("true"));
+        // The answer declares the whole game with a tenth added; the build's recorded files that are
+        // in the game folder now hold part of it.
+        const QMap<QString, QByteArray> whole = DemoEngine::files58();
+        qint64 declared = 0;
+        for (const QByteArray &content : whole)
+            declared += content.size();
+        qint64 installed = 0;
+        for (QString file : EngineTest::recordedFiles(m_game)) {
+            file.remove(QStringLiteral(" (changed)")); // the damaged file is written over too
+            installed += QFileInfo(m_game + QLatin1Char('/') + file).size();
+        }
+        QVERIFY(installed > 0);
+        QCOMPARE(askedForGame, declared + declared / 100 * 10 - installed);
+
+        // Exactly what it asked for is there: the whole game goes through.
+        free = askedForGame + askedForDownload + 1;
+        Session again(m_requester);
+        credentials(again);
+        again.engine.start(false);
+        QVERIFY(again.ended());
+        QCOMPARE(again.error.count(), 0);
+        QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=58"));
+        QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
+    }
+
     void failedVerifyRetriedAsFull()
     {
         install57();
@@ -472,6 +573,92 @@ private slots:
         recorded << QStringLiteral("data/music.pak");
         recorded.sort();
         QCOMPARE(EngineTest::recordedFiles(m_game), recorded);
+    }
+
+    // A write that finds its disk full ends the load on every road with the type DiskFull and a
+    // message that names the disk, the file and what the step needs there; no whole-game load
+    // follows. An update leaves the game as it was, without a repair mark, and once there is space
+    // the same button goes through.
+    void fullDiskEndsTheLoad_data()
+    {
+        QTest::addColumn<QString>("kind"); // "install", "update", "damaged update" or "repair"
+        QTest::addColumn<QString>("failing"); // the file whose write fails, below games/eu
+        QTest::addColumn<QString>("named"); // the file the message names, below games/eu
+        QTest::addColumn<QString>("work"); // "download", "unpack" or "update"
+        QTest::newRow("first install, its download") << "install" << "update/game.7z_download" << "update/game.7z"
+                                                     << "download";
+        QTest::newRow("update, the patch's download") << "update" << "update/patch_57_58.7z_download"
+                                                      << "update/patch_57_58.7z" << "download";
+        QTest::newRow("update, the patch's unpack") << "update" << "update/patch_58/data/world.pak"
+                                                    << "update/patch_58/data/world.pak" << "unpack";
+        QTest::newRow("update, a patched file") << "update" << "game/data/world.pak.temp" << "game/data/world.pak"
+                                                << "update";
+        QTest::newRow("update, a copied file") << "update" << "game/data/new.pak" << "game/data/new.pak" << "update";
+        QTest::newRow("damaged build, a patched file") << "damaged update" << "game/data/world.pak.temp"
+                                                       << "game/data/world.pak" << "update";
+        QTest::newRow("repair, a file's download") << "repair" << "game/data/new.pak_download" << "game/data/new.pak"
+                                                   << "download";
+    }
+
+    void fullDiskEndsTheLoad()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, failing);
+        QFETCH(QString, named);
+        QFETCH(QString, work);
+        const QString games = QDir::cleanPath(m_game + QStringLiteral("/.."));
+        const bool install = kind == QLatin1String("install");
+        if (!install)
+            install57();
+        if (kind == QLatin1String("damaged update"))
+            damageWorld();
+        const QMap<QString, QByteArray> before = gameFiles();
+        const QString version = ZivivodeTest::readFile(m_game + QStringLiteral("/.version"));
+        const QString failingPath = games + QLatin1Char('/') + failing;
+        VantelSDK::WriteFault::set([failingPath](const QString &path) { return path == failingPath ? ENOSPC : 0; });
+        auto restore = qScopeGuard([] { VantelSDK::WriteFault::set({}); });
+        const int queries = m_backend->requests("GET", QStringLiteral("/updates")).size();
+
+        const bool repair = kind == QLatin1String("repair");
+        {
+            Session session(m_requester);
+            credentials(session);
+            session.engine.start(repair);
+            QVERIFY(session.ended());
+            QCOMPARE(session.success.count(), 0);
+            QCOMPARE(session.error.count(), 1);
+            QCOMPARE(session.error.at(0).at(1).toString(), QLatin1String(Vantel::DiskFull::Type));
+            QCOMPARE(m_backend->requests("GET", QStringLiteral("/updates")).size(), queries + 1);
+            const QString text = session.error.at(0).at(0).toString();
+            const QString head = isolated(QStringLiteral("The disk mounted at «%1» is full: the file «%2» could not be "
+                                                         "written. The %3 needs "))
+                                     .arg(QStorageInfo(games).rootPath(), games + QLatin1Char('/') + named, work);
+            QVERIFY2(text.startsWith(head) && text.endsWith(QLatin1String(" of free space on that disk. Free some space "
+                                                                           "on that disk.")),
+                     qPrintable(text));
+            const QString needed = text.mid(head.size()).section(QLatin1Char(' '), 0, 1);
+            if (!repair) // the repair's parallel downloads each take their file away first
+                QCOMPARE(needed, sizeText(neededFor(kind, work)));
+        }
+        if (kind.endsWith(QLatin1String("update"))) {
+            QCOMPARE(gameFiles(), before);
+            QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), version.toUtf8());
+            QVERIFY(!VantelSDK::UpdateJournal::repairRequired(m_game));
+            QVERIFY(!VantelSDK::UpdateJournal::exists(m_game));
+        }
+
+        // Space is back: the same load goes through.
+        restore.dismiss();
+        VantelSDK::WriteFault::set({});
+        Session again(m_requester);
+        credentials(again);
+        again.engine.start(repair);
+        QVERIFY(again.ended());
+        QCOMPARE(again.error.count(), 0);
+        if (install)
+            QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List()), QStringList());
+        else
+            QCOMPARE(EngineTest::mismatches(m_game, DemoEngine::sha512List58()), QStringList());
     }
 
     void repair_data()

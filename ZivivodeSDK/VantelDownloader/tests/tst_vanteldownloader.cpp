@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "testutils.h"
 #include "torrent/torrentsession.h"
+#include "transactor/installrecord.h"
 #include "transactor/transactor.h"
 
 #include <QDirIterator>
@@ -524,17 +525,26 @@ private slots:
         QTest::addColumn<QString>("shortOn"); // "", "game" or "update"
         QTest::addColumn<qint64>("gameNeed");
         QTest::addColumn<qint64>("downloadNeed");
+        QTest::addColumn<qint64>("installed"); // bytes of the game's recorded files in the game folder
         // Game 11 000 000 bytes, download 4 400 000 of which 3 000 000 are there.
         QTest::newRow("one disk, enough once the download counts") << false << qint64(12400001) << qint64(0) << QString()
-                                                                   << qint64(0) << qint64(0);
+                                                                   << qint64(0) << qint64(0) << qint64(0);
         QTest::newRow("one disk, too small") << false << qint64(12400000) << qint64(0) << QStringLiteral("game")
-                                             << qint64(11000000) << qint64(1400000);
+                                             << qint64(11000000) << qint64(1400000) << qint64(0);
         QTest::newRow("update disk too small") << true << qint64(1000000000) << qint64(1400000)
-                                               << QStringLiteral("update") << qint64(0) << qint64(1400000);
+                                               << QStringLiteral("update") << qint64(0) << qint64(1400000) << qint64(0);
         QTest::newRow("game disk too small") << true << qint64(11000000) << qint64(1000000000) << QStringLiteral("game")
-                                             << qint64(11000000) << qint64(0);
+                                             << qint64(11000000) << qint64(0) << qint64(0);
         QTest::newRow("two disks, each enough") << true << qint64(11000001) << qint64(1400001) << QString()
-                                                << qint64(0) << qint64(0);
+                                                << qint64(0) << qint64(0) << qint64(0);
+        // The whole game written over an installed build of 9 000 000 bytes adds 2 000 000.
+        QTest::newRow("over the installed build, enough") << false << qint64(3400001) << qint64(0) << QString()
+                                                          << qint64(0) << qint64(0) << qint64(9000000);
+        QTest::newRow("over the installed build, too small") << false << qint64(3400000) << qint64(0)
+                                                             << QStringLiteral("game") << qint64(2000000)
+                                                             << qint64(1400000) << qint64(9000000);
+        QTest::newRow("over a larger build, the download alone") << false << qint64(1400001) << qint64(0) << QString()
+                                                                 << qint64(0) << qint64(0) << qint64(12000000);
     }
 
     void spaceOfEachDisk()
@@ -545,7 +555,19 @@ private slots:
         QFETCH(QString, shortOn);
         QFETCH(qint64, gameNeed);
         QFETCH(qint64, downloadNeed);
+        QFETCH(qint64, installed);
         QVERIFY(ZivivodeTest::writeFile(m_temp + QStringLiteral("/game.7z_download"), QByteArray(3000000, 'x')));
+        if (installed > 0) {
+            // Two recorded files, and one of the player's that the whole game does not write over.
+            const QStringList files{m_game + QStringLiteral("/data/a.pak"), m_game + QStringLiteral("/bin/game")};
+            QVERIFY(ZivivodeTest::writeFile(files.at(0), QByteArray(int(installed - 1000), 'a')));
+            QVERIFY(ZivivodeTest::writeFile(files.at(1), QByteArray(1000, 'b')));
+            QVERIFY(ZivivodeTest::writeFile(m_game + QStringLiteral("/saves/mine"), QByteArray(500000, 's')));
+            Vantel::InstallRecord record;
+            record.setFolders({{QStringLiteral("game"), m_game}});
+            record.add(files);
+            QVERIFY(record.save());
+        }
         const QString temp = m_temp;
         Vantel::SpaceCheck::setProbe([=](const QString &path) {
             if (updateOnItsOwnDisk && path.startsWith(temp))

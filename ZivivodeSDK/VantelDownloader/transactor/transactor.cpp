@@ -11,6 +11,7 @@
 #include "core/vapplication.h"
 #include "download/downloadspool.h"
 #include "extractors/extractormanager.h"
+#include "facade/spacecheck.h"
 #include "os/gamefolderlock.h"
 #include "os/heldfolder.h"
 #include "os/ownfolder.h"
@@ -275,8 +276,17 @@ bool Transactor::addActions(const QByteArray &actionsXml)
     }
     closeStretch();
     appendActions(list);
+    m_documents << actionsXml;
     m_documentLoaded = true;
     return true;
+}
+
+qint64 Transactor::downloadSpaceNeeded(const QString &file) const
+{
+    qint64 needed = 0;
+    for (const QByteArray &document : m_documents)
+        needed += SpaceCheck::downloadsOn(document, namedPath(file));
+    return needed;
 }
 
 void Transactor::appendActions(const std::vector<Action *> &actions)

@@ -105,6 +105,9 @@ public:
     // Appends the steps of an actions XML; false (and error(…, "actionsXml")) when the document
     // is refused, in which case nothing is queued.
     bool addActions(const QByteArray &actionsXml);
+    // What the downloads of the documents added write on the disk of `file`, as their steps
+    // declare it (SpaceCheck::downloadsOn).
+    qint64 downloadSpaceNeeded(const QString &file) const;
     // Appends steps built elsewhere (they become children of the Transactor).
     void appendActions(const std::vector<Action *> &actions);
     void run();
@@ -381,6 +384,7 @@ private:
     void _failMoved(const QString &message);
 
     std::deque<Action *> m_queue;
+    QList<QByteArray> m_documents; // the actions XML documents added
     int m_runningAsync = 0;
     bool m_wait = false;
     bool m_finished = false;

@@ -20,6 +20,7 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -62,12 +63,17 @@ bool isNewVersion(const QString &path, const QByteArray &sha512Hex)
 }
 
 bool copyOne(const QString &source, const QString &target, QString *error,
-             const QByteArray &sha512Hex = QByteArray())
+             const QByteArray &sha512Hex = QByteArray(), int *writeError = nullptr)
 {
     QDir().mkpath(QFileInfo(target).absolutePath());
     if (existsOrIsLink(target))
         qCWarning(lcBinariesController) << "target file already exists! Remove it!";
-    return FileOps::copyFile(source, target, error, sha512Hex);
+    return FileOps::copyFile(source, target, error, sha512Hex, writeError);
+}
+
+bool isNoSpace(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
 }
 
 // The folder of one file a rule works on, opened for the rule: from the run's folder (a canonical
@@ -180,9 +186,24 @@ bool BinariesController::applyPatch(const QString &binariesFolder, const QString
     if (!loadRules(RunKind::Apply, binariesFolder, patchFolder, &rules, &binariesRoot, &patchRoot))
         return false;
 
+    {
+        QMutexLocker locker(&m_writtenMutex);
+        m_noSpaceFile.clear();
+    }
+    m_bytesToWrite = 0;
     for (const QVariant &rule : qAsConst(rules)) {
         const QVariantMap map = rule.toMap();
-        _setProgress(map.value(kRelativePath).toString(), {0, map.value(kFileSize).toLongLong()});
+        const QString relativePath = map.value(kRelativePath).toString();
+        _setProgress(relativePath, {0, map.value(kFileSize).toLongLong()});
+        const QString name = map.value(kRule).toString();
+        if (name == QLatin1String("patch")) {
+            m_bytesToWrite += std::max<qint64>(map.value(kFileSize).toLongLong(), 0);
+        } else if (name == QLatin1String("copy")) {
+            QString reason;
+            const QFileInfo source(ConfinedPath::join(patchRoot, relativePath, ConfinedPath::NoLinks, &reason));
+            if (source.isFile())
+                m_bytesToWrite += source.size();
+        }
     }
 
     auto run = std::make_shared<RunState>();
@@ -390,13 +411,16 @@ bool BinariesController::applyRule(RunState &run, const QVariantMap &rule,
             // With the digest the patch recorded for it, the copy replaces the target only when it
             // has that very content; without one it is put in place but never counts as a file
             // the patch installed.
-            result = copyOne(sourceFolder.file(), targetFolder.file(), &error, sha512);
+            int writeError = 0;
+            result = copyOne(sourceFolder.file(), targetFolder.file(), &error, sha512, &writeError);
             error = VantelSDK::HeldFolder::shown(error);
             if (result && !sha512.isEmpty())
                 addPlaced(path);
             else if (result)
                 qCWarning(lcBinariesController).noquote()
                     << "File" << path << "was copied by a rule without a digest: it does not count as installed";
+            else
+                noteWriteError(path, writeError);
         }
         if (!result) {
             const QString message = QStringLiteral("Can't copy file: \n") + error;
@@ -557,7 +581,8 @@ bool BinariesController::patchFileAt(const QString &binariesRoot, const QString 
         QFile::remove(output);
 
     QByteArray sha512;
-    const bool rebuilt = rsyncPatchFile(binaries, delta, output, fileSize, progress, &sha512);
+    int writeError = 0;
+    const bool rebuilt = rsyncPatchFile(binaries, delta, output, fileSize, progress, &sha512, &writeError);
     // The delta rebuilds the new version from the old one only. When it did not, the file may
     // already be the new version (an earlier run of this patch committed it and failed later):
     // then there is nothing to do, and verifying finds it in place.
@@ -582,8 +607,12 @@ bool BinariesController::patchFileAt(const QString &binariesRoot, const QString 
         notes << shownBinaries + QStringLiteral(" - not found");
     if (!haveDelta)
         notes << shownDelta + QStringLiteral(" - not found");
-    if (haveBinaries && haveDelta)
+    if (isNoSpace(writeError))
+        notes << shownBinaries + kTempSuffix + QStringLiteral(" - ")
+                     + QString::fromLocal8Bit(std::strerror(writeError));
+    else if (haveBinaries && haveDelta)
         notes << shownBinaries + kTempSuffix + QStringLiteral(" - can't be rebuilt");
+    noteWriteError(shownBinaries, writeError);
     if (existsOrIsLink(output)) {
         QFile::remove(output);
         notes << QStringLiteral("Temp file removed");
@@ -654,6 +683,24 @@ void BinariesController::addRemoved(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QMutexLocker locker(&m_writtenMutex);
     m_removed.append(absolute);
+}
+
+void BinariesController::noteWriteError(const QString &path, int error)
+{
+    if (!isNoSpace(error))
+        return;
+    const QString shown = VantelSDK::HeldFolder::shown(QFileInfo(path).absoluteFilePath());
+    QMutexLocker locker(&m_writtenMutex);
+    if (m_noSpaceFile.isEmpty())
+        m_noSpaceFile = shown;
+}
+
+bool BinariesController::ranOutOfSpace(QString *file)
+{
+    QMutexLocker locker(&m_writtenMutex);
+    if (file)
+        *file = m_noSpaceFile;
+    return !m_noSpaceFile.isEmpty();
 }
 
 QStringList BinariesController::takeRemovedFiles()

@@ -70,6 +70,12 @@ public:
     // The folders (as the run names them) where a link, or anything but a folder, stood in the
     // place of a folder a rule reaches, since the last call: nothing of the rule went through it.
     QStringList takeLinksInWay();
+    // Whether a rule of the last apply run failed because the disk had no space left for what it
+    // wrote (ENOSPC, EDQUOT); `file` gets the game file whose new version could not be written.
+    bool ranOutOfSpace(QString *file = nullptr);
+    // What the last apply run writes beside the game's files while their old versions stay: the
+    // new files of its "patch" and "copy" rules, in bytes.
+    qint64 bytesToWrite() const { return m_bytesToWrite; }
 
     // Test seam: when set, it is called on the worker thread before each rule of a patch being
     // applied touches its file, with the rule's relative path.
@@ -126,12 +132,16 @@ private:
     void addPlaced(const QString &path);
     void addRemoved(const QString &path);
     void addLinkInWay(const QString &folder);
+    // Notes that `path` could not be written for `error` when that means the disk is full.
+    void noteWriteError(const QString &path, int error);
 
     QMutex m_writtenMutex;
     QHash<QString, WrittenFile> m_written;
     QStringList m_placed; // guarded by m_writtenMutex
     QStringList m_removed; // guarded by m_writtenMutex
     QStringList m_linksInWay; // guarded by m_writtenMutex
+    QString m_noSpaceFile; // guarded by m_writtenMutex; empty while no write found the disk full
+    qint64 m_bytesToWrite = 0;
     QMutex m_progressMutex;
     QMap<QString, QPair<qint64, qint64>> m_progress;
     qint64 m_doneSum = 0;

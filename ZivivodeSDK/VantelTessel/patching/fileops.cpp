@@ -1,5 +1,7 @@
 #include "patching/fileops.h"
 
+#include "os/writefault.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -86,8 +88,12 @@ FileOps::BlockResult FileOps::copyBlock(int in, int out, qint64 length, qint64 *
     return BlockResult::Ok;
 }
 
-bool FileOps::copyFile(const QString &source, const QString &target, QString *error, const QByteArray &sha512Hex)
+bool FileOps::copyFile(const QString &source, const QString &target, QString *error, const QByteArray &sha512Hex,
+                       int *writeError)
 {
+    int noWriteError = 0;
+    int &failedWrite = writeError ? *writeError : noWriteError;
+    failedWrite = 0;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         *error = source + QStringLiteral(" - ") + in.errorString();
@@ -97,13 +103,22 @@ bool FileOps::copyFile(const QString &source, const QString &target, QString *er
     QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.")
                        + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
     if (!out.open()) {
+        failedWrite = errno;
         *error = target + QStringLiteral(" - ") + out.errorString();
+        return false;
+    }
+    if (const int fault = VantelSDK::WriteFault::at(target)) {
+        failedWrite = fault;
+        *error = target + QStringLiteral(" - ") + QString::fromLocal8Bit(std::strerror(fault));
         return false;
     }
     for (;;) {
         qint64 moved = 0;
         int code = 0;
-        if (copyBlock(in.handle(), out.handle(), kCopyChunk, &moved, &code) != BlockResult::Ok) {
+        const BlockResult result = copyBlock(in.handle(), out.handle(), kCopyChunk, &moved, &code);
+        if (result != BlockResult::Ok) {
+            if (result == BlockResult::WriteFailed)
+                failedWrite = code;
             *error = target + QStringLiteral(" - ") + QString::fromLocal8Bit(std::strerror(code));
             return false;
         }

@@ -23,9 +23,10 @@ public:
     // Copies `source` over `target`: the data goes to a temporary file beside the target, which
     // then replaces the target in one rename; a failure leaves the target as it was. With
     // `sha512Hex` (lower-case hex), the copy replaces the target only when its content has that
-    // SHA-512.
+    // SHA-512. `writeError`, when given, gets the errno with which the copy could not be created or
+    // written (ENOSPC: the disk is full), 0 when the failure lies elsewhere.
     static bool copyFile(const QString &source, const QString &target, QString *error,
-                         const QByteArray &sha512Hex = QByteArray());
+                         const QByteArray &sha512Hex = QByteArray(), int *writeError = nullptr);
 
     // Renames `from` to `to`, replacing `to` in one step.
     static bool replaceFile(const QString &from, const QString &to, QString *error);

@@ -1,5 +1,6 @@
 #include "patching/rsyncfilelayer.h"
 
+#include "os/writefault.h"
 #include "patching/digest.h"
 
 #include <QFile>
@@ -90,6 +91,7 @@ FILE *openWideFile(const QString &path, const char *mode)
         reportError("Error opening \"" + native + "\" for " + (write ? "write" : "read") + ": "
                     + QByteArray(std::strerror(error)));
     }
+    errno = error;
     return nullptr;
 }
 
@@ -136,11 +138,17 @@ bool rsyncDeltaFile(const QString &signature, const QString &newFile, const QStr
 }
 
 bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &newFile,
-                    qint64 expected, const RsyncProgress *progress, QByteArray *newFileSha512)
+                    qint64 expected, const RsyncProgress *progress, QByteArray *newFileSha512,
+                    int *writeError)
 {
+    int noWriteError = 0;
+    int &failedWrite = writeError ? *writeError : noWriteError;
+    failedWrite = 0;
     FILE *basisFile = openWideFile(toLongPath(basis), "rb");
     FILE *deltaFile = openWideFile(toLongPath(delta), "rb");
     FILE *newFileStream = openWideFile(toLongPath(newFile), "wb");
+    if (!newFileStream)
+        failedWrite = errno;
     if (!basisFile || !deltaFile || !newFileStream) {
         closeFile(basisFile);
         closeFile(deltaFile);
@@ -185,8 +193,10 @@ bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &n
 
         const size_t present = size_t(buffers.next_out - output.data());
         if (present > 0) {
-            if (std::fwrite(output.data(), 1, present, newFileStream) != present) {
-                reportError(QByteArray("error writing new file: ") + QByteArray(std::strerror(errno)));
+            const int fault = VantelSDK::WriteFault::at(newFile);
+            if (fault != 0 || std::fwrite(output.data(), 1, present, newFileStream) != present) {
+                failedWrite = fault != 0 ? fault : errno;
+                reportError(QByteArray("error writing new file: ") + QByteArray(std::strerror(failedWrite)));
                 result = RS_IO_ERROR;
                 break;
             }
@@ -210,7 +220,8 @@ bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &n
     // Data still buffered by the C stream can fail to reach the disk only here.
     const bool flushed = closeFile(newFileStream);
     if (result == RS_DONE && !flushed) {
-        reportError(QByteArray("error writing new file: ") + QByteArray(std::strerror(errno)));
+        failedWrite = errno;
+        reportError(QByteArray("error writing new file: ") + QByteArray(std::strerror(failedWrite)));
         return false;
     }
     if (result == RS_DONE && newFileSha512)

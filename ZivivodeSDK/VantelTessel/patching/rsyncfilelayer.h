@@ -30,7 +30,8 @@ VANTELTESSEL_EXPORT bool isLongPath(const QString &path);
 VANTELTESSEL_EXPORT QString longPathWarning(const QString &path);
 
 // Opens a file by its UTF-16 name; mode "rb" or "wb". "wb" never replaces an existing file.
-// Failures are reported to the installed trace sink at error level; the result is null then.
+// Failures are reported to the installed trace sink at error level; the result is null then, with
+// errno set.
 VANTELTESSEL_EXPORT FILE *openWideFile(const QString &path, const char *mode);
 
 // Signature of `basis` written to `signature` (BLAKE2 strong sums, 2048-byte blocks).
@@ -40,11 +41,13 @@ VANTELTESSEL_EXPORT bool rsyncDeltaFile(const QString &signature, const QString 
                                         const QString &delta);
 // Rebuilds `newFile` from `basis` and `delta`; `progress` (may be null) gets (written, expected)
 // after every pass of the job. `newFileSha512`, when given, gets the SHA-512 of the bytes written,
-// computed as they are written.
+// computed as they are written. `writeError`, when given, gets the errno with which the new file
+// could not be created or written (ENOSPC: the disk is full), 0 when the failure lies elsewhere.
 VANTELTESSEL_EXPORT bool rsyncPatchFile(const QString &basis, const QString &delta,
                                         const QString &newFile, qint64 expected,
                                         const RsyncProgress *progress,
-                                        QByteArray *newFileSha512 = nullptr);
+                                        QByteArray *newFileSha512 = nullptr,
+                                        int *writeError = nullptr);
 
 // Installs `sink` as librsync's process-wide log callback (the last installation wins).
 VANTELTESSEL_EXPORT void setRsyncTraceSink(RsyncTraceSink sink);

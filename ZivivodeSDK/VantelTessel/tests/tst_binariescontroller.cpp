@@ -3,6 +3,7 @@
 #include "patching/signaturescontroller.h"
 
 #include "os/testseam.h"
+#include "os/writefault.h"
 #include "patchingfixture.h"
 #include "testutils.h"
 
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,6 +99,8 @@ private slots:
     void copyCountsOnlyWithItsDigest();
     void linkInAFoldersPlace_data();
     void linkInAFoldersPlace();
+    void fullDiskIsTold_data();
+    void fullDiskIsTold();
 
 private:
     QString dir(const QString &name) const { return m_dir->filePath(name); }
@@ -716,4 +721,42 @@ void BinariesControllerTest::linkInAFoldersPlace()
     if (whilePlacing)
         moved.remove("/world.pak.temp");
     QCOMPARE(moved, (Tree{{"/world.pak", world}, {"/gone.pak", "gone"}}));
+}
+
+// A rule whose write finds the disk full fails the run, and the controller tells so with the game
+// file it could not write and what the run writes beside the old files; the old file stays, and
+// nothing is left at the failing name.
+void BinariesControllerTest::fullDiskIsTold_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("named"); // empty: not a full disk
+    QTest::newRow("a patched file, no space") << "/bin/game.exe.temp" << ENOSPC << "/bin/game.exe";
+    QTest::newRow("a patched file, the quota") << "/bin/game.exe.temp" << EDQUOT << "/bin/game.exe";
+    QTest::newRow("a copied file, no space") << "/data/new.pak" << ENOSPC << "/data/new.pak";
+    QTest::newRow("a patched file, an input/output error") << "/bin/game.exe.temp" << EIO << "";
+}
+
+void BinariesControllerTest::fullDiskIsTold()
+{
+    QFETCH(QString, failing);
+    QFETCH(int, error);
+    QFETCH(QString, named);
+    const QByteArray exe = randomBytes(600000, 21);
+    const Tree newTree{{"/bin/game.exe", edited(exe, 8, 22, 5000)}, {"/data/new.pak", randomBytes(300000, 23)}};
+    QVERIFY(makePatch({{"/bin/game.exe", exe}}, newTree));
+    const QString failingPath = QFileInfo(dir("game") + failing).absoluteFilePath();
+    VantelSDK::WriteFault::set([failingPath, error](const QString &path) { return path == failingPath ? error : 0; });
+    const auto restore = qScopeGuard([] { VantelSDK::WriteFault::set({}); });
+
+    BinariesController controller;
+    Recorder recorder(&controller, this);
+    QVERIFY(apply(controller, recorder));
+    QCOMPARE(recorder.finished.last().at(0).toBool(), false);
+    QString file;
+    QCOMPARE(controller.ranOutOfSpace(&file), !named.isEmpty());
+    QCOMPARE(file, named.isEmpty() ? QString() : QFileInfo(dir("game") + named).absoluteFilePath());
+    QCOMPARE(controller.bytesToWrite(), qint64(newTree["/bin/game.exe"].size() + newTree["/data/new.pak"].size()));
+    QCOMPARE(readFile(dir("game/bin/game.exe")), exe);
+    QVERIFY(!QFileInfo::exists(failingPath));
 }

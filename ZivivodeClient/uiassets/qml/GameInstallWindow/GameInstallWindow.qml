@@ -44,12 +44,13 @@ VWindow {
         return pathCustomize ? ZivivodeManager.pathController.getDriveLabel(pathText) : selectedDrive
     }
 
-    // Never re-entered: a check that is still running makes the next tick do nothing.
+    // Never re-entered: a check that is still running makes the next tick do nothing. It weighs the
+    // disk of the folder the game goes to: another disk may be mounted below the chosen folder.
     function diskCheck() {
         if (_checking)
             return
         _checking = true
-        var drive = checkDrive()
+        var drive = ZivivodeManager.gameFolderFor(installationPath()) || checkDrive()
         var need = downloadController ? downloadController.totalSizeForInstall : 0
         enoughSpace = ZivivodeManager.isEnoughSpace(drive, need)
         if (!enoughSpace && !_shortfallReported) {

@@ -3,6 +3,7 @@
 #include "archive/lib7z/lib7zlog.h"
 #include "archive/lib7z/lockholder.h"
 #include "archive/lib7z/progresscb.h"
+#include "os/writefault.h"
 
 #include <QMutex>
 
@@ -24,8 +25,15 @@ QIODeviceOutStream::FaultInjector injector;
 
 int injectedFault(QIODeviceOutStream::FaultPoint point, const QString &path)
 {
-    QMutexLocker lock(&injectorMutex);
-    return injector ? injector(point, path) : 0;
+    {
+        QMutexLocker lock(&injectorMutex);
+        if (injector) {
+            if (const int fault = injector(point, path))
+                return fault;
+        }
+    }
+    // The engine's write seam reaches the unpacked files too.
+    return point == QIODeviceOutStream::FaultPoint::Write ? VantelSDK::WriteFault::at(path) : 0;
 }
 
 // Windows refuses to replace a file that another program opened without sharing; here the
