@@ -5,6 +5,7 @@
 #include "config/configmanager.h"
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
+#include "logging/loggederror.h"
 #include "logging/logmanager.h"
 #include "logging/redaction.h"
 #include "network/httpapirequest.h"
@@ -62,7 +63,7 @@ QJsonDocument readCache(const QString &path)
     if (!file.exists())
         return QJsonDocument();
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcConfigurationReceiver).noquote() << "Cannot read the cache file" << path << ":" << file.errorString();
+        qCWarning(lcConfigurationReceiver).noquote() << "Cannot read the cache file" << path << ":" << VantelSDK::loggedError(&file);
         return QJsonDocument();
     }
     QJsonParseError error{};
@@ -153,7 +154,7 @@ void ConfigurationReceiver::fail(const QString &logLine, VantelSDK::HttpApiReque
     qCDebug(lcConfigurationReceiver).noquote()
         << logLine + QStringLiteral("%1:%2").arg(request->httpStatusCode()).arg(request->httpReasonPhrase());
     if (!request->noErrors())
-        qCWarning(lcConfigurationReceiver).noquote() << VantelSDK::redactSecrets(request->errorString());
+        qCWarning(lcConfigurationReceiver).noquote() << VantelSDK::redactSecrets(request->errorForLog());
     VantelSDK::LogManager::instance().collectLogs(collectLogsReason);
     emit loadZivivodeConfigurationFailed();
 }

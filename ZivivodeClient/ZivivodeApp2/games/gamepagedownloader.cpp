@@ -3,6 +3,7 @@
 #include "engine/enginelibrary.h"
 #include "utils/zivivodeutils.h"
 
+#include "logging/loggederror.h"
 #include "network/vnetworkaccessmanager.h"
 #include "os/ownfolder.h"
 
@@ -156,7 +157,7 @@ void GamePageDownloader::_downloadPage()
     m_file = new QFile(_pageFolder() + QLatin1Char('/') + name, this);
     m_writeFailed = false;
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcGamePageDownloader).noquote() << "Cannot create" << m_file->fileName() << m_file->errorString();
+        qCWarning(lcGamePageDownloader).noquote() << "Cannot create" << m_file->fileName() << VantelSDK::loggedError(m_file);
         delete m_file;
         m_file = nullptr;
         setInProgress(false);
@@ -198,7 +199,7 @@ void GamePageDownloader::_onDownloadFinished()
     const bool received = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
     if (!received) {
         const QString reason = reply->error() != QNetworkReply::NoError
-            ? reply->errorString()
+            ? VantelSDK::loggedError(reply)
             : QStringLiteral("HTTP status %1").arg(status);
         qCCritical(lcGamePageDownloader).noquote()
             << QStringLiteral("Failed download page for game: %1. Error: %2").arg(m_publisherProjectId).arg(reason);
@@ -212,7 +213,7 @@ void GamePageDownloader::_onDownloadFinished()
     _writeReceived();
     if (m_writeFailed || !m_file->flush()) {
         qCCritical(lcGamePageDownloader).noquote()
-            << QStringLiteral("Failed to write the page of game %1: %2").arg(m_publisherProjectId).arg(m_file->errorString());
+            << QStringLiteral("Failed to write the page of game %1: %2").arg(m_publisherProjectId).arg(VantelSDK::loggedError(m_file));
         setInProgress(false);
         emit error(CantCreateFile);
         _closeDownload(true);

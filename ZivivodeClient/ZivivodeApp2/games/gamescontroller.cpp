@@ -615,7 +615,7 @@ void GamesController::loadGamesList()
         request->deleteLater();
         if (!request->noErrors()) {
             qCWarning(lcGamesController).noquote() << "Games list failed:" << request->httpStatusCode()
-                                                   << request->errorString();
+                                                   << request->errorForLog();
             emit loadGamesListFailed(request->errorString());
             return;
         }

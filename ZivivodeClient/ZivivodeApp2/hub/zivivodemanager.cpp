@@ -30,6 +30,7 @@
 #include "client/vantelsteam.h"
 #include "core/vapplication.h"
 #include "logging/errorlogger.h"
+#include "logging/loggederror.h"
 #include "logging/logmanager.h"
 #include "logging/redaction.h"
 #include "network/httpapirequest.h"
@@ -126,6 +127,12 @@ QStringList missingFolders(const QString &folder)
         current = parent;
     }
     return missing;
+}
+
+// A text of the hub that a notice keeps: translated when the page shows it.
+VantelSDK::TranslatableText shownLater(const char *source)
+{
+    return VantelSDK::TranslatableText("ZivivodeManager", source);
 }
 
 } // namespace
@@ -1095,7 +1102,8 @@ void ZivivodeManager::onLoadStopped()
     // The engine has let go of the game: what its stop could not put back is tried again.
     if (!load.filesNotRestored && load.publisherProjectId >= 0)
         recoverGameFolder(load.publisherProjectId, load.regionCode,
-                          load.repair ? tr("The repair was stopped.") : tr("The update was stopped."));
+                          load.repair ? shownLater(QT_TR_NOOP("The repair was stopped."))
+                                      : shownLater(QT_TR_NOOP("The update was stopped.")));
     if (!load.filesNotRestored || load.publisherProjectId < 0
         || !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
         return;
@@ -1205,7 +1213,7 @@ bool ZivivodeManager::reportUnrestoredFiles()
     const UnrestoredNotice notice = *it;
     m_unreportedNotices.erase(it);
     m_lastLoadRefused = false;
-    emit loadingFailed(notice.reason, false, RepairRequired, false, false, notice.files, notice.cause);
+    emit loadingFailed(notice.reason.toString(), false, RepairRequired, false, false, notice.files, notice.cause);
     return true;
 }
 
@@ -1246,11 +1254,12 @@ void ZivivodeManager::recoverCurrentGameFolder()
 {
     const qlonglong project = settings()->publisherProjectId();
     if (project >= 0)
-        recoverGameFolder(project, settings()->regionCode(project), tr("The launcher ended before the update did."), true);
+        recoverGameFolder(project, settings()->regionCode(project),
+                          shownLater(QT_TR_NOOP("The launcher ended before the update did.")), true);
 }
 
-void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason,
-                                        bool atStart)
+void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode,
+                                        const VantelSDK::TranslatableText &reason, bool atStart)
 {
     const QString folder = settings()->gamePath(publisherProjectId, regionCode);
     if (!m_folderRecoveryBegun || folder.isEmpty() || !settings()->gameInstalled(publisherProjectId, regionCode)
@@ -1286,8 +1295,8 @@ void ZivivodeManager::noteWholeGameNotWritten(qlonglong publisherProjectId, cons
     // A load that was stopped or failed told the page itself; one the launcher's end cut short
     // is told once the page shows.
     if (atStart && !m_wholeGameNoticesTold.contains(key)) {
-        m_unreportedNotices.insert(key, {tr("The launcher ended while it was writing the game's files."), {},
-                                         EndedWhileWritingWholeGame});
+        m_unreportedNotices.insert(key, {shownLater(QT_TR_NOOP("The launcher ended while it was writing the game's files.")),
+                                         {}, EndedWhileWritingWholeGame});
         if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))
             reportUnrestoredFiles();
     }
@@ -1295,7 +1304,8 @@ void ZivivodeManager::noteWholeGameNotWritten(qlonglong publisherProjectId, cons
 }
 
 void ZivivodeManager::runGameFolderRecovery(qlonglong publisherProjectId, const QString &regionCode,
-                                            const QString &folder, const QString &reason, bool atStart)
+                                            const QString &folder, const VantelSDK::TranslatableText &reason,
+                                            bool atStart)
 {
     const QString key = QDir::cleanPath(folder);
     auto *watcher = new QFutureWatcher<EngineLibrary::Recovery>(this);
@@ -1330,7 +1340,7 @@ void ZivivodeManager::runGameFolderRecovery(qlonglong publisherProjectId, const 
         // Nothing could be put back, or trusted to be: the game's files are unknown.
         UnrestoredNotice notice{reason, {}, NoRepairCause};
         if (!recovery.lockError.isEmpty()) {
-            notice.reason = reason + QLatin1Char('\n') + recovery.lockError;
+            notice.reason = reason.followedBy(QStringLiteral("\n"), VantelSDK::TranslatableText::verbatim(recovery.lockError));
             notice.cause = FolderNotLockable;
         } else if (!recovery.refused.isEmpty()) {
             notice.cause = JournalNotTrusted;
@@ -1904,7 +1914,7 @@ void ZivivodeManager::runGameProcess(const QString &executable, const QString &w
                    return;
                // Known at once: no crash report three seconds later.
                disconnectGameRun();
-               qCWarning(lcZivivodeManager).noquote() << "The game could not start: " + m_gameProcess.errorString();
+               qCWarning(lcZivivodeManager).noquote() << "The game could not start: " + VantelSDK::loggedError(&m_gameProcess);
                VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Error"), QString(),
                                                                QStringLiteral("Game start failed"));
                emit foundGameClientFileFailed(gameRepairText());

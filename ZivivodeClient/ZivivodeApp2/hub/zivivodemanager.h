@@ -23,6 +23,7 @@
 #include "redeem/keyredeemerror.h"
 #include "session/loginerror.h"
 
+#include "core/translatabletext.h"
 #include "os/childprocess.h"
 
 #include <QHash>
@@ -457,13 +458,13 @@ private:
     // with `reason`. `atStart`: the launcher ended during a transaction that wrote the whole game
     // (its mark is there), and the page is told so once.
     // A transaction that had succeeded when it was cut short is ended by the engine first.
-    void recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode, const QString &reason,
-                           bool atStart = false);
+    void recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode,
+                           const VantelSDK::TranslatableText &reason, bool atStart = false);
     void recoverCurrentGameFolder();
     // Runs the putting back of `folder` (already counted in m_recoveringFolders); while another
     // process holds the folder it stays there and is tried again every 2 s.
     void runGameFolderRecovery(qlonglong publisherProjectId, const QString &regionCode, const QString &folder,
-                               const QString &reason, bool atStart);
+                               const VantelSDK::TranslatableText &reason, bool atStart);
     // The folder holds the mark of a transaction that wrote the whole game and did not succeed.
     void noteWholeGameNotWritten(qlonglong publisherProjectId, const QString &regionCode, const QString &folder,
                                  bool atStart);
@@ -585,10 +586,11 @@ private:
     // Game folders being put back (recoverGameFolder).
     QSet<QString> m_recoveringFolders;
     bool m_folderRecoveryBegun = false;
-    // What a putting back could not put back, by game folder, until the page is told.
+    // What a putting back could not put back, by game folder, until the page is told (in the
+    // language of that moment).
     struct UnrestoredNotice
     {
-        QString reason;
+        VantelSDK::TranslatableText reason;
         QStringList files; // as shownGameFiles gives them
         int cause = FilesNotPutBack; // RepairCause
     };

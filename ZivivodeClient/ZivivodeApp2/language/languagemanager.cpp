@@ -189,7 +189,7 @@ bool LanguageManager::eventFilter(QObject *watched, QEvent *event)
 void LanguageManager::addTranslators(const QString &code)
 {
     if (!m_translators.contains(code))
-        // The launcher's own texts, which the log writes back in English (Qt's own are not logged).
+        // The launcher's own texts, which the log writes back in English.
         m_translators.insert(code, TranslatorPair(new VantelSDK::SourceTextTranslator(this),
                                                   new VantelSDK::SourceTextTranslator(this)));
 }
@@ -245,9 +245,10 @@ const QList<QTranslator *> &LanguageManager::qtTranslators(const QString &code)
     if (found != m_qtTranslators.end())
         return *found;
 
+    // Qt's texts reach the log too (a reply's or a file's error): it writes them back in English.
     QList<QTranslator *> translators;
     const auto load = [this, &translators](const QLocale &locale, const QString &catalog, const QString &folder) {
-        auto *translator = new QTranslator(this);
+        auto *translator = new VantelSDK::SourceTextTranslator(this);
         if (translator->load(locale, catalog, QStringLiteral("_"), folder)) {
             translators.append(translator);
             return true;
@@ -263,7 +264,7 @@ const QList<QTranslator *> &LanguageManager::qtTranslators(const QString &code)
         if (!load(language, QStringLiteral("qtbase"), folder))
             load(language, QStringLiteral("qt"), folder);
         load(language, QStringLiteral("qtquickcontrols"), folder);
-        auto *supplement = new QTranslator(this);
+        auto *supplement = new VantelSDK::SourceTextTranslator(this);
         if (supplement->load(qtSupplementFile(code)))
             translators.append(supplement);
         else

@@ -1,6 +1,7 @@
 #include "metricssender.h"
 
 #include "metrics/machineidentity.h"
+#include "logging/loggederror.h"
 #include "network/vnetworkaccessmanager.h"
 
 #include <QDateTime>
@@ -68,7 +69,7 @@ void MetricsSender::sendMetrics(const QVariantMap &record, bool async)
     connect(reply, &QNetworkReply::finished, this, [this, reply]() {
         if (reply->error() != QNetworkReply::NoError) {
             qCDebug(lcMetricsSender) << "Sending failed";
-            qCDebug(lcMetricsSender) << reply->errorString();
+            qCDebug(lcMetricsSender).noquote() << VantelSDK::loggedError(reply);
             emit sendingFailed();
         } else {
             qCInfo(lcMetricsSender) << "Sending success";

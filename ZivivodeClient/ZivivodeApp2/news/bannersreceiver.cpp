@@ -199,7 +199,7 @@ void BannersReceiver::requestBanners()
                 qCWarning(lcBannersReceiver) << "Bannerslist loading is failed." << "The reply is not a JSON document";
             }
         } else {
-            qCWarning(lcBannersReceiver) << "Bannerslist loading is failed." << request->errorString();
+            qCWarning(lcBannersReceiver) << "Bannerslist loading is failed." << request->errorForLog();
         }
         if (!good) {
             m_model->clearModel();

@@ -308,7 +308,7 @@ void NewsReceiver::loadNews(const QUrl &url, PageFlags flags, int redirects)
         } else {
             qCWarning(lcNewsReceiver) << "News list loading failed.";
             qCWarning(lcNewsReceiver) << "Reply: " << (request->noErrors()
-                ? QStringLiteral("the body is not a JSON object") : request->errorString());
+                ? QStringLiteral("the body is not a JSON object") : request->errorForLog());
             // A later page that fails leaves the pages read so far.
             if (flags.clearModel)
                 m_newsModel->clear();
@@ -371,7 +371,7 @@ void NewsReceiver::loadBannerNews(const QUrl &url, bool saveToCache)
         } else {
             qCWarning(lcNewsReceiver) << "Banner news list loading failed.";
             qCWarning(lcNewsReceiver) << "Reply: " << (request->noErrors()
-                ? QStringLiteral("the body is not a JSON object") : request->errorString());
+                ? QStringLiteral("the body is not a JSON object") : request->errorForLog());
             fallBack(errorMessageFromReply(request->data()));
         }
         setBannersIsLoading(false);

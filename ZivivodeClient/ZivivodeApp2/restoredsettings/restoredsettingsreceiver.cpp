@@ -38,7 +38,7 @@ void RestoredSettingsReceiver::getSettingsList()
         if (!request->noErrors()) {
             const QString message = request->errorString();
             qCWarning(lcRestoredSettingsReceiver).noquote()
-                << "Restored settings loading failed" << VantelSDK::redactSecrets(message);
+                << "Restored settings loading failed" << VantelSDK::redactSecrets(request->errorForLog());
             emit getSettingsListFailed(message);
             return;
         }

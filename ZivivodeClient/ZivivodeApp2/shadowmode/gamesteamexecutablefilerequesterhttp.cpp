@@ -43,7 +43,7 @@ ExecutableFileRequestResult GameSteamExecutableFileRequesterHttp::request()
                          body = data;
                          succeeded = request->noErrors();
                          result.httpStatusCode = request->httpStatusCode();
-                         result.errorText = request->errorString();
+                         result.errorText = request->errorForLog();
                          loop.quit();
                      });
     loop.exec();

@@ -5,6 +5,7 @@
 
 #include "config/urlsmanager.h"
 #include "core/vapplication.h"
+#include "logging/loggederror.h"
 #include "logging/redaction.h"
 #include "network/vnetworkaccessmanager.h"
 
@@ -328,7 +329,7 @@ void RTSController::onRTSCredentialsReturned()
     if (!document.isObject()) {
         qCDebug(logCatRTS).noquote() << "RTS credentials request failed:"
                                      << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
-                                     << excerpt(reply->errorString());
+                                     << excerpt(VantelSDK::loggedError(reply));
         scheduleRetry();
         return;
     }

@@ -96,7 +96,7 @@ void User::requestPresence()
             takeServiceStatus(networkStatusFromName(presence));
         } else {
             qCDebug(lcUser).noquote() << "Presence read failed, the status stays:" << request->httpStatusCode()
-                                      << request->errorString();
+                                      << request->errorForLog();
         }
         emit networkStatusInited();
     });

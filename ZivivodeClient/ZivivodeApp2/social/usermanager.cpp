@@ -104,7 +104,7 @@ void UserManager::changeRelationship(const QString &userId, const QString &actio
         m_pending.release(request);
         if (!request->noErrors())
             qCDebug(lcUserManager).noquote() << "Relationship action" << action << "failed:" << request->httpStatusCode()
-                                             << request->errorString();
+                                             << request->errorForLog();
     });
 }
 
@@ -125,7 +125,7 @@ void UserManager::getSocialFriends()
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [this, request](const QByteArray &data) {
         m_pending.release(request);
         if (!request->noErrors()) {
-            qCDebug(lcUserManager).noquote() << "Loading social relationships failed: " + request->errorString();
+            qCDebug(lcUserManager).noquote() << "Loading social relationships failed: " + request->errorForLog();
             return;
         }
         qCDebug(lcUserManager) << "Loading social relationships finished";

@@ -97,7 +97,7 @@ void UserModel::loadPage(const QString &url)
                 addUser(entry.toObject().value(QStringLiteral("user")).toObject().toVariantMap());
         } else {
             const QString error = request->errorString();
-            qCWarning(lcUserModel).noquote() << "Relationship page failed:" << request->httpStatusCode() << error;
+            qCWarning(lcUserModel).noquote() << "Relationship page failed:" << request->httpStatusCode() << request->errorForLog();
             emit pageLoadFailed(error);
         }
         if (!loading())

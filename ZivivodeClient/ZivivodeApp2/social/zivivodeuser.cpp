@@ -188,7 +188,7 @@ void ZivivodeUser::sendNextReport()
                 }
                 if (!request->noErrors()) {
                     qCWarning(lcZivivodeUser) << "RTS error is occured. Write error in settings";
-                    qCWarning(lcZivivodeUser).noquote() << "Error text:" << request->errorString();
+                    qCWarning(lcZivivodeUser).noquote() << "Error text:" << request->errorForLog();
                     markCorruptedSession();
                 } else if (own) {
                     m_unconfirmedReports.removeOne(status);
@@ -233,7 +233,7 @@ void ZivivodeUser::requestMeInfo()
             return;
         }
         qCWarning(lcZivivodeUser).noquote() << "Reading the account failed:" << request->httpStatusCode()
-                                            << request->errorString();
+                                            << request->errorForLog();
         emit inited(false);
     });
 }
@@ -261,7 +261,7 @@ void ZivivodeUser::changeNickName(QString nickName)
             setNickNameState(PS_UPDATED);
         } else {
             qCWarning(lcZivivodeUser).noquote() << "Changing the nickname failed:" << request->httpStatusCode()
-                                                << request->errorString();
+                                                << request->errorForLog();
             setNickNameState(PS_ERROR);
         }
     });

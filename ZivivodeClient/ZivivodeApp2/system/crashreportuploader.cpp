@@ -1,6 +1,7 @@
 #include "system/crashreportuploader.h"
 
 #include "app/launcherend.h"
+#include "logging/loggederror.h"
 #include "os/ownfolder.h"
 #include "system/crashdumpsender.h"
 
@@ -183,7 +184,7 @@ void CrashReportUploader::onReply(QNetworkReply *reply)
     }
     const QString reason = status != 0 ? QStringLiteral("HTTP %1").arg(status)
         : reply->error() == QNetworkReply::OperationCanceledError ? QStringLiteral("no answer within %1 ms").arg(m_timeoutMs)
-                                                                   : reply->errorString();
+                                                                   : VantelSDK::loggedError(reply);
     if (refusesTheReport(status)) {
         // Sending it again would be refused again, at every start.
         qCWarning(lcCrashDumpSender).noquote() << "Crash report" << m_current << "refused by the service (" + reason + "); removed";

@@ -12,6 +12,7 @@
 #include "demoproject.h"
 #include "fakebackend.h"
 #include "gamesfixture.h"
+#include "logcapture.h"
 #include "testutils.h"
 #include "webchannelclient.h"
 
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebChannel>
 #include <QWebSocket>
 
 using ArchiveTest::Item;
@@ -76,6 +78,7 @@ private slots:
     void channelOrigin_data();
     void channelOrigin();
     void coreOverChannel();
+    void pageThatLeftGetsNothing();
     void initNotReentered();
     // It marks its process as ending: run in a process of its own.
     void stopAndTheRunsEnd();
@@ -237,6 +240,45 @@ void tst_HomePage::coreOverChannel()
     second.send({{QStringLiteral("type"), WebChannelClient::Idle}});
     core.setProgress(60);
     QVERIFY(!second.waitFor(update).isEmpty());
+}
+
+// A page that leaves while a change is batched for it (a menu switch, a log out): the batch goes to
+// no page and to no log line, and the next page gets it, and what follows, once it is idle.
+void tst_HomePage::pageThatLeftGetsNothing()
+{
+    ZivivodeTest::LogCapture log;
+    WebServer server;
+    WebCore core(m_demo.requester);
+    QSignalSpy port(&server, &WebServer::serverPortChanged);
+    server.start();
+    server.registerObject(QStringLiteral("core"), &core);
+    QVERIFY(port.size() == 1 && port.first().first().toInt() > 0);
+    auto *channel = server.findChild<QWebChannel *>();
+    QVERIFY(channel);
+
+    ChannelClient first;
+    QVERIFY(first.open(port.first().first().toInt(), QStringLiteral("file://")));
+    QVERIFY(!first.initialize().isEmpty());
+    core.setProgress(40);
+    QVERIFY(first.waitUntil([&] { return first.property(QStringLiteral("core"), QStringLiteral("progress")) == 40; }));
+    // The page is idle again (it answered the update): the next change is batched for it.
+    core.setProgress(50);
+    first.socket.abort();
+    // Held, not sent to nobody; it stays so until a page asks.
+    QTRY_VERIFY_WITH_TIMEOUT(channel->blockUpdates(), ZivivodeTest::EventTimeout);
+    core.setCurrentGameStatus(QStringLiteral("INSTALLING"));
+    QVERIFY(channel->blockUpdates());
+
+    ChannelClient second;
+    QVERIFY(second.open(port.first().first().toInt(), QStringLiteral("file://")));
+    QVERIFY(!second.initialize().isEmpty());
+    QCOMPARE(second.property(QStringLiteral("core"), QStringLiteral("progress")), QJsonValue(50));
+    QCOMPARE(second.property(QStringLiteral("core"), QStringLiteral("currentGameStatus")), QJsonValue(QStringLiteral("INSTALLING")));
+    core.setProgress(60);
+    QVERIFY(second.waitUntil([&] { return second.property(QStringLiteral("core"), QStringLiteral("progress")) == 60; }));
+    QVERIFY(!channel->blockUpdates());
+    QVERIFY2(!log.contains(QStringLiteral("not connected to any transports")),
+             qPrintable(log.linesContaining(QStringLiteral("not connected to any transports")).join(QLatin1Char('\n'))));
 }
 
 void tst_HomePage::initNotReentered()

@@ -19,6 +19,7 @@
 #include "fakebackend.h"
 #include "folderlockholder.h"
 #include "logcapture.h"
+#include "markingtranslator.h"
 #include "testutils.h"
 
 #include "engine/installengine.h"
@@ -1479,10 +1480,13 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
     // Nothing to put back: the page is not held BUSY for it, but it hears why REPAIR is offered.
     QVERIFY(!m_hub->gameFolderRecovering());
     {
+        // Found at the start, told once the page shows: in the language chosen in between.
+        ZivivodeTest::MarkingTranslator chosenLanguage;
         QSignalSpy told(m_hub.get(), &ZivivodeManager::loadingFailed);
         QVERIFY(m_hub->reportUnrestoredFiles());
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first(), (QVariantList{QStringLiteral("The launcher ended while it was writing the game's files."),
+        QCOMPARE(told.first(), (QVariantList{ZivivodeTest::MarkingTranslator::marked(
+                                                 QStringLiteral("The launcher ended while it was writing the game's files.")),
                                              false, int(ZivivodeManager::RepairRequired), false, false, QStringList(),
                                              int(ZivivodeManager::EndedWhileWritingWholeGame)}));
         QVERIFY(!m_hub->reportUnrestoredFiles());

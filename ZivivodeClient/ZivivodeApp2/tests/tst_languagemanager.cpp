@@ -3,11 +3,17 @@
 #include "fakebackend.h"
 #include "logcapture.h"
 #include "logging/errorlogger.h"
+#include "logging/loggederror.h"
 #include "logging/logmanager.h"
 #include "testutils.h"
 #include "transactor/transactor.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -297,6 +303,56 @@ private slots:
         QVERIFY(service.waitForRequests(1));
         const QJsonObject extra = QJsonDocument::fromJson(service.requests().first().body).object().value("extra").toObject();
         QCOMPARE(extra.value("detailed_message").toString(), english);
+    }
+
+    void qtErrorShownTranslatedLoggedInEnglish_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German") << "de";
+        QTest::newRow("Arabic") << "ar";
+    }
+
+    // Qt's own words for an error (a refused connection) are the interface language's on the
+    // screen; the log writes the error's code by name and Qt's English words.
+    void qtErrorShownTranslatedLoggedInEnglish()
+    {
+        QFETCH(QString, code);
+        // The language's translations as the build ships them, beside those the test case put there.
+        QStringList copied;
+        const auto removeFiles = qScopeGuard([&copied] {
+            for (const QString &file : copied)
+                QFile::remove(file);
+        });
+        for (const QString &kind : {QStringLiteral("core"), QStringLiteral("gui")}) {
+            const QString file = QStringLiteral("%1/zivivode_%2.qm").arg(kind, code);
+            if (QFile::exists(QStringLiteral("translations/") + file))
+                continue;
+            QVERIFY(QFile::copy(QStringLiteral(SHIPPED_TRANSLATIONS_DIR "/") + file, QStringLiteral("translations/") + file));
+            copied << QStringLiteral("translations/") + file;
+        }
+        LanguageManager manager;
+        manager.setLanguages({QStringLiteral("en"), code});
+        manager.setLanguage(code);
+        QCOMPARE(manager.code(), code);
+
+        // A port that nothing listens on any more.
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress::LocalHost));
+        const quint16 port = gone.serverPort();
+        gone.close();
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(ZivivodeTest::EventTimeout));
+        QCOMPARE(reply->error(), QNetworkReply::ConnectionRefusedError);
+        const QString shown = reply->errorString();
+        QVERIFY2(!shown.contains(QLatin1String("Connection refused")), qPrintable(shown));
+
+        QCOMPARE(VantelSDK::loggedError(reply.get()), QStringLiteral("ConnectionRefusedError (Connection refused)"));
+        // A line that carries the screen's words writes them in English too.
+        qWarning().noquote() << "request failed:" << shown;
+        const QByteArray log = ZivivodeTest::readFile(VantelSDK::LogManager::instance().getCurrentLogFileName());
+        QVERIFY2(log.contains("request failed: Connection refused\n"), log.right(2000).constData());
     }
 };
 

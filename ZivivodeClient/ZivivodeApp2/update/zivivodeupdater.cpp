@@ -3,6 +3,7 @@
 
 #include "analytics/eventstracker.h"
 #include "core/vapplication.h"
+#include "logging/loggederror.h"
 #include "logging/logmanager.h"
 #include "metrics/metricssender.h"
 #include "network/httpapirequest.h"
@@ -297,7 +298,7 @@ void ZivivodeUpdater::onDownloadFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
     QString errorText = reply->error() != QNetworkReply::NoError
-                            ? reply->errorString()
+                            ? VantelSDK::loggedError(reply)
                             : QStringLiteral("Unexpected HTTP status %1").arg(status);
     QString eventText = QStringLiteral("Network error, code = ") + QString::number(int(reply->error()));
     QByteArray archive;
@@ -362,7 +363,7 @@ void ZivivodeUpdater::unpackUpdate(const QByteArray &archive)
     file.close();
     if (!written) {
         qCCritical(lcZivivodeUpdater).noquote() << (opened ? "Cant write file: " : "Cant open file: ") << file.fileName()
-                                                << file.errorString();
+                                                << VantelSDK::loggedError(&file);
         qCCritical(lcZivivodeUpdater) << "Abort!";
         if (opened)
             file.remove();

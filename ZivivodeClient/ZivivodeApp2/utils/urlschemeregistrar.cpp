@@ -5,6 +5,7 @@
 #include "games/gameshortcut.h"
 #include "utils/desktopentry.h"
 #include "utils/zivivodeutils.h"
+#include "logging/loggederror.h"
 #include "os/childprocess.h"
 #include "os/startenvironment.h"
 
@@ -78,13 +79,13 @@ bool UrlSchemeRegistrar::registerScheme() const
     QDir().mkpath(m_applicationsFolder);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcZivivodeUtils) << "Cannot write" << path << ":" << file.errorString();
+        qCWarning(lcZivivodeUtils) << "Cannot write" << path << ":" << VantelSDK::loggedError(&file);
         return false;
     }
     const QByteArray entry = desktopEntry();
     file.write(entry);
     if (!file.commit()) {
-        qCWarning(lcZivivodeUtils) << "Cannot write" << path << ":" << file.errorString();
+        qCWarning(lcZivivodeUtils) << "Cannot write" << path << ":" << VantelSDK::loggedError(&file);
         return false;
     }
     qCInfo(lcZivivodeUtils).noquote() << "URL scheme handler entry written:" << path;
@@ -94,7 +95,7 @@ bool UrlSchemeRegistrar::registerScheme() const
     QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             qCWarning(lcZivivodeUtils) << "xdg-mime cannot be started; the URL scheme handler is not made the default:"
-                                       << process->errorString();
+                                       << VantelSDK::loggedError(process);
             process->deleteLater();
         }
     });

@@ -1,6 +1,7 @@
 #include "zivivodeutils.h"
 
 #include "config/deploymentsettings.h"
+#include "logging/loggederror.h"
 #include "os/applicationend.h"
 
 #include <QColor>
@@ -25,12 +26,12 @@ bool writeJsonFile(const QJsonDocument &document, const QString &path)
     }
     QSaveFile file(info.absoluteFilePath());
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcZivivodeUtils) << "Cannot write" << path << ":" << file.errorString();
+        qCWarning(lcZivivodeUtils) << "Cannot write" << path << ":" << VantelSDK::loggedError(&file);
         return false;
     }
     file.write(document.toJson(QJsonDocument::Indented));
     if (!file.commit()) {
-        qCWarning(lcZivivodeUtils) << "Cannot write" << path << ":" << file.errorString();
+        qCWarning(lcZivivodeUtils) << "Cannot write" << path << ":" << VantelSDK::loggedError(&file);
         return false;
     }
     return true;

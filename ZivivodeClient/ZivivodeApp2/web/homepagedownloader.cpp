@@ -3,6 +3,7 @@
 #include "app/launcherend.h"
 #include "engine/enginelibrary.h"
 
+#include "logging/loggederror.h"
 #include "network/vnetworkaccessmanager.h"
 #include "os/ownfolder.h"
 
@@ -106,7 +107,7 @@ void HomePageDownloader::updateHomePage()
     }
     m_file.setFileName(m_workingFolder + QLatin1Char('/') + ArchiveName + PartSuffix);
     if (!m_file.open(QIODevice::WriteOnly)) {
-        qCCritical(lcHomePageDownloader) << "Can't write" << m_file.fileName() << m_file.errorString();
+        qCCritical(lcHomePageDownloader) << "Can't write" << m_file.fileName() << VantelSDK::loggedError(&m_file);
         setIsError(true);
         return;
     }
@@ -118,7 +119,7 @@ void HomePageDownloader::updateHomePage()
         if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Append))
             return;
         if (m_file.write(reply->readAll()) < 0) {
-            qCCritical(lcHomePageDownloader) << "Can't write" << m_file.fileName() << m_file.errorString();
+            qCCritical(lcHomePageDownloader) << "Can't write" << m_file.fileName() << VantelSDK::loggedError(&m_file);
             reply->abort();
         }
     });
@@ -144,7 +145,7 @@ void HomePageDownloader::updateHomePage()
         const QString archive = m_workingFolder + QLatin1Char('/') + ArchiveName;
         QFile::remove(archive);
         if (!m_file.rename(archive)) {
-            qCCritical(lcHomePageDownloader) << "Can't rename" << m_file.fileName() << m_file.errorString();
+            qCCritical(lcHomePageDownloader) << "Can't rename" << m_file.fileName() << VantelSDK::loggedError(&m_file);
             setIsError(true);
             return;
         }

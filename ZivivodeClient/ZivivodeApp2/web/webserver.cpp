@@ -32,8 +32,11 @@ WebServer::WebServer(QObject *parent)
         while (QWebSocket *socket = m_server->nextPendingConnection()) {
             auto *transport = new WebSocketTransport(socket);
             m_channel->connectTo(transport);
-            // After the channel's own connection: the channel has read the message by then.
+            // After the channel's own connections: the channel has read the message, or let go of
+            // the transport, by then.
             connect(transport, &QWebChannelAbstractTransport::messageReceived, this, &WebServer::onClientMessage);
+            connect(transport, &QObject::destroyed, this, &WebServer::onPageLeft);
+            ++m_pages;
         }
     });
 }
@@ -42,12 +45,22 @@ void WebServer::onClientMessage(const QJsonObject &message)
 {
     // A page that reports itself idle sets the channel looking for property changes every 50 ms,
     // whether anything changed or not, for as long as the page stays idle and after it has gone.
-    // Blocking and unblocking the updates stops that timer and sends whatever is pending; the
-    // next change of a published property starts the channel's 50 ms batch again by itself.
-    if (message.value(QStringLiteral("type")).toInt() != IdleMessage || m_channel->blockUpdates())
+    // Blocking and unblocking the updates stops that timer and sends whatever is pending (also
+    // what was held while no page was there); the next change of a published property starts the
+    // channel's 50 ms batch again by itself.
+    if (message.value(QStringLiteral("type")).toInt() != IdleMessage)
         return;
     m_channel->setBlockUpdates(true);
     m_channel->setBlockUpdates(false);
+}
+
+void WebServer::onPageLeft()
+{
+    // Changes batched for the page that left would go to no page at all, and the channel would
+    // write each such batch (the whole games list) to the log: they wait for the next page, which
+    // gets them once it says it is idle.
+    if (--m_pages == 0)
+        m_channel->setBlockUpdates(true);
 }
 
 void WebServer::start()

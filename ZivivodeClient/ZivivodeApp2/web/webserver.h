@@ -37,7 +37,10 @@ private:
     static constexpr int IdleMessage = 4;
 
     void onClientMessage(const QJsonObject &message);
+    void onPageLeft();
 
     QWebSocketServer *m_server;
     QWebChannel *m_channel;
+    // Pages connected now.
+    int m_pages = 0;
 };

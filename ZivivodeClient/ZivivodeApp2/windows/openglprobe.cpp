@@ -1,6 +1,7 @@
 #include "windows/openglprobe.h"
 
 #include "windows/scenerenderer.h"
+#include "logging/loggederror.h"
 #include "os/childprocess.h"
 #include "os/startenvironment.h"
 
@@ -104,7 +105,7 @@ void OpenGlProbe::conclude()
         return;
     m_finished = true;
     if (m_process->error() == QProcess::FailedToStart) {
-        qCWarning(lcSceneRenderer).noquote() << "The OpenGL probe could not start:" << m_process->errorString();
+        qCWarning(lcSceneRenderer).noquote() << "The OpenGL probe could not start:" << VantelSDK::loggedError(m_process.get());
     } else if (m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0) {
         const QByteArray output = m_process->readAllStandardOutput();
         const QByteArray name = output.left(output.indexOf('\n')).trimmed();

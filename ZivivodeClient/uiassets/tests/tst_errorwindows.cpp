@@ -2,6 +2,7 @@
 #include "qmltestharness.h"
 #include "qmlwarninglog.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -9,7 +10,10 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +33,46 @@ const QString diskSpaceUrl = QStringLiteral("qrc:/qml/ErrorWindows/NotEnoughDisk
 const QString fileErrorUrl = QStringLiteral("qrc:/qml/FileErrorWindow/FileErrorWindow.qml");
 const QString gameStartErrorUrl = QStringLiteral("qrc:/qml/ErrorWindows/GameStartErrorWindow.qml");
 const QString socialLinkingUrl = QStringLiteral("qrc:/qml/SocialLinkingWindow/SocialLinkingWindow.qml");
+const QString errorWindowUrl = QStringLiteral("qrc:/qml/LoginWindow/ErrorWindow.qml");
+
+// The finished translations of every text of the launcher, by language.
+QHash<QString, QStringList> shippedTranslations()
+{
+    QHash<QString, QStringList> byLanguage;
+    for (const QString &kind : {QStringLiteral("core"), QStringLiteral("gui")}) {
+        const QDir folder(QStringLiteral(TRANSLATION_SOURCES_DIR "/") + kind);
+        for (const QString &name : folder.entryList({QStringLiteral("zivivode_*.ts")}, QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString language = name.mid(9, name.size() - 12);
+            QXmlStreamReader xml(&file);
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation")
+                    && xml.attributes().value(QStringLiteral("type")).isEmpty())
+                    byLanguage[language] << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+        }
+    }
+    return byLanguage;
+}
+
+// The two longest texts of the language whose longest text is the longest, the second below the
+// first as a notice goes below a message: the longest message a dialog may have to show.
+QString longestMessage()
+{
+    QString longest;
+    QStringList chosen;
+    const QHash<QString, QStringList> byLanguage = shippedTranslations();
+    for (QStringList texts : byLanguage) {
+        std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        if (texts.size() >= 2 && texts.first().size() > longest.size()) {
+            longest = texts.first();
+            chosen = texts.mid(0, 2);
+        }
+    }
+    return chosen.join(QStringLiteral("\n\n"));
+}
 
 } // namespace
 
@@ -320,6 +364,72 @@ private slots:
         QVERIFY(window);
         QVERIFY(QMetaObject::invokeMethod(window, "moveBy", Q_ARG(QVariant, by.x()), Q_ARG(QVariant, by.y())));
         QCOMPARE(window->position(), moves ? QPoint(100, 100) + by : QPoint(100, 100));
+    }
+
+    void longestMessageStaysOnScreen_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("textProperty");
+        QTest::addColumn<int>("textFormat");
+        QTest::addColumn<int>("times"); // the message over and over: one no screen holds
+        QTest::newRow("message") << errorWindowUrl << "text" << int(Qt::PlainText) << 1;
+        QTest::newRow("message, four times") << errorWindowUrl << "text" << int(Qt::PlainText) << 4;
+        QTest::newRow("disk space") << diskSpaceUrl << "message" << int(Qt::AutoText) << 1;
+        QTest::newRow("disk space, four times") << diskSpaceUrl << "message" << int(Qt::AutoText) << 4;
+    }
+
+    // The longest message in the longest language: the dialog opens on its host's screen whole,
+    // set wider than a short message, and what it cannot show at once scrolls into view.
+    void longestMessageStaysOnScreen()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, textProperty);
+        QFETCH(int, textFormat);
+        QFETCH(int, times);
+        const QString longest = longestMessage();
+        QVERIFY(longest.size() > 600);
+        QStringList copies;
+        for (int i = 0; i < times; ++i)
+            copies << longest;
+        const QString text = copies.join(QStringLiteral("\n\n"));
+        QmlTestHarness harness;
+        auto *host = qobject_cast<QQuickWindow *>(harness.createFromData(
+            "import QtQuick 2.10\nimport QtQuick.Window 2.13\nWindow { width: 1000; height: 625 }",
+            QStringLiteral("qrc:/host.qml")));
+        QVERIFY(host);
+        const QRect screen = host->screen()->geometry();
+        // The host reaches above and below its screen, as a main window on a small screen does.
+        host->setGeometry(screen.x() + 20, screen.y() - 40, 1000, screen.height() + 80);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        QVariantMap properties{{textProperty, text}, {QStringLiteral("transientParent"), QVariant::fromValue<QObject *>(host)}};
+        if (url == errorWindowUrl)
+            properties.insert(QStringLiteral("textFormat"), textFormat);
+        auto *dialog = qobject_cast<QQuickWindow *>(harness.create(url, properties));
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "show"));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QmlTestHarness::waitForFrame(dialog);
+        QVERIFY2(screen.contains(dialog->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+            .arg(dialog->x()).arg(dialog->y()).arg(dialog->width()).arg(dialog->height())));
+        auto *view = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(dialog, QStringLiteral("error_window_message_view")));
+        auto *shown = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(dialog, QStringLiteral("error_window_text")));
+        QVERIFY(view && shown);
+        QCOMPARE(shown->property("text").toString(), text);
+        QVERIFY(view->width() > 250);
+        QVERIFY(dialog->width() > 290 + 26);
+        // What the view does not show scrolls into it, down to the last line.
+        const qreal hidden = view->property("contentHeight").toReal() - view->height();
+        QVERIFY(hidden >= 0);
+        if (times > 1)
+            QVERIFY(hidden > 0);
+        QCOMPARE(view->property("interactive").toBool(), hidden > 0);
+        dialog->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (int i = 0; i < 200 && view->property("contentY").toReal() < hidden; ++i)
+            QTest::keyClick(dialog, Qt::Key_Down);
+        QCOMPARE(view->property("contentY").toReal(), hidden);
+        QVERIFY(dialog->isVisible());
     }
 
     void liveTranslation_data()

@@ -46,10 +46,11 @@ ConfigManager *config()
     return VApplication::instance().configManager();
 }
 
-QString keyringProblem()
+TranslatableText keyringProblem()
 {
-    return QCoreApplication::translate("VantelSDK::AuthManager",
-                                       "This computer cannot remember your account: its keyring is locked or not available.");
+    return TranslatableText(
+        "VantelSDK::AuthManager",
+        QT_TRANSLATE_NOOP("VantelSDK::AuthManager", "This computer cannot remember your account: its keyring is locked or not available."));
 }
 
 } // namespace
@@ -412,12 +413,13 @@ void AuthManager::onCredentialWritten(const QString &target, bool ok)
 {
     if (target != sessionStateTarget() && target != SavedLogin::target())
         return;
-    setRememberMeError(ok ? QString() : keyringProblem());
+    setRememberMeError(ok ? TranslatableText() : keyringProblem());
 }
 
-void AuthManager::setRememberMeError(const QString &error)
+void AuthManager::setRememberMeError(const TranslatableText &error)
 {
-    if (error == m_rememberMeError)
+    // There is one problem: told when it comes and when it goes.
+    if (error.isEmpty() == m_rememberMeError.isEmpty())
         return;
     m_rememberMeError = error;
     if (!error.isEmpty())
@@ -536,7 +538,7 @@ void AuthManager::loadLoginWidgetSettings()
         request->deleteLater();
         if (!request->noErrors()) {
             qCCritical(logC()).noquote() << "Failed load social providers. Error code:"
-                                         << QString::number(request->httpStatusCode()) + QLatin1Char(':') + request->errorString();
+                                         << QString::number(request->httpStatusCode()) + QLatin1Char(':') + request->errorForLog();
             // Signing in with the form needs no widget settings.
             keepLoginFormReachable();
             setSocialProvidersFailed(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/translatabletext.h"
 #include "otp/iotpexchanger.h"
 #include "otp/otpexchanger.h"
 #include "otp/otpprovider.h"
@@ -40,7 +41,7 @@ class VANTELAUTH_EXPORT AuthManager : public QObject
     // The saved session state has been read (off the GUI thread): tryAutoLogin can answer.
     Q_PROPERTY(bool savedStateLoaded READ savedStateLoaded NOTIFY savedStateLoadedChanged)
     // Why the account cannot be remembered on this computer (the Secret Service is locked or
-    // missing); empty while it can be.
+    // missing), in the language of the moment it is read; empty while it can be.
     Q_PROPERTY(QString rememberMeError READ rememberMeError NOTIFY rememberMeErrorChanged)
     // The last request for the login widget settings failed (the login service could not be
     // reached or answered with an error); cleared when the next request is sent.
@@ -63,7 +64,7 @@ public:
     void setRememberMe(bool rememberMe);
     bool isAutologin() const { return m_isAutologin; }
     bool savedStateLoaded() const { return m_savedStateLoaded; }
-    QString rememberMeError() const { return m_rememberMeError; }
+    QString rememberMeError() const { return m_rememberMeError.toString(); }
     // OAuth 2.0 is configured: enabled, with a client id above 0.
     bool isOAuth2Available() const;
     QVariantList socialProviders() const { return m_socialProviders; }
@@ -155,7 +156,7 @@ private:
     // Follows the saved-credential writes: a failed one of the account or the session state means
     // the account cannot be remembered.
     void onCredentialWritten(const QString &target, bool ok);
-    void setRememberMeError(const QString &error);
+    void setRememberMeError(const TranslatableText &error);
     // Reads the one-time password and starts its exchange; false when there is none.
     bool startOtpExchange();
 
@@ -171,7 +172,8 @@ private:
     // The saved session state as last read or written; its store is written off the GUI thread.
     QJsonObject m_savedState;
     bool m_savedStateLoaded = false;
-    QString m_rememberMeError;
+    // Found before the language may be chosen (the saved state is read at once): translated when read.
+    TranslatableText m_rememberMeError;
     OtpProvider m_otpProvider;
     OtpExchanger m_otpExchanger;
     QVariantList m_socialProviders;

@@ -159,11 +159,11 @@ void AbstractSession::checkLoginType()
             }
             return;
         }
-        qCCritical(logC()).noquote() << "loading widget settings failed " + request->errorString()
+        qCCritical(logC()).noquote() << "loading widget settings failed " + request->errorForLog()
                 + QString::number(request->httpStatusCode());
         m_loginType = 0;
         emit error(tr("Failed load Vantel Login settings"), LoginError::UnknownError);
-        _logError(QStringLiteral("Failed load Vantel Login settings"), request->errorString());
+        _logError(QStringLiteral("Failed load Vantel Login settings"), request->errorForLog());
     });
 }
 

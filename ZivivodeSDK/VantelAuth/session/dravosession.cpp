@@ -172,7 +172,7 @@ void DravoSession::_failAuthorization(const QString &details)
 void DravoSession::_onCrossAuthReply(HttpApiRequest *request)
 {
     if (!request->noErrors()) {
-        qCCritical(logC()).noquote() << "Msg: " + request->errorString();
+        qCCritical(logC()).noquote() << "Msg: " + request->errorForLog();
         qCCritical(logC()) << "Auth: Request failed!";
         _failAuthorization(request->errorString());
         return;

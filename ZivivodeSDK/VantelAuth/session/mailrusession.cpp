@@ -53,10 +53,10 @@ void MailRuSession::_onCrossAuthReply(HttpApiRequest *request, const QByteArray 
 {
     qCInfo(logC()) << "Auth: Request finished!";
     if (!request->noErrors()) {
-        qCCritical(logC()).noquote() << "Msg: " + request->errorString();
+        qCCritical(logC()).noquote() << "Msg: " + request->errorForLog();
         qCCritical(logC()) << "Auth: Request failed!";
         emit error(_requestFailureText(request, refusedText()), LoginError::Unused);
-        _logError(QStringLiteral("MailRu: Request failed"), request->errorString());
+        _logError(QStringLiteral("MailRu: Request failed"), request->errorForLog());
         return;
     }
     qCInfo(logC()).noquote() << "Reply: " + redactSecrets(QString::fromUtf8(data));
@@ -85,11 +85,11 @@ void MailRuSession::_onRedirectReply(HttpApiRequest *request, const QByteArray &
         _finishAuth();
         return;
     }
-    qCCritical(logC()).noquote() << "Msg: " + request->errorString();
+    qCCritical(logC()).noquote() << "Msg: " + request->errorForLog();
     qCCritical(logC()) << "Auth: Redirect request failed!";
-    qCCritical(logC()).noquote() << "Reply: " + request->errorString();
+    qCCritical(logC()).noquote() << "Reply: " + request->errorForLog();
     emit error(_requestFailureText(request, refusedText()), LoginError::Unused);
-    _logError(QStringLiteral("MailRu: Redirect request failed"), request->errorString());
+    _logError(QStringLiteral("MailRu: Redirect request failed"), request->errorForLog());
 }
 
 } // namespace VantelSDK

@@ -101,7 +101,7 @@ void PlayfabSessionBase::_onPlayfabLoginReply(HttpApiRequest *request, const QBy
         shown = _serviceFailureText();
     } else {
         if (message.isEmpty())
-            message = request->errorString();
+            message = request->errorForLog();
         shown = playfabRefusalText(request->httpStatusCode(), reply);
     }
     qCCritical(m_category).noquote() << "Playfab login failed: " + redactSecrets(message);
@@ -124,10 +124,10 @@ void PlayfabSessionBase::_processPlayfabSessionTicket()
 void PlayfabSessionBase::_onCrossAuthReply(HttpApiRequest *request)
 {
     if (!request->noErrors()) {
-        qCCritical(m_category).noquote() << "Msg: " + request->errorString();
+        qCCritical(m_category).noquote() << "Msg: " + request->errorForLog();
         qCCritical(m_category) << "Auth: Request failed!";
         emit error(_requestFailureText(request, refusedText()), LoginError::Unused);
-        _logError(m_titles.authRequestFailed, request->errorString());
+        _logError(m_titles.authRequestFailed, request->errorForLog());
         return;
     }
     qCInfo(m_category) << "Auth: Request finished!";

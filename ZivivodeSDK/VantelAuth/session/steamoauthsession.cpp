@@ -60,7 +60,7 @@ void SteamOAuthSession::_onCrossAuthReply(HttpApiRequest *request, const QString
 {
     if (!request->noErrors()) {
         emit error(request->errorString(), LoginError::Unused);
-        _logError(QStringLiteral("Steam: Failed auth"), request->errorString());
+        _logError(QStringLiteral("Steam: Failed auth"), request->errorForLog());
         return;
     }
     const QUrlQuery query = CrossAuth::locationQuery(request);
@@ -106,7 +106,7 @@ void SteamOAuthSession::sendEmail(QString email)
             emit sendEmailFinished(true, QString());
             return;
         }
-        _logError(QStringLiteral("Steam: Failed send email"), finished->errorString());
+        _logError(QStringLiteral("Steam: Failed send email"), finished->errorForLog());
         emit sendEmailFinished(false, finished->errorString());
     });
 }

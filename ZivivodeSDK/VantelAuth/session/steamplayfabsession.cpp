@@ -78,7 +78,7 @@ void SteamPlayfabSession::sendEmail(QString email)
             return;
         }
         emit sendEmailFinished(false, finished->errorString());
-        _logError(QStringLiteral("SteamPlayfab: Failed send email"), finished->errorString());
+        _logError(QStringLiteral("SteamPlayfab: Failed send email"), finished->errorForLog());
     });
 }
 

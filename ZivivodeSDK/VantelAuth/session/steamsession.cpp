@@ -55,7 +55,7 @@ void SteamSession::_onCrossAuthReply(HttpApiRequest *request)
 {
     if (!request->noErrors()) {
         emit error(request->errorString(), LoginError::Unused);
-        _logError(QStringLiteral("Steam: Failed auth"), request->errorString());
+        _logError(QStringLiteral("Steam: Failed auth"), request->errorForLog());
         return;
     }
     const QString token = CrossAuth::locationItem(request, QStringLiteral("token"));
@@ -90,7 +90,7 @@ void SteamSession::sendEmail(QString email)
             emit sendEmailFinished(true, QString());
             return;
         }
-        _logError(QStringLiteral("Steam: Failed send email"), finished->errorString());
+        _logError(QStringLiteral("Steam: Failed send email"), finished->errorForLog());
         emit sendEmailFinished(false, finished->errorString());
     });
 }

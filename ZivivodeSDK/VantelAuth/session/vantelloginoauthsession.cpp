@@ -145,7 +145,7 @@ void VantelLoginOAuthSession::onLoginAnswer(HttpApiRequest *request, const QByte
         fail(description, QStringLiteral("VantelOAuthLogin: Failed auth"), description, "LoginPassAuthFailed");
         return;
     }
-    const QString message = QStringLiteral("loading login_url failed ") + request->errorString()
+    const QString message = QStringLiteral("loading login_url failed ") + request->errorForLog()
         + QString::number(request->httpStatusCode());
     qCCritical(lcVantelOAuth).noquote() << redactSecrets(message);
     fail(request->errorString(), QStringLiteral("VantelOAuthLogin: Authorization failed"), message, "LoginPassAuthFailed");

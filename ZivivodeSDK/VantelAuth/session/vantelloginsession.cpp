@@ -177,7 +177,7 @@ void VantelLoginSession::onLoginAnswer(HttpApiRequest *request, const QByteArray
             fail(description, code, QStringLiteral("VantelLogin: Failed auth"), description);
         return;
     }
-    const QString text = QStringLiteral("loading login_url failed ") + request->errorString()
+    const QString text = QStringLiteral("loading login_url failed ") + request->errorForLog()
         + QString::number(request->httpStatusCode());
     qCCritical(lcVantelAuth).noquote() << redactSecrets(text);
     fail(request->errorString(), LoginError::UnknownError, QStringLiteral("VantelLogin: Authorization failed"), text);

@@ -65,7 +65,7 @@ bool JWTchecker::validateJWT(const QString &jwt)
         return true;
     }
     qCInfo(lcJwtChecker) << "Can't validate JWT";
-    qCInfo(lcJwtChecker).noquote() << QString::number(request->httpStatusCode()) + QLatin1Char(':') + request->errorString();
+    qCInfo(lcJwtChecker).noquote() << QString::number(request->httpStatusCode()) + QLatin1Char(':') + request->errorForLog();
     return false;
 }
 

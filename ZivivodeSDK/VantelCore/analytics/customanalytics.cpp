@@ -1,6 +1,7 @@
 #include "customanalytics.h"
 
 #include "analytics/analyticsidentity.h"
+#include "logging/loggederror.h"
 #include "logging/redaction.h"
 #include "os/applicationend.h"
 
@@ -137,7 +138,7 @@ void CustomAnalytics::onNetFinished(QNetworkReply *reply)
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcCustomAnalytics).noquote().nospace()
             << "Send event failed!" << " Error: " << int(reply->error())
-            << " Error msg: " << redactSecrets(reply->errorString());
+            << " Error msg: " << redactSecrets(loggedError(reply));
         if (!m_queue.isEmpty()) {
             QueuedEvent &event = m_queue.first();
             ++event.failedAttempts;

@@ -5,6 +5,7 @@
 #include "analytics/installedbrowsers.h"
 #include "config/deploymentsettings.h"
 #include "core/vapplication.h"
+#include "logging/loggederror.h"
 #include "logging/redaction.h"
 #include "os/applicationend.h"
 #include "steam_api/steamapi.h"
@@ -407,7 +408,7 @@ void EventsTracker::onNetFinished(QNetworkReply *reply)
     } else {
         qCWarning(lcEventsTracker) << "[EventsTracker]: Send event failed!";
         qCWarning(lcEventsTracker).noquote() << "[EventsTracker]: Error: " + QString::number(reply->error());
-        qCWarning(lcEventsTracker).noquote() << "[EventsTracker]: Error msg: " + redactSecrets(reply->errorString());
+        qCWarning(lcEventsTracker).noquote() << "[EventsTracker]: Error msg: " + redactSecrets(loggedError(reply));
         qCWarning(lcEventsTracker).noquote() << "[EventsTracker]: Status: " + QString::number(status);
     }
     _sendEvent();

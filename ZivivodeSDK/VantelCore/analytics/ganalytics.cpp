@@ -2,6 +2,7 @@
 
 #include "analytics/analyticsidentity.h"
 #include "config/deploymentsettings.h"
+#include "logging/loggederror.h"
 #include "logging/redaction.h"
 #include "os/applicationend.h"
 #include "sysinfo/systemprobes.h"
@@ -239,7 +240,7 @@ void GAnalytics::Private::postMessageFinished()
         emit postNextMessage();
         return;
     }
-    log(GAnalytics::Error, QStringLiteral("Error posting message: ") + reply->errorString());
+    log(GAnalytics::Error, QStringLiteral("Error posting message: ") + VantelSDK::loggedError(reply));
     timer->start();
     setIsSending(false);
 }

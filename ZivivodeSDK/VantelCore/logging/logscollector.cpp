@@ -2,6 +2,7 @@
 
 #include "config/deploymentsettings.h"
 #include "logging/awssigv4signer.h"
+#include "logging/loggederror.h"
 #include "os/applicationend.h"
 
 #include <QDateTime>
@@ -245,7 +246,7 @@ void LogsCollector::sendLogsToS3(const QString &filePath, const QString &key)
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
             fail(m_stopped ? QStringLiteral("the application is ending")
-                           : QStringLiteral("HTTP %1, %2").arg(status).arg(reply->errorString()));
+                           : QStringLiteral("HTTP %1, %2").arg(status).arg(loggedError(reply)));
             return;
         }
         qCDebug(lcLogsCollector).noquote() << "Log uploaded to" << link;

@@ -7,8 +7,9 @@
 
 namespace VantelSDK {
 
-// A translator of the launcher's own texts that remembers each translation it gives, so that the
-// log can write a text shown to the user in its source language (see sourceText()).
+// A translator that remembers each translation it gives, so that the log can write a text in its
+// source language (see sourceText()): the launcher's texts shown to the user, and Qt's own (a
+// reply's or a file's error), whatever the interface language.
 class VANTELCORE_EXPORT SourceTextTranslator : public QTranslator
 {
 public:

@@ -1,5 +1,6 @@
 #include "httpapirequest.h"
 
+#include "logging/loggederror.h"
 #include "logging/redaction.h"
 #include "network/httpapirequester.h"
 
@@ -111,6 +112,11 @@ QString HttpApiRequest::httpReasonPhrase() const
 QString HttpApiRequest::errorString() const
 {
     return m_reply ? m_reply->errorString() : QString();
+}
+
+QString HttpApiRequest::errorForLog() const
+{
+    return loggedError(m_reply);
 }
 
 QByteArray HttpApiRequest::data() const

@@ -49,7 +49,10 @@ public:
     bool noErrors() const;
     int httpStatusCode() const;
     QString httpReasonPhrase() const;
+    // In the interface language, for the screen.
     QString errorString() const;
+    // For the log (loggedError): the reply's error code by name and its description in English.
+    QString errorForLog() const;
     QByteArray data() const;
     QNetworkReply *httpReply() const;
 

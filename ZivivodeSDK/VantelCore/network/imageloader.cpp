@@ -1,5 +1,6 @@
 #include "imageloader.h"
 
+#include "logging/loggederror.h"
 #include "logging/redaction.h"
 #include "network/vimagecacher.h"
 #include "network/vnetworkaccessmanager.h"
@@ -75,12 +76,12 @@ void ImageLoader::run()
 
     bool loaded = false;
     if (m_reply->error() != QNetworkReply::NoError) {
-        qCWarning(lcImageLoader).noquote() << "Image download failed:" << redactSecrets(m_address) << m_reply->errorString();
+        qCWarning(lcImageLoader).noquote() << "Image download failed:" << redactSecrets(m_address) << loggedError(m_reply);
     } else if (m_writeFailed || m_written == 0 || !file.isOpen()) {
         qCWarning(lcImageLoader).noquote() << "Image not stored:" << redactSecrets(m_address)
-                             << (m_written == 0 ? QStringLiteral("empty reply") : file.errorString());
+                             << (m_written == 0 ? QStringLiteral("empty reply") : loggedError(&file));
     } else if (!file.commit()) {
-        qCWarning(lcImageLoader).noquote() << "Image not stored:" << redactSecrets(m_address) << file.errorString();
+        qCWarning(lcImageLoader).noquote() << "Image not stored:" << redactSecrets(m_address) << loggedError(&file);
     } else {
         loaded = true;
     }

@@ -1,6 +1,7 @@
 #include "vapprunner.h"
 
 #include "vutils.h"
+#include "logging/loggederror.h"
 #include "os/childprocess.h"
 #include "os/startenvironment.h"
 
@@ -146,7 +147,7 @@ bool VAppRunner::launch()
 
     process->start();
     if (!process->waitForStarted(-1)) {
-        qCWarning(lcAppRunner) << "Could not start" << argv << process->errorString();
+        qCWarning(lcAppRunner) << "Could not start" << argv << loggedError(process);
         m_startFailure = argv.first() == m_app ? process->errorString()
                                                : QStringLiteral("administrator rights cannot be asked for (%1: %2)")
                                                      .arg(argv.first(), process->errorString());

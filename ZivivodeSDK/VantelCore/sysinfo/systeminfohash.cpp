@@ -1,5 +1,7 @@
 #include "systeminfohash.h"
 
+#include "logging/loggederror.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +46,7 @@ QString SystemInfoHash::saveHash(const QString &text)
     file.setDirectWriteFallback(true);
     const QByteArray data = hash.toLatin1();
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        qCWarning(lcSystemInfoHash) << "Cannot write" << m_path << file.errorString();
+        qCWarning(lcSystemInfoHash) << "Cannot write" << m_path << loggedError(&file);
         return {};
     }
     return hash;

@@ -4,6 +4,7 @@
 #include "download/httpget.h"
 
 #include "core/vapplication.h"
+#include "logging/loggederror.h"
 #include "os/heldfolder.h"
 #include "os/ownfolder.h"
 #include "os/vutils.h"
@@ -802,7 +803,7 @@ void Download::_onReplyFinished()
     if (reply->error() != QNetworkReply::NoError) {
         m_lastError = reply->error();
         qCDebug(lcDownload).noquote() << "Retry " + QString::number(m_attempts) + " finish with error: "
-                                             + reply->errorString();
+                                             + VantelSDK::loggedError(reply->error(), reply->errorString());
         _waitWithoutData();
         return; // the network timer decides
     }

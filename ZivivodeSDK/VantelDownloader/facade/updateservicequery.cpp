@@ -1,5 +1,6 @@
 #include "facade/updateservicequery.h"
 
+#include "logging/loggederror.h"
 #include "logging/redaction.h"
 #include "network/httpapirequest.h"
 #include "network/httpapirequester.h"
@@ -130,6 +131,7 @@ void UpdateServiceQuery::_finish(const QString &errorOverride)
 bool UpdateServiceQuery::noErrors() const { return m_noErrors; }
 int UpdateServiceQuery::httpStatusCode() const { return m_status; }
 QString UpdateServiceQuery::errorString() const { return m_errorString; }
+QString UpdateServiceQuery::errorForLog() const { return VantelSDK::loggedError(m_networkError, m_errorString); }
 QByteArray UpdateServiceQuery::data() const { return m_data; }
 QNetworkReply::NetworkError UpdateServiceQuery::networkError() const { return m_networkError; }
 QUrl UpdateServiceQuery::replyUrl() const { return m_url; }

@@ -38,7 +38,9 @@ public:
     bool noErrors() const;
     // The status of the last answer; 0 when no HTTP answer arrived.
     int httpStatusCode() const;
+    // In the interface language; errorForLog() for the log (loggedError).
     QString errorString() const;
+    QString errorForLog() const;
     QByteArray data() const;
     QNetworkReply::NetworkError networkError() const;
     // The URL of the last request.

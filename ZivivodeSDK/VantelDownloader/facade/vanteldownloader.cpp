@@ -558,7 +558,7 @@ void VantelDownloader::_askForDocument(bool repair, bool noRedistr)
 void VantelDownloader::_reportAnswerFailure(const UpdateServiceQuery *query)
 {
     report(QStringLiteral("Failed get server-answer"),
-           QStringLiteral("Error: %1; error string: %2").arg(query->httpStatusCode()).arg(query->errorString()),
+           QStringLiteral("Error: %1; error string: %2").arg(query->httpStatusCode()).arg(query->errorForLog()),
            query->replyUrl().toString());
 }
 
@@ -843,7 +843,7 @@ void VantelDownloader::checkUpdates(QString gamePath, QString publisherProjectId
         }
         QString failure;
         if (!query->noErrors())
-            failure = QStringLiteral("Error code: %1; error: %2").arg(query->httpStatusCode()).arg(query->errorString());
+            failure = QStringLiteral("Error code: %1; error: %2").arg(query->httpStatusCode()).arg(query->errorForLog());
         else if (data.isEmpty() || data.startsWith('e'))
             failure = QStringLiteral("Error code: %1; error: %2")
                           .arg(query->httpStatusCode())
@@ -886,7 +886,7 @@ void VantelDownloader::getTotalInstalledSize(QString stage)
         query->deleteLater();
         if (!query->noErrors()) {
             const QString text =
-                QStringLiteral("Eror code; %1; error: %2").arg(query->httpStatusCode()).arg(query->errorString());
+                QStringLiteral("Eror code; %1; error: %2").arg(query->httpStatusCode()).arg(query->errorForLog());
             qCCritical(lcDownloader).noquote() << "Failed get total game's size: " << text;
             emit gettingTotalInstalledSizeFinished(-1, -1);
             report(QStringLiteral("Failed get total game's size"), text, query->replyUrl().toString());

@@ -1,8 +1,10 @@
 import QtQuick 2.10
 import QtQuick.Window 2.13
 import "../UI"
+import "../Utils.js" as Utils
 
-// Tells the user that the chosen disk lacks space; "Try again" confirms, "Discard" cancels.
+// Tells the user that the chosen disk lacks space; "Try again" confirms, "Discard" cancels. It stays
+// on its screen: a long message is set wider, and one that is still too tall scrolls.
 VWindow {
     id: diskSpaceWindow
     objectName: "not_enough_disk_space_window"
@@ -12,6 +14,9 @@ VWindow {
     property bool buttonRetryEnabled: true
     property bool buttonDiscardEnabled: true
     readonly property var windowStyle: (UIStyleManager.style || {}).error_window || ({})
+    // The screen's room for the window, less a margin on each side.
+    readonly property int _roomWidth: (screen ? Math.min(screen.width, screen.desktopAvailableWidth) : 1024) - 32
+    readonly property int _roomHeight: (screen ? Math.min(screen.height, screen.desktopAvailableHeight) : 768) - 32
 
     signal canceled()
     signal confirmed()
@@ -30,8 +35,9 @@ VWindow {
         var host = transientParent
         if (host) {
             screen = host.screen
-            x = host.x + (host.width - width) / 2
-            y = host.y + (host.height - height) / 2
+            var at = Utils.centredOn(host, width, height)
+            x = at.x
+            y = at.y
         }
         visible = true
         requestActivate()
@@ -41,7 +47,7 @@ VWindow {
     modality: Qt.WindowModal
     resizeEnabled: false
     loaderSizeFromContent: true
-    vWidth: 290
+    vWidth: (contentItemObject ? contentItemObject.messageWidth : 250) + 40
     vHeight: (buttonsBarItemObject ? buttonsBarItemObject.height : 0)
              + (contentItemObject ? contentItemObject.height : 0)
     backgroundColorEnabled: true
@@ -71,12 +77,16 @@ VWindow {
     }
 
     vContentItem: Item {
+        readonly property int messageWidth: messageText.width
+
         height: messageArea.y + messageArea.height + bottomRow.height
         focus: true
 
         Keys.onReturnPressed: diskSpaceWindow.confirm()
         Keys.onEnterPressed: diskSpaceWindow.confirm()
         Keys.onEscapePressed: diskSpaceWindow.cancel()
+        Keys.onUpPressed: messageText.scrollUp()
+        Keys.onDownPressed: messageText.scrollDown()
 
         Rectangle {
             y: 12
@@ -92,16 +102,17 @@ VWindow {
             width: parent.width
             height: messageText.height + 40
 
-            Text {
+            MessageText {
                 id: messageText
                 anchors.centerIn: parent
-                width: parent.width - 40
                 wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
                 text: diskSpaceWindow.text
                 color: diskSpaceWindow.windowStyle.primary_window_text_color || "#ffffff"
-                font.family: fontRegularFamily
-                font.pixelSize: 13
+                style: diskSpaceWindow.windowStyle
+                maxWidth: diskSpaceWindow._roomWidth - diskSpaceWindow._marginsWidth - 40
+                maxHeight: diskSpaceWindow._roomHeight - diskSpaceWindow._marginsHeight
+                           - (diskSpaceWindow.buttonsBarItemObject ? diskSpaceWindow.buttonsBarItemObject.height : 0)
+                           - messageArea.y - 40 - bottomRow.height
             }
         }
 

@@ -1,11 +1,13 @@
 import QtQuick 2.10
 import QtQuick.Window 2.13
 import "../UI"
+import "../Utils.js" as Utils
 
 // Message dialog with one button, reused by several windows. The button emits confirmed;
 // Escape, Return and Enter only close it; every hiding emits canceled. It always opens above its
 // parent window and takes the focus: asked for while that window is still being made (before the
-// launcher has shown it and brought it to the front), it opens once that is done.
+// launcher has shown it and brought it to the front), it opens once that is done. It stays on its
+// screen: a long message is set wider, and one that is still too tall scrolls.
 VWindow {
     id: errorWindow
     objectName: "error_window"
@@ -22,6 +24,9 @@ VWindow {
     // One turn of the event loop has passed since the dialog (and the window it belongs to) was
     // made: whoever made the window has shown it and brought it to the front by then.
     property bool _hostSettled: false
+    // The screen's room for the window, less a margin on each side.
+    readonly property int _roomWidth: (screen ? Math.min(screen.width, screen.desktopAvailableWidth) : 1024) - 32
+    readonly property int _roomHeight: (screen ? Math.min(screen.height, screen.desktopAvailableHeight) : 768) - 32
 
     signal canceled()
     signal confirmed()
@@ -36,8 +41,9 @@ VWindow {
         _showPending = false
         if (host) {
             screen = host.screen
-            x = host.x + (host.width - width) / 2
-            y = host.y + (host.height - height) / 2
+            var at = Utils.centredOn(host, width, height)
+            x = at.x
+            y = at.y
         }
         visible = true
         raise()
@@ -48,7 +54,7 @@ VWindow {
     modality: Qt.WindowModal
     resizeEnabled: false
     loaderSizeFromContent: true
-    vWidth: 290
+    vWidth: (contentItemObject ? contentItemObject.messageWidth : 250) + 40
     vHeight: (buttonsBarItemObject ? buttonsBarItemObject.height : 0)
              + (contentItemObject ? contentItemObject.height : 0)
     backgroundColorEnabled: true
@@ -101,12 +107,16 @@ VWindow {
     vContentItem: VItem {
         id: content
 
+        readonly property int messageWidth: messageView.width
+
         height: 20 + messageArea.height + bottomRow.height
         focus: true
 
         Keys.onEscapePressed: errorWindow.hide()
         Keys.onReturnPressed: errorWindow.hide()
         Keys.onEnterPressed: errorWindow.hide()
+        Keys.onUpPressed: messageView.scrollUp()
+        Keys.onDownPressed: messageView.scrollDown()
 
         Rectangle {
             y: 12
@@ -122,31 +132,17 @@ VWindow {
             width: parent.width
             height: messageView.height + 40
 
-            // A text with a word wider than the window scrolls sideways.
-            Flickable {
+            MessageText {
                 id: messageView
-                objectName: "error_window_message_view"
                 anchors.centerIn: parent
-                width: 250
-                height: messageText.height
-                contentWidth: Math.max(width, messageText.contentWidth)
-                contentHeight: messageText.height
-                flickableDirection: Flickable.HorizontalFlick
-                interactive: contentWidth > width
-                clip: true
-
-                Text {
-                    id: messageText
-                    objectName: "error_window_text"
-                    width: messageView.width
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    text: errorWindow.shownText
-                    textFormat: errorWindow.textFormat
-                    color: errorWindow.windowStyle.primary_window_text_color || "#ffffff"
-                    font.family: fontRegularFamily
-                    font.pixelSize: 13
-                }
+                text: errorWindow.shownText
+                textFormat: errorWindow.textFormat
+                color: errorWindow.windowStyle.primary_window_text_color || "#ffffff"
+                style: errorWindow.windowStyle
+                maxWidth: errorWindow._roomWidth - errorWindow._marginsWidth - 40
+                maxHeight: errorWindow._roomHeight - errorWindow._marginsHeight
+                           - (errorWindow.buttonsBarItemObject ? errorWindow.buttonsBarItemObject.height : 0)
+                           - 20 - 40 - bottomRow.height
             }
         }
 

@@ -491,7 +491,9 @@ VWindow {
             anchors.horizontalCenter: parent.horizontalCenter
             style: content.style
             usePlayfab: loginWindow.usePlayfab
-            rememberMeError: loginWindow.authManager ? (loginWindow.authManager.rememberMeError || "") : ""
+            // Read again in each language: the manager translates it as it is read.
+            rememberMeError: (loginWindow.authManager ? (loginWindow.authManager.rememberMeError || "") : "")
+                             + ZivivodeManager.lang.emptyString
             // The automatic sign-in has given up: the user signs in with the form.
             onStateChanged: {
                 if (loginWindow._autoSignIn && state !== "authorization" && state !== "checking_game_access")
