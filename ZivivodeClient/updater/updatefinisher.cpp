@@ -53,7 +53,25 @@ std::string forDisplay(const std::string &text)
     return text.find(' ') == std::string::npos ? text : "\"" + text + "\"";
 }
 
+// The signals ignorePlainStops() ignored, which the launcher gets back at their default.
+sigset_t ignoredHere = [] {
+    sigset_t none;
+    sigemptyset(&none);
+    return none;
+}();
+
 } // namespace
+
+void UpdateFinisher::ignorePlainStops()
+{
+    for (const int number : {SIGPIPE, SIGHUP}) {
+        struct sigaction current {};
+        if (::sigaction(number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        sigaddset(&ignoredHere, number);
+        std::signal(number, SIG_IGN);
+    }
+}
 
 UpdateFinisher::Options UpdateFinisher::Options::fromEnvironment()
 {
@@ -341,7 +359,8 @@ bool UpdateFinisher::startZivivode(bool updated)
     m_log.line(commandLine);
 
     // Detached: a session of its own, no console, the install folder as working folder, and the
-    // signal dispositions this program changed put back.
+    // signal dispositions this program changed put back (what it was started with ignored, as by
+    // nohup, stays ignored), none blocked.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, m_installDir.c_str());
@@ -352,13 +371,9 @@ bool UpdateFinisher::startZivivode(bool updated)
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGHUP);
     sigset_t noneBlocked;
     sigemptyset(&noneBlocked);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigdefault(&attributes, &ignoredHere);
     posix_spawnattr_setsigmask(&attributes, &noneBlocked);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 

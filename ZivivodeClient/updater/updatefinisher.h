@@ -41,6 +41,10 @@ public:
 
     explicit UpdateFinisher(const Options &options);
 
+    // Ignores SIGPIPE and SIGHUP, so that neither a closed console nor a vanished terminal stops
+    // the moves half-way; the launcher started at the end gets the default of those ignored here.
+    static void ignorePlainStops();
+
     // `arguments` is the whole command line, the program's name included.
     int run(const std::vector<std::string> &arguments);
 

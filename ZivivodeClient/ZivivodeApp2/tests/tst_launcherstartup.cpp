@@ -629,7 +629,7 @@ void tst_LauncherStartup::rendererReadWithoutTheProbeProgram()
     QVERIFY2(run.waitForOutput(QStringLiteral("The OpenGL probe could not start")), qPrintable(run.output()));
     if (SceneBackend::gpuDeviceOpen()) {
         QVERIFY2(run.hasOutput(QStringLiteral("OpenGL draws on the processor (llvmpipe")), qPrintable(run.output()));
-        QVERIFY(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"));
+        QTRY_VERIFY_WITH_TIMEOUT(ZivivodeTest::readFile(rendererMemoPath()).contains("llvmpipe"), ZivivodeTest::EventTimeout);
     } else {
         // Without a GPU device there is no GPU to leave unused: the driver is not loaded for it,
         // and nothing is kept, so that the next start asks again.

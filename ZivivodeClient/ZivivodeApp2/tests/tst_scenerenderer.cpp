@@ -113,6 +113,7 @@ private slots:
     void isSoftware();
     void windowsAnswer();
     void rendererKeptForTheNextStart();
+    void keptOffTheCallingThread();
     void keyFollowsWhatChoosesTheDriver_data();
     void keyFollowsWhatChoosesTheDriver();
     void keyFollowsTheXServer();
@@ -227,6 +228,28 @@ void tst_SceneRenderer::rendererKeptForTheNextStart()
     SceneBackend::remember(OpenGlFinding());
     QVERIFY(!SceneBackend::rememberedFinding().isKnown());
     QVERIFY(!QFile::exists(memoPath()));
+}
+
+// Keeping a finding writes the file whole and syncs it to disk: that is done on a thread of its
+// own, which the caller does not wait for, one finding after another in the order given.
+void tst_SceneRenderer::keptOffTheCallingThread()
+{
+    QList<QThread *> keepers;
+    QMutex keepersMutex;
+    SceneBackend::setKeepHook([&] {
+        QMutexLocker locker(&keepersMutex);
+        keepers << QThread::currentThread();
+    });
+    const auto hookGone = qScopeGuard([] { SceneBackend::setKeepHook({}); });
+    const OpenGlFinding first = OpenGlFinding::of("softpipe (kept first)");
+    const OpenGlFinding last = OpenGlFinding::of("llvmpipe (kept last)");
+    SceneBackend::remember(first);
+    SceneBackend::remember(last);
+    QCOMPARE(SceneBackend::rememberedFinding(), last);
+    QMutexLocker locker(&keepersMutex);
+    QCOMPARE(keepers.size(), 2);
+    for (QThread *keeper : qAsConst(keepers))
+        QVERIFY(keeper != QThread::currentThread());
 }
 
 void tst_SceneRenderer::keyFollowsWhatChoosesTheDriver_data()
@@ -344,8 +367,10 @@ void tst_SceneRenderer::namedBackendKeepsNothing()
     QFETCH(bool, keptBefore);
     QFile::remove(memoPath());
     const OpenGlFinding kept = OpenGlFinding::of("softpipe");
-    if (keptBefore)
+    if (keptBefore) {
         SceneBackend::remember(kept);
+        QCOMPARE(SceneBackend::rememberedFinding(), kept);
+    }
     const QByteArray memoBefore = ZivivodeTest::readFile(memoPath());
     const bool shared = QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);

@@ -3,6 +3,7 @@
 #include "app/launcherend.h"
 
 #include "os/startenvironment.h"
+#include "os/startsignals.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -80,8 +81,12 @@ QByteArray loaderList(const QString &library)
         environment.push_back(texts.last().data());
     }
     environment.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    VantelSDK::StartSignals::applyTo(&attributes);
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, loader.constData(), &actions, nullptr, arguments, environment.data());
+    const int spawned = posix_spawn(&pid, loader.constData(), &actions, &attributes, arguments, environment.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(output[1]);
     QByteArray text;

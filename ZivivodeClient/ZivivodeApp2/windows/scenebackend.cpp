@@ -3,6 +3,7 @@
 
 #include "windows/scenerenderer.h"
 
+#include "os/applicationend.h"
 #include "os/ownfolder.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThreadPool>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,6 +102,27 @@ QByteArray xServerSocket(const QByteArray &display, const QString &root)
     number.toUInt(&valid);
     return valid ? QFile::encodeName(root) + "tmp/.X11-unix/X" + number : QByteArray();
 }
+
+// Keeps what a start found, one save after another, on a thread of its own: QSettings writes the
+// file whole and syncs it to disk, which a busy disk makes the caller wait for. The saves queued
+// end with the application; later ones run at once on the caller's thread, so that none runs
+// while the static objects are destroyed.
+struct Keeper : QThreadPool
+{
+    Keeper() { setMaxThreadCount(1); }
+
+    QMutex mutex;
+    bool watching = false; // the application's end is watched
+    bool ended = false;
+};
+
+Keeper &keeper()
+{
+    static Keeper pool;
+    return pool;
+}
+
+std::function<void()> keepHook;
 
 void releaseShareContext()
 {
@@ -275,8 +301,14 @@ bool SceneBackend::ensureShareContext()
 
 OpenGlFinding SceneBackend::rememberedFinding()
 {
+    keeper().waitForDone();
+    return readMemo(displayKey());
+}
+
+OpenGlFinding SceneBackend::readMemo(const QByteArray &display)
+{
     const QSettings memo(memoPath(), QSettings::IniFormat);
-    if (memo.value(QStringLiteral("display")).toString() != QString::fromLatin1(displayKey()))
+    if (memo.value(QStringLiteral("display")).toString() != QString::fromLatin1(display))
         return OpenGlFinding();
     if (!memo.value(QStringLiteral("opengl"), true).toBool())
         return OpenGlFinding::noOpenGl();
@@ -286,15 +318,50 @@ OpenGlFinding SceneBackend::rememberedFinding()
 
 void SceneBackend::remember(const OpenGlFinding &finding)
 {
+    // The display as it is now, which the finding was made on.
+    const bool keep = finding.isKnown() && QGuiApplication::platformName() == QLatin1String("xcb");
+    const QByteArray display = keep ? displayKey() : QByteArray();
+    Keeper &pool = keeper();
+    QMutexLocker locker(&pool.mutex);
+    if (!pool.watching && !pool.ended) {
+        // Added without the pool's lock, which the end's callback takes while the application's
+        // end holds its own. Two adds meet no harm: the second callback finds the pool ended.
+        locker.unlock();
+        const bool watched = VantelSDK::ApplicationEnd::add([&pool] {
+            QMutexLocker locker(&pool.mutex);
+            pool.ended = true;
+            pool.waitForDone();
+        }) != 0;
+        locker.relock();
+        pool.watching = pool.watching || watched;
+    }
+    if (pool.watching && !pool.ended) {
+        pool.start([finding, keep, display] { keepMemo(finding, keep, display); });
+        return;
+    }
+    locker.unlock();
+    pool.waitForDone();
+    keepMemo(finding, keep, display);
+}
+
+void SceneBackend::setKeepHook(std::function<void()> hook)
+{
+    keeper().waitForDone();
+    keepHook = std::move(hook);
+}
+
+void SceneBackend::keepMemo(const OpenGlFinding &finding, bool keep, const QByteArray &display)
+{
+    if (keepHook)
+        keepHook();
     const QString path = memoPath();
     const QFileInfo entry(path);
-    const bool keep = finding.isKnown() && QGuiApplication::platformName() == QLatin1String("xcb");
     if (!keep) {
         if ((entry.exists() || entry.isSymLink()) && !QFile::remove(path))
             qCWarning(lcSceneRenderer) << "What was kept of the OpenGL renderer could not be removed:" << path;
         return;
     }
-    if (rememberedFinding() == finding)
+    if (readMemo(display) == finding)
         return;
     // The cache folder is the launcher's own; a link in the memo's place is replaced, not written
     // through.
@@ -307,7 +374,7 @@ void SceneBackend::remember(const OpenGlFinding &finding)
         QFile::remove(path);
     QSettings memo(path, QSettings::IniFormat);
     memo.clear();
-    memo.setValue(QStringLiteral("display"), QString::fromLatin1(displayKey()));
+    memo.setValue(QStringLiteral("display"), QString::fromLatin1(display));
     if (finding.state == OpenGlFinding::NoOpenGl)
         memo.setValue(QStringLiteral("opengl"), false);
     else

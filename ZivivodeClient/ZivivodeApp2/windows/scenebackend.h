@@ -10,6 +10,8 @@
 #include <QSGRendererInterface>
 #include <QString>
 
+#include <functional>
+
 class QOpenGLContext;
 
 // Picks Qt Quick's back end for the launcher's windows. Where OpenGL only rasterises on the
@@ -88,9 +90,14 @@ public:
 
     static constexpr int ProbeWaitMs = 10000;
 
-    // What was kept for this display (Unknown: nothing), and keeping a finding (Unknown forgets).
+    // What was kept for this display (Unknown: nothing), once the findings handed to remember()
+    // have been kept.
     static OpenGlFinding rememberedFinding();
+    // Keeps a finding for the display as it is now (Unknown forgets), on a thread of its own: the
+    // caller does not wait for the disk. One after another, in the order given.
     static void remember(const OpenGlFinding &finding);
+    // Test seam: when set, it is called on the thread that keeps a finding, before it is written.
+    static void setKeepHook(std::function<void()> hook);
     // This user may open a GPU device under `root`: a DRM card or render node, or NVIDIA's
     // control device.
     static bool gpuDeviceOpen(const QString &root = QStringLiteral("/"));
@@ -106,6 +113,8 @@ private:
     void startProbe();
     void onProbeFinished(const OpenGlFinding &finding);
     static OpenGlFinding readIn(QOpenGLContext *context);
+    static OpenGlFinding readMemo(const QByteArray &display);
+    static void keepMemo(const OpenGlFinding &finding, bool keep, const QByteArray &display);
     // Qt's shared context, made now when the application was made without it; false when none can be.
     static bool ensureShareContext();
 

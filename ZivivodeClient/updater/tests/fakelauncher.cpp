@@ -1,7 +1,8 @@
 // Stands in for the launcher in the finisher's tests. Appends one line to the file named by
 // FAKE_LAUNCHER_RECORD: its pid, its program file, the "version.txt" beside that file, the
-// descriptors it was started with and its arguments. With "--ignore-term" it records SIGTERM instead of ending. Ends by itself after
-// two minutes at the latest.
+// descriptors it was started with, its ignored and blocked signals and its arguments. With
+// "--ignore-term" it records SIGTERM instead of ending. Ends by itself after two minutes at the
+// latest.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -49,8 +50,20 @@ int main(int argc, char **argv)
     std::string version;
     std::getline(versionFile, version);
 
+    // The ignored and blocked signals, as hexadecimal masks.
+    std::string ignored;
+    std::string blocked;
+    std::ifstream status("/proc/self/status");
+    for (std::string field; std::getline(status, field);) {
+        if (field.rfind("SigIgn:", 0) == 0)
+            ignored = field.substr(field.find_first_not_of(" \t", 7));
+        else if (field.rfind("SigBlk:", 0) == 0)
+            blocked = field.substr(field.find_first_not_of(" \t", 7));
+    }
+
     std::ostringstream line;
-    line << "pid=" << ::getpid() << "\texe=" << exe << "\tversion=" << version << "\tfds=" << descriptors << "\targs=";
+    line << "pid=" << ::getpid() << "\texe=" << exe << "\tversion=" << version << "\tfds=" << descriptors
+         << "\tignored=" << ignored << "\tblocked=" << blocked << "\targs=";
     bool ignoreTerm = false;
     for (int i = 1; i < argc; ++i) {
         line << (i > 1 ? " " : "") << argv[i];

@@ -17,6 +17,30 @@ struct Record
     QString version;
     QString args;
     QList<int> descriptors; // those it was started with
+    quint64 ignored = 0;    // signal masks, bit n - 1 for signal n
+    quint64 blocked = 0;
+};
+
+// Starts its program with the given signals ignored, as a launcher run under nohup starts the
+// finisher.
+class IgnoringProcess : public QProcess
+{
+public:
+    QList<int> ignored;
+
+protected:
+    void setupChildProcess() override
+    {
+        // Whatever this test was itself started with (a background job ignores SIGINT) is not
+        // passed on: only the signals asked for are ignored, none blocked.
+        for (int number = 1; number < NSIG; ++number) {
+            if (number != SIGKILL && number != SIGSTOP)
+                ::signal(number, ignored.contains(number) ? SIG_IGN : SIG_DFL);
+        }
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    }
 };
 
 // Keeps an entry of the install from being moved, as an entry in use would be, through the
@@ -132,6 +156,10 @@ private:
                     record.version = value;
                 else if (key == "args")
                     record.args = value;
+                else if (key == "ignored")
+                    record.ignored = value.toULongLong(nullptr, 16);
+                else if (key == "blocked")
+                    record.blocked = value.toULongLong(nullptr, 16);
                 else if (key == "fds") {
                     for (const QString &fd : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
                         record.descriptors << fd.toInt();
@@ -174,9 +202,10 @@ private:
 
     // Runs the finisher from `folder` and returns its exit code.
     int runUpdater(const QString &folder, const QStringList &arguments, int moveTimeoutMs = 20000,
-                   const std::function<void()> &whileRunning = {})
+                   const std::function<void()> &whileRunning = {}, const QList<int> &ignoredAtStart = {})
     {
-        QProcess updater;
+        IgnoringProcess updater;
+        updater.ignored = ignoredAtStart;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("FAKE_LAUNCHER_RECORD"), m_record);
         environment.insert(QStringLiteral("ZIVIVODE_UPDATER_START_DELAY_MS"), QStringLiteral("300"));
@@ -320,6 +349,31 @@ private slots:
         QVERIFY(waitForStart(m_install + QStringLiteral("/zivivode"), known, &started));
         std::sort(started.descriptors.begin(), started.descriptors.end());
         QCOMPARE(started.descriptors, (QList<int>{0, 1, 2}));
+    }
+
+    void startedLauncherGetsTheSignalsTheFinisherGot_data()
+    {
+        QTest::addColumn<QList<int>>("ignoredAtStart");
+        QTest::newRow("none ignored") << QList<int>();
+        QTest::newRow("hang-up ignored (nohup)") << QList<int>{SIGHUP};
+        QTest::newRow("broken pipe ignored") << QList<int>{SIGPIPE};
+    }
+
+    // The finisher ignores a hang-up and a broken pipe while it works; the launcher it starts gets
+    // back what the finisher was started with, and no blocked signal.
+    void startedLauncherGetsTheSignalsTheFinisherGot()
+    {
+        QFETCH(QList<int>, ignoredAtStart);
+        const int known = records().size();
+        QCOMPARE(runUpdater(m_update, {}, 20000, {}, ignoredAtStart), 0);
+        Record started;
+        QVERIFY(waitForStart(m_install + QStringLiteral("/zivivode"), known, &started));
+        quint64 expected = 0;
+        for (const int number : ignoredAtStart)
+            expected |= quint64(1) << (number - 1);
+        const quint64 watched = quint64(1) << (SIGHUP - 1) | quint64(1) << (SIGPIPE - 1);
+        QCOMPARE(started.ignored & watched, expected);
+        QCOMPARE(started.blocked, quint64(0));
     }
 
     void killsLauncherThatIgnoresTerm()

@@ -1,5 +1,8 @@
 #include "os/childprocess.h"
 
+#include "os/childcode.h"
+#include "os/startsignals.h"
+
 #include <QFile>
 #include <QStandardPaths>
 
@@ -9,16 +12,31 @@
 #include <vector>
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#if defined(__has_include)
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+#ifndef ASAN_UNPOISON_MEMORY_REGION
+#define ASAN_UNPOISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#endif
+
+extern char **environ;
 
 namespace VantelSDK {
 
 namespace {
+
+using CloneFunction = int (*)(int (*)(void *), void *, int, void *, ...);
 
 // The detached start's two processes run in the launcher's memory, on stacks of their own, while
 // the starting thread waits: no copy of the launcher is made. What they are given and what they
@@ -33,6 +51,7 @@ struct DetachedStart
     char *const *argv;
     char *const *envp;
     char *programStack;
+    CloneFunction clone;
     pid_t started = 0;
     Step failed = None;
     int error = 0;
@@ -40,74 +59,86 @@ struct DetachedStart
 
 constexpr std::size_t StackSize = 64 * 1024;
 
-void setCloseOnExec(int fd) noexcept
+// The C library's clone. A sanitizer's runtime puts its own in front of it, which takes the new
+// process for a fork and resets the runtime's state for it: in a child that shares the launcher's
+// memory, that state is the launcher's.
+CloneFunction libraryClone()
 {
-    const int flags = ::fcntl(fd, F_GETFD);
+#ifdef VANTEL_SANITIZED
+    static const CloneFunction function = [] {
+        void *library = ::dlopen("libc.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        void *found = library ? ::dlsym(library, "clone") : nullptr;
+        return found ? reinterpret_cast<CloneFunction>(found) : &::clone;
+    }();
+    return function;
+#else
+    return &::clone;
+#endif
+}
+
+// The code below runs in the new processes, in the launcher's memory (or a copy of it for
+// QProcess's starts): system calls alone, none through the C library's wrappers, which a
+// sanitizer intercepts.
+
+[[noreturn]] VANTEL_CHILD_CODE void exitChild(int code) noexcept
+{
+    for (;;)
+        ::syscall(SYS_exit, code);
+}
+
+VANTEL_CHILD_CODE void setCloseOnExec(int fd) noexcept
+{
+    const long flags = ::syscall(SYS_fcntl, fd, F_GETFD);
     if (flags >= 0 && !(flags & FD_CLOEXEC))
-        ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+        ::syscall(SYS_fcntl, fd, F_SETFD, flags | FD_CLOEXEC);
 }
 
 // `fd` as standard stream `target`, open across exec.
-void redirect(int fd, int target) noexcept
+VANTEL_CHILD_CODE void redirect(int fd, int target) noexcept
 {
     if (fd < 0)
         return;
     if (fd == target)
-        ::fcntl(fd, F_SETFD, 0);
+        ::syscall(SYS_fcntl, fd, F_SETFD, 0);
     else
-        ::dup2(fd, target);
+        ::syscall(SYS_dup3, fd, target, 0);
 }
 
 // The detached program's process, entered with every signal blocked.
-int execDetached(void *data) noexcept
+VANTEL_CHILD_CODE int execDetached(void *data) noexcept
 {
     auto *start = static_cast<DetachedStart *>(data);
-    // A handler of the launcher's must not run here, in its memory, once signals are unblocked.
-    // SIGPIPE, which the launcher ignores (Qt does), would stay ignored across exec.
-    for (int number = 1; number < NSIG; ++number) {
-        struct sigaction action {};
-        if (::sigaction(number, nullptr, &action) != 0)
-            continue;
-        if (number != SIGPIPE && (action.sa_handler == SIG_IGN || action.sa_handler == SIG_DFL))
-            continue;
-        action = {};
-        action.sa_handler = SIG_DFL;
-        ::sigaction(number, &action, nullptr);
-    }
     for (int stream = 0; stream < 3; ++stream)
         redirect(start->redirects[stream], stream);
-    if (start->folder && ::chdir(start->folder) != 0) {
+    if (start->folder && ::syscall(SYS_chdir, start->folder) != 0) {
         start->error = errno;
         start->failed = DetachedStart::ChdirFailed;
-        ::_exit(127);
+        exitChild(127);
     }
     ChildProcess::markDescriptorsCloseOnExec();
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (start->envp)
-        ::execve(start->file, start->argv, start->envp);
-    else
-        ::execv(start->file, start->argv);
+    // No handler of the launcher's may run here, in its memory: the dispositions are reset
+    // before signals are unblocked.
+    StartSignals::applyInChild();
+    ::syscall(SYS_execve, start->file, start->argv, start->envp ? start->envp : environ);
     start->error = errno;
     start->failed = DetachedStart::ExecFailed;
-    ::_exit(127);
+    exitChild(127);
 }
 
 // A session of its own, and a parent that ends once the program executes: the program is nobody's
 // child here and outlives the launcher.
-int startInSession(void *data) noexcept
+VANTEL_CHILD_CODE int startInSession(void *data) noexcept
 {
     auto *start = static_cast<DetachedStart *>(data);
-    ::setsid();
-    const pid_t started = ::clone(execDetached, start->programStack, CLONE_VM | CLONE_VFORK | SIGCHLD, start);
+    ::syscall(SYS_setsid);
+    const pid_t started = start->clone(execDetached, start->programStack, CLONE_VM | CLONE_VFORK | SIGCHLD, start);
     if (started < 0) {
         start->error = errno;
         start->failed = DetachedStart::SpawnFailed;
     } else {
         start->started = started;
     }
-    ::_exit(0);
+    exitChild(0);
 }
 
 QString systemError(int error)
@@ -122,28 +153,30 @@ ChildProcess::ChildProcess(QObject *parent)
 {
 }
 
-void ChildProcess::setupChildProcess()
+VANTEL_CHILD_CODE void ChildProcess::setupChildProcess()
 {
     // Qt's start-report pipe is close-on-exec already and stays usable until exec.
     markDescriptorsCloseOnExec();
+    // Qt puts SIGPIPE back to its default and leaves the rest as the launcher has it.
+    StartSignals::applyInChild();
 }
 
-void ChildProcess::markDescriptorsCloseOnExec() noexcept
+VANTEL_CHILD_CODE void ChildProcess::markDescriptorsCloseOnExec() noexcept
 {
-#ifdef CLOSE_RANGE_CLOEXEC
-    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+#if defined(SYS_close_range) && defined(CLOSE_RANGE_CLOEXEC)
+    if (::syscall(SYS_close_range, 3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
         return;
 #endif
     markListedDescriptorsCloseOnExec();
 }
 
-void ChildProcess::markListedDescriptorsCloseOnExec() noexcept
+VANTEL_CHILD_CODE void ChildProcess::markListedDescriptorsCloseOnExec() noexcept
 {
-    const int folder = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = int(::syscall(SYS_openat, AT_FDCWD, "/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder < 0) {
         // No /proc: every number the process may have open.
         rlimit limit{};
-        const rlim_t last = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        const rlim_t last = ::syscall(SYS_prlimit64, 0, RLIMIT_NOFILE, nullptr, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
             ? limit.rlim_cur
             : 65536;
         for (rlim_t fd = 3; fd < last; ++fd)
@@ -152,7 +185,7 @@ void ChildProcess::markListedDescriptorsCloseOnExec() noexcept
     }
     alignas(dirent64) char buffer[2048];
     for (;;) {
-        const ssize_t size = ::getdents64(folder, buffer, sizeof buffer);
+        const ssize_t size = ::syscall(SYS_getdents64, folder, buffer, sizeof buffer);
         if (size <= 0)
             break;
         for (ssize_t at = 0; at < size;) {
@@ -166,7 +199,7 @@ void ChildProcess::markListedDescriptorsCloseOnExec() noexcept
                 setCloseOnExec(fd);
         }
     }
-    ::close(folder);
+    ::syscall(SYS_close, folder);
 }
 
 void ChildProcess::setStandardInputFile(const QString &fileName)
@@ -251,8 +284,9 @@ bool ChildProcess::startDetached(qint64 *pid)
         closeRedirects();
         return false;
     }
+    const CloneFunction clone = libraryClone();
     DetachedStart start{redirects, folder.isEmpty() ? nullptr : folder.constData(), file.constData(), argv.data(),
-                        envp.empty() ? nullptr : envp.data(), static_cast<char *>(stacks) + 2 * StackSize};
+                        envp.empty() ? nullptr : envp.data(), static_cast<char *>(stacks) + 2 * StackSize, clone};
 
     // Until both new processes have left this thread's memory: the session's process has ended
     // and the program is executing, or its start failed. No signal handler of the launcher's may
@@ -261,14 +295,15 @@ bool ChildProcess::startDetached(qint64 *pid)
     sigset_t previous;
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t session = ::clone(startInSession, static_cast<char *>(stacks) + StackSize,
-                                  CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    const pid_t session = clone(startInSession, static_cast<char *>(stacks) + StackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
     const int spawnError = errno;
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (session > 0) {
         while (::waitpid(session, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
+    // Whatever a sanitizer marked on those stacks would hold for the next mapping at their place.
+    ASAN_UNPOISON_MEMORY_REGION(stacks, 2 * StackSize);
     ::munmap(stacks, 2 * StackSize);
     closeRedirects();
     if (session < 0) {

@@ -9,9 +9,10 @@ namespace VantelSDK {
 // A QProcess whose program gets only its standard input, output and error from the launcher: the
 // launcher's other descriptors (sockets and files that libraries open without close-on-exec, such
 // as the torrent session's and the browser's) are closed when the program is executed, so that no
-// installer or game holds them, or the launcher's ports after the launcher has ended. Every program
-// the launcher starts goes through this class, detached ones included, but the console runs whose
-// output is read, which SpawnedProcess starts.
+// installer or game holds them, or the launcher's ports after the launcher has ended. Its signals
+// are as StartSignals has them: at their defaults and unblocked, but those the launcher was started
+// with ignored. Every program the launcher starts goes through this class, detached ones included,
+// but the console runs whose output is read, which SpawnedProcess starts.
 class VANTELCORE_EXPORT ChildProcess : public QProcess
 {
 public:

@@ -1,5 +1,7 @@
 #include "os/spawnedprocess.h"
 
+#include "os/startsignals.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
@@ -150,14 +152,8 @@ void SpawnedProcess::start(const QString &program, const QStringList &arguments,
             ::posix_spawn_file_actions_addchdir_np(&setup.actions, folder.constData());
         // Sockets and files that libraries open without close-on-exec stay the launcher's.
         ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);
-        // The launcher ignores SIGPIPE (Qt does) and may block signals: neither reaches the program.
-        sigset_t all;
-        sigset_t none;
-        sigfillset(&all);
-        sigemptyset(&none);
-        ::posix_spawnattr_setsigdefault(&setup.attributes, &all);
-        ::posix_spawnattr_setsigmask(&setup.attributes, &none);
-        ::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        // What the launcher ignores or blocks itself does not reach the program.
+        StartSignals::applyTo(&setup.attributes);
         spawnError = file.contains('/')
             ? ::posix_spawn(&pid, file.constData(), &setup.actions, &setup.attributes, argv.data(), environ)
             : ::posix_spawnp(&pid, file.constData(), &setup.actions, &setup.attributes, argv.data(), environ);

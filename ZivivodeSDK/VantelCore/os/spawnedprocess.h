@@ -17,7 +17,7 @@ namespace VantelSDK {
 // the launcher's memory until the program executes instead of a copy of it, which would cost the
 // caller after the launcher's size. The program gets standard input at its end (a question reads
 // end of input instead of waiting), its output and error on pipes read on this object's thread,
-// none of the launcher's other descriptors, and every signal at its default and unblocked.
+// none of the launcher's other descriptors, and its signals as StartSignals has them.
 //
 // Everything is reported from the event loop, never from inside a call: after `start` either
 // `started`, then the output, then `finished`; or `failedToStart`. Once `kill` was called or the

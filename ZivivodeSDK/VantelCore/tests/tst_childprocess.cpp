@@ -1,6 +1,7 @@
 // Programs the launcher starts get its standard input, output and error and nothing else: not the
 // sockets and files that it, or a library of it, holds without close-on-exec. Detached programs
-// run in a session of their own, as QProcess starts them otherwise.
+// run in a session of their own, as QProcess starts them otherwise. Their signals are at their
+// defaults and unblocked, but those the launcher was started with ignored.
 #include "inheriteddescriptors.h"
 #include "os/childprocess.h"
 #include "os/externalurl.h"
@@ -29,6 +30,37 @@ namespace {
 enum class Road { Waited, Detached, RunnerWaited, RunnerDetached, CommandWaited, CommandDetached, AddressHandler };
 
 const QList<int> StandardStreams{0, 1, 2};
+
+// Starts its program with the given signals ignored, as a shell's nohup starts the launcher.
+class IgnoringProcess : public QProcess
+{
+public:
+    QList<int> ignored;
+
+protected:
+    void setupChildProcess() override
+    {
+        // Whatever this test was itself started with (a background job ignores SIGINT) is not
+        // passed on: only the signals asked for are ignored, none blocked.
+        for (int number = 1; number < NSIG; ++number) {
+            if (number != SIGKILL && number != SIGSTOP)
+                ::signal(number, ignored.contains(number) ? SIG_IGN : SIG_DFL);
+        }
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    }
+};
+
+// A mask of /proc/<pid>/status ("SigIgn:\t0000000000001001"): bit n - 1 for signal n.
+quint64 statusMask(const QByteArray &status, const QByteArray &name)
+{
+    for (const QByteArray &line : status.split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().toULongLong(nullptr, 16);
+    }
+    return ~quint64(0);
+}
 
 } // namespace
 
@@ -228,6 +260,54 @@ private slots:
         QVERIFY(!process.startDetached(&pid));
         QVERIFY2(process.errorString().contains(error), qPrintable(process.errorString()));
         QCOMPARE(pid, qint64(-7));
+    }
+
+    void signalsOnEveryRoad_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("ignored");
+        const struct
+        {
+            const char *name;
+            int number;
+            bool ignored;
+        } kinds[] = {
+            {"caught by the launcher (SIGTERM)", SIGTERM, false},
+            {"ignored by the launcher (SIGUSR2)", SIGUSR2, false},
+            {"inherited as ignored (SIGHUP)", SIGHUP, true},
+            {"inherited as ignored, QProcess resets it (SIGPIPE)", SIGPIPE, true},
+            {"blocked in the starting thread (SIGINT)", SIGINT, false},
+        };
+        for (const char *road : {"waited", "detached", "runner", "runner-detached", "spawned"}) {
+            for (const auto &kind : kinds)
+                QTest::addRow("%s, %s", road, kind.name) << QString::fromLatin1(road) << kind.number << kind.ignored;
+        }
+    }
+
+    // A launcher started with SIGHUP and SIGPIPE ignored (nohup, a parent that ignores SIGPIPE)
+    // which catches, ignores and blocks other signals of its own: the program it starts, on each
+    // road, ignores what the launcher was started with ignored and nothing else, catches nothing
+    // (a handler of the launcher's) and blocks nothing.
+    void signalsOnEveryRoad()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, number);
+        QFETCH(bool, ignored);
+        const QString out = newOutput();
+        IgnoringProcess starter;
+        starter.ignored = {SIGHUP, SIGPIPE};
+        starter.setProcessChannelMode(QProcess::ForwardedChannels);
+        starter.start(QStringLiteral(SIGNAL_STARTER_PROGRAM), {road, QStringLiteral(SIGNAL_LISTER_PROGRAM), out});
+        QVERIFY(starter.waitForFinished(ZivivodeTest::EventTimeout));
+        QCOMPARE(starter.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(starter.exitCode(), 0);
+        QTRY_VERIFY(QFileInfo::exists(out));
+        const QByteArray status = ZivivodeTest::readFile(out);
+        const quint64 bit = quint64(1) << (number - 1);
+        QCOMPARE(bool(statusMask(status, "SigIgn") & bit), ignored);
+        QCOMPARE(statusMask(status, "SigBlk"), quint64(0));
+        QCOMPARE(statusMask(status, "SigCgt"), quint64(0));
     }
 
     // The form for kernels without close_range(CLOSE_RANGE_CLOEXEC) leaves the same descriptors.
