@@ -2,12 +2,15 @@
 //
 //   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS]
 //                         [--login form|oauth|playfab] [--cdn-rate BYTES_PER_SECOND] [--maintenance]
-//                         [--no-home-page]
+//                         [--no-home-page] [--port N]
 //   zivivode-demo-backend --print-login-link
 //
 // Prints "port <n>" once it listens, writes the URL-table file and the launcher's config.json, then
 // logs every request it answers (unless --quiet), with a line "crash-report ..." that sums up each
 // crash report it took, until it is ended with SIGINT or SIGTERM.
+// --port asks for the port of an earlier run, so that what a launcher cached of that run (its
+// configuration's addresses) still reaches it, as a real backend's address stays; when the port is
+// taken another one is used.
 // --print-login-link prints the demo account's login link for the launcher's --scheme and ends.
 // The project has its home page, the web game and Pocket Orbit's store unless --no-home-page.
 
@@ -82,10 +85,13 @@ int main(int argc, char **argv)
                                                QStringLiteral("Put Pocket Orbit under maintenance."));
     const QCommandLineOption noHomePageOption(QStringLiteral("no-home-page"),
                                               QStringLiteral("Serve the project without its home page, web game and store."));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Listen on <port> when it is free."), QStringLiteral("port"),
+                                        QStringLiteral("0"));
     const QCommandLineOption linkOption(QStringLiteral("print-login-link"),
                                         QStringLiteral("Print the demo account's login link and end."));
     parser.addOptions({urlTableOption, configOption, quietOption, delayOption, loginOption, cdnRateOption,
-                       maintenanceOption, noHomePageOption, linkOption});
+                       maintenanceOption, noHomePageOption, portOption, linkOption});
     parser.process(application);
 
     QTextStream out(stdout);
@@ -102,6 +108,14 @@ int main(int argc, char **argv)
         err << "zivivode-demo-backend: cannot listen on 127.0.0.1\n";
         return 1;
     }
+    bool portValid = false;
+    const uint port = parser.value(portOption).toUInt(&portValid);
+    if (!portValid || port > 65535) {
+        err << "zivivode-demo-backend: --port takes a port number\n";
+        return 1;
+    }
+    if (port != 0 && !backend.listenOn(quint16(port)))
+        err << "zivivode-demo-backend: port " << port << " is taken; listening on " << backend.port() << " instead\n";
     ZivivodeTest::DemoAuth::Mode loginMode;
     if (!ZivivodeTest::DemoAuth::modeFromName(parser.value(loginOption), &loginMode)) {
         err << "zivivode-demo-backend: --login takes form, oauth or playfab\n";

@@ -29,6 +29,10 @@
 // body; a range request whose If-Range names another version (a tag compared strongly, a date
 // exactly) gets the whole body as 200.
 //
+// The whole server can also stop answering, as a process stopped with SIGSTOP does (connections
+// are still taken by the system, nothing is read or answered), or refuse connections, as one that
+// has ended does; resume() serves again on the same port.
+//
 // The backend's sockets live on the thread that created it, so that thread must run its event
 // loop (QSignalSpy::wait, QTRY_*, waitForRequests). Routes and the request log are guarded by a
 // mutex: the log can be read, and routes set, from any thread.
@@ -139,6 +143,9 @@ public:
 
     bool isListening() const;
     quint16 port() const;
+    // Listens on `port` from now on (open connections stay); false, and still on the old port,
+    // when it cannot be had.
+    bool listenOn(quint16 port);
 
     // Serves HTTPS from now on, with this certificate and key.
     void enableTls(const QSslCertificate &certificate, const QSslKey &key);
@@ -179,6 +186,16 @@ public:
     // Closes every open connection, answered or not.
     void closeAllConnections();
 
+    // From now on the server takes connections (into the system's listening queue) and requests
+    // but reads and answers nothing, on new connections and on those open already; answers that
+    // a delay or a pace holds back wait too.
+    void stopAnswering();
+    // From now on the server refuses connections; those open are cut.
+    void refuseConnections();
+    // Serves again after either, on the same port, answering what came meanwhile; false when the
+    // port cannot be listened on again.
+    bool resume();
+
 signals:
     void requestReceived(const ZivivodeTest::FakeRequest &request);
 
@@ -215,7 +232,12 @@ private:
     FakeReply replyFor(const FakeRequest &request);
     void answer(QTcpSocket *socket, const FakeRequest &request, const FakeReply &reply, bool keepAlive);
 
+    enum class State { Serving, Stopped, Refusing };
+
     QTcpServer *m_server = nullptr;
+    quint16 m_port = 0;
+    State m_state = State::Serving;
+    QList<std::function<void()>> m_heldWhileStopped; // answers due while the server was stopped
     QHash<QTcpSocket *, Connection> m_connections;
     QList<QPointer<QTimer>> m_delays; // of answers held back
     int m_connectionCount = 0;

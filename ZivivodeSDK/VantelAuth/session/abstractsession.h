@@ -59,6 +59,14 @@ public:
     // Asks the login widget settings which login endpoint the own login uses, then calls tryLogin.
     void checkLoginType();
 
+    // The wait for the first byte of the login widget settings' answer (the login type here, the
+    // provider list in AuthManager): a login service that takes the request and says nothing is
+    // reported after it, as one that refuses the connection is.
+    static constexpr int WidgetSettingsAnswerTimeoutMs = 4000;
+    static int widgetSettingsAnswerTimeout();
+    // For tests; 0 or less restores WidgetSettingsAnswerTimeoutMs.
+    static void setWidgetSettingsAnswerTimeout(int msecs);
+
     virtual void tryLogin() = 0;
     virtual bool isRefreshable() const;
 

@@ -42,9 +42,11 @@ Item {
     property bool rowCollapsed: false
     // The login service could not be reached for the provider list: a notice with "Try again"
     // stands in the row's place. While the list is asked for again, a busy indicator stands there.
+    // A sign-in's own failure to reach the service (serviceMessage) is said in the notice too.
     property bool providersFailed: false
     property bool providersRetrying: false
-    readonly property bool serviceNoticeShown: providersFailed || providersRetrying
+    property string serviceMessage: ""
+    readonly property bool serviceNoticeShown: providersFailed || providersRetrying || serviceMessage !== ""
 
     property alias loginText: loginField.text
     property alias passwordText: passwordField.text
@@ -416,7 +418,8 @@ Item {
             visible: !basePart.providersRetrying
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Could not connect to the server. Please check your internet connection and try again.")
+            text: (basePart.serviceMessage !== "" ? basePart.serviceMessage + "\n" : "")
+                  + qsTr("Could not connect to the server. Please check your internet connection and try again.")
                   + ZivivodeManager.lang.emptyString
             color: basePart._style.primary_window_text_color || "#ffffff"
             font.family: fontRegularFamily

@@ -33,6 +33,9 @@ VWindow {
     property bool _waitingForSavedState: false
     // A sign-in with the saved account: its login fills the field once it has been read.
     property bool _savedAccountSignIn: false
+    // An automatic sign-in that could not reach the login service: it starts again once the
+    // service answers (the provider list comes, after "Try again").
+    property bool _signInWhenServiceAnswers: false
 
     readonly property string captchaMessage: qsTr("You need to solve the CAPTCHA to continue") + ZivivodeManager.lang.emptyString
 
@@ -90,6 +93,24 @@ VWindow {
         reveal()
         infoWindow.open(url, "")
         Utils.openUrlExternally(url)
+    }
+
+    // The sign-in could not load the login settings: the login service did not answer.
+    function isLoginSettingsFailure(error, errorCode) {
+        return errorCode === LoginError.UnknownError
+               && (error === "Failed load Vantel Login settings"
+                   || error === qsTranslate("VantelSDK::AbstractSession", "Failed load Vantel Login settings"))
+    }
+
+    // The login service answers again: its failure no longer stands, and an automatic sign-in
+    // that it held up starts again (unless the user has begun something else meanwhile).
+    function onServiceAnswered() {
+        basePart.serviceMessage = ""
+        if (!_signInWhenServiceAnswers)
+            return
+        _signInWhenServiceAnswers = false
+        if (basePart.state === "ready" && basePart.rememberMe)
+            signInRemembered()
     }
 
     // Asks the login service for the provider list again; the form stays usable meanwhile.
@@ -171,9 +192,26 @@ VWindow {
         var text = messageForError(errorCode, error)
         // Nothing saved to sign in with: the form is the way in, and "remember me" goes.
         var session = authManager.CurrentSession
-        if (_savedAccountSignIn && session && !session.login && !session.password)
-            basePart.rememberMe = false
+        var automatic = _savedAccountSignIn
         _savedAccountSignIn = false
+        // A login service that could not be reached says nothing about the saved account, which
+        // may not even have been read yet.
+        var unreachable = !isSocialProviderLogin && isLoginSettingsFailure(error, errorCode)
+        if (automatic && !unreachable && session && !session.login && !session.password)
+            basePart.rememberMe = false
+        // While the notice that the login service cannot be reached stands (or the provider list
+        // is still on its way), the sign-in's own failure to reach it is said there, not in a
+        // second window; the form is usable again.
+        if (unreachable && (basePart.serviceNoticeShown || !authManager.isSocialProvidersLoaded())) {
+            trackLoginEvent("Login failed")
+            if (!usePlayfab)
+                _watchCaptcha = false
+            _signInWhenServiceAnswers = automatic
+            basePart.serviceMessage = text
+            basePart.state = "ready"
+            reveal()
+            return
+        }
         if (isSocialProviderLogin) {
             trackLoginEvent("Login social failed")
             basePart.state = "ready"
@@ -283,6 +321,7 @@ VWindow {
         target: loginWindow.authManager
         function onSocialProvidersChanged(socialProviders) {
             loginWindow.basePart.applyProviders(socialProviders)
+            loginWindow.onServiceAnswered()
         }
         function onError(msg) {
             loginWindow.basePart.collapseProviders()
