@@ -442,6 +442,23 @@ void FakeBackend::answerDelayedNow()
     }
 }
 
+void FakeBackend::finishStalledNow()
+{
+    const QList<QTcpSocket *> sockets = m_connections.keys();
+    for (QTcpSocket *socket : sockets) {
+        auto it = m_connections.find(socket);
+        if (it == m_connections.end() || !it->stalled || !it->socket)
+            continue;
+        it->stalled = false;
+        it->hanging = false;
+        socket->write(std::exchange(it->stalledRest, QByteArray()));
+        if (it->closeAfterStall)
+            socket->disconnectFromHost();
+        else
+            processBuffer(socket);
+    }
+}
+
 bool FakeBackend::delayReplies(const QByteArray &method, const QString &path, int ms)
 {
     QMutexLocker locker(&m_mutex);
@@ -902,12 +919,16 @@ void FakeBackend::answer(QTcpSocket *socket, const FakeRequest &request, const F
     }
     const bool head = request.method == "HEAD";
     if (reply.stallAfterBytes >= 0) {
-        if (!head)
-            out += body.left(int(std::min<qint64>(reply.stallAfterBytes, body.size())));
+        const int sent = head ? 0 : int(std::min<qint64>(reply.stallAfterBytes, body.size()));
+        out += body.left(sent);
         socket->write(out);
         auto it = m_connections.find(socket);
-        if (it != m_connections.end())
+        if (it != m_connections.end()) {
             it->hanging = true; // nothing more is sent or read on this connection
+            it->stalled = true;
+            it->stalledRest = head ? QByteArray() : body.mid(sent);
+            it->closeAfterStall = close;
+        }
         return;
     }
     if (reply.bytesPerSecond > 0 && !head && !body.isEmpty()) {

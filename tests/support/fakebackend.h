@@ -163,6 +163,9 @@ public:
     // Sends every answer still held back by its delay at once: a long delay then holds an answer
     // until the test has seen what it waited for, however long the machine takes.
     void answerDelayedNow();
+    // Sends the rest of every stalled answer (FakeReply::stallAfter) and ends it as it would
+    // have ended: an answer begun at once, finished when the test has seen what it waited for.
+    void finishStalledNow();
     void clearRoutes();
 
     // The request log, oldest first; filtered by method and path (without query) when given.
@@ -219,6 +222,10 @@ private:
         int id = 0;
         bool busy = false;     // a delayed answer is pending
         bool hanging = false;  // never answered
+        // A stalled answer's rest, and whether the connection closes after it.
+        QByteArray stalledRest;
+        bool stalled = false;
+        bool closeAfterStall = false;
     };
 
     void onNewConnection();

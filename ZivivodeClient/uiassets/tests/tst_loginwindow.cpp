@@ -507,6 +507,7 @@ private slots:
             QMetaObject::invokeMethod(auth(), "failProviders");
         else if (list == QLatin1String("loaded"))
             deliverProviders(providers(2));
+        auth()->property("CurrentSession").value<QObject *>()->setProperty("loginSettingsFailed", true);
         emit_authError(failure, LoginError::UnknownError);
         QVERIFY(m_window->isVisible());
         auto *notice = qobject_cast<QQuickItem *>(find("login_service_notice"));

@@ -178,6 +178,10 @@ void AbstractSession::checkLoginType()
         qCCritical(logC()).noquote() << "loading widget settings failed " + request->errorString()
                 + QString::number(request->httpStatusCode());
         m_loginType = 0;
+        if (!m_loginSettingsFailed) {
+            m_loginSettingsFailed = true;
+            emit loginSettingsFailedChanged();
+        }
         emit error(tr("Failed load Vantel Login settings"), LoginError::UnknownError);
         _logError(QStringLiteral("Failed load Vantel Login settings"), request->errorString());
     });

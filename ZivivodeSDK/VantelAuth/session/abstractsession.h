@@ -38,6 +38,9 @@ class VANTELAUTH_EXPORT AbstractSession : public QObject
     Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
     Q_PROPERTY(QString jwt READ jwt NOTIFY jwtChanged)
     Q_PROPERTY(QString merchantId READ merchantId NOTIFY merchantIdChanged)
+    // checkLoginType could not reach the login service for the login settings (no answer, an
+    // HTTP error): set before its error is emitted.
+    Q_PROPERTY(bool loginSettingsFailed READ loginSettingsFailed NOTIFY loginSettingsFailedChanged)
 
 public:
     AbstractSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent = nullptr);
@@ -55,6 +58,7 @@ public:
 
     // 0 until checkLoginType has an answer, then 1 (plain login) or 2 (proxy login).
     int loginType() const { return m_loginType; }
+    bool loginSettingsFailed() const { return m_loginSettingsFailed; }
 
     // Asks the login widget settings which login endpoint the own login uses, then calls tryLogin.
     void checkLoginType();
@@ -94,6 +98,7 @@ signals:
     void jwtChanged(QString jwt);
     void externalUserIdChanged(QString externalUserId);
     void merchantIdChanged(QString merchantId);
+    void loginSettingsFailedChanged();
 
 protected:
     QSharedPointer<IHttpApiRequester> _getApi() const { return m_requester; }
@@ -158,6 +163,7 @@ protected:
 
 private:
     int m_loginType = 0;
+    bool m_loginSettingsFailed = false;
     QString m_token;
     QString m_accessKey;
     QString m_login;

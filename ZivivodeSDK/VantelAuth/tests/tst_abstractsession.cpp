@@ -224,6 +224,8 @@ void TestAbstractSession::loginType()
     QVERIFY(transferTimeout.pending());
     QCOMPARE(session.loginType(), loginType);
     QCOMPARE(session.tryLoginCalls, tryLoginCalls);
+    // Only a login service that could not be reached says so (an answer with an error reached it).
+    QCOMPARE(session.loginSettingsFailed(), errorText == QLatin1String("Failed load Vantel Login settings"));
     if (errorCode < 0) {
         QCOMPARE(error.count(), 0);
     } else {

@@ -383,6 +383,10 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!stalled->isFinished());
         QCOMPARE(stalled->bytesAvailable(), qint64(1000));
+        // Finished on demand: the rest comes, and the connection serves on.
+        backend.finishStalledNow();
+        QCOMPARE(ZivivodeTest::waitForReply(stalled.get())->readAll(), body);
+        QCOMPARE(stalled->error(), QNetworkReply::NoError);
 
         // 64 KiB at 256 KiB/s takes about a quarter of a second, and arrives whole; the connection
         // then serves the next request.

@@ -95,13 +95,6 @@ VWindow {
         Utils.openUrlExternally(url)
     }
 
-    // The sign-in could not load the login settings: the login service did not answer.
-    function isLoginSettingsFailure(error, errorCode) {
-        return errorCode === LoginError.UnknownError
-               && (error === "Failed load Vantel Login settings"
-                   || error === qsTranslate("VantelSDK::AbstractSession", "Failed load Vantel Login settings"))
-    }
-
     // The login service answers again: its failure no longer stands, and an automatic sign-in
     // that it held up starts again (unless the user has begun something else meanwhile).
     function onServiceAnswered() {
@@ -196,7 +189,7 @@ VWindow {
         _savedAccountSignIn = false
         // A login service that could not be reached says nothing about the saved account, which
         // may not even have been read yet.
-        var unreachable = !isSocialProviderLogin && isLoginSettingsFailure(error, errorCode)
+        var unreachable = !isSocialProviderLogin && session && session.loginSettingsFailed === true
         if (automatic && !unreachable && session && !session.login && !session.password)
             basePart.rememberMe = false
         // While the notice that the login service cannot be reached stands (or the provider list
