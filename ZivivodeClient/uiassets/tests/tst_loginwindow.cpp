@@ -511,7 +511,8 @@ private slots:
         emit_authError(failure, LoginError::UnknownError);
         QVERIFY(m_window->isVisible());
         auto *notice = qobject_cast<QQuickItem *>(find("login_service_notice"));
-        auto *text = find("login_service_notice_text");
+        auto *message = qobject_cast<QQuickItem *>(find("login_service_notice_message"));
+        auto *text = qobject_cast<QQuickItem *>(find("login_service_notice_text"));
         if (list == QLatin1String("loaded")) {
             QTRY_VERIFY(messageDialog()->isVisible());
             QCOMPARE(messageDialog()->property("text").toString(), failure);
@@ -521,8 +522,13 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!messageDialog()->isVisible());
         QVERIFY(notice->isVisible());
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->property("text").toString(), failure);
         QCOMPARE(text->property("text").toString(),
-                 failure + QStringLiteral("\nCould not connect to the server. Please check your internet connection and try again."));
+                 QStringLiteral("Could not connect to the server. Please check your internet connection and try again."));
+        // Above the sentence, all of it within the notice and the notice within the form part.
+        QVERIFY(message->y() + message->height() < text->y());
+        QTRY_VERIFY(notice->y() + notice->height() <= basePart()->property("height").toReal());
         QCOMPARE(state(), QStringLiteral("ready"));
         QVERIFY(find("login_input_text_field")->property("enabled").toBool());
         QVERIFY(basePart()->property("rememberMe").toBool());
@@ -534,7 +540,7 @@ private slots:
         QmlTestHarness::click(find("login_service_retry"));
         QMetaObject::invokeMethod(auth(), "failProviders");
         QVERIFY(notice->isVisible());
-        QVERIFY(text->property("text").toString().startsWith(failure));
+        QVERIFY(message->isVisible());
         QCOMPARE(calls.names().count(QStringLiteral("loginViaVantelLogin")), 1);
 
         // Answered: the notice goes and the remembered account signs in by itself.

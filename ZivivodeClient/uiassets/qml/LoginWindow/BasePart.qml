@@ -408,18 +408,33 @@ Item {
         objectName: "login_service_notice"
         y: (basePart.formEnabled ? form.y + form.height : basePart._mainTop + basePart._mainHeight) + 28
         width: parent.width
-        height: Math.max(serviceText.height + 8 + retryLink.height, 30)
+        readonly property real _messageHeight: serviceMessageText.visible ? serviceMessageText.height + 6 : 0
+        height: Math.max(_messageHeight + serviceText.height + 8 + retryLink.height, 30)
         visible: basePart.serviceNoticeShown
+
+        // The sign-in's own failure, a paragraph of its own above the notice's sentence.
+        Text {
+            id: serviceMessageText
+            objectName: "login_service_notice_message"
+            width: parent.width
+            visible: !basePart.providersRetrying && basePart.serviceMessage !== ""
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            text: basePart.serviceMessage
+            color: basePart._style.primary_window_text_color || "#ffffff"
+            font.family: fontRegularFamily
+            font.pixelSize: 13
+        }
 
         Text {
             id: serviceText
             objectName: "login_service_notice_text"
+            y: serviceNotice._messageHeight
             width: parent.width
             visible: !basePart.providersRetrying
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            text: (basePart.serviceMessage !== "" ? basePart.serviceMessage + "\n" : "")
-                  + qsTr("Could not connect to the server. Please check your internet connection and try again.")
+            text: qsTr("Could not connect to the server. Please check your internet connection and try again.")
                   + ZivivodeManager.lang.emptyString
             color: basePart._style.primary_window_text_color || "#ffffff"
             font.family: fontRegularFamily
@@ -430,7 +445,7 @@ Item {
             id: retryLink
             objectName: "login_service_retry"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: serviceText.height + 8 - (retryArea.pressed ? 1 : 0)
+            y: serviceText.y + serviceText.height + 8 - (retryArea.pressed ? 1 : 0)
             visible: !basePart.providersRetrying
             text: qsTr("Try again") + ZivivodeManager.lang.emptyString
             color: basePart._style.window_links_text_color || "#ffffff"
