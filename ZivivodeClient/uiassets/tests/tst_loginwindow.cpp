@@ -555,6 +555,36 @@ private slots:
         QVERIFY(!messageDialog()->isVisible());
     }
 
+    // The provider list could not be had before the window opened: the notice stands at once,
+    // without asking again (that is "Try again"), over a usable form; an automatic sign-in starts
+    // all the same and shows the window at once.
+    void providersFailedBeforeTheWindow_data()
+    {
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("form") << false;
+        QTest::newRow("remembered account") << true;
+    }
+
+    void providersFailedBeforeTheWindow()
+    {
+        QFETCH(bool, remembered);
+        auth()->setProperty("socialProvidersFailed", true);
+        auth()->setProperty("rememberMe", remembered);
+        auth()->setProperty("savedLogin", QStringLiteral("demo@example.test"));
+        auth()->setProperty("savedPassword", QStringLiteral("zivivode-demo"));
+        Calls calls(auth());
+        QVERIFY(open());
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!calls.names().contains(QStringLiteral("loadLoginWidgetSettings")));
+        auto *notice = qobject_cast<QQuickItem *>(find("login_service_notice"));
+        QVERIFY(notice->isVisible());
+        QVERIFY(find("login_service_retry")->property("visible").toBool());
+        QCOMPARE(calls.names().contains(QStringLiteral("loginViaVantelLogin")), remembered);
+        QCOMPARE(state(), remembered ? QStringLiteral("authorization") : QStringLiteral("ready"));
+        if (!remembered)
+            QVERIFY(find("login_input_text_field")->property("enabled").toBool());
+    }
+
     // The info window of a provider sign-in says that the page will show in a few seconds only once
     // the browser has been started, and what to do when none could be.
     void providerInfoMessages_data()

@@ -275,17 +275,31 @@ VWindow {
     Component.onCompleted: {
         basePart.rememberMe = authManager.rememberMe
         // A list that came before the window is taken now, without animation: the window opens
-        // at its final size. A missing one is asked for again.
-        if (authManager.isSocialProvidersLoaded())
+        // at its final size. A list that could not be had stays so: the notice that the login
+        // service cannot be reached stands, with "Try again". A missing one is asked for again.
+        var serviceUnreachable = !authManager.isSocialProvidersLoaded() && authManager.socialProvidersFailed === true
+        if (authManager.isSocialProvidersLoaded()) {
             basePart.applyProviders(authManager.socialProviders)
-        else
+        } else if (serviceUnreachable) {
+            basePart.collapseProviders()
+            basePart.state = "ready"
+        } else {
             authManager.loadLoginWidgetSettings()
+        }
         basePart.animated = true
         _autoSignIn = true
+        // An automatic sign-in shows the window once the user is needed or the sign-in is slow,
+        // and at once while the notice stands.
+        var revealWhenSlow = function() {
+            if (serviceUnreachable)
+                reveal()
+            else
+                revealTimer.start()
+        }
         // A one-time password signs in by itself.
         if (authManager.tryLoginWithOtp()) {
             isSocialProviderLogin = false
-            revealTimer.start()
+            revealWhenSlow()
             return
         }
         if (!basePart.rememberMe) {
@@ -295,7 +309,7 @@ VWindow {
             return
         }
         isSocialProviderLogin = false
-        revealTimer.start()
+        revealWhenSlow()
         if (authManager.savedStateLoaded) {
             signInRemembered()
         } else {
