@@ -1,6 +1,6 @@
 // zivivode-demo-backend: serves the demo project on 127.0.0.1 for a launcher started against it.
 //
-//   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS]
+//   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS | --hold-update-check]
 //                         [--login form|oauth|playfab] [--cdn-rate BYTES_PER_SECOND] [--maintenance]
 //                         [--no-home-page] [--port N]
 //   zivivode-demo-backend --print-login-link
@@ -73,8 +73,12 @@ int main(int argc, char **argv)
                                           QStringLiteral("file"));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not log requests."));
     const QCommandLineOption delayOption(QStringLiteral("update-check-delay"),
-                                         QStringLiteral("Answer the launcher's update check after <ms> milliseconds."),
+                                         QStringLiteral("Answer the launcher's update check after <ms> milliseconds (the launcher gives "
+                                                        "up on a check whose answer has not begun within a few seconds)."),
                                          QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption holdCheckOption(QStringLiteral("hold-update-check"),
+                                             QStringLiteral("Begin the answer to the launcher's update check at once and let it trickle "
+                                                            "in for many minutes: the launcher stays at its update window."));
     const QCommandLineOption loginOption(QStringLiteral("login"),
                                          QStringLiteral("Sign in with the login form (form), over OAuth 2.0 (oauth) or through PlayFab (playfab)."),
                                          QStringLiteral("mode"), QStringLiteral("form"));
@@ -90,7 +94,7 @@ int main(int argc, char **argv)
                                         QStringLiteral("0"));
     const QCommandLineOption linkOption(QStringLiteral("print-login-link"),
                                         QStringLiteral("Print the demo account's login link and end."));
-    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, loginOption, cdnRateOption,
+    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, holdCheckOption, loginOption, cdnRateOption,
                        maintenanceOption, noHomePageOption, portOption, linkOption});
     parser.process(application);
 
@@ -132,7 +136,10 @@ int main(int argc, char **argv)
         err << "zivivode-demo-backend: --update-check-delay takes milliseconds\n";
         return 1;
     }
-    project.delayUpdateCheck(delay);
+    if (parser.isSet(holdCheckOption))
+        project.holdUpdateCheck();
+    else
+        project.delayUpdateCheck(delay);
     bool rateValid = false;
     const qint64 cdnRate = parser.value(cdnRateOption).toLongLong(&rateValid);
     if (!rateValid || cdnRate < 0) {

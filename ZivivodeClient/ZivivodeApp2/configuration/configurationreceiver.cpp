@@ -93,14 +93,21 @@ QJsonDocument receivedOrCached(const VantelSDK::HttpApiRequest *request, const Q
     return document;
 }
 
+int defaultAnswerTimeout = ConfigurationReceiver::kAnswerTimeoutMs;
+
 } // namespace
+
+void ConfigurationReceiver::setDefaultAnswerTimeout(int msecs)
+{
+    defaultAnswerTimeout = msecs;
+}
 
 ConfigurationReceiver::ConfigurationReceiver(QObject *parent)
     : QObject(parent)
     , m_requester(new VantelSDK::HttpApiRequester)
 {
     m_requester->setTransferTimeout(kTransferTimeoutMs);
-    m_requester->setAnswerTimeout(kAnswerTimeoutMs);
+    m_requester->setAnswerTimeout(defaultAnswerTimeout);
     connect(this, &ConfigurationReceiver::loadProjectConfigurationFinished, this,
             &ConfigurationReceiver::onProjectConfigurationLoaded);
     connect(this, &ConfigurationReceiver::loadUpdatedVersionFinished, this,

@@ -56,6 +56,8 @@ public:
     void setTransferTimeout(int msecs);
     // Milliseconds after its send within which a request's answer must begin.
     void setAnswerTimeout(int msecs);
+    // The answer wait of receivers made from now on; kAnswerTimeoutMs unless set (tests).
+    static void setDefaultAnswerTimeout(int msecs);
 
     // "<cache folder>/<launcher project id>_conf.tmp".
     static QString cacheFilePath();

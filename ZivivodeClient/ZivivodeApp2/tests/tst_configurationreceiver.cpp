@@ -393,9 +393,10 @@ private slots:
         ZivivodeTest::LogCapture log;
         ConfigurationReceiver receiver;
         receiver.setAnswerTimeout(100);
-        const ZivivodeTest::ParallelWait transferTimeout(ConfigurationReceiver::kTransferTimeoutMs);
+        // The transfer time-out is the tests' whole wait for the outcome: only the answer wait can
+        // end the silent server's requests within it.
+        receiver.setTransferTimeout(ZivivodeTest::EventTimeout);
         QCOMPARE(run(receiver), cached ? Finished : Failed);
-        QVERIFY(transferTimeout.pending());
         QCOMPARE(log.contains(QStringLiteral("Start load template release")), cached && !stopped);
         if (!cached)
             return;
